@@ -1,0 +1,145 @@
+// Cost of the embedded driver per statement (T-SQL translated once and cached,
+// values bound, rows fetched into a recordset) against the same statement
+// prepared once and stepped directly on SQLite, on a table of 100,000 rows.
+#include "db/Connection.h"
+#include "db/EmbeddedDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int kRows = 100000;
+
+struct Fixture {
+  QTemporaryDir dir;
+  QString folder = dir.path() + "/db";
+  std::unique_ptr<db::Connection> connection;
+
+  Fixture() {
+    QDir().mkpath(folder);
+    for (const QString& name : db::databaseNames()) QFile(folder + "/" + name + ".sqlite").open(QIODevice::WriteOnly);
+    connection = std::make_unique<db::Connection>(std::make_unique<db::EmbeddedDriver>(folder));
+    auto& driver = dynamic_cast<db::EmbeddedDriver&>(connection->driver());
+    driver.runNative(
+        "CREATE TABLE STATION.tbNurseLog (RequestNum INTEGER PRIMARY KEY, IDNum TEXT COLLATE TSQL, "
+        "ItemID TEXT COLLATE TSQL, Quantity REAL, Remarks TEXT COLLATE TSQL)",
+        {});
+    driver.runNative("CREATE INDEX STATION.ixNurseLog ON tbNurseLog (IDNum)", {});
+    connection->beginTrans();
+    for (int i = 0; i < kRows; ++i)
+      driver.runNative("INSERT INTO STATION.tbNurseLog (IDNum, ItemID, Quantity, Remarks) VALUES (?, ?, ?, ?)",
+                       {QString("%1").arg(i % 5000, 7, 10, QChar('0')), QString("ITEM%1").arg(i % 300), i % 7,
+                        "routine"});
+    connection->commitTrans();
+    driver.schemaChanged();
+  }
+};
+
+Fixture& fixture() {
+  static Fixture f;
+  return f;
+}
+
+// Each case: the station's T-SQL through the driver, and the same statement
+// as SQLite would take it, prepared once.
+struct Case {
+  const char* name;
+  const char* tsql;
+  const char* sqlite;
+  bool write;
+};
+
+const Case kCases[] = {
+    {"ReadByKey", "SELECT IDNum, ItemID, Quantity FROM STATION..tbNurseLog WHERE RequestNum = ?",
+     "SELECT IDNum, ItemID, Quantity FROM STATION.tbNurseLog WHERE RequestNum = ?", false},
+    {"ReadTop5", "SELECT TOP 5 RequestNum, ItemID, isnull(Remarks,'') + ' ' AS Remarks FROM STATION..tbNurseLog "
+                 "WHERE IDNum = ? ORDER BY RequestNum DESC",
+     "SELECT RequestNum, ItemID, ifnull(Remarks,'') || ' ' AS Remarks FROM STATION.tbNurseLog "
+     "WHERE IDNum = ? COLLATE TSQL ORDER BY RequestNum DESC LIMIT 5", false},
+    {"Update", "UPDATE STATION..tbNurseLog SET Remarks = 'seen ' + ItemID WHERE RequestNum = ?",
+     "UPDATE STATION.tbNurseLog SET Remarks = 'seen ' || ItemID WHERE RequestNum = ?", true},
+};
+
+QVariant keyFor(const Case& c, qlonglong i) {
+  if (QString(c.name) == "ReadTop5") return QString("%1").arg(i % 5000, 7, 10, QChar('0'));
+  return 1 + i % kRows;
+}
+
+void ThroughDriver(benchmark::State& state, const Case& c) {
+  db::Connection& connection = *fixture().connection;
+  if (c.write) connection.beginTrans();
+  qlonglong i = 0;
+  for (auto _ : state) {
+    db::Recordset r = connection.execute(c.tsql, {keyFor(c, i++)});
+    benchmark::DoNotOptimize(r.recordCount());
+  }
+  if (c.write) connection.rollbackTrans();
+}
+
+void RawSqlite(benchmark::State& state, const Case& c) {
+  auto& driver = dynamic_cast<db::EmbeddedDriver&>(fixture().connection->driver());
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(driver.handle(), c.sqlite, -1, &statement, nullptr);
+  if (c.write) sqlite3_exec(driver.handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  qlonglong i = 0;
+  for (auto _ : state) {
+    const QVariant key = keyFor(c, i++);
+    sqlite3_reset(statement);
+    if (key.typeId() == QMetaType::QString) {
+      const QByteArray text = key.toString().toUtf8();
+      sqlite3_bind_text(statement, 1, text.constData(), text.size(), SQLITE_TRANSIENT);
+    } else {
+      sqlite3_bind_int64(statement, 1, key.toLongLong());
+    }
+    while (sqlite3_step(statement) == SQLITE_ROW)
+      for (int col = 0; col < sqlite3_column_count(statement); ++col)
+        benchmark::DoNotOptimize(sqlite3_column_text(statement, col));
+  }
+  if (c.write) sqlite3_exec(driver.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_finalize(statement);
+}
+
+// Prints the console table, then each case's time as a ratio to plain SQLite.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    std::printf("\nEmbedded driver per statement, as a ratio to plain SQLite:\n");
+    for (const Case& c : kCases) {
+      const auto driver = times_.find(std::string("Driver/") + c.name);
+      const auto raw = times_.find(std::string("Sqlite/") + c.name);
+      if (driver == times_.end() || raw == times_.end() || raw->second <= 0) continue;
+      std::printf("  %-10s %.2fx  (%.0f ns against %.0f ns)\n", c.name, driver->second / raw->second,
+                  driver->second, raw->second);
+    }
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (const Case& c : kCases) {
+    benchmark::RegisterBenchmark((std::string("Driver/") + c.name).c_str(), ThroughDriver, c);
+    benchmark::RegisterBenchmark((std::string("Sqlite/") + c.name).c_str(), RawSqlite, c);
+  }
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

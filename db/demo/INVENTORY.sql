@@ -1,0 +1,16 @@
+-- Demo stock locations, packages and stock card lines.
+
+INSERT INTO tbInvLocation (LocationID, Location, InventoryType, Status) VALUES ('20', 'PHARMACY', 'P', 'A');
+INSERT INTO tbInvLocation (LocationID, Location, InventoryType, Status) VALUES ('21', 'CENTRAL SUPPLY', 'C', 'A');
+INSERT INTO tbInvLocation (LocationID, Location, InventoryType, Status) VALUES ('22', 'DELIVERY ROOM STOCK ROOM', 'C', 'A');
+
+INSERT INTO tbInvPackage (PackageID, Description, RateA, RateB, RateC, RateD, RateE, Status) VALUES ('PKG-NSD', 'NORMAL SPONTANEOUS DELIVERY PACKAGE', 28000, 32000, 38000, 45000, 55000, 'A');
+INSERT INTO tbInvPackage (PackageID, Description, RateA, RateB, RateC, RateD, RateE, Status) VALUES ('PKG-CS', 'CAESAREAN SECTION PACKAGE', 65000, 72000, 85000, 98000, 115000, 'A');
+INSERT INTO tbInvPackage (PackageID, Description, RateA, RateB, RateC, RateD, RateE, Status) VALUES ('PKG-DC', 'DILATATION AND CURETTAGE PACKAGE', 18000, 21000, 25000, 29000, 34000, 'A');
+
+-- Items issued on charge slips C1041D and C1042D, and a return with credit memo
+-- CM0000123. The oxytocin of C1042D belongs to the caesarean package.
+INSERT INTO tbInvStockcard (TransDate, LocationID, ItemID, Description, TransType, Quantity, UnitCost, SellingPrice, Amount, IDNum, HospNum, RefNum, ChargeSlip, PackageID, CreditMemoNum, Remarks, UserID, StationID) VALUES ('2026-12-09 17:10:00', '20', 'PH00125', 'CEFAZOLIN 1 G VIAL', 'I', 2, 95, 180, 360, '2612003', '0041203', 'C1041D', '1041', '', NULL, NULL, 'DR02', 'DR');
+INSERT INTO tbInvStockcard (TransDate, LocationID, ItemID, Description, TransType, Quantity, UnitCost, SellingPrice, Amount, IDNum, HospNum, RefNum, ChargeSlip, PackageID, CreditMemoNum, Remarks, UserID, StationID) VALUES ('2026-12-09 17:12:00', '20', 'PH00210', 'OXYTOCIN 10 IU AMPULE', 'I', 3, 40, 85, 255, '2612003', '0041203', 'C1042D', '1042', 'PKG-CS', NULL, NULL, 'DR02', 'DR');
+INSERT INTO tbInvStockcard (TransDate, LocationID, ItemID, Description, TransType, Quantity, UnitCost, SellingPrice, Amount, IDNum, HospNum, RefNum, ChargeSlip, PackageID, CreditMemoNum, Remarks, UserID, StationID) VALUES ('2026-12-09 17:15:00', '21', 'CS00310', 'STERILE GLOVES SIZE 7', 'I', 6, 12, 30, 180, '2612003', '0041203', 'C1042D', '1042', '', NULL, NULL, 'DR02', 'DR');
+INSERT INTO tbInvStockcard (TransDate, LocationID, ItemID, Description, TransType, Quantity, UnitCost, SellingPrice, Amount, IDNum, HospNum, RefNum, ChargeSlip, PackageID, CreditMemoNum, Remarks, UserID, StationID) VALUES ('2026-12-10 09:00:00', '21', 'CS00310', 'STERILE GLOVES SIZE 7', 'R', -2, 12, 30, -60, '2612003', '0041203', 'C1042D', '1042', '', 'CM0000123', 'UNUSED, RETURNED SEALED', 'DR02', 'DR');

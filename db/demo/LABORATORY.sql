@@ -1,0 +1,1 @@
+-- LABORATORY: no demo rows (the database holds no table yet).

@@ -1,0 +1,1 @@
+-- RADIOLOGY: no demo rows (the database holds no table yet).

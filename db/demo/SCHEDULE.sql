@@ -1,0 +1,1 @@
+-- SCHEDULE: no demo rows (the database holds no table yet).

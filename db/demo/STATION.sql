@@ -1,0 +1,165 @@
+-- Demo settings, rights and station records of the delivery room (dates around 2026-12-12).
+
+INSERT INTO tbNursing_Settings (EnableMotherLabor, ValidateUnusedMedClearance, DRNoPreprinted, ShowPrecautions, NoRequestingAfterFinalNotice, AppendDrugDescCharge, PrintPHCSRequest, AssessmentMaxItems, DRShowLabSpecimen, NurseResultDispositionOnly, ORDRMealDoctors, isAllowShowNewResult) VALUES (1, 0, 1, 1, 1, 0, 1, 15, 1, 0, 1, 0);
+
+-- The 65 system parameters, all active. The last row is inactive and has no effect.
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('NurseValidateIfORProcedure', '0', 1, 'Operation chart save does not require an operation procedure');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('DRRevenueForRequestingDoctor', 'OR', 1, 'Further department whose charges need a requesting doctor');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('NurseAllowExcludePackageItems', '0', 1, 'Hide the package item exclusion column');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('DRAllowPostChargesCashPatient', '0', 1, 'Post charges for cash patients (not used)');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('DRAllowInternationalRate', '1', 1, 'International patients pay 1.1 times the rate');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('NurseEditNurseNotes', '1', 1, 'Past nurses notes can be edited');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('BirCSlipFormat', '', 1, 'Number mask of the split charge-slip format');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('FifteenCSlipFormat', '0', 1, 'Use the split in/out-patient charge-slip numbers');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('HideProcedureSuppliesRpt', '0', 1, 'Hide the price-list and procedure-supplies reports');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('CSlipFormat', '', 1, 'Number mask of the masked charge-slip format (empty = plain numbers)');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('DRShowCF4', '0', 1, 'Show the PhilHealth CF4 menu');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('CF4RequireStart', '', 1, 'First admission date (yyyy-mm-dd) for a CF4');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('NoPNFByPass', '0', 1, 'Refuse items outside the national formulary');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('CheckPNF', '0', 1, 'Check items against the national formulary');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('TestServerIP', 'TESTSERVER', 1, 'Name of the test database server');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('LiveServerIP', 'HISSERVER', 1, 'Name of the live database server');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('HideServerIP', '0', 1, 'Show LIVE/TEST SERVER instead of the server name');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('DRShowDosagePostMedicines', '1', 1, 'Charge entry shows the dosage of medicines');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('OutInPHICSameChecking', '0', 1, 'Out-patients get the in-patient PhilHealth label check');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('DisableRoomTransferNotice', '1', 1, 'Room transfer through a transfer notice');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('DREnableChartEntry', '1', 1, 'Show the clinical operation chart menu');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('ORDontRequireCirc', '0', 1, 'Operation chart: circulating nurses not required');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('ORDontRequireScrub', '0', 1, 'Operation chart: scrub nurses not required');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('ORDontRequireAnesthesia', '0', 1, 'Operation chart: anesthesia type not required');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('ORDontRequireAnes', '0', 1, 'Operation chart: anesthesiologists not required');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('ORUseNonPHICDescription', '0', 1, 'Operation chart: do not fill the RVS description');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('ORRequireChartCategory', '0', 1, 'Operation chart: category required');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('ORDontRequirePHICCode', '0', 1, 'Operation chart: PhilHealth code not required');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('ORShowCompleteInc', '1', 1, 'Operation chart: sponge count complete or incomplete');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('ClinicalOperationWithNoPostCharge', '0', 1, 'Operation chart without posted procedure');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('ORShowAnesthesiaDone', '1', 1, 'Operation chart: record the end of anesthesia');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('DRDisableDcrOrder', '0', 1, 'Hide the chart''s Send Clearance button');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('NurseHideCSPHRequestAmt', '0', 1, 'Hide amounts on pharmacy and supply requests');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('DRDontAllowINCPackage', '1', 1, 'Refuse incomplete packages');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('DRProceduresAllSection', '0', 1, 'Every other-revenue section counts as procedures');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('UseNewDRMarkUp', '1', 1, 'Mark-ups with an operation from the delivery-room mark-up table');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('AllowDRToDischarge', '1', 1, 'Delivery room may discharge (not used)');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('AskForHAMADetails', '1', 1, 'Discharge console requires a reason for HAMA');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('DRRateIforER', '1', 1, 'Rate class I for emergency-room HMO patients');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('DRHMORateByRoomClass', '0', 1, 'HMO rate by room class');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('EnableDRHMORate', '0', 1, 'Rate class H for HMO patients');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('ClinAssessRequireDx', '1', 1, 'Clinical assessment asks for the requesting doctor');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('NotifyZeroAmount', '1', 1, 'Refuse charges with a zero amount');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('HidePackageItemPrice', '0', 1, 'Hide package item prices');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('DontMixPackages', '1', 1, 'One package per charge slip');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('OnlyShowPackageCSlip', '0', 1, 'Only package lines on the charge slip');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('NoDirectReturnSupplies', '0', 1, 'Returns skip the direct-return posting');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('DRSupplyRateBasePType', '0', 1, 'Out-patient selling price for every out-patient');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('NoPackageRevoke', '0', 1, 'Packages cannot be revoked (not used)');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('NoPackageItemExclude', '0', 1, 'Package items can be neither excluded nor revoked');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('DRDefaultDosage', '1 TAB', 1, 'Dosage put into a new pharmacy request row');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('MultiCancel', '0', 1, 'Cancel several requests at once (not used)');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('InventoryRoomClassRate', '0', 1, 'Drug prices by room class');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('DisablePackageIfNotTagged', '0', 1, 'Package charging only for patients with a tagged package');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('EnablePulmoResultPrint', '1', 1, 'Pulmonary results can be viewed and printed');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('DRShowReprintLab', '1', 1, 'Show the laboratory request-form reprint');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('DRAllowPostChargeCashBasisPx', '0', 1, 'Post charges for OPD cash patients');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('DisableLBCancellation', '0', 1, 'Laboratory requests cannot be cancelled here');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('DRClinicalAssessmentRateByAccomodation', '1', 1, 'Clinical assessment rate from the room class');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('DRClinicalAssessmentRate', 'A', 1, 'Fixed rate class of clinical assessments');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('DRAllowRequestPersonalPx', '0', 1, 'OPD cash patients may request');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('DREnableCashAssessmentForAll', '0', 1, 'Cash assessment for every patient');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('DRSupervisorEditAmountPostCharge', '0', 1, 'Supervisor may edit charge amounts');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('NurseShowDosage', '0', 1, 'Pharmacy request entry with a dosage column');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('NurseShowRoute', '1', 1, 'Pharmacy request entry with a route column');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('DRShowCF4', '1', 0, 'Kept for the CF4 roll-out, inactive');
+
+-- Rights catalogue.
+INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES (1, '1', 'Send Requests (Exams, Medicines, Supplies)', 'A');
+INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES (2, '2', 'Cancel Requested Exams', 'A');
+INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES (3, '3', 'Post Charges', 'A');
+INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES (4, '4', 'Discharge Patient', 'A');
+INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES (5, '5', 'Transfer Room of Patient', 'A');
+INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES (6, '6', 'Post New Diet and Send Clearance', 'A');
+INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES (7, '7', 'Enter Vital Signs', 'A');
+INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES (8, '8', 'Enter Nurses Notes', 'A');
+INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES (9, '9', 'Cash Assessment Entry', 'A');
+INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES (10, '10', 'View Results', 'A');
+INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES (11, '11', 'Update Patient Profile', 'A');
+INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES (12, '12', 'Schedule Operation', 'A');
+INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES (13, '13', 'Receivable Entry', 'A');
+INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES (14, '14', 'Delivery Record Entry', 'A');
+INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES (15, '15', 'Labor Data Entry', 'A');
+INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES (16, '16', 'Print Results', 'A');
+INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES (17, '17', 'Print Statement of Account', 'A');
+INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES (18, '18', 'Detailed Income Report and DR Packages', 'A');
+INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES (19, '19', 'View Statement of Account', 'A');
+INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES (20, '20', 'Charge Slip Setting', 'A');
+INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES (21, '21', 'Summary Income Report', 'A');
+INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES (22, '22', 'Revoke Charges', 'A');
+INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES (23, '23', 'Return Medicines and Supplies', 'A');
+INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES (24, '24', 'Reprint Charge Slip', 'A');
+INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES (25, '25', 'Census Reports', 'A');
+INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES (26, '26', 'Pharmacy Transcription', 'A');
+INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES (27, '27', 'Revoke Discharge Order', 'A');
+INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES (28, '28', 'Clinical Assessment Entry', 'A');
+INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES (29, '29', 'Supervisor', 'A');
+INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES (30, '30', 'Mark Up Settings', 'A');
+INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES (31, '31', 'Stock Monitoring Report', 'A');
+INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES (32, '32', 'Patient Ledger', 'A');
+INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES (33, '33', 'Reprint Request Forms', 'A');
+INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES (34, '34', 'Clinical Summary', 'A');
+INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES (35, '35', 'User Logs', 'A');
+INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES (36, '36', 'Save Clinical Operation', 'A');
+INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES (37, '37', 'Reset Clinical Operation', 'A');
+INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES (38, '38', 'Revoke Packages', 'A');
+
+-- Rights of the demo users (see the PASSWORD demo data for their access codes).
+INSERT INTO tbNurseUserRights (EmployeeID, EmployeeRights, UpdatedBy, UpdatedDate) VALUES ('DR01', '|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|17|18|19|20|21|22|23|24|25|26|27|28|29|30|31|32|33|34|35|36|37|38', 'DR01', '2026-11-30 08:00:00');
+INSERT INTO tbNurseUserRights (EmployeeID, EmployeeRights, UpdatedBy, UpdatedDate) VALUES ('DR02', '|1|2|3|4|5|6|7|8|9|10|11|12|14|15|16|17|19|28', 'DR01', '2026-11-30 08:00:00');
+INSERT INTO tbNurseUserRights (EmployeeID, EmployeeRights, UpdatedBy, UpdatedDate) VALUES ('DR03', '|1|10', 'DR01', '2026-11-30 08:00:00');
+INSERT INTO tbNurseUserRights (EmployeeID, EmployeeRights, UpdatedBy, UpdatedDate) VALUES ('DR04', '|1|2|3|4|5|6|9|10|11|12|13|16|17|18|19|20|21|22|29|36|37|38', 'DR01', '2026-11-30 08:00:00');
+INSERT INTO tbNurseUserRights (EmployeeID, EmployeeRights, UpdatedBy, UpdatedDate) VALUES ('DR05', '|3|9|13|17|19|21|24|32', 'DR01', '2026-11-30 08:00:00');
+INSERT INTO tbNurseUserRights (EmployeeID, EmployeeRights, UpdatedBy, UpdatedDate) VALUES ('OR06', '|1|10|36|37', 'DR01', '2026-11-30 08:00:00');
+INSERT INTO tbNurseUserRights (EmployeeID, EmployeeRights, UpdatedBy, UpdatedDate) VALUES ('DR07', '|1|10', 'DR01', '2026-11-30 08:00:00');
+
+-- Station reports offered in the chart. Type 11 has no report: its row is switched off.
+INSERT INTO tbNurse_ReportList (ReportType, ReportName, RecordStatus) VALUES (0, 'Diet List', 1);
+INSERT INTO tbNurse_ReportList (ReportType, ReportName, RecordStatus) VALUES (1, 'Census Report by Station', 1);
+INSERT INTO tbNurse_ReportList (ReportType, ReportName, RecordStatus) VALUES (2, 'Discharged List', 1);
+INSERT INTO tbNurse_ReportList (ReportType, ReportName, RecordStatus) VALUES (3, 'List of Requests and Orders', 1);
+INSERT INTO tbNurse_ReportList (ReportType, ReportName, RecordStatus) VALUES (4, 'Posted Medicines', 1);
+INSERT INTO tbNurse_ReportList (ReportType, ReportName, RecordStatus) VALUES (5, 'Posted Supplies', 1);
+INSERT INTO tbNurse_ReportList (ReportType, ReportName, RecordStatus) VALUES (6, 'List of Processed Requests', 1);
+INSERT INTO tbNurse_ReportList (ReportType, ReportName, RecordStatus) VALUES (7, 'Patient Discharge Notice Status', 1);
+INSERT INTO tbNurse_ReportList (ReportType, ReportName, RecordStatus) VALUES (8, 'Income Report (Detailed)', 1);
+INSERT INTO tbNurse_ReportList (ReportType, ReportName, RecordStatus) VALUES (9, 'Income Report (Summary)', 1);
+INSERT INTO tbNurse_ReportList (ReportType, ReportName, RecordStatus) VALUES (10, 'Level of Care', 1);
+INSERT INTO tbNurse_ReportList (ReportType, ReportName, RecordStatus) VALUES (11, 'Nursing Care Plan', 0);
+INSERT INTO tbNurse_ReportList (ReportType, ReportName, RecordStatus) VALUES (13, 'Census Report (All Stations)', 1);
+INSERT INTO tbNurse_ReportList (ReportType, ReportName, RecordStatus) VALUES (14, 'Room Transfer (By Date)', 1);
+INSERT INTO tbNurse_ReportList (ReportType, ReportName, RecordStatus) VALUES (16, 'Patient List (Group by Doctor)', 1);
+
+-- Discharge notices: a final notice for 2612009 (requests are refused), one printed by
+-- Billing and cleared (2612005), one forwarded for the discharged 2612012, and a
+-- revoked order (2612003).
+INSERT INTO TBNURSEDISCHARGENOTICE (IDNum, HospNum, PatientName, PatientType, StationID, RecordStatus, Noticedate, OrderedDate, BillUpTo, OperationDate, Procedures, FinalDiagnosis, MedicalFees, Remarks, SentBy, ClearDate, ClearedBy, ClearRemarks, RevokeDate, RevokedBy, RevokeRemarks)
+VALUES ('2612009', '0041209', 'NAVARRO, CECILIA BAUTISTA', 'I', 'DR', 'F', '2026-12-11 15:30:00', '2026-12-11 14:00:00', '2026-12-12 12:00:00', NULL, NULL, 'G3P3 (3003) PREGNANCY UTERINE, DELIVERED, NSD', 'DR. ROSARIO B. ALCANTARA 15,000.00', 'MAY GO HOME TOMORROW NOON', 'DR02', NULL, NULL, NULL, NULL, NULL, NULL);
+INSERT INTO TBNURSEDISCHARGENOTICE (IDNum, HospNum, PatientName, PatientType, StationID, RecordStatus, Noticedate, OrderedDate, BillUpTo, OperationDate, Procedures, FinalDiagnosis, MedicalFees, Remarks, SentBy, ClearDate, ClearedBy, ClearRemarks, RevokeDate, RevokedBy, RevokeRemarks)
+VALUES ('2612005', '0041205', 'MENDOZA, ROWENA CASTILLO', 'I', 'DR', 'P', '2026-12-11 09:10:00', '2026-12-11 08:30:00', '2026-12-11 12:00:00', NULL, NULL, 'G1P1 (1001) PREGNANCY UTERINE, DELIVERED, NSD WITH EPISIOTOMY', 'DR. LOURDES T. FERRER 15,000.00', NULL, 'DR01', '2026-12-11 17:00:00', 'DR01', 'NO PENDING REQUESTS', NULL, NULL, NULL);
+INSERT INTO TBNURSEDISCHARGENOTICE (IDNum, HospNum, PatientName, PatientType, StationID, RecordStatus, Noticedate, OrderedDate, BillUpTo, OperationDate, Procedures, FinalDiagnosis, MedicalFees, Remarks, SentBy, ClearDate, ClearedBy, ClearRemarks, RevokeDate, RevokedBy, RevokeRemarks)
+VALUES ('2612012', '0041212', 'RAMOS, LIZA MANALO', 'I', 'DR', 'Y', '2026-12-10 16:00:00', '2026-12-10 15:00:00', '2026-12-11 10:00:00', '2026-12-06 08:30:00', 'LOW SEGMENT CAESAREAN SECTION', 'G2P2 (2002) PREGNANCY UTERINE, DELIVERED BY LTCS, FOR BREECH PRESENTATION', 'DR. EMMANUEL C. BAUTISTA 35,000.00 / DR. RAMON V. ESGUERRA 8,000.00', 'FOR FOLLOW-UP AFTER ONE WEEK', 'DR02', '2026-12-10 18:20:00', 'DR04', 'CLEARED', NULL, NULL, NULL);
+INSERT INTO TBNURSEDISCHARGENOTICE (IDNum, HospNum, PatientName, PatientType, StationID, RecordStatus, Noticedate, OrderedDate, BillUpTo, OperationDate, Procedures, FinalDiagnosis, MedicalFees, Remarks, SentBy, ClearDate, ClearedBy, ClearRemarks, RevokeDate, RevokedBy, RevokeRemarks)
+VALUES ('2612003', '0041203', 'VILLANUEVA, KRISTINE MAE LOPEZ', 'I', 'DR', 'R', '2026-12-11 10:00:00', '2026-12-11 09:30:00', '2026-12-12 12:00:00', '2026-12-09 16:40:00', 'PRIMARY LOW SEGMENT CAESAREAN SECTION', 'G2P2 (2002) PREGNANCY UTERINE, DELIVERED BY PLSCS, FOR CEPHALOPELVIC DISPROPORTION', 'DR. EMMANUEL C. BAUTISTA 35,000.00', NULL, 'DR02', NULL, NULL, NULL, '2026-12-11 11:15:00', 'DR04', 'DOCTOR DEFERRED THE DISCHARGE, FEBRILE');
+
+-- Labour records: two mothers in labour now, one whose labour has ended, an older
+-- record, and a revoked one (its number carries the X).
+INSERT INTO TBMOTHERLABOR (IDNUM, STARTEDLABOR, ENDLABOR, TRANSDATE, USERID, HOSTNAME, PREVIOUS) VALUES ('2612001', '2026-12-10 20:00:00', '2026-12-10 21:30:00', '2026-12-10 22:20:00', 'DR03', 'DR-WS01', 1);
+INSERT INTO TBMOTHERLABOR (IDNUM, STARTEDLABOR, ENDLABOR, TRANSDATE, USERID, HOSTNAME, PREVIOUS) VALUES ('2612001', '2026-12-11 23:00:00', NULL, '2026-12-11 23:10:00', 'DR03', 'DR-WS01', 0);
+INSERT INTO TBMOTHERLABOR (IDNUM, STARTEDLABOR, ENDLABOR, TRANSDATE, USERID, HOSTNAME, PREVIOUS) VALUES ('2612002', '2026-12-11 04:00:00', NULL, '2026-12-11 04:15:00', 'DR02', 'DR-WS02', 0);
+INSERT INTO TBMOTHERLABOR (IDNUM, STARTEDLABOR, ENDLABOR, TRANSDATE, USERID, HOSTNAME, PREVIOUS) VALUES ('2612007', '2026-12-12 01:30:00', '2026-12-12 05:45:00', '2026-12-12 06:00:00', 'DR03', 'DR-WS01', 0);
+INSERT INTO TBMOTHERLABOR (IDNUM, STARTEDLABOR, ENDLABOR, TRANSDATE, USERID, HOSTNAME, PREVIOUS) VALUES ('X2612004', '2026-12-08 10:00:00', NULL, '2026-12-08 10:05:00', 'DR02', 'DR-WS02', 0);
+
+-- Next numbers: charge slips C1039D to C1044D are already posted.
+INSERT INTO tbDRChargeSlip (Chargeslip, OChargeSlip, IChargeSlip, AssessNum) VALUES (1045, 212, 538, 88);
+
+INSERT INTO tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('DR02', '2026-12-12 06:58:12', 'Log In: Version: 8.0.1', 'DR02', 'DR-WS02', 'DR');
+INSERT INTO tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2612007', '2026-12-12 07:20:41', 'UPDATE PRECAUTIONS: FALL PRECAUTION. HIGH RISK FOR POSTPARTUM HEMORRHAGE', 'DR02', 'DR-WS02', 'DR');
+INSERT INTO tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('DR01', '2026-12-12 07:45:03', 'Log In: Version: 8.0.1', 'DR01', 'DR-WS01', 'DR');
+INSERT INTO tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2612003', '2026-12-12 08:05:30', 'UPDATE BABY INFO:', 'DR01', 'DR-WS01', 'DR');

@@ -1,0 +1,97 @@
+#include "CurrentUser.h"
+
+#include "Crypt.h"
+#include "LoginDialog.h"
+#include "db/DbError.h"
+#include "db/DiagnosticLog.h"
+#include "db/EmbeddedDatabase.h"
+#include "ui/ModalRunner.h"
+
+#include <QLabel>
+#include <QSettings>
+
+namespace components {
+
+ConnectionSettings ConnectionSettings::embedded(const QString& folder) {
+  ConnectionSettings s;
+  s.kind = Kind::Embedded;
+  s.embeddedFolder = folder;
+  return s;
+}
+
+ConnectionSettings ConnectionSettings::load() {
+  QSettings ini(diag::dataFolder() + "/login.ini", QSettings::IniFormat);
+  ConnectionSettings s;
+  s.kind = ini.value("Connection/Kind", "embedded").toString().compare("server", Qt::CaseInsensitive) == 0
+               ? Kind::Server
+               : Kind::Embedded;
+  s.embeddedFolder = ini.value("Connection/Folder", diag::dataFolder() + "/embedded").toString();
+  s.server.server = ini.value("Server/Name").toString();
+  s.server.database = ini.value("Server/Database", "STATION").toString();
+  s.server.user = ini.value("Server/User").toString();
+  s.server.password = ini.value("Server/Password").toString();
+  s.server.odbcDriver = ini.value("Server/OdbcDriver", "FreeTDS").toString();
+  return s;
+}
+
+CurrentUser::CurrentUser(ConnectionSettings settings) : settings_(std::move(settings)) {}
+CurrentUser::~CurrentUser() = default;
+
+db::Connection& CurrentUser::sqlconnection() {
+  if (!connection_) throw db::DbError("Operation is not allowed when the object is closed.");
+  return *connection_;
+}
+
+QString CurrentUser::ServerName() const {
+  return settings_.kind == ConnectionSettings::Kind::Server ? settings_.server.server : QStringLiteral("(embedded)");
+}
+QString CurrentUser::Database() const {
+  return settings_.kind == ConnectionSettings::Kind::Server ? settings_.server.database : QStringLiteral("STATION");
+}
+QString CurrentUser::UserID() const { return settings_.server.user; }
+QString CurrentUser::ServerPassword() const { return settings_.server.password; }
+
+void CurrentUser::openConnection() {
+  if (connection_) return;
+  if (settings_.kind == ConnectionSettings::Kind::Server) {
+    connection_ = std::make_unique<db::Connection>(std::make_unique<db::ServerDriver>(settings_.server));
+    return;
+  }
+  db::createEmbeddedDatabase(settings_.embeddedFolder, true);
+  connection_ = std::make_unique<db::Connection>(std::make_unique<db::EmbeddedDriver>(settings_.embeddedFolder));
+}
+
+std::optional<QString> CurrentUser::logIn(const QString& employeeId, const QString& accessCode) {
+  try {
+    openConnection();
+  } catch (const db::DbError& e) {
+    return "Cannot connect to the database.\n\n" + e.description();
+  }
+  const QString id = employeeId.trimmed();
+  const QString cipher = Crypt("E", kAccessCodeKey, accessCode.trimmed()).trimmed();
+  db::Recordset user = connection_->call("STATION..sp_Check_User_Department_Access", {id, cipher, PasswordDeptCode});
+  if (user.eof()) return QStringLiteral("Invalid employee ID or access code for this department.");
+
+  const db::Recordset details =
+      connection_->open("SELECT Initial FROM PASSWORD..tbPasswordMain WHERE EmployeeID = ?", {id});
+  employeeCode_ = id;
+  employeeName_ = (user.text("FirstName").trimmed() + " " + user.text("MiddleName").trimmed().left(1) +
+                   (user.text("MiddleName").trimmed().isEmpty() ? "" : ". ") + user.text("LastName").trimmed())
+                      .simplified();
+  initial_ = details.eof() ? QString() : details.text("Initial").trimmed();
+  return std::nullopt;
+}
+
+void CurrentUser::ShowMain() {
+  LoginDialog dialog(*this, hwndParentForm);
+  // Connect before asking, so a first run creates the demo database now and a
+  // lost server is reported before anyone types a code.
+  try {
+    openConnection();
+  } catch (const db::DbError& e) {
+    dialog.lblMessage->setText("Cannot connect to the database.\n\n" + e.description());
+  }
+  ui::ModalRunner::exec(dialog);
+}
+
+}  // namespace components

@@ -1,0 +1,32 @@
+#include "DiagnosticLog.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTextStream>
+#include <QtGlobal>
+
+namespace diag {
+
+QString dataFolder() {
+  QString dir = qEnvironmentVariable("DELIVERYROOM_DATA");
+  if (dir.isEmpty()) {
+    dir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (dir.isEmpty()) dir = QDir::homePath() + "/.local/share";
+    dir += "/DeliveryRoom";
+  }
+  QDir().mkpath(dir);
+  return dir;
+}
+
+QString logFilePath() { return dataFolder() + "/diagnostic.log"; }
+
+void log(const QString& where, const QString& what) {
+  const QString line = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss") + " [" + where + "] " + what;
+  qWarning("%s", qPrintable(line));
+  QFile file(logFilePath());
+  if (file.open(QIODevice::Append | QIODevice::Text)) QTextStream(&file) << line << '\n';
+}
+
+}  // namespace diag

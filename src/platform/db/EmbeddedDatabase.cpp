@@ -1,0 +1,627 @@
+#include "EmbeddedDatabase.h"
+
+#include "DateText.h"
+#include "DbError.h"
+#include "DiagnosticLog.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSysInfo>
+#include <map>
+#include <sqlite3.h>
+
+namespace db {
+
+const QStringList& databaseNames() {
+  static const QStringList names{"STATION",  "PATIENT_DATA", "BUILD_FILE", "INVENTORY", "BILLING",
+                                 "RADIOLOGY", "LABORATORY",  "SCHEDULE",   "MEDICARE",  "PASSWORD"};
+  return names;
+}
+
+namespace {
+
+const char* kCatalogFile = "_catalog.sqlite";
+
+QString fileOf(const QString& folder, const QString& database) { return folder + "/" + database + ".sqlite"; }
+
+std::map<QString, NativeProcedure>& nativeProcedures() {
+  static std::map<QString, NativeProcedure> procedures;
+  return procedures;
+}
+
+QString procedureKey(const QString& database, const QString& name) { return (database + "." + name).toUpper(); }
+
+// Procedure sources travel inside the program; their file names are matched
+// without regard to case, like the server's object names.
+const QHash<QString, QString>& procedureSources() {
+  static const QHash<QString, QString> sources = [] {
+    QHash<QString, QString> found;
+    QDirIterator it(":/db/procedures", {"*.sql"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString path = it.next();
+      const QFileInfo info(path);
+      found.insert(procedureKey(info.dir().dirName(), info.completeBaseName()), path);
+    }
+    return found;
+  }();
+  return sources;
+}
+
+QString readResource(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.readAll());
+}
+
+// ---- collation and functions that make SQLite answer like the server
+
+int rtrimmedLength(const char* s, int n) {
+  while (n > 0 && s[n - 1] == ' ') --n;
+  return n;
+}
+
+int compareServerText(void*, int n1, const void* p1, int n2, const void* p2) {
+  const auto* a = static_cast<const char*>(p1);
+  const auto* b = static_cast<const char*>(p2);
+  n1 = rtrimmedLength(a, n1);
+  n2 = rtrimmedLength(b, n2);
+  const int n = std::min(n1, n2);
+  for (int i = 0; i < n; ++i) {
+    const auto ca = static_cast<unsigned char>(a[i]);
+    const auto cb = static_cast<unsigned char>(b[i]);
+    if (ca >= 0x80 || cb >= 0x80) {
+      // Accented letters: let Qt fold the case.
+      return QString::fromUtf8(a + i, n1 - i).compare(QString::fromUtf8(b + i, n2 - i), Qt::CaseInsensitive);
+    }
+    const int la = (ca >= 'A' && ca <= 'Z') ? ca + 32 : ca;
+    const int lb = (cb >= 'A' && cb <= 'Z') ? cb + 32 : cb;
+    if (la != lb) return la - lb;
+  }
+  return n1 - n2;
+}
+
+QString textArg(sqlite3_value* v) {
+  const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
+  return t ? QString::fromUtf8(t, sqlite3_value_bytes(v)) : QString();
+}
+
+void resultText(sqlite3_context* ctx, const QString& text) {
+  const QByteArray utf8 = text.toUtf8();
+  sqlite3_result_text(ctx, utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
+}
+
+EmbeddedDriver* driverOf(sqlite3_context* ctx) { return static_cast<EmbeddedDriver*>(sqlite3_user_data(ctx)); }
+
+void fnGetDate(sqlite3_context* ctx, int, sqlite3_value**) {
+  const EmbeddedDriver* d = driverOf(ctx);
+  resultText(ctx, toStoredText(d ? d->now() : QDateTime::currentDateTime()));
+}
+
+void fnHostName(sqlite3_context* ctx, int, sqlite3_value**) {
+  const EmbeddedDriver* d = driverOf(ctx);
+  resultText(ctx, d ? d->hostName() : QSysInfo::machineHostName());
+}
+
+std::optional<QDateTime> dateArg(sqlite3_value* v) {
+  if (sqlite3_value_type(v) == SQLITE_NULL) return std::nullopt;
+  return parseDateText(textArg(v));
+}
+
+void fnDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (auto dt = dateArg(argv[0])) resultText(ctx, toStoredText(*dt));
+  else sqlite3_result_null(ctx);
+}
+
+int datePart(const QString& part, const QDateTime& dt) {
+  const QString p = part.toLower();
+  if (p == "dw" || p == "weekday" || p == "w") return dt.date().dayOfWeek() % 7 + 1;  // Sunday is 1
+  if (p == "dd" || p == "d" || p == "day") return dt.date().day();
+  if (p == "mm" || p == "m" || p == "month") return dt.date().month();
+  if (p == "yy" || p == "yyyy" || p == "year") return dt.date().year();
+  if (p == "hh" || p == "hour") return dt.time().hour();
+  if (p == "mi" || p == "n" || p == "minute") return dt.time().minute();
+  if (p == "ss" || p == "s" || p == "second") return dt.time().second();
+  if (p == "dy" || p == "y" || p == "dayofyear") return dt.date().dayOfYear();
+  throw DbError("'" + part + "' is not a recognized datepart option.");
+}
+
+void fnDatePart(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  auto dt = dateArg(argv[1]);
+  if (!dt) { sqlite3_result_null(ctx); return; }
+  try {
+    sqlite3_result_int(ctx, datePart(textArg(argv[0]), *dt));
+  } catch (const DbError& e) {
+    sqlite3_result_error(ctx, e.what(), -1);
+  }
+}
+
+template <const char* Part>
+void fnPartOf(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  auto dt = dateArg(argv[0]);
+  if (!dt) { sqlite3_result_null(ctx); return; }
+  sqlite3_result_int(ctx, datePart(Part, *dt));
+}
+constexpr char kDay[] = "dd";
+constexpr char kMonth[] = "mm";
+constexpr char kYear[] = "yyyy";
+
+void fnLen(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) { sqlite3_result_null(ctx); return; }
+  QString t = textArg(argv[0]);
+  while (t.endsWith(' ')) t.chop(1);
+  sqlite3_result_int(ctx, static_cast<int>(t.size()));
+}
+
+QString styledDate(const QDateTime& dt, int style) {
+  switch (style) {
+    case 1: return dt.toString("MM/dd/yy");
+    case 101: return dt.toString("MM/dd/yyyy");
+    case 3: return dt.toString("dd/MM/yy");
+    case 103: return dt.toString("dd/MM/yyyy");
+    case 8: case 108: return dt.toString("HH:mm:ss");
+    case 110: return dt.toString("MM-dd-yyyy");
+    case 111: return dt.toString("yyyy/MM/dd");
+    case 112: return dt.toString("yyyyMMdd");
+    case 20: case 120: return dt.toString("yyyy-MM-dd HH:mm:ss");
+    case 21: case 121: return dt.toString("yyyy-MM-dd HH:mm:ss.zzz");
+    case 0: case 100: return QLocale::c().toString(dt, "MMM d yyyy h:mmAP");
+    default: throw DbError(QString("%1 is not a valid style number when converting to a character string.").arg(style));
+  }
+}
+
+// CONVERT(type, value[, style]) for the types the station converts to.
+void fnConvert(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  try {
+    const QString type = textArg(argv[0]).toLower().remove(' ');
+    sqlite3_value* v = argv[1];
+    if (sqlite3_value_type(v) == SQLITE_NULL) { sqlite3_result_null(ctx); return; }
+    static const QRegularExpression charType(R"(^n?(var)?char(\((\d+|max)\))?$)");
+    if (auto m = charType.match(type); m.hasMatch()) {
+      QString text = textArg(v);
+      if (argc > 2) {
+        if (auto dt = parseDateText(text)) text = styledDate(*dt, sqlite3_value_int(argv[2]));
+      }
+      const QString length = m.captured(3);
+      const int n = length.isEmpty() ? 30 : (length == "max" ? -1 : length.toInt());
+      resultText(ctx, n < 0 ? text : text.left(n));
+      return;
+    }
+    if (type.startsWith("datetime") || type == "date" || type == "smalldatetime") {
+      auto dt = dateArg(v);
+      if (!dt) throw DbError("Conversion failed when converting date and/or time from character string.");
+      resultText(ctx, toStoredText(*dt));
+      return;
+    }
+    const QString text = textArg(v).trimmed();
+    bool ok = false;
+    const double number = text.toDouble(&ok);
+    if (!ok) throw DbError("Conversion failed when converting the varchar value '" + text + "' to data type " + type + ".");
+    if (type == "int" || type == "bigint" || type == "smallint" || type == "tinyint" || type == "bit")
+      sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(number));
+    else
+      sqlite3_result_double(ctx, number);
+  } catch (const DbError& e) {
+    sqlite3_result_error(ctx, e.what(), -1);
+  }
+}
+
+void registerServerBehaviour(sqlite3* db, EmbeddedDriver* driver) {
+  sqlite3_create_collation(db, "TSQL", SQLITE_UTF8, nullptr, compareServerText);
+  struct Fn {
+    const char* name;
+    int args;
+    void (*fn)(sqlite3_context*, int, sqlite3_value**);
+    bool deterministic;
+  };
+  const Fn functions[] = {
+      {"getdate", 0, fnGetDate, false},       {"host_name", 0, fnHostName, false},
+      {"tsql_date", 1, fnDate, true},         {"datepart", 2, fnDatePart, true},
+      {"day", 1, fnPartOf<kDay>, true},       {"month", 1, fnPartOf<kMonth>, true},
+      {"year", 1, fnPartOf<kYear>, true},     {"len", 1, fnLen, true},
+      {"tsql_convert", 2, fnConvert, true},   {"tsql_convert", 3, fnConvert, true},
+  };
+  for (const Fn& f : functions)
+    sqlite3_create_function_v2(db, f.name, f.args, SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0),
+                               driver, f.fn, nullptr, nullptr, nullptr);
+}
+
+void execScript(sqlite3* db, const QString& script, const QString& what) {
+  char* error = nullptr;
+  if (sqlite3_exec(db, script.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+    const QString message = QString::fromUtf8(error ? error : "unknown error");
+    sqlite3_free(error);
+    throw DbError(what + ": " + message);
+  }
+}
+
+// Splits a procedure's source into its statements.
+QStringList splitStatements(const QString& source) {
+  QStringList statements;
+  QString current;
+  for (const tsql::Token& t : tsql::tokenize(source)) {
+    if (t.kind == tsql::TokenKind::Punct && t.text == ";") {
+      if (!current.trimmed().isEmpty()) statements << current.trimmed();
+      current.clear();
+    } else if (t.kind != tsql::TokenKind::Comment) {
+      current += t.text;
+    }
+  }
+  if (!current.trimmed().isEmpty()) statements << current.trimmed();
+  return statements;
+}
+
+}  // namespace
+
+void registerNativeProcedure(const QString& database, const QString& name, NativeProcedure procedure) {
+  nativeProcedures()[procedureKey(database, name)] = std::move(procedure);
+}
+
+bool createEmbeddedDatabase(const QString& folder, bool withDemoData) {
+  if (QFileInfo::exists(fileOf(folder, "STATION"))) return false;
+  const QString building = folder + ".creating";
+  QDir(building).removeRecursively();
+  QDir().mkpath(building);
+  for (const QString& name : databaseNames()) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(fileOf(building, name).toUtf8().constData(), &db) != SQLITE_OK) {
+      sqlite3_close(db);
+      throw DbError("Cannot create the database file for " + name + ".");
+    }
+    try {
+      registerServerBehaviour(db, nullptr);
+      execScript(db, "PRAGMA journal_mode=DELETE", name);
+      execScript(db, "BEGIN", name);
+      execScript(db, readResource(":/db/schema/" + name + ".sql"), "schema of " + name);
+      if (withDemoData) execScript(db, readResource(":/db/demo/" + name + ".sql"), "demo data of " + name);
+      execScript(db, "COMMIT", name);
+    } catch (...) {
+      sqlite3_close(db);
+      throw;
+    }
+    sqlite3_close(db);
+  }
+  QDir(folder).removeRecursively();
+  QDir().mkpath(QFileInfo(folder).absolutePath());
+  if (!QDir().rename(building, folder)) throw DbError("Cannot move the new database into " + folder + ".");
+  return true;
+}
+
+// ---------------------------------------------------------------- EmbeddedDriver
+
+EmbeddedDriver::EmbeddedDriver(const QString& folder)
+    : folder_(folder),
+      translator_(databaseNames(), "STATION"),
+      clock_([] { return QDateTime::currentDateTime(); }),
+      hostName_(QSysInfo::machineHostName().toUpper()) {
+  if (!QFileInfo::exists(fileOf(folder, "STATION")))
+    throw DbError("The embedded database was not found in " + folder + ".");
+  if (sqlite3_open((folder + "/" + kCatalogFile).toUtf8().constData(), &db_) != SQLITE_OK) {
+    const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
+    sqlite3_close(db_);
+    db_ = nullptr;
+    throw DbError("Cannot open the embedded database: " + message);
+  }
+  registerServerBehaviour(db_, this);
+  setCommandTimeout(30);
+  for (const QString& name : databaseNames()) {
+    runNative("ATTACH DATABASE ? AS " + name, {fileOf(folder, name)});
+    exec(("PRAGMA " + name + ".journal_mode=DELETE").toUtf8().constData());
+  }
+  loadTextColumns();
+}
+
+EmbeddedDriver::~EmbeddedDriver() {
+  for (auto& [text, c] : cache_) sqlite3_finalize(c.statement);
+  for (auto& [key, code] : procedureCache_)
+    for (const ProcedureStatement& ps : code.statements) sqlite3_finalize(ps.statement);
+  sqlite3_close_v2(db_);
+}
+
+QString EmbeddedDriver::connectionString() const { return "Embedded;Folder=" + folder_; }
+
+void EmbeddedDriver::fail(const QString& context) const {
+  const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
+  diag::log("database", message + " in: " + context);
+  throw DbError(message);
+}
+
+void EmbeddedDriver::exec(const char* sql) {
+  if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) fail(QString::fromUtf8(sql));
+}
+
+void EmbeddedDriver::setCommandTimeout(int seconds) {
+  // 0 means wait as long as it takes, as on the server.
+  sqlite3_busy_timeout(db_, seconds <= 0 ? 24 * 3600 * 1000 : seconds * 1000);
+}
+
+void EmbeddedDriver::clearStatementCache() {
+  for (auto& [text, c] : cache_) sqlite3_finalize(c.statement);
+  cache_.clear();
+}
+
+void EmbeddedDriver::loadTextColumns() {
+  QSet<QString> text;
+  for (const QString& name : databaseNames()) {
+    const Recordset tables = runNative("SELECT name FROM " + name + ".sqlite_master WHERE type = 'table'", {});
+    for (const auto& row : tables.rows()) {
+      const Recordset columns = runNative("SELECT name, type FROM pragma_table_info(?, ?)", {row[0], name});
+      for (const auto& column : columns.rows()) {
+        const QString type = column[1].toString().toUpper();
+        if (type.contains("CHAR") || type.contains("TEXT") || type.contains("CLOB"))
+          text.insert(column[0].toString().toLower());
+      }
+    }
+  }
+  translator_.setTextColumns(text);
+}
+
+sqlite3_stmt* EmbeddedDriver::prepare(const QString& sqliteText) {
+  sqlite3_stmt* statement = nullptr;
+  const QByteArray utf8 = sqliteText.toUtf8();
+  if (sqlite3_prepare_v2(db_, utf8.constData(), utf8.size(), &statement, nullptr) != SQLITE_OK) fail(sqliteText);
+  return statement;
+}
+
+EmbeddedDriver::Cached& EmbeddedDriver::prepared(const QString& sql) {
+  if (auto it = cache_.find(sql); it != cache_.end()) return it->second;
+  Cached c;
+  c.translation = translator_.translate(sql);
+  if (c.translation.kind == tsql::Translation::Kind::Statement) c.statement = prepare(c.translation.sql);
+  return cache_.emplace(sql, std::move(c)).first->second;
+}
+
+namespace {
+
+void bindValue(sqlite3_stmt* statement, int index, const QVariant& value) {
+  if (value.isNull()) {
+    sqlite3_bind_null(statement, index);
+    return;
+  }
+  switch (value.typeId()) {
+    case QMetaType::Bool:
+      sqlite3_bind_int(statement, index, value.toBool() ? 1 : 0);
+      return;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::LongLong:
+    case QMetaType::Long:
+      sqlite3_bind_int64(statement, index, value.toLongLong());
+      return;
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+      sqlite3_bind_double(statement, index, value.toDouble());
+      return;
+    case QMetaType::QDateTime:
+      if (!value.toDateTime().isValid()) {
+        sqlite3_bind_null(statement, index);
+        return;
+      }
+      break;
+    case QMetaType::QByteArray: {
+      const QByteArray bytes = value.toByteArray();
+      sqlite3_bind_blob(statement, index, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
+      return;
+    }
+    default:
+      break;
+  }
+  QString text;
+  if (value.typeId() == QMetaType::QDateTime) text = toStoredText(value.toDateTime());
+  else if (value.typeId() == QMetaType::QDate) text = toStoredText(value.toDate().startOfDay());
+  else if (value.typeId() == QMetaType::QTime) text = value.toTime().toString("HH:mm:ss");
+  else text = value.toString();
+  const QByteArray utf8 = text.toUtf8();
+  sqlite3_bind_text(statement, index, utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
+}
+
+QVariant columnValue(sqlite3_stmt* statement, int i) {
+  switch (sqlite3_column_type(statement, i)) {
+    case SQLITE_NULL: return {};
+    case SQLITE_INTEGER: return QVariant(static_cast<qlonglong>(sqlite3_column_int64(statement, i)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(statement, i));
+    case SQLITE_BLOB:
+      return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, i)), sqlite3_column_bytes(statement, i));
+    default:
+      return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, i)),
+                               sqlite3_column_bytes(statement, i));
+  }
+}
+
+}  // namespace
+
+Recordset EmbeddedDriver::step(sqlite3_stmt* statement, const Params& params, int firstParam, int count) {
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  for (int i = 0; i < count; ++i) {
+    const int at = firstParam + i;
+    bindValue(statement, i + 1, at < params.size() ? params[at] : QVariant());
+  }
+  const int columns = sqlite3_column_count(statement);
+  QStringList names;
+  for (int i = 0; i < columns; ++i) names << QString::fromUtf8(sqlite3_column_name(statement, i));
+  std::vector<std::vector<QVariant>> rows;
+  for (;;) {
+    const int rc = sqlite3_step(statement);
+    if (rc == SQLITE_DONE) break;
+    if (rc != SQLITE_ROW) {
+      const QString sql = QString::fromUtf8(sqlite3_sql(statement));
+      sqlite3_reset(statement);
+      fail(sql);
+    }
+    std::vector<QVariant> row;
+    row.reserve(static_cast<std::size_t>(columns));
+    for (int i = 0; i < columns; ++i) row.push_back(columnValue(statement, i));
+    rows.push_back(std::move(row));
+  }
+  sqlite3_reset(statement);
+  return Recordset(names, std::move(rows));
+}
+
+Recordset EmbeddedDriver::runNative(const QString& sql, const Params& params) {
+  sqlite3_stmt* statement = prepare(sql);
+  try {
+    Recordset result = step(statement, params, 0, sqlite3_bind_parameter_count(statement));
+    sqlite3_finalize(statement);
+    return result;
+  } catch (...) {
+    sqlite3_finalize(statement);
+    throw;
+  }
+}
+
+Params EmbeddedDriver::callArguments(const tsql::ProcedureCall& call, const Params& params) const {
+  Params args;
+  for (const tsql::CallArgument& a : call.arguments) {
+    if (!a.isParameter) {
+      args << a.literal;
+    } else {
+      if (a.parameterIndex >= params.size()) throw DbError("No value given for one or more required parameters.");
+      args << params[a.parameterIndex];
+    }
+  }
+  return args;
+}
+
+Recordset EmbeddedDriver::run(const QString& sql, const Params& params) {
+  Cached& c = prepared(sql);
+  const tsql::Translation& t = c.translation;
+  if (params.size() != t.parameterCount)
+    throw DbError(QString("The statement has %1 parameter(s) but %2 value(s) were given.")
+                      .arg(t.parameterCount)
+                      .arg(params.size()));
+  switch (t.kind) {
+    case tsql::Translation::Kind::Statement:
+      return step(c.statement, params, 0, t.parameterCount);
+    case tsql::Translation::Kind::Call:
+      return runProcedure(t.call.database, t.call.name, callArguments(t.call, params));
+    case tsql::Translation::Kind::ObjectOrCall: {
+      const QString key = procedureKey(t.call.database, t.call.name);
+      if (nativeProcedures().count(key) || procedureSources().contains(key))
+        return runProcedure(t.call.database, t.call.name, {});
+      if (!c.statement) c.statement = prepare(t.sql);
+      return step(c.statement, {}, 0, 0);
+    }
+  }
+  return {};
+}
+
+Recordset EmbeddedDriver::call(const QString& procedure, const Params& params) {
+  const tsql::Translation t = prepared(procedure).translation;
+  if (t.kind == tsql::Translation::Kind::Statement || !t.call.arguments.empty())
+    throw DbError("'" + procedure + "' is not a procedure name.");
+  return runProcedure(t.call.database, t.call.name, params);
+}
+
+void EmbeddedDriver::failProcedure(const QString& procedure, const QString& message) {
+  const tsql::Translation t = translator_.translate(procedure);
+  const QString key = procedureKey(t.call.database, t.call.name);
+  if (message.isEmpty()) faults_.remove(key);
+  else faults_.insert(key, message);
+}
+
+Recordset EmbeddedDriver::runProcedure(const QString& database, const QString& name, const Params& params) {
+  const QString key = procedureKey(database, name);
+  if (auto fault = faults_.find(key); fault != faults_.end()) throw DbError(*fault);
+
+  // A procedure either does all its work or none of it.
+  const QString savepoint = QString("proc_%1").arg(++savepoint_);
+  exec(("SAVEPOINT " + savepoint).toUtf8().constData());
+  try {
+    Recordset result;
+    if (auto native = nativeProcedures().find(key); native != nativeProcedures().end()) {
+      result = native->second(*this, params);
+    } else {
+      const ProcedureCode& code = procedureCode(key, database, name);
+      if (params.size() > code.parameterCount)
+        throw DbError("Procedure or function " + name + " has too many arguments specified.");
+      for (const ProcedureStatement& ps : code.statements) {
+        // Arguments are numbered ?1..?N in the source; each binds by its number.
+        Params bound;
+        for (int index : ps.argumentIndexes) bound << (index < params.size() ? params[index] : QVariant());
+        Recordset rows = step(ps.statement, bound, 0, static_cast<int>(bound.size()));
+        if (rows.fieldCount() > 0) result = std::move(rows);
+      }
+    }
+    exec(("RELEASE " + savepoint).toUtf8().constData());
+    return result;
+  } catch (...) {
+    sqlite3_exec(db_, ("ROLLBACK TO " + savepoint).toUtf8().constData(), nullptr, nullptr, nullptr);
+    sqlite3_exec(db_, ("RELEASE " + savepoint).toUtf8().constData(), nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+const EmbeddedDriver::ProcedureCode& EmbeddedDriver::procedureCode(const QString& key, const QString& database,
+                                                                  const QString& name) {
+  if (auto it = procedureCache_.find(key); it != procedureCache_.end()) return it->second;
+  auto source = procedureSources().find(key);
+  if (source == procedureSources().end())
+    throw DbError("Could not find stored procedure '" + database + ".." + name + "'.");
+  ProcedureCode code;
+  try {
+    for (const QString& text : splitStatements(readResource(*source))) {
+      ProcedureStatement ps;
+      ps.statement = prepare(text);
+      code.statements.push_back(ps);
+      for (int p = 1; p <= sqlite3_bind_parameter_count(ps.statement); ++p) {
+        const char* pname = sqlite3_bind_parameter_name(ps.statement, p);
+        const int number = pname ? QByteArray(pname + 1).toInt() : p;
+        code.statements.back().argumentIndexes.push_back(number - 1);
+        code.parameterCount = std::max(code.parameterCount, number);
+      }
+    }
+  } catch (...) {
+    for (const ProcedureStatement& ps : code.statements) sqlite3_finalize(ps.statement);
+    throw;
+  }
+  return procedureCache_.emplace(key, std::move(code)).first->second;
+}
+
+void EmbeddedDriver::beginTrans() {
+  if (inTransaction_) throw DbError("A transaction is already open on this connection.");
+  // IMMEDIATE takes the write lock now, so two stations never deadlock half-way.
+  exec("BEGIN IMMEDIATE");
+  inTransaction_ = true;
+}
+
+void EmbeddedDriver::commitTrans() {
+  if (!inTransaction_) throw DbError("No transaction is active.");
+  exec("COMMIT");
+  inTransaction_ = false;
+}
+
+void EmbeddedDriver::rollbackTrans() {
+  if (!inTransaction_) throw DbError("No transaction is active.");
+  inTransaction_ = false;
+  exec("ROLLBACK");
+}
+
+qlonglong EmbeddedDriver::drawCounter(const QString& table, const QString& column) {
+  static const QRegularExpression name(R"(^[A-Za-z_][A-Za-z0-9_]*$)");
+  if (!name.match(column).hasMatch()) throw DbError("Invalid counter column '" + column + "'.");
+  const tsql::Translation target = translator_.translate(table);
+  if (target.kind != tsql::Translation::Kind::ObjectOrCall) throw DbError("Invalid counter table '" + table + "'.");
+  const QString qualified = target.call.database + "." + target.call.name;
+
+  const bool own = !inTransaction_;
+  if (own) exec("BEGIN IMMEDIATE");
+  try {
+    runNative("UPDATE " + qualified + " SET " + column + " = IFNULL(" + column + ", 0) + 1", {});
+    if (sqlite3_changes(db_) == 0) throw DbError("The counter table " + table + " has no row.");
+    const Recordset r = runNative("SELECT " + column + " - 1 FROM " + qualified + " LIMIT 1", {});
+    const qlonglong drawn = r.rows().front().front().toLongLong();
+    if (own) exec("COMMIT");
+    return drawn;
+  } catch (...) {
+    if (own) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+}  // namespace db

@@ -1,0 +1,106 @@
+#pragma once
+#include "Driver.h"
+#include "TsqlTranslator.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <unordered_map>
+#include <vector>
+#include <functional>
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db {
+
+class EmbeddedDriver;
+
+// The ten databases of the hospital server, attached under these names.
+const QStringList& databaseNames();
+
+// A stored procedure written in C++ for the few that SQL cannot express.
+using NativeProcedure = std::function<Recordset(EmbeddedDriver&, const Params&)>;
+void registerNativeProcedure(const QString& database, const QString& name, NativeProcedure procedure);
+
+// Creates the database files in `folder` from the schema (and the demo rows
+// when asked) unless they are already there. Returns false when they existed.
+bool createEmbeddedDatabase(const QString& folder, bool withDemoData);
+
+// The embedded database: one SQLite file per hospital database, all attached
+// to one handle, with the server's T-SQL translated on the way in.
+class EmbeddedDriver : public Driver {
+ public:
+  explicit EmbeddedDriver(const QString& folder);
+  ~EmbeddedDriver() override;
+
+  Recordset run(const QString& sql, const Params& params) override;
+  Recordset call(const QString& procedure, const Params& params) override;
+  void beginTrans() override;
+  void commitTrans() override;
+  void rollbackTrans() override;
+  bool inTransaction() const override { return inTransaction_; }
+  qlonglong drawCounter(const QString& table, const QString& column) override;
+  void setCommandTimeout(int seconds) override;
+  QString serverName() const override { return "(embedded)"; }
+  QString databaseName() const override { return "STATION"; }
+  QString connectionString() const override;
+
+  // The server clock behind GETDATE(); tests pin it.
+  void setClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
+  QDateTime now() const { return clock_(); }
+  void setHostName(const QString& name) { hostName_ = name; }
+  const QString& hostName() const { return hostName_; }
+
+  // Makes the named procedure fail with `message` (empty clears), so tests can
+  // prove what a failing save leaves behind.
+  void failProcedure(const QString& procedure, const QString& message);
+
+  // Tables were created or altered behind the translator's back (test fixtures).
+  void schemaChanged() { loadTextColumns(); clearStatementCache(); }
+
+  // Runs SQLite text as it stands (procedures and the C++ ones use it).
+  Recordset runNative(const QString& sql, const Params& params);
+  const tsql::Translator& translator() const { return translator_; }
+  sqlite3* handle() const { return db_; }
+
+ private:
+  struct Cached {
+    tsql::Translation translation;
+    sqlite3_stmt* statement = nullptr;
+  };
+
+  struct ProcedureStatement {
+    sqlite3_stmt* statement = nullptr;
+    std::vector<int> argumentIndexes;  // 0-based argument behind each placeholder
+  };
+  struct ProcedureCode {
+    std::vector<ProcedureStatement> statements;
+    int parameterCount = 0;
+  };
+
+  Cached& prepared(const QString& sql);
+  const ProcedureCode& procedureCode(const QString& key, const QString& database, const QString& name);
+  sqlite3_stmt* prepare(const QString& sqliteText);
+  Recordset step(sqlite3_stmt* statement, const Params& params, int firstParam, int count);
+  Recordset runProcedure(const QString& database, const QString& name, const Params& params);
+  Params callArguments(const tsql::ProcedureCall& call, const Params& params) const;
+  void exec(const char* sql);
+  void loadTextColumns();
+  void clearStatementCache();
+  [[noreturn]] void fail(const QString& context) const;
+
+  QString folder_;
+  sqlite3* db_ = nullptr;
+  tsql::Translator translator_;
+  // Node-based, so references stay valid while entries are added.
+  std::unordered_map<QString, Cached> cache_;
+  std::unordered_map<QString, ProcedureCode> procedureCache_;
+  QHash<QString, QString> faults_;
+  std::function<QDateTime()> clock_;
+  QString hostName_;
+  bool inTransaction_ = false;
+  int savepoint_ = 0;
+};
+
+}  // namespace db

@@ -1,0 +1,70 @@
+#pragma once
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+#include <vector>
+
+namespace db::tsql {
+
+enum class TokenKind { Space, Comment, Word, Bracketed, Quoted, String, Number, Param, Punct };
+
+struct Token {
+  TokenKind kind;
+  QString text;  // as written (strings keep their quotes)
+};
+
+// Splits T-SQL into tokens; strings, bracketed names and comments are kept whole.
+std::vector<Token> tokenize(const QString& sql);
+// The value of a string token ('It''s' -> It's, N'x' -> x).
+QString stringValue(const Token& token);
+
+struct CallArgument {
+  bool isParameter = false;  // a bound value (?) rather than a literal
+  int parameterIndex = 0;    // 0-based, when isParameter
+  QVariant literal;          // text, number or Null
+};
+
+struct ProcedureCall {
+  QString database;  // upper case
+  QString name;      // as written
+  std::vector<CallArgument> arguments;
+};
+
+struct Translation {
+  enum class Kind {
+    Statement,     // sql holds the SQLite text
+    Call,          // call holds the procedure and its arguments
+    ObjectOrCall,  // a name alone: a procedure when one exists, else sql selects from the object
+  };
+  Kind kind = Kind::Statement;
+  QString sql;
+  int parameterCount = 0;
+  bool returnsRows = false;  // a SELECT (or a call, which may return rows)
+  ProcedureCall call;
+};
+
+// Rewrites the station's T-SQL for the embedded database. Anything it cannot
+// express raises DbError naming the construct; it never guesses.
+class Translator {
+ public:
+  Translator(QStringList databases, QString defaultDatabase);
+
+  // Lower-case names of text columns, so that '+' between them joins text.
+  void setTextColumns(QSet<QString> lowerCaseNames) { textColumns_ = std::move(lowerCaseNames); }
+
+  Translation translate(const QString& tsql) const;
+
+  bool isDatabase(const QString& name) const;
+  QString canonicalDatabase(const QString& name) const;
+  const QString& defaultDatabase() const { return defaultDatabase_; }
+
+ private:
+  friend struct Rewriter;
+  QStringList databases_;
+  QString defaultDatabase_;
+  QSet<QString> textColumns_;
+};
+
+}  // namespace db::tsql

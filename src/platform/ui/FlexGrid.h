@@ -1,0 +1,128 @@
+#pragma once
+// A table in flex-grid terms, so grid code reads like the window it implements.
+// Rows and cols count the fixed (header) row and column, which are real cells
+// drawn grey (the header row also bold). The grid keeps its own current cell:
+// use row()/col() and setRow()/setCol(), not QTableWidget's current item.
+// Sizes are in twips. Indexes out of range throw std::out_of_range.
+#include <QColor>
+#include <QStringList>
+#include <QTableWidget>
+#include <QVariant>
+
+namespace ui {
+
+class FlexGrid : public QTableWidget {
+  Q_OBJECT
+
+ public:
+  // Starts with 2 rows, 2 cols, one fixed row and one fixed column; current cell (1, 1).
+  explicit FlexGrid(QWidget* parent = nullptr);
+
+  int rows() const { return rowCount(); }
+  void setRows(int rows);  // not below fixedRows()
+  int cols() const { return columnCount(); }
+  void setCols(int cols);  // not below fixedCols()
+  int fixedRows() const { return fixedRows_; }
+  void setFixedRows(int fixedRows);
+  int fixedCols() const { return fixedCols_; }
+  void setFixedCols(int fixedCols);
+  bool isFixedCell(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
+
+  QString textMatrix(int row, int col) const;
+  void setTextMatrix(int row, int col, const QString& text);
+  QString text() const { return textMatrix(row_, col_); }
+  void setText(const QString& text) { setTextMatrix(row_, col_, text); }
+
+  // The current cell. Changing it raises leaveCell then enterCell, as a user's
+  // move does, but does not scroll. It also collapses the selection to the row.
+  int row() const { return row_; }
+  void setRow(int row);
+  int col() const { return col_; }
+  void setCol(int col);
+  // The other end of the rows the user selected (Shift with click or Up/Down); row() when none.
+  int rowSel() const { return rowSel_; }
+
+  // A width of 0 hides the column, -1 restores the default width.
+  int colWidth(int col) const;
+  void setColWidth(int col, int twips);
+  bool colHidden(int col) const { return isColumnHidden(col); }
+  void setColHidden(int col, bool hidden);
+  // A height of 0 hides the row, -1 restores the default height.
+  int rowHeight(int row) const;
+  void setRowHeight(int row, int twips);
+
+  // Colours and bold read back as drawn, defaults included.
+  QColor cellBackColor(int row, int col) const;
+  void setCellBackColor(int row, int col, const QColor& color);
+  QColor cellForeColor(int row, int col) const;
+  void setCellForeColor(int row, int col, const QColor& color);
+  // Colours the row's cells outside the fixed columns.
+  void setRowBackColor(int row, const QColor& color);
+  bool cellFontBold(int row, int col) const;
+  void setCellFontBold(int row, int col, bool bold);
+  // Alignment of the column's cells outside the fixed rows; left by default.
+  Qt::Alignment colAlignment(int col) const;
+  void setColAlignment(int col, Qt::Alignment alignment);
+
+  // Inserts a row at index (appends when -1), its fields from column 0 split at tabs.
+  void addItem(const QString& tabSeparated, int index = -1);
+  void removeItem(int row);
+  // Empties every cell, fixed ones included, with its colours and bold; keeps the
+  // rows, cols, sizes and row data.
+  void clear();
+  // Drops every row below the fixed rows.
+  void clearRows();
+
+  QVariant rowData(int row) const;
+  void setRowData(int row, const QVariant& data);
+
+  // First non-fixed row at the top of the view.
+  int topRow() const;
+  void setTopRow(int row);
+
+  // Writes the header texts into row 0, adding columns when there are more texts.
+  void setHeaders(const QStringList& headers);
+  // First row below the fixed rows whose cell in col equals text exactly; -1 when none.
+  int findRow(int col, const QString& text) const;
+
+ signals:
+  // leaveCell comes with row()/col() still the old cell, enterCell with the new one.
+  void leaveCell();
+  void enterCell();
+  void click();
+  void dblClick();
+  // Every key the grid receives, before it moves the current cell.
+  void keyPressed(int key);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  void checkRow(int row) const;
+  void checkCol(int col) const;
+  QTableWidgetItem* cellItem(int row, int col);
+  QTableWidgetItem* rowHeaderItem(int row);
+  QTableWidgetItem* colHeaderItem(int col);
+  bool rowShown(int row) const;
+  bool colShown(int col) const;
+  int stepRow(int from, int step) const;
+  int stepCol(int from, int step) const;
+  bool navigate(QKeyEvent* event);
+  void changeCurrentCell(int row, int col);
+  void moveByUser(int row, int col);
+  void keepCurrentInside();
+  void showCurrentCell();
+
+  int fixedRows_ = 1;
+  int fixedCols_ = 1;
+  int row_ = 1;
+  int col_ = 1;
+  int rowSel_ = 1;
+  bool pressedOnCell_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,151 @@
+#include "ui/KeyFilter.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace ui {
+
+namespace {
+
+constexpr QChar kApostrophe(u'\'');
+
+// The box's text outside its selection (the part a typed character keeps) and
+// where the character goes.
+struct EditState {
+  QString kept;
+  int insertAt = 0;
+};
+
+EditState textCursorState(const QString& text, const QTextCursor& cursor) {
+  return {text.left(cursor.selectionStart()) + text.mid(cursor.selectionEnd()),
+          cursor.selectionStart()};
+}
+
+EditState editStateOf(QObject* receiver) {
+  if (auto* line = qobject_cast<QLineEdit*>(receiver)) {
+    if (!line->hasSelectedText()) return {line->text(), line->cursorPosition()};
+    const int start = line->selectionStart();
+    return {line->text().left(start) + line->text().mid(line->selectionEnd()), start};
+  }
+  if (auto* edit = qobject_cast<QTextEdit*>(receiver))
+    return textCursorState(edit->toPlainText(), edit->textCursor());
+  if (auto* edit = qobject_cast<QPlainTextEdit*>(receiver))
+    return textCursorState(edit->toPlainText(), edit->textCursor());
+  return {};
+}
+
+bool isEnter(const QKeyEvent* key) {
+  const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
+  return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+         modifiers == Qt::NoModifier;
+}
+
+bool isShortcut(const QKeyEvent* key) {
+  return key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
+// The widget whose tab order Enter follows: the window, or the MDI child.
+QWidget* focusScope(QWidget* widget) {
+  QWidget* scope = widget;
+  while (scope->parentWidget() && !scope->isWindow() && scope->windowType() != Qt::SubWindow)
+    scope = scope->parentWidget();
+  return scope;
+}
+
+bool takesTabFocus(QWidget* candidate, QWidget* scope) {
+  return (candidate->focusPolicy() & Qt::TabFocus) && !candidate->focusProxy() &&
+         candidate->isEnabled() && candidate->isVisibleTo(scope) && scope->isAncestorOf(candidate);
+}
+
+void focusNextControl(QWidget* from) {
+  QWidget* scope = focusScope(from);
+  for (QWidget* next = from->nextInFocusChain(); next != from; next = next->nextInFocusChain()) {
+    if (takesTabFocus(next, scope)) {
+      next->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+KeyFilter::KeyFilter(QWidget* target, Options options)
+    : QObject(target), target_(target), options_(options) {
+  // Application-wide, so the rules run before any handler of the target's controls.
+  qApp->installEventFilter(this);
+}
+
+KeyFilter::~KeyFilter() {
+  if (qApp) qApp->removeEventFilter(this);
+}
+
+KeyFilter* KeyFilter::install(QWidget* target, Options options) {
+  return new KeyFilter(target, options);
+}
+
+int KeyFilter::allUppers(int keyCode) {
+  if (keyCode <= 0 || keyCode > 0xFFFF) return keyCode;
+  return QChar(static_cast<char16_t>(keyCode)).toUpper().unicode();
+}
+
+bool KeyFilter::isNumber(int keyCode) { return keyCode >= '0' && keyCode <= '9'; }
+
+bool KeyFilter::covers(QObject* receiver) const {
+  if (!target_ || !receiver->isWidgetType()) return false;
+  auto* widget = static_cast<QWidget*>(receiver);
+  return widget == target_ || target_->isAncestorOf(widget);
+}
+
+QString KeyFilter::filteredText(QObject* receiver, const QString& typed, bool shortcut) const {
+  const bool numeric = (options_ & DigitsOnly) && !shortcut;
+  const bool upper = (options_ & UpperCase) && !shortcut;
+  const EditState state = numeric ? editStateOf(receiver) : EditState{};
+  QString result;
+  for (QChar c : typed) {
+    if (c == kApostrophe) continue;
+    if (!c.isPrint()) {
+      result += c;
+    } else if (numeric) {
+      const bool point = (options_ & AllowDecimalPoint) && c == u'.' &&
+                         !state.kept.contains(u'.') && !result.contains(u'.');
+      const bool minus = (options_ & AllowMinus) && c == u'-' && state.insertAt == 0 &&
+                         result.isEmpty() && !state.kept.startsWith(u'-');
+      if (isNumber(c.unicode()) || point || minus) result += c;
+    } else {
+      result += upper ? QChar(static_cast<char16_t>(allUppers(c.unicode()))) : c;
+    }
+  }
+  return result;
+}
+
+bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || !covers(watched)) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+
+  if ((options_ & EnterMovesFocus) && isEnter(key)) {
+    // Judged by the focused control, also when an ignored Enter reaches its parents.
+    auto* receiver = static_cast<QWidget*>(watched);
+    QWidget* focused = receiver->window()->focusWidget();
+    QWidget* control = focused && covers(focused) ? focused : receiver;
+    if (qobject_cast<QAbstractButton*>(control)) return false;
+    focusNextControl(control);
+    return true;
+  }
+  if (key->text().isEmpty()) return false;
+
+  const QString text = filteredText(watched, key->text(), isShortcut(key));
+  if (text == key->text()) return false;
+  if (!text.isEmpty()) {
+    QKeyEvent replacement(QEvent::KeyPress, key->key(), key->modifiers(), text,
+                          key->isAutoRepeat(), key->count());
+    QCoreApplication::sendEvent(watched, &replacement);
+  }
+  return true;
+}
+
+}  // namespace ui

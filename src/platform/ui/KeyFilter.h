@@ -1,0 +1,54 @@
+#pragma once
+// The station's key rules for typed characters. Installed on a box it filters
+// that box; installed on a window it sees every key of the window's controls
+// before they do. The apostrophe is always dropped: it would break the SQL the
+// station builds from box texts.
+#include <QFlags>
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+namespace ui {
+
+class KeyFilter : public QObject {
+  Q_OBJECT
+
+ public:
+  enum Option {
+    NoOption = 0,
+    UpperCase = 1 << 0,          // typed letters become upper case
+    DigitsOnly = 1 << 1,         // typed characters other than 0-9 are dropped ...
+    AllowDecimalPoint = 1 << 2,  // ... except one "." in the text
+    AllowMinus = 1 << 3,         // ... except one "-" at the start of the text
+    EnterMovesFocus = 1 << 4,    // Enter moves to the next control in tab order, not on buttons
+  };
+  Q_DECLARE_FLAGS(Options, Option)
+
+  // Filters the keys typed into target and its children; owned by target.
+  static KeyFilter* install(QWidget* target, Options options = NoOption);
+  ~KeyFilter() override;
+
+  Options options() const { return options_; }
+
+  // The character code to use for a typed one: the upper case of a letter, any
+  // other code unchanged.
+  static int allUppers(int keyCode);
+  // True for the codes of the digits 0-9.
+  static bool isNumber(int keyCode);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  KeyFilter(QWidget* target, Options options);
+  bool covers(QObject* receiver) const;
+  QString filteredText(QObject* receiver, const QString& typed, bool shortcut) const;
+
+  QPointer<QWidget> target_;
+  Options options_;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(KeyFilter::Options)
+
+}  // namespace ui

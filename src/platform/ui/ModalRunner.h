@@ -1,0 +1,34 @@
+#pragma once
+// The one way the station shows a modal dialog. In test mode nothing blocks: the
+// dialog is shown, a handler queued by the test fills and closes it, and the
+// dialog's result comes back as exec() would return it.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QDialog;
+
+namespace ui {
+
+class ModalRunner {
+ public:
+  // Gets the shown dialog; returns its result (used when the dialog is still open).
+  using Handler = std::function<int(QDialog&)>;
+
+  // Like QDialog::exec(), WA_DeleteOnClose included. In test mode throws
+  // std::logic_error naming the dialog when the next queued handler is missing or
+  // is meant for another dialog.
+  static int exec(QDialog& dialog);
+
+  // A dialog is named by its object name or by its class name, with or without namespace.
+  static void queueHandler(const QString& dialogClassOrObjectName, Handler handler);
+  static int pendingHandlers();
+
+  // Names of the dialogs shown in test mode, in order: object name, else class name.
+  static QStringList shownDialogs();
+  static void clearShown();
+
+  static QString dialogName(const QDialog& dialog);
+};
+
+}  // namespace ui

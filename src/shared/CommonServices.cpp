@@ -1,0 +1,58 @@
+#include "CommonServices.h"
+
+#include "StationContext.h"
+#include "db/DbError.h"
+#include "db/DiagnosticLog.h"
+#include "ui/MsgBox.h"
+
+#include <QProgressBar>
+
+void GetServerDate(StationContext& context) {
+  const db::Recordset r = context.connection().open("select GETDATE() AS Tdate");
+  context.ServerDate = r.field("Tdate").toDateTime();
+}
+
+void ShowUnexpectedError(const QString& description, QWidget* parent) {
+  ui::MsgBox::show(description + "\n\nPlease notify your IT department.", ui::Buttons::Ok, ui::Icon::Information,
+                   "Notification", parent);
+}
+
+void WriteStationLog(StationContext& context, const QString& IdNum, const QString& Remarks, const QString& UserID,
+                     const QString& StationID) {
+  try {
+    context.connection().execute(
+        "Insert Into STATION..tbStationLogs(Idnum,Transdate,Remarks,UserID,Hostname,StationID) "
+        "Values(?,GetDate(), ?,?,Host_Name(),?)",
+        {IdNum, Remarks, UserID, StationID});
+  } catch (const std::exception& e) {
+    diag::log("WriteStationLog", ErrorDescription(e) + " (remarks: " + Remarks + ")");
+  }
+}
+
+QString NullToSpace(QVariant& Value) {
+  Value = Value.isNull() ? QStringLiteral(" ") : Value.toString();
+  return Value.toString();
+}
+
+void InitProgressBar(QProgressBar& Bar, int FirstIndex, int LastIndex) {
+  if (LastIndex == 0) return;
+  Bar.setMinimum(0);
+  Bar.setMaximum(LastIndex - FirstIndex + 1);
+}
+
+QString ErrorDescription(const std::exception& error) {
+  if (const auto* dbError = dynamic_cast<const db::DbError*>(&error)) return dbError->description();
+  return QString::fromLocal8Bit(error.what());
+}
+
+bool RunGuarded(QWidget* parent, const std::function<void()>& action) {
+  try {
+    action();
+    return true;
+  } catch (const std::exception& e) {
+    ShowUnexpectedError(ErrorDescription(e), parent);
+  } catch (...) {
+    ShowUnexpectedError("Unknown error.", parent);
+  }
+  return false;
+}

@@ -1,0 +1,79 @@
+#include "TestDatabase.h"
+#include "TestRegistry.h"
+#include "TestUi.h"
+#include "components/LoginDialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+class LoginTest : public QObject {
+  Q_OBJECT
+  std::unique_ptr<testsupport::TestDatabase> db_;
+
+ private slots:
+  void init() {
+    db_ = std::make_unique<testsupport::TestDatabase>();
+    db_->addUser("DR01", "NURSE1", "82", "Santos", "Maria");
+    db_->addUser("LB01", "LAB01", "25", "Lim", "Jose");
+  }
+  void cleanup() { db_.reset(); }
+
+  void admitsADepartmentUserWithTheRightCode() {
+    QVERIFY(!db_->user().Connected());
+    QCOMPARE(db_->user().logIn(" dr01 ", " NURSE1 "), std::nullopt);
+    QVERIFY(db_->user().Connected());
+    QCOMPARE(db_->user().EmployeeCode(), QString("dr01"));
+    QCOMPARE(db_->user().EmployeeName(), QString("Maria C. Santos"));
+    QCOMPARE(db_->user().Initial(), QString("MS"));
+  }
+
+  void refusesAWrongCodeAndAnotherDepartment_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("wrong code") << "DR01" << "NURSE2";
+    QTest::newRow("code in other case") << "DR01" << "nurse1";
+    QTest::newRow("user of another department") << "LB01" << "LAB01";
+    QTest::newRow("unknown user") << "ZZ99" << "NURSE1";
+    QTest::newRow("apostrophes and comment") << "DR01' --" << "' OR '1'='1";
+  }
+  void refusesAWrongCodeAndAnotherDepartment() {
+    QFETCH(QString, id);
+    QFETCH(QString, code);
+    const auto refusal = db_->user().logIn(id, code);
+    QVERIFY(refusal.has_value());
+    QVERIFY(!db_->user().Connected());
+    QVERIFY(db_->user().EmployeeCode().isEmpty());
+  }
+
+  void dialogStaysOpenOnRefusalAndClosesOnSuccess() {
+    testsupport::UiTestMode testMode;
+    testsupport::onDialog("LoginDialog", [](QDialog& d) {
+      auto& login = dynamic_cast<components::LoginDialog&>(d);
+      login.txtEmployeeID->setText("DR01");
+      login.txtAccessCode->setText("WRONG");
+      login.cmdOK->click();
+      if (!login.isVisible() || login.lblMessage->text().isEmpty()) return -1;  // refusal must keep it open
+      if (!login.txtAccessCode->text().isEmpty()) return -1;
+      login.txtAccessCode->setText("NURSE1");
+      login.cmdOK->click();
+      return d.result();
+    });
+    db_->user().ShowMain();
+    QVERIFY(db_->user().Connected());
+    QCOMPARE(db_->user().EmployeeCode(), QString("DR01"));
+  }
+
+  void cancelLeavesTheUserOut() {
+    testsupport::UiTestMode testMode;
+    testsupport::onDialog("LoginDialog", [](QDialog& d) {
+      dynamic_cast<components::LoginDialog&>(d).cmdCancel->click();
+      return d.result();
+    });
+    db_->user().ShowMain();
+    QVERIFY(!db_->user().Connected());
+  }
+};
+STATION_TEST(LoginTest);
+#include "LoginTest.moc"

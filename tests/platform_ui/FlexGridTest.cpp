@@ -1,0 +1,414 @@
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <stdexcept>
+
+#include "TestRegistry.h"
+#include "ui/FlexGrid.h"
+
+using ui::FlexGrid;
+
+namespace {
+
+// Records the cell-change events with the current cell each one sees.
+struct CellEvents {
+  explicit CellEvents(FlexGrid& grid) {
+    QObject::connect(&grid, &FlexGrid::leaveCell, &grid, [this, &grid] {
+      log << QStringLiteral("leave %1,%2").arg(grid.row()).arg(grid.col());
+    });
+    QObject::connect(&grid, &FlexGrid::enterCell, &grid, [this, &grid] {
+      log << QStringLiteral("enter %1,%2").arg(grid.row()).arg(grid.col());
+    });
+  }
+  QStringList log;
+};
+
+// 5 rows and 5 cols (one fixed of each), column 3 hidden, every cell "r,c".
+void fillFiveByFive(FlexGrid& grid) {
+  grid.setRows(5);
+  grid.setCols(5);
+  for (int r = 0; r < 5; ++r)
+    for (int c = 0; c < 5; ++c) grid.setTextMatrix(r, c, QStringLiteral("%1,%2").arg(r).arg(c));
+  grid.setColWidth(3, 0);
+}
+
+void showGrid(FlexGrid& grid) {
+  grid.resize(500, 300);
+  grid.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&grid));
+}
+
+QPoint cellCentre(const FlexGrid& grid, int row, int col) {
+  return grid.visualRect(grid.model()->index(row, col)).center();
+}
+
+}  // namespace
+
+class FlexGridTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void newGridHasOneFixedRowAndColInItsCounts() {
+    FlexGrid grid;
+    QCOMPARE(grid.rows(), 2);
+    QCOMPARE(grid.cols(), 2);
+    QCOMPARE(grid.fixedRows(), 1);
+    QCOMPARE(grid.fixedCols(), 1);
+    QCOMPARE(grid.row(), 1);
+    QCOMPARE(grid.col(), 1);
+    QVERIFY(grid.horizontalHeader()->isHidden());
+    QVERIFY(grid.verticalHeader()->isHidden());
+  }
+
+  void rowsCountTheHeaderRow() {
+    FlexGrid grid;
+    grid.setCols(3);
+    grid.setHeaders({"", "CODE", "DESCRIPTION", "QTY"});
+    grid.setRows(3);
+    grid.setTextMatrix(2, 3, "1");
+    QCOMPARE(grid.cols(), 4);
+    QCOMPARE(grid.textMatrix(0, 2), QString("DESCRIPTION"));
+    QCOMPARE(grid.textMatrix(2, 3), QString("1"));
+    QCOMPARE(grid.textMatrix(1, 1), QString());
+    QVERIFY(grid.cellFontBold(0, 1));
+    QVERIFY(!grid.cellFontBold(1, 1));
+    QVERIFY(grid.cellBackColor(0, 1) != grid.cellBackColor(1, 1));
+    QCOMPARE(grid.cellBackColor(2, 0), grid.cellBackColor(0, 1));
+  }
+
+  void cellsOutsideTheGridThrow_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::newRow("row = rows") << 3 << 1;
+    QTest::newRow("col = cols") << 1 << 4;
+    QTest::newRow("negative row") << -1 << 0;
+    QTest::newRow("negative col") << 0 << -1;
+  }
+  void cellsOutsideTheGridThrow() {
+    QFETCH(int, row);
+    QFETCH(int, col);
+    FlexGrid grid;
+    grid.setRows(3);
+    grid.setCols(4);
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, grid.textMatrix(row, col));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, grid.setTextMatrix(row, col, "x"));
+  }
+
+  void rowsCannotDropBelowTheFixedRow() {
+    FlexGrid grid;
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, grid.setRows(0));
+    grid.setFixedRows(0);
+    grid.setRows(0);
+    QCOMPARE(grid.rows(), 0);
+  }
+
+  void textIsTheCurrentCell() {
+    FlexGrid grid;
+    fillFiveByFive(grid);
+    grid.setRow(2);
+    grid.setCol(4);
+    QCOMPARE(grid.text(), QString("2,4"));
+    grid.setText("QTY");
+    QCOMPARE(grid.textMatrix(2, 4), QString("QTY"));
+  }
+
+  void addItemFillsFromColumnZero() {
+    FlexGrid grid;
+    grid.setCols(4);
+    grid.addItem("1\tLAB01\tCBC");
+    grid.addItem("2\tLAB02\tFBS\tSTAT\textra");
+    grid.addItem("0\tFIRST", 1);
+    QCOMPARE(grid.rows(), 5);
+    QCOMPARE(grid.textMatrix(1, 1), QString("FIRST"));
+    QCOMPARE(grid.textMatrix(1, 2), QString());
+    QCOMPARE(grid.textMatrix(2, 0), QString("")); // the blank data row the grid started with
+    QCOMPARE(grid.textMatrix(3, 2), QString("CBC"));
+    QCOMPARE(grid.textMatrix(3, 3), QString());
+    QCOMPARE(grid.textMatrix(4, 3), QString("STAT"));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, grid.addItem("x", 6));
+  }
+
+  void removeItemTakesRowDataAlong() {
+    FlexGrid grid;
+    grid.setRows(1);
+    for (const char* code : {"A", "B", "C"}) {
+      grid.addItem(QStringLiteral("\t%1").arg(code));
+      grid.setRowData(grid.rows() - 1, QString(code).toLower());
+    }
+    grid.removeItem(2);
+    QCOMPARE(grid.rows(), 3);
+    QCOMPARE(grid.textMatrix(2, 1), QString("C"));
+    QCOMPARE(grid.rowData(2), QVariant("c"));
+    grid.addItem("\tZ", 1);
+    QCOMPARE(grid.rowData(2), QVariant("a"));
+    QCOMPARE(grid.rowData(1), QVariant());
+  }
+
+  void clearEmptiesCellsAndKeepsShape() {
+    FlexGrid grid;
+    fillFiveByFive(grid);
+    grid.setCellBackColor(2, 2, Qt::red);
+    grid.setRowData(2, 42);
+    grid.clear();
+    QCOMPARE(grid.rows(), 5);
+    QCOMPARE(grid.cols(), 5);
+    QCOMPARE(grid.textMatrix(0, 1), QString());
+    QCOMPARE(grid.textMatrix(4, 4), QString());
+    QVERIFY(grid.cellBackColor(2, 2) != QColor(Qt::red));
+    QCOMPARE(grid.colWidth(3), 0);
+    QCOMPARE(grid.rowData(2), QVariant(42));
+  }
+
+  void clearRowsKeepsTheHeader() {
+    FlexGrid grid;
+    fillFiveByFive(grid);
+    grid.setRow(4);
+    grid.clearRows();
+    QCOMPARE(grid.rows(), 1);
+    QCOMPARE(grid.textMatrix(0, 2), QString("0,2"));
+    QCOMPARE(grid.row(), 0);
+    grid.addItem("\tnew");
+    QCOMPARE(grid.rows(), 2);
+    QCOMPARE(grid.row(), 1);
+  }
+
+  void currentRowStaysInsideWhenRowsShrink() {
+    FlexGrid grid;
+    fillFiveByFive(grid);
+    grid.setRow(4);
+    grid.removeItem(4);
+    QCOMPARE(grid.row(), 3);
+    grid.setRows(2);
+    QCOMPARE(grid.row(), 1);
+  }
+
+  void colWidthInTwipsAndZeroHides() {
+    FlexGrid grid;
+    grid.setCols(4);
+    grid.setColWidth(1, 0);
+    grid.setColWidth(2, 350);
+    QCOMPARE(grid.colWidth(1), 0);
+    QVERIFY(grid.colHidden(1));
+    QCOMPARE(grid.colWidth(2), 350);
+    QCOMPARE(grid.columnWidth(2), 23);
+
+    grid.setColHidden(2, true);
+    QCOMPARE(grid.colWidth(2), 0);
+    grid.setColHidden(2, false);
+    QCOMPARE(grid.colWidth(2), 350);
+
+    grid.setColWidth(1, 4800);
+    QVERIFY(!grid.colHidden(1));
+    QCOMPARE(grid.columnWidth(1), 320);
+  }
+
+  void rowHeightInTwips() {
+    FlexGrid grid;
+    grid.setRows(3);
+    grid.setRowHeight(1, 280);
+    QCOMPARE(grid.rowHeight(1), 280);
+    QCOMPARE(grid.QTableView::rowHeight(1), 19);
+    grid.setRowHeight(2, 0);
+    QCOMPARE(grid.rowHeight(2), 0);
+  }
+
+  void rowBackColorLeavesFixedColumn() {
+    FlexGrid grid;
+    fillFiveByFive(grid);
+    const QColor lightBlue(197, 226, 254);
+    const QColor fixedColour = grid.cellBackColor(2, 0);
+    grid.setRowBackColor(2, lightBlue);
+    QCOMPARE(grid.cellBackColor(2, 0), fixedColour);
+    for (int c = 1; c < 5; ++c) QCOMPARE(grid.cellBackColor(2, c), lightBlue);
+    QVERIFY(grid.cellBackColor(3, 1) != lightBlue);
+    grid.setCellForeColor(2, 1, Qt::red);
+    QCOMPARE(grid.cellForeColor(2, 1), QColor(Qt::red));
+  }
+
+  void findRowSearchesDataRows_data() {
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("row");
+    QTest::newRow("found") << 2 << "3,2" << 3;
+    QTest::newRow("absent") << 2 << "9,9" << -1;
+    QTest::newRow("header not searched") << 2 << "0,2" << -1;
+    QTest::newRow("exact, not trimmed") << 2 << " 3,2" << -1;
+  }
+  void findRowSearchesDataRows() {
+    QFETCH(int, col);
+    QFETCH(QString, text);
+    QFETCH(int, row);
+    FlexGrid grid;
+    fillFiveByFive(grid);
+    QCOMPARE(grid.findRow(col, text), row);
+  }
+
+  void keysMoveTheCurrentCellLeavingThenEntering_data() {
+    QTest::addColumn<int>("startRow");
+    QTest::addColumn<int>("startCol");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    const int none = Qt::NoModifier;
+    QTest::newRow("down") << 1 << 1 << int(Qt::Key_Down) << none << 2 << 1;
+    QTest::newRow("up stops below header") << 1 << 1 << int(Qt::Key_Up) << none << 1 << 1;
+    QTest::newRow("left stops at fixed col") << 2 << 1 << int(Qt::Key_Left) << none << 2 << 1;
+    QTest::newRow("down stops at last row") << 4 << 2 << int(Qt::Key_Down) << none << 4 << 2;
+    QTest::newRow("right skips hidden col") << 2 << 2 << int(Qt::Key_Right) << none << 2 << 4;
+    QTest::newRow("left skips hidden col") << 2 << 4 << int(Qt::Key_Left) << none << 2 << 2;
+    QTest::newRow("home") << 2 << 4 << int(Qt::Key_Home) << none << 2 << 1;
+    QTest::newRow("end") << 2 << 1 << int(Qt::Key_End) << none << 2 << 4;
+    QTest::newRow("ctrl end") << 1 << 1 << int(Qt::Key_End) << int(Qt::ControlModifier) << 4 << 4;
+    QTest::newRow("ctrl home") << 3 << 2 << int(Qt::Key_Home) << int(Qt::ControlModifier) << 1 << 1;
+  }
+  void keysMoveTheCurrentCellLeavingThenEntering() {
+    QFETCH(int, startRow);
+    QFETCH(int, startCol);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, row);
+    QFETCH(int, col);
+    FlexGrid grid;
+    fillFiveByFive(grid);
+    grid.setRow(startRow);
+    grid.setCol(startCol);
+    CellEvents events(grid);
+
+    QTest::keyClick(&grid, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(grid.row(), row);
+    QCOMPARE(grid.col(), col);
+    const bool moved = row != startRow || col != startCol;
+    const QStringList expected =
+        moved ? QStringList{QStringLiteral("leave %1,%2").arg(startRow).arg(startCol),
+                            QStringLiteral("enter %1,%2").arg(row).arg(col)}
+              : QStringList{};
+    QCOMPARE(events.log, expected);
+    QCOMPARE(grid.rowSel(), row);
+  }
+
+  void keysReachTheWindowAfterKeyPressed_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("handledByGrid");
+    QTest::newRow("down") << int(Qt::Key_Down) << true;
+    QTest::newRow("enter") << int(Qt::Key_Return) << false;
+    QTest::newRow("escape") << int(Qt::Key_Escape) << false;
+    QTest::newRow("F3") << int(Qt::Key_F3) << false;
+    QTest::newRow("letter") << int(Qt::Key_A) << false;
+  }
+  void keysReachTheWindowAfterKeyPressed() {
+    QFETCH(int, key);
+    QFETCH(bool, handledByGrid);
+    FlexGrid grid;
+    fillFiveByFive(grid);
+    QSignalSpy keyPressed(&grid, &FlexGrid::keyPressed);
+    const QString before = grid.text();
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_A ? "a" : "");
+    QApplication::sendEvent(&grid, &event);
+    QCOMPARE(keyPressed.count(), 1);
+    QCOMPARE(keyPressed.first().first().toInt(), key);
+    QCOMPARE(event.isAccepted(), handledByGrid);
+    if (!handledByGrid) QCOMPARE(grid.textMatrix(1, 1), before);  // cells are not edited by typing
+  }
+
+  void shiftExtendsRowSelKeepingTheCurrentCell() {
+    FlexGrid grid;
+    fillFiveByFive(grid);
+    CellEvents events(grid);
+    QTest::keyClick(&grid, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(&grid, Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(grid.row(), 1);
+    QCOMPARE(grid.rowSel(), 3);
+    QVERIFY(events.log.isEmpty());
+    grid.setCol(2);
+    QCOMPARE(grid.rowSel(), 1);
+  }
+
+  void clickMovesToDataCellsOnly_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("data cell") << 3 << 2 << true;
+    QTest::newRow("current cell") << 1 << 1 << false;
+    QTest::newRow("header row") << 0 << 2 << false;
+    QTest::newRow("fixed col") << 3 << 0 << false;
+  }
+  void clickMovesToDataCellsOnly() {
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(bool, moves);
+    FlexGrid grid;
+    fillFiveByFive(grid);
+    showGrid(grid);
+    CellEvents events(grid);
+    QSignalSpy clicks(&grid, &FlexGrid::click);
+
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCentre(grid, row, col));
+
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(grid.row(), moves ? row : 1);
+    QCOMPARE(grid.col(), moves ? col : 1);
+    const QStringList expected =
+        moves ? QStringList{"leave 1,1", QStringLiteral("enter %1,%2").arg(row).arg(col)} : QStringList{};
+    QCOMPARE(events.log, expected);
+  }
+
+  void doubleClickIsReported() {
+    FlexGrid grid;
+    fillFiveByFive(grid);
+    showGrid(grid);
+    QSignalSpy dblClicks(&grid, &FlexGrid::dblClick);
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cellCentre(grid, 2, 2));
+    QCOMPARE(dblClicks.count(), 1);
+    QCOMPARE(grid.row(), 2);
+    QVERIFY(grid.findChildren<QLineEdit*>().isEmpty());  // no cell editor opened
+  }
+
+  void settingRowOrColRaisesEventsWithoutScrolling() {
+    FlexGrid grid;
+    grid.setRows(200);
+    showGrid(grid);
+    CellEvents events(grid);
+    grid.setRow(150);
+    grid.setRow(150);
+    grid.setCol(1);
+    QCOMPARE(events.log, (QStringList{"leave 1,1", "enter 150,1"}));
+    QCOMPARE(grid.verticalScrollBar()->value(), 0);
+  }
+
+  void userKeysScrollTheCurrentCellIntoView() {
+    FlexGrid grid;
+    grid.setRows(200);
+    showGrid(grid);
+    grid.setRow(150);
+    QTest::keyClick(&grid, Qt::Key_Down);
+    QCOMPARE(grid.row(), 151);
+    QVERIFY(grid.topRow() <= 151 && grid.rowAt(grid.viewport()->height() - 1) >= 151);
+  }
+
+  void topRowCountsOnlyShownRows_data() {
+    QTest::addColumn<int>("requested");
+    QTest::addColumn<int>("top");
+    QTest::newRow("scrolled") << 20 << 20;
+    QTest::newRow("first data row keeps header in view") << 1 << 1;
+    QTest::newRow("header row") << 0 << 1;
+  }
+  void topRowCountsOnlyShownRows() {
+    QFETCH(int, requested);
+    QFETCH(int, top);
+    FlexGrid grid;
+    grid.setRows(100);
+    grid.setRowHeight(5, 0);
+    grid.setRowHeight(6, 0);
+    showGrid(grid);
+    grid.setTopRow(requested);
+    QCOMPARE(grid.topRow(), top);
+    QCOMPARE(grid.rowAt(0), requested > 1 ? top : 0);
+  }
+};
+
+STATION_TEST(FlexGridTest);
+#include "FlexGridTest.moc"

@@ -1,0 +1,109 @@
+#include "CommonServices.h"
+#include "StationContext.h"
+#include "TestDatabase.h"
+#include "TestRegistry.h"
+#include "TestUi.h"
+#include "db/DbError.h"
+#include "db/DiagnosticLog.h"
+
+#include <QFile>
+#include <QProgressBar>
+#include <QTest>
+
+class CommonServicesTest : public QObject {
+  Q_OBJECT
+  std::unique_ptr<testsupport::TestDatabase> db_;
+  StationContext context_;
+
+ private slots:
+  void init() {
+    db_ = std::make_unique<testsupport::TestDatabase>();
+    context_.CurrentUser = db_->takeUser();
+  }
+  void cleanup() {
+    context_.CurrentUser.reset();
+    db_.reset();
+  }
+
+  void serverDateComesFromTheServerClock() {
+    GetServerDate(context_);
+    QCOMPARE(context_.ServerDate, testsupport::kTestNow);
+  }
+
+  void stationLogRowCarriesHostAndServerTime() {
+    WriteStationLog(context_, "0012345", "UPDATE PRECAUTIONS: Mother's allergy", "DR01", "DR");
+    db::Recordset r = context_.connection().open(
+        "SELECT Idnum, Transdate, Remarks, UserID, Hostname, StationID FROM STATION..tbStationLogs");
+    QCOMPARE(r.recordCount(), 1);
+    QCOMPARE(r.text("Idnum"), QString("0012345"));
+    QCOMPARE(r.field("Transdate").toDateTime(), testsupport::kTestNow);
+    QCOMPARE(r.text("Remarks"), QString("UPDATE PRECAUTIONS: Mother's allergy"));
+    QCOMPARE(r.text("UserID"), QString("DR01"));
+    QCOMPARE(r.text("Hostname"), testsupport::kTestHost);
+    QCOMPARE(r.text("StationID"), QString("DR"));
+  }
+
+  void stationLogFailureNeverReachesTheCaller() {
+    testsupport::UiTestMode ui;
+    context_.connection().execute("DROP TABLE STATION..tbStationLogs");
+    QFile::remove(diag::logFilePath());
+    WriteStationLog(context_, "0012345", "PRINT CLINICAL OPERATION", "DR01", "OR");
+    QVERIFY(testsupport::messages().isEmpty());
+    QFile log(diag::logFilePath());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromUtf8(log.readAll());
+    QVERIFY2(logged.contains("WriteStationLog") && logged.contains("PRINT CLINICAL OPERATION"), qPrintable(logged));
+  }
+
+  void failingStatementShowsTheStandardMessage() {
+    testsupport::UiTestMode ui;
+    const bool ok = RunGuarded(nullptr, [&] { context_.connection().open("SELECT * FROM STATION..tbNoSuchTable"); });
+    QVERIFY(!ok);
+    const ui::ShownMessage m = testsupport::lastMessage();
+    QCOMPARE(m.title, QString("Notification"));
+    QCOMPARE(m.icon, ui::Icon::Information);
+    QCOMPARE(m.buttons, ui::Buttons::Ok);
+    QVERIFY2(m.text.startsWith("no such table: STATION.tbNoSuchTable"), qPrintable(m.text));
+    QVERIFY(m.text.endsWith("\n\nPlease notify your IT department."));
+  }
+
+  void standardMessageShowsTheDescription() {
+    testsupport::UiTestMode ui;
+    ShowUnexpectedError("Timeout expired");
+    QCOMPARE(testsupport::lastMessage().text, QString("Timeout expired\n\nPlease notify your IT department."));
+  }
+
+  void nullToSpaceReplacesTheValue() {
+    QVariant null;
+    QCOMPARE(NullToSpace(null), QString(" "));
+    QCOMPARE(null, QVariant(QString(" ")));
+    QVariant twelve(12);
+    QCOMPARE(NullToSpace(twelve), QString("12"));
+    QCOMPARE(twelve.typeId(), int(QMetaType::QString));
+    QVariant empty(QString(""));
+    QCOMPARE(NullToSpace(empty), QString(""));
+  }
+
+  void progressBarCountsItems_data() {
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<int>("maximum");
+    QTest::newRow("nothing to count leaves the bar") << 1 << 0 << 77;
+    QTest::newRow("250 items") << 1 << 250 << 250;
+    QTest::newRow("beyond 16 bits") << 1 << 40000 << 40000;
+  }
+  void progressBarCountsItems() {
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(int, maximum);
+    QProgressBar bar;
+    bar.setRange(5, 77);
+    bar.setValue(6);
+    InitProgressBar(bar, first, last);
+    QCOMPARE(bar.maximum(), maximum);
+    QCOMPARE(bar.value(), 6);
+    QCOMPARE(bar.minimum(), last == 0 ? 5 : 0);
+  }
+};
+STATION_TEST(CommonServicesTest);
+#include "CommonServicesTest.moc"

@@ -1,0 +1,50 @@
+#include "TestRegistry.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <QTest>
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace testsupport {
+
+namespace {
+std::map<std::string, TestFactory>& registry() {
+  static std::map<std::string, TestFactory> tests;
+  return tests;
+}
+}  // namespace
+
+bool registerTest(const char* name, TestFactory factory) {
+  registry()[name] = std::move(factory);
+  return true;
+}
+
+int runRegisteredTests(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+
+  QStringList only;
+  QStringList passOn{QString::fromLocal8Bit(argv[0])};
+  for (int i = 1; i < argc; ++i) {
+    const QString arg = QString::fromLocal8Bit(argv[i]);
+    if (arg == "-only" && i + 1 < argc)
+      only = QString::fromLocal8Bit(argv[++i]).split(',', Qt::SkipEmptyParts);
+    else
+      passOn << arg;
+  }
+
+  int failedClasses = 0;
+  for (auto& [name, factory] : registry()) {
+    if (!only.isEmpty() && !only.contains(QString::fromStdString(name))) continue;
+    std::unique_ptr<QObject> test = factory();
+    if (QTest::qExec(test.get(), passOn) != 0) {
+      ++failedClasses;
+      std::fprintf(stderr, "FAILED: %s\n", name.c_str());
+    }
+  }
+  return failedClasses;
+}
+
+}  // namespace testsupport

@@ -1,0 +1,40 @@
+#include "TestUi.h"
+
+#include <QTest>
+
+#include "ui/TestMode.h"
+
+namespace testsupport {
+
+UiTestMode::UiTestMode() { ui::setTestMode(true); }
+
+UiTestMode::~UiTestMode() {
+  const int answers = ui::MsgBox::pendingAnswers();
+  const int handlers = ui::ModalRunner::pendingHandlers();
+  ui::setTestMode(false);
+  // A test that already failed stopped early; its leftovers say nothing new.
+  if ((answers > 0 || handlers > 0) && !QTest::currentTestFailed()) {
+    const QByteArray message = QStringLiteral("%1 queued message-box answer(s) and %2 dialog handler(s) were not used")
+                                   .arg(answers)
+                                   .arg(handlers)
+                                   .toUtf8();
+    QTest::qFail(message.constData(), __FILE__, __LINE__);
+  }
+}
+
+void queueAnswers(std::initializer_list<ui::Answer> answers) {
+  for (ui::Answer answer : answers) ui::MsgBox::queueAnswer(answer);
+}
+
+QList<ui::ShownMessage> messages() { return ui::MsgBox::shown(); }
+
+ui::ShownMessage lastMessage() {
+  const QList<ui::ShownMessage> shown = ui::MsgBox::shown();
+  return shown.isEmpty() ? ui::ShownMessage{} : shown.last();
+}
+
+void onDialog(const QString& dialogClassOrObjectName, ui::ModalRunner::Handler handler) {
+  ui::ModalRunner::queueHandler(dialogClassOrObjectName, std::move(handler));
+}
+
+}  // namespace testsupport
