@@ -38,6 +38,36 @@ INSERT INTO tbCoRoom (RoomID, Description, StationID, RoomClassID, AccomodationI
 INSERT INTO tbCoRoom (RoomID, Description, StationID, RoomClassID, AccomodationID, RoomRate, Status) VALUES ('NS3-312', 'OB-GYN PRIVATE 312', 'NS3', 'C', 'PV', 4500, 'A');
 INSERT INTO tbCoRoom (RoomID, Description, StationID, RoomClassID, AccomodationID, RoomRate, Status) VALUES ('OR-REC1', 'OR RECOVERY 1', 'OR', 'B', 'SP', 2800, 'A');
 INSERT INTO tbCoRoom (RoomID, Description, StationID, RoomClassID, AccomodationID, RoomRate, Status) VALUES ('MIC-1', 'MICU BED 1', 'MIC', 'D', 'DX', 8000, 'A');
+-- More delivery-room beds for the patient list's demo patients.
+INSERT INTO tbCoRoom (RoomID, Description, StationID, RoomClassID, AccomodationID, RoomRate, Status) VALUES ('LR-4', 'LABOR ROOM 4', 'DR', 'A', 'LR', 1200, 'A');
+INSERT INTO tbCoRoom (RoomID, Description, StationID, RoomClassID, AccomodationID, RoomRate, Status) VALUES ('LR-5', 'LABOR ROOM 5', 'DR', 'A', 'LR', 1200, 'A');
+INSERT INTO tbCoRoom (RoomID, Description, StationID, RoomClassID, AccomodationID, RoomRate, Status) VALUES ('W102-A', 'WARD 102 BED A', 'DR', 'A', 'WD', 1500, 'A');
+INSERT INTO tbCoRoom (RoomID, Description, StationID, RoomClassID, AccomodationID, RoomRate, Status) VALUES ('W102-B', 'WARD 102 BED B', 'DR', 'A', 'WD', 1500, 'A');
+INSERT INTO tbCoRoom (RoomID, Description, StationID, RoomClassID, AccomodationID, RoomRate, Status) VALUES ('W102-C', 'WARD 102 BED C', 'DR', 'A', 'WD', 1500, 'A');
+INSERT INTO tbCoRoom (RoomID, Description, StationID, RoomClassID, AccomodationID, RoomRate, Status) VALUES ('W102-D', 'WARD 102 BED D', 'DR', 'A', 'WD', 1500, 'A');
+INSERT INTO tbCoRoom (RoomID, Description, StationID, RoomClassID, AccomodationID, RoomRate, Status) VALUES ('W103-A', 'WARD 103 BED A', 'DR', 'A', 'WD', 1500, 'A');
+INSERT INTO tbCoRoom (RoomID, Description, StationID, RoomClassID, AccomodationID, RoomRate, Status) VALUES ('W103-B', 'WARD 103 BED B', 'DR', 'A', 'WD', 1500, 'A');
+INSERT INTO tbCoRoom (RoomID, Description, StationID, RoomClassID, AccomodationID, RoomRate, Status) VALUES ('W103-C', 'WARD 103 BED C', 'DR', 'A', 'WD', 1500, 'A');
+INSERT INTO tbCoRoom (RoomID, Description, StationID, RoomClassID, AccomodationID, RoomRate, Status) VALUES ('W103-D', 'WARD 103 BED D', 'DR', 'A', 'WD', 1500, 'A');
+INSERT INTO tbCoRoom (RoomID, Description, StationID, RoomClassID, AccomodationID, RoomRate, Status) VALUES ('W104-A', 'WARD 104 BED A', 'DR', 'A', 'WD', 1500, 'A');
+INSERT INTO tbCoRoom (RoomID, Description, StationID, RoomClassID, AccomodationID, RoomRate, Status) VALUES ('W104-B', 'WARD 104 BED B', 'DR', 'A', 'WD', 1500, 'A');
+INSERT INTO tbCoRoom (RoomID, Description, StationID, RoomClassID, AccomodationID, RoomRate, Status) VALUES ('W104-C', 'WARD 104 BED C', 'DR', 'A', 'WD', 1500, 'A');
+INSERT INTO tbCoRoom (RoomID, Description, StationID, RoomClassID, AccomodationID, RoomRate, Status) VALUES ('W104-D', 'WARD 104 BED D', 'DR', 'A', 'WD', 1500, 'A');
+INSERT INTO tbCoRoom (RoomID, Description, StationID, RoomClassID, AccomodationID, RoomRate, Status) VALUES ('W105-A', 'WARD 105 BED A', 'DR', 'A', 'WD', 1500, 'A');
+INSERT INTO tbCoRoom (RoomID, Description, StationID, RoomClassID, AccomodationID, RoomRate, Status) VALUES ('W105-B', 'WARD 105 BED B', 'DR', 'A', 'WD', 1500, 'A');
+INSERT INTO tbCoRoom (RoomID, Description, StationID, RoomClassID, AccomodationID, RoomRate, Status) VALUES ('W105-C', 'WARD 105 BED C', 'DR', 'A', 'WD', 1500, 'A');
+INSERT INTO tbCoRoom (RoomID, Description, StationID, RoomClassID, AccomodationID, RoomRate, Status) VALUES ('W105-D', 'WARD 105 BED D', 'DR', 'A', 'WD', 1500, 'A');
+INSERT INTO tbCoRoom (RoomID, Description, StationID, RoomClassID, AccomodationID, RoomRate, Status) VALUES ('SP-206A', 'SEMI-PRIVATE 206 BED A', 'DR', 'B', 'SP', 2800, 'A');
+INSERT INTO tbCoRoom (RoomID, Description, StationID, RoomClassID, AccomodationID, RoomRate, Status) VALUES ('SP-206B', 'SEMI-PRIVATE 206 BED B', 'DR', 'B', 'SP', 2800, 'A');
+INSERT INTO tbCoRoom (RoomID, Description, StationID, RoomClassID, AccomodationID, RoomRate, Status) VALUES ('SP-207A', 'SEMI-PRIVATE 207 BED A', 'DR', 'B', 'SP', 2800, 'A');
+INSERT INTO tbCoRoom (RoomID, Description, StationID, RoomClassID, AccomodationID, RoomRate, Status) VALUES ('SP-207B', 'SEMI-PRIVATE 207 BED B', 'DR', 'B', 'SP', 2800, 'A');
+INSERT INTO tbCoRoom (RoomID, Description, StationID, RoomClassID, AccomodationID, RoomRate, Status) VALUES ('PV-208', 'PRIVATE 208', 'DR', 'C', 'PV', 4500, 'A');
+INSERT INTO tbCoRoom (RoomID, Description, StationID, RoomClassID, AccomodationID, RoomRate, Status) VALUES ('PV-209', 'PRIVATE 209', 'DR', 'C', 'PV', 4500, 'A');
+INSERT INTO tbCoRoom (RoomID, Description, StationID, RoomClassID, AccomodationID, RoomRate, Status) VALUES ('PV-210', 'PRIVATE 210', 'DR', 'C', 'PV', 4500, 'A');
+INSERT INTO tbCoRoom (RoomID, Description, StationID, RoomClassID, AccomodationID, RoomRate, Status) VALUES ('PV-211', 'PRIVATE 211', 'DR', 'C', 'PV', 4500, 'A');
+INSERT INTO tbCoRoom (RoomID, Description, StationID, RoomClassID, AccomodationID, RoomRate, Status) VALUES ('DX-212', 'DELUXE PRIVATE 212', 'DR', 'D', 'DX', 6500, 'A');
+INSERT INTO tbCoRoom (RoomID, Description, StationID, RoomClassID, AccomodationID, RoomRate, Status) VALUES ('ST-302', 'SUITE 302', 'DR', 'E', 'SU', 9500, 'A');
+INSERT INTO tbCoRoom (RoomID, Description, StationID, RoomClassID, AccomodationID, RoomRate, Status) VALUES ('RR-1', 'DELIVERY RECOVERY ROOM 1', 'DR', 'B', 'SP', 2800, 'A');
 
 INSERT INTO tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, Title, Specialization, Status) VALUES ('1001', 'ALCANTARA', 'ROSARIO', 'BELMONTE', 'MD', 'OBSTETRICS AND GYNECOLOGY', 'A');
 INSERT INTO tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, Title, Specialization, Status) VALUES ('1002', 'BAUTISTA', 'EMMANUEL', 'CRUZ', 'MD', 'OBSTETRICS AND GYNECOLOGY', 'A');
@@ -147,3 +177,66 @@ INSERT INTO tbCoXrayExam (XrayExamID, XrayExam, RateA, RateB, RateC, RateD, Rate
 INSERT INTO tbCoUltraExam (UltraExamID, UltraExam, RateA, RateB, RateC, RateD, RateE, RateF, IsProcedure, OpenQuantity, MaxQty, Status, Common) VALUES (201, 'PELVIC ULTRASOUND', 1200, 1300, 1400, 1500, 1700, 1000, 0, 0, NULL, 'A', 'Y');
 INSERT INTO tbCoUltraExam (UltraExamID, UltraExam, RateA, RateB, RateC, RateD, RateE, RateF, IsProcedure, OpenQuantity, MaxQty, Status, Common) VALUES (202, 'BIOPHYSICAL PROFILE', 1800, 1900, 2100, 2300, 2500, 1500, 0, 0, NULL, 'A', 'Y');
 INSERT INTO tbCoUltraExam (UltraExamID, UltraExam, RateA, RateB, RateC, RateD, RateE, RateF, IsProcedure, OpenQuantity, MaxQty, Status, Common) VALUES (203, 'TRANSVAGINAL ULTRASOUND', 1500, 1600, 1700, 1800, 2000, 1300, 1, 1, 2, 'A', 'Y');
+
+-- Request checks and pricing lookups.
+-- A portable chest X-ray may be ordered up to three times.
+INSERT INTO tbCoXrayExam (XrayExamID, XrayExam, RateA, RateB, RateC, RateD, RateE, RateF, IsProcedure, OpenQuantity, MaxQty, Status, Common) VALUES (104, 'PORTABLE CHEST X-RAY, SERIAL', 800, 850, 900, 950, 1000, 700, 1, 1, 3, 'A', 'N');
+
+-- The prenatal profile (487) stands for four member exams.
+INSERT INTO tbCoLabProfile (ProfileID, LabExamID, ItemNo) VALUES (487, 482, 1);
+INSERT INTO tbCoLabProfile (ProfileID, LabExamID, ItemNo) VALUES (487, 483, 2);
+INSERT INTO tbCoLabProfile (ProfileID, LabExamID, ItemNo) VALUES (487, 484, 3);
+INSERT INTO tbCoLabProfile (ProfileID, LabExamID, ItemNo) VALUES (487, 485, 4);
+
+-- Specimens. The glucose tolerance test may be done on two (the nurse picks one);
+-- the profile and the bleeding and clotting time need none.
+INSERT INTO tbCoLabSpecimen (SpecimenID, Description) VALUES ('WB', 'WHOLE BLOOD (EDTA)');
+INSERT INTO tbCoLabSpecimen (SpecimenID, Description) VALUES ('SR', 'SERUM');
+INSERT INTO tbCoLabSpecimen (SpecimenID, Description) VALUES ('UR', 'RANDOM URINE');
+INSERT INTO tbCoLabSpecimen (SpecimenID, Description) VALUES ('CB', 'CAPILLARY BLOOD');
+INSERT INTO tbCoLabSpecimen (SpecimenID, Description) VALUES ('PF', 'PLASMA (FLUORIDE)');
+INSERT INTO tbCoLabExamSpecimen (LabExamID, SpecimenID) VALUES (482, 'WB');
+INSERT INTO tbCoLabExamSpecimen (LabExamID, SpecimenID) VALUES (483, 'WB');
+INSERT INTO tbCoLabExamSpecimen (LabExamID, SpecimenID) VALUES (484, 'UR');
+INSERT INTO tbCoLabExamSpecimen (LabExamID, SpecimenID) VALUES (485, 'SR');
+INSERT INTO tbCoLabExamSpecimen (LabExamID, SpecimenID) VALUES (486, 'WB');
+INSERT INTO tbCoLabExamSpecimen (LabExamID, SpecimenID) VALUES (488, 'CB');
+INSERT INTO tbCoLabExamSpecimen (LabExamID, SpecimenID) VALUES (489, 'PF');
+INSERT INTO tbCoLabExamSpecimen (LabExamID, SpecimenID) VALUES (489, 'SR');
+
+-- Receivable codes: kind 1 services under section DR, kind 3 medicines and
+-- supplies under section OR.
+INSERT INTO tbCoARCode (RevenueID, Section, Kind, ARCode) VALUES ('DR', 'DR', '1', '4100-DR');
+INSERT INTO tbCoARCode (RevenueID, Section, Kind, ARCode) VALUES ('OR', 'DR', '1', '4100-OR');
+INSERT INTO tbCoARCode (RevenueID, Section, Kind, ARCode) VALUES ('EQ', 'DR', '1', '4100-EQ');
+INSERT INTO tbCoARCode (RevenueID, Section, Kind, ARCode) VALUES ('PK', 'DR', '1', '4100-PK');
+INSERT INTO tbCoARCode (RevenueID, Section, Kind, ARCode) VALUES ('LB', 'DR', '1', '4200-LB');
+INSERT INTO tbCoARCode (RevenueID, Section, Kind, ARCode) VALUES ('PH', 'OR', '3', '4300-PH');
+INSERT INTO tbCoARCode (RevenueID, Section, Kind, ARCode) VALUES ('CS', 'OR', '3', '4300-CS');
+
+-- Rates of the doctors without a fee table of their own.
+INSERT INTO tbCoDoctorRate (DoctorID, RateClass, Amount) VALUES ('1006', 'A', 5000);
+INSERT INTO tbCoDoctorRate (DoctorID, RateClass, Amount) VALUES ('1006', 'B', 6000);
+INSERT INTO tbCoDoctorRate (DoctorID, RateClass, Amount) VALUES ('1006', 'C', 7500);
+INSERT INTO tbCoDoctorRate (DoctorID, RateClass, Amount) VALUES ('1006', 'D', 9000);
+INSERT INTO tbCoDoctorRate (DoctorID, RateClass, Amount) VALUES ('1006', 'E', 12000);
+INSERT INTO tbCoDoctorRate (DoctorID, RateClass, Amount) VALUES ('1008', 'A', 1500);
+INSERT INTO tbCoDoctorRate (DoctorID, RateClass, Amount) VALUES ('1008', 'C', 2500);
+INSERT INTO tbCoDoctorRate (DoctorID, RateClass, Amount) VALUES ('1007', 'A', 2000);
+INSERT INTO tbCoDoctorRate (DoctorID, RateClass, Amount) VALUES ('1007', 'C', 3500);
+
+-- RUV rates of the delivery and caesarean procedures.
+INSERT INTO tbCoProcedureRUV (OtherRevenueID, RateClass, Rate) VALUES ('D001', 'A', 6400);
+INSERT INTO tbCoProcedureRUV (OtherRevenueID, RateClass, Rate) VALUES ('D001', 'B', 7200);
+INSERT INTO tbCoProcedureRUV (OtherRevenueID, RateClass, Rate) VALUES ('D001', 'C', 8800);
+INSERT INTO tbCoProcedureRUV (OtherRevenueID, RateClass, Rate) VALUES ('O001', 'A', 15600);
+INSERT INTO tbCoProcedureRUV (OtherRevenueID, RateClass, Rate) VALUES ('O001', 'C', 20800);
+
+-- Health-plan prices (class I: emergency-room HMO patients).
+INSERT INTO tbCoHMORate (RevenueID, ItemID, RateClass, HMORate) VALUES ('DR', 'D001', 'A', 5500);
+INSERT INTO tbCoHMORate (RevenueID, ItemID, RateClass, HMORate) VALUES ('DR', 'D001', 'B', 6500);
+INSERT INTO tbCoHMORate (RevenueID, ItemID, RateClass, HMORate) VALUES ('DR', 'D001', 'E', 9900);
+INSERT INTO tbCoHMORate (RevenueID, ItemID, RateClass, HMORate) VALUES ('DR', 'D005', 'A', 700);
+INSERT INTO tbCoHMORate (RevenueID, ItemID, RateClass, HMORate) VALUES ('DR', 'D005', 'I', 950);
+INSERT INTO tbCoHMORate (RevenueID, ItemID, RateClass, HMORate) VALUES ('LB', '482', 'A', 320);
+INSERT INTO tbCoHMORate (RevenueID, ItemID, RateClass, HMORate) VALUES ('LB', '482', 'E', 450);

@@ -14,3 +14,23 @@ INSERT INTO tbInvStockcard (TransDate, LocationID, ItemID, Description, TransTyp
 INSERT INTO tbInvStockcard (TransDate, LocationID, ItemID, Description, TransType, Quantity, UnitCost, SellingPrice, Amount, IDNum, HospNum, RefNum, ChargeSlip, PackageID, CreditMemoNum, Remarks, UserID, StationID) VALUES ('2026-12-09 17:12:00', '20', 'PH00210', 'OXYTOCIN 10 IU AMPULE', 'I', 3, 40, 85, 255, '2612003', '0041203', 'C1042D', '1042', 'PKG-CS', NULL, NULL, 'DR02', 'DR');
 INSERT INTO tbInvStockcard (TransDate, LocationID, ItemID, Description, TransType, Quantity, UnitCost, SellingPrice, Amount, IDNum, HospNum, RefNum, ChargeSlip, PackageID, CreditMemoNum, Remarks, UserID, StationID) VALUES ('2026-12-09 17:15:00', '21', 'CS00310', 'STERILE GLOVES SIZE 7', 'I', 6, 12, 30, 180, '2612003', '0041203', 'C1042D', '1042', '', NULL, NULL, 'DR02', 'DR');
 INSERT INTO tbInvStockcard (TransDate, LocationID, ItemID, Description, TransType, Quantity, UnitCost, SellingPrice, Amount, IDNum, HospNum, RefNum, ChargeSlip, PackageID, CreditMemoNum, Remarks, UserID, StationID) VALUES ('2026-12-10 09:00:00', '21', 'CS00310', 'STERILE GLOVES SIZE 7', 'R', -2, 12, 30, -60, '2612003', '0041203', 'C1042D', '1042', '', 'CM0000123', 'UNUSED, RETURNED SEALED', 'DR02', 'DR');
+
+-- Items with their formulary flag, and the stock on hand per location. Cefuroxime
+-- is off the formulary; the sutures are out of stock in central supply, and the
+-- delivery-room stock room keeps only gloves and oxytocin.
+INSERT INTO tbInvMaster (ItemID, Description, Route, IsPNF, Status) VALUES ('PH00125', 'CEFAZOLIN 1 G VIAL', 'IV', 1, 'A');
+INSERT INTO tbInvMaster (ItemID, Description, Route, IsPNF, Status) VALUES ('PH00210', 'OXYTOCIN 10 IU AMPULE', 'IM', 1, 'A');
+INSERT INTO tbInvMaster (ItemID, Description, Route, IsPNF, Status) VALUES ('PH00215', 'METHYLERGOMETRINE 200 MCG AMPULE', 'IM', 1, 'A');
+INSERT INTO tbInvMaster (ItemID, Description, Route, IsPNF, Status) VALUES ('PH00301', 'PARACETAMOL 500 MG TABLET', 'PO', 1, 'A');
+INSERT INTO tbInvMaster (ItemID, Description, Route, IsPNF, Status) VALUES ('PH00488', 'CEFUROXIME 750 MG VIAL', 'IV', 0, 'A');
+INSERT INTO tbInvMaster (ItemID, Description, Route, IsPNF, Status) VALUES ('CS00310', 'STERILE GLOVES SIZE 7', NULL, 0, 'A');
+INSERT INTO tbInvMaster (ItemID, Description, Route, IsPNF, Status) VALUES ('CS00412', 'CHROMIC CATGUT 2-0 SUTURE', NULL, 0, 'A');
+INSERT INTO tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('20', 'PH00125', 48);
+INSERT INTO tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('20', 'PH00210', 120);
+INSERT INTO tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('20', 'PH00215', 35);
+INSERT INTO tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('20', 'PH00301', 600);
+INSERT INTO tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('20', 'PH00488', 12);
+INSERT INTO tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('21', 'CS00310', 250);
+INSERT INTO tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('21', 'CS00412', 0);
+INSERT INTO tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('22', 'CS00310', 40);
+INSERT INTO tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('22', 'PH00210', 20);

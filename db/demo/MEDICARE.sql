@@ -11,3 +11,15 @@ INSERT INTO tbMed_Procedures (RVSCode, Description, PackageID) VALUES ('59400', 
 INSERT INTO tbMed_Procedures (RVSCode, Description, PackageID) VALUES ('59510', 'Caesarean section', 'CS');
 INSERT INTO tbMed_Procedures (RVSCode, Description, PackageID) VALUES ('58120', 'Dilatation and curettage', 'DC');
 INSERT INTO tbMed_Procedures (RVSCode, Description, PackageID) VALUES ('99460', 'Newborn care package', 'NCP');
+
+-- Diagnosis codes of the delivery room's usual cases.
+INSERT INTO tbICD10 (ICDCode, Description) VALUES ('O80', 'Encounter for full-term uncomplicated delivery');
+INSERT INTO tbICD10 (ICDCode, Description) VALUES ('O82', 'Encounter for cesarean delivery without indication');
+INSERT INTO tbICD10 (ICDCode, Description) VALUES ('O32.1', 'Maternal care for breech presentation');
+INSERT INTO tbICD10 (ICDCode, Description) VALUES ('O33.9', 'Maternal care for disproportion, unspecified');
+INSERT INTO tbICD10 (ICDCode, Description) VALUES ('O42.0', 'Premature rupture of membranes, onset of labour within 24 hours');
+INSERT INTO tbICD10 (ICDCode, Description) VALUES ('O62.2', 'Other uterine inertia');
+INSERT INTO tbICD10 (ICDCode, Description) VALUES ('O70.1', 'Second degree perineal laceration during delivery');
+INSERT INTO tbICD10 (ICDCode, Description) VALUES ('O72.1', 'Other immediate postpartum haemorrhage');
+INSERT INTO tbICD10 (ICDCode, Description) VALUES ('O13', 'Gestational hypertension without significant proteinuria');
+INSERT INTO tbICD10 (ICDCode, Description) VALUES ('O24.4', 'Diabetes mellitus arising in pregnancy');

@@ -119,6 +119,21 @@ INSERT INTO tbNurseUserRights (EmployeeID, EmployeeRights, UpdatedBy, UpdatedDat
 INSERT INTO tbNurseUserRights (EmployeeID, EmployeeRights, UpdatedBy, UpdatedDate) VALUES ('OR06', '|1|10|36|37', 'DR01', '2026-11-30 08:00:00');
 INSERT INTO tbNurseUserRights (EmployeeID, EmployeeRights, UpdatedBy, UpdatedDate) VALUES ('DR07', '|1|10', 'DR01', '2026-11-30 08:00:00');
 
+-- Standard reasons of cancellations and returns (list 3). One retired remark and one
+-- remark of another list are not offered.
+INSERT INTO tbNurseCMRemarks (RemarksID, ListID, Remarks, Status) VALUES (1, 3, 'WRONG ENTRY', 'A');
+INSERT INTO tbNurseCMRemarks (RemarksID, ListID, Remarks, Status) VALUES (2, 3, 'DOUBLE ENTRY', 'A');
+INSERT INTO tbNurseCMRemarks (RemarksID, ListID, Remarks, Status) VALUES (3, 3, 'WRONG PATIENT', 'A');
+INSERT INTO tbNurseCMRemarks (RemarksID, ListID, Remarks, Status) VALUES (4, 3, 'CANCELLED BY ATTENDING PHYSICIAN', 'A');
+INSERT INTO tbNurseCMRemarks (RemarksID, ListID, Remarks, Status) VALUES (5, 3, 'PATIENT REFUSED', 'A');
+INSERT INTO tbNurseCMRemarks (RemarksID, ListID, Remarks, Status) VALUES (6, 3, 'UNUSED MEDICINE', 'A');
+INSERT INTO tbNurseCMRemarks (RemarksID, ListID, Remarks, Status) VALUES (7, 3, 'UNUSED SUPPLIES', 'A');
+INSERT INTO tbNurseCMRemarks (RemarksID, ListID, Remarks, Status) VALUES (8, 3, 'PATIENT DISCHARGED', 'A');
+INSERT INTO tbNurseCMRemarks (RemarksID, ListID, Remarks, Status) VALUES (9, 3, 'CHANGE OF DOCTORS ORDER', 'A');
+INSERT INTO tbNurseCMRemarks (RemarksID, ListID, Remarks, Status) VALUES (10, 3, 'ITEM NOT AVAILABLE', 'A');
+INSERT INTO tbNurseCMRemarks (RemarksID, ListID, Remarks, Status) VALUES (11, 3, 'EXAM DONE OUTSIDE', 'I');
+INSERT INTO tbNurseCMRemarks (RemarksID, ListID, Remarks, Status) VALUES (12, 1, 'DAMAGED IN TRANSIT', 'A');
+
 -- Station reports offered in the chart. Type 11 has no report: its row is switched off.
 INSERT INTO tbNurse_ReportList (ReportType, ReportName, RecordStatus) VALUES (0, 'Diet List', 1);
 INSERT INTO tbNurse_ReportList (ReportType, ReportName, RecordStatus) VALUES (1, 'Census Report by Station', 1);
@@ -163,3 +178,26 @@ INSERT INTO tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationI
 INSERT INTO tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2612007', '2026-12-12 07:20:41', 'UPDATE PRECAUTIONS: FALL PRECAUTION. HIGH RISK FOR POSTPARTUM HEMORRHAGE', 'DR02', 'DR-WS02', 'DR');
 INSERT INTO tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('DR01', '2026-12-12 07:45:03', 'Log In: Version: 8.0.1', 'DR01', 'DR-WS01', 'DR');
 INSERT INTO tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2612003', '2026-12-12 08:05:30', 'UPDATE BABY INFO:', 'DR01', 'DR-WS01', 'DR');
+-- Logged nursing actions of each kind the nurse log report lists (cancelled and sent
+-- requests, diet, height and weight, delivery operation, profile, revoked discharge order).
+INSERT INTO tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2612003', '2026-12-11 11:15:20', 'REVOKE DISCHARGE ORDER: DOCTOR DEFERRED THE DISCHARGE, FEBRILE', 'DR04', 'DR-WS01', 'DR');
+INSERT INTO tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2612010', '2026-12-11 09:02:44', 'EDIT PATIENT PROFILE: ALLERGIES, PREVIOUS ADMISSIONS', 'DR03', 'DR-WS02', 'DR');
+INSERT INTO tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2612007', '2026-12-11 17:20:03', 'CHANGE DIET: SOFT DIET TO REGULAR DIET', 'DR03', 'DR-WS02', 'DR');
+INSERT INTO tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2612001', '2026-12-11 23:05:10', 'SEND REQUEST: PLATELET COUNT (LB) STAT', 'DR02', 'DR-WS02', 'DR');
+INSERT INTO tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2612001', '2026-12-11 23:30:05', 'CANCEL REQUEST: PLATELET COUNT (LB) - WRONG ENTRY', 'DR01', 'DR-WS01', 'DR');
+INSERT INTO tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2612002', '2026-12-12 04:20:31', 'CHANGE HEIGHT AND WEIGHT: 155 CM, 68 KG', 'DR02', 'DR-WS02', 'DR');
+INSERT INTO tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2612001', '2026-12-12 06:40:12', 'SEND REQUEST: URINALYSIS (LB)', 'DR02', 'DR-WS02', 'DR');
+INSERT INTO tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2612012', '2026-12-06 10:15:36', 'PRINT CLINICAL OPERATION: LOW SEGMENT CAESAREAN SECTION', 'OR06', 'OR-WS01', 'OR');
+INSERT INTO tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2612001', '2026-12-12 08:10:09', 'SEND REQUEST: COMPLETE BLOOD COUNT (LB)', 'DR02', 'DR-WS02', 'DR');
+
+-- Requests sent for REYES (2612001): a complete blood count still pending, a
+-- urinalysis processed this morning, a platelet count revoked, and an ultrasound
+-- requested by the operating room.
+INSERT INTO tbNurseCommunicationFile (RequestNum, IDNum, HospNum, PatientType, RevenueID, ItemID, Description, Quantity, Amount, Stat, Remarks, RequestDate, RequestBy, StationID, RecordStatus, ProcessDate, ProcessBy, RevokeDate, RevokeBy) VALUES (5001, '2612001', '0041201', 'I', 'LB', '482', 'COMPLETE BLOOD COUNT', 1, 350, 'N', NULL, '2026-12-12 08:10:00', 'DR02', 'DR', '', NULL, NULL, NULL, NULL);
+INSERT INTO tbNurseCommunicationFile (RequestNum, IDNum, HospNum, PatientType, RevenueID, ItemID, Description, Quantity, Amount, Stat, Remarks, RequestDate, RequestBy, StationID, RecordStatus, ProcessDate, ProcessBy, RevokeDate, RevokeBy) VALUES (5002, '2612001', '0041201', 'I', 'LB', '484', 'URINALYSIS', 1, 150, 'N', NULL, '2026-12-12 06:40:00', 'DR02', 'DR', 'X', '2026-12-12 07:55:00', 'LB01', NULL, NULL);
+INSERT INTO tbNurseCommunicationFile (RequestNum, IDNum, HospNum, PatientType, RevenueID, ItemID, Description, Quantity, Amount, Stat, Remarks, RequestDate, RequestBy, StationID, RecordStatus, ProcessDate, ProcessBy, RevokeDate, RevokeBy) VALUES (5003, '2612001', '0041201', 'I', 'LB', '486', 'PLATELET COUNT', 1, 200, 'Y', NULL, '2026-12-11 23:05:00', 'DR02', 'DR', 'R', NULL, NULL, '2026-12-11 23:30:00', 'DR01');
+INSERT INTO tbNurseCommunicationFile (RequestNum, IDNum, HospNum, PatientType, RevenueID, ItemID, Description, Quantity, Amount, Stat, Remarks, RequestDate, RequestBy, StationID, RecordStatus, ProcessDate, ProcessBy, RevokeDate, RevokeBy) VALUES (5004, '2612001', '0041201', 'I', 'US', '201', 'PELVIC ULTRASOUND', 1, 1200, 'N', NULL, '2026-12-12 07:15:00', 'OR06', 'OR', '', NULL, NULL, NULL, NULL);
+
+-- Medicines of REYES: two of the three oxytocin ampules are given, the cefazolin is.
+INSERT INTO tbNursePatientMedicines (IDNum, ItemID, Quantity, Administered, RequestDate) VALUES ('2612001', 'PH00210', 3, 2, '2026-12-11 23:00:00');
+INSERT INTO tbNursePatientMedicines (IDNum, ItemID, Quantity, Administered, RequestDate) VALUES ('2612001', 'PH00125', 1, 1, '2026-12-11 23:00:00');

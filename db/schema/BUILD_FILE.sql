@@ -198,3 +198,58 @@ CREATE TABLE tbCoUltraExam (
   Status        TEXT COLLATE TSQL,
   Common        TEXT COLLATE TSQL
 );
+
+-- Members of the laboratory profiles: ProfileID is the profile's own LabExamID,
+-- LabExamID a member exam; ItemNo keeps the members' order.
+CREATE TABLE tbCoLabProfile (
+  ProfileID  INTEGER NOT NULL,
+  LabExamID  INTEGER NOT NULL,
+  ItemNo     INTEGER,
+  PRIMARY KEY (ProfileID, LabExamID)
+);
+
+-- Specimens, and the specimens a laboratory exam may be done on.
+CREATE TABLE tbCoLabSpecimen (
+  SpecimenID   TEXT COLLATE TSQL NOT NULL PRIMARY KEY,
+  Description  TEXT COLLATE TSQL
+);
+CREATE TABLE tbCoLabExamSpecimen (
+  LabExamID   INTEGER NOT NULL,
+  SpecimenID  TEXT COLLATE TSQL NOT NULL,
+  PRIMARY KEY (LabExamID, SpecimenID)
+);
+
+-- Receivable (AR) codes of a revenue by section ('DR', 'OR') and kind
+-- ('1' services, '2', '3' medicines and supplies).
+CREATE TABLE tbCoARCode (
+  RevenueID  TEXT COLLATE TSQL NOT NULL,
+  Section    TEXT COLLATE TSQL NOT NULL,
+  Kind       TEXT COLLATE TSQL NOT NULL,
+  ARCode     TEXT COLLATE TSQL,
+  PRIMARY KEY (RevenueID, Section, Kind)
+);
+
+-- Doctors' rates per rate class, for doctors without a fee table (tbCoDoctorBill).
+CREATE TABLE tbCoDoctorRate (
+  DoctorID   TEXT COLLATE TSQL NOT NULL,
+  RateClass  TEXT COLLATE TSQL NOT NULL,
+  Amount     NUMERIC,
+  PRIMARY KEY (DoctorID, RateClass)
+);
+
+-- Relative-unit-value rates of procedures (tbCoOtherRevenue items) per rate class.
+CREATE TABLE tbCoProcedureRUV (
+  OtherRevenueID  TEXT COLLATE TSQL NOT NULL,
+  RateClass       TEXT COLLATE TSQL NOT NULL,
+  Rate            NUMERIC,
+  PRIMARY KEY (OtherRevenueID, RateClass)
+);
+
+-- Health-plan (HMO) prices of items by department (RevenueID) and rate class.
+CREATE TABLE tbCoHMORate (
+  RevenueID  TEXT COLLATE TSQL NOT NULL,
+  ItemID     TEXT COLLATE TSQL NOT NULL,
+  RateClass  TEXT COLLATE TSQL NOT NULL,
+  HMORate    NUMERIC,
+  PRIMARY KEY (RevenueID, ItemID, RateClass)
+);

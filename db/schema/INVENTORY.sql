@@ -48,3 +48,35 @@ CREATE TABLE tbInvStockcard (
 CREATE INDEX ixInvStockcard_RefNum ON tbInvStockcard (RefNum);
 CREATE INDEX ixInvStockcard_IDNum ON tbInvStockcard (IDNum, ItemID);
 CREATE INDEX ixInvStockcard_CreditMemo ON tbInvStockcard (CreditMemoNum);
+
+-- Items (medicines and supplies). IsPNF 1 = on the national formulary list.
+CREATE TABLE tbInvMaster (
+  ItemID       TEXT COLLATE TSQL NOT NULL PRIMARY KEY,
+  Description  TEXT COLLATE TSQL,
+  Route        TEXT COLLATE TSQL,
+  IsPNF        INTEGER NOT NULL DEFAULT 0,
+  Status       TEXT COLLATE TSQL
+);
+
+-- Stock on hand of each item at each location.
+CREATE TABLE tbInvOnHand (
+  LocationID  TEXT COLLATE TSQL NOT NULL,
+  ItemID      TEXT COLLATE TSQL NOT NULL,
+  OnHand      NUMERIC NOT NULL DEFAULT 0,
+  PRIMARY KEY (LocationID, ItemID)
+);
+
+-- The print lines of a credit memo, rebuilt before each print by the user who
+-- prints it: RefNum is the credit-memo number, ChargeSlip the slip the line returns.
+CREATE TABLE tbInvCMPrint (
+  LineID       INTEGER PRIMARY KEY,
+  UserID       TEXT COLLATE TSQL,
+  RefNum       TEXT COLLATE TSQL,
+  Description  TEXT COLLATE TSQL,
+  Quantity     NUMERIC,
+  Amount       NUMERIC,
+  ChargeSlip   TEXT COLLATE TSQL,
+  QtyIssued    INTEGER,
+  IdNum        TEXT COLLATE TSQL
+);
+CREATE INDEX ixInvCMPrint_Memo ON tbInvCMPrint (IdNum, RefNum);

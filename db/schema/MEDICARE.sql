@@ -13,3 +13,20 @@ CREATE TABLE tbMed_Procedures (
   Description  TEXT COLLATE TSQL,
   PackageID    TEXT COLLATE TSQL
 );
+
+-- Diagnosis codes of the diagnosis-code search (ICD-10).
+CREATE TABLE tbICD10 (
+  ICDCode      TEXT COLLATE TSQL NOT NULL PRIMARY KEY,
+  Description  TEXT COLLATE TSQL
+);
+
+-- PhilHealth CF4 clinical notes, one row per stay, kept by the CF4 entry.
+CREATE TABLE tbCF4Entry (
+  IDNum           TEXT COLLATE TSQL NOT NULL PRIMARY KEY,
+  StationID       TEXT COLLATE TSQL,
+  ChiefComplaint  TEXT COLLATE TSQL,
+  PresentIllness  TEXT COLLATE TSQL,
+  CourseInWard    TEXT COLLATE TSQL,
+  EncodedBy       TEXT COLLATE TSQL,
+  UpdatedDate     DATETIME
+);

@@ -61,6 +61,16 @@ CREATE TABLE tbNurseUserSettings (
   Status       TEXT COLLATE TSQL
 );
 
+-- Standard remarks offered as reasons of cancellations and returns. ListID says
+-- which pick list shows the remark (3 = the stations' credit-memo and
+-- cancellation remarks); Status 'A' = offered.
+CREATE TABLE tbNurseCMRemarks (
+  RemarksID  INTEGER PRIMARY KEY,
+  ListID     INTEGER NOT NULL,
+  Remarks    TEXT COLLATE TSQL NOT NULL,
+  Status     TEXT COLLATE TSQL
+);
+
 -- Station reports offered in the chart; ReportType selects the report file.
 CREATE TABLE tbNurse_ReportList (
   ReportListID  INTEGER PRIMARY KEY,
@@ -119,3 +129,41 @@ CREATE TABLE tbDRChargeSlip (
   IChargeSlip  INTEGER NOT NULL,
   AssessNum    INTEGER NOT NULL
 );
+
+-- Requests the stations send to the departments (examinations, medicines,
+-- supplies), one row per requested item; RequestNum is drawn by the database.
+-- RevenueID is the department code, ItemID the exam or item code. RecordStatus:
+-- '' or Null pending, 'X' processed by the department, 'R' revoked.
+CREATE TABLE tbNurseCommunicationFile (
+  RequestNum    INTEGER PRIMARY KEY,
+  IDNum         TEXT COLLATE TSQL NOT NULL,
+  HospNum       TEXT COLLATE TSQL,
+  PatientType   TEXT COLLATE TSQL,
+  RevenueID     TEXT COLLATE TSQL,
+  ItemID        TEXT COLLATE TSQL,
+  Description   TEXT COLLATE TSQL,
+  Quantity      NUMERIC,
+  Amount        NUMERIC,
+  Stat          TEXT COLLATE TSQL,
+  Remarks       TEXT COLLATE TSQL,
+  RequestDate   DATETIME,
+  RequestBy     TEXT COLLATE TSQL,
+  StationID     TEXT COLLATE TSQL,
+  RecordStatus  TEXT COLLATE TSQL,
+  ProcessDate   DATETIME,
+  ProcessBy     TEXT COLLATE TSQL,
+  RevokeDate    DATETIME,
+  RevokeBy      TEXT COLLATE TSQL
+);
+CREATE INDEX ixNurseCommunicationFile_Item ON tbNurseCommunicationFile (IDNum, RevenueID, ItemID);
+
+-- Medicines requested for a patient and how many of them were given so far.
+CREATE TABLE tbNursePatientMedicines (
+  MedicineID    INTEGER PRIMARY KEY,
+  IDNum         TEXT COLLATE TSQL NOT NULL,
+  ItemID        TEXT COLLATE TSQL NOT NULL,
+  Quantity      NUMERIC,
+  Administered  NUMERIC,
+  RequestDate   DATETIME
+);
+CREATE INDEX ixNursePatientMedicines_Item ON tbNursePatientMedicines (IDNum, ItemID);

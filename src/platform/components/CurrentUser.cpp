@@ -7,8 +7,13 @@
 #include "db/EmbeddedDatabase.h"
 #include "ui/ModalRunner.h"
 
+#include <QDialog>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
+#include <QVBoxLayout>
 
 namespace components {
 
@@ -92,6 +97,40 @@ void CurrentUser::ShowMain() {
     dialog.lblMessage->setText("Cannot connect to the database.\n\n" + e.description());
   }
   ui::ModalRunner::exec(dialog);
+}
+
+bool CurrentUser::checkusersettings() {
+  if (!Connected()) return false;
+
+  QDialog dialog(hwndParentForm);
+  dialog.setObjectName("frmUserSettingsPassword");
+  dialog.setWindowTitle("User Settings");
+  auto* prompt = new QLabel("Enter your access code to change user rights:", &dialog);
+  auto* txtPassword = new QLineEdit(&dialog);
+  txtPassword->setObjectName("txtPassword");
+  txtPassword->setEchoMode(QLineEdit::Password);
+  txtPassword->setMaxLength(20);
+  auto* cmdOK = new QPushButton("OK", &dialog);
+  cmdOK->setObjectName("cmdOK");
+  cmdOK->setDefault(true);
+  auto* cmdCancel = new QPushButton("Cancel", &dialog);
+  cmdCancel->setObjectName("cmdCancel");
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cmdOK);
+  buttons->addWidget(cmdCancel);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(prompt);
+  layout->addWidget(txtPassword);
+  layout->addLayout(buttons);
+  QObject::connect(cmdOK, &QPushButton::clicked, &dialog, &QDialog::accept);
+  QObject::connect(cmdCancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+  if (ui::ModalRunner::exec(dialog) != QDialog::Accepted) return false;
+
+  const QString cipher = Crypt("E", kAccessCodeKey, txtPassword->text().trimmed()).trimmed();
+  const db::Recordset user = connection_->open(
+      "SELECT AccessCode, IsAdministrator FROM PASSWORD..tbPasswordMain WHERE EmployeeID = ?", {employeeCode_});
+  return !user.eof() && user.text("AccessCode").trimmed() == cipher && user.field("IsAdministrator").toBool();
 }
 
 }  // namespace components

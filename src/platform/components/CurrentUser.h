@@ -1,4 +1,5 @@
 #pragma once
+#include "ORVANEClasses.h"
 #include "db/Connection.h"
 #include "db/ServerDriver.h"
 
@@ -54,12 +55,21 @@ class CurrentUser {
   // creates it with its demo rows).
   void openConnection();
 
+  // The check before the user-rights administration: asks the logged-in user
+  // for the access code again. True only when it matches and the user is an
+  // administrator; false after a cancel, a wrong code or without a user.
+  bool checkusersettings();
+
+  // The member object that supplies the PhilHealth CF4 entry.
+  components::ORVANEClasses& ORVANEClasses() { return orvaneClasses_; }
+
  private:
   ConnectionSettings settings_;
   std::unique_ptr<db::Connection> connection_;
   QString employeeCode_;
   QString employeeName_;
   QString initial_;
+  components::ORVANEClasses orvaneClasses_{[this]() -> db::Connection& { return sqlconnection(); }};
 };
 
 }  // namespace components

@@ -1,0 +1,112 @@
+#pragma once
+#include "db/Connection.h"
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace ui {
+class FlexGrid;
+}
+
+namespace components {
+
+class CodeSearch;
+
+// The doctor the last doctor search found or the user picked.
+struct CodeSearchDoctor {
+  QString ResultCode;
+  QString LastName;
+  QString FirstName;
+  QString MiddleName;
+};
+
+// One kind of code the search knows. A new kind is one more entry in the kind
+// table (CodeSearch.cpp) and, when its callers need named fields, one more
+// record member on CodeSearch filled by `keep`.
+struct CodeSearchKind {
+  int listingKind = 0;
+  QString title;            // caption of its pick list
+  QStringList headings;     // pick-list columns after the code
+  // The record of one code; no row when the code is not on file.
+  std::function<db::Recordset(const CodeSearch&, db::Connection&, const QString& code)> findCode;
+  // Rows for the pick list whose code or name starts with the letters (all
+  // when empty): the code first, then one column per heading.
+  std::function<db::Recordset(const CodeSearch&, db::Connection&, const QString& letters)> findMatches;
+  // Copies the current row into the kind's record; an empty result clears it.
+  std::function<void(CodeSearch&, const db::Recordset&)> keep;
+};
+
+// The listing kinds callers pass to SearchListing.
+enum CodeSearchListing : int {
+  ListDoctors = 1,
+};
+
+// The code-search component: finds doctors (and, as kinds are added, other
+// coded items) by code, or lets the user pick one from a list of matches.
+class CodeSearch {
+ public:
+  CodeSearch();
+  ~CodeSearch();
+
+  // Wiring done once at start-up.
+  QString MTS_Server;
+  // True lets a search that finds no exact code offer the pick list.
+  bool SearchMode = false;
+  db::Connection* Connection = nullptr;
+  QString CompanyName;
+  void Initialize_Classes();
+
+  // True when the text is a code on file, or when the user picked an item of
+  // the kind from the list of matches. The kind's record then holds it.
+  // Throws when the component is not wired or the kind is unknown.
+  bool SearchListing(const QString& searchText, int listingKind);
+
+  CodeSearchDoctor DoctorRecord;
+
+  const CodeSearchKind* kind(int listingKind) const;
+
+ private:
+  std::vector<CodeSearchKind> kinds_;
+};
+
+// The pick list: the matches of the typed letters; Enter, a double-click or OK
+// picks the current row.
+class CodeSearchList : public QDialog {
+  Q_OBJECT
+
+ public:
+  CodeSearchList(const CodeSearch& search, const CodeSearchKind& kind, db::Connection& connection,
+                 const QString& letters, QWidget* parent = nullptr);
+
+  QLineEdit* txtSearch;
+  ui::FlexGrid* grdList;
+  QLabel* lblCount;
+  QPushButton* cmdOK;
+  QPushButton* cmdCancel;
+
+  // The code of the picked row; empty until a pick.
+  const QString& pickedCode() const { return picked_; }
+  // Lists the matches of the letters; returns how many there are.
+  int fill(const db::Recordset& matches);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void refill();
+  void pick();
+
+  const CodeSearch& search_;
+  const CodeSearchKind& kind_;
+  db::Connection& connection_;
+  QString picked_;
+};
+
+}  // namespace components

@@ -1,0 +1,27 @@
+#pragma once
+#include "ConnectedComponent.h"
+
+#include <optional>
+
+namespace components {
+
+// The drug and item pick lists (Tannor.clsListDrugs, and Welkit.clsListGeneric,
+// the same list by generic name). The global DrugList is the generic one when
+// the hospital setting Bygeneric is on; ItemPickList is always the plain one.
+class DrugList : public ConnectedComponent {
+ public:
+  explicit DrugList(bool byGeneric = false) : byGeneric_(byGeneric) {}
+
+  bool byGeneric() const { return byGeneric_; }
+
+  virtual bool InitConnection(const QString& ConnectionString, db::Connection& connection) {
+    return attach(ConnectionString, connection);
+  }
+  // True lists medicines, False supplies; unset until wiring sets it.
+  std::optional<bool> DrugsORCSR;
+
+ private:
+  bool byGeneric_;
+};
+
+}  // namespace components

@@ -1,0 +1,589 @@
+#include "reports/ReportRenderer.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <cmath>
+#include <optional>
+
+#include "db/Connection.h"
+#include "db/DateText.h"
+#include "reports/RenderedReport.h"
+#include "reports/Report.h"
+#include "reports/ReportError.h"
+#include "reports/TextMetrics.h"
+
+namespace reports {
+
+namespace {
+
+// Stands for the page count until every page is laid out.
+const QString kPageCountMark = QString(QChar(0xE000));
+constexpr double kCellPadding = 2;
+constexpr double kRuleHeight = 6;
+
+const QLocale& printLocale() {
+  static const QLocale locale(QLocale::English, QLocale::UnitedStates);
+  return locale;
+}
+
+std::optional<QDateTime> dateOf(const QVariant& value) {
+  switch (value.typeId()) {
+    case QMetaType::QDate:
+      return value.toDate().startOfDay();
+    case QMetaType::QDateTime:
+      return value.toDateTime();
+    case QMetaType::QString:
+      return db::parseDateText(value.toString());
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<double> numberOf(const QVariant& value) {
+  bool ok = false;
+  double n = 0;
+  switch (value.typeId()) {
+    case QMetaType::QString:
+      n = value.toString().trimmed().remove(',').toDouble(&ok);
+      break;
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+      return std::nullopt;
+    default:
+      n = value.toDouble(&ok);
+  }
+  return ok ? std::optional(n) : std::nullopt;
+}
+
+QString plainNumber(double n) {
+  if (std::abs(n) < 1e15 && n == std::floor(n)) return QString::number(static_cast<qlonglong>(n));
+  return printLocale().toString(n, 'f', 2).remove(',');
+}
+
+bool truthy(const QVariant& value) {
+  if (value.isNull() || !value.isValid()) return false;
+  if (value.typeId() == QMetaType::Bool) return value.toBool();
+  if (value.typeId() == QMetaType::QString) {
+    const QString t = value.toString().trimmed();
+    return !t.isEmpty() && t != "0" && t.compare("false", Qt::CaseInsensitive) != 0;
+  }
+  if (auto n = numberOf(value)) return *n != 0;
+  return true;
+}
+
+struct Table {
+  QStringList columns;
+  std::vector<std::vector<QVariant>> rows;
+
+  int column(const QString& name) const {
+    for (int i = 0; i < columns.size(); ++i)
+      if (columns[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+  }
+  int size() const { return static_cast<int>(rows.size()); }
+};
+
+struct Row {
+  double height = 0;
+  QList<PageItem> items;  // y relative to the row's top
+};
+
+struct Block {
+  QList<Row> rows;
+  double height() const {
+    double h = 0;
+    for (const Row& r : rows) h += r.height;
+    return h;
+  }
+  bool isEmpty() const { return rows.isEmpty(); }
+  void append(const Block& other) { rows += other.rows; }
+};
+
+// What a template reads while one part of the report is laid out.
+struct Scope {
+  const ReportPart* part = nullptr;
+  PartValues values;
+  bool isMain = false;
+  bool hasDetailQuery = false;
+  Table detail;
+  QMap<QString, Table> lookups;  // by upper-case name
+  int row = -1;                  // current detail row
+  int first = 0;                 // rows that {#Count} and {#Sum} cover
+  int last = -1;
+};
+
+class Layout {
+ public:
+  Layout(const Report& report, db::Connection& connection, const QDateTime& printDate)
+      : report_(report), def_(*report.definition()), connection_(connection), printDate_(printDate) {
+    doc_ = std::make_shared<RenderedReport>();
+    doc_->name = def_.source;
+    doc_->fontFamily = def_.fontFamily;
+    doc_->layout = QPageLayout(def_.pageSize, def_.orientation, QMarginsF(0, 0, 0, 0));
+    const QSizeF page = doc_->pageSizePoints();
+    pageHeight_ = page.height();
+    left_ = def_.margin;
+    width_ = page.width() - 2 * def_.margin;
+    if (width_ <= 0 || pageHeight_ <= 2 * def_.margin)
+      throw ReportError(def_.source + ": the margins leave no room on the page.");
+  }
+
+  std::shared_ptr<const RenderedReport> run() {
+    Scope main = makeScope(def_.main, report_.values(), true);
+    main_ = &main;
+    main.row = main.detail.size() > 0 ? 0 : -1;
+    const double footerHeight = bandBlock(def_.pageFooter, main).height();
+    bottom_ = pageHeight_ - def_.margin - footerHeight;
+    if (bottom_ - def_.margin < 24) throw ReportError(def_.source + ": the page footer leaves no room on the page.");
+
+    newPage();
+    body(main);
+    for (const ReportPart& sub : def_.subreports) {
+      Scope scope = makeScope(sub, report_.subreportValues(sub.name), false);
+      scope.row = scope.detail.size() > 0 ? 0 : -1;
+      place(bandBlock(sub.title, scope));
+      body(scope);
+      scope.row = scope.detail.size() - 1;
+      place(bandBlock(sub.footer, scope));
+    }
+    main.row = main.detail.size() - 1;
+    main.first = 0;
+    main.last = main.detail.size() - 1;
+    place(bandBlock(def_.main.footer, main));
+
+    for (int p = 0; p < doc_->pageCount(); ++p) {
+      page_ = p;
+      main.row = main.detail.size() > 0 ? 0 : -1;
+      putAt(bandBlock(def_.pageFooter, main), p, bottom_);
+    }
+    const QString count = QString::number(doc_->pageCount());
+    for (Page& page : doc_->pages)
+      for (PageItem& item : page.items) item.text.replace(kPageCountMark, count);
+    return doc_;
+  }
+
+ private:
+  [[noreturn]] void fail(const QString& what) const { throw ReportError(def_.source + ": " + what); }
+
+  // ---------------------------------------------------------------- data
+
+  Scope makeScope(const ReportPart& part, const PartValues& values, bool isMain) {
+    Scope s;
+    s.part = &part;
+    s.values = values;
+    s.isMain = isMain;
+    for (const Query& q : part.lookups) s.lookups.insert(q.name.toUpper(), runQuery(q, s));
+    if (part.detailQuery) {
+      s.hasDetailQuery = true;
+      s.detail = runQuery(*part.detailQuery, s);
+    }
+    s.first = 0;
+    s.last = s.detail.size() - 1;
+    return s;
+  }
+
+  Table runQuery(const Query& q, const Scope& s) {
+    db::Params params;
+    for (int index : q.parameterIndexes) {
+      const std::optional<QVariant> v = s.values.value(index);
+      QVariant bound = v ? *v : QVariant();
+      if (bound.typeId() == QMetaType::Double && bound.toDouble() == std::floor(bound.toDouble()) &&
+          std::abs(bound.toDouble()) < 1e15)
+        bound = static_cast<qlonglong>(bound.toDouble());
+      else if (bound.typeId() == QMetaType::Bool)
+        bound = bound.toBool() ? 1 : 0;
+      params << bound;
+    }
+    const db::Recordset rs = connection_.open(q.sql, params);
+    return Table{rs.columnNames(), rs.rows()};
+  }
+
+  QVariant fieldValue(const Table& table, int row, const QString& name, const QString& where) const {
+    if (table.columns.isEmpty() && table.rows.empty()) return {};
+    const int col = table.column(name);
+    if (col < 0) fail("the " + where + " has no field " + name + ".");
+    if (row < 0 || row >= table.size()) return {};
+    return table.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+  }
+
+  QString partName(const Scope& s) const {
+    return s.isMain ? QStringLiteral("query") : QStringLiteral("query of subreport ") + s.part->name;
+  }
+
+  QVariant detailField(const Scope& s, const QString& name) const {
+    if (!s.hasDetailQuery) fail("{" + name + "} needs a [query] in " + (s.isMain ? "the report" : s.part->name) + ".");
+    return fieldValue(s.detail, s.row, name, partName(s));
+  }
+
+  QString evaluate(const TemplatePart& p, const Scope& s) const {
+    switch (p.kind) {
+      case TemplatePart::Kind::Literal:
+        return p.text;
+      case TemplatePart::Kind::Field:
+        return formatValue(detailField(s, p.text), p.format);
+      case TemplatePart::Kind::Parameter: {
+        const std::optional<QVariant> v = s.values.value(s.part->parameterIndex(p.text));
+        return v ? formatValue(*v, p.format) : QString();
+      }
+      case TemplatePart::Kind::Lookup: {
+        const Table& table = s.lookups[p.query.toUpper()];
+        return formatValue(fieldValue(table, 0, p.text, "query " + p.query), p.format);
+      }
+      case TemplatePart::Kind::Sum: {
+        if (!s.hasDetailQuery) fail("{#Sum:" + p.text + "} needs a [query].");
+        double sum = 0;
+        for (int r = s.first; r <= s.last; ++r)
+          if (auto n = numberOf(fieldValue(s.detail, r, p.text, partName(s)))) sum += *n;
+        return formatValue(sum, p.format);
+      }
+      case TemplatePart::Kind::Special:
+        return special(p, s);
+    }
+    return {};
+  }
+
+  QString special(const TemplatePart& p, const Scope& s) const {
+    if (p.text == "HospitalName") return s.isMain ? report_.hospitalName() : QString();
+    if (p.text == "HospitalAddress") return s.isMain ? report_.hospitalAddress() : QString();
+    if (p.text == "PageNumber") return QString::number(page_ + 1);
+    if (p.text == "PageCount") return kPageCountMark;
+    if (p.text == "PrintDate") return formatValue(printDate_, p.format.isEmpty() ? "MM/dd/yyyy" : p.format);
+    if (p.text == "RecordCount") return QString::number(s.detail.size());
+    if (p.text == "Count") return QString::number(qMax(0, s.last - s.first + 1));
+    return {};
+  }
+
+  QString evaluate(const Template& t, const Scope& s) const {
+    QString out;
+    for (const TemplatePart& p : t.parts) out += evaluate(p, s);
+    return out;
+  }
+
+  bool holds(const std::optional<Condition>& c, const Scope& s) const {
+    if (!c) return true;
+    QVariant v;
+    if (c->parameter) {
+      const std::optional<QVariant> given = s.values.value(s.part->parameterIndex(c->name));
+      if (given) v = *given;
+    } else {
+      v = detailField(s, c->name);
+    }
+    return truthy(v) != c->negate;
+  }
+
+  // ---------------------------------------------------------------- blocks
+
+  PageItem textItem(const TextStyle& style, const QString& text, double x, double y, double w, double h) const {
+    PageItem item;
+    item.rect = QRectF(x, y, w, h);
+    item.text = text;
+    item.size = style.size > 0 ? style.size : def_.fontSize;
+    item.bold = style.bold;
+    item.italic = style.italic;
+    item.underline = style.underline;
+    item.align = style.align;
+    return item;
+  }
+
+  QFont fontOf(const TextStyle& style) const {
+    return layoutFont(def_.fontFamily, style.size > 0 ? style.size : def_.fontSize, style.bold, style.italic,
+                      style.underline);
+  }
+
+  Block bandBlock(const QList<BandLine>& lines, const Scope& s) const {
+    Block block;
+    for (const BandLine& line : lines) {
+      if (!holds(line.when, s)) continue;
+      Row row;
+      if (line.rule) {
+        PageItem rule;
+        rule.rule = true;
+        rule.rect = QRectF(left_, 0, width_, kRuleHeight);
+        row.items << rule;
+        row.height = kRuleHeight;
+        block.rows << row;
+        continue;
+      }
+      const double cellWidth = width_ / line.cells.size();
+      for (int i = 0; i < line.cells.size(); ++i) {
+        const LineCell& cell = line.cells[i];
+        const QFont font = fontOf(cell.style);
+        const double lh = lineHeight(font);
+        const QStringList wrapped = wrapText(evaluate(cell.text, s), font, cellWidth);
+        const int id = wrapped.size() > 1 ? ++cellCount_ : 0;
+        for (int k = 0; k < wrapped.size(); ++k) {
+          row.items << textItem(cell.style, wrapped[k], left_ + i * cellWidth, k * lh, cellWidth, lh);
+          row.items.last().cell = id;
+        }
+        row.height = qMax(row.height, qMax<qsizetype>(1, wrapped.size()) * lh);
+      }
+      block.rows << row;
+    }
+    return block;
+  }
+
+  struct PlacedColumn {
+    const Column* column;
+    double x;
+    double width;
+  };
+
+  QList<PlacedColumn> placeColumns(const Scope& s) const {
+    QList<const Column*> shown;
+    double total = 0;
+    for (const Column& c : s.part->columns) {
+      if (c.when && !c.when->parameter) fail("a column's when= reads a parameter (when=?Name).");
+      if (!holds(c.when, s)) continue;
+      shown << &c;
+      total += c.width;
+    }
+    QList<PlacedColumn> placed;
+    double x = left_;
+    for (const Column* c : shown) {
+      const double w = width_ * c->width / total;
+      placed << PlacedColumn{c, x, w};
+      x += w;
+    }
+    return placed;
+  }
+
+  Row columnRow(const QList<PlacedColumn>& columns, const Scope* s) const {
+    Row row;
+    for (const PlacedColumn& pc : columns) {
+      TextStyle style = pc.column->style;
+      if (!s) style.bold = true;
+      const QFont font = fontOf(style);
+      const double lh = lineHeight(font);
+      const double inner = pc.width - 2 * kCellPadding;
+      const QString text = s ? evaluate(pc.column->value, *s) : pc.column->heading;
+      const QStringList wrapped = wrapText(text, font, inner);
+      const int id = wrapped.size() > 1 ? ++cellCount_ : 0;
+      for (int k = 0; k < wrapped.size(); ++k) {
+        row.items << textItem(style, wrapped[k], pc.x + kCellPadding, k * lh, inner, lh);
+        row.items.last().cell = id;
+      }
+      row.height = qMax(row.height, qMax<qsizetype>(1, wrapped.size()) * lh);
+    }
+    return row;
+  }
+
+  Block headingBlock(const QList<PlacedColumn>& columns) const {
+    Block block;
+    bool anyHeading = false;
+    for (const PlacedColumn& pc : columns) anyHeading = anyHeading || !pc.column->heading.isEmpty();
+    if (!anyHeading) return block;
+    block.rows << columnRow(columns, nullptr);
+    Row rule;
+    PageItem line;
+    line.rule = true;
+    line.rect = QRectF(left_, 0, width_, kRuleHeight);
+    rule.items << line;
+    rule.height = kRuleHeight;
+    block.rows << rule;
+    return block;
+  }
+
+  Block detailBlock(const QList<PlacedColumn>& columns, const Scope& s) const {
+    Block block;
+    if (!columns.isEmpty()) block.rows << columnRow(columns, &s);
+    block.append(bandBlock(s.part->detail, s));
+    return block;
+  }
+
+  // ---------------------------------------------------------------- pages
+
+  void newPage() {
+    doc_->pages.append(Page{});
+    page_ = doc_->pageCount() - 1;
+    y_ = def_.margin;
+    if (page_ == 0) {
+      Scope& main = *main_;
+      const int row = main.row;
+      main.row = main.detail.size() > 0 ? 0 : -1;
+      put(bandBlock(def_.main.title, main));
+      main.row = row;
+    }
+    put(bandBlock(def_.pageHeader, *main_));
+    put(headings_);
+    bodyTop_ = y_;
+  }
+
+  void put(const Block& block) {
+    for (const Row& row : block.rows) putRow(row);
+  }
+
+  void putRow(const Row& row) {
+    for (PageItem item : row.items) {
+      item.rect.translate(0, y_);
+      doc_->pages[page_].items << item;
+    }
+    y_ += row.height;
+  }
+
+  void putAt(const Block& block, int page, double y) {
+    const int savedPage = page_;
+    const double savedY = y_;
+    page_ = page;
+    y_ = y;
+    put(block);
+    page_ = savedPage;
+    y_ = savedY;
+  }
+
+  // Places a block on the current page, or on a new one when it (and the
+  // `keep` points that must follow it) does not fit. A block taller than a
+  // whole page is split between its rows.
+  void place(const Block& block, double keep = 0) {
+    if (block.isEmpty()) return;
+    const double h = block.height();
+    if (y_ + h + keep > bottom_ && y_ > bodyTop_) newPage();
+    if (y_ + h <= bottom_) {
+      put(block);
+      return;
+    }
+    for (const Row& row : block.rows) {
+      if (y_ + row.height > bottom_ && y_ > bodyTop_) newPage();
+      putRow(row);
+    }
+  }
+
+  QString groupKey(const Scope& s, int row, int level) const {
+    return fieldValue(s.detail, row, s.part->groups[level].by, partName(s)).toString();
+  }
+
+  // First level whose key differs between rows a and b; the group count when none.
+  int changedLevel(const Scope& s, int a, int b) const {
+    for (int level = 0; level < s.part->groups.size(); ++level)
+      if (groupKey(s, a, level) != groupKey(s, b, level)) return level;
+    return static_cast<int>(s.part->groups.size());
+  }
+
+  int groupEnd(const Scope& s, int start, int level) const {
+    int end = start;
+    while (end + 1 < s.detail.size() && changedLevel(s, start, end + 1) > level) ++end;
+    return end;
+  }
+
+  void body(Scope& s) {
+    const QList<PlacedColumn> columns = placeColumns(s);
+    const int rows = s.detail.size();
+    const int levels = static_cast<int>(s.part->groups.size());
+    if (levels > 0 && !s.hasDetailQuery) fail("a [group] needs a [query].");
+
+    Block heads = headingBlock(columns);
+    double firstRowHeight = 0;
+    if (rows > 0) {
+      s.row = 0;
+      firstRowHeight = detailBlock(columns, s).height();
+    }
+    place(heads, firstRowHeight);
+    headings_ = heads;
+
+    std::vector<int> starts(static_cast<std::size_t>(levels), 0);
+    for (int i = 0; i < rows; ++i) {
+      const int opened = i == 0 ? 0 : changedLevel(s, i - 1, i);
+      if (i > 0) closeGroups(s, opened, i - 1, starts);
+      s.row = i;
+      s.first = 0;
+      s.last = rows - 1;
+      const Block detail = detailBlock(columns, s);
+      for (int level = opened; level < levels; ++level) {
+        starts[static_cast<std::size_t>(level)] = i;
+        s.first = i;
+        s.last = groupEnd(s, i, level);
+        const Block header = bandBlock(s.part->groups[level].header, s);
+        place(header, detail.height());
+        GroupEntry entry;
+        entry.level = level;
+        entry.page = page_;
+        entry.y = y_ - header.height();
+        entry.text = firstText(header);
+        if (entry.text.isEmpty()) entry.text = groupKey(s, i, level);
+        doc_->groups << entry;
+      }
+      s.first = 0;
+      s.last = rows - 1;
+      place(detail);
+    }
+    if (rows > 0) closeGroups(s, 0, rows - 1, starts);
+    headings_ = Block{};
+    s.first = 0;
+    s.last = rows - 1;
+  }
+
+  void closeGroups(Scope& s, int downTo, int lastRow, const std::vector<int>& starts) {
+    for (int level = static_cast<int>(s.part->groups.size()) - 1; level >= downTo; --level) {
+      s.row = lastRow;
+      s.first = starts[static_cast<std::size_t>(level)];
+      s.last = lastRow;
+      place(bandBlock(s.part->groups[level].footer, s));
+    }
+  }
+
+  static QString firstText(const Block& block) {
+    for (const Row& row : block.rows)
+      for (const PageItem& item : row.items)
+        if (!item.rule && !item.text.trimmed().isEmpty()) return item.text.trimmed();
+    return {};
+  }
+
+  const Report& report_;
+  const ReportDefinition& def_;
+  db::Connection& connection_;
+  QDateTime printDate_;
+  std::shared_ptr<RenderedReport> doc_;
+  Scope* main_ = nullptr;
+  Block headings_;
+  double pageHeight_ = 0;
+  double left_ = 0;
+  double width_ = 0;
+  double bottom_ = 0;
+  double bodyTop_ = 0;
+  double y_ = 0;
+  int page_ = 0;
+  mutable int cellCount_ = 0;  // numbers the wrapped cells
+};
+
+}  // namespace
+
+QString formatValue(const QVariant& value, const QString& format) {
+  if (!value.isValid() || value.isNull()) return {};
+  if (format.isEmpty()) {
+    switch (value.typeId()) {
+      case QMetaType::QDate:
+        return value.toDate().toString("MM/dd/yyyy");
+      case QMetaType::QDateTime: {
+        const QDateTime dt = value.toDateTime();
+        return dt.time() == QTime(0, 0) ? dt.toString("MM/dd/yyyy")
+                                        : printLocale().toString(dt, "MM/dd/yyyy hh:mm:ss AP");
+      }
+      case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+      case QMetaType::Double:
+      case QMetaType::Float:
+        return plainNumber(value.toDouble());
+      default:
+        return value.toString();
+    }
+  }
+  static const QRegularExpression numberPattern(R"(^[#,0]*0(\.0+)?$|^[#,]+(\.0+)?$)");
+  if (const auto m = numberPattern.match(format); m.hasMatch()) {
+    const std::optional<double> n = numberOf(value);
+    if (!n) return value.toString();
+    const int decimals =
+        m.captured(1).isEmpty() ? (m.captured(2).isEmpty() ? 0 : m.captured(2).size() - 1) : m.captured(1).size() - 1;
+    QString text = printLocale().toString(*n, 'f', decimals);
+    if (!format.contains(',')) text.remove(printLocale().groupSeparator());
+    return text;
+  }
+  if (const std::optional<QDateTime> dt = dateOf(value)) return printLocale().toString(*dt, format);
+  return value.toString();
+}
+
+std::shared_ptr<const RenderedReport> renderReport(const Report& report, db::Connection& connection,
+                                                   const QDateTime& printDate) {
+  if (!report.definition()) throw ReportError("The report " + report.path() + " was not read.");
+  return Layout(report, connection, printDate).run();
+}
+
+}  // namespace reports

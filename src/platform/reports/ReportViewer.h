@@ -1,0 +1,85 @@
+#pragma once
+// The report viewer control: pages of a rendered report with page navigation,
+// zoom, print, save as PDF and the group tree.
+#include <QWidget>
+#include <exception>
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QScrollArea;
+class QSplitter;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace reports {
+
+class RenderedReport;
+
+class ReportViewer : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ReportViewer(QWidget* parent = nullptr);
+  ~ReportViewer() override;
+
+  // Shows the report from its first page.
+  void setReport(std::shared_ptr<const RenderedReport> report);
+  const std::shared_ptr<const RenderedReport>& report() const { return report_; }
+
+  // Zoom in per cent of the page's real size (10 to 400).
+  void setZoom(int percent);
+  int zoom() const { return zoom_; }
+
+  // 0-based; out-of-range pages are clamped.
+  void showPage(int index);
+  int currentPage() const { return page_; }
+  int pageCount() const;
+  QString currentPageText() const;
+
+  void setPrintEnabled(bool enabled);
+  bool printEnabled() const;
+  void setGroupTreeVisible(bool visible);
+  bool groupTreeVisible() const;
+  void setGroupTreeEnabled(bool enabled);
+
+  // Asks for a printer (print dialog) and prints; false when the user cancelled.
+  bool printReport();
+  // Asks for a file name and saves the report as PDF; false when cancelled.
+  bool exportReport();
+  void saveAsPdf(const QString& path);
+
+  // What a button does when its action fails; the owner shows the error.
+  // Without one the failure goes to the diagnostic log.
+  using Guard = std::function<void(const std::function<void()>&)>;
+  void setGuard(Guard guard) { guard_ = std::move(guard); }
+
+  QToolButton* cmdFirstPage = nullptr;
+  QToolButton* cmdPreviousPage = nullptr;
+  QToolButton* cmdNextPage = nullptr;
+  QToolButton* cmdLastPage = nullptr;
+  QLabel* lblPage = nullptr;
+  QComboBox* cboZoom = nullptr;
+  QToolButton* cmdPrint = nullptr;
+  QToolButton* cmdExport = nullptr;
+  QToolButton* cmdGroupTree = nullptr;
+  QTreeWidget* treeGroups = nullptr;
+  QScrollArea* scrollPage = nullptr;
+  QLabel* lblPageImage = nullptr;
+
+ private:
+  void guarded(const std::function<void()>& action);
+  void refresh();
+  void fillGroupTree();
+  void groupClicked(QTreeWidgetItem* item);
+
+  std::shared_ptr<const RenderedReport> report_;
+  QSplitter* splitter_ = nullptr;
+  int zoom_ = 100;
+  int page_ = 0;
+  Guard guard_;
+};
+
+}  // namespace reports

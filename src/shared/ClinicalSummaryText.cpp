@@ -1,0 +1,51 @@
+#include "ClinicalSummaryText.h"
+
+#include <QColor>
+#include <QFont>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+
+QString PadLeft(const QString& Text, int Width, int Mode) {
+  if (Mode != 1) return QString();
+  const QString trimmed = Text.trimmed();
+  if (trimmed.size() < Width) return trimmed + QString(Width - int(trimmed.size()), u' ');
+  return Text;
+}
+
+namespace {
+
+QColor fromColorValue(quint32 value) {
+  return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+// The builder writes CR LF line breaks; the document wants one break per line.
+QString plainBreaks(QString text) {
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(u'\r', u'\n');
+  return text;
+}
+
+}  // namespace
+
+void AppendClinicalText(QTextEdit& rtbClinical, const QString& Text, int FontSize, const QString& FontName,
+                        quint32 Color, bool Bold, bool Prepend) {
+  QTextCursor cursor = rtbClinical.textCursor();
+  QTextCharFormat format;
+  format.setFontFamilies({FontName});
+  // The table columns line up only in a fixed-pitch face, even where the named
+  // one is not installed.
+  if (FontName.startsWith(QLatin1String("Courier"), Qt::CaseInsensitive)) {
+    format.setFontStyleHint(QFont::TypeWriter);
+    format.setFontFixedPitch(true);
+  }
+  format.setForeground(fromColorValue(Color));
+  if (FontSize > 0) format.setFontPointSize(FontSize);
+  format.setFontWeight(Bold ? QFont::Bold : QFont::Normal);
+
+  QString selected = cursor.selectedText();
+  selected.replace(QChar::ParagraphSeparator, u'\n');
+  const QString text = plainBreaks(Text);
+  cursor.insertText(Prepend ? text + selected : selected + text, format);
+  rtbClinical.setTextCursor(cursor);
+}

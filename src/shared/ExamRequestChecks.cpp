@@ -1,0 +1,167 @@
+#include "ExamRequestChecks.h"
+
+#include "CommonServices.h"
+#include "StationContext.h"
+#include "db/DateText.h"
+#include "ui/MsgBox.h"
+
+#include <QAbstractButton>
+#include <QWidget>
+#include <stdexcept>
+
+namespace {
+
+// A date column as the user reads it; any other value as its trimmed text.
+QString dateText(const db::Field& field) {
+  if (field.isNull()) return QString();
+  const QDateTime dt = field.toDateTime();
+  return dt.isValid() ? db::toUsDateTimeText(dt) : field.toString().trimmed();
+}
+
+bool askRepeatIfPostedToday(StationContext& context, const QString& IDNum, const QString& code,
+                            const QString& DeptCode, const QString& question) {
+  const db::Recordset r = context.connection().call("STATION..Nurse_CheckExam_Posted",
+                                                    {IDNum.trimmed(), code.trimmed(), DeptCode.trimmed()});
+  if (r.eof()) return false;
+  const ui::Answer answer = ui::MsgBox::show(question + dateText(r.field("ProcessDate")) + "! Do you wish to REPEAT it ?",
+                                             ui::Buttons::YesNo, ui::Icon::Critical, "Message ");
+  return answer == ui::Answer::No;
+}
+
+double maxQuantity(StationContext& context, const QString& table, const QString& keyColumn, const QString& examID) {
+  const db::Recordset r = context.connection().open(
+      "Select Case "
+      "           When IsNull(Isprocedure,0) = 1 and IsNull(Openquantity,0) = 1 then isnull(MaxQty,1) "
+      "           Else 1 "
+      "       End As MaxQty "
+      "From " + table + " Where " + keyColumn + " = ?;",
+      {examID.trimmed()});
+  if (r.eof()) return 1;
+  return r.field("MaxQty").toDouble();
+}
+
+QAbstractButton& optionButton(QWidget& host, const QString& name) {
+  auto* button = host.findChild<QAbstractButton*>(name);
+  if (!button) throw std::logic_error(("The dialog has no option button " + name + ".").toStdString());
+  return *button;
+}
+
+}  // namespace
+
+bool CheckExamStatus(StationContext& context, const QString& IDNum, const QString& ExamID, const QString& DeptCode) {
+  const db::Recordset r = context.connection().call("STATION..Nurse_CheckExamStatus",
+                                                    {IDNum.trimmed(), ExamID.trimmed(), DeptCode.trimmed()});
+  if (r.eof()) return false;
+  ui::MsgBox::show(context.ExamPendingPrefix + dateText(r.field("Requestdate")) + context.ExamPendingSuffix,
+                   ui::Buttons::Ok, ui::Icon::None, "Message ");
+  return true;
+}
+
+bool CheckExamPostedToday(StationContext& context, const QString& IDNum, const QString& ExamID,
+                          const QString& DeptCode) {
+  return askRepeatIfPostedToday(context, IDNum, ExamID, DeptCode, "This Request has been PROCCESSED TODAY AT ");
+}
+
+bool CheckItemPostedToday(StationContext& context, const QString& IDNum, const QString& ItemID,
+                          const QString& DeptCode) {
+  return askRepeatIfPostedToday(context, IDNum, ItemID, DeptCode, "This Item has been POSTED TODAY AT ");
+}
+
+QString GetLabExamSpecimen(StationContext& context, const QString& LabExamID, QString& SpecimenCode) {
+  db::Recordset r = context.connection().call("STATION..sp_Nurse_GetLabExam_Specimen", {LabExamID.trimmed()});
+  const int count = r.recordCount();
+  context.MultipleSpecimens = count > 1;
+  if (count > 1) {
+    context.LabSpecimenCode.clear();
+    SpecimenCode.clear();
+    return QString();
+  }
+  if (count == 0) {
+    context.LabSpecimenCode = QStringLiteral("0");
+    SpecimenCode = QStringLiteral("0");
+    return QStringLiteral("None");
+  }
+  context.LabSpecimenCode = r.text("Code");
+  SpecimenCode = context.LabSpecimenCode;
+  return r.text("Description");
+}
+
+void SetStatOption(StationContext& context, const QString& LabExamID, QWidget& host) {
+  QAbstractButton& routine = optionButton(host, QStringLiteral("Option1(0)"));
+  QAbstractButton& stat = optionButton(host, QStringLiteral("Option1(1)"));
+  const db::Recordset r = context.connection().open(
+      "Select isnull(stat,'') as Stat, datepart(dw,GETDATE()) as DayofWeek, "
+      "Case When Convert(varchar(8),GETDATE(),108) > '17:00:00' Then 'T' Else 'F' End as AFter5 "
+      "from BUILD_FILE..tbcoLabExam where LabexamID = ?",
+      {LabExamID});
+  if (r.eof()) return;
+  const QString flag = r.text("Stat");
+  if (flag == "Y") {
+    stat.setChecked(true);
+    routine.setEnabled(false);
+    stat.setEnabled(true);
+  } else if (flag == "N") {
+    routine.setChecked(true);
+    stat.setEnabled(false);
+    routine.setEnabled(true);
+  } else {
+    routine.setEnabled(true);
+    stat.setEnabled(true);
+    if (r.field("DayofWeek").toInt() == 7 || r.text("AFter5") == "T") stat.setChecked(true);
+    else routine.setChecked(true);
+  }
+}
+
+void SaveTransplantDialysisInfo(StationContext& context, const QString& IDNum) {
+  context.connection().call("STATION..sp_Nurse_Update_OtherInfo",
+                            {IDNum, context.CurrentTransplantID, context.CurrentDialysisID, QStringLiteral("I")});
+}
+
+bool CheckRequestLocked(StationContext& context, const QString& RequestKey) {
+  const db::Recordset r = context.connection().call("STATION..sp_Nurse_Check_Request", {RequestKey.trimmed()});
+  if (r.eof()) return false;
+  QString message;
+  const QString status = r.text("RecordStatus");
+  if (r.text("StationID").trimmed() != context.StationCode.trimmed()) {
+    message = "You can't revoked item(s)/exam(s) requested from station: " + r.text("StationID");
+  } else if (status == "R") {
+    message = "Item(s)/exam(s) requested has been revoked By: " + r.text("RevokeBy") + " at " +
+              dateText(r.field("RevokeDate"));
+  } else if (status == "X") {
+    message = "Item(s)/exam(s) requested has been processed By: " + r.text("ProcessBy") + " at " +
+              dateText(r.field("ProcessDate"));
+  } else {
+    return false;
+  }
+  ui::MsgBox::show(message, ui::Buttons::Ok, ui::Icon::Information, "Notification");
+  return true;
+}
+
+double GetLabExamMaxQty(StationContext& context, const QString& LabExamID) {
+  return maxQuantity(context, "BUILD_FILE..tbCoLabExam", "LabexamID", LabExamID);
+}
+
+double GetXrayExamMaxQty(StationContext& context, const QString& XrayExamID) {
+  return maxQuantity(context, "BUILD_FILE..tbCoXrayExam", "XrayexamID", XrayExamID);
+}
+
+double GetUltraExamMaxQty(StationContext& context, const QString& UltraExamID) {
+  return maxQuantity(context, "BUILD_FILE..tbCoultraExam", "UltraexamID", UltraExamID);
+}
+
+QString GetLabSectionID(StationContext& context, const QString& LabExamID) {
+  const db::Recordset r = context.connection().open(
+      "Select isnull(LabSectionID,'') LabSectionID from Build_File..tbcoLabExam where LabExamID = ?", {LabExamID});
+  if (r.eof()) return QString();
+  return r.text("LabSectionID").trimmed();
+}
+
+bool IsInternationalPatient(StationContext& context, const QString& IDNum) {
+  try {
+    const db::Recordset r = context.connection().call("STATION..CheckIfInternational", {IDNum});
+    return !r.eof() && r.text("isInternational") == "Y";
+  } catch (const std::exception& e) {
+    ShowUnexpectedError(ErrorDescription(e));
+    return false;
+  }
+}

@@ -1,0 +1,82 @@
+#pragma once
+#include <QString>
+
+struct StationContext;
+namespace ui {
+class FlexGrid;
+}
+
+// The small pricing and revenue questions of the charge and assessment
+// windows. Unless a function says otherwise a database failure reaches the
+// caller, and so does a Null where a rate, amount or class must be read.
+
+// The patient's rate class letter: "A" without a patient-type row, "F" for a
+// special patient (isSpecial 1 or 9); else out-patients are "A" ("H" at site
+// ZORPA for OPD class H) and in-patients take the room's classification.
+QString GetPatientRateClass(StationContext& context, const QString& IDNum, const QString& PatientType,
+                            const QString& Room);
+
+// The room's classification letter, "" for an unknown room.
+QString GetRoomClassification(StationContext& context, const QString& Room);
+
+// True for a health-plan (HMO) patient. A failure shows the standard error
+// message and gives False.
+bool IsHMOPatient(StationContext& context, const QString& IDNum);
+
+// True for an emergency visit not yet released. A failure gives False (and is
+// written to the diagnostic log).
+bool IsERPatient(StationContext& context, const QString& IDNum);
+
+// The HMO price of an item for the patient's class, 0 when the patient is not
+// an HMO patient or no rate is set. A failure gives 0 (and is written to the
+// diagnostic log).
+double GetHMORate(StationContext& context, const QString& IDNum, const QString& Room, const QString& DeptCode,
+                  const QString& ItemCode);
+
+// The doctor's rate for a class, 0 when none.
+double GetDoctorsRate(StationContext& context, const QString& DoctorCode, const QString& RateClass);
+
+// The procedure's RUV rate for the patient, 0 when none.
+double GetProcedureRUV(StationContext& context, const QString& IDNum, const QString& ItemCode);
+
+// The package's rate for class "A" to "E" as the grid cell shows it (one
+// leading blank for a rate that is not negative); "" for another class or an
+// unknown package.
+QString GetPackageRate(StationContext& context, const QString& PackageID, const QString& RateClass);
+
+// True when the doctor has an active fee on file.
+bool DoctorHasBill(StationContext& context, const QString& DoctorID);
+
+// The receivable code of a revenue for a section ("DR" or "OR") and kind, "" when none.
+QString GetARCode(StationContext& context, const QString& RevenueID, const QString& Section, const QString& Kind);
+
+// The operating-room section of a delivery-room service, "" when none.
+QString GetORSection(StationContext& context, const QString& OtherRevenueID);
+
+// True when the service of the section (an empty section is "DR", written back)
+// is a procedure, or is found while DRProceduresAllSection is on.
+bool IsProcedureSection(StationContext& context, const QString& OtherRevenueID, QString& SectionID);
+bool IsProcedureSection(StationContext& context, const QString& OtherRevenueID);
+
+// The stock location's inventory type ("C" central supply), "" when unknown.
+QString GetInventoryType(StationContext& context, const QString& LocationID);
+
+// True when the revenue's DRCR is "P".
+bool IsRevenueDrCrP(StationContext& context, const QString& RevenueID);
+
+// True when the revenue belongs to group "P" (medicines). A failure shows the
+// standard error message and gives False.
+bool IsRevenueGroupP(StationContext& context, const QString& RevenueID);
+
+// True when the revenue sells stock: RevenueLocationID then holds its location.
+// A revenue without a location sets RevenueLocationID to ""; an unknown one
+// leaves it as it was.
+bool GetRevenueLocation(StationContext& context, const QString& RevenueID);
+
+// True when a charge slip of that number is already used in the daily bills
+// of admissions or visits or on the stock card.
+bool IsRefNumUsed(StationContext& context, const QString& RefNum);
+
+// True when a data row's department (column 1) is "DR" or the parameter
+// RevenueForRequestingDoctor: a requesting doctor is then needed.
+bool GridHasDoctorRevenue(StationContext& context, const ui::FlexGrid& Grid);

@@ -1,0 +1,118 @@
+#include "ReportOpening.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <memory>
+
+#include "StationContext.h"
+#include "frmReportMedicationsheet.h"
+#include "frmReportViewer.h"
+#include "reports/DirectPrint.h"
+#include "reports/RenderedReport.h"
+#include "reports/Report.h"
+#include "reports/ReportError.h"
+#include "reports/ReportRenderer.h"
+#include "ui/ModalRunner.h"
+
+namespace {
+
+struct Recording {
+  bool on = false;
+  QList<ShownReport> shown;
+};
+
+Recording& recording() {
+  static Recording state;
+  return state;
+}
+
+reports::Report& currentReport(StationContext& ctx) {
+  if (!ctx.CurrentReport) throw reports::ReportError("No report is open.");
+  return *ctx.CurrentReport;
+}
+
+reports::Logon currentLogon(StationContext& ctx) {
+  if (!ctx.CurrentUser) return {};
+  const components::CurrentUser& user = *ctx.CurrentUser;
+  return reports::Logon{user.ServerName(), user.Database(), user.UserID(), user.ServerPassword()};
+}
+
+QWidget* mainWindowOf(StationContext& ctx) { return ctx.MdiArea ? ctx.MdiArea->window() : nullptr; }
+
+}  // namespace
+
+QString ReportPath(const QString& fileName) { return QCoreApplication::applicationDirPath() + "/Reports/" + fileName; }
+
+HospitalTextPair HospitalTexts(StationContext& ctx) { return {ctx.Hospital.Company, ctx.Hospital.Address1}; }
+
+void OpenReport(StationContext& ctx, const QString& reportFileFullPath, const QVariantList& parameters) {
+  ctx.CurrentReport =
+      recording().on ? reports::Report::recordOnly(reportFileFullPath) : reports::Report::open(reportFileFullPath);
+  reports::Report& report = *ctx.CurrentReport;
+  const HospitalTextPair texts = HospitalTexts(ctx);
+  report.setHospitalTexts(texts.name, texts.address);
+  report.setLogon(currentLogon(ctx));
+  report.setParameterValues(parameters);
+}
+
+void OpenSubreport(StationContext& ctx, const QString& subreportName, const QVariantList& parameters) {
+  currentReport(ctx).setSubreportValues(subreportName, parameters);
+}
+
+void ShowReport(StationContext& ctx, bool groupTree, const QString& caption, bool printDirectly, bool medicationSheet) {
+  reports::Report& report = currentReport(ctx);
+  if (recording().on) {
+    ShownReport shown;
+    shown.file = report.path();
+    shown.parameters = report.values().given();
+    shown.subreports = report.subreportCalls();
+    shown.caption = caption;
+    shown.groupTree = groupTree;
+    shown.printDirectly = printDirectly;
+    shown.medicationSheet = medicationSheet;
+    shown.printEnabled = medicationSheet || ctx.ViewerPrintEnabled;
+    recording().shown.append(shown);
+    if (printDirectly || medicationSheet) ctx.CurrentReport.reset();
+    return;
+  }
+
+  if (printDirectly) {
+    const auto rendered = reports::renderReport(report, ctx.connection());
+    reports::printDirectly(*rendered);
+    ctx.CurrentReport.reset();
+    return;
+  }
+
+  if (medicationSheet) {
+    auto form = std::make_unique<frmReportMedicationsheet>(ctx, mainWindowOf(ctx));
+    form->setShowGroupTree(groupTree);
+    form->setCaption(caption);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    ui::ModalRunner::exec(*form.release());
+    return;
+  }
+
+  auto form = std::make_unique<frmReportViewer>(ctx);
+  form->setShowGroupTree(groupTree);
+  form->setCaption(caption);
+  form->setAttribute(Qt::WA_DeleteOnClose);
+  if (ctx.MdiArea) {
+    QMdiSubWindow* window = ctx.MdiArea->addSubWindow(form.release());
+    window->showMaximized();
+  } else {
+    form.release()->showMaximized();
+  }
+}
+
+QString ShownReport::fileName() const { return QFileInfo(file).fileName(); }
+
+void setReportRecording(bool on) {
+  recording().on = on;
+  recording().shown.clear();
+}
+
+bool reportRecording() { return recording().on; }
+
+QList<ShownReport> shownReports() { return recording().shown; }

@@ -1,0 +1,67 @@
+#pragma once
+// Opening, filling, printing and showing the station's report files.
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariantList>
+
+struct StationContext;
+
+// "<program folder>/Reports/<fileName>".
+QString ReportPath(const QString& fileName);
+
+// Opens the report file into ctx.CurrentReport, puts the hospital name and
+// address in it, gives it the current user's logon and fills its parameter
+// fields by position: fewer values leave the later fields without a value,
+// extra values are ignored. Catches nothing: a missing or unreadable file or
+// a value its field does not accept is an error for the caller.
+void OpenReport(StationContext& ctx, const QString& reportFileFullPath, const QVariantList& parameters);
+
+// Fills the named subreport of ctx.CurrentReport the same way, from element 0
+// (the hospital texts are the main report's only).
+void OpenSubreport(StationContext& ctx, const QString& subreportName, const QVariantList& parameters);
+
+// Prints ctx.CurrentReport at once without a dialog and clears the slot, or
+// shows it in a new viewer: frmReportMedicationsheet modally (returns when it
+// is closed), else frmReportViewer beside the other windows (returns at once).
+void ShowReport(StationContext& ctx, bool groupTree, const QString& caption, bool printDirectly, bool medicationSheet);
+
+// The two report texts: the hospital name (Company), then its address (Address1).
+struct HospitalTextPair {
+  QString name;
+  QString address;
+};
+HospitalTextPair HospitalTexts(StationContext& ctx);
+
+// ---- recording seam for tests
+
+// What one ShowReport was asked to bring to the user.
+struct ShownReport {
+  QString file;  // the full path given to OpenReport
+  QVariantList parameters;
+  QList<QPair<QString, QVariantList>> subreports;  // OpenSubreport calls, in order
+  QString caption;
+  bool groupTree = false;
+  bool printDirectly = false;
+  bool medicationSheet = false;
+  bool printEnabled = true;  // what the viewer's print button would be
+
+  QString fileName() const;  // the file's name without its folder
+};
+
+// While recording, OpenReport and OpenSubreport keep the file and the values
+// without reading the file, and ShowReport records what it was asked instead
+// of printing or showing a window (clearing CurrentReport where printing or a
+// closed modal viewer would). Switching either way starts an empty record.
+void setReportRecording(bool on);
+bool reportRecording();
+QList<ShownReport> shownReports();
+
+// Recording for the scope of one test.
+class ReportRecording {
+ public:
+  ReportRecording() { setReportRecording(true); }
+  ~ReportRecording() { setReportRecording(false); }
+  ReportRecording(const ReportRecording&) = delete;
+  ReportRecording& operator=(const ReportRecording&) = delete;
+};

@@ -1,0 +1,69 @@
+#include "StockLookups.h"
+
+#include "CommonServices.h"
+#include "StationContext.h"
+#include "ui/MsgBox.h"
+
+#include <cmath>
+
+namespace {
+
+// A varchar(n) parameter holds at most n characters.
+QVariant varchar(const QString& text, int size) { return QVariant(text.left(size)); }
+
+// A currency parameter keeps four decimals.
+QVariant currency(double amount) { return QVariant(std::round(amount * 10000.0) / 10000.0); }
+
+}  // namespace
+
+void EraseCreditMemo(StationContext& context, const QString& ID, const QString& IdNum, const QString& RefNum) {
+  context.connection().call("INVENTORY..Pharma_EraseCM", {varchar(ID, 10), varchar(IdNum, 10), varchar(RefNum, 10)});
+}
+
+bool CreditMemoExists(StationContext& context, const QString& CreditMemoNum) {
+  const db::Recordset r = context.connection().open(
+      "Select IdNum from INVENTORY..tbInvStockCard Where CreditMemoNum = ?", {CreditMemoNum.trimmed()});
+  return r.recordCount() > 0;
+}
+
+void AppendCreditMemo(StationContext& context, const QString& UserID, const QString& RefNum,
+                      const QString& Description, double Quantity, double Amount, const QString& ChargeSlip,
+                      int QtyIssued, const QString& IdNum) {
+  context.connection().call("INVENTORY..Pharma_AppendCM",
+                            {varchar(UserID, 10), varchar(RefNum, 10), varchar(Description, 90), QVariant(Quantity),
+                             currency(Amount), varchar(ChargeSlip, 10), QVariant(qint32(QtyIssued)),
+                             varchar(IdNum, 10)});
+}
+
+bool IsAllDigits(const QString& Text) {
+  for (const QChar c : Text)
+    if (c < u'0' || c > u'9') return false;
+  return true;
+}
+
+bool HasNotAdministeredMeds(StationContext& context, const QString& IDNum, const QString& ItemID, int Kind) {
+  try {
+    const db::Recordset r =
+        context.connection().call("STATION..Check_NotAdministeredMeds", {IDNum, ItemID, QString::number(Kind)});
+    return !r.eof() && r.field("Unused").toDouble() > 0;
+  } catch (const std::exception& e) {
+    // No error number travels with a failure here; the description says it all.
+    ui::MsgBox::show(ErrorDescription(e), ui::Buttons::Ok, ui::Icon::Critical, "Warning");
+    return false;
+  }
+}
+
+qint64 GetDrugOnHand(StationContext& context, const QString& LocationID, const QString& ItemID) {
+  const db::Recordset r = context.connection().call("INVENTORY..Drug_Invent", {LocationID, ItemID});
+  if (r.eof()) return 0;
+  return std::llround(r.field("OnHand").toDouble());
+}
+
+bool IsPNFDrug(StationContext& context, const QString& ItemID) {
+  try {
+    return !context.connection().call("Station..CheckIfPNF", {ItemID}).eof();
+  } catch (const std::exception& e) {
+    ShowUnexpectedError(ErrorDescription(e));
+    return false;
+  }
+}

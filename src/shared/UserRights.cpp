@@ -1,0 +1,22 @@
+#include "UserRights.h"
+
+#include "StationContext.h"
+
+bool HasUserRight(StationContext& context, const QString& RightCode, const QString& EmployeeID) {
+  const QString employee =
+      EmployeeID.trimmed().isEmpty() ? context.CurrentUser->EmployeeCode().trimmed() : EmployeeID.trimmed();
+  const db::Recordset r =
+      context.connection().open("SELECT EmployeeRights FROM STATION..tbNurseUserRights WHERE EmployeeID = ?",
+                                {employee});
+  const QString rights = r.eof() ? QString() : r.text("EmployeeRights");
+  if (rights.size() <= 1) return false;
+
+  // Every code is preceded by "|"; what stands before the first "|" is no right,
+  // and codes are whole texts, so "10" never holds "1".
+  const QStringList elements = rights.split('|');
+  const QString wanted = RightCode.trimmed();
+  if (wanted.isEmpty()) return false;  // an empty element between two "|" is no right
+  for (qsizetype i = 1; i < elements.size(); ++i)
+    if (elements[i].trimmed() == wanted) return true;
+  return false;
+}

@@ -1,0 +1,85 @@
+#include "ValidationLoop.h"
+
+#include "StationContext.h"
+#include "frmSupervisorAccessCode.h"
+#include "frmTransaction_UserValidation.h"
+#include "ui/ModalRunner.h"
+
+#include <array>
+#include <functional>
+#include <stdexcept>
+
+namespace {
+
+struct WordingEntry {
+  ValidationAction action;
+  ValidationWording wording;
+};
+
+const std::array<WordingEntry, 8>& wordings() {
+  using ui::Icon;
+  static const std::array<WordingEntry, 8> table{{
+      {ValidationAction::SendExamRequests,
+       {"Entered request(s) will not be save! ", "Do you want to save and send the request(s)?", Icon::Information,
+        "Confirmation"}},
+      {ValidationAction::CentralSupplyRequest,
+       {"You entered invalid user information. Entered request(s) will not be saved! ",
+        "Do you want to save the request(s)?", Icon::Information, "Confirmation"}},
+      {ValidationAction::PostCharges,
+       {"Selected charges will not be saved! ", "Are you sure you want to save these charges?", Icon::Information,
+        "Confirmation"}},
+      {ValidationAction::CensusReport,
+       {"Census Report will not be generated. ", "Are you sure you want to print this report?", Icon::Information,
+        "Notification"}},
+      {ValidationAction::ReturnMedicines,
+       {"Selected transaction(s) will not be saved. ", "Are you sure you want to return this medicine(s)?",
+        Icon::Question, "Confirmation"}},
+      {ValidationAction::DischargeFromConsole,
+       {"Selected patient will not be discharged! ", "Are you sure you want to discharge this patient?",
+        Icon::Question, "Confirmation"}},
+      {ValidationAction::RevokeCharges,
+       {"Selected charge(s) will not be revoked! ", "Are you sure you want to revoke this charge?", Icon::Information,
+        "Confirmation"}},
+      {ValidationAction::ApproveReturns,
+       {"Selected transaction(s) will not be saved. ", "Are you sure you want to save/continue this transaction(s)?",
+        Icon::Question, "Confirmation"}},
+  }};
+  return table;
+}
+
+// Shows the dialog until `signedBy` is not empty or the user gives up.
+bool loop(const ValidationWording& wording, QWidget* parent, const std::function<QString()>& showAndRead) {
+  for (;;) {
+    if (!showAndRead().trimmed().isEmpty()) return true;
+    if (ui::MsgBox::show(RetryQuestion(wording), ui::Buttons::YesNo, wording.icon, wording.title, parent) !=
+        ui::Answer::Yes)
+      return false;
+  }
+}
+
+}  // namespace
+
+const ValidationWording& WordingOf(ValidationAction action) {
+  for (const WordingEntry& entry : wordings())
+    if (entry.action == action) return entry.wording;
+  throw std::invalid_argument("no wording for this validation action");
+}
+
+QString RetryQuestion(const ValidationWording& wording) { return wording.firstLine + "\r\n" + wording.question; }
+
+bool ValidationLoop(StationContext& context, ValidationAction action, QWidget* parent, qint16 postOrCancel) {
+  return loop(WordingOf(action), parent, [&] {
+    frmTransaction_UserValidation dialog(context, parent);
+    dialog.setPostOrCancel(postOrCancel);
+    ui::ModalRunner::exec(dialog);
+    return context.ValidatedUserID;
+  });
+}
+
+bool SupervisorValidationLoop(StationContext& context, ValidationAction action, QWidget* parent) {
+  return loop(WordingOf(action), parent, [&] {
+    frmSupervisorAccessCode dialog(context, parent);
+    ui::ModalRunner::exec(dialog);
+    return context.SupervisorID;
+  });
+}

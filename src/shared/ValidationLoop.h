@@ -1,0 +1,43 @@
+#pragma once
+#include "ui/MsgBox.h"
+
+#include <QString>
+#include <QtGlobal>
+
+class QWidget;
+struct StationContext;
+
+// The actions that ask for a signature before they write, each with the
+// question its retry asks when nobody signed.
+enum class ValidationAction {
+  SendExamRequests,
+  CentralSupplyRequest,
+  PostCharges,
+  CensusReport,
+  ReturnMedicines,
+  DischargeFromConsole,
+  // Supervisor approvals.
+  RevokeCharges,
+  ApproveReturns,
+};
+
+struct ValidationWording {
+  QString firstLine;  // what will not happen
+  QString question;   // repeats the action
+  ui::Icon icon;
+  QString title;
+};
+
+const ValidationWording& WordingOf(ValidationAction action);
+
+// The retry question: the first line, CR LF, the question.
+QString RetryQuestion(const ValidationWording& wording);
+
+// Shows the user-validation dialog (in cancellation mode when postOrCancel is
+// 1) until someone signs. True with ValidatedUserID set; false when the user
+// answered No to the retry question: the caller then writes nothing.
+bool ValidationLoop(StationContext& context, ValidationAction action, QWidget* parent = nullptr,
+                    qint16 postOrCancel = 0);
+
+// The same loop around the supervisor dialog. True with SupervisorID set.
+bool SupervisorValidationLoop(StationContext& context, ValidationAction action, QWidget* parent = nullptr);

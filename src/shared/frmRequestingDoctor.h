@@ -1,0 +1,48 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+struct StationContext;
+
+// Asks who requests the items being saved. Opens with the patient's attending
+// doctor; a doctor without a code is entered as "0" with a typed name. OK
+// leaves the doctor in RequestingDoctorCode and RequestingDoctorName.
+class frmRequestingDoctor : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit frmRequestingDoctor(StationContext& context, QWidget* parent = nullptr);
+
+  QLabel* lblRequestingDoctor;
+  QLabel* lblDash;
+  // 0 = the doctor's name (editable only for code "0"), 1 = the doctor code.
+  std::array<QLineEdit*, 2> txtRequestingDoctor;
+  QToolButton* cmdReqDoc;
+  QPushButton* cmdOption;
+
+  // Checks the code box; true when the box may be left.
+  bool ValidateRequestingDoctor();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QLineEdit* codeBox() const { return txtRequestingDoctor[1]; }
+  QLineEdit* nameBox() const { return txtRequestingDoctor[0]; }
+  bool validate(bool warnOfMissingName);
+  void showDoctor();
+  void cmdReqDoc_Click();
+  void cmdOption_Click();
+  void leaving(QLineEdit* box);
+
+  StationContext& context_;
+  bool validating_ = false;
+  // The code box text the last successful check accepted.
+  QString checkedCode_;
+};

@@ -1,0 +1,221 @@
+#include "frmUserRights.h"
+
+#include "CommonServices.h"
+#include "StationContext.h"
+#include "frmUser.h"
+#include "ui/FlexGrid.h"
+#include "ui/KeyFilter.h"
+#include "ui/MsgBox.h"
+#include "ui/Twips.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+namespace {
+
+QGroupBox* stepFrame(QWidget* parent, const QString& caption, const QString& name) {
+  auto* frame = new QGroupBox(caption, parent);
+  frame->setObjectName(name);
+  frame->setStyleSheet(QStringLiteral("QGroupBox#%1 { font: 9pt 'Arial'; } QGroupBox#%1::title { color: red; }")
+                           .arg(name));
+  return frame;
+}
+
+QPushButton* commandButton(QWidget* parent, const QString& caption, const QString& name) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setAutoDefault(false);
+  button->setStyleSheet("font: bold 9pt 'Arial';");
+  return button;
+}
+
+bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+}  // namespace
+
+frmUserRights::frmUserRights(StationContext& context, QWidget* parent) : QDialog(parent), context_(context) {
+  setObjectName("frmUserRights");
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  setStyleSheet("frmUserRights { border: 1px solid #404040; }");
+  setFixedSize(ui::twipsToPixels(6285), ui::twipsToPixels(6720));
+
+  Shape1 = new QFrame(this);
+  Shape1->setObjectName("Shape1");
+  Shape1->setStyleSheet("background-color: rgb(0, 64, 64);");
+  ui::placeTwips(Shape1, 0, 0, 6285, 495);
+  Label1 = new QLabel("Add/ Edit User Rights ", this);
+  Label1->setObjectName("Label1");
+  Label1->setStyleSheet("color: white; font: bold 11.25pt 'Arial';");
+  ui::placeTwips(Label1, 90, 120, 4035, 345);
+
+  Frame1 = stepFrame(this, "1. Search User", "Frame1");
+  ui::placeTwips(Frame1, 60, 510, 6135, 825);
+  txtEmployeeID = new QLineEdit(Frame1);
+  txtEmployeeID->setObjectName("txtEmployeeID");
+  ui::placeTwips(txtEmployeeID, 330, 330, 1035, 330);
+  cmdSearch = new QToolButton(Frame1);
+  cmdSearch->setObjectName("cmdSearch");
+  cmdSearch->setToolTip("Search");
+  cmdSearch->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+  ui::placeTwips(cmdSearch, 1380, 330, 315, 345);
+  txtEmployee = new QLineEdit(Frame1);
+  txtEmployee->setObjectName("txtEmployee");
+  txtEmployee->setReadOnly(true);
+  ui::placeTwips(txtEmployee, 1710, 330, 4215, 330);
+
+  Frame2 = stepFrame(this, "2. Select User Rights", "Frame2");
+  ui::placeTwips(Frame2, 60, 1350, 6135, 4815);
+  chkSelectAll = new QCheckBox("Select &All", Frame2);
+  chkSelectAll->setObjectName("chkSelectAll");
+  ui::placeTwips(chkSelectAll, 420, 300, 2355, 225);
+  lstRights = new QListWidget(Frame2);
+  lstRights->setObjectName("lstRights");
+  lstRights->setStyleSheet("font: 9pt 'Courier New';");
+  lstRights->setSelectionMode(QAbstractItemView::SingleSelection);
+  ui::placeTwips(lstRights, 390, 600, 5535, 4110);
+
+  // The search results lie over the rights until an employee is picked.
+  fmeUsers = new QGroupBox(this);
+  fmeUsers->setObjectName("fmeUsers");
+  fmeUsers->setAutoFillBackground(true);
+  ui::placeTwips(fmeUsers, 270, 1230, 5925, 4395);
+  grdUsers = new ui::FlexGrid(fmeUsers);
+  grdUsers->setObjectName("grdUsers");
+  ui::placeTwips(grdUsers, 60, 150, 5805, 4155);
+  FormatUserGrid(*grdUsers);
+  fmeUsers->hide();
+
+  cmdSave = commandButton(this, "&Save", "cmdSave");
+  ui::placeTwips(cmdSave, 3060, 6240, 1545, 405);
+  cmdClose = commandButton(this, "&Close", "cmdClose");
+  ui::placeTwips(cmdClose, 4680, 6240, 1545, 405);
+
+  setTabOrder(txtEmployeeID, cmdSearch);
+  setTabOrder(cmdSearch, grdUsers);
+  setTabOrder(grdUsers, chkSelectAll);
+  setTabOrder(chkSelectAll, lstRights);
+  setTabOrder(lstRights, cmdSave);
+  setTabOrder(cmdSave, cmdClose);
+
+  ui::KeyFilter::install(this);
+  txtEmployeeID->installEventFilter(this);
+
+  connect(cmdSearch, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { SearchUsers(); }); });
+  connect(grdUsers, &ui::FlexGrid::dblClick, this, [this] { RunGuarded(this, [this] { PickEmployee(); }); });
+  connect(grdUsers, &ui::FlexGrid::keyPressed, this, [this](int key) {
+    if (isEnter(key)) RunGuarded(this, [this] { PickEmployee(); });
+  });
+  connect(chkSelectAll, &QCheckBox::toggled, this, &frmUserRights::setAllTicks);
+  connect(cmdSave, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { cmdSave_Click(); }); });
+  connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+
+  RunGuarded(this, [this] { LoadRightsCatalogue(); });
+  Frame2->setEnabled(false);
+  cmdSave->setEnabled(false);
+}
+
+void frmUserRights::LoadRightsCatalogue() {
+  lstRights->clear();
+  const db::Recordset catalogue =
+      context_.connection().open("Select Description,ItemID From  STATION..tbNurseUserSettings Where Status = ?", {"A"});
+  for (const auto& row : catalogue.rows()) {
+    auto* line = new QListWidgetItem(row[0].isNull() ? QString() : row[0].toString(), lstRights);
+    line->setData(kRightCodeRole, row[1].isNull() ? QString() : row[1].toString());
+    line->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    line->setCheckState(Qt::Unchecked);
+  }
+}
+
+bool frmUserRights::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == txtEmployeeID && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (isEnter(key)) {
+      RunGuarded(this, [this] { SearchUsers(); });
+      return true;
+    }
+    if (key == Qt::Key_Down && UserGridHasEmployees(*grdUsers)) {
+      grdUsers->setFocus();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmUserRights::SearchUsers() {
+  fmeUsers->setVisible(true);
+  fmeUsers->raise();
+  if (SearchNurseUsers(context_, *grdUsers, txtEmployeeID->text()) == 0) {
+    grdUsers->setEnabled(false);
+    fmeUsers->setEnabled(false);
+    return;
+  }
+  grdUsers->setEnabled(true);
+  fmeUsers->setEnabled(true);
+  grdUsers->setFocus();
+}
+
+void frmUserRights::PickEmployee() {
+  if (!grdUsers->isEnabled() || !fmeUsers->isVisible() || grdUsers->row() < grdUsers->fixedRows()) return;
+  const QString code = grdUsers->textMatrix(grdUsers->row(), 1);
+  if (code.isEmpty()) return;
+  txtEmployeeID->setText(code);
+  txtEmployee->setText(grdUsers->textMatrix(grdUsers->row(), 2));
+  pickedEmployee_ = code;
+  LoadUserRights();
+  fmeUsers->hide();
+  Frame2->setEnabled(true);
+  cmdSave->setEnabled(true);
+}
+
+void frmUserRights::LoadUserRights() {
+  // Only this employee's rights may show: nothing of an earlier pick stays ticked.
+  setAllTicks(false);
+  {
+    const QSignalBlocker quiet(chkSelectAll);
+    chkSelectAll->setChecked(false);
+  }
+  const db::Recordset stored = context_.connection().open(
+      "SELECT EmployeeRights FROM STATION..tbNurseUserRights WHERE EmployeeID = ?", {pickedEmployee_.trimmed()});
+  const QString rights = stored.eof() ? QString() : stored.text("EmployeeRights");
+  if (rights.size() < 2) return;
+  const QStringList codes = rights.split(u'|');
+  for (qsizetype i = 1; i < codes.size(); ++i) {
+    for (int row = 0; row < lstRights->count(); ++row) {
+      QListWidgetItem* line = lstRights->item(row);
+      if (line->data(kRightCodeRole).toString() == codes[i]) {
+        line->setCheckState(Qt::Checked);
+        break;
+      }
+    }
+  }
+}
+
+void frmUserRights::setAllTicks(bool ticked) {
+  for (int row = 0; row < lstRights->count(); ++row)
+    lstRights->item(row)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+}
+
+QString frmUserRights::RightsText() const {
+  QString rights;
+  for (int row = 0; row < lstRights->count(); ++row) {
+    const QListWidgetItem* line = lstRights->item(row);
+    if (line->checkState() == Qt::Checked) rights += "|" + line->data(kRightCodeRole).toString();
+  }
+  return rights;
+}
+
+void frmUserRights::cmdSave_Click() {
+  // The ticks belong to the employee picked, whatever was typed in the search box since.
+  context_.connection().call("STATION..spNurse_SaveUserRights",
+                             {pickedEmployee_.trimmed(), RightsText(), context_.CurrentUser->EmployeeCode()});
+  ui::MsgBox::show("User rights updated.", ui::Buttons::Ok, ui::Icon::Information, "Notification", this);
+  accept();
+}

@@ -1,0 +1,62 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+struct StationContext;
+
+namespace ui {
+class FlexGrid;
+}
+
+// Administration of the station's user rights: find an employee, tick the
+// rights of the catalogue the employee holds, save the whole set at once.
+class frmUserRights : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit frmUserRights(StationContext& context, QWidget* parent = nullptr);
+
+  QFrame* Shape1;
+  QLabel* Label1;
+  QGroupBox* Frame1;
+  QLineEdit* txtEmployeeID;
+  QToolButton* cmdSearch;
+  QLineEdit* txtEmployee;
+  QGroupBox* Frame2;
+  QCheckBox* chkSelectAll;
+  // One line per catalogue right, ticked when held; the right's code is the
+  // line's data (kRightCodeRole).
+  QListWidget* lstRights;
+  QGroupBox* fmeUsers;
+  ui::FlexGrid* grdUsers;
+  QPushButton* cmdSave;
+  QPushButton* cmdClose;
+
+  static constexpr int kRightCodeRole = Qt::UserRole;
+
+  // The codes of the ticked lines, each after "|", in list order.
+  QString RightsText() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void LoadRightsCatalogue();
+  void SearchUsers();
+  void LoadUserRights();
+  void PickEmployee();
+  void setAllTicks(bool ticked);
+  void cmdSave_Click();
+
+  StationContext& context_;
+  // The employee whose rights are shown; the search box may hold other text.
+  QString pickedEmployee_;
+};

@@ -1,0 +1,12 @@
+#pragma once
+// The station's own pictures, drawn rather than shipped: the main window's
+// background, the splash picture and the assistant character.
+#include <QImage>
+#include <QString>
+
+QImage DrawMainMenuBackground(const QSize& size = QSize(1600, 1000));
+QImage DrawSplashPicture(const QString& version);
+QImage DrawCharacterPicture();
+
+// Writes "Main Menu1.jpg" and "merlin.acs" into the folder; false when either fails.
+bool WriteProgramPictures(const QString& folder);

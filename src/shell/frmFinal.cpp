@@ -1,0 +1,876 @@
+#include "frmFinal.h"
+
+#include "CommonServices.h"
+#include "PatientBanner.h"
+#include "ReportOpening.h"
+#include "StationContext.h"
+#include "UserRights.h"
+#include "db/DateText.h"
+#include "frmMessage.h"
+#include "frmPlaceholder.h"
+#include "frmSearch.h"
+#include "ui/FlexGrid.h"
+#include "ui/KeyFilter.h"
+#include "ui/ModalRunner.h"
+#include "ui/MsgBox.h"
+#include "ui/Twips.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The blink cycle of the precautions button, pale yellow to dark olive and back.
+const QColor kBlinkColours[12] = {
+    QColor(0xFF, 0xFF, 0xC0), QColor(0xFF, 0xFF, 0x80), QColor(0xFF, 0xFF, 0x00), QColor(0xC0, 0xC0, 0x00),
+    QColor(0x80, 0x80, 0x00), QColor(0x40, 0x40, 0x00), QColor(0x40, 0x40, 0x00), QColor(0x80, 0x80, 0x00),
+    QColor(0xC0, 0xC0, 0x00), QColor(0xFF, 0xFF, 0x00), QColor(0xFF, 0xFF, 0x80), QColor(0xFF, 0xFF, 0xC0)};
+
+QColor buttonFace() { return QApplication::palette().color(QPalette::Button); }
+
+QString dateTimeText(const components::OptionalDate& date) {
+  return date ? db::toUsDateTimeText(*date) : QString();
+}
+
+QString dateOnlyText(const QDateTime& date) { return date.isValid() ? date.toString("MM/dd/yyyy") : QString(); }
+
+QString dateOnlyText(const components::OptionalDate& date) { return date ? dateOnlyText(*date) : QString(); }
+
+QString patientName(const components::PatientRecord& patient) {
+  auto rightTrimmed = [](QString text) {
+    while (text.endsWith(' ')) text.chop(1);
+    return text;
+  };
+  return rightTrimmed(patient.LastName) + ", " + rightTrimmed(patient.FirstName) + " " +
+         rightTrimmed(patient.MiddleName);
+}
+
+QLabel* notYetLabel(QWidget* page) {
+  auto* label = new QLabel("This page is not available yet.", page);
+  label->setAlignment(Qt::AlignCenter);
+  label->setStyleSheet("color: #606060;");
+  return label;
+}
+
+}  // namespace
+
+frmFinal::frmFinal(StationContext& context, QWidget* parent) : QWidget(parent), context_(context) {
+  setObjectName("frmFinal");
+  setWindowTitle("Clinical Procedures");
+  context_.ChartWindow = this;
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(buildHeader());
+
+  pctMeter = new QFrame(this);
+  pctMeter->setObjectName("pctMeter");
+  pctMeter->setFrameShape(QFrame::StyledPanel);
+  auto* meter = new QHBoxLayout(pctMeter);
+  lblMeter = new QLabel("Loading Patient Records", pctMeter);
+  lblMeter->setObjectName("lblMeter");
+  ProgressBarMeter = new QProgressBar(pctMeter);
+  ProgressBarMeter->setObjectName("ProgressBarMeter");
+  ProgressBarMeter->setRange(0, 100);
+  meter->addWidget(lblMeter);
+  meter->addWidget(ProgressBarMeter, 1);
+  pctMeter->setVisible(false);
+  layout->addWidget(pctMeter);
+
+  tabSSTab1 = new QTabWidget(this);
+  tabSSTab1->setObjectName("tabSSTab1");
+  const char* tabs[] = {"&Send Requests", "Nurses Activity Request", "&View  Results", "Vita&L Signs",
+                        "&Nurses Notes",  "Patient Pro&File",        "&Clinical Summary", "Schedule Operation"};
+  for (const char* caption : tabs) tabSSTab1->addTab(new QWidget, caption);
+  buildRequestTab(tabSSTab1->widget(TabRequests));
+  buildActivityTab(tabSSTab1->widget(TabActivity));
+  buildResultsTab(tabSSTab1->widget(TabResults));
+  buildDocumentationTabs();
+  // Nothing of the tabs is usable before the header is loaded.
+  tabSSTab1->setEnabled(false);
+  layout->addWidget(tabSSTab1, 1);
+  layout->addWidget(buildActionBar());
+
+  Timer1.setSingleShot(true);
+  Timer1.setInterval(1);
+  tmrPrecautions.setInterval(60000);
+  tmrBlinkPrecautions.setInterval(50);
+  connect(&Timer1, &QTimer::timeout, this, [this] { RunGuarded(this, [this] { Timer1_Timer(); }); });
+  connect(&tmrPrecautions, &QTimer::timeout, this, [this] { RunGuarded(this, [this] { tmrPrecautions_Timer(); }); });
+  connect(&tmrBlinkPrecautions, &QTimer::timeout, this, [this] { tmrBlinkPrecautions_Timer(); });
+  connect(tabSSTab1, &QTabWidget::currentChanged, this,
+          [this] { RunGuarded(this, [this] { tabSSTab1_Click(); }); });
+  connect(tabSSTab2, &QTabWidget::currentChanged, this,
+          [this] { RunGuarded(this, [this] { tabSSTab2_Click(); }); });
+
+  Requests = MakeMinimalChartRequests(context_, *this);
+  Results = MakeMinimalChartResults();
+  Documentation = MakeMinimalChartDocumentation();
+  if (context_.InstallChartPages) context_.InstallChartPages(*this);
+  resize(ui::twipsToPixels(15000), ui::twipsToPixels(10000));
+}
+
+frmFinal::~frmFinal() {
+  if (context_.ChartWindow == this) context_.ChartWindow = nullptr;
+}
+
+// ---- building the window
+
+QWidget* frmFinal::buildHeader() {
+  auto* header = new QFrame(this);
+  header->setObjectName("fraHeader");
+  header->setFrameShape(QFrame::StyledPanel);
+  auto* grid = new QGridLayout(header);
+  grid->setHorizontalSpacing(ui::twipsToPixels(90));
+  grid->setVerticalSpacing(ui::twipsToPixels(30));
+
+  auto box = [this](QLineEdit*& edit, const char* name) {
+    edit = new QLineEdit(this);
+    edit->setObjectName(name);
+    edit->setReadOnly(true);
+    return edit;
+  };
+  auto place = [grid, header](int row, int col, const char* caption, QLineEdit* edit, int span = 1) {
+    auto* label = new QLabel(caption, header);
+    grid->addWidget(label, row, col);
+    grid->addWidget(edit, row, col + 1, 1, span);
+  };
+  place(0, 0, "Adm. No.", box(txtId, "txtId"));
+  place(0, 2, "Hosp. No.", box(txtPno, "txtPno"));
+  place(0, 4, "Patient", box(txtPatient, "txtPatient"), 5);
+  place(1, 0, "Sex", box(txtSex, "txtSex"));
+  place(1, 2, "Status", box(txtStatus, "txtStatus"));
+  place(1, 4, "Birth Date", box(txtDob, "txtDob"));
+  place(1, 6, "Age", box(txtAge, "txtAge"));
+  place(1, 8, "Blood Type", box(txtBloodType, "txtBloodType"));
+  place(2, 0, "Room", box(txtRoom, "txtRoom"));
+  place(2, 2, "Account", box(txtPxAccount, "txtPxAccount"));
+  place(2, 4, "Admitted", box(txtDateAdmitted, "txtDateAdmitted"));
+  place(2, 6, "Discharged", box(txtDateDischarged, "txtDateDischarged"), 3);
+  place(3, 0, "Admitting", box(txtDoctor1, "txtDoctor1"), 3);
+  place(3, 4, "Attending", box(txtDoctor2, "txtDoctor2"));
+  place(3, 6, "Attending 2", box(txtDoctor3, "txtDoctor3"), 3);
+  place(4, 0, "Diagnosis", box(txtDiagnosis, "txtDiagnosis"), 5);
+  place(4, 6, "Admission", box(txtMannerOfAdmission, "txtMannerOfAdmission"), 3);
+  place(5, 0, "Complaint", box(txtChiefComplaints, "txtChiefComplaints"), 5);
+  place(5, 6, "Diet", box(txtAdiet, "txtAdiet"), 3);
+  // The name box takes typed keys upper-cased.
+  txtPatient->setReadOnly(false);
+  ui::KeyFilter::install(txtPatient, ui::KeyFilter::UpperCase);
+  // The admission number drives the load; it is read, not typed.
+  txtId->setStyleSheet("font-weight: bold;");
+
+  auto* side = new QVBoxLayout;
+  auto* philhealth = new QHBoxLayout;
+  for (int i = 0; i < 2; ++i) {
+    lblPhilhealth[i] = new QLabel(header);
+    lblPhilhealth[i]->setObjectName(QStringLiteral("lblPhilhealth(%1)").arg(i));
+    lblPhilhealth[i]->setStyleSheet("font-weight: bold; color: #004080;");
+    philhealth->addWidget(lblPhilhealth[i]);
+  }
+  lblPhilhealth[0]->setText("PHIC TYPE ");
+  lblPhilhealth[1]->setText(" ");
+  philhealth->addStretch();
+  side->addLayout(philhealth);
+  cmdPrecautions = new QPushButton("Precautions", header);
+  cmdPrecautions->setObjectName("cmdPrecautions");
+  cmdPrecautions->setAutoFillBackground(true);
+  cmdPrecautions->setVisible(false);
+  side->addWidget(cmdPrecautions);
+  cmdExit = new QPushButton("&Back to Patient List", header);
+  cmdExit->setObjectName("cmdExit");
+  side->addWidget(cmdExit);
+  side->addStretch();
+  grid->addLayout(side, 0, 10, 6, 1);
+  grid->setColumnStretch(5, 1);
+  grid->setColumnStretch(9, 1);
+
+  connect(cmdPrecautions, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { cmdPrecautions_Click(); }); });
+  connect(cmdExit, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { cmdExit_Click(); }); });
+  return header;
+}
+
+QWidget* frmFinal::buildActionBar() {
+  auto* bar = new QFrame(this);
+  bar->setObjectName("fraActions");
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(0, 0, 0, 0);
+  const char* captions[] = {"&Pharmacy", "&Central Supply", "Change &Diet", "Room Transfer", "Post Charges",
+                            "Send Clearance", "CASH Assessment Entry", "Cytology && Surgical Pathology Exam. Request",
+                            "Clinical Assessment"};
+  for (int index = 1; index <= 9; ++index) {
+    auto* button = new QPushButton(captions[index - 1], bar);
+    button->setObjectName(QStringLiteral("cmdNextPatient(%1)").arg(index));
+    cmdNextPatient[index] = button;
+    row->addWidget(button);
+  }
+  // Usable once the header load has decided for the patient.
+  cmdNextPatient.at(1)->setEnabled(false);
+  cmdNextPatient.at(2)->setEnabled(false);
+  cmdNextPatient.at(6)->setEnabled(false);
+  cmdNextPatient.at(6)->setVisible(false);
+  return bar;
+}
+
+void frmFinal::buildRequestTab(QWidget* page) {
+  auto* layout = new QGridLayout(page);
+  auto list = [page](QListWidget*& box, const char* name) {
+    box = new QListWidget(page);
+    box->setObjectName(name);
+    box->setEnabled(false);
+    return box;
+  };
+  auto button = [page](QPushButton*& pushButton, const char* name, const char* caption) {
+    pushButton = new QPushButton(caption, page);
+    pushButton->setObjectName(name);
+    pushButton->setEnabled(false);
+    return pushButton;
+  };
+  layout->addWidget(new QLabel("Laboratory", page), 0, 0);
+  layout->addWidget(new QLabel("Xray", page), 0, 1);
+  layout->addWidget(new QLabel("Ultrasound", page), 0, 2);
+  layout->addWidget(new QLabel("Other Departments", page), 0, 3);
+  layout->addWidget(list(lstListLaboratory, "lstListLaboratory"), 1, 0);
+  layout->addWidget(list(lstListXray, "lstListXray"), 1, 1);
+  layout->addWidget(list(lstListUltra, "lstListUltra"), 1, 2);
+  layout->addWidget(list(lstListOthers, "lstListOthers"), 1, 3);
+  layout->addWidget(button(cmdLabMore, "cmdLabMore", "Search Laboratory Exams"), 2, 0);
+  layout->addWidget(button(cmdXrayMore, "cmdXrayMore", "Search Xray Exams"), 2, 1);
+  layout->addWidget(button(cmdUltraMore, "cmdUltraMore", "Search Ultrasound Exams"), 2, 2);
+  layout->addWidget(new QLabel("Orders:            Examination's Name", page), 3, 0, 1, 4);
+  mshflexOrders = new ui::FlexGrid(page);
+  mshflexOrders->setObjectName("mshflexOrders");
+  mshflexOrders->setEnabled(false);
+  layout->addWidget(mshflexOrders, 4, 0, 1, 4);
+  mshflexProfileList = new ui::FlexGrid(page);
+  mshflexProfileList->setObjectName("mshflexProfileList");
+  mshflexProfileList->setVisible(false);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(button(cmdSave, "cmdSave", "&Save"));
+  buttons->addWidget(button(cmdDelete, "cmdDelete", "&Delete"));
+  layout->addLayout(buttons, 5, 0, 1, 4);
+  layout->setRowStretch(1, 2);
+  layout->setRowStretch(4, 1);
+  connect(cmdSave, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { cmdSave_Click(); }); });
+}
+
+void frmFinal::buildActivityTab(QWidget* page) {
+  auto* layout = new QGridLayout(page);
+  const char* captions[] = {"Cancelled Requests", "Pending Requests", "Processed Requests"};
+  for (int i = 0; i < 3; ++i) {
+    layout->addWidget(new QLabel(captions[i], page), 0, i);
+    auto* grid = new ui::FlexGrid(page);
+    grid->setObjectName(QStringLiteral("mshflexProcessed(%1)").arg(i));
+    mshflexProcessed[i] = grid;
+    layout->addWidget(grid, 1, i);
+  }
+  layout->addWidget(new QLabel("Station Reports", page), 2, 0);
+  mshflexReports = new ui::FlexGrid(page);
+  mshflexReports->setObjectName("mshflexReports");
+  layout->addWidget(mshflexReports, 3, 0);
+
+  auto* pending = new QVBoxLayout;
+  const char* pendingCaptions[] = {"Pending Requests Current Station", "Pending Requests All Station"};
+  for (int i = 0; i < 2; ++i) {
+    auto* line = new QHBoxLayout;
+    imgPendingRequest[i] = new QToolButton(page);
+    imgPendingRequest[i]->setObjectName(QStringLiteral("imgPendingRequest(%1)").arg(i));
+    imgPendingRequest[i]->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    imgPendingRequest[i]->setAutoRaise(true);
+    lblPendingRequest[i] = new QLabel(pendingCaptions[i], page);
+    lblPendingRequest[i]->setObjectName(QStringLiteral("lblPendingRequest(%1)").arg(i));
+    line->addWidget(imgPendingRequest[i]);
+    line->addWidget(lblPendingRequest[i], 1);
+    pending->addLayout(line);
+    connect(imgPendingRequest[i], &QToolButton::clicked, this, [this, i] { imgPendingRequest_Click(i); });
+  }
+  auto* view = new QHBoxLayout;
+  const char* viewCaptions[] = {"Refresh", "&Exit"};
+  for (int i = 0; i < 2; ++i) {
+    cmdView[i] = new QPushButton(viewCaptions[i], page);
+    cmdView[i]->setObjectName(QStringLiteral("cmdView(%1)").arg(i));
+    view->addWidget(cmdView[i]);
+  }
+  pending->addStretch();
+  pending->addLayout(view);
+  layout->addLayout(pending, 3, 1, 1, 2);
+  layout->setRowStretch(1, 2);
+  layout->setRowStretch(3, 1);
+  connect(cmdView.at(0), &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Get_CanPenProc(); }); });
+  connect(cmdView.at(1), &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { cmdExit_Click(); }); });
+}
+
+QPushButton* frmFinal::exitButton(std::map<int, QPushButton*>& array, const QString& name, int index,
+                                  QWidget* parent) {
+  auto* button = new QPushButton("Exit", parent);
+  button->setObjectName(index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index));
+  if (index >= 0) array[index] = button;
+  connect(button, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { cmdExit_Click(); }); });
+  return button;
+}
+
+void frmFinal::buildResultsTab(QWidget* page) {
+  auto* layout = new QVBoxLayout(page);
+  tabSSTab2 = new QTabWidget(page);
+  tabSSTab2->setObjectName("tabSSTab2");
+  layout->addWidget(tabSSTab2);
+  const char* captions[] = {"&X-ray",        "&Ultrasound",
+                            "CT-Scan",       "&Laboratory",
+                            "Heart Station", "Rehabilitation Medicine",
+                            "Nuclear",       "Pulmonary",
+                            "Neurology"};
+  struct ExitOf {
+    std::map<int, QPushButton*>* array;
+    const char* name;
+    int index;
+  };
+  // The exit of each page; the rehabilitation page has none.
+  const ExitOf exits[] = {{&cmdResultX, "cmdResultX", 1},         {&cmdResultU, "cmdResultU", 1},
+                          {&cmdCTexit, "cmdCTexit", 1},           {&cmdExitResultL, "cmdExitResultL", 0},
+                          {&cmdExitResultE, "cmdExitResultE", 0}, {nullptr, nullptr, -1},
+                          {&cmdNuclear, "cmdNuclear", 1},         {&cmdPulmo, "cmdPulmo", 1},
+                          {&cmdNeuro, "cmdNeuro", 2}};
+  for (int tab = 0; tab < 9; ++tab) {
+    auto* result = new QWidget;
+    tabSSTab2->addTab(result, captions[tab]);
+    auto* pageLayout = new QVBoxLayout(result);
+    if (tab == 7) {
+      // The pulmonary page: the interpretation beside the list of examinations.
+      auto* columns = new QHBoxLayout;
+      auto* left = new QVBoxLayout;
+      lblHead[11] = new QLabel("Interpretation", result);
+      lblHead[11]->setObjectName("lblHead(11)");
+      fraPulmo = new QGroupBox(result);
+      fraPulmo->setObjectName("fraPulmo");
+      auto* interpretation = new QVBoxLayout(fraPulmo);
+      interpretation->addWidget(notYetLabel(fraPulmo));
+      left->addWidget(lblHead[11]);
+      left->addWidget(fraPulmo, 1);
+      auto* right = new QVBoxLayout;
+      lblHead[10] = new QLabel("List of Examinations", result);
+      lblHead[10]->setObjectName("lblHead(10)");
+      mshflexPulmo = new ui::FlexGrid(result);
+      mshflexPulmo->setObjectName("mshflexPulmo");
+      right->addWidget(lblHead[10]);
+      right->addWidget(mshflexPulmo, 1);
+      columns->addLayout(left, 1);
+      columns->addLayout(right, 1);
+      pageLayout->addLayout(columns, 1);
+    } else {
+      pageLayout->addWidget(notYetLabel(result), 1);
+    }
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    const ExitOf& exit = exits[tab];
+    // The X-ray, ultrasound, CT and pulmonary pages also have a "View" button.
+    if (tab <= 2 || tab == 7) {
+      auto* view = new QPushButton("View", result);
+      view->setObjectName(QStringLiteral("%1(2)").arg(exit.name));
+      view->setEnabled(tab == 7);
+      view->setVisible(tab != 7);
+      (*exit.array)[2] = view;
+      buttons->addWidget(view);
+    }
+    if (exit.array) buttons->addWidget(exitButton(*exit.array, exit.name, exit.index, result));
+    pageLayout->addLayout(buttons);
+  }
+}
+
+void frmFinal::buildDocumentationTabs() {
+  // Vital signs.
+  QWidget* vital = tabSSTab1->widget(TabVitalSigns);
+  auto* vitalLayout = new QVBoxLayout(vital);
+  mshflexProcessed[3] = new ui::FlexGrid(vital);
+  mshflexProcessed[3]->setObjectName("mshflexProcessed(3)");
+  vitalLayout->addWidget(mshflexProcessed[3], 1);
+  auto* vitalButtons = new QHBoxLayout;
+  vitalButtons->addStretch();
+  cmdSaveVitalSign = new QPushButton("&Save", vital);
+  cmdSaveVitalSign->setObjectName("cmdSaveVitalSign");
+  vitalButtons->addWidget(cmdSaveVitalSign);
+  vitalButtons->addWidget(exitButton(cmdVitalExit, "cmdVitalExit", 0, vital));
+  vitalLayout->addLayout(vitalButtons);
+
+  // Nurses' notes.
+  QWidget* notes = tabSSTab1->widget(TabNotes);
+  auto* notesLayout = new QVBoxLayout(notes);
+  notesLayout->addWidget(notYetLabel(notes), 1);
+  auto* notesButtons = new QHBoxLayout;
+  notesButtons->addStretch();
+  cmdSaveNotes[0] = new QPushButton("Save", notes);
+  cmdSaveNotes[0]->setObjectName("cmdSaveNotes(0)");
+  notesButtons->addWidget(cmdSaveNotes[0]);
+  cmdNotesExit = exitButton(cmdVitalExit, "cmdNotesExit", -1, notes);
+  notesButtons->addWidget(cmdNotesExit);
+  notesLayout->addLayout(notesButtons);
+
+  // Patient profile.
+  QWidget* profile = tabSSTab1->widget(TabProfile);
+  auto* profileLayout = new QGridLayout(profile);
+  txtADMDiagnosis = new QLineEdit(profile);
+  txtADMDiagnosis->setObjectName("txtADMDiagnosis");
+  txtADMDiagnosis->setReadOnly(true);
+  txtImpression = new QLineEdit(profile);
+  txtImpression->setObjectName("txtImpression");
+  txtImpression->setReadOnly(true);
+  profileLayout->addWidget(new QLabel("Admitting Diagnosis", profile), 0, 0);
+  profileLayout->addWidget(txtADMDiagnosis, 0, 1);
+  profileLayout->addWidget(new QLabel("Admitting Impression", profile), 1, 0);
+  profileLayout->addWidget(txtImpression, 1, 1);
+  profileLayout->addWidget(notYetLabel(profile), 2, 0, 1, 2);
+  cmdEXitProfile = exitButton(cmdVitalExit, "cmdEXitProfile", -1, profile);
+  profileLayout->addWidget(cmdEXitProfile, 3, 1, Qt::AlignRight);
+  profileLayout->setRowStretch(2, 1);
+
+  // Clinical summary.
+  QWidget* summary = tabSSTab1->widget(TabSummary);
+  auto* summaryLayout = new QVBoxLayout(summary);
+  rtbClinical = new QTextEdit(summary);
+  rtbClinical->setObjectName("rtbClinical");
+  rtbClinical->setReadOnly(true);
+  summaryLayout->addWidget(rtbClinical, 1);
+  summaryLayout->addWidget(exitButton(cmdClinical, "cmdClinical", 1, summary), 0, Qt::AlignRight);
+
+  // Operation schedule.
+  QWidget* schedule = tabSSTab1->widget(TabSchedule);
+  auto* scheduleLayout = new QHBoxLayout(schedule);
+  MonthView1 = new QCalendarWidget(schedule);
+  MonthView1->setObjectName("MonthView1");
+  auto* scheduleSide = new QVBoxLayout;
+  scheduleSide->addWidget(MonthView1);
+  scheduleSide->addStretch();
+  scheduleSide->addWidget(exitButton(cmdSaveSchedule, "cmdSaveSchedule", 1, schedule));
+  scheduleLayout->addLayout(scheduleSide);
+  scheduleLayout->addWidget(notYetLabel(schedule), 1);
+}
+
+// ---- the one instance
+
+frmFinal& frmFinal::DefaultInstance(StationContext& context) {
+  if (context.ChartWindow) return *context.ChartWindow;
+  // A chart whose load fails is not kept as the instance.
+  auto chart = std::make_unique<frmFinal>(context);
+  chart->Form_Load();
+  return *chart.release();
+}
+
+void frmFinal::ShowChild() {
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    sub->mdiArea()->setActiveSubWindow(sub);
+    return;
+  }
+  if (context_.MdiArea) {
+    QMdiSubWindow* sub = context_.MdiArea->addSubWindow(this);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    connect(context_.MdiArea, &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow* active) {
+      if (active == sub) RunGuarded(this, [this] { Form_Activate(); });
+    });
+    sub->showMaximized();
+    return;
+  }
+  setAttribute(Qt::WA_DeleteOnClose);
+  show();
+  raise();
+  activateWindow();
+}
+
+bool frmFinal::ShowsPatient(const QString& HospNum, const QString& IDNum) const {
+  return txtPno->text().trimmed() == HospNum.trimmed() && txtId->text().trimmed() == IDNum.trimmed();
+}
+
+bool frmFinal::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && isWindow()) RunGuarded(this, [this] { Form_Activate(); });
+  return QWidget::event(event);
+}
+
+// ---- load and header
+
+void frmFinal::Form_Load() {
+  Form_Initialize();
+  for (int tab = 5; tab <= 8; ++tab) tabSSTab2->setTabEnabled(tab, false);
+  GetServerDate(context_);
+  MonthView1->setSelectedDate(context_.ServerDate.date());
+  Timer1.start();
+
+  const bool nursePrint = context_.Hospital.IsNursePrint;
+  for (auto* buttons : {&cmdResultX, &cmdResultU, &cmdCTexit}) buttons->at(2)->setVisible(nursePrint);
+
+  if (PatientListShowsInPatients(context_)) {
+    cmdSaveNotes.at(0)->setEnabled(true);
+    cmdSaveVitalSign->setEnabled(true);
+    cmdNextPatient.at(3)->setEnabled(true);
+    if (!context_.Parameters.DisableDcrOrder()) {
+      cmdNextPatient.at(6)->setEnabled(true);
+      cmdNextPatient.at(6)->setVisible(true);
+    }
+  } else {
+    cmdSaveNotes.at(0)->setEnabled(false);
+    cmdSaveVitalSign->setEnabled(false);
+    cmdNextPatient.at(3)->setEnabled(false);
+    cmdNextPatient.at(6)->setEnabled(false);
+    cmdNextPatient.at(6)->setVisible(false);
+  }
+
+  context_.XrayResultsPending = true;
+  context_.UltrasoundResultsPending = true;
+  context_.CTResultsPending = true;
+  context_.LabResultsPending = true;
+  context_.HeartResultsPending = true;
+  context_.PTResultsPending = true;
+  context_.NuclearResultsPending = true;
+  context_.PulmoResultsPending = true;
+  context_.SummaryPending = true;
+}
+
+void frmFinal::Timer1_Timer() {
+  Timer1.stop();
+  LoadPatientChart();
+  tabSSTab2->setCurrentIndex(0);
+  tabSSTab2->setTabEnabled(8, false);
+  if (context_.Hospital.ShowPrecautions) {
+    cmdPrecautions->setVisible(true);
+    tmrPrecautions.start();
+    tmrPrecautions_Timer();
+  }
+}
+
+void frmFinal::LoadPatientChart() {
+  context_.PhilhealthLabelText.clear();
+  context_.CurrentMembership.clear();
+  context_.CurrentADMType.clear();
+  lblPhilhealth[1]->setText(" ");
+  // No text of the patient shown before survives a path that does not set it.
+  for (QLineEdit* box : {txtPatient, txtSex, txtStatus, txtDob, txtAge, txtBloodType, txtRoom, txtPxAccount,
+                         txtDateAdmitted, txtDateDischarged, txtMannerOfAdmission, txtDoctor1, txtDoctor2, txtDoctor3,
+                         txtDiagnosis, txtADMDiagnosis, txtChiefComplaints, txtImpression, txtAdiet})
+    box->clear();
+  ChartAccountNumber.clear();
+
+  if (txtId->text().trimmed().endsWith('B'))
+    loadOutPatient();
+  else
+    loadInPatient();
+
+  const db::Recordset membership =
+      context_.connection().call("Station..sp_Get_Patient_ADMTypeMembership", {txtId->text().trimmed()});
+  if (!membership.eof()) {
+    context_.CurrentMembership = membership.text("Membership");
+    context_.CurrentADMType = membership.text("ADMType");
+    context_.PhilhealthLabelText = context_.CurrentMembership;
+  }
+  applyPhilhealthLabel();
+
+  pctMeter->setVisible(true);
+  Get_CanPenProc();
+  pctMeter->setVisible(false);
+
+  LoadPatientBanner(context_, *this, txtId->text());
+  Documentation->SetupORScheduler();
+  Documentation->ResetScheduleRequest();
+  Requests->ApplyDepartmentClearance();
+  tabSSTab1->setEnabled(true);
+}
+
+void frmFinal::loadInPatient() {
+  cmdNextPatient.at(4)->setEnabled(true);
+  components::PatientSearch& search = *context_.PatientSearch;
+  if (!search.ValidateAdmission(txtId->text())) return;
+  const components::AdmissionRecord& admission = search.Admission;
+
+  txtPatient->setText(patientName(admission.Patient));
+  txtSex->setText(admission.Patient.Sex);
+  txtStatus->setText(admission.Patient.CivilStatus.Description);
+  txtDob->setText(dateOnlyText(admission.Patient.BirthDate));
+
+  txtDiagnosis->setText(admission.History.AdmittingDiagnosis);
+  txtADMDiagnosis->setText(admission.History.AdmittingDiagnosis);
+  txtChiefComplaints->setText(admission.History.ChiefComplaint);
+  txtImpression->setText(admission.History.AdmittingImpression);
+
+  context_.CurrentAdmissionDate = db::toUsDateTimeText(admission.AdmissionDate);
+  context_.CurrentDischargeDate = dateTimeText(admission.DischargeDate);
+
+  ChartAccountNumber = admission.Account.AccountNumber;
+  txtPxAccount->setText(GetPatientAccountNames(context_, txtId->text()));
+
+  txtAge->setText(admission.Age);
+  txtRoom->setText(admission.Room.RoomID);
+  context_.CurrentRoomClassID = admission.Room.RoomClassID;
+  context_.CurrentRoomRate = QString::number(admission.Room.RoomRate);
+
+  txtDateAdmitted->setText(db::toUsDateTimeText(admission.AdmissionDate));
+  txtDateDischarged->setText(dateTimeText(admission.DischargeDate));
+  txtMannerOfAdmission->setText(admission.HowAdmitted.Description);
+
+  context_.AttendingDoctor1Code = admission.AttendingDoctor1.Code;
+  txtDoctor2->setText(admission.AttendingDoctor1.CompleteName);
+  txtDoctor3->setText(admission.AttendingDoctor2.CompleteName);
+  txtDoctor1->setText(admission.AdmittingDoctor.CompleteName);
+
+  if (search.PatientMaster.LoadPatient(txtPno->text())) {
+    context_.CurrentPatientAddress = search.PatientMaster.Address.CompleteAddress;
+    ChartAccountNumber = search.PatientMaster.Account.AccountNumber;
+    txtBloodType->setText(search.PatientMaster.BloodType);
+  }
+
+  const db::Recordset diet = context_.connection().open(
+      "SELECT tbCoDiet.Diet,tbpatient2.DietID FROM PATIENT_DATA..tbpatient2 AS tbpatient2 LEFT OUTER JOIN "
+      "BUILD_FILE..tbCoDiet AS tbCoDiet ON tbpatient2.DietID = tbCoDiet.DietID where tbpatient2.Idnum = ?",
+      {txtId->text()});
+  txtAdiet->setText(diet.eof() ? QString() : diet.text("Diet"));
+
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           lstListLaboratory, lstListXray, lstListUltra, lstListOthers, cmdLabMore, cmdXrayMore, cmdUltraMore, cmdSave,
+           cmdDelete, cmdNextPatient.at(1), cmdNextPatient.at(2), mshflexOrders})
+    control->setEnabled(true);
+}
+
+void frmFinal::loadOutPatient() {
+  components::OutPatientRecord& visit = context_.PatientSearch->PatientClass.clsOutPatient;
+  if (!visit.OpenOutPatient(txtId->text(), txtPno->text())) return;
+
+  cmdNextPatient.at(4)->setEnabled(false);
+  context_.CurrentRoomClassID =
+      context_.Hospital.ClientName == "ZORPA" && IsOPDClassH(context_, txtId->text(), this) ? "H" : "A";
+  context_.CurrentAdmissionDate = db::toUsDateTimeText(visit.AdmissionDate);
+  context_.CurrentDischargeDate = dateTimeText(visit.DischargeDate);
+  context_.CurrentRoomID = "OPD";
+  context_.CurrentRoomRate.clear();
+
+  if (visit.Patient.LoadPatient(txtPno->text())) {
+    const components::PatientRecord& patient = visit.Patient;
+    txtPatient->setText(patientName(patient));
+    txtSex->setText(patient.Sex);
+    txtStatus->setText(patient.CivilStatus.Description);
+    txtDob->setText(dateOnlyText(patient.BirthDate));
+    txtAge->setText(patient.Age);
+    txtRoom->setText("ER/OPD");
+    ChartAccountNumber = patient.Account.AccountNumber;
+    txtPxAccount->setText(context_.CurrentAccountName);
+    context_.AttendingDoctor1Code = visit.Doctor1.Code;
+    txtDoctor1->setText(visit.Doctor1.CompleteName);
+    txtDoctor2->setText(visit.Doctor2.CompleteName);
+    txtDoctor3->setText(visit.Doctor3.CompleteName);
+  }
+
+  txtChiefComplaints->setText(visit.OPDHistory.ChiefComplaint);
+  txtMannerOfAdmission->setText(visit.OPDHistory.HowAdmitted.Description);
+  txtDateAdmitted->setText(dateOnlyText(visit.AdmissionDate));
+  txtDateDischarged->setText(dateOnlyText(visit.DischargeDate));
+}
+
+void frmFinal::applyPhilhealthLabel() {
+  const QString id = txtId->text().trimmed();
+  if (context_.Parameters.OutInPHICSameChecking() || !id.toUpper().endsWith('B')) {
+    const QString membership = context_.PhilhealthLabelText.trimmed();
+    lblPhilhealth[1]->setText(" " + (membership.isEmpty() ? QStringLiteral("NON-PHIC") : membership));
+    return;
+  }
+  const db::Recordset master = context_.connection().open(
+      "Select Isnull(Philhealth,'0') As Philhealth From PATIENT_DATA..tbMaster2 Where Hospnum = ?",
+      {txtPno->text().trimmed()});
+  if (!master.eof()) context_.PhilhealthLabelText = master.text("Philhealth");
+  lblPhilhealth[1]->setText(context_.PhilhealthLabelText.trimmed() == "0" ? " NON-PHIC" : " WITH-PHIC");
+}
+
+void frmFinal::Form_Unload() {
+  if (unloaded_) return;
+  unloaded_ = true;
+  Timer1.stop();
+  tmrPrecautions.stop();
+  tmrBlinkPrecautions.stop();
+  if (context_.ChartWindow == this) context_.ChartWindow = nullptr;
+}
+
+void frmFinal::closeEvent(QCloseEvent* event) {
+  Form_Unload();
+  QWidget::closeEvent(event);
+}
+
+// ---- precautions
+
+void frmFinal::tmrPrecautions_Timer() {
+  const QString precautions = GetPrecautions(context_, txtId->text(), this);
+  if (!precautions.trimmed().isEmpty()) {
+    if (!tmrBlinkPrecautions.isActive()) tmrBlinkPrecautions.start();
+  } else {
+    tmrBlinkPrecautions.stop();
+    setButtonBackColor(buttonFace());
+  }
+}
+
+void frmFinal::tmrBlinkPrecautions_Timer() {
+  try {
+    setButtonBackColor(kBlinkColours[PrecautionsBlinkPhase]);
+    PrecautionsBlinkPhase = (PrecautionsBlinkPhase + 1) % 12;
+  } catch (const std::exception& e) {
+    ui::MsgBox::show(ErrorDescription(e), ui::Buttons::Ok, ui::Icon::Information, "tmrBlinkPrecautions_Timer", this);
+  }
+}
+
+void frmFinal::setButtonBackColor(const QColor& color) {
+  QPalette palette = cmdPrecautions->palette();
+  palette.setColor(QPalette::Button, color);
+  cmdPrecautions->setPalette(palette);
+}
+
+void frmFinal::cmdPrecautions_Click() {
+  frmPlaceholder::ShowModal("frmPrecautions", "Precautions Entry", this);
+  tmrPrecautions_Timer();
+}
+
+// ---- pending requests
+
+void frmFinal::imgPendingRequest_Click(int Index) {
+  try {
+    const QVariantList parameters{Index == 0 ? context_.StationCode : QString()};
+    OpenReport(context_, ReportPath("List_Of_All_PendingRequest_ByAll_Station.Rpt"), parameters);
+    ShowReport(context_, false,
+               Index == 0 ? "List of All Pending Requests By Station" : "List of All Pending Requests By All Station",
+               false, false);
+  } catch (const std::exception& e) {
+    ShowUnexpectedError(ErrorDescription(e), this);
+  }
+}
+
+// ---- exit
+
+bool frmFinal::cmdExit_Click() {
+  ui::FlexGrid& orders = *mshflexOrders;
+  const bool unsentOrders =
+      orders.rows() > 2 || (orders.rows() == 2 && !orders.textMatrix(1, 1).trimmed().isEmpty());
+  if (unsentOrders) {
+    frmMessage message(context_, this);
+    ui::ModalRunner::exec(message);
+    if (context_.SendRequestsNow) {
+      tabSSTab1->setCurrentIndex(TabRequests);
+      cmdSave_Click();
+    }
+  }
+  if (ui::MsgBox::show("Do you want to close the current window?", ui::Buttons::YesNo, ui::Icon::Question,
+                       "Confirmation", this) != ui::Answer::Yes)
+    return false;
+
+  Form_Unload();
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+    sub->close();
+  else
+    close();
+
+  if (frmSearch* list = context_.PatientListWindow) {
+    for (QLabel* link : list->lblProcedures) link->setEnabled(false);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(list->parentWidget())) sub->mdiArea()->setActiveSubWindow(sub);
+    list->mshflexList->setFocus();
+  }
+  return true;
+}
+
+// ---- tabs
+
+void frmFinal::refuse(const QString& what) {
+  ui::MsgBox::show("Sorry, you don't have access right to " + what + "!", ui::Buttons::Ok, ui::Icon::Information,
+                   "Notification", this);
+  tabSSTab1->setCurrentIndex(TabRequests);
+}
+
+void frmFinal::tabSSTab1_Click() {
+  switch (tabSSTab1->currentIndex()) {
+    case TabResults:
+      if (!HasUserRight(context_, "10")) {
+        refuse("View Results");
+        return;
+      }
+      context_.ViewerPrintEnabled = HasUserRight(context_, "16");
+      if (context_.XrayResultsPending) {
+        Results->LoadXrayResults();
+        context_.XrayResultsPending = false;
+      }
+      break;
+    case TabVitalSigns:
+      Get_VitalSigns();
+      break;
+    case TabNotes:
+      Documentation->ResetNotesTab();
+      break;
+    case TabProfile:
+      if (!HasUserRight(context_, "11")) {
+        refuse("Update Patient Profile");
+        return;
+      }
+      Documentation->LoadPatientProfile();
+      break;
+    case TabSummary:
+      if (context_.SummaryPending) {
+        Documentation->LoadClinicalSummaryTab();
+        context_.SummaryPending = false;
+      }
+      break;
+    case TabSchedule:
+      if (!HasUserRight(context_, "12")) {
+        refuse("Schedule Operation");
+        return;
+      }
+      Documentation->SetupORScheduler();
+      Documentation->ResetScheduleRequest();
+      break;
+    default:
+      break;
+  }
+}
+
+void frmFinal::tabSSTab2_Click() {
+  // Each result page loads once per patient.
+  auto once = [](bool& pending, auto load) {
+    if (!pending) return;
+    load();
+    pending = false;
+  };
+  ChartResults& results = *Results;
+  switch (tabSSTab2->currentIndex()) {
+    case 1: once(context_.UltrasoundResultsPending, [&] { results.LoadUltrasoundResults(); }); break;
+    case 2: once(context_.CTResultsPending, [&] { results.LoadCTResults(); }); break;
+    case 3: once(context_.LabResultsPending, [&] { results.LoadLaboratoryResults(); }); break;
+    case 4: once(context_.HeartResultsPending, [&] { Get_HeartResults(); }); break;
+    case 5: once(context_.PTResultsPending, [&] { Get_PTResults(); }); break;
+    case 6: once(context_.NuclearResultsPending, [&] { Get_NuclearResults(); }); break;
+    case 7: once(context_.PulmoResultsPending, [&] { results.LoadPulmonaryResults(); }); break;
+    case 8: once(context_.NeuroResultsPending, [&] { results.LoadNeurologyExams(); }); break;
+    default: break;
+  }
+}
+
+void frmFinal::Form_Activate() {
+  if (!context_.Parameters.EnablePulmoResultPrint()) return;
+  tabSSTab2->setTabEnabled(7, true);
+  cmdPulmo.at(2)->setVisible(true);
+  // The list of examinations takes the place and width of the interpretation.
+  lblHead.at(11)->setVisible(false);
+  fraPulmo->setVisible(false);
+}
+
+// ---- the hosted pages
+
+void frmFinal::Form_Initialize() { Requests->Form_Initialize(); }
+void frmFinal::Get_CanPenProc() { Requests->Get_CanPenProc(); }
+void frmFinal::cmdSave_Click() { Requests->cmdSave_Click(); }
+void frmFinal::Get_HeartResults() { Results->Get_HeartResults(); }
+void frmFinal::Get_PTResults() { Results->Get_PTResults(); }
+void frmFinal::Get_NuclearResults() { Results->Get_NuclearResults(); }
+void frmFinal::Get_VitalSigns() { Documentation->Get_VitalSigns(); }

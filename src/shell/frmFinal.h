@@ -1,0 +1,193 @@
+#pragma once
+#include "ChartPages.h"
+
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <map>
+#include <memory>
+
+class QCalendarWidget;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTextEdit;
+class QToolButton;
+struct StationContext;
+
+namespace ui {
+class FlexGrid;
+}
+
+// The chart window "Clinical Procedures": the working window for one patient.
+// Its header boxes are the shared record of the chart patient that other
+// windows read; its tab strips host the pages of the requests, results and
+// nursing documentation. One instance, a child window of the main window.
+// Control arrays with gaps are maps from index to control.
+class frmFinal : public QWidget {
+  Q_OBJECT
+
+ public:
+  enum MainTab { TabRequests, TabActivity, TabResults, TabVitalSigns, TabNotes, TabProfile, TabSummary, TabSchedule };
+
+  explicit frmFinal(StationContext& context, QWidget* parent = nullptr);
+  ~frmFinal() override;
+
+  // The open chart, or a new one, loaded (Form_Load) but not shown yet.
+  static frmFinal& DefaultInstance(StationContext& context);
+  // Shows the chart as a child of the main window (a window of its own
+  // without one) and brings it forward.
+  void ShowChild();
+  // True when the header boxes hold these numbers (blanks around them ignored).
+  bool ShowsPatient(const QString& HospNum, const QString& IDNum) const;
+
+  // ---- load and header
+  void Form_Load();
+  // The chart's unload: stops its timers and gives up the one instance; the
+  // window then closes.
+  void Form_Unload();
+  void Timer1_Timer();
+  void LoadPatientChart();
+
+  // ---- precautions, pending requests and exit
+  void tmrPrecautions_Timer();
+  void tmrBlinkPrecautions_Timer();
+  void cmdPrecautions_Click();
+  void imgPendingRequest_Click(int Index);
+  // The way back to the patient list. True when the chart was closed.
+  bool cmdExit_Click();
+
+  // ---- tabs
+  void tabSSTab1_Click();
+  void tabSSTab2_Click();
+  void Form_Activate();
+
+  // ---- what the chart offers of its hosted pages
+  void Form_Initialize();
+  void Get_CanPenProc();
+  void cmdSave_Click();
+  void Get_HeartResults();
+  void Get_PTResults();
+  void Get_NuclearResults();
+  void Get_VitalSigns();
+
+  // The subsystems' pages; StationContext::InstallChartPages replaces them.
+  std::unique_ptr<ChartRequests> Requests;
+  std::unique_ptr<ChartResults> Results;
+  std::unique_ptr<ChartDocumentation> Documentation;
+
+  // ---- header
+  QLineEdit* txtId;
+  QLineEdit* txtPno;
+  QLineEdit* txtPatient;
+  QLineEdit* txtSex;
+  QLineEdit* txtStatus;
+  QLineEdit* txtDob;
+  QLineEdit* txtAge;
+  QLineEdit* txtBloodType;
+  QLineEdit* txtRoom;
+  QLineEdit* txtPxAccount;
+  QLineEdit* txtDateAdmitted;
+  QLineEdit* txtDateDischarged;
+  QLineEdit* txtMannerOfAdmission;
+  QLineEdit* txtDoctor1;
+  QLineEdit* txtDoctor2;
+  QLineEdit* txtDoctor3;
+  QLineEdit* txtDiagnosis;
+  QLineEdit* txtChiefComplaints;
+  QLineEdit* txtAdiet;
+  // 0 "PHIC TYPE ", 1 the PhilHealth text of the patient.
+  std::array<QLabel*, 2> lblPhilhealth{};
+  QPushButton* cmdPrecautions;
+  QPushButton* cmdExit;
+  // The action bar, indexes 1 to 9.
+  std::map<int, QPushButton*> cmdNextPatient;
+  QFrame* pctMeter;
+  QLabel* lblMeter;
+  QProgressBar* ProgressBarMeter;
+  QTabWidget* tabSSTab1;
+  QTabWidget* tabSSTab2;
+
+  // ---- tab 0, the request tab
+  QListWidget* lstListLaboratory;
+  QListWidget* lstListXray;
+  QListWidget* lstListUltra;
+  QListWidget* lstListOthers;
+  QPushButton* cmdLabMore;
+  QPushButton* cmdXrayMore;
+  QPushButton* cmdUltraMore;
+  QPushButton* cmdSave;
+  QPushButton* cmdDelete;
+  ui::FlexGrid* mshflexOrders;
+  ui::FlexGrid* mshflexProfileList;
+
+  // ---- tab 1, nurses' activity: 0 cancelled, 1 pending, 2 processed; 3 the vital signs of tab 3
+  std::map<int, ui::FlexGrid*> mshflexProcessed;
+  ui::FlexGrid* mshflexReports;
+  std::array<QToolButton*, 2> imgPendingRequest{};
+  std::array<QLabel*, 2> lblPendingRequest{};
+  std::map<int, QPushButton*> cmdView;
+
+  // ---- tab 2, the results: the pages' buttons (1 "Exit", 2 "View" where they have them)
+  std::map<int, QPushButton*> cmdResultX;
+  std::map<int, QPushButton*> cmdResultU;
+  std::map<int, QPushButton*> cmdCTexit;
+  std::map<int, QPushButton*> cmdExitResultL;
+  std::map<int, QPushButton*> cmdExitResultE;
+  std::map<int, QPushButton*> cmdNuclear;
+  std::map<int, QPushButton*> cmdPulmo;
+  std::map<int, QPushButton*> cmdNeuro;
+  // 10 "List of Examinations", 11 "Interpretation" of the pulmonary page.
+  std::map<int, QLabel*> lblHead;
+  QGroupBox* fraPulmo;
+  ui::FlexGrid* mshflexPulmo;
+
+  // ---- tabs 3 to 7
+  QPushButton* cmdSaveVitalSign;
+  std::map<int, QPushButton*> cmdVitalExit;
+  std::map<int, QPushButton*> cmdSaveNotes;
+  QPushButton* cmdNotesExit;
+  QLineEdit* txtADMDiagnosis;
+  QLineEdit* txtImpression;
+  QPushButton* cmdEXitProfile;
+  QTextEdit* rtbClinical;
+  std::map<int, QPushButton*> cmdClinical;
+  QCalendarWidget* MonthView1;
+  std::map<int, QPushButton*> cmdSaveSchedule;
+
+  // ---- timers and chart values
+  QTimer Timer1;
+  QTimer tmrPrecautions;
+  QTimer tmrBlinkPrecautions;
+  // Phase 0 to 11 of the blink cycle; a new blinking period resumes where the last stopped.
+  int PrecautionsBlinkPhase = 0;
+  // The account number of the chart patient.
+  QString ChartAccountNumber;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  QWidget* buildHeader();
+  QWidget* buildActionBar();
+  void buildRequestTab(QWidget* page);
+  void buildActivityTab(QWidget* page);
+  void buildResultsTab(QWidget* page);
+  void buildDocumentationTabs();
+  QPushButton* exitButton(std::map<int, QPushButton*>& array, const QString& name, int index, QWidget* parent);
+  void loadInPatient();
+  void loadOutPatient();
+  void applyPhilhealthLabel();
+  void refuse(const QString& what);
+  void setButtonBackColor(const QColor& color);
+
+  StationContext& context_;
+  bool unloaded_ = false;
+};

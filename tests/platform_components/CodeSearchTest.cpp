@@ -1,0 +1,134 @@
+#include "TestDatabase.h"
+#include "TestRegistry.h"
+#include "TestUi.h"
+#include "components/CodeSearch.h"
+#include "ui/FlexGrid.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using components::CodeSearch;
+using components::CodeSearchList;
+
+namespace {
+
+QStringList listedCodes(const CodeSearchList& list) {
+  QStringList codes;
+  for (int row = list.grdList->fixedRows(); row < list.grdList->rows(); ++row)
+    codes << list.grdList->textMatrix(row, 1);
+  return codes;
+}
+
+}  // namespace
+
+class CodeSearchTest : public QObject {
+  Q_OBJECT
+  std::unique_ptr<testsupport::TestDatabase> db_;
+  std::unique_ptr<CodeSearch> search_;
+
+ private slots:
+  void init() {
+    db_ = std::make_unique<testsupport::TestDatabase>(true);
+    search_ = std::make_unique<CodeSearch>();
+    // Wired as start-up wires it.
+    search_->MTS_Server = "HISSERVER";
+    search_->SearchMode = true;
+    search_->Initialize_Classes();
+    search_->Connection = &db_->connection();
+    search_->CompanyName = "BAGONG UMAGA MEDICAL CENTER";
+  }
+  void cleanup() {
+    search_.reset();
+    db_.reset();
+  }
+
+  void aCodeOnFileIsFoundWithoutAList() {
+    testsupport::UiTestMode ui;
+    QVERIFY(search_->SearchListing("  1002 ", components::ListDoctors));
+    QCOMPARE(search_->DoctorRecord.ResultCode, QString("1002"));
+    QCOMPARE(search_->DoctorRecord.LastName, QString("BAUTISTA"));
+    QCOMPARE(search_->DoctorRecord.FirstName, QString("EMMANUEL"));
+    QVERIFY(ui::ModalRunner::shownDialogs().isEmpty());
+  }
+
+  void lettersOfferTheMatchesAndThePickIsKept() {
+    testsupport::UiTestMode ui;
+    QStringList offered;
+    testsupport::onDialog("CodeSearchList", [&](QDialog& d) {
+      auto& list = dynamic_cast<CodeSearchList&>(d);
+      offered = listedCodes(list);
+      list.grdList->setRow(list.grdList->findRow(1, "1004"));
+      list.cmdOK->click();
+      return d.result();
+    });
+    // "E" starts ESGUERRA and EMMANUEL BAUTISTA, and no other doctor of the demo.
+    QVERIFY(search_->SearchListing("e", components::ListDoctors));
+    QCOMPARE(offered, QStringList({"1002", "1004"}));
+    QCOMPARE(search_->DoctorRecord.ResultCode, QString("1004"));
+    QCOMPARE(search_->DoctorRecord.LastName, QString("ESGUERRA"));
+  }
+
+  void typingNarrowsTheListAndEnterPicks() {
+    testsupport::UiTestMode ui;
+    QStringList narrowed;
+    testsupport::onDialog("CodeSearchList", [&](QDialog& d) {
+      auto& list = dynamic_cast<CodeSearchList&>(d);
+      list.txtSearch->clear();
+      QTest::keyClicks(list.txtSearch, "fer");
+      narrowed = listedCodes(list);
+      QTest::keyClick(list.txtSearch, Qt::Key_Return);
+      return d.result();
+    });
+    QVERIFY(search_->SearchListing("", components::ListDoctors));
+    QCOMPARE(narrowed, QStringList({"1005"}));
+    QCOMPARE(search_->DoctorRecord.ResultCode, QString("1005"));
+  }
+
+  void aCancelledListFindsNothingAndForgetsTheLastDoctor() {
+    testsupport::UiTestMode ui;
+    QVERIFY(search_->SearchListing("1001", components::ListDoctors));
+    testsupport::onDialog("CodeSearchList", [](QDialog& d) {
+      dynamic_cast<CodeSearchList&>(d).cmdCancel->click();
+      return d.result();
+    });
+    QVERIFY(!search_->SearchListing("A", components::ListDoctors));
+    QVERIFY(search_->DoctorRecord.ResultCode.isEmpty());
+    QVERIFY(search_->DoctorRecord.LastName.isEmpty());
+  }
+
+  void nothingToChooseFromShowsNoList_data() {
+    QTest::addColumn<bool>("searchMode");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no match") << true << "ZZ9";
+    QTest::newRow("apostrophe") << true << "D'";
+    QTest::newRow("search mode off, letters that match") << false << "BAU";
+    QTest::newRow("search mode off, empty") << false << "";
+  }
+  void nothingToChooseFromShowsNoList() {
+    QFETCH(bool, searchMode);
+    QFETCH(QString, text);
+    testsupport::UiTestMode ui;
+    search_->SearchMode = searchMode;
+    QVERIFY(!search_->SearchListing(text, components::ListDoctors));
+    QVERIFY(ui::ModalRunner::shownDialogs().isEmpty());
+  }
+
+  void anInactiveDoctorIsFoundByCodeButNotListed() {
+    testsupport::UiTestMode ui;
+    db_->run("UPDATE BUILD_FILE..tbCoDoctor SET Status = 'I' WHERE DoctorID = '1006'");
+    QVERIFY(search_->SearchListing("1006", components::ListDoctors));
+    QCOMPARE(search_->DoctorRecord.LastName, QString("GALVEZ"));
+    QVERIFY(!search_->SearchListing("GALV", components::ListDoctors));
+  }
+
+  void anUnwiredComponentOrUnknownKindFails() {
+    CodeSearch bare;
+    QVERIFY_THROWS_EXCEPTION(std::exception, bare.SearchListing("1001", components::ListDoctors));
+    bare.Initialize_Classes();
+    QVERIFY_THROWS_EXCEPTION(std::exception, bare.SearchListing("1001", components::ListDoctors));
+    QVERIFY_THROWS_EXCEPTION(std::exception, search_->SearchListing("1001", 999));
+  }
+};
+STATION_TEST(CodeSearchTest);
+#include "CodeSearchTest.moc"

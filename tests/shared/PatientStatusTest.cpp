@@ -1,0 +1,275 @@
+#include "PatientStatus.h"
+#include "StationContext.h"
+#include "TestDatabase.h"
+#include "TestRegistry.h"
+#include "TestUi.h"
+#include "db/DbError.h"
+#include "db/DiagnosticLog.h"
+
+#include <QFile>
+#include <QTest>
+
+// Checks against the demo patients (see db/README.md) and small changes to them.
+class PatientStatusTest : public QObject {
+  Q_OBJECT
+  std::unique_ptr<testsupport::TestDatabase> db_;
+  std::unique_ptr<StationContext> ctx_;
+
+  void run(const QString& sql, const db::Params& params = {}) { ctx_->connection().execute(sql, params); }
+
+ private slots:
+  void init() {
+    db_ = std::make_unique<testsupport::TestDatabase>(true);
+    ctx_ = std::make_unique<StationContext>();
+    ctx_->CurrentUser = db_->takeUser();
+    ctx_->PatientSearch = std::make_unique<components::PatientSearch>();
+    ctx_->PatientSearch->InitConnection(ctx_->connection(), "HISAPP01");
+  }
+  void cleanup() {
+    ctx_.reset();
+    db_.reset();
+  }
+
+  void accountClosedFollowsThePatientType_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("admission");
+    QTest::addColumn<QString>("visit");
+    QTest::addColumn<QVariant>("admissionBilled");  // stored into the admission's BillingDate first
+    QTest::addColumn<bool>("closed");
+    const QVariant keep("keep");
+    QTest::newRow("billed admission") << "I" << "2612005" << "2612101B" << keep << true;
+    QTest::newRow("open admission beside a billed visit") << "I" << "2612001" << "2612103B" << keep << false;
+    QTest::newRow("billed visit beside an open admission") << "O" << "2612001" << "2612103B" << keep << true;
+    QTest::newRow("open visit beside a billed admission") << "O" << "2612005" << "2612101B" << keep << false;
+    QTest::newRow("type other than I reads the visit") << "" << "2612001" << "2612105B" << keep << true;
+    QTest::newRow("billing date Null") << "I" << "2612005" << "2612101B" << QVariant() << false;
+    QTest::newRow("billing date 0") << "I" << "2612005" << "2612101B" << QVariant(0) << false;
+    QTest::newRow("billing date the zero date") << "I" << "2612005" << "2612101B" << QVariant("1900-01-01 00:00:00")
+                                                << false;
+    QTest::newRow("billing date on New Year's Day 1900 at noon")
+        << "I" << "2612005" << "2612101B" << QVariant("1900-01-01 12:00:00") << true;
+  }
+  void accountClosedFollowsThePatientType() {
+    QFETCH(QString, type);
+    QFETCH(QString, admission);
+    QFETCH(QString, visit);
+    QFETCH(QVariant, admissionBilled);
+    QFETCH(bool, closed);
+    testsupport::UiTestMode ui;
+    if (admissionBilled != QVariant("keep"))
+      run("UPDATE PATIENT_DATA..tbPatient SET BillingDate = ? WHERE IDNum = ?", {admissionBilled, admission});
+    QVERIFY(ctx_->PatientSearch->ValidateAdmission(admission));
+    const QString hospNum = ctx_->connection()
+                                .open("SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?", {visit})
+                                .text("HospNum");
+    QVERIFY(ctx_->PatientSearch->PatientClass.clsOutPatient.OpenOutPatient(visit, hospNum));
+    ctx_->CurrentPatientType = type;
+    QCOMPARE(IsAccountClosed(*ctx_), closed);
+    QCOMPARE(testsupport::messages().size(), closed ? 1 : 0);
+  }
+
+  void closedAccountWarnsAtEveryCall() {
+    testsupport::UiTestMode ui;
+    ctx_->CurrentPatientType = "I";
+    QVERIFY(ctx_->PatientSearch->ValidateAdmission("2612005"));
+    QVERIFY(IsAccountClosed(*ctx_));
+    QVERIFY(IsAccountClosed(*ctx_));
+    QCOMPARE(testsupport::messages().size(), 2);
+    const ui::ShownMessage m = testsupport::lastMessage();
+    QCOMPARE(m.text, QString("The patient's account has already been closed. \r\n\r\nIf you have transactions to make, "
+                             "please notify the Billing staff immediately for further instructions."));
+    QCOMPARE(m.title, QString("Notification"));
+    QCOMPARE(m.icon, ui::Icon::Warning);
+    QCOMPARE(m.buttons, ui::Buttons::Ok);
+  }
+
+  void nothingHeldYetReadsAsOpen() {
+    testsupport::UiTestMode ui;
+    ctx_->CurrentPatientType = "I";
+    QVERIFY(!IsAccountClosed(*ctx_));
+    ctx_->CurrentPatientType = "O";
+    QVERIFY(!IsAccountClosed(*ctx_));
+    QVERIFY(testsupport::messages().isEmpty());
+  }
+
+  void accountClosedSeesTheDatabaseOfNow() {
+    testsupport::UiTestMode ui;
+    ctx_->CurrentPatientType = "I";
+    QVERIFY(ctx_->PatientSearch->ValidateAdmission("2612001"));
+    QVERIFY(!IsAccountClosed(*ctx_));
+    run("UPDATE PATIENT_DATA..tbPatient SET BillingDate = GETDATE() WHERE IDNum = '2612001'");
+    QVERIFY(IsAccountClosed(*ctx_));
+  }
+
+  void departmentCleared_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("dept");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("delivery room cleared") << "2612011" << "DR" << true;
+    QTest::newRow("arguments trimmed") << " 2612011 " << " DR " << true;
+    QTest::newRow("pharmacy cleared") << "2612009" << "PH" << true;
+    QTest::newRow("row without a clearance date") << "2612009" << "XR" << false;
+    QTest::newRow("no row") << "2612001" << "DR" << false;
+  }
+  void departmentCleared() {
+    QFETCH(QString, id);
+    QFETCH(QString, dept);
+    QFETCH(bool, cleared);
+    QCOMPARE(IsDepartmentCleared(*ctx_, id, dept), cleared);
+  }
+
+  void cashBasisForDeliveryRoom_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QVariant>("okeyDR");  // "keep" leaves the demo value
+    QTest::addColumn<bool>("cashBasis");
+    QTest::newRow("OkeyDR 0") << "2612004" << QVariant("keep") << true;
+    QTest::newRow("OkeyDR Null") << "2612007" << QVariant() << true;
+    QTest::newRow("OkeyDR 1") << "2612001" << QVariant("keep") << false;
+    QTest::newRow("no extension row") << "2612101B" << QVariant("keep") << false;
+    QTest::newRow("visit on cash basis") << "2612104B" << QVariant("keep") << true;
+  }
+  void cashBasisForDeliveryRoom() {
+    QFETCH(QString, id);
+    QFETCH(QVariant, okeyDR);
+    QFETCH(bool, cashBasis);
+    if (okeyDR != QVariant("keep")) run("UPDATE PATIENT_DATA..tbPatient2 SET OkeyDR = ? WHERE IDNum = ?", {okeyDR, id});
+    QCOMPARE(IsCashBasisDR(*ctx_, " " + id), cashBasis);
+  }
+
+  void ownMedicines_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("own");
+    QTest::newRow("own medicines") << "2612013" << true;
+    QTest::newRow("hospital medicines") << "2612001" << false;
+    QTest::newRow("no extension row") << "2612101B" << false;
+  }
+  void ownMedicines() {
+    QFETCH(QString, id);
+    QFETCH(bool, own);
+    QCOMPARE(HasPatientsMed(*ctx_, id), own);
+  }
+
+  void opdClassification_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QVariant>("stored");  // "keep" leaves the demo value
+    QTest::addColumn<QString>("rateType");
+    QTest::newRow("cash class") << "2612101B" << QVariant("keep") << "A";
+    QTest::newRow("class H") << "2612104B" << QVariant("keep") << "H";
+    QTest::newRow("in-patient") << "2612001" << QVariant("keep") << "";
+    QTest::newRow("Null class reads as empty") << "2612101B" << QVariant() << "";
+  }
+  void opdClassification() {
+    QFETCH(QString, id);
+    QFETCH(QVariant, stored);
+    QFETCH(QString, rateType);
+    if (stored != QVariant("keep")) run("UPDATE PATIENT_DATA..tbOutPatient SET RateType = ? WHERE IDNum = ?", {stored, id});
+    QCOMPARE(GetOPDClassification(*ctx_, id + " "), rateType);
+  }
+
+  void receivableUpdate_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("open");
+    QTest::newRow("discharged, open for late charges") << "2612012" << true;
+    QTest::newRow("released visit open for late charges") << "2612105B" << true;
+    QTest::newRow("invoiced") << "2612005" << false;
+    QTest::newRow("unknown stay") << "2699999" << false;
+  }
+  void receivableUpdate() {
+    QFETCH(QString, id);
+    QFETCH(bool, open);
+    QCOMPARE(IsForReceivableUpdate(*ctx_, id), open);
+  }
+
+  void nullReceivableFlagReadsAsFalse() {
+    // A server whose procedure gives Null for an undecided stay.
+    db_->driver().runNative("DROP TABLE PATIENT_DATA.tbPatient", {});
+    db_->driver().runNative("CREATE TABLE PATIENT_DATA.tbPatient (IDNum TEXT COLLATE TSQL, LateCharges INTEGER)", {});
+    db_->driver().runNative("INSERT INTO PATIENT_DATA.tbPatient VALUES ('2612012', NULL)", {});
+    db_->driver().schemaChanged();
+    QVERIFY(!IsForReceivableUpdate(*ctx_, "2612012"));
+  }
+
+  void dischargeNotice_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("active");
+    QTest::newRow("final notice") << "2612009" << true;
+    QTest::newRow("preliminary notice") << "2612005" << true;
+    QTest::newRow("revoked order") << "2612003" << false;
+    QTest::newRow("forwarded to billing") << "2612012" << false;
+    QTest::newRow("no notice") << "2612001" << false;
+  }
+  void dischargeNotice() {
+    QFETCH(QString, id);
+    QFETCH(bool, active);
+    QCOMPARE(HasActiveDischargeNotice(*ctx_, id), active);
+  }
+
+  void packageTagged_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("tagged");
+    QTest::newRow("admission package") << "2612003" << true;
+    QTest::newRow("executive package") << "2612006" << true;
+    QTest::newRow("no package") << "2612001" << false;
+    QTest::newRow("no extension row") << "2612101B" << false;
+  }
+  void packageTagged() {
+    QFETCH(QString, id);
+    QFETCH(bool, tagged);
+    QCOMPARE(HasPackage(*ctx_, id), tagged);
+  }
+
+  void packageCheckFailureAnswersFalseAndIsLogged() {
+    testsupport::UiTestMode ui;
+    QFile::remove(diag::logFilePath());
+    run("DROP TABLE PATIENT_DATA..tbPatient2");
+    QVERIFY(!HasPackage(*ctx_, "2612003"));
+    QVERIFY(testsupport::messages().isEmpty());
+    QFile log(diag::logFilePath());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(log.readAll()).contains("[HasPackage] 2612003"));
+  }
+
+  void cf4Eligibility_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("eligible");
+    QTest::newRow("no start date, member") << "" << "2612009" << true;
+    QTest::newRow("no start date, not a member") << "" << "2612006" << false;
+    QTest::newRow("admitted late on the start day") << "2026-12-10" << "2612001" << true;
+    QTest::newRow("admitted the day before") << "2026-12-10" << "2612009" << false;
+    QTest::newRow("visit after the start, member") << "2026-12-10" << "2612102B" << true;
+    QTest::newRow("visit after the start, not a member") << "2026-12-10" << "2612101B" << false;
+    QTest::newRow("visit before the start") << "2026-12-10" << "2612103B" << false;
+  }
+  void cf4Eligibility() {
+    QFETCH(QString, start);
+    QFETCH(QString, id);
+    QFETCH(bool, eligible);
+    testsupport::UiTestMode ui;
+    run("UPDATE STATION..tbNurseSetup SET value = ? WHERE Field = 'CF4RequireStart'", {start});
+    ctx_->Parameters.LoadParameters(*ctx_);
+    QCOMPARE(ctx_->Parameters.RequireCF4Start(), start);
+    QCOMPARE(IsCF4Eligible(*ctx_, id), eligible);
+    QVERIFY(testsupport::messages().isEmpty());
+  }
+
+  void cf4FailureShowsTheStandardMessageAndAnswersFalse() {
+    testsupport::UiTestMode ui;
+    ctx_->Parameters.LoadParameters(*ctx_);
+    db_->driver().failProcedure("STATION..CheckIfValidPHICPatient", "Timeout expired");
+    QVERIFY(!IsCF4Eligible(*ctx_, "2612009"));
+    QVERIFY(!IsValidPHICPatient(*ctx_, "2612009"));
+    QCOMPARE(testsupport::messages().size(), 2);
+    QCOMPARE(testsupport::lastMessage().text, QString("Timeout expired\n\nPlease notify your IT department."));
+  }
+
+  void checksWithoutHandlerPassTheFailureOn() {
+    run("DROP TABLE PATIENT_DATA..tbPatient2");
+    QVERIFY_THROWS_EXCEPTION(db::DbError, IsCashBasisDR(*ctx_, "2612004"));
+    QVERIFY_THROWS_EXCEPTION(db::DbError, HasPatientsMed(*ctx_, "2612013"));
+    db_->driver().failProcedure("STATION..sp_Nurse_Check_ClearedDepartment", "Timeout expired");
+    QVERIFY_THROWS_EXCEPTION(db::DbError, IsDepartmentCleared(*ctx_, "2612011", "DR"));
+  }
+};
+STATION_TEST(PatientStatusTest);
+#include "PatientStatusTest.moc"

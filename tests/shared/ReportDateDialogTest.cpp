@@ -1,0 +1,123 @@
+#include "StationContext.h"
+#include "TestRegistry.h"
+#include "TestUi.h"
+#include "frmReport.h"
+
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+// frmReport, shown the way its callers show it: caption set, then modal.
+class ReportDateDialogTest : public QObject {
+  Q_OBJECT
+  StationContext ctx_;
+
+  // Shows the dialog; `act` plays the user and returns nothing. Returns the dialog's result.
+  int show(const std::function<void(frmReport&)>& act) {
+    auto* dialog = new frmReport(ctx_);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle("Enter Report Date for Delivery List Report");
+    testsupport::onDialog("frmReport", [&](QDialog& d) {
+      act(static_cast<frmReport&>(d));
+      return d.result();
+    });
+    return ui::ModalRunner::exec(*dialog);
+  }
+
+ private slots:
+  void init() {
+    ctx_.ServerDate = QDateTime(QDate(2026, 12, 12), QTime(9, 30));
+    ctx_.ReportDateFrom = QDate(2026, 1, 1);  // left from an earlier showing
+    ctx_.ReportDateTo = QDate(2026, 1, 31);
+  }
+
+  void opensOnTheServerDateWithNothingChosen() {
+    frmReport dialog(ctx_);
+    QCOMPARE(dialog.windowTitle(), QString("ENTER Report Date"));
+    QVERIFY(ctx_.ReportDateFrom.isNull() && ctx_.ReportDateTo.isNull());
+    for (QDateEdit* picker : {dialog.dtpFrom, dialog.dtpTo}) {
+      QCOMPARE(picker->date(), QDate(2026, 12, 12));
+      QCOMPARE(picker->maximumDate(), QDate(2026, 12, 12));
+    }
+    QCOMPARE(dialog.lblFrom->text(), QString("FROM"));
+    QCOMPARE(dialog.lblTo->text(), QString("TO"));
+    QCOMPARE(dialog.cmdOption[0]->text(), QString("&View"));
+    QCOMPARE(dialog.cmdOption[1]->objectName(), QString("cmdOption(1)"));
+    QCOMPARE(dialog.cmdOption[1]->text(), QString("&Close"));
+  }
+
+  void datesAfterTheServerDateCannotBePicked() {
+    frmReport dialog(ctx_);
+    dialog.dtpTo->setDate(QDate(2026, 12, 20));
+    QCOMPARE(dialog.dtpTo->date(), QDate(2026, 12, 12));
+  }
+
+  void viewLeavesTheChosenRange_data() {
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::newRow("one day") << QDate(2026, 12, 12) << QDate(2026, 12, 12);
+    QTest::newRow("a month") << QDate(2026, 11, 1) << QDate(2026, 11, 30);
+  }
+  void viewLeavesTheChosenRange() {
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    testsupport::UiTestMode ui;
+    const int result = show([&](frmReport& d) {
+      d.dtpFrom->setDate(from);
+      d.dtpTo->setDate(to);
+      d.cmdOption[0]->click();
+    });
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(ctx_.ReportDateFrom, from);
+    QCOMPARE(ctx_.ReportDateTo, to);
+    QVERIFY(testsupport::messages().isEmpty());
+  }
+
+  void aReversedRangeIsRefusedAndCanBeCorrected() {
+    testsupport::UiTestMode ui;
+    bool stayedOpen = false;
+    show([&](frmReport& d) {
+      d.dtpFrom->setDate(QDate(2026, 12, 10));
+      d.dtpTo->setDate(QDate(2026, 12, 9));
+      d.cmdOption[0]->click();
+      stayedOpen = d.isVisible() && ctx_.ReportDateFrom.isNull() && ctx_.ReportDateTo.isNull();
+      d.dtpTo->setDate(QDate(2026, 12, 11));
+      d.cmdOption[0]->click();
+    });
+    QVERIFY(stayedOpen);
+    QCOMPARE(testsupport::messages().size(), 1);
+    const ui::ShownMessage m = testsupport::lastMessage();
+    QCOMPARE(m.text, QString("Invalid dates."));
+    QCOMPARE(m.title, QString("Notification"));
+    QCOMPARE(m.icon, ui::Icon::Information);
+    QCOMPARE(ctx_.ReportDateFrom, QDate(2026, 12, 10));
+    QCOMPARE(ctx_.ReportDateTo, QDate(2026, 12, 11));
+  }
+
+  void closeLeavesBothDatesEmpty_data() {
+    QTest::addColumn<bool>("refusedFirst");
+    QTest::newRow("close") << false;
+    QTest::newRow("refused view, then close") << true;
+  }
+  void closeLeavesBothDatesEmpty() {
+    QFETCH(bool, refusedFirst);
+    testsupport::UiTestMode ui;
+    const int result = show([&](frmReport& d) {
+      if (refusedFirst) {
+        d.dtpFrom->setDate(QDate(2026, 12, 12));
+        d.dtpTo->setDate(QDate(2026, 12, 1));
+        d.cmdOption[0]->click();
+      }
+      d.cmdOption[1]->click();
+    });
+    QCOMPARE(result, int(QDialog::Rejected));
+    QVERIFY(ctx_.ReportDateFrom.isNull());
+    QVERIFY(ctx_.ReportDateTo.isNull());
+    QCOMPARE(testsupport::messages().size(), refusedFirst ? 1 : 0);
+  }
+};
+
+STATION_TEST(ReportDateDialogTest);
+#include "ReportDateDialogTest.moc"

@@ -1,0 +1,344 @@
+#include "../platform_reports/PdfText.h"
+#include "CommonServices.h"
+#include "ReportOpening.h"
+#include "StationContext.h"
+#include "TestDatabase.h"
+#include "TestRegistry.h"
+#include "TestUi.h"
+#include "db/DiagnosticLog.h"
+#include "frmReportMedicationsheet.h"
+#include "frmReportViewer.h"
+#include "reports/DirectPrint.h"
+#include "reports/RenderedReport.h"
+#include "reports/Report.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+const QString kHospital = QStringLiteral("BAGONG UMAGA MEDICAL CENTER");
+const QString kAddress = QStringLiteral("12 Rizal Avenue, Malolos");
+
+QList<frmReportViewer*> topLevelViewers() {
+  QList<frmReportViewer*> found;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* viewer = qobject_cast<frmReportViewer*>(w); viewer && viewer->isVisible()) found << viewer;
+  return found;
+}
+
+frmReportViewer* viewerIn(QMdiSubWindow* window) { return qobject_cast<frmReportViewer*>(window->widget()); }
+
+QString shownText(frmReportViewer* viewer) { return viewer->CRViewer1->report()->text(); }
+
+}  // namespace
+
+class ReportOpeningTest : public QObject {
+  Q_OBJECT
+  std::unique_ptr<testsupport::TestDatabase> db_;
+  std::unique_ptr<StationContext> ctx_;
+  std::unique_ptr<QMdiArea> area_;
+  QString fixture_;
+
+  void addLog(const QString& idnum, const QString& when, const QString& remarks, const QString& station) {
+    ctx_->connection().execute(
+        "INSERT INTO STATION..tbStationLogs(Idnum, Transdate, Remarks, UserID, Hostname, StationID) "
+        "VALUES (?, ?, ?, 'DR01', 'WS', ?)",
+        {idnum, when, remarks, station});
+  }
+
+ private slots:
+  void init() {
+    db_ = std::make_unique<testsupport::TestDatabase>();
+    ctx_ = std::make_unique<StationContext>();
+    ctx_->CurrentUser = db_->takeUser();
+    ctx_->Hospital.Company = kHospital;
+    ctx_->Hospital.Address1 = kAddress;
+    area_ = std::make_unique<QMdiArea>();
+    area_->resize(1000, 700);
+    area_->show();
+    ctx_->MdiArea = area_.get();
+    fixture_ = QFINDTESTDATA("fixtures/DayLog.rpt");
+    QVERIFY(!fixture_.isEmpty());
+    addLog("2612001", "2026-12-11 22:00:00", "YESTERDAY", "DR");
+    addLog("2612002", "2026-12-12 08:00:00", "UPDATE BABY INFO:", "DR");
+    addLog("2612003", "2026-12-12 09:00:00", "UPDATE PRECAUTIONS: latex", "DR");
+    addLog("2612003", "2026-12-12 09:05:00", "DELETED NURSE NOTES: ambulatory", "DR");
+    addLog("2612009", "2026-12-12 09:10:00", "OPERATING ROOM LINE", "OR");
+  }
+  void cleanup() {
+    area_.reset();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<frmReportViewer*>(w)) delete w;
+    ctx_.reset();
+    db_.reset();
+  }
+
+  void viewerShowsHospitalValuesAndRows_data() {
+    QTest::addColumn<QVariantList>("values");
+    QTest::addColumn<QString>("parameterLine");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("no values") << QVariantList{} << "Station [] Day [] Note []" << QStringList{};
+    QTest::newRow("fewer values") << QVariantList{"DR"} << "Station [DR] Day [] Note []" << QStringList{};
+    QTest::newRow("as many values") << QVariantList{"DR", QDate(2026, 12, 12), "ward"}
+                                    << "Station [DR] Day [12/12/2026] Note [ward]"
+                                    << QStringList{"UPDATE BABY INFO:", "UPDATE PRECAUTIONS: latex",
+                                                   "DELETED NURSE NOTES: ambulatory"};
+    QTest::newRow("more values") << QVariantList{"OR", QDate(2026, 12, 12), "x", "extra", 7}
+                                 << "Station [OR] Day [12/12/2026] Note [x]" << QStringList{"OPERATING ROOM LINE"};
+  }
+  void viewerShowsHospitalValuesAndRows() {
+    QFETCH(QVariantList, values);
+    QFETCH(QString, parameterLine);
+    QFETCH(QStringList, rows);
+    OpenReport(*ctx_, fixture_, values);
+    ShowReport(*ctx_, false, "Day Log", false, false);
+    QCOMPARE(area_->subWindowList().size(), 1);
+    const QString text = shownText(viewerIn(area_->subWindowList().constFirst()));
+    QVERIFY2(text.startsWith(kHospital + "\n" + kAddress + "\n" + parameterLine), qPrintable(text));
+    for (const QString& row : rows) QVERIFY2(text.contains(row), qPrintable(row + " missing in:\n" + text));
+    QVERIFY(!text.contains("YESTERDAY"));
+    QVERIFY(!text.contains("extra"));
+  }
+
+  void viewerOpensMaximizedInTheMainWindow_data() {
+    QTest::addColumn<bool>("groupTree");
+    QTest::addColumn<bool>("printEnabled");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("plain") << false << true << "Census Report";
+    QTest::newRow("group tree") << true << true << "List of Request and Orders";
+    QTest::newRow("no print right") << false << false << "Income Report (Detailed)";
+    QTest::newRow("empty caption") << false << true << "";
+  }
+  void viewerOpensMaximizedInTheMainWindow() {
+    QFETCH(bool, groupTree);
+    QFETCH(bool, printEnabled);
+    QFETCH(QString, caption);
+    ctx_->ViewerPrintEnabled = printEnabled;
+    OpenReport(*ctx_, fixture_, {"DR", QDate(2026, 12, 12)});
+    ShowReport(*ctx_, groupTree, caption, false, false);
+    QCOMPARE(area_->subWindowList().size(), 1);
+    QMdiSubWindow* window = area_->subWindowList().constFirst();
+    QVERIFY(window->isMaximized());
+    QCOMPARE(window->windowTitle(), caption);
+    frmReportViewer* viewer = viewerIn(window);
+    QCOMPARE(viewer->CRViewer1->objectName(), QString("CRViewer1"));
+    QCOMPARE(viewer->CRViewer1->zoom(), 125);
+    QCOMPARE(viewer->CRViewer1->printEnabled(), printEnabled);
+    QCOMPARE(viewer->CRViewer1->groupTreeVisible(), groupTree);
+    QCOMPARE(viewer->CRViewer1->treeGroups->isEnabled(), groupTree);
+    QCOMPARE(viewer->CRViewer1->treeGroups->topLevelItemCount(), 2);  // patients 2612002 and 2612003
+    QVERIFY(ctx_->CurrentReport);                                     // the slot stays filled while the viewer is open
+  }
+
+  void withoutAMainWindowTheViewerIsATopLevelWindow() {
+    ctx_->MdiArea = nullptr;
+    OpenReport(*ctx_, fixture_, {"DR", QDate(2026, 12, 12)});
+    ShowReport(*ctx_, false, "Day Log", false, false);
+    const QList<frmReportViewer*> viewers = topLevelViewers();
+    QCOMPARE(viewers.size(), 1);
+    QVERIFY(viewers[0]->isMaximized());
+    QCOMPARE(viewers[0]->windowTitle(), QString("Day Log"));
+    viewers[0]->close();
+    QVERIFY(!ctx_->CurrentReport);
+  }
+
+  void closingOneOfTwoViewersClearsTheSlotAndKeepsTheOther() {
+    OpenReport(*ctx_, fixture_, {"DR", QDate(2026, 12, 12)});
+    ShowReport(*ctx_, false, "Delivery Room", false, false);
+    OpenReport(*ctx_, fixture_, {"OR", QDate(2026, 12, 12)});
+    const std::shared_ptr<reports::Report> second = ctx_->CurrentReport;
+    ShowReport(*ctx_, false, "Operating Room", false, false);
+    const QList<QMdiSubWindow*> windows = area_->subWindowList();
+    QCOMPARE(windows.size(), 2);
+    frmReportViewer* first = viewerIn(windows[0]);
+    frmReportViewer* other = viewerIn(windows[1]);
+    // A later OpenReport does not change what an open viewer shows.
+    QVERIFY(shownText(first).contains("UPDATE BABY INFO:"));
+    QVERIFY(!shownText(first).contains("OPERATING ROOM LINE"));
+    QCOMPARE(ctx_->CurrentReport, second);
+
+    windows[0]->close();
+    QVERIFY(!ctx_->CurrentReport);
+    QTRY_COMPARE(area_->subWindowList().size(), 1);
+    QCOMPARE(area_->subWindowList().constFirst()->widget(), other);
+    QVERIFY(other->isVisible());
+    QCOMPARE(other->report(), second);
+    QVERIFY(shownText(other).contains("OPERATING ROOM LINE"));
+    QVERIFY(other->CRViewer1->lblPageImage->pixmap().width() > 0);
+  }
+
+  void subreportGetsItsOwnValues() {
+    OpenReport(*ctx_, fixture_, {"OR", QDate(2026, 12, 12)});
+    OpenSubreport(*ctx_, "Patient", {"2612003"});
+    ShowReport(*ctx_, false, "", false, false);
+    const QString text = shownText(viewerIn(area_->subWindowList().constFirst()));
+    const qsizetype sub = text.indexOf("LINES OF [2612003]");
+    QVERIFY2(sub > text.indexOf("OPERATING ROOM LINE"), qPrintable(text));
+    QVERIFY(text.indexOf("UPDATE PRECAUTIONS: latex", sub) > sub);
+    QVERIFY(text.indexOf("DELETED NURSE NOTES: ambulatory", sub) > sub);
+    QVERIFY(!text.contains("UPDATE BABY INFO:"));
+  }
+
+  void directPrintWritesTheWholeReportAndShowsNoWindow() {
+    testsupport::UiTestMode ui;
+    const QDir folder(reports::printOutputFolder());
+    const QStringList before = folder.entryList({"*.pdf"});
+    OpenReport(*ctx_, fixture_, {"DR", QDate(2026, 12, 12)});
+    ShowReport(*ctx_, false, "X-RAY RESULT", true, false);
+    QVERIFY(!ctx_->CurrentReport);
+    QVERIFY(area_->subWindowList().isEmpty());
+    QVERIFY(topLevelViewers().isEmpty());
+    QVERIFY(ui::ModalRunner::shownDialogs().isEmpty());
+    QStringList added = folder.entryList({"*.pdf"});
+    for (const QString& name : before) added.removeAll(name);
+    QCOMPARE(added.size(), 1);
+    QVERIFY(added[0].startsWith("DayLog-"));
+    const QString pdf = testsupport::pdfText(folder.filePath(added[0]));
+    QVERIFY2(
+        pdf.contains(kHospital) && pdf.contains("UPDATE BABY INFO:") && pdf.contains("DELETED NURSE NOTES: ambulatory"),
+        qPrintable(pdf));
+    QFile log(diag::logFilePath());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(log.readAll()).contains(QDir::toNativeSeparators(folder.filePath(added[0]))));
+  }
+
+  void medicationSheetIsModalWithPrintAlwaysEnabled() {
+    testsupport::UiTestMode ui;
+    ctx_->ViewerPrintEnabled = false;
+    OpenReport(*ctx_, fixture_, {"DR", QDate(2026, 12, 12)});
+    bool checked = false;
+    testsupport::onDialog("frmReportMedicationsheet", [&](QDialog& d) {
+      auto& sheet = static_cast<frmReportMedicationsheet&>(d);
+      checked = sheet.windowTitle() == "Nurse Log" && sheet.CRViewer1->zoom() == 100 &&
+                sheet.CRViewer1->printEnabled() && !sheet.CRViewer1->groupTreeVisible() && sheet.isMaximized() &&
+                sheet.CRViewer1->report()->text().contains("UPDATE BABY INFO:") && ctx_->CurrentReport != nullptr;
+      return int(QDialog::Accepted);
+    });
+    ShowReport(*ctx_, false, "Nurse Log", false, true);
+    QVERIFY(checked);
+    QVERIFY(!ctx_->CurrentReport);
+    QVERIFY(area_->subWindowList().isEmpty());
+  }
+
+  void failuresReachTheCallerAndShowNothing_data() {
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("missing file") << 0 << "NoSuchReport.rpt";
+    QTest::newRow("value the field refuses") << 1 << "Day";
+    QTest::newRow("unknown subreport") << 2 << "no subreport named EMGDataReport";
+    QTest::newRow("show without a report") << 3 << "No report is open.";
+  }
+  void failuresReachTheCallerAndShowNothing() {
+    QFETCH(int, step);
+    QFETCH(QString, description);
+    testsupport::UiTestMode ui;
+    const bool ok = RunGuarded(nullptr, [&] {
+      switch (step) {
+        case 0:
+          OpenReport(*ctx_, QFileInfo(fixture_).absolutePath() + "/NoSuchReport.rpt", {});
+          break;
+        case 1:
+          OpenReport(*ctx_, fixture_, {"DR", "the twelfth"});
+          break;
+        case 2:
+          OpenReport(*ctx_, fixture_, {"DR"});
+          OpenSubreport(*ctx_, "EMGDataReport", {"1"});
+          break;
+        case 3:
+          ShowReport(*ctx_, false, "Census", false, false);
+          break;
+      }
+      ShowReport(*ctx_, false, "Census", false, false);
+    });
+    QVERIFY(!ok);
+    const ui::ShownMessage m = testsupport::lastMessage();
+    QCOMPARE(m.title, QString("Notification"));
+    QVERIFY2(m.text.contains(description) && m.text.endsWith("Please notify your IT department."), qPrintable(m.text));
+    QVERIFY(area_->subWindowList().isEmpty());
+  }
+
+  void aFailedOpenKeepsTheReportHeldBefore() {
+    OpenReport(*ctx_, fixture_, {"DR"});
+    const std::shared_ptr<reports::Report> held = ctx_->CurrentReport;
+    QVERIFY_THROWS_EXCEPTION(std::exception, OpenReport(*ctx_, fixture_ + ".missing", {}));
+    QCOMPARE(ctx_->CurrentReport, held);
+  }
+
+  void openingRecordsTheLogon() {
+    OpenReport(*ctx_, fixture_, {});
+    const reports::Logon& logon = ctx_->CurrentReport->logon();
+    QCOMPARE(logon.server, ctx_->CurrentUser->ServerName());
+    QCOMPARE(logon.database, ctx_->CurrentUser->Database());
+    QCOMPARE(logon.user, ctx_->CurrentUser->UserID());
+    QCOMPARE(ctx_->CurrentReport->hospitalName(), kHospital);
+    QCOMPARE(ctx_->CurrentReport->hospitalAddress(), kAddress);
+  }
+
+  void recordingKeepsWhatWasAskedWithoutReadingOrShowing() {
+    ReportRecording recording;
+    ctx_->ViewerPrintEnabled = false;
+    OpenReport(*ctx_, ReportPath("EMG-NCVReport.Rpt"), {"F-100"});
+    OpenSubreport(*ctx_, "NCVDataReport", {"F-100", "0041201"});
+    OpenSubreport(*ctx_, "EMGDataReport", {"F-100", "0041201"});
+    ShowReport(*ctx_, true, "EMG NCV", false, false);
+    QVERIFY(ctx_->CurrentReport);  // a modeless viewer would still hold it
+    OpenReport(*ctx_, ReportPath("RadioResult.Rpt"), {"a", "b"});
+    ShowReport(*ctx_, false, "", true, false);
+    QVERIFY(!ctx_->CurrentReport);
+    OpenReport(*ctx_, ReportPath("CMSlip.rpt"), {});
+    ShowReport(*ctx_, false, "Reprint Credit Memo Slip", false, true);
+    QVERIFY(!ctx_->CurrentReport);
+
+    const QList<ShownReport> shown = shownReports();
+    QCOMPARE(shown.size(), 3);
+    QCOMPARE(shown[0].fileName(), QString("EMG-NCVReport.Rpt"));
+    QCOMPARE(shown[0].file, ReportPath("EMG-NCVReport.Rpt"));
+    QCOMPARE(shown[0].parameters, QVariantList{"F-100"});
+    QCOMPARE(shown[0].subreports.size(), 2);
+    QCOMPARE(shown[0].subreports[1].first, QString("EMGDataReport"));
+    QCOMPARE(shown[0].subreports[1].second, (QVariantList{"F-100", "0041201"}));
+    QCOMPARE(shown[0].caption, QString("EMG NCV"));
+    QVERIFY(shown[0].groupTree && !shown[0].printDirectly && !shown[0].medicationSheet && !shown[0].printEnabled);
+    QVERIFY(shown[1].printDirectly);
+    QVERIFY(shown[2].medicationSheet && shown[2].printEnabled);
+    QVERIFY(area_->subWindowList().isEmpty());
+
+    setReportRecording(true);
+    QVERIFY(shownReports().isEmpty());
+  }
+
+  void datesPrintTheSameWhateverTheLocale_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan);
+    QTest::newRow("Filipino") << QLocale(QLocale::Filipino, QLocale::Philippines);
+  }
+  void datesPrintTheSameWhateverTheLocale() {
+    QFETCH(QLocale, locale);
+    const QLocale saved;
+    QLocale::setDefault(locale);
+    OpenReport(*ctx_, fixture_, {"DR", QDate(2026, 12, 12), QDate(2026, 12, 1)});
+    ShowReport(*ctx_, false, "Day Log", false, false);
+    QLocale::setDefault(saved);
+    const QString text = shownText(viewerIn(area_->subWindowList().constFirst()));
+    QVERIFY2(text.contains("Station [DR] Day [12/12/2026] Note [12/01/2026]"), qPrintable(text));
+    QVERIFY(text.contains("UPDATE BABY INFO:"));
+  }
+
+  void reportFilesLieBesideTheProgram() {
+    QCOMPARE(ReportPath("NurseLogs.RPT"), QCoreApplication::applicationDirPath() + "/Reports/NurseLogs.RPT");
+    QVERIFY2(QFile::exists(ReportPath("NurseLogs.RPT")), qPrintable(ReportPath("NurseLogs.RPT")));
+  }
+};
+
+STATION_TEST(ReportOpeningTest);
+#include "ReportOpeningTest.moc"

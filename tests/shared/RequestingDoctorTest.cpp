@@ -1,0 +1,176 @@
+#include "StationContext.h"
+#include "TestDatabase.h"
+#include "TestRegistry.h"
+#include "TestUi.h"
+#include "frmRequestingDoctor.h"
+#include "ui/FlexGrid.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+class RequestingDoctorTest : public QObject {
+  Q_OBJECT
+  std::unique_ptr<testsupport::TestDatabase> db_;
+  std::unique_ptr<StationContext> ctx_;
+
+  int show() {
+    frmRequestingDoctor dialog(*ctx_);
+    return ui::ModalRunner::exec(dialog);
+  }
+  static frmRequestingDoctor& doctor(QDialog& d) { return dynamic_cast<frmRequestingDoctor&>(d); }
+
+ private slots:
+  void init() {
+    db_ = std::make_unique<testsupport::TestDatabase>(true);
+    ctx_ = std::make_unique<StationContext>();
+    ctx_->CurrentUser = db_->takeUser();
+    ctx_->CodeSearch = std::make_unique<components::CodeSearch>();
+    ctx_->CodeSearch->SearchMode = true;
+    ctx_->CodeSearch->Initialize_Classes();
+    ctx_->CodeSearch->Connection = &ctx_->connection();
+  }
+  void cleanup() {
+    ctx_.reset();
+    db_.reset();
+  }
+
+  void opensWithTheAttendingDoctorAndOkReturnsHim() {
+    testsupport::UiTestMode ui;
+    ctx_->AttendingDoctor1Code = "1002";
+    QString code, name;
+    bool nameEnabled = true;
+    testsupport::onDialog("frmRequestingDoctor", [&](QDialog& d) {
+      code = doctor(d).txtRequestingDoctor[1]->text();
+      name = doctor(d).txtRequestingDoctor[0]->text();
+      nameEnabled = doctor(d).txtRequestingDoctor[0]->isEnabled();
+      doctor(d).cmdOption->click();
+      return d.result();
+    });
+    QCOMPARE(show(), int(QDialog::Accepted));
+    QCOMPARE(code, QString("1002"));
+    QCOMPARE(name, QString("BAUTISTA, EMMANUEL"));
+    QVERIFY(!nameEnabled);
+    QCOMPARE(ctx_->RequestingDoctorCode, QString("1002"));
+    QCOMPARE(ctx_->RequestingDoctorName, QString("BAUTISTA, EMMANUEL"));
+    QVERIFY(testsupport::messages().isEmpty());
+  }
+
+  void withoutADoctorOkAsksForOne() {
+    testsupport::UiTestMode ui;
+    ctx_->RequestingDoctorCode = "1001";
+    ctx_->RequestingDoctorName = "ALCANTARA, ROSARIO";
+    bool stayed = false;
+    testsupport::onDialog("frmRequestingDoctor", [&](QDialog& d) {
+      doctor(d).cmdOption->click();
+      stayed = d.isVisible();
+      return QDialog::Rejected;
+    });
+    show();
+    QVERIFY(stayed);
+    QCOMPARE(testsupport::lastMessage().text, QString("Please provide requesting doctor."));
+    QCOMPARE(testsupport::lastMessage().icon, ui::Icon::Information);
+    // An earlier doctor is never carried over.
+    QVERIFY(ctx_->RequestingDoctorCode.isEmpty());
+    QVERIFY(ctx_->RequestingDoctorName.isEmpty());
+  }
+
+  void aCodeNotOnFileIsRefused() {
+    testsupport::UiTestMode ui;
+    testsupport::onDialog("frmRequestingDoctor", [](QDialog& d) {
+      auto& dlg = doctor(d);
+      QTest::keyClicks(dlg.txtRequestingDoctor[1], "9999");
+      QTest::keyClick(dlg.txtRequestingDoctor[1], Qt::Key_Return);
+      dlg.cmdReqDoc->click();
+      return QDialog::Rejected;
+    });
+    show();
+    const QList<ui::ShownMessage> shown = testsupport::messages();
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown[0].text, QString("Doctor code not exist!"));
+    QCOMPARE(shown[1].text, QString("Doctor code does not exist!"));
+    QCOMPARE(shown[1].title, QString("Notification"));
+    QVERIFY(ctx_->RequestingDoctorCode.isEmpty());
+  }
+
+  void codeZeroTakesATypedName() {
+    testsupport::UiTestMode ui;
+    bool enabled = false;
+    testsupport::onDialog("frmRequestingDoctor", [&](QDialog& d) {
+      auto& dlg = doctor(d);
+      QTest::keyClicks(dlg.txtRequestingDoctor[1], "0");
+      QTest::keyClick(dlg.txtRequestingDoctor[1], Qt::Key_Return);
+      enabled = dlg.txtRequestingDoctor[0]->isEnabled();
+      QTest::keyClicks(dlg.txtRequestingDoctor[0], "dr. o'neil");
+      dlg.cmdOption->click();
+      return d.result();
+    });
+    QCOMPARE(show(), int(QDialog::Accepted));
+    QVERIFY(enabled);
+    QCOMPARE(testsupport::messages().size(), 1);
+    QCOMPARE(testsupport::messages()[0].text, QString("Please Enter the Name of the requesting Doctor!"));
+    QCOMPARE(testsupport::messages()[0].icon, ui::Icon::Warning);
+    QCOMPARE(ctx_->RequestingDoctorCode, QString("0"));
+    QCOMPARE(ctx_->RequestingDoctorName, QString("DR. ONEIL"));
+  }
+
+  void aPrefilledZeroWaitsForTheName() {
+    testsupport::UiTestMode ui;
+    ctx_->AttendingDoctor1Code = "0";
+    bool enabled = false;
+    testsupport::onDialog("frmRequestingDoctor", [&](QDialog& d) {
+      enabled = doctor(d).txtRequestingDoctor[0]->isEnabled();
+      doctor(d).txtRequestingDoctor[0]->setText("   ");
+      doctor(d).cmdOption->click();
+      return d.result();
+    });
+    QCOMPARE(show(), int(QDialog::Accepted));
+    QVERIFY(enabled);
+    QVERIFY(testsupport::messages().isEmpty());
+    QCOMPARE(ctx_->RequestingDoctorName, QString("   "));
+  }
+
+  void theSearchButtonOffersMatchingDoctors() {
+    testsupport::UiTestMode ui;
+    testsupport::onDialog("frmRequestingDoctor", [](QDialog& d) {
+      auto& dlg = doctor(d);
+      QTest::keyClicks(dlg.txtRequestingDoctor[1], "fer");
+      dlg.cmdReqDoc->click();
+      dlg.cmdOption->click();
+      return d.result();
+    });
+    testsupport::onDialog("CodeSearchList", [](QDialog& d) {
+      auto& list = dynamic_cast<components::CodeSearchList&>(d);
+      if (list.grdList->rows() != 2) return -1;
+      list.cmdOK->click();
+      return d.result();
+    });
+    QCOMPARE(show(), int(QDialog::Accepted));
+    QCOMPARE(ctx_->RequestingDoctorCode, QString("1005"));
+    QCOMPARE(ctx_->RequestingDoctorName, QString("FERRER, LOURDES"));
+  }
+
+  void aCodeTypedOverAFoundDoctorIsCheckedBeforeOk() {
+    testsupport::UiTestMode ui;
+    ctx_->AttendingDoctor1Code = "1002";
+    bool stayed = false;
+    testsupport::onDialog("frmRequestingDoctor", [&](QDialog& d) {
+      auto& dlg = doctor(d);
+      dlg.txtRequestingDoctor[1]->setText("9999");
+      dlg.cmdOption->click();
+      stayed = d.isVisible();
+      dlg.txtRequestingDoctor[1]->setText("1001");
+      dlg.cmdOption->click();
+      return d.result();
+    });
+    QCOMPARE(show(), int(QDialog::Accepted));
+    QVERIFY(stayed);
+    QCOMPARE(testsupport::messages().size(), 1);
+    QCOMPARE(testsupport::messages()[0].text, QString("Doctor code not exist!"));
+    QCOMPARE(ctx_->RequestingDoctorCode, QString("1001"));
+    QCOMPARE(ctx_->RequestingDoctorName, QString("ALCANTARA, ROSARIO"));
+  }
+};
+STATION_TEST(RequestingDoctorTest);
+#include "RequestingDoctorTest.moc"

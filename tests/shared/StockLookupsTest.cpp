@@ -1,0 +1,137 @@
+#include "StationContext.h"
+#include "StockLookups.h"
+#include "TestDatabase.h"
+#include "TestRegistry.h"
+#include "TestUi.h"
+
+#include <QTest>
+
+class StockLookupsTest : public QObject {
+  Q_OBJECT
+  std::unique_ptr<testsupport::TestDatabase> db_;
+  StationContext context_;
+
+  void run(const QString& sql, const db::Params& params = {}) { context_.connection().execute(sql, params); }
+
+ private slots:
+  void init() {
+    db_ = std::make_unique<testsupport::TestDatabase>();
+    context_.CurrentUser = db_->takeUser();
+  }
+  void cleanup() {
+    context_.CurrentUser.reset();
+    db_.reset();
+  }
+
+  void allDigits_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("empty") << "" << true;
+    QTest::newRow("007") << "007" << true;
+    QTest::newRow("12A") << "12A" << false;
+    QTest::newRow("decimal") << "1.5" << false;
+    QTest::newRow("fraction") << "1/2" << false;
+    QTest::newRow("blank") << " 2" << false;
+    QTest::newRow("minus") << "-3" << false;
+    QTest::newRow("Arabic-Indic digit") << QString::fromUtf8("\u0663") << false;
+  }
+  void allDigits() {
+    QFETCH(QString, text);
+    QFETCH(bool, expected);
+    QCOMPARE(IsAllDigits(text), expected);
+  }
+
+  void creditMemoExistsWithBlanksAround() {
+    run("INSERT INTO INVENTORY..tbInvStockcard (IDNum, ItemID, CreditMemoNum) VALUES ('2612003', 'CS00310', 'CM0000123')");
+    QVERIFY(CreditMemoExists(context_, "  CM0000123 "));
+    QVERIFY(!CreditMemoExists(context_, "CM0000124"));
+  }
+
+  void drugOnHand() {
+    run("INSERT INTO INVENTORY..tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('20', 'PH00125', 48), "
+        "('21', 'CS00412', 0)");
+    QCOMPARE(GetDrugOnHand(context_, "20", "PH00125"), qint64(48));
+    QCOMPARE(GetDrugOnHand(context_, "21", "CS00412"), qint64(0));
+    QCOMPARE(GetDrugOnHand(context_, "21", "PH00125"), qint64(0));
+  }
+
+  void formularyDrugs() {
+    testsupport::UiTestMode ui;
+    run("INSERT INTO INVENTORY..tbInvMaster (ItemID, Description, IsPNF) VALUES ('PH00125', 'CEFAZOLIN', 1), "
+        "('PH00488', 'CEFUROXIME', 0)");
+    QVERIFY(IsPNFDrug(context_, "PH00125"));
+    QVERIFY(!IsPNFDrug(context_, "PH00488"));
+    QVERIFY(!IsPNFDrug(context_, "PH99999"));
+    QVERIFY(testsupport::messages().isEmpty());
+    db_->driver().failProcedure("STATION..CheckIfPNF", "Timeout expired");
+    QVERIFY(!IsPNFDrug(context_, "PH00125"));
+    QCOMPARE(testsupport::lastMessage().text, QString("Timeout expired\n\nPlease notify your IT department."));
+    QCOMPARE(testsupport::lastMessage().title, QString("Notification"));
+  }
+
+  void notAdministeredMedicines_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("same item, one ampule still to give") << "PH00210" << 2 << true;
+    QTest::newRow("same item, all given") << "PH00125" << 2 << false;
+    QTest::newRow("never requested") << "PH00301" << 2 << false;
+    QTest::newRow("any medicine of the stay") << "PH00301" << 1 << true;
+  }
+  void notAdministeredMedicines() {
+    QFETCH(QString, item);
+    QFETCH(int, kind);
+    QFETCH(bool, expected);
+    run("INSERT INTO STATION..tbNursePatientMedicines (IDNum, ItemID, Quantity, Administered) VALUES "
+        "('2612001', 'PH00210', 3, 2), ('2612001', 'PH00125', 1, 1), ('2612002', 'PH00301', 2, 0)");
+    QCOMPARE(HasNotAdministeredMeds(context_, "2612001", item, kind), expected);
+  }
+
+  void notAdministeredFailureIsShownAsAWarning() {
+    testsupport::UiTestMode ui;
+    db_->driver().failProcedure("STATION..Check_NotAdministeredMeds", "Deadlock victim");
+    QVERIFY(!HasNotAdministeredMeds(context_, "2612001", "PH00210", 2));
+    QVERIFY(testsupport::lastMessage().text.startsWith("Deadlock victim"));
+    QCOMPARE(testsupport::lastMessage().title, QString("Warning"));
+    QCOMPARE(testsupport::lastMessage().icon, ui::Icon::Critical);
+  }
+
+  void creditMemoPrintLinesAreRebuilt() {
+    const QString longDescription = QString("OXYTOCIN 10 IU AMPULE, RETURNED UNOPENED, LOT 24-0711, ") +
+                                    QString("EXPIRY 2027-06, RETURNED BY WATCHER AFTER DISCHARGE ORDER");
+    QVERIFY(longDescription.size() > 90);
+    AppendCreditMemo(context_, "DR02", "CM0000123", "OLD LINE", 1, 10, "C1041D", 0, "2612003");
+    AppendCreditMemo(context_, "DR01", "CM0000999", "OTHER MEMO", 1, 10, "C1041D", 0, "2612003");
+
+    EraseCreditMemo(context_, "DR01", "2612003", "CM0000123");
+    AppendCreditMemo(context_, "DR01", "CM0000123", longDescription, 2, 170.123456, "C1042D", 3, "2612003");
+
+    db::Recordset r = context_.connection().open(
+        "SELECT UserID, Description, Quantity, Amount, ChargeSlip, QtyIssued FROM INVENTORY..tbInvCMPrint "
+        "WHERE IdNum = '2612003' AND RefNum = 'CM0000123'");
+    QCOMPARE(r.recordCount(), 1);
+    QCOMPARE(r.text("UserID"), QString("DR01"));
+    QCOMPARE(r.text("Description"), longDescription.left(90));
+    QCOMPARE(r.field("Quantity").toDouble(), 2.0);
+    QCOMPARE(r.field("Amount").toDouble(), 170.1235);
+    QCOMPARE(r.text("ChargeSlip"), QString("C1042D"));
+    QCOMPARE(r.field("QtyIssued").toInt(), 3);
+    // Another memo's lines stay.
+    QCOMPARE(context_.connection()
+                 .open("SELECT 1 FROM INVENTORY..tbInvCMPrint WHERE RefNum = 'CM0000999'")
+                 .recordCount(),
+             1);
+  }
+
+  void creditMemoTextsAreCutToTheirSizes() {
+    AppendCreditMemo(context_, "DR01-LONGUSER", "CM000012345", "LINE", 1, 1, "C1042D-EXTRA", 0, "2612003-EXTRA");
+    db::Recordset r = context_.connection().open(
+        "SELECT UserID, RefNum, ChargeSlip, IdNum FROM INVENTORY..tbInvCMPrint");
+    QCOMPARE(r.text("UserID"), QString("DR01-LONGU"));
+    QCOMPARE(r.text("RefNum"), QString("CM00001234"));
+    QCOMPARE(r.text("ChargeSlip"), QString("C1042D-EXT"));
+    QCOMPARE(r.text("IdNum"), QString("2612003-EX"));
+  }
+};
+STATION_TEST(StockLookupsTest);
+#include "StockLookupsTest.moc"

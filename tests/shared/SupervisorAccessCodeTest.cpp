@@ -1,0 +1,150 @@
+#include "StationContext.h"
+#include "TestDatabase.h"
+#include "TestRegistry.h"
+#include "TestUi.h"
+#include "ValidationLoop.h"
+#include "frmSupervisorAccessCode.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+ui::ModalRunner::Handler approveWith(const QString& id, const QString& code) {
+  return [id, code](QDialog& d) {
+    auto& s = dynamic_cast<frmSupervisorAccessCode&>(d);
+    s.txtUserID->setText(id);
+    s.txtAccessCode->setText(code);
+    s.cmdOption[0]->click();
+    return d.result();
+  };
+}
+
+}  // namespace
+
+class SupervisorAccessCodeTest : public QObject {
+  Q_OBJECT
+  std::unique_ptr<testsupport::TestDatabase> db_;
+  std::unique_ptr<StationContext> ctx_;
+
+  void logIn(const QString& id, const QString& code) {
+    db_ = std::make_unique<testsupport::TestDatabase>(true);
+    QCOMPARE(db_->user().logIn(id, code), std::nullopt);
+    ctx_ = std::make_unique<StationContext>();
+    ctx_->CurrentUser = db_->takeUser();
+  }
+  void show() {
+    frmSupervisorAccessCode dialog(*ctx_);
+    ui::ModalRunner::exec(dialog);
+    QVERIFY(!dialog.isVisible());
+  }
+
+ private slots:
+  void cleanup() {
+    ctx_.reset();
+    db_.reset();
+  }
+
+  void aSupervisorApprovesAtANursesWorkstation() {
+    logIn("DR02", "NURSE2");  // a staff nurse without right 29
+    testsupport::UiTestMode ui;
+    ctx_->ValidatedUserID = "DR02";
+    ctx_->ValidationRemarks = "WRONG ENTRY";
+    testsupport::onDialog("frmSupervisorAccessCode", approveWith(" DR04 ", "SUPER4"));
+    show();
+    QCOMPARE(ctx_->SupervisorID, QString("DR04"));
+    QCOMPARE(ctx_->ValidationRemarks, QString("Allowed "));
+    QCOMPARE(ctx_->ValidatedUserName, QString("VILLAREAL, CORAZON LIM"));
+    // The nurse validated for the same action still signs it.
+    QCOMPARE(ctx_->ValidatedUserID, QString("DR02"));
+    QVERIFY(testsupport::messages().isEmpty());
+  }
+
+  void aNonSupervisorIsRefusedAtASupervisorsWorkstation() {
+    logIn("DR01", "NURSE1");  // the head nurse holds right 29
+    testsupport::UiTestMode ui;
+    testsupport::onDialog("frmSupervisorAccessCode", approveWith("DR02", "NURSE2"));
+    show();
+    QVERIFY(ctx_->SupervisorID.isEmpty());
+    QVERIFY(ctx_->ValidationRemarks.isEmpty());
+    QCOMPARE(testsupport::messages().size(), 1);
+    QCOMPARE(testsupport::lastMessage().text, QString("Sorry, you don't have supervisory rights."));
+    QCOMPARE(testsupport::lastMessage().icon, ui::Icon::Information);
+    QCOMPARE(testsupport::lastMessage().title, QString("Notification"));
+  }
+
+  void aRightGivenJustNowCountsAtOnce() {
+    logIn("DR01", "NURSE1");
+    testsupport::UiTestMode ui;
+    ctx_->connection().execute("UPDATE STATION..tbNurseUserRights SET EmployeeRights = '|1|29' WHERE EmployeeID = 'DR03'");
+    testsupport::onDialog("frmSupervisorAccessCode", approveWith("DR03", "MIDWIFE3"));
+    show();
+    QCOMPARE(ctx_->SupervisorID, QString("DR03"));
+  }
+
+  void aWrongCodeGetsTheDepartmentRefusal_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("wrong code") << "DR04" << "SUPER5";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("another department") << "LB01" << "LAB01";
+  }
+  void aWrongCodeGetsTheDepartmentRefusal() {
+    QFETCH(QString, id);
+    QFETCH(QString, code);
+    logIn("DR01", "NURSE1");
+    testsupport::UiTestMode ui;
+    testsupport::onDialog("frmSupervisorAccessCode", approveWith(id, code));
+    show();
+    QVERIFY(ctx_->SupervisorID.isEmpty());
+    QVERIFY(ctx_->ValidatedUserName.isEmpty());
+    QCOMPARE(testsupport::lastMessage().text, QString("Unauthorized User for this department(DR-Delivery Room)"));
+  }
+
+  void leavingClearsAnEarlierApproval_data() {
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Exit") << false;
+    QTest::newRow("Esc") << true;
+  }
+  void leavingClearsAnEarlierApproval() {
+    QFETCH(bool, escape);
+    logIn("DR02", "NURSE2");
+    testsupport::UiTestMode ui;
+    testsupport::onDialog("frmSupervisorAccessCode", approveWith("DR04", "SUPER4"));
+    show();
+    QCOMPARE(ctx_->SupervisorID, QString("DR04"));
+    testsupport::onDialog("frmSupervisorAccessCode", [escape](QDialog& d) {
+      auto& s = dynamic_cast<frmSupervisorAccessCode&>(d);
+      if (escape) QTest::keyClick(&d, Qt::Key_Escape);
+      else s.cmdOption[1]->click();
+      return d.result();
+    });
+    show();
+    QVERIFY(ctx_->SupervisorID.isEmpty());
+    QVERIFY(ctx_->ValidationRemarks.isEmpty());
+  }
+
+  void theLoopRetriesAndGivesUp() {
+    logIn("DR02", "NURSE2");
+    testsupport::UiTestMode ui;
+    testsupport::onDialog("frmSupervisorAccessCode", approveWith("DR02", "NURSE2"));
+    testsupport::onDialog("frmSupervisorAccessCode", approveWith("DR05", "CLERK5"));
+    testsupport::queueAnswers({ui::Answer::Ok, ui::Answer::Yes, ui::Answer::Ok, ui::Answer::No});
+    QVERIFY(!SupervisorValidationLoop(*ctx_, ValidationAction::RevokeCharges));
+    QVERIFY(ctx_->SupervisorID.isEmpty());
+    QCOMPARE(testsupport::lastMessage().text,
+             QString("Selected charge(s) will not be revoked! \r\nAre you sure you want to revoke this charge?"));
+    QCOMPARE(testsupport::messages().size(), 4);
+  }
+
+  void theLoopEndsWithAnApproval() {
+    logIn("DR02", "NURSE2");
+    testsupport::UiTestMode ui;
+    testsupport::onDialog("frmSupervisorAccessCode", approveWith("DR04", "SUPER4"));
+    QVERIFY(SupervisorValidationLoop(*ctx_, ValidationAction::ApproveReturns));
+    QCOMPARE(ctx_->SupervisorID, QString("DR04"));
+  }
+};
+STATION_TEST(SupervisorAccessCodeTest);
+#include "SupervisorAccessCodeTest.moc"

@@ -1,0 +1,94 @@
+#include "StationContext.h"
+#include "TestDatabase.h"
+#include "TestRegistry.h"
+#include "UserRights.h"
+#include "db/DbError.h"
+
+#include <QTest>
+
+class UserRightsTest : public QObject {
+  Q_OBJECT
+  std::unique_ptr<testsupport::TestDatabase> db_;
+  std::unique_ptr<StationContext> ctx_;
+
+  void giveRights(const QString& employee, const QVariant& rights) {
+    ctx_->connection().execute("INSERT INTO STATION..tbNurseUserRights (EmployeeID, EmployeeRights) VALUES (?, ?)",
+                               {employee, rights});
+  }
+
+ private slots:
+  void init() {
+    db_ = std::make_unique<testsupport::TestDatabase>();
+    db_->addUser("DR01", "NURSE1", "82");
+    QCOMPARE(db_->user().logIn("DR01", "NURSE1"), std::nullopt);
+    ctx_ = std::make_unique<StationContext>();
+    ctx_->CurrentUser = db_->takeUser();
+  }
+  void cleanup() {
+    ctx_.reset();
+    db_.reset();
+  }
+
+  void rightsTextAgainstCode_data() {
+    QTest::addColumn<QVariant>("rights");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("held");
+    QTest::newRow("|1|2|3 holds 2") << QVariant("|1|2|3") << "2" << true;
+    QTest::newRow("|1|2|3 lacks 4") << QVariant("|1|2|3") << "4" << false;
+    QTest::newRow("code with blanks around it") << QVariant("|1|2|3") << " 2 " << true;
+    QTest::newRow("blanks inside the rights text") << QVariant("| 1 | 22 ") << "22" << true;
+    QTest::newRow("text before the first bar is no right") << QVariant("1|2") << "1" << false;
+    QTest::newRow("1|2 holds 2") << QVariant("1|2") << "2" << true;
+    QTest::newRow("one character only") << QVariant("1") << "1" << false;
+    QTest::newRow("a lone bar") << QVariant("|") << "1" << false;
+    QTest::newRow("empty element skipped, 22 found") << QVariant("|1||22") << "22" << true;
+    QTest::newRow("empty element is no empty code") << QVariant("|1||22") << "" << false;
+    QTest::newRow("whole codes: |10 lacks 1") << QVariant("|10") << "1" << false;
+    QTest::newRow("01 is not 1") << QVariant("|01") << "1" << false;
+    QTest::newRow("empty rights") << QVariant("") << "1" << false;
+    QTest::newRow("Null rights") << QVariant() << "1" << false;
+  }
+  void rightsTextAgainstCode() {
+    QFETCH(QVariant, rights);
+    QFETCH(QString, code);
+    QFETCH(bool, held);
+    giveRights("DR01", rights);
+    QCOMPARE(HasUserRight(*ctx_, code), held);
+  }
+
+  void blankEmployeeMeansTheLoggedInUser_data() {
+    QTest::addColumn<QString>("employee");
+    QTest::addColumn<bool>("held");
+    QTest::newRow("empty: logged-in DR01") << "" << false;
+    QTest::newRow("blanks: logged-in DR01") << "   " << false;
+    QTest::newRow("validated DR04") << "DR04" << true;
+    QTest::newRow("validated DR04 with blanks") << " DR04 " << true;
+    QTest::newRow("employee without a row") << "DR99" << false;
+  }
+  void blankEmployeeMeansTheLoggedInUser() {
+    QFETCH(QString, employee);
+    QFETCH(bool, held);
+    giveRights("DR01", "|1|2|3");
+    giveRights("DR04", "|22|29");
+    QCOMPARE(HasUserRight(*ctx_, "22", employee), held);
+  }
+
+  void rightsAreReadAtEveryCheck() {
+    giveRights("DR01", "|1");
+    QVERIFY(!HasUserRight(*ctx_, "13"));
+    ctx_->connection().execute("UPDATE STATION..tbNurseUserRights SET EmployeeRights = '|1|13' WHERE EmployeeID = 'DR01'");
+    QVERIFY(HasUserRight(*ctx_, "13"));
+  }
+
+  void anApostropheInTheEmployeeIsJustText() {
+    giveRights("DR01", "|1");
+    QVERIFY(!HasUserRight(*ctx_, "1", "X' OR '1'='1"));
+  }
+
+  void databaseFailureReachesTheCaller() {
+    ctx_->connection().execute("DROP TABLE STATION..tbNurseUserRights");
+    QVERIFY_THROWS_EXCEPTION(db::DbError, HasUserRight(*ctx_, "1"));
+  }
+};
+STATION_TEST(UserRightsTest);
+#include "UserRightsTest.moc"

@@ -1,0 +1,269 @@
+#include "StationContext.h"
+#include "TestDatabase.h"
+#include "TestRegistry.h"
+#include "TestUi.h"
+#include "ValidationLoop.h"
+#include "frmCMRemarks.h"
+#include "frmTransaction_UserValidation.h"
+#include "ui/FlexGrid.h"
+#include "ui/Twips.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+// A handler that signs with the given pair and presses OK.
+ui::ModalRunner::Handler signWith(const QString& id, const QString& code) {
+  return [id, code](QDialog& d) {
+    auto& v = dynamic_cast<frmTransaction_UserValidation&>(d);
+    v.txtUserID->setText(id);
+    v.txtAccessCode->setText(code);
+    v.cmdOK->click();
+    return d.result();
+  };
+}
+
+const QString kRefusal = QStringLiteral("Unauthorized User for this department(DR-Delivery Room)");
+
+}  // namespace
+
+class UserValidationTest : public QObject {
+  Q_OBJECT
+  std::unique_ptr<testsupport::TestDatabase> db_;
+  std::unique_ptr<StationContext> ctx_;
+
+  void show(qint16 postOrCancel = 0) {
+    frmTransaction_UserValidation dialog(*ctx_);
+    dialog.setPostOrCancel(postOrCancel);
+    ui::ModalRunner::exec(dialog);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.PostOrCancel(), qint16(0));
+  }
+
+ private slots:
+  void init() {
+    db_ = std::make_unique<testsupport::TestDatabase>(true);
+    QCOMPARE(db_->user().logIn("DR01", "NURSE1"), std::nullopt);
+    ctx_ = std::make_unique<StationContext>();
+    ctx_->CurrentUser = db_->takeUser();
+  }
+  void cleanup() {
+    ctx_.reset();
+    db_.reset();
+  }
+
+  void aNurseSignsWithHerCode() {
+    testsupport::UiTestMode ui;
+    testsupport::onDialog("frmTransaction_UserValidation", signWith(" DR02 ", " NURSE2 "));
+    show();
+    QCOMPARE(ctx_->ValidatedUserID, QString("DR02"));
+    QCOMPARE(ctx_->ValidatedUserName, QString("SALVADOR, MARK ANTHONY PEREZ"));
+    QVERIFY(testsupport::messages().isEmpty());
+  }
+
+  void enterInTheCodeBoxSigns() {
+    testsupport::UiTestMode ui;
+    testsupport::onDialog("frmTransaction_UserValidation", [](QDialog& d) {
+      auto& v = dynamic_cast<frmTransaction_UserValidation&>(d);
+      QTest::keyClicks(v.txtUserID, "or06");
+      QTest::keyClicks(v.txtAccessCode, "SCRUB6");
+      QTest::keyClick(v.txtAccessCode, Qt::Key_Return);
+      return d.result();
+    });
+    show();
+    QCOMPARE(ctx_->ValidatedUserID, QString("or06"));
+  }
+
+  void noApostropheReachesTheBoxes() {
+    testsupport::UiTestMode ui;
+    testsupport::onDialog("frmTransaction_UserValidation", [](QDialog& d) {
+      auto& v = dynamic_cast<frmTransaction_UserValidation&>(d);
+      QTest::keyClicks(v.txtUserID, "DR'02");
+      QTest::keyClicks(v.txtAccessCode, "NURSE'2");
+      QTest::keyClick(v.txtAccessCode, Qt::Key_Return);
+      return d.result();
+    });
+    show();
+    QCOMPARE(ctx_->ValidatedUserID, QString("DR02"));
+  }
+
+  void theDepartmentRefusesOthers_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("wrong code") << "DR02" << "NURSE1";
+    QTest::newRow("code in small letters") << "DR02" << "nurse2";
+    QTest::newRow("user of another department") << "LB01" << "LAB01";
+    QTest::newRow("inactive user") << "DR07" << "OLD07";
+    QTest::newRow("empty id and code") << "" << "";
+    QTest::newRow("quote in the id") << "DR02' OR '1'='1" << "x";
+  }
+  void theDepartmentRefusesOthers() {
+    QFETCH(QString, id);
+    QFETCH(QString, code);
+    testsupport::UiTestMode ui;
+    ctx_->ValidatedUserName = "LEFT OVER";
+    testsupport::onDialog("frmTransaction_UserValidation", signWith(id, code));
+    show();
+    QVERIFY(ctx_->ValidatedUserID.isEmpty());
+    QVERIFY(ctx_->ValidatedUserName.isEmpty());
+    QCOMPARE(testsupport::messages().size(), 1);
+    const ui::ShownMessage m = testsupport::lastMessage();
+    QCOMPARE(m.text, kRefusal);
+    QCOMPARE(m.icon, ui::Icon::Information);
+    QCOMPARE(m.title, QString("Notification"));
+  }
+
+  void eachShowingStartsWithoutEarlierResults() {
+    testsupport::UiTestMode ui;
+    ctx_->ValidatedUserID = "DR04";
+    ctx_->ValidatedUserName = "VILLAREAL, CORAZON LIM";
+    ctx_->ValidationRemarks = "Allowed ";
+    ctx_->SupervisorID = "DR04";
+    testsupport::onDialog("frmTransaction_UserValidation", [](QDialog& d) {
+      QTest::keyClick(&d, Qt::Key_Escape);
+      return d.result();
+    });
+    show();
+    QVERIFY(ctx_->ValidatedUserID.isEmpty());
+    QVERIFY(ctx_->ValidatedUserName.isEmpty());
+    QVERIFY(ctx_->ValidationRemarks.isEmpty());
+    QVERIFY(ctx_->SupervisorID.isEmpty());
+  }
+
+  void cancellationModeIsTallerAndAsksForTheReason() {
+    testsupport::UiTestMode ui;
+    ctx_->Hospital.IsAllowEntryOfReasonForCancellation = true;
+    int height = 0;
+    bool openAfterMissingReason = false;
+    testsupport::onDialog("frmTransaction_UserValidation", [&](QDialog& d) {
+      auto& v = dynamic_cast<frmTransaction_UserValidation&>(d);
+      height = v.height();
+      v.txtUserID->setText("DR02");
+      v.txtAccessCode->setText("NURSE2");
+      v.txtRemarks->setPlainText("\n  \n");
+      v.cmdOK->click();
+      openAfterMissingReason = v.isVisible() && ctx_->ValidatedUserID.isEmpty();
+      v.txtRemarks->setPlainText("  WRONG\nPATIENT \n");
+      v.cmdOK->click();
+      return d.result();
+    });
+    show(1);
+    QCOMPARE(height, ui::twipsToPixels(frmTransaction_UserValidation::kCancellationHeight));
+    QVERIFY(openAfterMissingReason);
+    QCOMPARE(testsupport::messages().size(), 1);
+    QCOMPARE(testsupport::messages().first().text, QString("Please enter reason of cancellation!"));
+    QCOMPARE(testsupport::messages().first().icon, ui::Icon::Critical);
+    QCOMPARE(testsupport::messages().first().title, QString("Notification"));
+    QCOMPARE(ctx_->ValidatedUserID, QString("DR02"));
+    QCOMPARE(ctx_->ValidationRemarks, QString("WRONG PATIENT"));
+  }
+
+  void escAfterTheMissingReasonLeavesNobodySigned() {
+    testsupport::UiTestMode ui;
+    ctx_->Hospital.IsAllowEntryOfReasonForCancellation = true;
+    testsupport::onDialog("frmTransaction_UserValidation", [](QDialog& d) {
+      auto& v = dynamic_cast<frmTransaction_UserValidation&>(d);
+      v.txtUserID->setText("DR02");
+      v.txtAccessCode->setText("NURSE2");
+      v.cmdOK->click();
+      QTest::keyClick(&d, Qt::Key_Escape);
+      return d.result();
+    });
+    show(1);
+    QVERIFY(ctx_->ValidatedUserID.isEmpty());
+  }
+
+  void noReasonIsAskedWhenTheHospitalDoesNotWantOne() {
+    testsupport::UiTestMode ui;
+    ctx_->Hospital.IsAllowEntryOfReasonForCancellation = false;
+    testsupport::onDialog("frmTransaction_UserValidation", signWith("DR02", "NURSE2"));
+    show(1);
+    QCOMPARE(ctx_->ValidatedUserID, QString("DR02"));
+    QVERIFY(ctx_->ValidationRemarks.isEmpty());
+    QVERIFY(testsupport::messages().isEmpty());
+  }
+
+  void normalModeShowsOnlyTheSignIn() {
+    testsupport::UiTestMode ui;
+    int height = 0;
+    testsupport::onDialog("frmTransaction_UserValidation", [&](QDialog& d) {
+      height = d.height();
+      QTest::keyClick(&d, Qt::Key_Escape);
+      return d.result();
+    });
+    show(0);
+    QCOMPARE(height, ui::twipsToPixels(frmTransaction_UserValidation::kNormalHeight));
+  }
+
+  void searchCMRemarksAppendsThePickedRemark() {
+    testsupport::UiTestMode ui;
+    ctx_->Hospital.IsAllowEntryOfReasonForCancellation = true;
+    testsupport::onDialog("frmTransaction_UserValidation", [](QDialog& d) {
+      auto& v = dynamic_cast<frmTransaction_UserValidation&>(d);
+      v.txtRemarks->setPlainText("PER DOCTOR");
+      v.Command1->click();
+      v.txtUserID->setText("DR02");
+      v.txtAccessCode->setText("NURSE2");
+      v.cmdOK->click();
+      return d.result();
+    });
+    testsupport::onDialog("frmCMRemarks", [](QDialog& d) {
+      auto& picker = dynamic_cast<frmCMRemarks&>(d);
+      picker.mshFlexCMRemarks->setRow(picker.mshFlexCMRemarks->findRow(2, "WRONG PATIENT"));
+      QTest::keyClick(picker.mshFlexCMRemarks, Qt::Key_Return);
+      return d.result();
+    });
+    show(1);
+    QCOMPARE(ctx_->ValidationRemarks, QString("PER DOCTOR, WRONG PATIENT"));
+  }
+
+  void aFailingCheckShowsTheStandardMessageAndSignsNobody() {
+    testsupport::UiTestMode ui;
+    db_->driver().failProcedure("STATION..sp_Check_User_Department_Access", "Timeout expired");
+    testsupport::onDialog("frmTransaction_UserValidation", signWith("DR02", "NURSE2"));
+    show();
+    QVERIFY(ctx_->ValidatedUserID.isEmpty());
+    QCOMPARE(testsupport::lastMessage().text, QString("Timeout expired\n\nPlease notify your IT department."));
+  }
+
+  void theLoopAsksAgainUntilSomeoneSigns() {
+    testsupport::UiTestMode ui;
+    testsupport::onDialog("frmTransaction_UserValidation", signWith("DR02", "WRONG"));
+    testsupport::queueAnswers({ui::Answer::Ok, ui::Answer::Yes});
+    testsupport::onDialog("frmTransaction_UserValidation", signWith("DR02", "NURSE2"));
+    QVERIFY(ValidationLoop(*ctx_, ValidationAction::PostCharges));
+    QCOMPARE(ctx_->ValidatedUserID, QString("DR02"));
+    const QList<ui::ShownMessage> shown = testsupport::messages();
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown[0].text, kRefusal);
+    QCOMPARE(shown[1].text,
+             QString("Selected charges will not be saved! \r\nAre you sure you want to save these charges?"));
+    QCOMPARE(shown[1].buttons, ui::Buttons::YesNo);
+    QCOMPARE(shown[1].icon, ui::Icon::Information);
+    QCOMPARE(shown[1].title, QString("Confirmation"));
+  }
+
+  void theLoopGivesUpOnNo() {
+    testsupport::UiTestMode ui;
+    ctx_->Hospital.IsAllowEntryOfReasonForCancellation = true;
+    bool tall = false;
+    testsupport::onDialog("frmTransaction_UserValidation", [&](QDialog& d) {
+      tall = d.height() == ui::twipsToPixels(frmTransaction_UserValidation::kCancellationHeight);
+      QTest::keyClick(&d, Qt::Key_Escape);
+      return d.result();
+    });
+    testsupport::queueAnswers({ui::Answer::No});
+    QVERIFY(!ValidationLoop(*ctx_, ValidationAction::ReturnMedicines, nullptr, 1));
+    QVERIFY(tall);
+    QVERIFY(ctx_->ValidatedUserID.isEmpty());
+    QCOMPARE(testsupport::lastMessage().text,
+             QString("Selected transaction(s) will not be saved. \r\nAre you sure you want to return this medicine(s)?"));
+    QCOMPARE(testsupport::lastMessage().icon, ui::Icon::Question);
+  }
+};
+STATION_TEST(UserValidationTest);
+#include "UserValidationTest.moc"

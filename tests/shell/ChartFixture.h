@@ -1,0 +1,191 @@
+#pragma once
+// A logged-in station context for the patient list and the chart: a fresh
+// database (the demo one, or the schema with the few rows a test adds), the
+// patient-search component on the station's connection, message boxes and
+// dialogs in test mode. The windows it opens are closed with it.
+#include "ChartPages.h"
+#include "HospitalSettings.h"
+#include "StationContext.h"
+#include "TestDatabase.h"
+#include "TestUi.h"
+#include "frmFinal.h"
+#include "frmSearch.h"
+#include "mdiDRMenu.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QStringList>
+#include <memory>
+
+class ChartFixture {
+ public:
+  // Without the demo rows the database holds two delivery-room beds, a ward bed
+  // of another station, two doctors, a diet and the user DR01 holding the rights
+  // given ("|10|16"), every right when none are given. The demo database logs
+  // in DR01 with the demo rights.
+  explicit ChartFixture(bool demo = false, const QString& rights = QString()) : db(demo) {
+    if (!demo) seed(rights);
+    if (auto refusal = db.user().logIn("DR01", "NURSE1")) qFatal("log-in refused: %s", qPrintable(*refusal));
+    context.CurrentUser = db.takeUser();
+    context.PatientSearch = std::make_unique<components::PatientSearch>();
+    context.PatientSearch->InitConnection(context.connection(), QString());
+    LoadHospitalInfo(context);
+  }
+
+  ~ChartFixture() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete context.ChartWindow;
+    delete context.PatientListWindow;
+    mainWindow.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  db::Connection& connection() { return context.connection(); }
+  void run(const QString& sql, const db::Params& params = {}) { connection().execute(sql, params); }
+
+  // The main window, for its patient menus; its area then hosts the windows.
+  mdiDRMenu& withMainWindow() {
+    mainWindow = std::make_unique<mdiDRMenu>(context);
+    return *mainWindow;
+  }
+
+  void addPatient(const QString& hospNum, const QString& last, const QString& first, const QString& middle = "CRUZ",
+                  const QString& account = QString()) {
+    run("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, CivilStatusID, "
+        "BloodType, HouseStreet, Town, Province, AccountNum) "
+        "VALUES (?, ?, ?, ?, 'F', '1995-03-14 00:00:00', 'M', 'O+', '14 Mabini Street', 'San Teodoro City', "
+        "'San Teodoro', ?)",
+        {hospNum, last, first, middle, account.isEmpty() ? hospNum : account});
+  }
+
+  // An admission in a bed; NULL dates are passed as an invalid QVariant.
+  void admit(const QString& idNum, const QString& hospNum, const QString& room,
+             const QString& admitted = "2026-12-11 08:00:00", const QVariant& billed = {},
+             const QVariant& discharged = {}, const QString& account = QString()) {
+    run("INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, AdmDate, DischargeDate, BillingDate, RoomID, AccountNum, "
+        "AdmittingDoctor, AttendingDoctor1, AttendingDoctor2, HowAdmittedID, Age) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, '1001', '1002', '1001', 'W', '31')",
+        {idNum, hospNum, admitted, discharged, billed, room, account});
+  }
+
+  void addVisit(const QString& idNum, const QString& hospNum, const QString& date, const QString& rateType = "C",
+                const QString& status = "A", const QString& station = "DR") {
+    run("INSERT INTO PATIENT_DATA..tbOutPatient (IDNum, HospNum, AdmDate, StationID, OPDStatus, RateType, AccountNum, "
+        "Doctor1, Doctor2, Age) VALUES (?, ?, ?, ?, ?, ?, ?, '1002', '1001', '29')",
+        {idNum, hospNum, date, station, status, rateType, hospNum});
+    run("INSERT INTO PATIENT_DATA..tbOutPatientHistory (IDNum, ChiefComplaint, HowAdmittedID, Diagnosis1) "
+        "VALUES (?, 'VAGINAL SPOTTING', 'W', 'THREATENED ABORTION')",
+        {idNum});
+  }
+
+  // The chart as the patient list opens it, its one-shot header load run.
+  frmFinal& openChart(const QString& hospNum, const QString& idNum) {
+    frmFinal& chart = frmFinal::DefaultInstance(context);
+    chart.txtPno->setText(hospNum);
+    chart.txtId->setText(idNum);
+    chart.Timer1_Timer();
+    return chart;
+  }
+
+  void setParameter(const QString& field, const QString& value) {
+    run("INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES (?, ?, 1)", {field, value});
+    LoadHospitalInfo(context);
+  }
+
+  testsupport::UiTestMode ui;
+  testsupport::TestDatabase db;
+  StationContext context;
+  std::unique_ptr<mdiDRMenu> mainWindow;
+
+ private:
+  void seed(const QString& rights) {
+    db.addUser("DR01", "NURSE1", "82", "MACARAEG", "TERESA");
+    QStringList all;
+    for (int right = 1; right <= 38; ++right) all << QString::number(right);
+    db.run("INSERT INTO STATION..tbNurseUserRights (EmployeeID, EmployeeRights) VALUES ('DR01', ?)",
+           {rights.isNull() ? "|" + all.join("|") : rights});
+    db.run("INSERT INTO PATIENT_DATA..tbHospitalInfo (Company, Address1, clientname, IsNursePrint) "
+           "VALUES ('BAGONG UMAGA MEDICAL CENTER', '27 Kalayaan Road', 'DEMO', 0)");
+    db.run("INSERT INTO STATION..tbNursing_Settings (EnableMotherLabor, ShowPrecautions) VALUES (0, 0)");
+    // Every other setting off, as a real site's rows have them.
+    for (const auto& [database, table] : {std::pair{"PATIENT_DATA", "tbHospitalInfo"}, {"STATION", "tbNursing_Settings"}}) {
+      db::Recordset columns = db.driver().runNative(QStringLiteral("PRAGMA %1.table_info(%2)").arg(database, table), {});
+      for (; !columns.eof(); columns.moveNext()) {
+        const QString type = columns.text("type");
+        const QString value = type == "DATETIME"                        ? "'2026-01-01 17:00:00'"
+                              : type == "INTEGER" || type == "NUMERIC" ? "0"
+                                                                       : "''";
+        db.driver().runNative(QStringLiteral("UPDATE %1.%2 SET %3 = %4 WHERE %3 IS NULL")
+                                    .arg(database, table, columns.text("name"), value),
+                                {});
+      }
+    }
+    db.run("INSERT INTO BUILD_FILE..tbCoStation (StationID, Station, DeptCode) VALUES ('DR', 'Delivery Room', '82')");
+    db.run("INSERT INTO BUILD_FILE..tbCoRoom (RoomID, StationID, RoomClassID, RoomRate) VALUES "
+           "('LR-1', 'DR', 'A', 1200), ('PV-1', 'DR', 'C', 4500.5), ('NS-1', 'NS3', 'A', 1500)");
+    db.run("INSERT INTO BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, Title) VALUES "
+           "('1001', 'ALCANTARA', 'ROSARIO', 'BELMONTE', 'MD'), ('1002', 'BAUTISTA', 'EMMANUEL', 'CRUZ', 'MD')");
+    db.run("INSERT INTO BUILD_FILE..tbCoDiet (DietID, Diet) VALUES ('REG', 'REGULAR DIET')");
+    db.run("INSERT INTO BUILD_FILE..tbCoCivilStatus (CivilStatusID, Description) VALUES ('M', 'MARRIED')");
+    db.run("INSERT INTO BUILD_FILE..tbCoHowAdmitted (HowAdmittedID, Description) VALUES ('W', 'WALK-IN')");
+    db.run("INSERT INTO BUILD_FILE..tbCoCompany (AccountNum, Company) VALUES ('C0001', 'MAKIBAGO HEALTH PLAN INC.')");
+  }
+};
+
+// Pages that log what the chart asks of them; the request tab's set-up still
+// lays out its grids.
+class RecordingPages : public ChartRequests, public ChartResults, public ChartDocumentation {
+ public:
+  explicit RecordingPages(QStringList& calls) : calls_(calls) {}
+
+  // Installs a fresh set of recording pages into every chart the context creates.
+  static void installInto(StationContext& context, QStringList& calls) {
+    context.InstallChartPages = [&context, &calls](frmFinal& chart) {
+      auto requests = std::make_unique<Requests>(calls, MakeMinimalChartRequests(context, chart));
+      chart.Requests = std::move(requests);
+      chart.Results = std::make_unique<RecordingPages>(calls);
+      chart.Documentation = std::make_unique<RecordingPages>(calls);
+    };
+  }
+
+  void Form_Initialize() override { calls_ << "Form_Initialize"; }
+  void Get_CanPenProc() override { calls_ << "Get_CanPenProc"; }
+  void ApplyDepartmentClearance() override { calls_ << "ApplyDepartmentClearance"; }
+  void cmdSave_Click() override { calls_ << "cmdSave_Click"; }
+  void LoadXrayResults() override { calls_ << "LoadXrayResults"; }
+  void LoadUltrasoundResults() override { calls_ << "LoadUltrasoundResults"; }
+  void LoadCTResults() override { calls_ << "LoadCTResults"; }
+  void LoadLaboratoryResults() override { calls_ << "LoadLaboratoryResults"; }
+  void Get_HeartResults() override { calls_ << "Get_HeartResults"; }
+  void Get_PTResults() override { calls_ << "Get_PTResults"; }
+  void Get_NuclearResults() override { calls_ << "Get_NuclearResults"; }
+  void LoadPulmonaryResults() override { calls_ << "LoadPulmonaryResults"; }
+  void LoadNeurologyExams() override { calls_ << "LoadNeurologyExams"; }
+  void SetupORScheduler() override { calls_ << "SetupORScheduler"; }
+  void ResetScheduleRequest() override { calls_ << "ResetScheduleRequest"; }
+  void Get_VitalSigns() override { calls_ << "Get_VitalSigns"; }
+  void ResetNotesTab() override { calls_ << "ResetNotesTab"; }
+  void LoadPatientProfile() override { calls_ << "LoadPatientProfile"; }
+  void LoadClinicalSummaryTab() override { calls_ << "LoadClinicalSummaryTab"; }
+
+ private:
+  class Requests : public ChartRequests {
+   public:
+    Requests(QStringList& calls, std::unique_ptr<ChartRequests> minimal)
+        : calls_(calls), minimal_(std::move(minimal)) {}
+    void Form_Initialize() override {
+      calls_ << "Form_Initialize";
+      minimal_->Form_Initialize();
+    }
+    void Get_CanPenProc() override { calls_ << "Get_CanPenProc"; }
+    void ApplyDepartmentClearance() override { calls_ << "ApplyDepartmentClearance"; }
+    void cmdSave_Click() override { calls_ << "cmdSave_Click"; }
+
+   private:
+    QStringList& calls_;
+    std::unique_ptr<ChartRequests> minimal_;
+  };
+
+  QStringList& calls_;
+};

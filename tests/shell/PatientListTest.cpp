@@ -1,0 +1,522 @@
+#include "ChartFixture.h"
+#include "TestRegistry.h"
+#include "ui/FlexGrid.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+// Four delivery-room in-patients (one billed, one on cash basis for the
+// pharmacy and the delivery room, one without an account of her own), one
+// discharged the day before yesterday, one in another station's bed, and
+// out-patient visits of two patients, one of them seen twice.
+void addPatients(ChartFixture& f) {
+  f.addPatient("0000101", "REYES", "MARIA", "SANTOS");
+  f.addPatient("0000102", "SANTOS", "JENNIFER", "DIZON", "C0001");
+  f.addPatient("0000103", "GARCIA", "ANALYN", "MERCADO");
+  f.addPatient("0000104", "DELA CRUZ", "ROSA", "AQUINO");
+  f.addPatient("0000105", "OLD", "DISCHARGED", "ONE");
+  f.addPatient("0000106", "WARD", "ELSEWHERE", "TWO");
+  f.addPatient("0000201", "LOPEZ", "SHIELA", "GOMEZ");
+  f.addPatient("0000202", "CRUZ", "ANGELICA", "TORRES");
+  f.admit("2600001", "0000101", "LR-1", "2026-12-10 22:15:00");
+  f.admit("2600002", "0000102", "PV-1", "2026-12-11 03:40:00", "2026-12-12 08:00:00", {}, "C0001");
+  f.admit("2600003", "0000103", "LR-1", "2026-12-08 09:30:00", {}, {}, "");
+  f.admit("2600004", "0000104", "PV-1", "2026-12-12 01:10:00", {}, "2026-12-11 10:30:00");
+  f.admit("2600005", "0000105", "LR-1", "2026-12-01 09:00:00", "2026-12-09 09:00:00", "2026-12-10 10:00:00");
+  f.admit("2600006", "0000106", "NS-1");
+  f.run("INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, OkeyPH, OkeyDR) VALUES ('2600003', 0, 0), ('2600002', 0, 1)");
+  f.addVisit("2600101B", "0000201", "2026-12-12 09:15:00", "A");
+  f.addVisit("2600102B", "0000201", "2026-11-20 10:00:00", "C", "R");
+  f.addVisit("2600103B", "0000202", "2026-10-01 10:00:00", "C", "R");
+  f.addVisit("2600104B", "0000202", "2026-12-11 22:40:00", "C", "A", "ER");
+}
+
+QStringList column(const ui::FlexGrid& grid, int col) {
+  QStringList texts;
+  for (int row = 1; row < grid.rows(); ++row) texts << grid.textMatrix(row, col);
+  return texts;
+}
+
+int rowOf(const ui::FlexGrid& grid, const QString& idNum) { return grid.findRow(frmSearch::ColIDNum, idNum); }
+
+}  // namespace
+
+class PatientListTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void procedureSelectsTheStationsPatients_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("lastName");
+    QTest::addColumn<QString>("hospNum");
+    QTest::addColumn<QString>("idNum");
+    QTest::addColumn<QStringList>("expected");
+    // Ordered by name; other stations' beds, stays discharged before yesterday,
+    // other stations' visits and released visits older than 30 days are left out.
+    QTest::newRow("in-patients") << "A" << "" << "" << "" << QStringList{"2600004", "2600003", "2600001", "2600002"};
+    QTest::newRow("out-patients") << "O" << "" << "" << "" << QStringList{"2600101B", "2600102B"};
+    QTest::newRow("last name start, any case, blanks around")
+        << "A" << "  re " << "" << "" << QStringList{"2600001"};
+    QTest::newRow("last name with a blank inside") << "A" << "dela c" << "" << "" << QStringList{"2600004"};
+    QTest::newRow("hospital number") << "A" << "" << "0000102" << "" << QStringList{"2600002"};
+    QTest::newRow("admission number start") << "A" << "" << "" << "260000" << QStringList{"2600004", "2600003", "2600001", "2600002"};
+    QTest::newRow("visit number") << "O" << "" << "" << "2600102b" << QStringList{"2600102B"};
+    QTest::newRow("nobody") << "A" << "ZZZ" << "" << "" << QStringList{};
+    QTest::newRow("quote in the text is only text") << "A" << "O'" << "" << "" << QStringList{};
+  }
+  void procedureSelectsTheStationsPatients() {
+    QFETCH(QString, kind);
+    QFETCH(QString, lastName);
+    QFETCH(QString, hospNum);
+    QFETCH(QString, idNum);
+    QFETCH(QStringList, expected);
+    ChartFixture f;
+    addPatients(f);
+    db::Recordset r = f.connection().call("STATION..sp_Get_DR_PatientList", {kind, lastName, hospNum, idNum});
+    QStringList found;
+    for (; !r.eof(); r.moveNext()) found << r.text("IDNum");
+    QCOMPARE(found, expected);
+  }
+
+  void procedureGivesTheListColumns() {
+    ChartFixture f;
+    addPatients(f);
+    db::Recordset r = f.connection().call("STATION..sp_Get_DR_PatientList", {"A", "", "", ""});
+    QCOMPARE(r.fieldCount(), 8);
+    QStringList rows;
+    for (; !r.eof(); r.moveNext()) {
+      QStringList fields;
+      for (int i = 0; i < r.fieldCount(); ++i) fields << r.field(i).toString();
+      rows << fields.join('|');
+    }
+    QCOMPARE(rows, QStringList({
+        "0000104|2600004|DELA CRUZ, ROSA AQUINO|12/12/2026 01:10:00 AM|12/11/2026 10:30:00 AM||0|",
+        "0000103|2600003|GARCIA, ANALYN MERCADO|12/08/2026 09:30:00 AM|||1|CASH BASIS FOR PHARMACY, DELIVERY ROOM,",
+        "0000101|2600001|REYES, MARIA SANTOS|12/10/2026 10:15:00 PM|||0|",
+        "0000102|2600002|SANTOS, JENNIFER DIZON|12/11/2026 03:40:00 AM||12/12/2026 08:00:00 AM|1|CASH BASIS FOR PHARMACY,",
+    }));
+    r = f.connection().call("STATION..sp_Get_DR_PatientList", {"O", "", "", "2600101B"});
+    QCOMPARE(r.text("CashBasis"), QString("1"));
+    QCOMPARE(r.text("CashBasisDetail"), QString("CASH BASIS FOR OPD CASH PATIENT,"));
+  }
+
+  void opensOnTheInPatientsAtOnce() {
+    ChartFixture f;
+    addPatients(f);
+    frmSearch& list = frmSearch::Show(f.context);
+    QVERIFY(list.isVisible());
+    QCOMPARE(list.windowTitle(), QString("Patient List"));
+    QVERIFY(list.optPatientType[0]->isChecked());
+    QCOMPARE(f.context.CurrentPatientType, QString("I"));
+    QCOMPARE(f.context.PatientListRow, 1);
+    const ui::FlexGrid& grid = *list.mshflexList;
+    QVERIFY(grid.isEnabled());
+    QCOMPARE(grid.cols(), 9);
+    QCOMPARE(grid.textMatrix(0, 1), QString("Hospital #"));
+    QCOMPARE(grid.textMatrix(0, 6), QString("Billing Date"));
+    QCOMPARE(column(grid, frmSearch::ColIDNum), QStringList({"2600004", "2600003", "2600001", "2600002"}));
+    QVERIFY(!list.Command1->isEnabled());
+    for (QLabel* link : list.lblProcedures) QVERIFY(!link->isEnabled());
+    // A second showing brings the same list forward without searching again.
+    f.run("DELETE FROM PATIENT_DATA..tbPatient WHERE IDNum = '2600001'");
+    QCOMPARE(&frmSearch::Show(f.context), &list);
+    QCOMPARE(grid.rows(), 5);
+  }
+
+  void rowsAreColouredByBillingAndCashBasis() {
+    ChartFixture f;
+    addPatients(f);
+    frmSearch& list = frmSearch::Show(f.context);
+    ui::FlexGrid& grid = *list.mshflexList;
+    const QColor plain = QApplication::palette().color(QPalette::WindowText);
+    const int billedRow = rowOf(grid, "2600002");
+    const int cashRow = rowOf(grid, "2600003");
+    const int plainRow = rowOf(grid, "2600001");
+    for (int col = 1; col < grid.cols(); ++col) {
+      QCOMPARE(grid.cellForeColor(billedRow, col), QColor(0, 0, 255));
+      QCOMPARE(grid.cellForeColor(cashRow, col), QColor(255, 0, 0));
+      QCOMPARE(grid.cellForeColor(plainRow, col), plain);
+    }
+    // A billed patient is never shown as cash basis, though the list says so.
+    QCOMPARE(grid.textMatrix(billedRow, frmSearch::ColCashBasis), QString("0"));
+    QCOMPARE(grid.cellBackColor(1, 1), QColor(255, 255, 255));
+    QCOMPARE(grid.cellBackColor(2, 1), QColor(197, 226, 254));
+    QCOMPARE(grid.cellBackColor(3, 8), QColor(255, 255, 255));
+
+    // A flag that is not a number is no cash basis.
+    grid.setTextMatrix(cashRow, frmSearch::ColCashBasis, "Y");
+    list.ColourPatientRows();
+    QCOMPARE(grid.cellForeColor(cashRow, 3), plain);
+  }
+
+  void enteringARowPublishesItsNumbersAndShowsTheCashBasisDetail() {
+    ChartFixture f;
+    addPatients(f);
+    frmSearch& list = frmSearch::Show(f.context);
+    ui::FlexGrid& grid = *list.mshflexList;
+    f.context.CurrentPatientName = "EARLIER, PATIENT";
+
+    grid.setRow(rowOf(grid, "2600003"));
+    QCOMPARE(f.context.CurrentIDNum, QString("2600003"));
+    QCOMPARE(f.context.CurrentHospNum, QString("0000103"));
+    QCOMPARE(f.context.PatientListRow, 2);
+    QCOMPARE(f.context.PatientListChartRow, 2);
+    QCOMPARE(f.context.CurrentPatientName, QString("EARLIER, PATIENT"));
+    QVERIFY(list.lblLegend[1]->isVisibleTo(&list));
+    QCOMPARE(list.lblLegend[1]->text(), QString("CASH BASIS FOR PHARMACY, DELIVERY ROOM"));
+    QCOMPARE(list.lblRecNum->text(), QString("2  out of  4"));
+    QCOMPARE(grid.palette().color(QPalette::HighlightedText), QColor(255, 0, 0));
+
+    QTest::keyClick(&grid, Qt::Key_Down);
+    QCOMPARE(f.context.CurrentIDNum, QString("2600001"));
+    QVERIFY(!list.lblLegend[1]->isVisibleTo(&list));
+    QCOMPARE(list.lblRecNum->text(), QString("3  out of  4"));
+
+    // An empty detail stays empty; a flag that is not a number shows none.
+    grid.setTextMatrix(3, frmSearch::ColCashBasis, "1");
+    grid.setTextMatrix(3, frmSearch::ColCashDetail, "");
+    list.mshflexList_EnterCell();
+    QVERIFY(list.lblLegend[1]->isVisibleTo(&list));
+    QCOMPARE(list.lblLegend[1]->text(), QString());
+    grid.setTextMatrix(3, frmSearch::ColCashBasis, "one");
+    list.mshflexList_EnterCell();
+    QVERIFY(!list.lblLegend[1]->isVisibleTo(&list));
+  }
+
+  void anEmptyListCannotBePicked_data() {
+    QTest::addColumn<QString>("hospNum");
+    QTest::newRow("no patient") << QString();
+    QTest::newRow("one row without a hospital number") << QString("");
+  }
+  void anEmptyListCannotBePicked() {
+    QFETCH(QString, hospNum);
+    ChartFixture f;
+    if (!hospNum.isNull()) f.admit("2600009", hospNum, "LR-1");
+    frmSearch& list = frmSearch::Show(f.context);
+    QCOMPARE(list.mshflexList->rows(), 2);
+    QVERIFY(!list.mshflexList->isEnabled());
+    QVERIFY(f.context.CurrentIDNum.isEmpty());
+  }
+
+  void pickingAnInPatientPublishesThePatient_data() {
+    QTest::addColumn<QString>("idNum");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("roomClass");
+    QTest::addColumn<QString>("room");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("admitted");
+    QTest::addColumn<QString>("discharged");
+    QTest::addColumn<QString>("accountNumber");
+    QTest::addColumn<QString>("accountName");
+    QTest::newRow("personal account") << "2600001" << "REYES, MARIA SANTOS" << "A" << "LR-1" << "1200"
+                                      << "12/10/2026 10:15:00 PM" << "" << "0000101" << "PERSONAL";
+    QTest::newRow("company account") << "2600002" << "SANTOS, JENNIFER DIZON" << "C" << "PV-1" << "4500.5"
+                                     << "12/11/2026 03:40:00 AM" << "" << "C0001" << "MAKIBAGO HEALTH PLAN INC.";
+    QTest::newRow("no account") << "2600003" << "GARCIA, ANALYN MERCADO" << "A" << "LR-1" << "1200"
+                                << "12/08/2026 09:30:00 AM" << "" << "0000103" << "PERSONAL";
+    QTest::newRow("discharged") << "2600004" << "DELA CRUZ, ROSA AQUINO" << "C" << "PV-1" << "4500.5"
+                                << "12/12/2026 01:10:00 AM" << "12/11/2026 10:30:00 AM" << "0000104" << "PERSONAL";
+  }
+  void pickingAnInPatientPublishesThePatient() {
+    QFETCH(QString, idNum);
+    ChartFixture f;
+    addPatients(f);
+    mdiDRMenu& menu = f.withMainWindow();
+    frmSearch& list = frmSearch::Show(f.context);
+    for (QAction* item : {menu.mnuDeliveryList, menu.mnuInfo, menu.mnuLedger, menu.mnuRS}) item->setEnabled(false);
+    list.mshflexList->setRow(rowOf(*list.mshflexList, idNum));
+    list.mshflexList_Click();
+
+    QCOMPARE(f.context.CurrentIDNum, idNum);
+    QCOMPARE(f.context.CurrentPatientType, QString("I"));
+    QTEST(f.context.CurrentPatientName, "name");
+    QTEST(f.context.CurrentRoomClassID, "roomClass");
+    QTEST(f.context.CurrentRoomID, "room");
+    QTEST(f.context.CurrentRoomRate, "rate");
+    QTEST(f.context.CurrentAdmissionDate, "admitted");
+    QTEST(f.context.CurrentDischargeDate, "discharged");
+    QTEST(f.context.CurrentAccountNumber, "accountNumber");
+    QTEST(f.context.CurrentAccountName, "accountName");
+    for (QLabel* link : list.lblProcedures) QVERIFY(link->isEnabled());
+    for (QAction* item : {menu.mnuInquiry, menu.mnuDeliveryList, menu.mnuInfo, menu.mnuLedger, menu.mnuRS})
+      QVERIFY2(item->isEnabled(), qPrintable(item->objectName()));
+  }
+
+  void pickingAVisitPublishesAnOutPatient() {
+    ChartFixture f;
+    addPatients(f);
+    frmSearch& list = frmSearch::Show(f.context);
+    list.optPatientType[1]->click();
+    QCOMPARE(f.context.CurrentPatientType, QString("O"));
+    QCOMPARE(column(*list.mshflexList, frmSearch::ColIDNum), QStringList({"2600101B", "2600102B"}));
+    f.context.CurrentRoomRate = "1200";
+    list.mshflexList->setRow(2);
+    list.mshflexList_Click();
+    QCOMPARE(f.context.CurrentPatientType, QString("O"));
+    QCOMPARE(f.context.CurrentIDNum, QString("2600102B"));
+    QCOMPARE(f.context.CurrentRoomClassID, QString("A"));
+    QCOMPARE(f.context.CurrentRoomID, QString("OPD"));
+    QVERIFY(f.context.CurrentRoomRate.isEmpty());
+    QCOMPARE(f.context.CurrentAdmissionDate, QString("11/20/2026 10:00:00 AM"));
+    QCOMPARE(f.context.CurrentAccountName, QString("PERSONAL"));
+    QCOMPARE(f.context.CurrentPatientName, QString("LOPEZ, SHIELA GOMEZ"));
+  }
+
+  void aPickThatFindsNothingSaysSoAndDisablesThePatientMenus() {
+    ChartFixture f;
+    addPatients(f);
+    mdiDRMenu& menu = f.withMainWindow();
+    frmSearch& list = frmSearch::Show(f.context);
+    ui::FlexGrid& grid = *list.mshflexList;
+    grid.setRow(rowOf(grid, "2600001"));
+    list.mshflexList_Click();
+    QVERIFY(menu.mnuInfo->isEnabled());
+
+    // The admission went away after the list was filled; the master record too.
+    f.run("DELETE FROM PATIENT_DATA..tbPatient WHERE IDNum = '2600003'");
+    f.run("DELETE FROM PATIENT_DATA..tbMaster WHERE HospNum = '0000103'");
+    grid.setRow(rowOf(grid, "2600003"));
+    list.mshflexList_Click();
+    QCOMPARE(testsupport::lastMessage().text, QString("No records found."));
+    QCOMPARE(testsupport::lastMessage().title, QString("Notification"));
+    QCOMPARE(testsupport::lastMessage().icon, ui::Icon::Information);
+    QVERIFY(f.context.CurrentPatientType.isEmpty());
+    QCOMPARE(f.context.CurrentIDNum, QString("2600003"));
+    // Never the name of the patient picked before.
+    QVERIFY(f.context.CurrentPatientName.isEmpty());
+    for (QAction* item : {menu.mnuDeliveryList, menu.mnuClinical, menu.mnuInfo, menu.mnuLedger, menu.mnuRS})
+      QVERIFY2(!item->isEnabled(), qPrintable(item->objectName()));
+    QVERIFY(menu.mnuInquiry->isEnabled());
+    for (QLabel* link : list.lblProcedures) QVERIFY(link->isEnabled());
+  }
+
+  void searchBoxesTakeOneValueAtATime() {
+    ChartFixture f;
+    addPatients(f);
+    frmSearch& list = frmSearch::Show(f.context);
+    list.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&list));
+
+    list.txtSearch[0]->setFocus();
+    QTest::keyClicks(list.txtSearch[0], "re1y'es");
+    QCOMPARE(list.txtSearch[0]->text(), QString("REYES"));
+    QVERIFY(list.Command1->isEnabled());
+    list.Command1->click();
+    QCOMPARE(column(*list.mshflexList, frmSearch::ColIDNum), QStringList({"2600001"}));
+
+    list.txtSearch[1]->setFocus();
+    QVERIFY(list.txtSearch[0]->text().isEmpty());
+    QVERIFY(!list.Command1->isEnabled());
+    QTest::keyClicks(list.txtSearch[1], "00'00102");
+    QCOMPARE(list.txtSearch[1]->text(), QString("0000102"));
+    QTest::keyClick(list.txtSearch[1], Qt::Key_Return);
+    QCOMPARE(column(*list.mshflexList, frmSearch::ColIDNum), QStringList({"2600002"}));
+    QCOMPARE(f.context.CurrentIDNum, QString("2600002"));
+
+    list.txtSearch[2]->setFocus();
+    QVERIFY(list.txtSearch[1]->text().isEmpty());
+    QTest::keyClicks(list.txtSearch[2], "2600004");
+    QTest::keyClick(list.txtSearch[2], Qt::Key_Return);
+    QCOMPARE(column(*list.mshflexList, frmSearch::ColIDNum), QStringList({"2600004"}));
+    // The visible grid was entered: its numbers are published at once.
+    QCOMPARE(f.context.CurrentHospNum, QString("0000104"));
+    QCOMPARE(list.lblRecNum->text(), QString("1  out of  1"));
+  }
+
+  void switchingThePatientTypeRelistsWithTheLinksOff() {
+    ChartFixture f;
+    addPatients(f);
+    frmSearch& list = frmSearch::Show(f.context);
+    list.mshflexList_Click();
+    QVERIFY(list.lblProcedures[0]->isEnabled());
+    // A search keeps the links.
+    list.Command2->click();
+    QVERIFY(list.lblProcedures[0]->isEnabled());
+    list.optPatientType[1]->click();
+    QVERIFY(!list.lblProcedures[0]->isEnabled());
+    QCOMPARE(list.mshflexList->rows(), 3);
+    list.optPatientType[0]->click();
+    QCOMPARE(list.mshflexList->rows(), 5);
+    QCOMPARE(f.context.CurrentPatientType, QString("I"));
+  }
+
+  void openingAPatientShowsTheChartOnTheChosenTab_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("loaded");  // the page the tab loaded at once
+    QTest::newRow("double-click") << "double-click" << 0 << "";
+    QTest::newRow("Enter") << "Enter" << 0 << "";
+    QTest::newRow("Send Requests / Post charges") << "link 0" << 0 << "";
+    QTest::newRow("View Clinical Results") << "link 1" << 2 << "LoadXrayResults";
+    QTest::newRow("Clinical Summary") << "link 2" << 6 << "LoadClinicalSummaryTab";
+  }
+  void openingAPatientShowsTheChartOnTheChosenTab() {
+    QFETCH(QString, how);
+    QFETCH(int, tab);
+    QFETCH(QString, loaded);
+    ChartFixture f;
+    addPatients(f);
+    QStringList calls;
+    RecordingPages::installInto(f.context, calls);
+    f.context.NeuroResultsPending = false;
+    mdiDRMenu& menu = f.withMainWindow();
+    frmSearch& list = frmSearch::Show(f.context);
+    ui::FlexGrid& grid = *list.mshflexList;
+    grid.setRow(rowOf(grid, "2600003"));
+    if (how != "Enter") list.mshflexList_Click();
+    if (how == "double-click") list.mshflexList_DblClick();
+    if (how == "Enter") QTest::keyClick(&grid, Qt::Key_Return);
+    if (how.startsWith("link")) list.lblProcedures_Click(how.right(1).toInt());
+
+    frmFinal* chart = f.context.ChartWindow;
+    QVERIFY(chart);
+    QCOMPARE(chart->txtPno->text(), QString("0000103"));
+    QCOMPARE(chart->txtId->text(), QString("2600003"));
+    QCOMPARE(chart->tabSSTab1->currentIndex(), tab);
+    auto* sub = qobject_cast<QMdiSubWindow*>(chart->parentWidget());
+    QVERIFY(sub && f.context.MdiArea->subWindowList().contains(sub));
+    QVERIFY(!sub->isHidden());
+    // Every page is to load at its next visit, the neurology results too; the
+    // tab opened loads its own page at once.
+    QCOMPARE(f.context.XrayResultsPending, loaded != "LoadXrayResults");
+    QCOMPARE(f.context.SummaryPending, loaded != "LoadClinicalSummaryTab");
+    for (bool flag : {f.context.UltrasoundResultsPending, f.context.CTResultsPending, f.context.LabResultsPending,
+                      f.context.HeartResultsPending, f.context.PTResultsPending, f.context.NuclearResultsPending,
+                      f.context.PulmoResultsPending, f.context.NeuroResultsPending})
+      QVERIFY(flag);
+    QCOMPARE(calls.filter("Load"), loaded.isEmpty() ? QStringList() : QStringList{loaded});
+    // Enter picks too.
+    QVERIFY(menu.mnuInfo->isEnabled());
+    QCOMPARE(f.context.CurrentPatientType, QString("I"));
+    // The header follows from the one-shot load.
+    chart->Timer1_Timer();
+    QCOMPARE(chart->txtPatient->text(), QString("GARCIA, ANALYN MERCADO"));
+  }
+
+  void openingAnotherPatientLeavesTheOpenChartFirst() {
+    ChartFixture f;
+    addPatients(f);
+    frmSearch& list = frmSearch::Show(f.context);
+    ui::FlexGrid& grid = *list.mshflexList;
+    grid.setRow(rowOf(grid, "2600001"));
+    list.mshflexList_Click();
+    list.mshflexList_DblClick();
+    frmFinal* first = f.context.ChartWindow;
+    first->Timer1_Timer();
+    first->mshflexOrders->setTextMatrix(1, 1, "LB");
+
+    // Kept open: the chart goes on showing its patient, nothing else opens.
+    grid.setRow(rowOf(grid, "2600002"));
+    list.mshflexList_Click();
+    testsupport::onDialog("frmMessage", [](QDialog& d) {
+      d.findChild<QPushButton*>("cmdOption(1)")->click();
+      return d.result();
+    });
+    testsupport::queueAnswers({ui::Answer::No});
+    list.mshflexList_DblClick();
+    QCOMPARE(f.context.ChartWindow, first);
+    QCOMPARE(first->txtId->text(), QString("2600001"));
+    QCOMPARE(first->txtPatient->text(), QString("REYES, MARIA SANTOS"));
+    QCOMPARE(testsupport::lastMessage().text, QString("Do you want to close the current window?"));
+
+    // Closed: the new patient's chart opens.
+    testsupport::onDialog("frmMessage", [](QDialog& d) {
+      d.findChild<QPushButton*>("cmdOption(1)")->click();
+      return d.result();
+    });
+    testsupport::queueAnswers({ui::Answer::Yes});
+    list.mshflexList_DblClick();
+    frmFinal* second = f.context.ChartWindow;
+    QVERIFY(second && second != first);
+    QCOMPARE(second->txtId->text(), QString("2600002"));
+    QCOMPARE(second->txtPno->text(), QString("0000102"));
+    second->Timer1_Timer();
+    QCOMPARE(second->txtPatient->text(), QString("SANTOS, JENNIFER DIZON"));
+    QCOMPARE(ui::ModalRunner::shownDialogs(), QStringList({"frmMessage", "frmMessage"}));
+  }
+
+  void openingTheSamePatientBringsTheChartForward() {
+    ChartFixture f;
+    addPatients(f);
+    frmSearch& list = frmSearch::Show(f.context);
+    list.mshflexList_Click();
+    list.mshflexList_DblClick();
+    frmFinal* chart = f.context.ChartWindow;
+    chart->Timer1_Timer();
+    chart->mshflexOrders->setTextMatrix(1, 1, "LB");
+    list.lblProcedures_Click(2);
+    QCOMPARE(f.context.ChartWindow, chart);
+    QCOMPARE(chart->tabSSTab1->currentIndex(), 6);
+    QCOMPARE(chart->mshflexOrders->textMatrix(1, 1), QString("LB"));
+    QVERIFY(testsupport::messages().isEmpty());
+  }
+
+  void rightClickPopsUpTheInquiryMenu() {
+    ChartFixture f;
+    addPatients(f);
+    mdiDRMenu& menu = f.withMainWindow();
+    frmSearch& list = frmSearch::Show(f.context);
+    QMenu* inquiry = menu.mnuInquiry->menu();
+    QVERIFY(!inquiry->isVisible());
+    list.mshflexList_MouseDown(1, QPoint(10, 10));
+    QVERIFY(!inquiry->isVisible());
+    list.mshflexList_MouseDown(2, QPoint(10, 10));
+    QVERIFY(inquiry->isVisible());
+    inquiry->hide();
+  }
+
+  void linksUnderlineTheOneUnderTheMouse() {
+    ChartFixture f;
+    frmSearch& list = frmSearch::Show(f.context);
+    list.lblProcedures_MouseMove(1);
+    QVERIFY(!list.lblProcedures[0]->font().underline());
+    QVERIFY(list.lblProcedures[1]->font().underline());
+    list.lblProcedures_MouseMove(2);
+    QVERIFY(!list.lblProcedures[1]->font().underline());
+    QVERIFY(list.lblProcedures[2]->font().underline());
+  }
+
+  void closingTheListDisablesThePatientMenus() {
+    ChartFixture f;
+    addPatients(f);
+    mdiDRMenu& menu = f.withMainWindow();
+    frmSearch& list = frmSearch::Show(f.context);
+    list.mshflexList_Click();
+    QVERIFY(menu.mnuLedger->isEnabled());
+    qobject_cast<QMdiSubWindow*>(list.parentWidget())->close();
+    QVERIFY(!f.context.PatientListWindow);
+    for (QAction* item : {menu.mnuDeliveryList, menu.mnuClinical, menu.mnuInfo, menu.mnuLedger, menu.mnuRS})
+      QVERIFY2(!item->isEnabled(), qPrintable(item->objectName()));
+    QVERIFY(menu.mnuInquiry->isEnabled());
+    // The picked patient's values stay.
+    QCOMPARE(f.context.CurrentIDNum, QString("2600004"));
+  }
+
+  void theDemoListShowsBilledAndCashBasisPatients() {
+    ChartFixture f(true);
+    frmSearch& list = frmSearch::Show(f.context);
+    const ui::FlexGrid& grid = *list.mshflexList;
+    QVERIFY(grid.rows() > 30);
+    int billed = 0;
+    int cashBasis = 0;
+    for (int row = 1; row < grid.rows(); ++row) {
+      billed += grid.cellForeColor(row, 1) == QColor(0, 0, 255);
+      cashBasis += grid.cellForeColor(row, 1) == QColor(255, 0, 0);
+    }
+    QVERIFY(billed >= 2);
+    QVERIFY(cashBasis >= 2);
+    list.optPatientType[1]->click();
+    QVERIFY(grid.rows() > 10);
+  }
+};
+STATION_TEST(PatientListTest);
+#include "PatientListTest.moc"

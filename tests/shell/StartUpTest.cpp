@@ -1,0 +1,315 @@
+#include "StationFixture.h"
+#include "TestRegistry.h"
+#include "db/DiagnosticLog.h"
+#include "frmPlaceholder.h"
+#include "frmSplash.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLockFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRegularExpression>
+
+namespace {
+
+// The ProgIDs of a run with Bygeneric off, in the order they are created.
+const QStringList kCreationOrder = {
+    "Orvane_User.clsCurrentuser", "Tannor.clsListDrugs",       "Pendrix.clsPatientSearch",
+    "Brisq.clsDrug",              "Tannor.clsListDrugs",       "Quorbel.Labresultviewer",
+    "Yaxil.KeyPress",             "Vintessa.clsCodeSearch",    "Yaxil.KeyPress",
+    "Lomarq.ICDCodeSearch",       "Sednavo.clsRequest",        "Sednavo.clsResults",
+    "Sednavo.clsConfinementResults", "Sednavo.clsConfinement", "RVSOrvane.RVS",
+    "Ombrel.clsChargeSlip",       "Crayle.clsIssuedMedicines", "Dunmor.Patient"};
+
+// A nursing-activity object that notes its termination in the release record.
+template <class Base>
+class RecordingActivity : public Base {
+ public:
+  RecordingActivity(QStringList& record, QString name) : record_(record), name_(std::move(name)) {}
+  void Class_Terminate() override { record_ << "Class_Terminate " + name_; }
+
+ private:
+  QStringList& record_;
+  QString name_;
+};
+
+class RefusingDrugLookup : public components::DrugLookup {
+ public:
+  bool InitConnect(const QString&, db::Connection&) override { return false; }
+};
+
+}  // namespace
+
+class StartUpTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void startUpFillsTheMainWindow() {
+    StationFixture station;
+    QCOMPARE(station.start(), mdiDRMenu::StartUp::Running);
+    mdiDRMenu& w = *station.window;
+
+    QVERIFY(QRegularExpression("^Rureve Orvane - Delivery Room \\d+\\.\\d+\\.\\d+$").match(w.windowTitle()).hasMatch());
+    QCOMPARE(w.Panels(1)->text(), QString("USER'S INITIAL "));
+    QCOMPARE(w.Panels(2)->text(), QString("TDM"));
+    QCOMPARE(w.Panels(3)->text(), station.context.CurrentUser->EmployeeName());
+    QCOMPARE(w.Panels(7)->text(), QLocale().toString(QDate(2026, 12, 12), QLocale::LongFormat));
+    QCOMPARE(w.Panels(8)->text(), QString("Server Name : (embedded)"));
+    QCOMPARE(station.context.StationCode, QString("DR"));
+    QCOMPARE(station.context.ServerDate, testsupport::kTestNow);
+    QVERIFY(station.context.ClassesCreated);
+    QCOMPARE(station.connection().commandTimeout(), 120);
+    QVERIFY(testsupport::messages().isEmpty());
+
+    // The log-in line names the version of the caption.
+    const db::Recordset log = station.connection().open(
+        "SELECT Idnum, Remarks, UserID, Hostname, StationID FROM STATION..tbStationLogs WHERE Transdate = ?",
+        {testsupport::kTestNow});
+    QCOMPARE(log.recordCount(), 1);
+    QCOMPARE(log.text("Idnum"), QString("DR01"));
+    QCOMPARE(log.text("UserID"), QString("DR01"));
+    QCOMPARE(log.text("Hostname"), testsupport::kTestHost);
+    QCOMPARE(log.text("StationID"), QString("DR"));
+    QCOMPARE("Log In: Version: " + w.windowTitle().section(' ', -1), log.text("Remarks"));
+
+    QCOMPARE(station.context.Components.created(), kCreationOrder);
+    QVERIFY(w.Timer1.isActive());
+    QVERIFY(!w.tmrNotice.isActive());
+    QVERIFY(!w.tmrMerlin.isActive());
+  }
+
+  void startTimerShowsTheSplashThenThePatientList() {
+    StationFixture station;
+    QCOMPARE(station.start(), mdiDRMenu::StartUp::Running);
+    testsupport::onDialog("frmSplash", [](QDialog& d) {
+      // The splash closes itself at its first tick.
+      auto& splash = dynamic_cast<frmSplash&>(d);
+      if (!splash.Timer1.isActive() || splash.Timer1.interval() != 1000) return -1;
+      splash.Timer1_Timer();
+      return d.result();
+    });
+    station.window->Timer1_Timer();
+    QVERIFY(!station.window->Timer1.isActive());
+    const QList<QMdiSubWindow*> children = station.window->MdiArea->subWindowList();
+    QCOMPARE(children.size(), 1);
+    QCOMPARE(children.first()->widget()->objectName(), QString("frmSearch"));
+    QCOMPARE(children.first()->windowTitle(), QString("Patient List"));
+    QCOMPARE(ui::ModalRunner::shownDialogs(), QStringList({"LoginDialog", "frmSplash"}));
+  }
+
+  void aSecondStartIsRefused() {
+    QLockFile running(diag::dataFolder() + "/DeliveryRoom.lock");
+    QVERIFY(running.tryLock(0));
+    StationFixture station;
+    QCOMPARE(station.window->Form_Load(), mdiDRMenu::StartUp::Stopped);
+    QCOMPARE(testsupport::messages().size(), 1);
+    QCOMPARE(testsupport::lastMessage().text, QString("Program is already loaded."));
+    QCOMPARE(testsupport::lastMessage().icon, ui::Icon::Critical);
+    QCOMPARE(testsupport::lastMessage().title, QString("Warning"));
+    // Nobody was asked to log in and nothing was created.
+    QVERIFY(ui::ModalRunner::shownDialogs().isEmpty());
+    QVERIFY(station.context.Components.created().isEmpty());
+  }
+
+  void theProgramRunsAgainAfterItClosed() {
+    {
+      StationFixture first;
+      QCOMPARE(first.start(), mdiDRMenu::StartUp::Running);
+      first.window->mnuExitApps_Click();
+    }
+    StationFixture second;
+    QCOMPARE(second.start(), mdiDRMenu::StartUp::Running);
+  }
+
+  void earlyStopsShowTheirMessageAndShutDown_data() {
+    QTest::addColumn<QString>("missingFile");
+    QTest::addColumn<bool>("logIn");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no assistant character")
+        << "merlin.acs" << true
+        << "There's something wrong with Microsoft Agent Merlin.\r\n\r\nPlease make sure he's not missing.";
+    QTest::newRow("no connection after the login")
+        << "" << false << "Connection failed. Please check if you are connected to the network.";
+    QTest::newRow("no background picture")
+        << "Main Menu1.jpg" << true << "The file 'Main Menu1.jpg' is missing.\r\n\r\nPlease notify your IT administrator.";
+  }
+  void earlyStopsShowTheirMessageAndShutDown() {
+    QFETCH(QString, missingFile);
+    QFETCH(bool, logIn);
+    QFETCH(QString, message);
+    StationFixture station;
+    if (!missingFile.isEmpty()) QVERIFY(QFile::remove(QDir(station.programFolder.path()).filePath(missingFile)));
+    QStringList released;
+    station.context.Components.setReleaseObserver([&](const QString& global) { released << global; });
+    if (logIn) {
+      StationFixture::logInAs("DR01", "NURSE1");
+    } else {
+      testsupport::onDialog("LoginDialog", [](QDialog& d) {
+        dynamic_cast<components::LoginDialog&>(d).cmdCancel->click();
+        return d.result();
+      });
+    }
+    QCOMPARE(station.window->Form_Load(), mdiDRMenu::StartUp::Stopped);
+    QCOMPARE(testsupport::messages().size(), 1);
+    QCOMPARE(testsupport::lastMessage().text, message);
+    QCOMPARE(testsupport::lastMessage().icon, ui::Icon::Critical);
+    QCOMPARE(testsupport::lastMessage().title, QString("Warning"));
+    // Shut-down released the login component, once, and nothing else was made.
+    QCOMPARE(released, QStringList({"CurrentUser"}));
+    QVERIFY(!station.context.CurrentUser);
+    QCOMPARE(station.context.Components.created(), QStringList({"Orvane_User.clsCurrentuser"}));
+    QVERIFY(!station.window->Timer1.isActive());
+  }
+
+  void aMissingComponentEndsTheProgramAtOnce() {
+    StationFixture station;
+    station.context.Components.Unregister("Lomarq.ICDCodeSearch");
+    QStringList released;
+    station.context.Components.setReleaseObserver([&](const QString& global) { released << global; });
+    QCOMPARE(station.start(), mdiDRMenu::StartUp::Ended);
+    QCOMPARE(testsupport::lastMessage().text, QString("Cannot create object Lomarq.ICDCodeSearch. Register this DLL."));
+    QCOMPARE(testsupport::lastMessage().icon, ui::Icon::Information);
+    QCOMPARE(testsupport::lastMessage().title, QString("Notification"));
+    // The nine objects before it exist, the login component first; nothing was wired or released.
+    QCOMPARE(station.context.Components.created(), kCreationOrder.mid(0, 9));
+    QVERIFY(station.context.CodeSearch);
+    QVERIFY(!station.context.CodeSearch->Connection);
+    QVERIFY(!station.context.DrugLookup->connected());
+    QVERIFY(!station.context.ICDSearch);
+    QVERIFY(released.isEmpty());
+    QVERIFY(!station.window->Timer1.isActive());
+  }
+
+  void shutDownReleasesInItsOrder_data() {
+    QTest::addColumn<bool>("showCF4");
+    QTest::newRow("without CF4") << false;
+    QTest::newRow("with CF4") << true;
+  }
+  void shutDownReleasesInItsOrder() {
+    QFETCH(bool, showCF4);
+    StationFixture station;
+    if (showCF4) station.run("UPDATE STATION..tbNurseSetup SET value = '1' WHERE Field = 'DRShowCF4' AND status = 1");
+    QStringList record;
+    auto recordAs = [&](auto tag, const QString& progId, const QString& name) {
+      using Activity = typename decltype(tag)::type;
+      station.context.Components.Register<Activity>(
+          progId, [&record, name] { return std::make_unique<RecordingActivity<Activity>>(record, name); });
+    };
+    recordAs(std::type_identity<components::NurseRequest>(), "Sednavo.clsRequest", "NurseRequest");
+    recordAs(std::type_identity<components::NurseResults>(), "Sednavo.clsResults", "NurseResults");
+    recordAs(std::type_identity<components::NurseConfinementResults>(), "Sednavo.clsConfinementResults",
+             "NurseConfinementResults");
+    recordAs(std::type_identity<components::NurseConfinement>(), "Sednavo.clsConfinement", "NurseConfinement");
+    station.context.Components.setReleaseObserver([&](const QString& global) { record << global; });
+    QCOMPARE(station.start(), mdiDRMenu::StartUp::Running);
+    QCOMPARE(bool(station.context.CF4Entry), showCF4);
+
+    station.window->mnuExitApps_Click();
+
+    QStringList expected = {"Class_Terminate NurseResults",
+                            "NurseResults",
+                            "Class_Terminate NurseRequest",
+                            "NurseRequest",
+                            "Class_Terminate NurseConfinement",
+                            "NurseConfinement",
+                            "Class_Terminate NurseConfinementResults",
+                            "NurseConfinementResults",
+                            "PatientSearch",
+                            "DrugLookup",
+                            "DrugList",
+                            "ItemPickList",
+                            "KeyFilter2",
+                            "KeyFilter",
+                            "CurrentUser",
+                            "CodeSearch",
+                            "LabViewer",
+                            "PatientInfo",
+                            "IssuedMedicines",
+                            "ChargeSlipPicker"};
+    if (showCF4) expected << "CF4Entry";
+    QCOMPARE(record, expected);
+    // Closing asks nothing; the character and the lock are gone; the two lookups stay to the end.
+    QVERIFY(testsupport::messages().isEmpty());
+    QVERIFY(!station.window->Agent1.Characters("merlin"));
+    QVERIFY(station.context.ICDSearch);
+    QVERIFY(station.context.RVSLookup);
+    QLockFile again(diag::dataFolder() + "/DeliveryRoom.lock");
+    QVERIFY(again.tryLock(0));
+  }
+
+  void wiringChainFollowsBygeneric_data() {
+    QTest::addColumn<bool>("bygeneric");
+    QTest::newRow("plain drug list") << false;
+    QTest::newRow("generic drug list") << true;
+  }
+  void wiringChainFollowsBygeneric() {
+    QFETCH(bool, bygeneric);
+    StationFixture station;
+    station.run("UPDATE PATIENT_DATA..tbHospitalInfo SET Bygeneric = ?", {bygeneric ? 1 : 0});
+    QCOMPARE(station.start(), mdiDRMenu::StartUp::Running);
+    StationContext& c = station.context;
+    QCOMPARE(c.Components.created().at(1), QString(bygeneric ? "Welkit.clsListGeneric" : "Tannor.clsListDrugs"));
+    QCOMPARE(c.DrugList->byGeneric(), bygeneric);
+    QVERIFY(!c.ItemPickList->byGeneric());
+    QVERIFY(c.DrugList->connected());
+    QCOMPARE(c.ItemPickList->connected(), bygeneric);
+    QCOMPARE(c.ItemPickList->DrugsORCSR, std::optional<bool>(false));
+    for (bool connected : {c.DrugLookup->connected(), c.PatientInfo->connected(), c.IssuedMedicines->connected(),
+                           c.ChargeSlipPicker->connected()})
+      QVERIFY(connected);
+    QCOMPARE(c.DrugLookup->connectionString(), station.connection().connectionString());
+    QCOMPARE(c.ICDSearch->ActiveConnection, &station.connection());
+    QCOMPARE(c.CodeSearch->Connection, &station.connection());
+    QVERIFY(c.CodeSearch->SearchMode);
+    QCOMPARE(c.CodeSearch->CompanyName, QString("BAGONG UMAGA MEDICAL CENTER"));
+    QCOMPARE(c.CodeSearch->MTS_Server, QString("HISAPP01"));
+    QVERIFY(c.CurrentUser->ORVANEClasses().UseClasses);
+    QVERIFY(c.CurrentUser->ORVANEClasses().initialised());
+  }
+
+  void aRefusedConnectionEndsTheChainQuietly() {
+    StationFixture station;
+    station.context.Components.Register<components::DrugLookup>(
+        "Brisq.clsDrug", [] { return std::make_unique<RefusingDrugLookup>(); });
+    QCOMPARE(station.start(), mdiDRMenu::StartUp::Running);
+    StationContext& c = station.context;
+    QVERIFY(testsupport::messages().isEmpty());
+    QVERIFY(c.PatientSearch);
+    for (bool connected : {c.DrugList->connected(), c.PatientInfo->connected(), c.IssuedMedicines->connected(),
+                           c.ChargeSlipPicker->connected(), c.ItemPickList->connected()})
+      QVERIFY(!connected);
+    QVERIFY(!c.ItemPickList->DrugsORCSR.has_value());
+    // The CF4 classes are prepared whatever the chain did.
+    QVERIFY(c.CurrentUser->ORVANEClasses().initialised());
+  }
+
+  void serverPanelNamesTheServerAsAsked_data() {
+    QTest::addColumn<QString>("hide");
+    QTest::addColumn<QString>("live");
+    QTest::addColumn<QString>("test");
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("name shown") << "0" << "(embedded)" << "" << "Server Name : (embedded)";
+    QTest::newRow("live server") << "1" << "(embedded)" << "TESTSERVER" << "Server Name : LIVE SERVER";
+    QTest::newRow("test server") << "1" << "HISSERVER" << "(embedded)" << "Server Name : TEST SERVER";
+    QTest::newRow("neither") << "1" << "HISSERVER" << "TESTSERVER" << "Server Name : UNKNOWN SERVER";
+    QTest::newRow("case counts") << "1" << "(EMBEDDED)" << "TESTSERVER" << "Server Name : UNKNOWN SERVER";
+  }
+  void serverPanelNamesTheServerAsAsked() {
+    QFETCH(QString, hide);
+    QFETCH(QString, live);
+    QFETCH(QString, test);
+    QFETCH(QString, panel);
+    StationFixture station;
+    const QString update = "UPDATE STATION..tbNurseSetup SET value = ? WHERE Field = ? AND status = 1";
+    station.run(update, {hide, "HideServerIP"});
+    station.run(update, {live, "LiveServerIP"});
+    station.run(update, {test, "TestServerIP"});
+    QCOMPARE(station.start(), mdiDRMenu::StartUp::Running);
+    QCOMPARE(station.window->Panels(8)->text(), panel);
+  }
+};
+
+STATION_TEST(StartUpTest);
+#include "StartUpTest.moc"
