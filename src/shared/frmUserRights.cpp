@@ -166,25 +166,31 @@ void frmUserRights::PickEmployee() {
   if (!grdUsers->isEnabled() || !fmeUsers->isVisible() || grdUsers->row() < grdUsers->fixedRows()) return;
   const QString code = grdUsers->textMatrix(grdUsers->row(), 1);
   if (code.isEmpty()) return;
+  // Read first: when that fails, the earlier employee and ticks stay as they
+  // were, so a Save can never give one employee's ticks to another.
+  const QString rights = StoredRights(code);
   txtEmployeeID->setText(code);
   txtEmployee->setText(grdUsers->textMatrix(grdUsers->row(), 2));
   pickedEmployee_ = code;
-  LoadUserRights();
+  LoadUserRights(rights);
   fmeUsers->hide();
   Frame2->setEnabled(true);
   cmdSave->setEnabled(true);
 }
 
-void frmUserRights::LoadUserRights() {
+QString frmUserRights::StoredRights(const QString& employee) {
+  const db::Recordset stored = context_.connection().open(
+      "SELECT EmployeeRights FROM STATION..tbNurseUserRights WHERE EmployeeID = ?", {employee.trimmed()});
+  return stored.eof() ? QString() : stored.text("EmployeeRights");
+}
+
+void frmUserRights::LoadUserRights(const QString& rights) {
   // Only this employee's rights may show: nothing of an earlier pick stays ticked.
   setAllTicks(false);
   {
     const QSignalBlocker quiet(chkSelectAll);
     chkSelectAll->setChecked(false);
   }
-  const db::Recordset stored = context_.connection().open(
-      "SELECT EmployeeRights FROM STATION..tbNurseUserRights WHERE EmployeeID = ?", {pickedEmployee_.trimmed()});
-  const QString rights = stored.eof() ? QString() : stored.text("EmployeeRights");
   if (rights.size() < 2) return;
   const QStringList codes = rights.split(u'|');
   for (qsizetype i = 1; i < codes.size(); ++i) {

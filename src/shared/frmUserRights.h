@@ -51,7 +51,10 @@ class frmUserRights : public QDialog {
  private:
   void LoadRightsCatalogue();
   void SearchUsers();
-  void LoadUserRights();
+  // The employee's stored rights text; empty without a row or a value.
+  QString StoredRights(const QString& employee);
+  // Ticks the lines of the codes in the rights text, and only those.
+  void LoadUserRights(const QString& rights);
   void PickEmployee();
   void setAllTicks(bool ticked);
   void cmdSave_Click();

@@ -136,44 +136,51 @@ QWidget* frmFinal::buildHeader() {
   auto* header = new QFrame(this);
   header->setObjectName("fraHeader");
   header->setFrameShape(QFrame::StyledPanel);
-  auto* grid = new QGridLayout(header);
-  grid->setHorizontalSpacing(ui::twipsToPixels(90));
-  grid->setVerticalSpacing(ui::twipsToPixels(30));
+  auto* columns = new QHBoxLayout(header);
+  auto* rows = new QVBoxLayout;
+  rows->setSpacing(ui::twipsToPixels(45));
+  columns->addLayout(rows, 1);
 
   auto box = [this](QLineEdit*& edit, const char* name) {
     edit = new QLineEdit(this);
     edit->setObjectName(name);
     edit->setReadOnly(true);
+    edit->setMinimumWidth(ui::twipsToPixels(600));
     return edit;
   };
-  auto place = [grid, header](int row, int col, const char* caption, QLineEdit* edit, int span = 1) {
-    auto* label = new QLabel(caption, header);
-    grid->addWidget(label, row, col);
-    grid->addWidget(edit, row, col + 1, 1, span);
+  // One line of captions and boxes; each box takes the share of the width given.
+  struct Field {
+    const char* caption;
+    QLineEdit* edit;
+    int share;
   };
-  place(0, 0, "Adm. No.", box(txtId, "txtId"));
-  place(0, 2, "Hosp. No.", box(txtPno, "txtPno"));
-  place(0, 4, "Patient", box(txtPatient, "txtPatient"), 5);
-  place(1, 0, "Sex", box(txtSex, "txtSex"));
-  place(1, 2, "Status", box(txtStatus, "txtStatus"));
-  place(1, 4, "Birth Date", box(txtDob, "txtDob"));
-  place(1, 6, "Age", box(txtAge, "txtAge"));
-  place(1, 8, "Blood Type", box(txtBloodType, "txtBloodType"));
-  place(2, 0, "Room", box(txtRoom, "txtRoom"));
-  place(2, 2, "Account", box(txtPxAccount, "txtPxAccount"));
-  place(2, 4, "Admitted", box(txtDateAdmitted, "txtDateAdmitted"));
-  place(2, 6, "Discharged", box(txtDateDischarged, "txtDateDischarged"), 3);
-  place(3, 0, "Admitting", box(txtDoctor1, "txtDoctor1"), 3);
-  place(3, 4, "Attending", box(txtDoctor2, "txtDoctor2"));
-  place(3, 6, "Attending 2", box(txtDoctor3, "txtDoctor3"), 3);
-  place(4, 0, "Diagnosis", box(txtDiagnosis, "txtDiagnosis"), 5);
-  place(4, 6, "Admission", box(txtMannerOfAdmission, "txtMannerOfAdmission"), 3);
-  place(5, 0, "Complaint", box(txtChiefComplaints, "txtChiefComplaints"), 5);
-  place(5, 6, "Diet", box(txtAdiet, "txtAdiet"), 3);
+  auto line = [rows, header](std::initializer_list<Field> fields) {
+    auto* row = new QHBoxLayout;
+    for (const Field& field : fields) {
+      auto* label = new QLabel(field.caption, header);
+      label->setMinimumWidth(ui::twipsToPixels(900));
+      row->addWidget(label);
+      row->addWidget(field.edit, field.share);
+    }
+    rows->addLayout(row);
+  };
+  line({{"Adm. No.", box(txtId, "txtId"), 2}, {"Hosp. No.", box(txtPno, "txtPno"), 2},
+        {"Patient", box(txtPatient, "txtPatient"), 6}});
+  line({{"Sex", box(txtSex, "txtSex"), 1}, {"Status", box(txtStatus, "txtStatus"), 2},
+        {"Birth Date", box(txtDob, "txtDob"), 2}, {"Age", box(txtAge, "txtAge"), 1},
+        {"Blood Type", box(txtBloodType, "txtBloodType"), 1}});
+  line({{"Room", box(txtRoom, "txtRoom"), 2}, {"Account", box(txtPxAccount, "txtPxAccount"), 3},
+        {"Admitted", box(txtDateAdmitted, "txtDateAdmitted"), 3},
+        {"Discharged", box(txtDateDischarged, "txtDateDischarged"), 3}});
+  line({{"Admitting", box(txtDoctor1, "txtDoctor1"), 3}, {"Attending", box(txtDoctor2, "txtDoctor2"), 3},
+        {"Attending 2", box(txtDoctor3, "txtDoctor3"), 3}});
+  line({{"Diagnosis", box(txtDiagnosis, "txtDiagnosis"), 6},
+        {"Admission", box(txtMannerOfAdmission, "txtMannerOfAdmission"), 3}});
+  line({{"Complaint", box(txtChiefComplaints, "txtChiefComplaints"), 6}, {"Diet", box(txtAdiet, "txtAdiet"), 3}});
+  for (QLineEdit* date : {txtDateAdmitted, txtDateDischarged}) date->setMinimumWidth(ui::twipsToPixels(2400));
   // The name box takes typed keys upper-cased.
   txtPatient->setReadOnly(false);
   ui::KeyFilter::install(txtPatient, ui::KeyFilter::UpperCase);
-  // The admission number drives the load; it is read, not typed.
   txtId->setStyleSheet("font-weight: bold;");
 
   auto* side = new QVBoxLayout;
@@ -182,11 +189,11 @@ QWidget* frmFinal::buildHeader() {
     lblPhilhealth[i] = new QLabel(header);
     lblPhilhealth[i]->setObjectName(QStringLiteral("lblPhilhealth(%1)").arg(i));
     lblPhilhealth[i]->setStyleSheet("font-weight: bold; color: #004080;");
-    philhealth->addWidget(lblPhilhealth[i]);
+    philhealth->addWidget(lblPhilhealth[i], i);
   }
   lblPhilhealth[0]->setText("PHIC TYPE ");
   lblPhilhealth[1]->setText(" ");
-  philhealth->addStretch();
+  lblPhilhealth[1]->setWordWrap(true);
   side->addLayout(philhealth);
   cmdPrecautions = new QPushButton("Precautions", header);
   cmdPrecautions->setObjectName("cmdPrecautions");
@@ -197,9 +204,10 @@ QWidget* frmFinal::buildHeader() {
   cmdExit->setObjectName("cmdExit");
   side->addWidget(cmdExit);
   side->addStretch();
-  grid->addLayout(side, 0, 10, 6, 1);
-  grid->setColumnStretch(5, 1);
-  grid->setColumnStretch(9, 1);
+  auto* sidePanel = new QWidget(header);
+  sidePanel->setLayout(side);
+  sidePanel->setFixedWidth(ui::twipsToPixels(3600));
+  columns->addWidget(sidePanel);
 
   connect(cmdPrecautions, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { cmdPrecautions_Click(); }); });
   connect(cmdExit, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { cmdExit_Click(); }); });
@@ -209,8 +217,8 @@ QWidget* frmFinal::buildHeader() {
 QWidget* frmFinal::buildActionBar() {
   auto* bar = new QFrame(this);
   bar->setObjectName("fraActions");
-  auto* row = new QHBoxLayout(bar);
-  row->setContentsMargins(0, 0, 0, 0);
+  auto* grid = new QGridLayout(bar);
+  grid->setContentsMargins(0, 0, 0, 0);
   const char* captions[] = {"&Pharmacy", "&Central Supply", "Change &Diet", "Room Transfer", "Post Charges",
                             "Send Clearance", "CASH Assessment Entry", "Cytology && Surgical Pathology Exam. Request",
                             "Clinical Assessment"};
@@ -218,7 +226,7 @@ QWidget* frmFinal::buildActionBar() {
     auto* button = new QPushButton(captions[index - 1], bar);
     button->setObjectName(QStringLiteral("cmdNextPatient(%1)").arg(index));
     cmdNextPatient[index] = button;
-    row->addWidget(button);
+    grid->addWidget(button, (index - 1) / 5, (index - 1) % 5);
   }
   // Usable once the header load has decided for the patient.
   cmdNextPatient.at(1)->setEnabled(false);

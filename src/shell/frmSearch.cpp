@@ -100,7 +100,7 @@ frmSearch::frmSearch(StationContext& context, QWidget* parent) : QWidget(parent)
 
   fraPatientType = new QGroupBox("Patient Type", this);
   fraPatientType->setObjectName("fraPatientType");
-  ui::placeTwips(fraPatientType, 20, 405, 3855, 735);
+  ui::placeTwips(fraPatientType, 20, 405, 3855, 975);
   auto* types = new QHBoxLayout(fraPatientType);
   const char* typeCaptions[] = {"Inpatient", "Outpatient"};
   for (int i = 0; i < 2; ++i) {
@@ -201,6 +201,10 @@ frmSearch::frmSearch(StationContext& context, QWidget* parent) : QWidget(parent)
 
   mshflexList = new ui::FlexGrid(this);
   mshflexList->setObjectName("mshflexList");
+  // The column widths are the list's own; a small face lets the dates fit them.
+  QFont small = mshflexList->font();
+  small.setPointSize(8);
+  mshflexList->setFont(small);
   mshflexList->viewport()->installEventFilter(this);
   connect(mshflexList, &ui::FlexGrid::enterCell, this, [this] {
     if (!fillingList_) RunGuarded(this, [this] { mshflexList_EnterCell(); });

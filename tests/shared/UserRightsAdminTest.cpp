@@ -197,6 +197,26 @@ class UserRightsAdminTest : public QObject {
     QCOMPARE(storedRights("DR03"), QString("|1|10"));
   }
 
+  void aFailedRightsReadKeepsTheEmployeeShown() {
+    testsupport::UiTestMode ui;
+    frmUserRights w(*ctx_);
+    w.show();
+    pick(w, "DR03", "DR03");
+    tick(w, "3");
+    db_->driver().runNative("ALTER TABLE STATION.tbNurseUserRights RENAME TO tbNurseUserRightsAside", {});
+    db_->driver().schemaChanged();
+    pick(w, "DR02", "DR02");
+    QCOMPARE(testsupport::messages().size(), 1);
+    QVERIFY(testsupport::lastMessage().text.endsWith("\n\nPlease notify your IT department."));
+    db_->driver().runNative("ALTER TABLE STATION.tbNurseUserRightsAside RENAME TO tbNurseUserRights", {});
+    db_->driver().schemaChanged();
+    QCOMPARE(w.txtEmployee->text(), QString("OCAMPO, LILIBETH RAMOS"));
+    QCOMPARE(tickedCodes(w), QStringList({"1", "3", "10"}));
+    w.cmdSave->click();
+    QCOMPARE(storedRights("DR03"), QString("|1|3|10"));
+    QCOMPARE(storedRights("DR02"), QString("|1|2|3|4|5|6|7|8|9|10|11|12|14|15|16|17|19|28"));
+  }
+
   void aSearchThatFindsNobodyShowsNothing() {
     testsupport::UiTestMode ui;
     frmUserRights w(*ctx_);

@@ -1,0 +1,118 @@
+#include "AccessCodeDialog.h"
+
+#include "CommonServices.h"
+#include "StationContext.h"
+#include "WindowParts.h"
+#include "components/Crypt.h"
+#include "frmCMRemarks.h"
+#include "ui/KeyFilter.h"
+#include "ui/Twips.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+namespace {
+
+const QString kHeadingStyles[] = {QString(), QStringLiteral("font: 9.75pt 'Arial';"),
+                                  QStringLiteral("color: #0000ff; font: 9pt 'Arial';"),
+                                  QStringLiteral("color: #0000ff; font: 9pt 'Arial';")};
+
+QLineEdit* codeBox(QWidget* parent, const QString& name, const AccessCodeLayout::Place& at) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(name);
+  box->setStyleSheet("font: 14.25pt 'Arial'; color: #0000ff;");
+  ui::placeTwips(box, at.left, at.top, at.width, at.height);
+  return box;
+}
+
+bool isEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
+
+}  // namespace
+
+std::optional<QString> CheckUserDepartmentAccess(StationContext& context, const QString& userId,
+                                                 const QString& accessCode) {
+  const QString cipher = components::Crypt("E", components::kAccessCodeKey, accessCode.trimmed()).trimmed();
+  const db::Recordset user = context.connection().call("Station..sp_Check_User_Department_Access",
+                                                       {userId.trimmed(), cipher, context.DepartmentCode});
+  if (user.eof()) return std::nullopt;
+  return user.text("LastName") + ", " + user.text("FirstName") + " " + user.text("MiddleName");
+}
+
+QString UnauthorizedUserMessage(const StationContext& context) {
+  return "Unauthorized User for this department(" + context.StationCode.trimmed() + "-" +
+         context.StationName.trimmed() + ")";
+}
+
+AccessCodeDialog::AccessCodeDialog(StationContext& context, const AccessCodeLayout& layout, QWidget* parent)
+    : QDialog(parent), context_(context) {
+  const auto& banner = layout.banner;
+  Shape1 = AddShape(this, "Shape1", layout.bannerFill, banner.left, banner.top, banner.width, banner.height);
+  const auto& panel = layout.panel;
+  shpLogin = AddShape(this, "shpLogin", "rgb(229, 229, 229)", panel.left, panel.top, panel.width, panel.height);
+
+  for (int i = 0; i < 4; ++i) {
+    const auto& at = layout.headingPlaces[i];
+    lblHeading[i] = AddLabel(this, QStringLiteral("lblHeading(%1)").arg(i), layout.headings[i],
+                             i == 0 ? layout.titleStyle : kHeadingStyles[i], at.left, at.top, at.width, at.height);
+  }
+
+  txtUserID = codeBox(this, "txtUserID", layout.userId);
+  txtAccessCode = codeBox(this, "txtAccessCode", layout.accessCode);
+  txtAccessCode->setEchoMode(QLineEdit::Password);
+
+  const auto& frame = layout.remarksFrame;
+  fraRemarks = new QGroupBox(layout.remarksCaption, this);
+  fraRemarks->setObjectName("fraRemarks");
+  ui::placeTwips(fraRemarks, frame.left, frame.top, frame.width, frame.height);
+  const auto& box = layout.remarksBox;
+  txtRemarks = new QPlainTextEdit(fraRemarks);
+  txtRemarks->setObjectName("txtRemarks");
+  txtRemarks->setTabChangesFocus(true);
+  ui::placeTwips(txtRemarks, box.left, box.top, box.width, box.height);
+  const auto& search = layout.remarksSearch;
+  Command1 = AddSearchButton(fraRemarks, "Command1", "Search CM Remarks", search.left, search.top, search.width,
+                             search.height);
+
+  setTabOrder(txtUserID, txtAccessCode);
+
+  // The window sees every key first: no apostrophe reaches any box.
+  ui::KeyFilter::install(this);
+  txtUserID->installEventFilter(this);
+  txtAccessCode->installEventFilter(this);
+
+  connect(Command1, &QToolButton::clicked, this,
+          [this] { RunGuarded(this, [this] { SearchCMRemarks(context_, *txtRemarks, this); }); });
+}
+
+bool AccessCodeDialog::ValidateUserAccess() {
+  const std::optional<QString> name = CheckUserDepartmentAccess(context_, txtUserID->text(), txtAccessCode->text());
+  context_.ValidatedUserName = name.value_or(QString());
+  return name.has_value();
+}
+
+void AccessCodeDialog::AcceptGuarded() {
+  RunGuarded(this, [this] { Accept(); });
+}
+
+void AccessCodeDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  txtUserID->setFocus();
+}
+
+bool AccessCodeDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent*>(event))) {
+    if (watched == txtUserID) {
+      txtAccessCode->setFocus(Qt::TabFocusReason);
+      return true;
+    }
+    if (watched == txtAccessCode) {
+      AcceptGuarded();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
