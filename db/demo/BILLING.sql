@@ -6,3 +6,10 @@ INSERT INTO tbBillDailyBill (IDNum, HospNum, TransDate, RevenueID, ItemID, Descr
 INSERT INTO tbBillDailyBill (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, Quantity, Amount, RefNum, UserID, StationID, Status) VALUES ('2612009', '0041209', '2026-12-07 05:10:00', 'DR', 'D002', 'DELIVERY ROOM FEE', 1, 4000, 'C1044D', 'DR02', 'DR', 'A');
 
 INSERT INTO tbBillOPDailyOut (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, Quantity, Amount, RefNum, UserID, StationID, Status) VALUES ('2612103B', '0041201', '2026-12-03 11:00:00', 'DR', 'D005', 'NON-STRESS TEST', 1, 800, 'C1039D', 'DR03', 'DR', 'A');
+
+-- Station reports: the medicines and supplies issued to 2612003 on slips C1041D and
+-- C1042D, and the fetal monitor charged with her caesarean (equipment charges).
+INSERT INTO tbBillDailyBill (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, Quantity, Amount, RefNum, UserID, StationID, Status) VALUES ('2612003', '0041203', '2026-12-09 17:10:00', 'PH', 'PH00125', 'CEFAZOLIN 1 G VIAL', 2, 360, 'C1041D', 'DR02', 'DR', 'A');
+INSERT INTO tbBillDailyBill (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, Quantity, Amount, RefNum, UserID, StationID, Status) VALUES ('2612003', '0041203', '2026-12-09 17:12:00', 'PH', 'PH00210', 'OXYTOCIN 10 IU AMPULE', 3, 255, 'C1042D', 'DR02', 'DR', 'A');
+INSERT INTO tbBillDailyBill (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, Quantity, Amount, RefNum, UserID, StationID, Status) VALUES ('2612003', '0041203', '2026-12-09 17:15:00', 'CS', 'CS00310', 'STERILE GLOVES SIZE 7', 6, 180, 'C1042D', 'DR02', 'DR', 'A');
+INSERT INTO tbBillDailyBill (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, Quantity, Amount, RefNum, UserID, StationID, Status) VALUES ('2612003', '0041203', '2026-12-09 17:20:00', 'EQ', 'EQ001', 'FETAL MONITOR', 1, 500, 'C1043D', 'DR01', 'DR', 'A');

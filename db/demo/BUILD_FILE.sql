@@ -240,3 +240,6 @@ INSERT INTO tbCoHMORate (RevenueID, ItemID, RateClass, HMORate) VALUES ('DR', 'D
 INSERT INTO tbCoHMORate (RevenueID, ItemID, RateClass, HMORate) VALUES ('DR', 'D005', 'I', 950);
 INSERT INTO tbCoHMORate (RevenueID, ItemID, RateClass, HMORate) VALUES ('LB', '482', 'A', 320);
 INSERT INTO tbCoHMORate (RevenueID, ItemID, RateClass, HMORate) VALUES ('LB', '482', 'E', 450);
+
+-- A microbiology exam (not on the chart's common list) for the laboratory result reports.
+INSERT INTO tbCoLabExam (LabExamID, LabExam, LabSectionID, RateA, RateB, RateC, RateD, RateE, RateF, Stat, IsProcedure, OpenQuantity, MaxQty, Status, Common) VALUES (498, 'URINE CULTURE AND SENSITIVITY', 'MIC', 900, 950, 1000, 1050, 1100, 850, 'N', 0, 0, NULL, 'A', 'N');

@@ -342,3 +342,9 @@ INSERT INTO tbOutPatientHistory (IDNum, ChiefComplaint, HowAdmittedID, Diagnosis
 ('2612114B', 'ABDOMINAL PAIN, 6 WEEKS AOG', 'E', 'R/O ECTOPIC PREGNANCY', 'FALL PRECAUTION'),
 ('2612115B', 'PRENATAL CHECK-UP, 34 WEEKS AOG', 'O', 'PREGNANCY UTERINE 34 WEEKS AOG', NULL),
 ('2612116B', 'PRENATAL CHECK-UP, 38 WEEKS AOG', 'O', 'PREGNANCY UTERINE 38 WEEKS AOG', NULL);
+
+-- Discharged this morning from the delivery room (the day's discharged list).
+INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, BirthPlace, CivilStatusID, NationalityID, ReligionID, BloodType, HouseStreet, Barangay, Town, Province, ZipCode, TelNum, Occupation, AccountNum, SpouseName, FatherName, MotherName, DateRegistered) VALUES
+('0041253', 'DIMAANO', 'CHARMAINE', 'ROBLES', 'F', '1994-08-21 00:00:00', 'SAN TEODORO CITY', 'M', 'FIL', 'RC', 'A+', '5 Luna Street', 'Barangay Liwanag', 'San Teodoro City', 'San Teodoro', '2301', '0917-555-0153', 'CASHIER', '0041253', 'ALVIN DIMAANO', 'JESUS ROBLES', 'NORMA ROBLES', '2026-12-09 20:00:00');
+INSERT INTO tbPatient (IDNum, HospNum, AdmDate, DischargeDate, BillingDate, RoomID, AccountNum, AccountNumII, AdmittingDoctor, AttendingDoctor1, AttendingDoctor2, HowAdmittedID, Age, ResultID, DispositionID, LateCharges, UserID) VALUES
+('2612044', '0041253', '2026-12-09 20:15:00', '2026-12-12 08:00:00', '2026-12-12 07:30:00', 'PV-204', '0041253', NULL, '1001', '1001', NULL, 'W', '32', NULL, NULL, 0, 'ADM01');

@@ -3,12 +3,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "reports/ReportViewer.h"
-
-struct StationContext;
-namespace reports {
-class Report;
-}
+#include "frmReportViewer.h"
 
 class frmReportMedicationsheet : public QDialog {
   Q_OBJECT
@@ -18,10 +13,10 @@ class frmReportMedicationsheet : public QDialog {
   ~frmReportMedicationsheet() override;
 
   // Set before the caption: setting the caption loads the window.
-  void setShowGroupTree(bool show) { ShowGroupTree = show; }
+  void setShowGroupTree(bool show) { pane_.ShowGroupTree = show; }
   void setCaption(const QString& caption);
 
-  const std::shared_ptr<reports::Report>& report() const { return report_; }
+  const std::shared_ptr<reports::Report>& report() const { return pane_.report(); }
 
   reports::ReportViewer* CRViewer1 = nullptr;
 
@@ -29,10 +24,6 @@ class frmReportMedicationsheet : public QDialog {
   void done(int result) override;
 
  private:
-  void Form_Load();
-
   StationContext& ctx_;
-  bool ShowGroupTree = false;
-  bool loaded_ = false;
-  std::shared_ptr<reports::Report> report_;
+  ReportViewerPane pane_;
 };

@@ -10,40 +10,39 @@
 #include "reports/ReportError.h"
 #include "reports/ReportRenderer.h"
 
-std::shared_ptr<reports::Report> LoadReportViewer(StationContext& ctx, reports::ReportViewer& viewer,
-                                                  bool showGroupTree, bool printEnabled, int zoom) {
-  std::shared_ptr<reports::Report> report = ctx.CurrentReport;
-  if (!report) throw reports::ReportError("No report is open.");
-  viewer.setReport(reports::renderReport(*report, ctx.connection()));
-  viewer.setGroupTreeVisible(showGroupTree);
-  viewer.setGroupTreeEnabled(showGroupTree);
-  viewer.setPrintEnabled(printEnabled);
-  viewer.setZoom(zoom);
-  return report;
+ReportViewerPane::ReportViewerPane(StationContext& ctx, QWidget& window)
+    : ctx_(ctx), window_(window), viewer_(new reports::ReportViewer(&window)) {
+  viewer_->setObjectName("CRViewer1");
+  viewer_->setGuard([&window](const std::function<void()>& action) { RunGuarded(&window, action); });
+  auto* layout = new QVBoxLayout(&window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(viewer_);
+  window.resize(900, 650);
 }
 
-frmReportViewer::frmReportViewer(StationContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
+void ReportViewerPane::setCaption(const QString& caption, bool printEnabled, int zoom) {
+  window_.setWindowTitle(caption);
+  if (loaded_) return;
+  std::shared_ptr<reports::Report> report = ctx_.CurrentReport;
+  if (!report) throw reports::ReportError("No report is open.");
+  viewer_->setReport(reports::renderReport(*report, ctx_.connection()));
+  viewer_->setGroupTreeVisible(ShowGroupTree);
+  viewer_->setGroupTreeEnabled(ShowGroupTree);
+  viewer_->setPrintEnabled(printEnabled);
+  viewer_->setZoom(zoom);
+  report_ = std::move(report);
+  loaded_ = true;
+}
+
+frmReportViewer::frmReportViewer(StationContext& ctx, QWidget* parent)
+    : QWidget(parent), ctx_(ctx), pane_(ctx, *this) {
   setObjectName("frmReportViewer");
-  CRViewer1 = new reports::ReportViewer(this);
-  CRViewer1->setObjectName("CRViewer1");
-  CRViewer1->setGuard([this](const std::function<void()>& action) { RunGuarded(this, action); });
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(CRViewer1);
-  resize(900, 650);
+  CRViewer1 = pane_.viewer();
 }
 
 frmReportViewer::~frmReportViewer() = default;
 
-void frmReportViewer::setCaption(const QString& caption) {
-  setWindowTitle(caption);
-  if (!loaded_) Form_Load();
-}
-
-void frmReportViewer::Form_Load() {
-  report_ = LoadReportViewer(ctx_, *CRViewer1, ShowGroupTree, ctx_.ViewerPrintEnabled, 125);
-  loaded_ = true;
-}
+void frmReportViewer::setCaption(const QString& caption) { pane_.setCaption(caption, ctx_.ViewerPrintEnabled, 125); }
 
 void frmReportViewer::closeEvent(QCloseEvent* event) {
   ctx_.CurrentReport.reset();

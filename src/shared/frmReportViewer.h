@@ -11,6 +11,30 @@ namespace reports {
 class Report;
 }
 
+// What both viewer windows hold: the viewer control filling the window, the
+// group-tree choice made before the caption, and the report the window was
+// given when its caption loaded it.
+class ReportViewerPane {
+ public:
+  ReportViewerPane(StationContext& ctx, QWidget& window);
+
+  reports::ReportViewer* viewer() const { return viewer_; }
+  bool ShowGroupTree = false;
+  // Sets the window's caption; the first one loads the window: renders
+  // CurrentReport, shows and enables the group tree as chosen, sets the print
+  // button and the zoom. Throws when the report cannot be drawn.
+  void setCaption(const QString& caption, bool printEnabled, int zoom);
+  // The report this window shows, whatever CurrentReport holds later.
+  const std::shared_ptr<reports::Report>& report() const { return report_; }
+
+ private:
+  StationContext& ctx_;
+  QWidget& window_;
+  reports::ReportViewer* viewer_;
+  bool loaded_ = false;
+  std::shared_ptr<reports::Report> report_;
+};
+
 class frmReportViewer : public QWidget {
   Q_OBJECT
 
@@ -19,11 +43,10 @@ class frmReportViewer : public QWidget {
   ~frmReportViewer() override;
 
   // Set before the caption: setting the caption loads the window.
-  void setShowGroupTree(bool show) { ShowGroupTree = show; }
+  void setShowGroupTree(bool show) { pane_.ShowGroupTree = show; }
   void setCaption(const QString& caption);
 
-  // The report this window shows, whatever CurrentReport holds later.
-  const std::shared_ptr<reports::Report>& report() const { return report_; }
+  const std::shared_ptr<reports::Report>& report() const { return pane_.report(); }
 
   reports::ReportViewer* CRViewer1 = nullptr;
 
@@ -31,16 +54,6 @@ class frmReportViewer : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void Form_Load();
-
   StationContext& ctx_;
-  bool ShowGroupTree = false;
-  bool loaded_ = false;
-  std::shared_ptr<reports::Report> report_;
+  ReportViewerPane pane_;
 };
-
-// The load step both viewer windows share: renders ctx.CurrentReport into
-// `viewer`, shows and enables the group tree as asked, sets the print button
-// and the zoom. Returns the report shown. Throws when the report cannot be drawn.
-std::shared_ptr<reports::Report> LoadReportViewer(StationContext& ctx, reports::ReportViewer& viewer,
-                                                  bool showGroupTree, bool printEnabled, int zoom);

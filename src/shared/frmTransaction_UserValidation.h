@@ -1,24 +1,15 @@
 #pragma once
-#include <QDialog>
-#include <QString>
-#include <QtGlobal>
-#include <array>
-#include <optional>
+#include "AccessCodeDialog.h"
 
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
+#include <QtGlobal>
+
 class QPushButton;
-class QToolButton;
-struct StationContext;
 
 // A second person signs an action at the workstation with a user ID and access
 // code; in cancellation mode the window is taller and also takes the reason.
 // The result is left in ValidatedUserID (empty = nobody signed),
 // ValidatedUserName and, when cancelling, ValidationRemarks.
-class frmTransaction_UserValidation : public QDialog {
+class frmTransaction_UserValidation : public AccessCodeDialog {
   Q_OBJECT
 
  public:
@@ -29,18 +20,6 @@ class frmTransaction_UserValidation : public QDialog {
   qint16 PostOrCancel() const { return postOrCancel_; }
   void setPostOrCancel(qint16 value) { postOrCancel_ = value; }
 
-  // Checks the typed pair for the station's department and leaves the user's
-  // name in ValidatedUserName (empty when refused).
-  bool ValidateUserAccess();
-
-  QFrame* Shape1;
-  QFrame* shpLogin;
-  std::array<QLabel*, 4> lblHeading;
-  QLineEdit* txtUserID;
-  QLineEdit* txtAccessCode;
-  QGroupBox* fraRemarks;
-  QPlainTextEdit* txtRemarks;
-  QToolButton* Command1;
   QPushButton* cmdOK;
 
   static constexpr int kNormalHeight = 2505;
@@ -52,21 +31,9 @@ class frmTransaction_UserValidation : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  // "OK" and Enter in the code box.
+  void Accept() override;
 
  private:
-  void cmdOK_Click();
-  void Command1_Click();
-
-  StationContext& context_;
   qint16 postOrCancel_ = 0;
 };
-
-// The department check both validation dialogs use: the name (last, first
-// middle) of the user who may sign for the station's department with that
-// access code, nothing otherwise. Only the enciphered code is compared.
-std::optional<QString> CheckUserDepartmentAccess(StationContext& context, const QString& userId,
-                                                 const QString& accessCode);
-
-// "Unauthorized User for this department(DR-Delivery Room)".
-QString UnauthorizedUserMessage(const StationContext& context);

@@ -2,17 +2,51 @@
 
 #include "CommonServices.h"
 #include "StationContext.h"
+#include "WindowParts.h"
 #include "ui/FlexGrid.h"
 #include "ui/KeyFilter.h"
 #include "ui/Twips.h"
 
-#include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QToolButton>
+
+namespace {
+
+// Enter in the code box searches; Down goes to the grid once it lists someone.
+class UserSearchKeys : public QObject {
+ public:
+  UserSearchKeys(QDialog& window, QLineEdit& box, ui::FlexGrid& grid, std::function<void()> search)
+      : QObject(&box), window_(window), grid_(grid), search_(std::move(search)) {
+    box.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        RunGuarded(&window_, search_);
+        return true;
+      }
+      if (key == Qt::Key_Down && UserGridHasEmployees(grid_)) {
+        grid_.setFocus();
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QDialog& window_;
+  ui::FlexGrid& grid_;
+  std::function<void()> search_;
+};
+
+}  // namespace
 
 void FormatUserGrid(ui::FlexGrid& grid) {
   grid.clear();
@@ -45,41 +79,44 @@ bool UserGridHasEmployees(const ui::FlexGrid& grid) {
   return grid.rows() > grid.fixedRows() && !grid.textMatrix(grid.fixedRows(), 1).isEmpty();
 }
 
+void AddUserSearch(QDialog& window, UserSearchControls& c, QWidget* rowParent, const QString& title,
+                   const UserSearchPlaces& places, std::function<void()> search) {
+  c.Shape1 = AddShape(&window, "Shape1", places.bannerFill, 0, 0, places.bannerWidth, 495);
+  c.Label1 = AddLabel(&window, "Label1", title, "color: white; font: bold 11.25pt 'Arial';", 90, 120, 4035, 345);
+
+  const int left = places.rowLeft;
+  const int top = places.rowTop;
+  c.txtEmployeeID = new QLineEdit(rowParent);
+  c.txtEmployeeID->setObjectName("txtEmployeeID");
+  ui::placeTwips(c.txtEmployeeID, left, top, 1035, 330);
+  c.cmdSearch = AddSearchButton(rowParent, "cmdSearch", "Search", left + 1050, top, 315, 345);
+  c.txtEmployee = new QLineEdit(rowParent);
+  c.txtEmployee->setObjectName("txtEmployee");
+  c.txtEmployee->setReadOnly(true);
+  ui::placeTwips(c.txtEmployee, left + 1380, top, places.nameWidth, 330);
+
+  c.fmeUsers = new QGroupBox(&window);
+  c.fmeUsers->setObjectName("fmeUsers");
+  ui::placeTwips(c.fmeUsers, places.frameLeft, places.frameTop, 5925, 4395);
+  c.grdUsers = new ui::FlexGrid(c.fmeUsers);
+  c.grdUsers->setObjectName("grdUsers");
+  ui::placeTwips(c.grdUsers, 60, 150, 5805, 4155);
+  FormatUserGrid(*c.grdUsers);
+
+  QWidget::setTabOrder(c.txtEmployeeID, c.cmdSearch);
+  QWidget::setTabOrder(c.cmdSearch, c.grdUsers);
+
+  QObject::connect(c.cmdSearch, &QToolButton::clicked, &window, [&window, search] { RunGuarded(&window, search); });
+  new UserSearchKeys(window, *c.txtEmployeeID, *c.grdUsers, std::move(search));
+}
+
 frmUser::frmUser(StationContext& context, QWidget* parent) : QDialog(parent), context_(context) {
-  setObjectName("frmUser");
-  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-  setStyleSheet("frmUser { border: 1px solid #404040; }");
-  setFixedSize(ui::twipsToPixels(5955), ui::twipsToPixels(6150));
+  MakeFramelessWindow(*this, "frmUser", 5955, 6150);
 
-  Shape1 = new QFrame(this);
-  Shape1->setObjectName("Shape1");
-  Shape1->setStyleSheet("background-color: rgb(0, 80, 80);");
-  ui::placeTwips(Shape1, 0, 0, 5955, 495);
-  Label1 = new QLabel("List Of Users", this);
-  Label1->setObjectName("Label1");
-  Label1->setStyleSheet("color: white; font: bold 11.25pt 'Arial';");
-  ui::placeTwips(Label1, 90, 120, 4035, 345);
-
-  txtEmployeeID = new QLineEdit(this);
-  txtEmployeeID->setObjectName("txtEmployeeID");
-  ui::placeTwips(txtEmployeeID, 30, 540, 1035, 330);
-  cmdSearch = new QToolButton(this);
-  cmdSearch->setObjectName("cmdSearch");
-  cmdSearch->setToolTip("Search");
-  cmdSearch->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-  ui::placeTwips(cmdSearch, 1080, 540, 315, 345);
-  txtEmployee = new QLineEdit(this);
-  txtEmployee->setObjectName("txtEmployee");
-  txtEmployee->setReadOnly(true);
-  ui::placeTwips(txtEmployee, 1410, 540, 4545, 330);
-
-  fmeUsers = new QGroupBox(this);
-  fmeUsers->setObjectName("fmeUsers");
-  ui::placeTwips(fmeUsers, 30, 840, 5925, 4395);
-  grdUsers = new ui::FlexGrid(fmeUsers);
-  grdUsers->setObjectName("grdUsers");
-  ui::placeTwips(grdUsers, 60, 150, 5805, 4155);
-  FormatUserGrid(*grdUsers);
+  AddUserSearch(*this, *this, this, "List Of Users",
+                {.bannerFill = "rgb(0, 80, 80)", .bannerWidth = 5955, .rowLeft = 30, .rowTop = 540,
+                 .nameWidth = 4545, .frameLeft = 30, .frameTop = 840},
+                [this] { SearchUsers(); });
   grdUsers->setEnabled(false);
 
   cmdClose = new QToolButton(this);
@@ -88,15 +125,10 @@ frmUser::frmUser(StationContext& context, QWidget* parent) : QDialog(parent), co
   cmdClose->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
   cmdClose->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   ui::placeTwips(cmdClose, 4440, 5280, 1500, 850);
-
-  setTabOrder(txtEmployeeID, cmdSearch);
-  setTabOrder(cmdSearch, grdUsers);
   setTabOrder(grdUsers, cmdClose);
 
   ui::KeyFilter::install(this);
-  txtEmployeeID->installEventFilter(this);
 
-  connect(cmdSearch, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { SearchUsers(); }); });
   connect(grdUsers, &ui::FlexGrid::dblClick, this, &frmUser::grdUsers_DblClick);
   connect(cmdClose, &QToolButton::clicked, this, &QDialog::reject);
 }
@@ -108,21 +140,6 @@ void frmUser::showEvent(QShowEvent* event) {
   context_.SelectedUserCode.clear();
   context_.SelectedUserName.clear();
   txtEmployeeID->setFocus();
-}
-
-bool frmUser::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == txtEmployeeID && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      RunGuarded(this, [this] { SearchUsers(); });
-      return true;
-    }
-    if (key == Qt::Key_Down && UserGridHasEmployees(*grdUsers)) {
-      grdUsers->setFocus();
-      return true;
-    }
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 void frmUser::SearchUsers() {

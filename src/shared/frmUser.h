@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <QString>
+#include <functional>
 
 class QFrame;
 class QGroupBox;
@@ -13,15 +14,11 @@ namespace ui {
 class FlexGrid;
 }
 
-// Picks one employee of the station. A double-click on a found employee leaves
-// it in SelectedUserCode and SelectedUserName (both empty when the window is
-// closed without a pick).
-class frmUser : public QDialog {
-  Q_OBJECT
-
- public:
-  explicit frmUser(StationContext& context, QWidget* parent = nullptr);
-
+// The employee search both user windows show: the banner with the window's
+// title, the search row (code box, search button, read-only name box) and the
+// frame with the grid of found employees. The windows hold them as their own
+// members.
+struct UserSearchControls {
   QFrame* Shape1;
   QLabel* Label1;
   QLineEdit* txtEmployeeID;
@@ -29,11 +26,21 @@ class frmUser : public QDialog {
   QLineEdit* txtEmployee;
   QGroupBox* fmeUsers;
   ui::FlexGrid* grdUsers;
+};
+
+// Picks one employee of the station. A double-click on a found employee leaves
+// it in SelectedUserCode and SelectedUserName (both empty when the window is
+// closed without a pick).
+class frmUser : public QDialog, public UserSearchControls {
+  Q_OBJECT
+
+ public:
+  explicit frmUser(StationContext& context, QWidget* parent = nullptr);
+
   QToolButton* cmdClose;
 
  protected:
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void SearchUsers();
@@ -51,3 +58,17 @@ int SearchNurseUsers(StationContext& context, ui::FlexGrid& grid, const QString&
 
 // Both user windows let Down in the search box go to the grid once it lists someone.
 bool UserGridHasEmployees(const ui::FlexGrid& grid);
+
+// Where the parts go, in twips: the row inside rowParent, the frame in the window.
+struct UserSearchPlaces {
+  QString bannerFill;
+  int bannerWidth;
+  int rowLeft, rowTop, nameWidth;
+  int frameLeft, frameTop;
+};
+
+// Builds the employee search of the window into its controls. The search
+// runs, guarded, on the button and on Enter in the code box; Down in the code
+// box goes to the grid once it lists someone.
+void AddUserSearch(QDialog& window, UserSearchControls& controls, QWidget* rowParent, const QString& title,
+                   const UserSearchPlaces& places, std::function<void()> search);

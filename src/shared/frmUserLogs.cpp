@@ -3,6 +3,7 @@
 #include "CommonServices.h"
 #include "ReportOpening.h"
 #include "StationContext.h"
+#include "WindowParts.h"
 #include "frmUser.h"
 #include "ui/KeyFilter.h"
 #include "ui/ModalRunner.h"
@@ -11,13 +12,11 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QToolButton>
 
 namespace {
@@ -69,6 +68,23 @@ QLabel* caption(QWidget* parent, const QString& text, int left, int top, int wid
   return label;
 }
 
+// The lower half both search frames share: the dates and the View button.
+struct DateRange {
+  QDateEdit* start;
+  QDateEdit* end;
+  QPushButton* view;
+};
+
+DateRange addDateRange(QWidget* frame, const QString& startName, const QString& endName, const QString& viewName) {
+  caption(frame, "Start Date:", 1290, 1200);
+  caption(frame, "End Date:", 1290, 1620);
+  DateRange range{datePicker(frame, startName), datePicker(frame, endName), labelButton(frame, "View", viewName)};
+  ui::placeTwips(range.start, 2250, 1170, 1635, 315);
+  ui::placeTwips(range.end, 2250, 1590, 1635, 315);
+  ui::placeTwips(range.view, 2490, 2190, 1365, 315);
+  return range;
+}
+
 }  // namespace
 
 QString frmUserLogs::TransactionCode(const QString& text) {
@@ -79,21 +95,12 @@ QString frmUserLogs::TransactionCode(const QString& text) {
 }
 
 frmUserLogs::frmUserLogs(StationContext& context, QWidget* parent) : QDialog(parent), context_(context) {
-  setObjectName("frmUserLogs");
-  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-  setStyleSheet(
-      "frmUserLogs { border: 1px solid #404040; background-color: rgb(224, 224, 224); }"
-      "frmUserLogs, frmUserLogs QWidget { font: 8.25pt 'Verdana'; }");
-  setFixedSize(ui::twipsToPixels(4170), ui::twipsToPixels(4380));
+  MakeFramelessWindow(*this, "frmUserLogs", 4170, 4380, "background-color: rgb(224, 224, 224);");
+  setStyleSheet(styleSheet() + "frmUserLogs, frmUserLogs QWidget { font: 8.25pt 'Verdana'; }");
 
-  Shape1 = new QFrame(this);
-  Shape1->setObjectName("Shape1");
-  Shape1->setStyleSheet("background-color: rgb(0, 80, 80);");
-  ui::placeTwips(Shape1, 0, 150, 4575, 405);
-  Label1 = new QLabel("NURSE Logs -  Search Options", this);
-  Label1->setObjectName("Label1");
-  Label1->setStyleSheet("color: white; font: bold 9.75pt 'Verdana';");
-  ui::placeTwips(Label1, 120, 240, 4665, 315);
+  Shape1 = AddShape(this, "Shape1", "rgb(0, 80, 80)", 0, 150, 4575, 405);
+  Label1 = AddLabel(this, "Label1", "NURSE Logs -  Search Options", "color: white; font: bold 9.75pt 'Verdana';", 120,
+                    240, 4665, 315);
 
   Option1[0] = new QRadioButton("Transaction", this);
   Option1[1] = new QRadioButton("User", this);
@@ -113,14 +120,10 @@ frmUserLogs::frmUserLogs(StationContext& context, QWidget* parent) : QDialog(par
   cboTransactions->setCurrentIndex(-1);
   cboTransactions->setEditText(QString());
   ui::placeTwips(cboTransactions, 150, 630, 3735, 315);
-  caption(fTransactions, "Start Date:", 1290, 1200);
-  caption(fTransactions, "End Date:", 1290, 1620);
-  dtpStartDate = datePicker(fTransactions, "dtpStartDate");
-  ui::placeTwips(dtpStartDate, 2250, 1170, 1635, 315);
-  dtpEndDate = datePicker(fTransactions, "dtpEndDate");
-  ui::placeTwips(dtpEndDate, 2250, 1590, 1635, 315);
-  lblSearch = labelButton(fTransactions, "View", "lblSearch");
-  ui::placeTwips(lblSearch, 2490, 2190, 1365, 315);
+  const DateRange transactionDates = addDateRange(fTransactions, "dtpStartDate", "dtpEndDate", "lblSearch");
+  dtpStartDate = transactionDates.start;
+  dtpEndDate = transactionDates.end;
+  lblSearch = transactionDates.view;
 
   fUser = new QGroupBox("Search by User", this);
   fUser->setObjectName("fUser");
@@ -131,22 +134,14 @@ frmUserLogs::frmUserLogs(StationContext& context, QWidget* parent) : QDialog(par
   txtEmployee->setReadOnly(true);
   txtEmployee->setStyleSheet("font: 9pt 'Arial';");
   ui::placeTwips(txtEmployee, 150, 600, 3375, 330);
-  cmdSearch = new QToolButton(fUser);
-  cmdSearch->setObjectName("cmdSearch");
-  cmdSearch->setToolTip("Search User");
-  cmdSearch->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-  ui::placeTwips(cmdSearch, 3540, 600, 315, 345);
+  cmdSearch = AddSearchButton(fUser, "cmdSearch", "Search User", 3540, 600, 315, 345);
   txtCode = new QLineEdit(fUser);
   txtCode->setObjectName("txtCode");
   txtCode->hide();
-  caption(fUser, "Start Date:", 1290, 1200);
-  caption(fUser, "End Date:", 1290, 1620);
-  dtpStartUser = datePicker(fUser, "dtpStartUser");
-  ui::placeTwips(dtpStartUser, 2250, 1170, 1635, 315);
-  dtpEndUser = datePicker(fUser, "dtpEndUser");
-  ui::placeTwips(dtpEndUser, 2250, 1590, 1635, 315);
-  lblViewUser = labelButton(fUser, "View", "lblViewUser");
-  ui::placeTwips(lblViewUser, 2490, 2190, 1365, 315);
+  const DateRange userDates = addDateRange(fUser, "dtpStartUser", "dtpEndUser", "lblViewUser");
+  dtpStartUser = userDates.start;
+  dtpEndUser = userDates.end;
+  lblViewUser = userDates.view;
 
   lblClose = labelButton(this, "Close", "lblClose");
   ui::placeTwips(lblClose, 2550, 3960, 1395, 285);

@@ -2,6 +2,7 @@
 
 #include "CommonServices.h"
 #include "StationContext.h"
+#include "WindowParts.h"
 #include "frmUser.h"
 #include "ui/FlexGrid.h"
 #include "ui/KeyFilter.h"
@@ -9,15 +10,10 @@
 #include "ui/Twips.h"
 
 #include <QCheckBox>
-#include <QFrame>
 #include <QGroupBox>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStyle>
-#include <QToolButton>
 
 namespace {
 
@@ -42,34 +38,16 @@ bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 }  // namespace
 
 frmUserRights::frmUserRights(StationContext& context, QWidget* parent) : QDialog(parent), context_(context) {
-  setObjectName("frmUserRights");
-  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-  setStyleSheet("frmUserRights { border: 1px solid #404040; }");
-  setFixedSize(ui::twipsToPixels(6285), ui::twipsToPixels(6720));
-
-  Shape1 = new QFrame(this);
-  Shape1->setObjectName("Shape1");
-  Shape1->setStyleSheet("background-color: rgb(0, 64, 64);");
-  ui::placeTwips(Shape1, 0, 0, 6285, 495);
-  Label1 = new QLabel("Add/ Edit User Rights ", this);
-  Label1->setObjectName("Label1");
-  Label1->setStyleSheet("color: white; font: bold 11.25pt 'Arial';");
-  ui::placeTwips(Label1, 90, 120, 4035, 345);
+  MakeFramelessWindow(*this, "frmUserRights", 6285, 6720);
 
   Frame1 = stepFrame(this, "1. Search User", "Frame1");
   ui::placeTwips(Frame1, 60, 510, 6135, 825);
-  txtEmployeeID = new QLineEdit(Frame1);
-  txtEmployeeID->setObjectName("txtEmployeeID");
-  ui::placeTwips(txtEmployeeID, 330, 330, 1035, 330);
-  cmdSearch = new QToolButton(Frame1);
-  cmdSearch->setObjectName("cmdSearch");
-  cmdSearch->setToolTip("Search");
-  cmdSearch->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-  ui::placeTwips(cmdSearch, 1380, 330, 315, 345);
-  txtEmployee = new QLineEdit(Frame1);
-  txtEmployee->setObjectName("txtEmployee");
-  txtEmployee->setReadOnly(true);
-  ui::placeTwips(txtEmployee, 1710, 330, 4215, 330);
+  // The search results lie over the rights until an employee is picked.
+  AddUserSearch(*this, *this, Frame1, "Add/ Edit User Rights ",
+                {.bannerFill = "rgb(0, 64, 64)", .bannerWidth = 6285, .rowLeft = 330, .rowTop = 330,
+                 .nameWidth = 4215, .frameLeft = 270, .frameTop = 1230},
+                [this] { SearchUsers(); });
+  fmeUsers->setAutoFillBackground(true);
 
   Frame2 = stepFrame(this, "2. Select User Rights", "Frame2");
   ui::placeTwips(Frame2, 60, 1350, 6135, 4815);
@@ -82,33 +60,22 @@ frmUserRights::frmUserRights(StationContext& context, QWidget* parent) : QDialog
   lstRights->setSelectionMode(QAbstractItemView::SingleSelection);
   ui::placeTwips(lstRights, 390, 600, 5535, 4110);
 
-  // The search results lie over the rights until an employee is picked.
-  fmeUsers = new QGroupBox(this);
-  fmeUsers->setObjectName("fmeUsers");
-  fmeUsers->setAutoFillBackground(true);
-  ui::placeTwips(fmeUsers, 270, 1230, 5925, 4395);
-  grdUsers = new ui::FlexGrid(fmeUsers);
-  grdUsers->setObjectName("grdUsers");
-  ui::placeTwips(grdUsers, 60, 150, 5805, 4155);
-  FormatUserGrid(*grdUsers);
   fmeUsers->hide();
+  // Above the rights, which come later.
+  fmeUsers->raise();
 
   cmdSave = commandButton(this, "&Save", "cmdSave");
   ui::placeTwips(cmdSave, 3060, 6240, 1545, 405);
   cmdClose = commandButton(this, "&Close", "cmdClose");
   ui::placeTwips(cmdClose, 4680, 6240, 1545, 405);
 
-  setTabOrder(txtEmployeeID, cmdSearch);
-  setTabOrder(cmdSearch, grdUsers);
   setTabOrder(grdUsers, chkSelectAll);
   setTabOrder(chkSelectAll, lstRights);
   setTabOrder(lstRights, cmdSave);
   setTabOrder(cmdSave, cmdClose);
 
   ui::KeyFilter::install(this);
-  txtEmployeeID->installEventFilter(this);
 
-  connect(cmdSearch, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { SearchUsers(); }); });
   connect(grdUsers, &ui::FlexGrid::dblClick, this, [this] { RunGuarded(this, [this] { PickEmployee(); }); });
   connect(grdUsers, &ui::FlexGrid::keyPressed, this, [this](int key) {
     if (isEnter(key)) RunGuarded(this, [this] { PickEmployee(); });
@@ -132,21 +99,6 @@ void frmUserRights::LoadRightsCatalogue() {
     line->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     line->setCheckState(Qt::Unchecked);
   }
-}
-
-bool frmUserRights::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == txtEmployeeID && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (isEnter(key)) {
-      RunGuarded(this, [this] { SearchUsers(); });
-      return true;
-    }
-    if (key == Qt::Key_Down && UserGridHasEmployees(*grdUsers)) {
-      grdUsers->setFocus();
-      return true;
-    }
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 void frmUserRights::SearchUsers() {

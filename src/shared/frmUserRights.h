@@ -1,42 +1,28 @@
 #pragma once
+#include "frmUser.h"
+
 #include <QDialog>
 #include <QString>
 
 class QCheckBox;
-class QFrame;
 class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QToolButton;
-struct StationContext;
-
-namespace ui {
-class FlexGrid;
-}
 
 // Administration of the station's user rights: find an employee, tick the
 // rights of the catalogue the employee holds, save the whole set at once.
-class frmUserRights : public QDialog {
+class frmUserRights : public QDialog, public UserSearchControls {
   Q_OBJECT
 
  public:
   explicit frmUserRights(StationContext& context, QWidget* parent = nullptr);
 
-  QFrame* Shape1;
-  QLabel* Label1;
   QGroupBox* Frame1;
-  QLineEdit* txtEmployeeID;
-  QToolButton* cmdSearch;
-  QLineEdit* txtEmployee;
   QGroupBox* Frame2;
   QCheckBox* chkSelectAll;
   // One line per catalogue right, ticked when held; the right's code is the
   // line's data (kRightCodeRole).
   QListWidget* lstRights;
-  QGroupBox* fmeUsers;
-  ui::FlexGrid* grdUsers;
   QPushButton* cmdSave;
   QPushButton* cmdClose;
 
@@ -44,9 +30,6 @@ class frmUserRights : public QDialog {
 
   // The codes of the ticked lines, each after "|", in list order.
   QString RightsText() const;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void LoadRightsCatalogue();

@@ -106,6 +106,7 @@ frmFinal::frmFinal(StationContext& context, QWidget* parent) : QWidget(parent), 
   tabSSTab1->setEnabled(false);
   layout->addWidget(tabSSTab1, 1);
   layout->addWidget(buildActionBar());
+  installActionBar();
 
   Timer1.setSingleShot(true);
   Timer1.setInterval(1);

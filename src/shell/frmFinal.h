@@ -77,6 +77,17 @@ class frmFinal : public QWidget {
   void Get_NuclearResults();
   void Get_VitalSigns();
 
+  // ---- action bar, department gates and hot keys
+  void cmdNextPatient_Click(int Index);
+  // The central-supply request with its gates (F7 and the supplies menu).
+  void CSR();
+  // Key codes are the function-key numbers of the keyboard (F5 = 116 ... F11 = 122).
+  void Form_KeyDown(int& KeyCode, int Shift);
+  void Form_KeyPress(int& KeyAscii);
+
+  // ---- station reports
+  void mshflexReports_DblClick();
+
   // The subsystems' pages; StationContext::InstallChartPages replaces them.
   std::unique_ptr<ChartRequests> Requests;
   std::unique_ptr<ChartResults> Results;
@@ -187,6 +198,15 @@ class frmFinal : public QWidget {
   void applyPhilhealthLabel();
   void refuse(const QString& what);
   void setButtonBackColor(const QColor& color);
+  // Wires the action bar, the report list and the key preview.
+  void installActionBar();
+  void RequestPharmacy();
+  void PostDRCharges();
+  void OpenCashAssessment();
+  // Fills and shows a charge or assessment child window for the chart patient.
+  void openChargeWindow(const QString& windowName, const QString& caption);
+  void copyHeaderTo(QWidget& window) const;
+  void statementOfAccount();
 
   StationContext& context_;
   bool unloaded_ = false;

@@ -2,6 +2,7 @@
 
 #include "CommonServices.h"
 #include "HospitalSettings.h"
+#include "MainReports.h"
 #include "StationContext.h"
 #include "UserRights.h"
 #include "db/DiagnosticLog.h"
@@ -9,6 +10,8 @@
 #include "frmPlaceholder.h"
 #include "frmSearch.h"
 #include "frmSplash.h"
+#include "frmUserLogs.h"
+#include "frmUserRights.h"
 #include "ui/FlexGrid.h"
 #include "ui/ModalRunner.h"
 #include "ui/MsgBox.h"
@@ -718,6 +721,12 @@ void mdiDRMenu::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && !unloaded_) Form_Activate();
 }
 
+void mdiDRMenu::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // Showing the window activates it, also where no window manager hands out the focus.
+  if (!event->spontaneous() && !unloaded_) Form_Activate();
+}
+
 void mdiDRMenu::Form_Activate() {
   // Closing the error message activates the window again: a lasting failure is
   // reported once, not in an endless round of boxes.
@@ -927,6 +936,7 @@ void mdiDRMenu::Toolbar1_ButtonMenuClick(const QString& key) {
 void mdiDRMenu::ShowPatientList() { frmSearch::Show(context_); }
 
 void mdiDRMenu::showReportPlaceholder(QAction* item) {
+  if (MainReports::Run(context_, item->objectName(), this)) return;
   frmPlaceholder::ShowModal(item->objectName(), plainCaption(item), this);
 }
 
@@ -935,12 +945,14 @@ void mdiDRMenu::mnuOpen_Click() { ShowPatientList(); }
 void mdiDRMenu::mnuMarkUp_Click() { frmPlaceholder::ShowModal("frmMarkupSettings", "Mark Up Settings", this); }
 
 void mdiDRMenu::mnuUserLogs_Click() {
-  frmPlaceholder::ShowModal("frmUserLogs", "NURSE Logs -  Search Options", this);
+  frmUserLogs window(context_, this);
+  ui::ModalRunner::exec(window);
 }
 
 void mdiDRMenu::mnuUser_Click() {
   if (context_.CurrentUser->checkusersettings()) {
-    frmPlaceholder::ShowModal("frmUserRights", "Add/ Edit User Rights ", this);
+    frmUserRights window(context_, this);
+    ui::ModalRunner::exec(window);
     return;
   }
   ui::MsgBox::show("Invalid Password.", ui::Buttons::Ok, ui::Icon::Critical, "Warning", this);

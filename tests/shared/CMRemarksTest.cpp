@@ -1,6 +1,5 @@
-#include "StationContext.h"
-#include "TestDatabase.h"
 #include "TestRegistry.h"
+#include "TestStation.h"
 #include "TestUi.h"
 #include "frmCMRemarks.h"
 #include "ui/FlexGrid.h"
@@ -10,21 +9,12 @@
 #include <QTest>
 #include <QToolButton>
 
-class CMRemarksTest : public QObject {
+class CMRemarksTest : public QObject, public testsupport::StationFixture {
   Q_OBJECT
-  std::unique_ptr<testsupport::TestDatabase> db_;
-  std::unique_ptr<StationContext> ctx_;
 
  private slots:
-  void init() {
-    db_ = std::make_unique<testsupport::TestDatabase>(true);
-    ctx_ = std::make_unique<StationContext>();
-    ctx_->CurrentUser = db_->takeUser();
-  }
-  void cleanup() {
-    ctx_.reset();
-    db_.reset();
-  }
+  void init() { setUpStation(true); }
+  void cleanup() { tearDownStation(); }
 
   void listsTheOfferedRemarksOfTheCreditMemoList() {
     testsupport::UiTestMode ui;

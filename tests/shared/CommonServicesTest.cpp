@@ -1,7 +1,6 @@
 #include "CommonServices.h"
-#include "StationContext.h"
-#include "TestDatabase.h"
 #include "TestRegistry.h"
+#include "TestStation.h"
 #include "TestUi.h"
 #include "db/DbError.h"
 #include "db/DiagnosticLog.h"
@@ -10,29 +9,21 @@
 #include <QProgressBar>
 #include <QTest>
 
-class CommonServicesTest : public QObject {
+class CommonServicesTest : public QObject, public testsupport::StationFixture {
   Q_OBJECT
-  std::unique_ptr<testsupport::TestDatabase> db_;
-  StationContext context_;
 
  private slots:
-  void init() {
-    db_ = std::make_unique<testsupport::TestDatabase>();
-    context_.CurrentUser = db_->takeUser();
-  }
-  void cleanup() {
-    context_.CurrentUser.reset();
-    db_.reset();
-  }
+  void init() { setUpStation(); }
+  void cleanup() { tearDownStation(); }
 
   void serverDateComesFromTheServerClock() {
-    GetServerDate(context_);
-    QCOMPARE(context_.ServerDate, testsupport::kTestNow);
+    GetServerDate(*ctx_);
+    QCOMPARE(ctx_->ServerDate, testsupport::kTestNow);
   }
 
   void stationLogRowCarriesHostAndServerTime() {
-    WriteStationLog(context_, "0012345", "UPDATE PRECAUTIONS: Mother's allergy", "DR01", "DR");
-    db::Recordset r = context_.connection().open(
+    WriteStationLog(*ctx_, "0012345", "UPDATE PRECAUTIONS: Mother's allergy", "DR01", "DR");
+    db::Recordset r = ctx_->connection().open(
         "SELECT Idnum, Transdate, Remarks, UserID, Hostname, StationID FROM STATION..tbStationLogs");
     QCOMPARE(r.recordCount(), 1);
     QCOMPARE(r.text("Idnum"), QString("0012345"));
@@ -45,9 +36,9 @@ class CommonServicesTest : public QObject {
 
   void stationLogFailureNeverReachesTheCaller() {
     testsupport::UiTestMode ui;
-    context_.connection().execute("DROP TABLE STATION..tbStationLogs");
+    ctx_->connection().execute("DROP TABLE STATION..tbStationLogs");
     QFile::remove(diag::logFilePath());
-    WriteStationLog(context_, "0012345", "PRINT CLINICAL OPERATION", "DR01", "OR");
+    WriteStationLog(*ctx_, "0012345", "PRINT CLINICAL OPERATION", "DR01", "OR");
     QVERIFY(testsupport::messages().isEmpty());
     QFile log(diag::logFilePath());
     QVERIFY(log.open(QIODevice::ReadOnly));
@@ -57,7 +48,7 @@ class CommonServicesTest : public QObject {
 
   void failingStatementShowsTheStandardMessage() {
     testsupport::UiTestMode ui;
-    const bool ok = RunGuarded(nullptr, [&] { context_.connection().open("SELECT * FROM STATION..tbNoSuchTable"); });
+    const bool ok = RunGuarded(nullptr, [&] { ctx_->connection().open("SELECT * FROM STATION..tbNoSuchTable"); });
     QVERIFY(!ok);
     const ui::ShownMessage m = testsupport::lastMessage();
     QCOMPARE(m.title, QString("Notification"));

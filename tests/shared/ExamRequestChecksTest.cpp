@@ -1,7 +1,6 @@
 #include "ExamRequestChecks.h"
-#include "StationContext.h"
-#include "TestDatabase.h"
 #include "TestRegistry.h"
+#include "TestStation.h"
 #include "TestUi.h"
 
 #include <QRadioButton>
@@ -22,12 +21,8 @@ struct RemarksHost {
 
 }  // namespace
 
-class ExamRequestChecksTest : public QObject {
+class ExamRequestChecksTest : public QObject, public testsupport::StationFixture {
   Q_OBJECT
-  std::unique_ptr<testsupport::TestDatabase> db_;
-  StationContext context_;
-
-  void run(const QString& sql, const db::Params& params = {}) { context_.connection().execute(sql, params); }
 
   void addRequest(int number, const QString& idNum, const QString& dept, const QString& code, const QString& station,
                   const QVariant& status, const QVariant& requestDate, const QVariant& processDate = {},
@@ -44,15 +39,11 @@ class ExamRequestChecksTest : public QObject {
 
  private slots:
   void init() {
-    db_ = std::make_unique<testsupport::TestDatabase>();
-    context_.CurrentUser = db_->takeUser();
-    context_.ExamPendingPrefix = "The same exam had been requested at...";
-    context_.ExamPendingSuffix = "   and it is Pending...";
+    setUpStation();
+    ctx_->ExamPendingPrefix = "The same exam had been requested at...";
+    ctx_->ExamPendingSuffix = "   and it is Pending...";
   }
-  void cleanup() {
-    context_.CurrentUser.reset();
-    db_.reset();
-  }
+  void cleanup() { tearDownStation(); }
 
   // The caller drops an exam when either check says so, asking the repeat
   // question only when the exam is not pending.
@@ -87,8 +78,8 @@ class ExamRequestChecksTest : public QObject {
     addRequest(4, "2612001", "XR", "482", "DR", "X", "2026-12-12 06:00:00", "2026-12-12 06:30:00", "XR01");
     if (answer >= 0) testsupport::queueAnswers({ui::Answer(answer)});
 
-    const bool result = CheckExamStatus(context_, " 2612001 ", "482 ", "LB") ||
-                        CheckExamPostedToday(context_, "2612001", "482", " LB");
+    const bool result = CheckExamStatus(*ctx_, " 2612001 ", "482 ", "LB") ||
+                        CheckExamPostedToday(*ctx_, "2612001", "482", " LB");
 
     QCOMPARE(result, dropped);
     const QList<ui::ShownMessage> messages = testsupport::messages();
@@ -110,10 +101,10 @@ class ExamRequestChecksTest : public QObject {
     run("INSERT INTO BILLING..tbBillDailyBill (IDNum, TransDate, RevenueID, ItemID, RefNum) "
         "VALUES ('2612003', '2026-12-12 08:15:00', 'DR', 'D005', 'C1050D')");
     testsupport::queueAnswers({ui::Answer::No});
-    QVERIFY(CheckItemPostedToday(context_, "2612003", "D005", "DR"));
+    QVERIFY(CheckItemPostedToday(*ctx_, "2612003", "D005", "DR"));
     QCOMPARE(testsupport::lastMessage().text,
              QString("This Item has been POSTED TODAY AT 12/12/2026 08:15:00 AM! Do you wish to REPEAT it ?"));
-    QVERIFY(!CheckItemPostedToday(context_, "2612003", "D002", "DR"));
+    QVERIFY(!CheckItemPostedToday(*ctx_, "2612003", "D002", "DR"));
     QCOMPARE(testsupport::messages().size(), 1);
   }
 
@@ -136,14 +127,14 @@ class ExamRequestChecksTest : public QObject {
     for (const QString& s : specimens)
       run("INSERT INTO BUILD_FILE..tbCoLabExamSpecimen (LabExamID, SpecimenID) VALUES (482, ?)", {s});
     // What the previous exam left behind must not survive.
-    context_.LabSpecimenCode = "XX";
-    context_.MultipleSpecimens = !multiple;
+    ctx_->LabSpecimenCode = "XX";
+    ctx_->MultipleSpecimens = !multiple;
     QString specimenCode = "old";
 
-    QCOMPARE(GetLabExamSpecimen(context_, " 482 ", specimenCode), description);
+    QCOMPARE(GetLabExamSpecimen(*ctx_, " 482 ", specimenCode), description);
     QCOMPARE(specimenCode, code);
-    QCOMPARE(context_.LabSpecimenCode, code);
-    QCOMPARE(context_.MultipleSpecimens, multiple);
+    QCOMPARE(ctx_->LabSpecimenCode, code);
+    QCOMPARE(ctx_->MultipleSpecimens, multiple);
   }
 
   void statPreselection_data() {
@@ -181,7 +172,7 @@ class ExamRequestChecksTest : public QObject {
     dialog.routine->setEnabled(!routineEnabled);
     dialog.stat->setEnabled(!statEnabled);
 
-    SetStatOption(context_, "486", dialog.host);
+    SetStatOption(*ctx_, "486", dialog.host);
 
     QCOMPARE(dialog.stat->isChecked(), statChecked);
     QCOMPARE(dialog.routine->isChecked(), !statChecked);
@@ -194,7 +185,7 @@ class ExamRequestChecksTest : public QObject {
     RemarksHost dialog;
     dialog.routine->setChecked(true);
     dialog.stat->setEnabled(false);
-    SetStatOption(context_, "999", dialog.host);
+    SetStatOption(*ctx_, "999", dialog.host);
     QVERIFY(dialog.routine->isChecked());
     QVERIFY(!dialog.stat->isEnabled());
     QVERIFY(dialog.routine->isEnabled());
@@ -223,13 +214,13 @@ class ExamRequestChecksTest : public QObject {
     addRequest(5003, "2612001", "LB", "486", station, status, "2026-12-11 23:05:00", "2026-12-12 07:55:00", "LB01",
                "2026-12-11 23:30:00", "DR01");
 
-    QCOMPARE(CheckRequestLocked(context_, " 5003 "), locked);
+    QCOMPARE(CheckRequestLocked(*ctx_, " 5003 "), locked);
     QCOMPARE(testsupport::lastMessage().text, message);
     if (locked) {
       QCOMPARE(testsupport::lastMessage().title, QString("Notification"));
       QCOMPARE(testsupport::lastMessage().icon, ui::Icon::Information);
     }
-    QVERIFY(!CheckRequestLocked(context_, "5999"));
+    QVERIFY(!CheckRequestLocked(*ctx_, "5999"));
   }
 
   void maximumQuantities_data() {
@@ -261,16 +252,16 @@ class ExamRequestChecksTest : public QObject {
     double (*lookup)(StationContext&, const QString&) = table == "tbCoLabExam"    ? GetLabExamMaxQty
                                                         : table == "tbCoXrayExam" ? GetXrayExamMaxQty
                                                                                   : GetUltraExamMaxQty;
-    QCOMPARE(lookup(context_, " 203 "), expected);
-    QCOMPARE(lookup(context_, "204"), 1.0);
+    QCOMPARE(lookup(*ctx_, " 203 "), expected);
+    QCOMPARE(lookup(*ctx_, "204"), 1.0);
   }
 
   void laboratorySection() {
     addLabExam(488, QVariant(), " CHE ");
     addLabExam(490, QVariant(), QVariant());
-    QCOMPARE(GetLabSectionID(context_, "488"), QString("CHE"));
-    QCOMPARE(GetLabSectionID(context_, "490"), QString());
-    QCOMPARE(GetLabSectionID(context_, "999"), QString());
+    QCOMPARE(GetLabSectionID(*ctx_, "488"), QString("CHE"));
+    QCOMPARE(GetLabSectionID(*ctx_, "490"), QString());
+    QCOMPARE(GetLabSectionID(*ctx_, "999"), QString());
   }
 
   void internationalPatients() {
@@ -279,15 +270,15 @@ class ExamRequestChecksTest : public QObject {
     run("INSERT INTO PATIENT_DATA..tbMaster (HospNum, NationalityID) VALUES ('H1', 'KOR'), ('H2', 'FIL'), ('H3', NULL)");
     run("INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum) VALUES ('2612008', 'H1'), ('2612001', 'H2')");
     run("INSERT INTO PATIENT_DATA..tbOutPatient (IDNum, HospNum) VALUES ('2612150B', 'H1'), ('2612151B', 'H3')");
-    QVERIFY(IsInternationalPatient(context_, "2612008"));
-    QVERIFY(IsInternationalPatient(context_, "2612150B"));
-    QVERIFY(!IsInternationalPatient(context_, "2612001"));
-    QVERIFY(!IsInternationalPatient(context_, "2612151B"));
-    QVERIFY(!IsInternationalPatient(context_, "2699999"));
+    QVERIFY(IsInternationalPatient(*ctx_, "2612008"));
+    QVERIFY(IsInternationalPatient(*ctx_, "2612150B"));
+    QVERIFY(!IsInternationalPatient(*ctx_, "2612001"));
+    QVERIFY(!IsInternationalPatient(*ctx_, "2612151B"));
+    QVERIFY(!IsInternationalPatient(*ctx_, "2699999"));
     QVERIFY(testsupport::messages().isEmpty());
 
     db_->driver().failProcedure("STATION..CheckIfInternational", "Timeout expired");
-    QVERIFY(!IsInternationalPatient(context_, "2612008"));
+    QVERIFY(!IsInternationalPatient(*ctx_, "2612008"));
     QCOMPARE(testsupport::lastMessage().text, QString("Timeout expired\n\nPlease notify your IT department."));
   }
 
@@ -297,8 +288,8 @@ class ExamRequestChecksTest : public QObject {
     testsupport::TestDatabase demo(true);
     StationContext context;
     context.CurrentUser = demo.takeUser();
-    context.ExamPendingPrefix = context_.ExamPendingPrefix;
-    context.ExamPendingSuffix = context_.ExamPendingSuffix;
+    context.ExamPendingPrefix = ctx_->ExamPendingPrefix;
+    context.ExamPendingSuffix = ctx_->ExamPendingSuffix;
     QVERIFY(CheckExamStatus(context, "2612001", "482", "LB"));
     testsupport::queueAnswers({ui::Answer::No});
     QVERIFY(CheckExamPostedToday(context, "2612001", "484", "LB"));
@@ -314,10 +305,10 @@ class ExamRequestChecksTest : public QObject {
 
   void transplantAndDialysisAreSaved() {
     run("INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, TransplantID, DialysisID, OkeyDR) VALUES ('2612010', '0', '0', 1)");
-    context_.CurrentTransplantID = "1";
-    context_.CurrentDialysisID = "2";
-    SaveTransplantDialysisInfo(context_, "2612010");
-    db::Recordset r = context_.connection().open(
+    ctx_->CurrentTransplantID = "1";
+    ctx_->CurrentDialysisID = "2";
+    SaveTransplantDialysisInfo(*ctx_, "2612010");
+    db::Recordset r = ctx_->connection().open(
         "SELECT TransplantID, DialysisID, OkeyDR FROM PATIENT_DATA..tbPatient2 WHERE IDNum = '2612010'");
     QCOMPARE(r.text("TransplantID"), QString("1"));
     QCOMPARE(r.text("DialysisID"), QString("2"));
@@ -325,8 +316,8 @@ class ExamRequestChecksTest : public QObject {
 
     // A visit without an extension row keeps having none: an empty row would
     // put it on cash basis.
-    SaveTransplantDialysisInfo(context_, "2612101B");
-    QCOMPARE(context_.connection()
+    SaveTransplantDialysisInfo(*ctx_, "2612101B");
+    QCOMPARE(ctx_->connection()
                  .open("SELECT 1 FROM PATIENT_DATA..tbPatient2 WHERE IDNum = '2612101B'")
                  .recordCount(),
              0);

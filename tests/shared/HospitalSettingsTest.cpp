@@ -1,7 +1,6 @@
 #include "HospitalSettings.h"
-#include "StationContext.h"
-#include "TestDatabase.h"
 #include "TestRegistry.h"
+#include "TestStation.h"
 #include "db/DiagnosticLog.h"
 
 #include <QFile>
@@ -37,26 +36,17 @@ QVariant setting(const HospitalSettings& h, const QString& column) {
 
 }  // namespace
 
-class HospitalSettingsTest : public QObject {
+class HospitalSettingsTest : public QObject, public testsupport::StationFixture {
   Q_OBJECT
-  std::unique_ptr<testsupport::TestDatabase> db_;
-  std::unique_ptr<StationContext> ctx_;
-
-  void run(const QString& sql, const db::Params& params = {}) { ctx_->connection().execute(sql, params); }
 
  private slots:
   void init() {
-    db_ = std::make_unique<testsupport::TestDatabase>();
-    ctx_ = std::make_unique<StationContext>();
-    ctx_->CurrentUser = db_->takeUser();
+    setUpStation();
     run(kHospitalRow);
     run(kNursingRow);
     QFile::remove(diag::logFilePath());
   }
-  void cleanup() {
-    ctx_.reset();
-    db_.reset();
-  }
+  void cleanup() { tearDownStation(); }
 
   void completeRowsLoadEveryColumn() {
     LoadHospitalInfo(*ctx_);

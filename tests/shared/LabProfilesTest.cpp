@@ -1,7 +1,6 @@
 #include "LabProfiles.h"
-#include "StationContext.h"
-#include "TestDatabase.h"
 #include "TestRegistry.h"
+#include "TestStation.h"
 #include "TestUi.h"
 #include "ui/FlexGrid.h"
 
@@ -60,45 +59,39 @@ void addMember(ui::FlexGrid& grid, const QString& exam, const QString& name, con
 
 }  // namespace
 
-class LabProfilesTest : public QObject {
+class LabProfilesTest : public QObject, public testsupport::StationFixture {
   Q_OBJECT
-  std::unique_ptr<testsupport::TestDatabase> db_;
-  StationContext context_;
 
  private slots:
   void init() {
-    db_ = std::make_unique<testsupport::TestDatabase>();
-    context_.CurrentUser = db_->takeUser();
-    context_.connection().execute(
+    setUpStation();
+    ctx_->connection().execute(
         "INSERT INTO BUILD_FILE..tbCoLabExam (LabExamID, LabExam) VALUES (482, 'COMPLETE BLOOD COUNT'), "
         "(483, 'BLOOD TYPING'), (484, 'URINALYSIS'), (487, 'PRENATAL PROFILE'), (491, 'COAGULATION PROFILE'), "
         "(492, 'PROTIME')");
-    context_.connection().execute(
+    ctx_->connection().execute(
         "INSERT INTO BUILD_FILE..tbCoLabProfile (ProfileID, LabExamID, ItemNo) VALUES (487, 482, 1), (487, 483, 2), "
         "(487, 484, 3), (491, 492, 1)");
   }
-  void cleanup() {
-    context_.CurrentUser.reset();
-    db_.reset();
-  }
+  void cleanup() { tearDownStation(); }
 
   void loadingFillsTheBlankRowFirst() {
     auto grid = profileGrid();
-    QVERIFY(LoadProfileExams(context_, " 487 ", *grid));
+    QVERIFY(LoadProfileExams(*ctx_, " 487 ", *grid));
     QCOMPARE(grid->rows(), 4);
     QCOMPARE(codes(*grid, 1), (QStringList{"482", "483", "484"}));
     QCOMPARE(grid->textMatrix(1, 2), QString("COMPLETE BLOOD COUNT"));
     QCOMPARE(grid->textMatrix(3, 3), QString("487"));
     QCOMPARE(grid->textMatrix(3, 4), QString("PRENATAL PROFILE"));
 
-    QVERIFY(LoadProfileExams(context_, "491", *grid));
+    QVERIFY(LoadProfileExams(*ctx_, "491", *grid));
     QCOMPARE(codes(*grid, 1), (QStringList{"482", "483", "484", "492"}));
   }
 
   void anExamWithoutMembersIsNoProfile() {
     auto grid = profileGrid();
     addMember(*grid, "492", "PROTIME", "491", "COAGULATION PROFILE");
-    QVERIFY(!LoadProfileExams(context_, "482", *grid));
+    QVERIFY(!LoadProfileExams(*ctx_, "482", *grid));
     QCOMPARE(grid->rows(), 2);
     QCOMPARE(grid->textMatrix(1, 1), QString("492"));
   }
@@ -107,7 +100,7 @@ class LabProfilesTest : public QObject {
   void oneWarningForTwoOrderedMembers() {
     testsupport::UiTestMode ui;
     auto profiles = profileGrid();
-    LoadProfileExams(context_, "487", *profiles);
+    LoadProfileExams(*ctx_, "487", *profiles);
     auto orders = chartOrders({{"486", "PLATELET COUNT"}, {"484 ", "URINALYSIS"}, {"482", "COMPLETE BLOOD COUNT"}});
 
     QVERIFY(CheckOrderListAgainstProfile(*profiles, *orders, 2));
@@ -124,7 +117,7 @@ class LabProfilesTest : public QObject {
   void noWarningWithoutAMatch() {
     testsupport::UiTestMode ui;
     auto profiles = profileGrid();
-    LoadProfileExams(context_, "491", *profiles);
+    LoadProfileExams(*ctx_, "491", *profiles);
     auto orders = chartOrders({{"482", "COMPLETE BLOOD COUNT"}});
     QVERIFY(!CheckOrderListAgainstProfile(*profiles, *orders, 2));
     QVERIFY(testsupport::messages().isEmpty());
@@ -134,7 +127,7 @@ class LabProfilesTest : public QObject {
   // gets its catalogue line back.
   void theOnlyOrderedMemberIsBlankedAndItsLineGivenBack() {
     auto profiles = profileGrid();
-    LoadProfileExams(context_, "487", *profiles);
+    LoadProfileExams(*ctx_, "487", *profiles);
     QListWidget lab;
     lab.setSortingEnabled(true);
     for (const QString line : {"BLOOD TYPING", "COMPLETE BLOOD COUNT [X]", "URINALYSIS"}) {
@@ -157,7 +150,7 @@ class LabProfilesTest : public QObject {
   // The request dialog's entry grid holds the code in column 1 and has no laboratory list.
   void entryGridRowsGoByColumnOne() {
     auto profiles = profileGrid();
-    LoadProfileExams(context_, "487", *profiles);
+    LoadProfileExams(*ctx_, "487", *profiles);
     ui::FlexGrid entry;
     entry.setCols(9);
     entry.setRows(4);
@@ -171,7 +164,7 @@ class LabProfilesTest : public QObject {
   void aSingleExamThatIsAMemberIsRefused() {
     testsupport::UiTestMode ui;
     auto profiles = profileGrid();
-    LoadProfileExams(context_, "487", *profiles);
+    LoadProfileExams(*ctx_, "487", *profiles);
     QVERIFY(IsExamInProfile("483", *profiles));
     QCOMPARE(testsupport::lastMessage().text, QString("This Exam BLOOD TYPING is included in this Profile(PRENATAL PROFILE)"));
     QVERIFY(!IsExamInProfile("492", *profiles));
@@ -180,15 +173,15 @@ class LabProfilesTest : public QObject {
 
   void removingOneProfileKeepsTheOthers() {
     auto profiles = profileGrid();
-    LoadProfileExams(context_, "491", *profiles);
-    LoadProfileExams(context_, "487", *profiles);
+    LoadProfileExams(*ctx_, "491", *profiles);
+    LoadProfileExams(*ctx_, "487", *profiles);
     RemoveExamFromGrid(" 487", *profiles);
     QCOMPARE(codes(*profiles, 1), QStringList{"492"});
   }
 
   void removingTheOnlyProfileLeavesOneBlankRow() {
     auto profiles = profileGrid();
-    LoadProfileExams(context_, "487", *profiles);
+    LoadProfileExams(*ctx_, "487", *profiles);
     RemoveExamFromGrid("487", *profiles);
     QCOMPARE(profiles->rows(), 2);
     for (int col = 1; col <= 4; ++col) QCOMPARE(profiles->textMatrix(1, col), QString());

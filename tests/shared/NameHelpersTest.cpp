@@ -1,7 +1,6 @@
 #include "NameHelpers.h"
-#include "StationContext.h"
-#include "TestDatabase.h"
 #include "TestRegistry.h"
+#include "TestStation.h"
 #include "TestUi.h"
 #include "components/RVSList.h"
 #include "db/DbError.h"
@@ -11,27 +10,19 @@
 #include <QLineEdit>
 #include <QTest>
 
-class NameHelpersTest : public QObject {
+class NameHelpersTest : public QObject, public testsupport::StationFixture {
   Q_OBJECT
-  std::unique_ptr<testsupport::TestDatabase> db_;
-  StationContext context_;
-
-  void run(const QString& sql, const db::Params& params = {}) { context_.connection().execute(sql, params); }
 
  private slots:
   void init() {
-    db_ = std::make_unique<testsupport::TestDatabase>();
-    context_.CurrentUser = db_->takeUser();
+    setUpStation();
     run("INSERT INTO MEDICARE..tbMedRVS (node_key, Description, Unit) VALUES "
         "('59400', 'Vaginal delivery with antepartum and postpartum care', 40), "
         "('59300', 'Episiotomy repair by another physician', 10), ('99999', NULL, NULL)");
     run("INSERT INTO MEDICARE..tbMed_Procedures (RVSCode, Description, PackageID) VALUES "
         "('59400', 'Normal spontaneous delivery package', 'NSD')");
   }
-  void cleanup() {
-    context_.CurrentUser.reset();
-    db_.reset();
-  }
+  void cleanup() { tearDownStation(); }
 
   void splitFullName_data() {
     QTest::addColumn<QString>("fullName");
@@ -58,7 +49,7 @@ class NameHelpersTest : public QObject {
   }
 
   void recordsetField() {
-    const db::Recordset r = context_.connection().open("SELECT node_key, Unit FROM MEDICARE..tbMedRVS");
+    const db::Recordset r = ctx_->connection().open("SELECT node_key, Unit FROM MEDICARE..tbMedRVS");
     QVERIFY(RecordsetHasField(r, "Unit"));
     QVERIFY(RecordsetHasField(r, "NODE_KEY"));
     QVERIFY(!RecordsetHasField(r, "Description"));
@@ -67,18 +58,18 @@ class NameHelpersTest : public QObject {
   }
 
   void rvsDescriptionAndUnit() {
-    QCOMPARE(GetRVSDescription(context_, "59400"), QString("NORMAL SPONTANEOUS DELIVERY PACKAGE"));
-    QCOMPARE(GetRVSDescription(context_, "59300"), QString("EPISIOTOMY REPAIR BY ANOTHER PHYSICIAN"));
-    QCOMPARE(GetRVSDescription(context_, "12345"), QString());
-    QCOMPARE(GetRVSDescription(context_, "99999"), QString());
-    QCOMPARE(GetRVSUnit(context_, "59400"), QString("40"));
-    QCOMPARE(GetRVSUnit(context_, "99999"), QString());
-    QCOMPARE(GetRVSUnit(context_, "12345"), QString());
+    QCOMPARE(GetRVSDescription(*ctx_, "59400"), QString("NORMAL SPONTANEOUS DELIVERY PACKAGE"));
+    QCOMPARE(GetRVSDescription(*ctx_, "59300"), QString("EPISIOTOMY REPAIR BY ANOTHER PHYSICIAN"));
+    QCOMPARE(GetRVSDescription(*ctx_, "12345"), QString());
+    QCOMPARE(GetRVSDescription(*ctx_, "99999"), QString());
+    QCOMPARE(GetRVSUnit(*ctx_, "59400"), QString("40"));
+    QCOMPARE(GetRVSUnit(*ctx_, "99999"), QString());
+    QCOMPARE(GetRVSUnit(*ctx_, "12345"), QString());
   }
 
   void rvsListPickIsReadBack() {
     testsupport::UiTestMode ui;
-    context_.RVSLookup = std::make_unique<components::RVSList>(context_.connection());
+    ctx_->RVSLookup = std::make_unique<components::RVSList>(ctx_->connection());
     testsupport::onDialog("RVSListDialog", [](QDialog& d) {
       auto& list = static_cast<components::RVSListDialog&>(d);
       list.txtSearch->setText("episiotomy");
@@ -86,26 +77,26 @@ class NameHelpersTest : public QObject {
       QTest::keyClick(list.grdList, Qt::Key_Return);
       return d.result();
     });
-    ShowRVSList(context_);
-    QCOMPARE(context_.RVSLookup->RVSCode(), QString("59300"));
-    QCOMPARE(context_.RVSLookup->RVSDescription(), QString("Episiotomy repair by another physician"));
-    QCOMPARE(context_.RVSLookup->RVSPoints(), QString("10"));
+    ShowRVSList(*ctx_);
+    QCOMPARE(ctx_->RVSLookup->RVSCode(), QString("59300"));
+    QCOMPARE(ctx_->RVSLookup->RVSDescription(), QString("Episiotomy repair by another physician"));
+    QCOMPARE(ctx_->RVSLookup->RVSPoints(), QString("10"));
     QVERIFY(testsupport::messages().isEmpty());
   }
 
   void rvsListWithoutTheComponentShowsTheStandardMessage() {
     testsupport::UiTestMode ui;
-    context_.RVSLookup.reset();
-    ShowRVSList(context_);
+    ctx_->RVSLookup.reset();
+    ShowRVSList(*ctx_);
     QCOMPARE(testsupport::lastMessage().title, QString("Notification"));
     QVERIFY(testsupport::lastMessage().text.endsWith("\n\nPlease notify your IT department."));
   }
 
   void rvsListFailureShowsTheStandardMessage() {
     testsupport::UiTestMode ui;
-    context_.RVSLookup = std::make_unique<components::RVSList>(context_.connection());
+    ctx_->RVSLookup = std::make_unique<components::RVSList>(ctx_->connection());
     run("DROP TABLE MEDICARE..tbMedRVS");
-    ShowRVSList(context_);
+    ShowRVSList(*ctx_);
     QVERIFY(testsupport::lastMessage().text.startsWith("no such table"));
     QVERIFY(ui::ModalRunner::shownDialogs().isEmpty());
   }

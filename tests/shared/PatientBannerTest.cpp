@@ -1,7 +1,6 @@
 #include "PatientBanner.h"
-#include "StationContext.h"
-#include "TestDatabase.h"
 #include "TestRegistry.h"
+#include "TestStation.h"
 #include "TestUi.h"
 #include "db/DiagnosticLog.h"
 
@@ -15,23 +14,12 @@ const QString kSenior = " ( Patient is Senior Citizen )";
 }  // namespace
 
 // The banner and account lookups against the demo patients (db/README.md).
-class PatientBannerTest : public QObject {
+class PatientBannerTest : public QObject, public testsupport::StationFixture {
   Q_OBJECT
-  std::unique_ptr<testsupport::TestDatabase> db_;
-  std::unique_ptr<StationContext> ctx_;
-
-  void run(const QString& sql, const db::Params& params = {}) { ctx_->connection().execute(sql, params); }
 
  private slots:
-  void init() {
-    db_ = std::make_unique<testsupport::TestDatabase>(true);
-    ctx_ = std::make_unique<StationContext>();
-    ctx_->CurrentUser = db_->takeUser();
-  }
-  void cleanup() {
-    ctx_.reset();
-    db_.reset();
-  }
+  void init() { setUpStation(true); }
+  void cleanup() { tearDownStation(); }
 
   void captionMarks_data() {
     QTest::addColumn<QString>("id");

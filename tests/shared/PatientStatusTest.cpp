@@ -1,7 +1,6 @@
 #include "PatientStatus.h"
-#include "StationContext.h"
-#include "TestDatabase.h"
 #include "TestRegistry.h"
+#include "TestStation.h"
 #include "TestUi.h"
 #include "db/DbError.h"
 #include "db/DiagnosticLog.h"
@@ -10,25 +9,16 @@
 #include <QTest>
 
 // Checks against the demo patients (see db/README.md) and small changes to them.
-class PatientStatusTest : public QObject {
+class PatientStatusTest : public QObject, public testsupport::StationFixture {
   Q_OBJECT
-  std::unique_ptr<testsupport::TestDatabase> db_;
-  std::unique_ptr<StationContext> ctx_;
-
-  void run(const QString& sql, const db::Params& params = {}) { ctx_->connection().execute(sql, params); }
 
  private slots:
   void init() {
-    db_ = std::make_unique<testsupport::TestDatabase>(true);
-    ctx_ = std::make_unique<StationContext>();
-    ctx_->CurrentUser = db_->takeUser();
+    setUpStation(true);
     ctx_->PatientSearch = std::make_unique<components::PatientSearch>();
     ctx_->PatientSearch->InitConnection(ctx_->connection(), "HISAPP01");
   }
-  void cleanup() {
-    ctx_.reset();
-    db_.reset();
-  }
+  void cleanup() { tearDownStation(); }
 
   void accountClosedFollowsThePatientType_data() {
     QTest::addColumn<QString>("type");

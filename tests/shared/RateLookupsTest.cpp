@@ -1,7 +1,6 @@
 #include "RateLookups.h"
-#include "StationContext.h"
-#include "TestDatabase.h"
 #include "TestRegistry.h"
+#include "TestStation.h"
 #include "TestUi.h"
 #include "db/DbError.h"
 #include "db/DiagnosticLog.h"
@@ -10,16 +9,12 @@
 #include <QFile>
 #include <QTest>
 
-class RateLookupsTest : public QObject {
+class RateLookupsTest : public QObject, public testsupport::StationFixture {
   Q_OBJECT
-  std::unique_ptr<testsupport::TestDatabase> db_;
-  StationContext context_;
-
-  void run(const QString& sql, const db::Params& params = {}) { context_.connection().execute(sql, params); }
 
   void setParameter(const QString& field, const QString& value) {
     run("INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES (?, ?, 1)", {field, value});
-    context_.Parameters.LoadParameters(context_);
+    ctx_->Parameters.LoadParameters(*ctx_);
   }
 
   static QString diagnostics() {
@@ -29,21 +24,17 @@ class RateLookupsTest : public QObject {
 
  private slots:
   void init() {
-    db_ = std::make_unique<testsupport::TestDatabase>();
-    context_.CurrentUser = db_->takeUser();
-    context_.Hospital.ClientName = "DEMO";
-    context_.Parameters.LoadParameters(context_);
-    context_.RevenueLocationID.clear();
+    setUpStation();
+    ctx_->Hospital.ClientName = "DEMO";
+    ctx_->Parameters.LoadParameters(*ctx_);
+    ctx_->RevenueLocationID.clear();
     run("INSERT INTO BUILD_FILE..tbCoRoom (RoomID, RoomClassID) VALUES ('LR-1', 'A'), ('SP-201A', 'B'), "
         "('PV-202', 'C'), ('XX-000', NULL)");
     run("INSERT INTO BUILD_FILE..tbCoCompany (AccountNum, Company, Class) VALUES ('C0001', 'MAKIBAGO HEALTH PLAN', 'P'), "
         "('C0003', 'TANGLAW ELECTRIC', 'C')");
     QFile::remove(diag::logFilePath());
   }
-  void cleanup() {
-    context_.CurrentUser.reset();
-    db_.reset();
-  }
+  void cleanup() { tearDownStation(); }
 
   void patientRateClass_data() {
     QTest::addColumn<QVariant>("isSpecial");  // invalid: no patient-type row
@@ -79,17 +70,17 @@ class RateLookupsTest : public QObject {
     if (isSpecial.isValid()) run("INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, isSpecial) VALUES (?, ?)", {id, isSpecial});
     if (patientType == "O")
       run("INSERT INTO PATIENT_DATA..tbOutPatient (IDNum, HospNum, RateType) VALUES (?, 'H1', ?)", {id, opdClass});
-    context_.Hospital.ClientName = site;
+    ctx_->Hospital.ClientName = site;
 
-    QCOMPARE(GetPatientRateClass(context_, " " + id + " ", patientType, room), expected);
+    QCOMPARE(GetPatientRateClass(*ctx_, " " + id + " ", patientType, room), expected);
     QVERIFY(testsupport::messages().isEmpty());
   }
 
   void roomClassification() {
-    QCOMPARE(GetRoomClassification(context_, " SP-201A "), QString("B"));
-    QCOMPARE(GetRoomClassification(context_, "NOWHERE"), QString());
+    QCOMPARE(GetRoomClassification(*ctx_, " SP-201A "), QString("B"));
+    QCOMPARE(GetRoomClassification(*ctx_, "NOWHERE"), QString());
     // A room without a class cannot be priced: the caller hears of it.
-    QVERIFY_THROWS_EXCEPTION(db::DbError, GetRoomClassification(context_, "XX-000"));
+    QVERIFY_THROWS_EXCEPTION(db::DbError, GetRoomClassification(*ctx_, "XX-000"));
   }
 
   void hmoRate_data() {
@@ -127,7 +118,7 @@ class RateLookupsTest : public QObject {
     if (expected == 0 && idNum == "2612001")
       db_->driver().failProcedure("STATION..Nurse_GetHMORateByClass", "The rate must not be asked");
 
-    QCOMPARE(GetHMORate(context_, idNum, room, "DR", "D005"), expected);
+    QCOMPARE(GetHMORate(*ctx_, idNum, room, "DR", "D005"), expected);
     QVERIFY(testsupport::messages().isEmpty());
     QVERIFY2(!diagnostics().contains("GetHMORate"), qPrintable(diagnostics()));
   }
@@ -136,12 +127,12 @@ class RateLookupsTest : public QObject {
     testsupport::UiTestMode ui;
     run("INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, AccountNum) VALUES ('2612002', 'H2', 'C0001')");
     run("INSERT INTO BUILD_FILE..tbCoHMORate (RevenueID, ItemID, RateClass, HMORate) VALUES ('DR', 'D005', 'B', NULL)");
-    QCOMPARE(GetHMORate(context_, "2612002", "SP-201A", "DR", "D005"), 0.0);
+    QCOMPARE(GetHMORate(*ctx_, "2612002", "SP-201A", "DR", "D005"), 0.0);
     QVERIFY(diagnostics().contains("GetHMORate"));
 
     QFile::remove(diag::logFilePath());
     db_->driver().failProcedure("STATION..Nurse_GetHMORateByClass", "Timeout expired");
-    QCOMPARE(GetHMORate(context_, "2612002", "SP-201A", "DR", "D005"), 0.0);
+    QCOMPARE(GetHMORate(*ctx_, "2612002", "SP-201A", "DR", "D005"), 0.0);
     QVERIFY(testsupport::messages().isEmpty());
     const QString logged = diagnostics();
     QVERIFY2(logged.contains("GetHMORate") && logged.contains("Timeout expired"), qPrintable(logged));
@@ -149,10 +140,10 @@ class RateLookupsTest : public QObject {
 
   void emergencyPatientFailureIsLogged() {
     run("INSERT INTO PATIENT_DATA..tbOutPatient (IDNum, HospNum, ERNum, OPDStatus) VALUES ('2612102B', 'H3', 'ER1', 'A')");
-    QVERIFY(IsERPatient(context_, "2612102B"));
-    QVERIFY(!IsERPatient(context_, "2612101B"));
+    QVERIFY(IsERPatient(*ctx_, "2612102B"));
+    QVERIFY(!IsERPatient(*ctx_, "2612101B"));
     run("DROP TABLE PATIENT_DATA..tbOutPatient");
-    QVERIFY(!IsERPatient(context_, "2612102B"));
+    QVERIFY(!IsERPatient(*ctx_, "2612102B"));
     QVERIFY(diagnostics().contains("IsERPatient"));
   }
 
@@ -160,10 +151,10 @@ class RateLookupsTest : public QObject {
     testsupport::UiTestMode ui;
     run("INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, AccountNum) VALUES ('2612002', 'H2', 'C0001'), "
         "('2612003', 'H3', 'C0003')");
-    QVERIFY(IsHMOPatient(context_, " 2612002"));
-    QVERIFY(!IsHMOPatient(context_, "2612003"));
+    QVERIFY(IsHMOPatient(*ctx_, " 2612002"));
+    QVERIFY(!IsHMOPatient(*ctx_, "2612003"));
     db_->driver().failProcedure("RADIOLOGY..Radiology_CheckIfHMO", "Connection lost");
-    QVERIFY(!IsHMOPatient(context_, "2612002"));
+    QVERIFY(!IsHMOPatient(*ctx_, "2612002"));
     QCOMPARE(testsupport::lastMessage().text, QString("Connection lost\n\nPlease notify your IT department."));
   }
 
@@ -186,12 +177,12 @@ class RateLookupsTest : public QObject {
     QFETCH(QString, expected);
     run("INSERT INTO INVENTORY..tbInvPackage (PackageID, RateA, RateB, RateC, RateD, RateE) "
         "VALUES ('PKG-NSD', 28000, 32000.5, -150.25, 0, 0.75)");
-    QCOMPARE(GetPackageRate(context_, package, rateClass), expected);
+    QCOMPARE(GetPackageRate(*ctx_, package, rateClass), expected);
   }
 
   void packageWithoutARateIsAnError() {
     run("INSERT INTO INVENTORY..tbInvPackage (PackageID, RateA) VALUES ('PKG-CS', NULL)");
-    QVERIFY_THROWS_EXCEPTION(db::DbError, GetPackageRate(context_, "PKG-CS", "A"));
+    QVERIFY_THROWS_EXCEPTION(db::DbError, GetPackageRate(*ctx_, "PKG-CS", "A"));
   }
 
   void refNumUsed_data() {
@@ -208,53 +199,53 @@ class RateLookupsTest : public QObject {
     if (!table.isEmpty())
       run("INSERT INTO " + table + " (IDNum, RefNum) VALUES ('2612001', 'C1045D')");
     run("INSERT INTO BILLING..tbBillDailyBill (IDNum, RefNum) VALUES ('2612001', 'C1044D')");
-    QCOMPARE(IsRefNumUsed(context_, " C1045D "), used);
+    QCOMPARE(IsRefNumUsed(*ctx_, " C1045D "), used);
   }
 
   void procedureSection() {
     run("INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherSectionID, OtherRevenueID, SectionID) VALUES "
         "('DR', 'D001', 'PRC'), ('DR', 'D002', 'RMF'), ('OR', 'O001', ' PRC '), ('OR', 'O003', NULL)");
     QString section;
-    QVERIFY(IsProcedureSection(context_, " D001", section));
+    QVERIFY(IsProcedureSection(*ctx_, " D001", section));
     QCOMPARE(section, QString("DR"));
     section = "  ";
-    QVERIFY(!IsProcedureSection(context_, "D002", section));
+    QVERIFY(!IsProcedureSection(*ctx_, "D002", section));
     QCOMPARE(section, QString("DR"));
     section = "OR";
-    QVERIFY(IsProcedureSection(context_, "O001", section));
-    QVERIFY(!IsProcedureSection(context_, "O003", section));
-    QVERIFY(!IsProcedureSection(context_, "O001"));
+    QVERIFY(IsProcedureSection(*ctx_, "O001", section));
+    QVERIFY(!IsProcedureSection(*ctx_, "O003", section));
+    QVERIFY(!IsProcedureSection(*ctx_, "O001"));
 
     setParameter("DRProceduresAllSection", "1");
-    QVERIFY(IsProcedureSection(context_, "D002"));
-    QVERIFY(IsProcedureSection(context_, "O003", section));
-    QVERIFY(!IsProcedureSection(context_, "D999"));
+    QVERIFY(IsProcedureSection(*ctx_, "D002"));
+    QVERIFY(IsProcedureSection(*ctx_, "O003", section));
+    QVERIFY(!IsProcedureSection(*ctx_, "D999"));
   }
 
   void revenueLocation() {
     run("INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, LocationID, DRCR, LGRP) VALUES ('PH', '20', 'P', 'P'), "
         "('DR', '', 'C', 'S'), ('CS', NULL, NULL, 'S')");
-    QVERIFY(GetRevenueLocation(context_, " PH "));
-    QCOMPARE(context_.RevenueLocationID, QString("20"));
-    QVERIFY(!GetRevenueLocation(context_, "XX"));
-    QCOMPARE(context_.RevenueLocationID, QString("20"));
-    QVERIFY(!GetRevenueLocation(context_, "CS"));
-    QCOMPARE(context_.RevenueLocationID, QString());
-    context_.RevenueLocationID = "20";
-    QVERIFY(!GetRevenueLocation(context_, "DR"));
-    QCOMPARE(context_.RevenueLocationID, QString());
+    QVERIFY(GetRevenueLocation(*ctx_, " PH "));
+    QCOMPARE(ctx_->RevenueLocationID, QString("20"));
+    QVERIFY(!GetRevenueLocation(*ctx_, "XX"));
+    QCOMPARE(ctx_->RevenueLocationID, QString("20"));
+    QVERIFY(!GetRevenueLocation(*ctx_, "CS"));
+    QCOMPARE(ctx_->RevenueLocationID, QString());
+    ctx_->RevenueLocationID = "20";
+    QVERIFY(!GetRevenueLocation(*ctx_, "DR"));
+    QCOMPARE(ctx_->RevenueLocationID, QString());
 
-    QVERIFY(IsRevenueDrCrP(context_, "PH"));
-    QVERIFY(!IsRevenueDrCrP(context_, "DR"));
-    QVERIFY(!IsRevenueDrCrP(context_, "CS"));
-    QVERIFY(IsRevenueGroupP(context_, "PH"));
-    QVERIFY(!IsRevenueGroupP(context_, "CS"));
+    QVERIFY(IsRevenueDrCrP(*ctx_, "PH"));
+    QVERIFY(!IsRevenueDrCrP(*ctx_, "DR"));
+    QVERIFY(!IsRevenueDrCrP(*ctx_, "CS"));
+    QVERIFY(IsRevenueGroupP(*ctx_, "PH"));
+    QVERIFY(!IsRevenueGroupP(*ctx_, "CS"));
   }
 
   void revenueGroupFailureShowsTheStandardMessage() {
     testsupport::UiTestMode ui;
     run("DROP TABLE BUILD_FILE..tbCoRevenueCode");
-    QVERIFY(!IsRevenueGroupP(context_, "PH"));
+    QVERIFY(!IsRevenueGroupP(*ctx_, "PH"));
     QVERIFY(testsupport::lastMessage().text.endsWith("\n\nPlease notify your IT department."));
   }
 
@@ -273,24 +264,24 @@ class RateLookupsTest : public QObject {
     run("INSERT INTO BUILD_FILE..tbCoProcedureRUV (OtherRevenueID, RateClass, Rate) VALUES ('D001', 'A', 6400), "
         "('D001', 'C', 8800)");
 
-    QCOMPARE(GetDoctorsRate(context_, " 1006 ", " C "), 7500.0);
-    QCOMPARE(GetDoctorsRate(context_, "1006", "A"), 0.0);
-    QVERIFY_THROWS_EXCEPTION(db::DbError, GetDoctorsRate(context_, "1007", "A"));
-    QVERIFY(DoctorHasBill(context_, " 1001 "));
-    QVERIFY(!DoctorHasBill(context_, "1002"));
-    QVERIFY(!DoctorHasBill(context_, "1007"));
-    QCOMPARE(GetARCode(context_, " DR ", "DR", "1"), QString("4100-DR"));
-    QCOMPARE(GetARCode(context_, "PH", "OR", "3"), QString());
-    QCOMPARE(GetARCode(context_, "PH", "DR", "1"), QString());
-    QCOMPARE(GetORSection(context_, "D001"), QString("OB"));
-    QCOMPARE(GetORSection(context_, "D002"), QString());
-    QCOMPARE(GetORSection(context_, "O001"), QString());
-    QCOMPARE(GetInventoryType(context_, " 21 "), QString("C"));
-    QCOMPARE(GetInventoryType(context_, "20"), QString());
-    QCOMPARE(GetInventoryType(context_, "99"), QString());
-    QCOMPARE(GetProcedureRUV(context_, " 2612003 ", "D001"), 8800.0);
-    QCOMPARE(GetProcedureRUV(context_, "2612101B", "D001"), 6400.0);
-    QCOMPARE(GetProcedureRUV(context_, "2612003", "D002"), 0.0);
+    QCOMPARE(GetDoctorsRate(*ctx_, " 1006 ", " C "), 7500.0);
+    QCOMPARE(GetDoctorsRate(*ctx_, "1006", "A"), 0.0);
+    QVERIFY_THROWS_EXCEPTION(db::DbError, GetDoctorsRate(*ctx_, "1007", "A"));
+    QVERIFY(DoctorHasBill(*ctx_, " 1001 "));
+    QVERIFY(!DoctorHasBill(*ctx_, "1002"));
+    QVERIFY(!DoctorHasBill(*ctx_, "1007"));
+    QCOMPARE(GetARCode(*ctx_, " DR ", "DR", "1"), QString("4100-DR"));
+    QCOMPARE(GetARCode(*ctx_, "PH", "OR", "3"), QString());
+    QCOMPARE(GetARCode(*ctx_, "PH", "DR", "1"), QString());
+    QCOMPARE(GetORSection(*ctx_, "D001"), QString("OB"));
+    QCOMPARE(GetORSection(*ctx_, "D002"), QString());
+    QCOMPARE(GetORSection(*ctx_, "O001"), QString());
+    QCOMPARE(GetInventoryType(*ctx_, " 21 "), QString("C"));
+    QCOMPARE(GetInventoryType(*ctx_, "20"), QString());
+    QCOMPARE(GetInventoryType(*ctx_, "99"), QString());
+    QCOMPARE(GetProcedureRUV(*ctx_, " 2612003 ", "D001"), 8800.0);
+    QCOMPARE(GetProcedureRUV(*ctx_, "2612101B", "D001"), 6400.0);
+    QCOMPARE(GetProcedureRUV(*ctx_, "2612003", "D002"), 0.0);
   }
 
   void doctorRevenueInTheGrid_data() {
@@ -313,7 +304,7 @@ class RateLookupsTest : public QObject {
     grid.setRows(1 + int(departments.size()));
     grid.setTextMatrix(0, 1, "DR");  // a heading that reads like a department
     for (int i = 0; i < departments.size(); ++i) grid.setTextMatrix(i + 1, 1, departments[i]);
-    QCOMPARE(GridHasDoctorRevenue(context_, grid), expected);
+    QCOMPARE(GridHasDoctorRevenue(*ctx_, grid), expected);
   }
 };
 STATION_TEST(RateLookupsTest);

@@ -1,7 +1,6 @@
 #include "ReportOpening.h"
-#include "StationContext.h"
-#include "TestDatabase.h"
 #include "TestRegistry.h"
+#include "TestStation.h"
 #include "reports/RenderedReport.h"
 #include "reports/ReportRenderer.h"
 
@@ -9,10 +8,8 @@
 
 // NurseLogs.RPT on the demo log: which lines each kind of action and each
 // employee lists, and what a line shows.
-class ReportNurseLogsTest : public QObject {
+class ReportNurseLogsTest : public QObject, public testsupport::StationFixture {
   Q_OBJECT
-  std::unique_ptr<testsupport::TestDatabase> db_;
-  std::unique_ptr<StationContext> ctx_;
 
   QString render(const QString& kind, const QDate& from, const QDate& to, const QString& employee) {
     OpenReport(*ctx_, ReportPath("NurseLogs.RPT"), {"0041203", ctx_->Hospital.Address1, kind, from, to, employee, ""});
@@ -21,16 +18,11 @@ class ReportNurseLogsTest : public QObject {
 
  private slots:
   void init() {
-    db_ = std::make_unique<testsupport::TestDatabase>(true);
-    ctx_ = std::make_unique<StationContext>();
-    ctx_->CurrentUser = db_->takeUser();
+    setUpStation(true);
     ctx_->Hospital.Company = "BAGONG UMAGA MEDICAL CENTER";
     ctx_->Hospital.Address1 = "RIZAL AVENUE, SAN PABLO CITY";
   }
-  void cleanup() {
-    ctx_.reset();
-    db_.reset();
-  }
+  void cleanup() { tearDownStation(); }
 
   void listsTheLinesOfTheChosenKindOrEmployee_data() {
     QTest::addColumn<QString>("kind");

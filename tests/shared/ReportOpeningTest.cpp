@@ -1,9 +1,8 @@
 #include "../platform_reports/PdfText.h"
 #include "CommonServices.h"
 #include "ReportOpening.h"
-#include "StationContext.h"
-#include "TestDatabase.h"
 #include "TestRegistry.h"
+#include "TestStation.h"
 #include "TestUi.h"
 #include "db/DiagnosticLog.h"
 #include "frmReportMedicationsheet.h"
@@ -41,10 +40,8 @@ QString shownText(frmReportViewer* viewer) { return viewer->CRViewer1->report()-
 
 }  // namespace
 
-class ReportOpeningTest : public QObject {
+class ReportOpeningTest : public QObject, public testsupport::StationFixture {
   Q_OBJECT
-  std::unique_ptr<testsupport::TestDatabase> db_;
-  std::unique_ptr<StationContext> ctx_;
   std::unique_ptr<QMdiArea> area_;
   QString fixture_;
 
@@ -57,9 +54,7 @@ class ReportOpeningTest : public QObject {
 
  private slots:
   void init() {
-    db_ = std::make_unique<testsupport::TestDatabase>();
-    ctx_ = std::make_unique<StationContext>();
-    ctx_->CurrentUser = db_->takeUser();
+    setUpStation();
     ctx_->Hospital.Company = kHospital;
     ctx_->Hospital.Address1 = kAddress;
     area_ = std::make_unique<QMdiArea>();
@@ -78,8 +73,7 @@ class ReportOpeningTest : public QObject {
     area_.reset();
     for (QWidget* w : QApplication::topLevelWidgets())
       if (qobject_cast<frmReportViewer*>(w)) delete w;
-    ctx_.reset();
-    db_.reset();
+    tearDownStation();
   }
 
   void viewerShowsHospitalValuesAndRows_data() {

@@ -1,6 +1,5 @@
-#include "StationContext.h"
-#include "TestDatabase.h"
 #include "TestRegistry.h"
+#include "TestStation.h"
 #include "TestUi.h"
 #include "frmRequestingDoctor.h"
 #include "ui/FlexGrid.h"
@@ -10,10 +9,8 @@
 #include <QTest>
 #include <QToolButton>
 
-class RequestingDoctorTest : public QObject {
+class RequestingDoctorTest : public QObject, public testsupport::StationFixture {
   Q_OBJECT
-  std::unique_ptr<testsupport::TestDatabase> db_;
-  std::unique_ptr<StationContext> ctx_;
 
   int show() {
     frmRequestingDoctor dialog(*ctx_);
@@ -23,18 +20,13 @@ class RequestingDoctorTest : public QObject {
 
  private slots:
   void init() {
-    db_ = std::make_unique<testsupport::TestDatabase>(true);
-    ctx_ = std::make_unique<StationContext>();
-    ctx_->CurrentUser = db_->takeUser();
+    setUpStation(true);
     ctx_->CodeSearch = std::make_unique<components::CodeSearch>();
     ctx_->CodeSearch->SearchMode = true;
     ctx_->CodeSearch->Initialize_Classes();
     ctx_->CodeSearch->Connection = &ctx_->connection();
   }
-  void cleanup() {
-    ctx_.reset();
-    db_.reset();
-  }
+  void cleanup() { tearDownStation(); }
 
   void opensWithTheAttendingDoctorAndOkReturnsHim() {
     testsupport::UiTestMode ui;

@@ -1,27 +1,16 @@
-#include "StationContext.h"
 #include "StockLookups.h"
-#include "TestDatabase.h"
 #include "TestRegistry.h"
+#include "TestStation.h"
 #include "TestUi.h"
 
 #include <QTest>
 
-class StockLookupsTest : public QObject {
+class StockLookupsTest : public QObject, public testsupport::StationFixture {
   Q_OBJECT
-  std::unique_ptr<testsupport::TestDatabase> db_;
-  StationContext context_;
-
-  void run(const QString& sql, const db::Params& params = {}) { context_.connection().execute(sql, params); }
 
  private slots:
-  void init() {
-    db_ = std::make_unique<testsupport::TestDatabase>();
-    context_.CurrentUser = db_->takeUser();
-  }
-  void cleanup() {
-    context_.CurrentUser.reset();
-    db_.reset();
-  }
+  void init() { setUpStation(); }
+  void cleanup() { tearDownStation(); }
 
   void allDigits_data() {
     QTest::addColumn<QString>("text");
@@ -43,28 +32,28 @@ class StockLookupsTest : public QObject {
 
   void creditMemoExistsWithBlanksAround() {
     run("INSERT INTO INVENTORY..tbInvStockcard (IDNum, ItemID, CreditMemoNum) VALUES ('2612003', 'CS00310', 'CM0000123')");
-    QVERIFY(CreditMemoExists(context_, "  CM0000123 "));
-    QVERIFY(!CreditMemoExists(context_, "CM0000124"));
+    QVERIFY(CreditMemoExists(*ctx_, "  CM0000123 "));
+    QVERIFY(!CreditMemoExists(*ctx_, "CM0000124"));
   }
 
   void drugOnHand() {
     run("INSERT INTO INVENTORY..tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('20', 'PH00125', 48), "
         "('21', 'CS00412', 0)");
-    QCOMPARE(GetDrugOnHand(context_, "20", "PH00125"), qint64(48));
-    QCOMPARE(GetDrugOnHand(context_, "21", "CS00412"), qint64(0));
-    QCOMPARE(GetDrugOnHand(context_, "21", "PH00125"), qint64(0));
+    QCOMPARE(GetDrugOnHand(*ctx_, "20", "PH00125"), qint64(48));
+    QCOMPARE(GetDrugOnHand(*ctx_, "21", "CS00412"), qint64(0));
+    QCOMPARE(GetDrugOnHand(*ctx_, "21", "PH00125"), qint64(0));
   }
 
   void formularyDrugs() {
     testsupport::UiTestMode ui;
     run("INSERT INTO INVENTORY..tbInvMaster (ItemID, Description, IsPNF) VALUES ('PH00125', 'CEFAZOLIN', 1), "
         "('PH00488', 'CEFUROXIME', 0)");
-    QVERIFY(IsPNFDrug(context_, "PH00125"));
-    QVERIFY(!IsPNFDrug(context_, "PH00488"));
-    QVERIFY(!IsPNFDrug(context_, "PH99999"));
+    QVERIFY(IsPNFDrug(*ctx_, "PH00125"));
+    QVERIFY(!IsPNFDrug(*ctx_, "PH00488"));
+    QVERIFY(!IsPNFDrug(*ctx_, "PH99999"));
     QVERIFY(testsupport::messages().isEmpty());
     db_->driver().failProcedure("STATION..CheckIfPNF", "Timeout expired");
-    QVERIFY(!IsPNFDrug(context_, "PH00125"));
+    QVERIFY(!IsPNFDrug(*ctx_, "PH00125"));
     QCOMPARE(testsupport::lastMessage().text, QString("Timeout expired\n\nPlease notify your IT department."));
     QCOMPARE(testsupport::lastMessage().title, QString("Notification"));
   }
@@ -84,13 +73,13 @@ class StockLookupsTest : public QObject {
     QFETCH(bool, expected);
     run("INSERT INTO STATION..tbNursePatientMedicines (IDNum, ItemID, Quantity, Administered) VALUES "
         "('2612001', 'PH00210', 3, 2), ('2612001', 'PH00125', 1, 1), ('2612002', 'PH00301', 2, 0)");
-    QCOMPARE(HasNotAdministeredMeds(context_, "2612001", item, kind), expected);
+    QCOMPARE(HasNotAdministeredMeds(*ctx_, "2612001", item, kind), expected);
   }
 
   void notAdministeredFailureIsShownAsAWarning() {
     testsupport::UiTestMode ui;
     db_->driver().failProcedure("STATION..Check_NotAdministeredMeds", "Deadlock victim");
-    QVERIFY(!HasNotAdministeredMeds(context_, "2612001", "PH00210", 2));
+    QVERIFY(!HasNotAdministeredMeds(*ctx_, "2612001", "PH00210", 2));
     QVERIFY(testsupport::lastMessage().text.startsWith("Deadlock victim"));
     QCOMPARE(testsupport::lastMessage().title, QString("Warning"));
     QCOMPARE(testsupport::lastMessage().icon, ui::Icon::Critical);
@@ -100,13 +89,13 @@ class StockLookupsTest : public QObject {
     const QString longDescription = QString("OXYTOCIN 10 IU AMPULE, RETURNED UNOPENED, LOT 24-0711, ") +
                                     QString("EXPIRY 2027-06, RETURNED BY WATCHER AFTER DISCHARGE ORDER");
     QVERIFY(longDescription.size() > 90);
-    AppendCreditMemo(context_, "DR02", "CM0000123", "OLD LINE", 1, 10, "C1041D", 0, "2612003");
-    AppendCreditMemo(context_, "DR01", "CM0000999", "OTHER MEMO", 1, 10, "C1041D", 0, "2612003");
+    AppendCreditMemo(*ctx_, "DR02", "CM0000123", "OLD LINE", 1, 10, "C1041D", 0, "2612003");
+    AppendCreditMemo(*ctx_, "DR01", "CM0000999", "OTHER MEMO", 1, 10, "C1041D", 0, "2612003");
 
-    EraseCreditMemo(context_, "DR01", "2612003", "CM0000123");
-    AppendCreditMemo(context_, "DR01", "CM0000123", longDescription, 2, 170.123456, "C1042D", 3, "2612003");
+    EraseCreditMemo(*ctx_, "DR01", "2612003", "CM0000123");
+    AppendCreditMemo(*ctx_, "DR01", "CM0000123", longDescription, 2, 170.123456, "C1042D", 3, "2612003");
 
-    db::Recordset r = context_.connection().open(
+    db::Recordset r = ctx_->connection().open(
         "SELECT UserID, Description, Quantity, Amount, ChargeSlip, QtyIssued FROM INVENTORY..tbInvCMPrint "
         "WHERE IdNum = '2612003' AND RefNum = 'CM0000123'");
     QCOMPARE(r.recordCount(), 1);
@@ -117,15 +106,15 @@ class StockLookupsTest : public QObject {
     QCOMPARE(r.text("ChargeSlip"), QString("C1042D"));
     QCOMPARE(r.field("QtyIssued").toInt(), 3);
     // Another memo's lines stay.
-    QCOMPARE(context_.connection()
+    QCOMPARE(ctx_->connection()
                  .open("SELECT 1 FROM INVENTORY..tbInvCMPrint WHERE RefNum = 'CM0000999'")
                  .recordCount(),
              1);
   }
 
   void creditMemoTextsAreCutToTheirSizes() {
-    AppendCreditMemo(context_, "DR01-LONGUSER", "CM000012345", "LINE", 1, 1, "C1042D-EXTRA", 0, "2612003-EXTRA");
-    db::Recordset r = context_.connection().open(
+    AppendCreditMemo(*ctx_, "DR01-LONGUSER", "CM000012345", "LINE", 1, 1, "C1042D-EXTRA", 0, "2612003-EXTRA");
+    db::Recordset r = ctx_->connection().open(
         "SELECT UserID, RefNum, ChargeSlip, IdNum FROM INVENTORY..tbInvCMPrint");
     QCOMPARE(r.text("UserID"), QString("DR01-LONGU"));
     QCOMPARE(r.text("RefNum"), QString("CM00001234"));

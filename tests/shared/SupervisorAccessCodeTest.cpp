@@ -1,6 +1,5 @@
-#include "StationContext.h"
-#include "TestDatabase.h"
 #include "TestRegistry.h"
+#include "TestStation.h"
 #include "TestUi.h"
 #include "ValidationLoop.h"
 #include "frmSupervisorAccessCode.h"
@@ -23,16 +22,12 @@ ui::ModalRunner::Handler approveWith(const QString& id, const QString& code) {
 
 }  // namespace
 
-class SupervisorAccessCodeTest : public QObject {
+class SupervisorAccessCodeTest : public QObject, public testsupport::StationFixture {
   Q_OBJECT
-  std::unique_ptr<testsupport::TestDatabase> db_;
-  std::unique_ptr<StationContext> ctx_;
 
   void logIn(const QString& id, const QString& code) {
-    db_ = std::make_unique<testsupport::TestDatabase>(true);
-    QCOMPARE(db_->user().logIn(id, code), std::nullopt);
-    ctx_ = std::make_unique<StationContext>();
-    ctx_->CurrentUser = db_->takeUser();
+    setUpStation(true);
+    QCOMPARE(ctx_->CurrentUser->logIn(id, code), std::nullopt);
   }
   void show() {
     frmSupervisorAccessCode dialog(*ctx_);
@@ -41,10 +36,7 @@ class SupervisorAccessCodeTest : public QObject {
   }
 
  private slots:
-  void cleanup() {
-    ctx_.reset();
-    db_.reset();
-  }
+  void cleanup() { tearDownStation(); }
 
   void aSupervisorApprovesAtANursesWorkstation() {
     logIn("DR02", "NURSE2");  // a staff nurse without right 29

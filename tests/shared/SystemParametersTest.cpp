@@ -1,16 +1,13 @@
-#include "StationContext.h"
 #include "SystemParameters.h"
-#include "TestDatabase.h"
 #include "TestRegistry.h"
+#include "TestStation.h"
 
 #include <QSet>
 #include <QTest>
 #include <stdexcept>
 
-class SystemParametersTest : public QObject {
+class SystemParametersTest : public QObject, public testsupport::StationFixture {
   Q_OBJECT
-  std::unique_ptr<testsupport::TestDatabase> db_;
-  std::unique_ptr<StationContext> ctx_;
 
   void setup(const QString& field, const QVariant& value, int status = 1) {
     ctx_->connection().execute("INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES (?, ?, ?)",
@@ -22,15 +19,8 @@ class SystemParametersTest : public QObject {
   }
 
  private slots:
-  void init() {
-    db_ = std::make_unique<testsupport::TestDatabase>();
-    ctx_ = std::make_unique<StationContext>();
-    ctx_->CurrentUser = db_->takeUser();
-  }
-  void cleanup() {
-    ctx_.reset();
-    db_.reset();
-  }
+  void init() { setUpStation(); }
+  void cleanup() { tearDownStation(); }
 
   void tableHoldsEachSetupNameOnce() {
     QSet<QString> properties, fields;

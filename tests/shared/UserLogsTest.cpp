@@ -1,7 +1,6 @@
 #include "ReportOpening.h"
-#include "StationContext.h"
-#include "TestDatabase.h"
 #include "TestRegistry.h"
+#include "TestStation.h"
 #include "TestUi.h"
 #include "frmUser.h"
 #include "frmReportMedicationsheet.h"
@@ -19,22 +18,15 @@
 #include <QTest>
 #include <QToolButton>
 
-class UserLogsTest : public QObject {
+class UserLogsTest : public QObject, public testsupport::StationFixture {
   Q_OBJECT
-  std::unique_ptr<testsupport::TestDatabase> db_;
-  std::unique_ptr<StationContext> ctx_;
 
  private slots:
   void init() {
-    db_ = std::make_unique<testsupport::TestDatabase>(true);
-    ctx_ = std::make_unique<StationContext>();
-    ctx_->CurrentUser = db_->takeUser();
+    setUpStation(true);
     ctx_->Hospital.Address1 = "RIZAL AVENUE, SAN PABLO CITY";
   }
-  void cleanup() {
-    ctx_.reset();
-    db_.reset();
-  }
+  void cleanup() { tearDownStation(); }
 
   void opensOnTheTransactionSearchAtTheServersDate() {
     db_->driver().setClock([] { return QDateTime(QDate(2026, 12, 14), QTime(23, 59, 0)); });

@@ -1,6 +1,5 @@
-#include "StationContext.h"
-#include "TestDatabase.h"
 #include "TestRegistry.h"
+#include "TestStation.h"
 #include "TestUi.h"
 #include "UserRights.h"
 #include "frmUser.h"
@@ -43,10 +42,8 @@ void pick(frmUserRights& w, const QString& searchText, const QString& employee) 
 
 }  // namespace
 
-class UserRightsAdminTest : public QObject {
+class UserRightsAdminTest : public QObject, public testsupport::StationFixture {
   Q_OBJECT
-  std::unique_ptr<testsupport::TestDatabase> db_;
-  std::unique_ptr<StationContext> ctx_;
 
   QString storedRights(const QString& employee) {
     const db::Recordset r = ctx_->connection().open(
@@ -56,15 +53,10 @@ class UserRightsAdminTest : public QObject {
 
  private slots:
   void init() {
-    db_ = std::make_unique<testsupport::TestDatabase>(true);
-    QCOMPARE(db_->user().logIn("DR01", "NURSE1"), std::nullopt);
-    ctx_ = std::make_unique<StationContext>();
-    ctx_->CurrentUser = db_->takeUser();
+    setUpStation(true);
+    QCOMPARE(ctx_->CurrentUser->logIn("DR01", "NURSE1"), std::nullopt);
   }
-  void cleanup() {
-    ctx_.reset();
-    db_.reset();
-  }
+  void cleanup() { tearDownStation(); }
 
   void opensWithTheCatalogueAndNothingToSave() {
     ctx_->connection().execute("UPDATE STATION..tbNurseUserSettings SET Status = 'I' WHERE ItemID = '20'");

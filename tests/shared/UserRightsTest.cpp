@@ -1,15 +1,12 @@
-#include "StationContext.h"
-#include "TestDatabase.h"
 #include "TestRegistry.h"
+#include "TestStation.h"
 #include "UserRights.h"
 #include "db/DbError.h"
 
 #include <QTest>
 
-class UserRightsTest : public QObject {
+class UserRightsTest : public QObject, public testsupport::StationFixture {
   Q_OBJECT
-  std::unique_ptr<testsupport::TestDatabase> db_;
-  std::unique_ptr<StationContext> ctx_;
 
   void giveRights(const QString& employee, const QVariant& rights) {
     ctx_->connection().execute("INSERT INTO STATION..tbNurseUserRights (EmployeeID, EmployeeRights) VALUES (?, ?)",
@@ -18,16 +15,11 @@ class UserRightsTest : public QObject {
 
  private slots:
   void init() {
-    db_ = std::make_unique<testsupport::TestDatabase>();
-    db_->addUser("DR01", "NURSE1", "82");
-    QCOMPARE(db_->user().logIn("DR01", "NURSE1"), std::nullopt);
-    ctx_ = std::make_unique<StationContext>();
-    ctx_->CurrentUser = db_->takeUser();
+    setUpStation();
+    addUser("DR01", "NURSE1", "82");
+    QCOMPARE(ctx_->CurrentUser->logIn("DR01", "NURSE1"), std::nullopt);
   }
-  void cleanup() {
-    ctx_.reset();
-    db_.reset();
-  }
+  void cleanup() { tearDownStation(); }
 
   void rightsTextAgainstCode_data() {
     QTest::addColumn<QVariant>("rights");

@@ -1,6 +1,5 @@
-#include "StationContext.h"
-#include "TestDatabase.h"
 #include "TestRegistry.h"
+#include "TestStation.h"
 #include "TestUi.h"
 #include "ValidationLoop.h"
 #include "frmCMRemarks.h"
@@ -31,10 +30,8 @@ const QString kRefusal = QStringLiteral("Unauthorized User for this department(D
 
 }  // namespace
 
-class UserValidationTest : public QObject {
+class UserValidationTest : public QObject, public testsupport::StationFixture {
   Q_OBJECT
-  std::unique_ptr<testsupport::TestDatabase> db_;
-  std::unique_ptr<StationContext> ctx_;
 
   void show(qint16 postOrCancel = 0) {
     frmTransaction_UserValidation dialog(*ctx_);
@@ -46,15 +43,10 @@ class UserValidationTest : public QObject {
 
  private slots:
   void init() {
-    db_ = std::make_unique<testsupport::TestDatabase>(true);
-    QCOMPARE(db_->user().logIn("DR01", "NURSE1"), std::nullopt);
-    ctx_ = std::make_unique<StationContext>();
-    ctx_->CurrentUser = db_->takeUser();
+    setUpStation(true);
+    QCOMPARE(ctx_->CurrentUser->logIn("DR01", "NURSE1"), std::nullopt);
   }
-  void cleanup() {
-    ctx_.reset();
-    db_.reset();
-  }
+  void cleanup() { tearDownStation(); }
 
   void aNurseSignsWithHerCode() {
     testsupport::UiTestMode ui;

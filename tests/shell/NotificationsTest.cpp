@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTimer>
 
 namespace {
@@ -272,9 +273,15 @@ class NotificationsTest : public QObject {
     QCOMPARE(testsupport::lastMessage().text, QString("Sorry you don't have access right to build DR Packages."));
     QCOMPARE(testsupport::lastMessage().title, QString("Notification"));
 
-    testsupport::onDialog("mnuAudit", [](QDialog&) { return 0; });
+    // The report items run the menu's own report commands; Diet has none.
+    for (QAction* report : {w.mnuAudit, w.mnuMonthly}) QObject::disconnect(report, &QAction::triggered, nullptr, nullptr);
+    QSignalSpy audit(w.mnuAudit, &QAction::triggered);
+    QSignalSpy monthly(w.mnuMonthly, &QAction::triggered);
     w.Toolbar1_ButtonMenuClick("Audit");
+    w.Toolbar1_ButtonMenuClick("Month");
     w.Toolbar1_ButtonMenuClick("Diet");
+    QCOMPARE(audit.size(), 1);
+    QCOMPARE(monthly.size(), 1);
     w.Toolbar1_ButtonClick("Open");
     QCOMPARE(w.MdiArea->subWindowList().size(), 1);
     w.Toolbar1_ButtonMenuClick("Exit");

@@ -49,7 +49,13 @@ void TestDatabase::run(const QString& sql, const db::Params& params) { connectio
 
 void TestDatabase::addUser(const QString& employeeId, const QString& accessCode, const QString& department,
                            const QString& lastName, const QString& firstName) {
-  run("INSERT INTO PASSWORD..tbPasswordMain (EmployeeID, LastName, FirstName, MiddleName, Initial, AccessCode, "
+  addDepartmentUser(connection(), employeeId, accessCode, department, lastName, firstName);
+}
+
+void addDepartmentUser(db::Connection& connection, const QString& employeeId, const QString& accessCode,
+                       const QString& department, const QString& lastName, const QString& firstName) {
+  connection.execute(
+      "INSERT INTO PASSWORD..tbPasswordMain (EmployeeID, LastName, FirstName, MiddleName, Initial, AccessCode, "
       "OriginalDepartment) VALUES (?, ?, ?, ?, ?, ?, ?)",
       {employeeId, lastName, firstName, "Cruz", firstName.left(1) + lastName.left(1),
        components::Crypt("E", components::kAccessCodeKey, accessCode), department});

@@ -39,4 +39,9 @@ class TestDatabase {
   db::EmbeddedDriver* driver_ = nullptr;
 };
 
+// The same on any connection to a test database.
+void addDepartmentUser(db::Connection& connection, const QString& employeeId, const QString& accessCode,
+                       const QString& department, const QString& lastName = "Santos",
+                       const QString& firstName = "Maria");
+
 }  // namespace testsupport

@@ -201,7 +201,8 @@ void Character::relayout() {
   const int balloonHeight = balloon_.isEmpty() ? 0 : [&] {
     const QRect text = fontMetrics().boundingRect(QRect(0, 0, kBalloonWidth - 2 * kBalloonPadding, 1000),
                                                   Qt::TextWordWrap, balloon_);
-    return qMin(kBalloonMaxHeight, text.height() + 2 * kBalloonPadding + kTail);
+    // The outline takes a few pixels of its own.
+    return qMin(kBalloonMaxHeight, text.height() + 2 * kBalloonPadding + kTail + 4);
   }();
   // One size for every state; only the shape changes with the balloon and the bounce.
   const QSize size(qMax(kBalloonWidth, picture_.width()) + 2, kBalloonMaxHeight + kBounce + picture_.height());

@@ -4,12 +4,6 @@
 #include "ui/FlexGrid.h"
 #include "ui/ModalRunner.h"
 
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 #include <stdexcept>
 
 namespace components {
@@ -88,7 +82,7 @@ bool CodeSearch::SearchListing(const QString& searchText, int listingKind) {
   const db::Recordset matches = k.findMatches(*this, *Connection, code);
   if (matches.isEmpty()) return false;
   CodeSearchList list(*this, k, *Connection, code);
-  list.fill(matches);
+  list.fill(matches.rows());
   if (ui::ModalRunner::exec(list) != QDialog::Accepted || list.pickedCode().isEmpty()) return false;
 
   const db::Recordset picked = k.findCode(*this, *Connection, list.pickedCode());
@@ -99,100 +93,41 @@ bool CodeSearch::SearchListing(const QString& searchText, int listingKind) {
 
 // ---- the pick list -------------------------------------------------------------
 
+namespace {
+
+ui::PickListDialog::Setup listSetup(const CodeSearch& search, const CodeSearchKind& kind, const QString& letters) {
+  QList<int> widths{120, 1000};
+  for (qsizetype i = 0; i < kind.headings.size(); ++i) widths << (i == 0 ? 3200 : 2400);
+  const QString company = search.CompanyName.trimmed();
+  return {.objectName = "CodeSearchList",
+          .title = company.isEmpty() ? kind.title : company + " - " + kind.title,
+          .prompt = "Type the first letters of the code or name:",
+          .searchText = letters,
+          .pickCaption = "OK",
+          .pickName = "cmdOK",
+          .oneCount = "1 match",
+          .manyCount = "%1 matches",
+          .headings = QStringList{"Code"} + kind.headings,
+          .colWidths = widths,
+          .size = QSize(560, 420)};
+}
+
+}  // namespace
+
 CodeSearchList::CodeSearchList(const CodeSearch& search, const CodeSearchKind& kind, db::Connection& connection,
                                const QString& letters, QWidget* parent)
-    : QDialog(parent), search_(search), kind_(kind), connection_(connection) {
-  setObjectName("CodeSearchList");
-  setWindowTitle(search.CompanyName.trimmed().isEmpty() ? kind.title
-                                                        : search.CompanyName.trimmed() + " - " + kind.title);
-  setModal(true);
-  resize(560, 420);
-
-  auto* prompt = new QLabel("Type the first letters of the code or name:", this);
-  txtSearch = new QLineEdit(letters, this);
-  txtSearch->setObjectName("txtSearch");
-  grdList = new ui::FlexGrid(this);
-  grdList->setObjectName("grdList");
-  lblCount = new QLabel(this);
-  lblCount->setObjectName("lblCount");
-  cmdOK = new QPushButton("OK", this);
-  cmdOK->setObjectName("cmdOK");
-  cmdOK->setAutoDefault(false);
-  cmdCancel = new QPushButton("Cancel", this);
-  cmdCancel->setObjectName("cmdCancel");
-  cmdCancel->setAutoDefault(false);
-
-  grdList->setCols(2 + int(kind.headings.size()));
-  grdList->setHeaders(QStringList{QString(), QStringLiteral("Code")} + kind.headings);
-  grdList->setColWidth(0, 120);
-  grdList->setColWidth(1, 1000);
-  for (int col = 2; col < grdList->cols(); ++col) grdList->setColWidth(col, col == 2 ? 3200 : 2400);
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(lblCount);
-  buttons->addStretch();
-  buttons->addWidget(cmdOK);
-  buttons->addWidget(cmdCancel);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(prompt);
-  layout->addWidget(txtSearch);
-  layout->addWidget(grdList, 1);
-  layout->addLayout(buttons);
-
-  txtSearch->installEventFilter(this);
-  connect(txtSearch, &QLineEdit::textChanged, this, &CodeSearchList::refill);
-  connect(grdList, &ui::FlexGrid::dblClick, this, &CodeSearchList::pick);
-  connect(grdList, &ui::FlexGrid::keyPressed, this, [this](int key) {
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) pick();
-  });
-  connect(cmdOK, &QPushButton::clicked, this, &CodeSearchList::pick);
-  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    : PickListDialog(listSetup(search, kind, letters), parent), search_(search), kind_(kind), connection_(connection) {
+  connect(this, &PickListDialog::refillFailed, this, [](const QString& what) { diag::log("CodeSearchList", what); });
 }
 
-int CodeSearchList::fill(const db::Recordset& matches) {
-  grdList->clearRows();
-  for (const auto& row : matches.rows()) {
-    QStringList fields{QString()};
-    for (const QVariant& value : row) fields << (value.isNull() ? QString() : value.toString());
-    grdList->addItem(fields.join(u'\t'));
-  }
-  if (grdList->rows() > grdList->fixedRows()) {
-    grdList->setRow(grdList->fixedRows());
-    grdList->setCol(1);
-  }
-  const int count = grdList->rows() - grdList->fixedRows();
-  lblCount->setText(count == 1 ? QStringLiteral("1 match") : QStringLiteral("%1 matches").arg(count));
-  return count;
+ui::PickListDialog::Rows CodeSearchList::findMatches(const QString& typed) {
+  return kind_.findMatches(search_, connection_, typed).rows();
 }
 
-void CodeSearchList::refill() {
-  try {
-    fill(kind_.findMatches(search_, connection_, txtSearch->text().trimmed()));
-  } catch (const std::exception& e) {
-    // The list the user sees stays as it was; the next letter tries again.
-    diag::log("CodeSearchList", QString::fromLocal8Bit(e.what()));
-  }
-}
+bool CodeSearchList::canPick(int row) const { return !grdList->textMatrix(row, 1).isEmpty(); }
 
-void CodeSearchList::pick() {
-  if (grdList->rows() <= grdList->fixedRows()) return;
-  picked_ = grdList->textMatrix(grdList->row(), 1);
-  if (!picked_.isEmpty()) accept();
-}
-
-bool CodeSearchList::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == txtSearch && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      pick();
-      return true;
-    }
-    if (key == Qt::Key_Down && grdList->rows() > grdList->fixedRows()) {
-      grdList->setFocus();
-      return true;
-    }
-  }
-  return QDialog::eventFilter(watched, event);
+QString CodeSearchList::pickedCode() const {
+  return pickedRow() < 0 ? QString() : grdList->textMatrix(pickedRow(), 1);
 }
 
 }  // namespace components

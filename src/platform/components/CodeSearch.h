@@ -1,19 +1,13 @@
 #pragma once
 #include "db/Connection.h"
+#include "ui/PickListDialog.h"
 
-#include <QDialog>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <vector>
 
-class QLabel;
-class QLineEdit;
 class QPushButton;
-
-namespace ui {
-class FlexGrid;
-}
 
 namespace components {
 
@@ -78,35 +72,27 @@ class CodeSearch {
 
 // The pick list: the matches of the typed letters; Enter, a double-click or OK
 // picks the current row.
-class CodeSearchList : public QDialog {
+class CodeSearchList : public ui::PickListDialog {
   Q_OBJECT
 
  public:
   CodeSearchList(const CodeSearch& search, const CodeSearchKind& kind, db::Connection& connection,
                  const QString& letters, QWidget* parent = nullptr);
 
-  QLineEdit* txtSearch;
-  ui::FlexGrid* grdList;
-  QLabel* lblCount;
-  QPushButton* cmdOK;
-  QPushButton* cmdCancel;
+  QPushButton* const cmdOK = cmdPick;  // the pick button
 
   // The code of the picked row; empty until a pick.
-  const QString& pickedCode() const { return picked_; }
-  // Lists the matches of the letters; returns how many there are.
-  int fill(const db::Recordset& matches);
+  QString pickedCode() const;
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  Rows findMatches(const QString& typed) override;
+  // A row without a code is no pick.
+  bool canPick(int row) const override;
 
  private:
-  void refill();
-  void pick();
-
   const CodeSearch& search_;
   const CodeSearchKind& kind_;
   db::Connection& connection_;
-  QString picked_;
 };
 
 }  // namespace components

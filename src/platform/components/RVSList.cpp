@@ -4,13 +4,6 @@
 #include "ui/FlexGrid.h"
 #include "ui/ModalRunner.h"
 
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
-
 namespace components {
 
 namespace {
@@ -33,102 +26,29 @@ void RVSList::List(QWidget* parent) {
   points_ = list.grdList->textMatrix(list.pickedRow(), kPointsCol);
 }
 
-RVSListDialog::RVSListDialog(db::Connection& connection, QWidget* parent) : QDialog(parent), connection_(connection) {
-  setObjectName("RVSListDialog");
-  setWindowTitle("Relative Value Scale");
-  setModal(true);
-  resize(640, 440);
-
-  auto* prompt = new QLabel("Type part of the code or the description:", this);
-  txtSearch = new QLineEdit(this);
-  txtSearch->setObjectName("txtSearch");
-  grdList = new ui::FlexGrid(this);
-  grdList->setObjectName("grdList");
-  lblCount = new QLabel(this);
-  lblCount->setObjectName("lblCount");
-  cmdSelect = new QPushButton("Select", this);
-  cmdSelect->setObjectName("cmdSelect");
-  cmdSelect->setAutoDefault(false);
-  cmdCancel = new QPushButton("Cancel", this);
-  cmdCancel->setObjectName("cmdCancel");
-  cmdCancel->setAutoDefault(false);
-
-  grdList->setCols(4);
-  grdList->setHeaders({QString(), "RVS Code", "Description", "Points"});
-  grdList->setColWidth(0, 120);
-  grdList->setColWidth(kCodeCol, 1100);
-  grdList->setColWidth(kDescriptionCol, 5600);
-  grdList->setColWidth(kPointsCol, 900);
+RVSListDialog::RVSListDialog(db::Connection& connection, QWidget* parent)
+    : PickListDialog({.objectName = "RVSListDialog",
+                      .title = "Relative Value Scale",
+                      .prompt = "Type part of the code or the description:",
+                      .pickCaption = "Select",
+                      .pickName = "cmdSelect",
+                      .oneCount = "1 code",
+                      .manyCount = "%1 codes",
+                      .headings = {"RVS Code", "Description", "Points"},
+                      .colWidths = {120, 1100, 5600, 900},
+                      .size = QSize(640, 440)},
+                     parent),
+      connection_(connection) {
   grdList->setColAlignment(kPointsCol, Qt::AlignRight | Qt::AlignVCenter);
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(lblCount);
-  buttons->addStretch();
-  buttons->addWidget(cmdSelect);
-  buttons->addWidget(cmdCancel);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(prompt);
-  layout->addWidget(txtSearch);
-  layout->addWidget(grdList, 1);
-  layout->addLayout(buttons);
-
-  txtSearch->installEventFilter(this);
-  connect(txtSearch, &QLineEdit::textChanged, this, [this] {
-    try {
-      refill();
-    } catch (const std::exception& e) {
-      // The list stays as it was; the next letter tries again.
-      diag::log("RVSListDialog", QString::fromLocal8Bit(e.what()));
-    }
-  });
-  connect(grdList, &ui::FlexGrid::dblClick, this, &RVSListDialog::pick);
-  connect(grdList, &ui::FlexGrid::keyPressed, this, [this](int key) {
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) pick();
-  });
-  connect(cmdSelect, &QPushButton::clicked, this, &RVSListDialog::pick);
-  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(this, &PickListDialog::refillFailed, this, [](const QString& what) { diag::log("RVSListDialog", what); });
 }
 
-int RVSListDialog::refill() {
-  const QString typed = txtSearch->text().trimmed();
-  const db::Recordset matches = connection_.open(
-      "SELECT node_key, ISNULL(Description,'') AS Description, Unit FROM MEDICARE..tbMedRVS "
-      "WHERE node_key LIKE ? OR Description LIKE ? ORDER BY node_key",
-      {"%" + typed + "%", "%" + typed + "%"});
-  grdList->clearRows();
-  for (const auto& row : matches.rows()) {
-    QStringList fields{QString()};
-    for (const QVariant& value : row) fields << (value.isNull() ? QString() : value.toString());
-    grdList->addItem(fields.join(u'\t'));
-  }
-  if (grdList->rows() > grdList->fixedRows()) {
-    grdList->setRow(grdList->fixedRows());
-    grdList->setCol(kCodeCol);
-  }
-  const int count = grdList->rows() - grdList->fixedRows();
-  lblCount->setText(count == 1 ? QStringLiteral("1 code") : QStringLiteral("%1 codes").arg(count));
-  return count;
-}
-
-void RVSListDialog::pick() {
-  if (grdList->rows() <= grdList->fixedRows()) return;
-  picked_ = grdList->row();
-  accept();
-}
-
-bool RVSListDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == txtSearch && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      pick();
-      return true;
-    }
-    if (key == Qt::Key_Down && grdList->rows() > grdList->fixedRows()) {
-      grdList->setFocus();
-      return true;
-    }
-  }
-  return QDialog::eventFilter(watched, event);
+ui::PickListDialog::Rows RVSListDialog::findMatches(const QString& typed) {
+  return connection_
+      .open("SELECT node_key, ISNULL(Description,'') AS Description, Unit FROM MEDICARE..tbMedRVS "
+            "WHERE node_key LIKE ? OR Description LIKE ? ORDER BY node_key",
+            {"%" + typed + "%", "%" + typed + "%"})
+      .rows();
 }
 
 }  // namespace components

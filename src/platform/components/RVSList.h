@@ -1,17 +1,11 @@
 #pragma once
 #include "db/Connection.h"
+#include "ui/PickListDialog.h"
 
-#include <QDialog>
 #include <QString>
 
-class QLabel;
-class QLineEdit;
 class QPushButton;
 class QWidget;
-
-namespace ui {
-class FlexGrid;
-}
 
 namespace components {
 
@@ -38,31 +32,19 @@ class RVSList {
 
 // The pick list: codes or descriptions containing the typed text; Enter, a
 // double-click or Select picks the current row.
-class RVSListDialog : public QDialog {
+class RVSListDialog : public ui::PickListDialog {
   Q_OBJECT
 
  public:
   explicit RVSListDialog(db::Connection& connection, QWidget* parent = nullptr);
 
-  QLineEdit* txtSearch;
-  ui::FlexGrid* grdList;
-  QLabel* lblCount;
-  QPushButton* cmdSelect;
-  QPushButton* cmdCancel;
-
-  // Lists the matches of the typed text; returns how many there are.
-  int refill();
-  // Row of the picked code; -1 until a pick.
-  int pickedRow() const { return picked_; }
+  QPushButton* const cmdSelect = cmdPick;  // the pick button
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  Rows findMatches(const QString& typed) override;
 
  private:
-  void pick();
-
   db::Connection& connection_;
-  int picked_ = -1;
 };
 
 }  // namespace components

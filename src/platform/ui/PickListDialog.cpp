@@ -1,0 +1,118 @@
+#include "ui/PickListDialog.h"
+
+#include "ui/FlexGrid.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <exception>
+
+namespace ui {
+
+namespace {
+
+constexpr int kFirstFieldCol = 1;
+
+bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+QPushButton* button(QWidget* parent, const QString& caption, const QString& name) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  b->setAutoDefault(false);
+  return b;
+}
+
+}  // namespace
+
+PickListDialog::PickListDialog(const Setup& setup, QWidget* parent)
+    : QDialog(parent), oneCount_(setup.oneCount), manyCount_(setup.manyCount) {
+  setObjectName(setup.objectName);
+  setWindowTitle(setup.title);
+  setModal(true);
+  resize(setup.size);
+
+  auto* prompt = new QLabel(setup.prompt, this);
+  txtSearch = new QLineEdit(setup.searchText, this);
+  txtSearch->setObjectName("txtSearch");
+  grdList = new FlexGrid(this);
+  grdList->setObjectName("grdList");
+  lblCount = new QLabel(this);
+  lblCount->setObjectName("lblCount");
+  cmdPick = button(this, setup.pickCaption, setup.pickName);
+  cmdCancel = button(this, "Cancel", "cmdCancel");
+
+  grdList->setCols(kFirstFieldCol + int(setup.headings.size()));
+  grdList->setHeaders(QStringList{QString()} + setup.headings);
+  for (int col = 0; col < setup.colWidths.size() && col < grdList->cols(); ++col)
+    grdList->setColWidth(col, setup.colWidths[col]);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(lblCount);
+  buttons->addStretch();
+  buttons->addWidget(cmdPick);
+  buttons->addWidget(cmdCancel);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(prompt);
+  layout->addWidget(txtSearch);
+  layout->addWidget(grdList, 1);
+  layout->addLayout(buttons);
+
+  txtSearch->installEventFilter(this);
+  connect(txtSearch, &QLineEdit::textChanged, this, [this] {
+    try {
+      refill();
+    } catch (const std::exception& e) {
+      emit refillFailed(QString::fromLocal8Bit(e.what()));
+    }
+  });
+  connect(grdList, &FlexGrid::dblClick, this, &PickListDialog::pick);
+  connect(grdList, &FlexGrid::keyPressed, this, [this](int key) {
+    if (isEnter(key)) pick();
+  });
+  connect(cmdPick, &QPushButton::clicked, this, &PickListDialog::pick);
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+int PickListDialog::fill(const Rows& rows) {
+  grdList->clearRows();
+  for (const auto& row : rows) {
+    QStringList fields{QString()};
+    for (const QVariant& value : row) fields << (value.isNull() ? QString() : value.toString());
+    grdList->addItem(fields.join(u'\t'));
+  }
+  if (grdList->rows() > grdList->fixedRows()) {
+    grdList->setRow(grdList->fixedRows());
+    grdList->setCol(kFirstFieldCol);
+  }
+  const int count = grdList->rows() - grdList->fixedRows();
+  lblCount->setText(count == 1 ? oneCount_ : manyCount_.arg(count));
+  return count;
+}
+
+int PickListDialog::refill() { return fill(findMatches(txtSearch->text().trimmed())); }
+
+void PickListDialog::pick() {
+  if (grdList->rows() <= grdList->fixedRows() || !canPick(grdList->row())) return;
+  picked_ = grdList->row();
+  accept();
+}
+
+bool PickListDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == txtSearch && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (isEnter(key)) {
+      pick();
+      return true;
+    }
+    if (key == Qt::Key_Down && grdList->rows() > grdList->fixedRows()) {
+      grdList->setFocus();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace ui

@@ -1,0 +1,80 @@
+#pragma once
+// A modal pick list: a search box, a grid of the matches, a pick button and
+// Cancel. Typing narrows the list; Enter in the box or on the grid, a
+// double-click or the pick button picks the current row; Down in the box goes
+// to the grid.
+#include <QDialog>
+#include <QList>
+#include <QSize>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace ui {
+
+class FlexGrid;
+
+class PickListDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // The fields of each row, in the grid's order after the fixed column.
+  using Rows = std::vector<std::vector<QVariant>>;
+
+  struct Setup {
+    QString objectName;
+    QString title;
+    QString prompt;
+    QString searchText;  // in the box when the list opens
+    QString pickCaption;
+    QString pickName;    // object name of the pick button
+    QString oneCount;    // lblCount for one row, "1 match"
+    QString manyCount;   // for any other number (%1), "%1 matches"
+    QStringList headings;  // the columns after the fixed one
+    QList<int> colWidths;  // twips, the fixed column first
+    QSize size;
+  };
+
+  QLineEdit* txtSearch;
+  FlexGrid* grdList;
+  QLabel* lblCount;
+  QPushButton* cmdPick;
+  QPushButton* cmdCancel;
+
+  // Lists the rows (Null as empty text) with the first one current; returns
+  // how many there are.
+  int fill(const Rows& rows);
+  // Lists the matches of the typed text; returns how many. Throws what the
+  // search throws.
+  int refill();
+  // The row picked; -1 until a pick.
+  int pickedRow() const { return picked_; }
+
+ signals:
+  // Narrowing after a keystroke failed; the list stays as it was and the next
+  // keystroke tries again.
+  void refillFailed(const QString& what);
+
+ protected:
+  explicit PickListDialog(const Setup& setup, QWidget* parent = nullptr);
+
+  // The rows matching the typed text, trimmed.
+  virtual Rows findMatches(const QString& typed) = 0;
+  // Whether the current row may be picked.
+  virtual bool canPick(int row) const { return true; }
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void pick();
+
+  QString oneCount_;
+  QString manyCount_;
+  int picked_ = -1;
+};
+
+}  // namespace ui

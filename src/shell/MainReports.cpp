@@ -1,0 +1,247 @@
+#include "MainReports.h"
+
+#include "CommonServices.h"
+#include "ReportOpening.h"
+#include "StationContext.h"
+#include "UserRights.h"
+#include "ValidationLoop.h"
+#include "frmReport.h"
+#include "frmSearch.h"
+#include "ui/FlexGrid.h"
+#include "ui/ModalRunner.h"
+#include "ui/MsgBox.h"
+
+#include <map>
+#include <stdexcept>
+
+namespace MainReports {
+namespace {
+
+void guarded(QWidget* parent, const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const std::exception& e) {
+    ShowUnexpectedError(ErrorDescription(e), parent);
+  }
+}
+
+// Shows the date dialog; true when it left a range.
+bool askDates(StationContext& context, QWidget* parent, const QString& caption) {
+  frmReport dialog(context, parent);
+  if (!caption.isEmpty()) dialog.setWindowTitle(caption);
+  ui::ModalRunner::exec(dialog);
+  return !context.ReportDateFrom.isNull() && !context.ReportDateTo.isNull();
+}
+
+bool refusedWithout(StationContext& context, const QString& right, const QString& refusal, QWidget* parent) {
+  if (HasUserRight(context, right)) return false;
+  ui::MsgBox::show(refusal, ui::Buttons::Ok, ui::Icon::Information, "Notification", parent);
+  return true;
+}
+
+void show(StationContext& context, const QString& file, const QVariantList& parameters, const QString& caption,
+          bool groupTree) {
+  OpenReport(context, ReportPath(file), parameters);
+  ShowReport(context, groupTree, caption, false, false);
+}
+
+struct DateReport {
+  QString right;
+  QString refusal;
+  QString dialogCaption;
+  QString file;
+  QString caption;
+  bool groupTree;
+};
+
+void dateReport(StationContext& context, QWidget* parent, const DateReport& report,
+                const std::function<QVariantList()>& parameters) {
+  guarded(parent, [&] {
+    if (!report.right.isEmpty() && refusedWithout(context, report.right, report.refusal, parent)) return;
+    if (!askDates(context, parent, report.dialogCaption)) return;
+    show(context, report.file, parameters(), report.caption, report.groupTree);
+  });
+}
+
+void census(StationContext& context, QWidget* parent, const QString& kind, const QString& group) {
+  guarded(parent, [&] {
+    if (!ValidationLoop(context, ValidationAction::CensusReport, parent)) return;
+    if (!askDates(context, parent, "Enter Report Dates for Census Report")) return;
+    show(context, "MonthlyCensus.RPT",
+         {context.Hospital.Address1, context.Hospital.Company, kind, group, context.ReportDateFrom,
+          context.ReportDateTo},
+         "Census Report", false);
+  });
+}
+
+// The admission number in column 2 of a row of the patient list.
+QString patientListIDNum(StationContext& context, int row) {
+  const frmSearch* list = context.PatientListWindow;
+  if (!list) throw std::runtime_error("The patient list is not open.");
+  const ui::FlexGrid& grid = *list->mshflexList;
+  if (row < 0 || row >= grid.rows()) throw std::runtime_error("The patient list has no row " + std::to_string(row) + ".");
+  return grid.textMatrix(row, frmSearch::ColIDNum);
+}
+
+void patientReport(StationContext& context, QWidget* parent, const QString& file, const QString& caption,
+                   bool groupTree) {
+  guarded(parent, [&] {
+    show(context, file, {patientListIDNum(context, context.PatientListRow).trimmed()}, caption, groupTree);
+  });
+}
+
+void labReport(StationContext& context, QWidget* parent, const QString& file, const QString& caption) {
+  guarded(parent, [&] {
+    if (!context.PatientListWindow) throw std::runtime_error("The patient list is not open.");
+    show(context, file, {patientListIDNum(context, context.PatientListWindow->mshflexList->row())}, caption, false);
+  });
+}
+
+}  // namespace
+
+void mnuEquipment_Click(StationContext& c, QWidget* p) {
+  dateReport(c, p,
+             {{}, {}, "Enter Report Date for Income Report", "EquipmentPostCharge.RPT", "Equipment Charges (EQ)", false},
+             [&] { return QVariantList{c.ReportDateFrom, c.ReportDateTo}; });
+}
+
+void mnuDetailed_Click(StationContext& c, QWidget* p) {
+  dateReport(c, p,
+             {"18", "Sorry, you don't have access right to view Detailed Income Report.",
+              "Enter Report Date for Income Report", "Nurse_Station_Income_Detailed.RPT", "Income Report (Detailed)",
+              false},
+             [&] { return QVariantList{c.ReportDateFrom, c.ReportDateTo, c.StationCode, c.Hospital.IsShowAmount}; });
+}
+
+void mnuSummary_Click(StationContext& c, QWidget* p) {
+  dateReport(c, p,
+             {"21", "Sorry, you don't have access right to view Summary Income Report.",
+              "Enter Report Date for Income Report", "Nurse_Station_Income_Summary.RPT", "Income Report (Summary)",
+              false},
+             [&] { return QVariantList{c.ReportDateFrom, c.ReportDateTo, c.StationCode, c.Hospital.IsShowAmount}; });
+}
+
+void mnuAudit_Click(StationContext& c, QWidget* p) {
+  dateReport(c, p, {{}, {}, "Enter Report Date for Audit Report", "Audit_report.RPT", "Audit Report", false}, [&] {
+    return QVariantList{c.ReportDateFrom, c.ReportDateTo, c.Hospital.Company, c.Hospital.Address1, "DR AUDIT REPORT"};
+  });
+}
+
+void mnuMonthly_Click(StationContext& c, QWidget* p) {
+  dateReport(c, p, {{}, {}, "Enter Report Date for Monthly Report", "Monthly_Report.RPT", "Monthly Report", true},
+             [&] { return QVariantList{c.Hospital.Company, c.Hospital.Address1, c.ReportDateFrom, c.ReportDateTo}; });
+}
+
+void mnuCaesarean_Click(StationContext& c, QWidget* p) {
+  dateReport(c, p,
+             {{}, {}, "Enter Report Date for Delivery List Report", "Delivery_List.RPT", "Caesarean Section Report",
+              false},
+             [&] { return QVariantList{c.ReportDateFrom, c.ReportDateTo}; });
+}
+
+void mnuNormal_Click(StationContext& c, QWidget* p) {
+  dateReport(c, p,
+             {{}, {}, "Enter Report Date for Delivery List Report", "NormalDelivery_List.RPT", "Normal Delivery Report",
+              false},
+             [&] { return QVariantList{c.ReportDateFrom, c.ReportDateTo, 2}; });
+}
+
+void mnuCensusDetailed_Click(StationContext& c, QWidget* p) { census(c, p, "D", "H"); }
+void mnuCensusSummary_Click(StationContext& c, QWidget* p) { census(c, p, "S", "H"); }
+void mnuCenssusAllDetailed_Click(StationContext& c, QWidget* p) { census(c, p, "D", "A"); }
+void mnuCensusAllSummary_Click(StationContext& c, QWidget* p) { census(c, p, "S", "A"); }
+
+void mnuMICUMonthly_Click(StationContext& c, QWidget* p) {
+  guarded(p, [&] {
+    if (!askDates(c, p, QString())) return;
+    // The MICU's code and name go to this report only.
+    show(c, "List_Of_Proccess_Request_AllPatient.rpt", {c.ReportDateFrom, c.ReportDateTo, "MIC", "MICU Department"},
+         "List of Request and Orders", true);
+  });
+}
+
+void mnuLedger_Click(StationContext& c, QWidget* p) {
+  guarded(p, [&] {
+    const HospitalSettings& h = c.Hospital;
+    show(c, "Patient_Ledger.RPT",
+         {h.Company, h.Address1, h.TinNo, "PATIENT'S DR LEDGER", c.CurrentPatientName, QString(),
+          c.CurrentAccountNumber, c.CurrentAccountName, c.CurrentIDNum.trimmed(), c.CurrentHospNum.trimmed(),
+          c.CurrentAdmissionDate, c.CurrentDischargeDate, c.CurrentRoomID, c.CurrentHospNum.trimmed(),
+          c.CurrentIDNum.trimmed(), "DR"},
+         "Patient Ledger", false);
+  });
+}
+
+void mnuPriceList_Click(StationContext& c, QWidget* p) {
+  guarded(p, [&] { show(c, "ListProcedures.RPT", {"DR"}, "List of Procedures and Supplies", false); });
+}
+
+void mnuProcedureSupplies_Click(StationContext& c, QWidget* p) {
+  guarded(p, [&] {
+    show(c, "ListProceduresMeds.RPT", {c.CurrentHospNum, c.Hospital.Address1},
+         "List of Clinical Procedures and Supplies/Drugs", true);
+  });
+}
+
+void mnuAssessOB_Click(StationContext& c, QWidget* p) {
+  patientReport(c, p, "AdmissionAssessmentForOBPatient.rpt", "Admission Assessment for OB Patient", false);
+}
+void mnuMonitoringSheet_Click(StationContext& c, QWidget* p) {
+  patientReport(c, p, "LaborMonitoringSheet.rpt", "Labor Monitoring Sheet", false);
+}
+void mnuRiskFactor_Click(StationContext& c, QWidget* p) {
+  patientReport(c, p, "MaternalRiskFactorChcklist.rpt", "Maternal Risk Factor Checklist", false);
+}
+void mnuRS_Click(StationContext& c, QWidget* p) { patientReport(c, p, "List_of_RequestOrders.Rpt", QString(), true); }
+
+void mnuLabChemistry_Click(StationContext& c, QWidget* p) {
+  labReport(c, p, "LabChemistry.rpt", "LABORATORY RESULT CHEMISTRY");
+}
+void mnuLabHematology_Click(StationContext& c, QWidget* p) {
+  labReport(c, p, "LabHematology.rpt", "LABORATORY RESULT HEMATOLOGY");
+}
+void mnuLabImmunoSerology_Click(StationContext& c, QWidget* p) {
+  labReport(c, p, "LabImmunoSerology.rpt", "LABORATORY RESULT IMMUNOSEROLOGY");
+}
+void mnuLabMicrobiology_Click(StationContext& c, QWidget* p) {
+  labReport(c, p, "LabMicrobiology.rpt", "LABORATORY RESULT MICROBIOLOGY");
+}
+void mnuLabMicroscopic_Click(StationContext& c, QWidget* p) {
+  labReport(c, p, "LabMicroscopic.rpt", "LABORATORY RESULT MICROSCOPIC");
+}
+
+bool Run(StationContext& context, const QString& menuItemName, QWidget* parent) {
+  using Handler = void (*)(StationContext&, QWidget*);
+  static const std::map<QString, Handler> handlers{
+      {"mnuEquipment", mnuEquipment_Click},
+      {"mnuDetailed", mnuDetailed_Click},
+      {"mnuSummary", mnuSummary_Click},
+      {"mnuAudit", mnuAudit_Click},
+      {"mnuMonthly", mnuMonthly_Click},
+      {"mnuCaesarean", mnuCaesarean_Click},
+      {"mnuNormal", mnuNormal_Click},
+      {"mnuCensusDetailed", mnuCensusDetailed_Click},
+      {"mnuCensusSummary", mnuCensusSummary_Click},
+      {"mnuCenssusAllDetailed", mnuCenssusAllDetailed_Click},
+      {"mnuCensusAllSummary", mnuCensusAllSummary_Click},
+      {"mnuMICUMonthly", mnuMICUMonthly_Click},
+      {"mnuLedger", mnuLedger_Click},
+      {"mnuPriceList", mnuPriceList_Click},
+      {"mnuProcedureSupplies", mnuProcedureSupplies_Click},
+      {"mnuAssessOB", mnuAssessOB_Click},
+      {"mnuMonitoringSheet", mnuMonitoringSheet_Click},
+      {"mnuRiskFactor", mnuRiskFactor_Click},
+      {"mnuRS", mnuRS_Click},
+      {"mnuLabChemistry", mnuLabChemistry_Click},
+      {"mnuLabHematology", mnuLabHematology_Click},
+      {"mnuLabImmunoSerology", mnuLabImmunoSerology_Click},
+      {"mnuLabMicrobiology", mnuLabMicrobiology_Click},
+      {"mnuLabMicroscopic", mnuLabMicroscopic_Click},
+  };
+  const auto it = handlers.find(menuItemName);
+  if (it == handlers.end()) return false;
+  it->second(context, parent);
+  return true;
+}
+
+}  // namespace MainReports
