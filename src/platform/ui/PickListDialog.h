@@ -29,7 +29,7 @@ class PickListDialog : public QDialog {
     QString objectName;
     QString title;
     QString prompt;
-    QString searchText;  // in the box when the list opens
+    QString searchText = QString();  // in the box when the list opens
     QString pickCaption;
     QString pickName;    // object name of the pick button
     QString oneCount;    // lblCount for one row, "1 match"
