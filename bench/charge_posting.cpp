@@ -91,7 +91,7 @@ Station& station() {
 }
 
 // Another stay than the listed one, so that the list keeps its size.
-charges::PostingHeader header() { return {"0050002", "2650002", "LR-2", "DR", "I"}; }
+charges::PostingHeader header() { return {"0050002", "2650002", "LR-2", "DR", "I", "1001", "SANTOS, MARIA"}; }
 
 void post() { charges::PostChargeRows(station().context, header(), charges::PostingPolicy(), station().rows); }
 

@@ -26,8 +26,13 @@ void appendCharge(StationContext& context, const PostingHeader& header, const Ch
       "STATION..Nurse_AppendCharging",
       {header.hospNum, header.idNum, row.cell(ColCode), row.cell(ColAmount), row.cell(ColQuantity),
        db::toUsDateTimeText(context.ServerDate), row.cell(ColDept), "X", context.ValidatedUserID,
-       row.cell(ColDescription), header.patientType, "D", header.room, header.stationCode, context.RequestingDoctorCode,
-       slip.trimmed(), row.cell(ColARCode).trimmed(), context.RequestingDoctorName, row.cell(ColPackage).trimmed()});
+       row.cell(ColDescription), header.patientType, "D", header.room, header.stationCode, header.doctorCode,
+       slip.trimmed(), row.cell(ColARCode).trimmed(), header.doctorName, row.cell(ColPackage).trimmed()});
+}
+
+void clearLateCharges(db::Connection& connection, const PostingHeader& header) {
+  const QString table = header.patientType == "O" ? "Patient_Data..tbOutPatient" : "Patient_Data..tbPatient";
+  connection.execute("Update " + table + " Set LateCharges = 0 Where IDNum = ?", {header.idNum.trimmed()});
 }
 
 }  // namespace
@@ -91,6 +96,7 @@ PostingResult PostChargeRows(StationContext& context, const PostingHeader& heade
   QString& slip = result.slipNumber;
   for (ChargeRow row : rows) {
     if (!row.complete) continue;
+    if (policy.serverDatePerRow) GetServerDate(context);
     if (slip.isEmpty()) slip = DrawChargeSlipNumber(context, header.idNum, policy.formats, kPrintTable);
     const QString dept = row.cell(ColDept);
     if (isInventoryRow(row)) {
@@ -113,6 +119,7 @@ PostingResult PostChargeRows(StationContext& context, const PostingHeader& heade
                          context.ValidatedUserID, "DR");
       }
     }
+    if (policy.clearsLateCharges) clearLateCharges(connection, header);
     const QString mark = row.cell(ColPSIMark).trimmed();
     const bool oxygen = dept.trimmed() == "OX";
     if (oxygen && Money::leading(mark) > Money())

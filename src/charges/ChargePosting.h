@@ -35,6 +35,9 @@ struct PostingHeader {
   QString room;
   QString stationCode;  // lblDeptCode
   QString patientType;  // "I" or "O", from the admission number
+  // The requesting doctor the charge lines carry.
+  QString doctorCode;
+  QString doctorName;
 };
 
 // What differs between the windows that post.
@@ -46,6 +49,10 @@ struct PostingPolicy {
   bool doctorMealLog = false;
   // Price edits approved by a supervisor are recorded.
   bool supervisorAudit = false;
+  // The server date is read again before each posted row, else once by the caller.
+  bool serverDatePerRow = false;
+  // Each posted row marks the stay's late charges as taken up (LateCharges = 0).
+  bool clearsLateCharges = false;
 };
 
 struct PostingResult {
@@ -63,9 +70,8 @@ struct PostingRefusal {
 std::optional<PostingRefusal> CheckChargeRows(StationContext& context, const std::vector<ChargeRow>& rows);
 
 // Posts every complete row under one number drawn inside the transaction. The
-// shared values read: ValidatedUserID, SupervisorID (none: each row's own
-// approver is used), RequestingDoctorCode/Name, ServerDate. Throws on any
-// failure, after the rollback.
+// shared values read: ValidatedUserID, ServerDate (each row's own approver is
+// audited, never SupervisorID). Throws on any failure, after the rollback.
 PostingResult PostChargeRows(StationContext& context, const PostingHeader& header, const PostingPolicy& policy,
                              const std::vector<ChargeRow>& rows);
 

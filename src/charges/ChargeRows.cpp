@@ -2,6 +2,7 @@
 
 #include "ChargeLookup.h"
 #include "StationContext.h"
+#include "db/Money.h"
 #include "ui/EntryGridEditor.h"
 #include "ui/FlexGrid.h"
 #include "ui/MsgBox.h"
@@ -84,6 +85,60 @@ bool IsDuplicateChargeItem(const ui::FlexGrid& grid, const QString& code) {
       return true;
   }
   return false;
+}
+
+bool ChargeRowHasEntries(const ui::FlexGrid& grid, int row) {
+  for (int col = ColDept; col < grid.cols(); ++col)
+    if (!grid.textMatrix(row, col).trimmed().isEmpty()) return true;
+  return false;
+}
+
+bool HasDuplicateChargeRows(const ui::FlexGrid& grid) {
+  const auto key = [&grid](int row) {
+    return QStringList{grid.textMatrix(row, ColDept).trimmed(), grid.textMatrix(row, ColCode).trimmed(),
+                       grid.textMatrix(row, ColDescription).trimmed()};
+  };
+  for (int i = 1; i < grid.rows(); ++i) {
+    if (!ChargeRowHasEntries(grid, i)) continue;
+    for (int j = i + 1; j < grid.rows(); ++j)
+      if (ChargeRowHasEntries(grid, j) && key(i) == key(j)) return true;
+  }
+  return false;
+}
+
+bool HasZeroAmountChargeRow(const ui::FlexGrid& grid) {
+  for (int row = 1; row < grid.rows(); ++row)
+    if (db::Money::leading(grid.textMatrix(row, ColAmount)).isZero() &&
+        !grid.textMatrix(row, ColDescription).trimmed().isEmpty())
+      return true;
+  return false;
+}
+
+bool HasPackageChargeRow(const ui::FlexGrid& grid) {
+  for (int row = 1; row < grid.rows(); ++row)
+    if (!grid.textMatrix(row, ColPackage).trimmed().isEmpty()) return true;
+  return false;
+}
+
+bool DeleteChargeGridRow(ui::FlexGrid& grid, QLineEdit& box, int row, QWidget* window) {
+  if (!ChargeRowHasEntries(grid, row)) {
+    ui::MsgBox::show("Row cannot be deleted because there are no entries yet.", ui::Buttons::Ok, ui::Icon::Information,
+                     "Notification", window);
+    return false;
+  }
+  if (ui::MsgBox::show("Are you sure to delete the request?", ui::Buttons::YesNo, ui::Icon::Question, "Confirmation",
+                       window) == ui::Answer::No)
+    return false;
+  if (grid.rows() > 2) {
+    grid.removeItem(row);
+    box.setText(grid.textMatrix(grid.row(), grid.col()));
+  } else {
+    box.clear();
+    for (int col = ColDept; col < grid.cols(); ++col) grid.setTextMatrix(row, col, QString());
+  }
+  box.hide();
+  for (int r = 1; r < grid.rows(); ++r) grid.setTextMatrix(r, ColNumber, ui::EntryGridEditor::rowNumberText(r));
+  return true;
 }
 
 }  // namespace charges

@@ -33,4 +33,19 @@ bool IsChargeDepartmentListed(const QTreeWidget& departments, const QString& cod
 // item (trimmed) under the current row's department (trimmed).
 bool IsDuplicateChargeItem(const ui::FlexGrid& grid, const QString& code);
 
+// Any column after the number holds more than blanks, hidden ones included.
+bool ChargeRowHasEntries(const ui::FlexGrid& grid, int row);
+// Two rows with entries charge the same department, item and description,
+// compared trimmed and field by field; empty rows are no duplicates.
+bool HasDuplicateChargeRows(const ui::FlexGrid& grid);
+// A described row whose amount reads as 0.
+bool HasZeroAmountChargeRow(const ui::FlexGrid& grid);
+// A row charged from a package.
+bool HasPackageChargeRow(const ui::FlexGrid& grid);
+
+// Delete under the grid: a row without entries is refused, then the question;
+// the only row is emptied (its number stays), any other removed; the rows are
+// numbered again. False when nothing was deleted.
+bool DeleteChargeGridRow(ui::FlexGrid& grid, QLineEdit& box, int row, QWidget* window);
+
 }  // namespace charges

@@ -1,6 +1,9 @@
 // The post-charges window's buttons: the save with its checks, the package
 // picker, exit, refresh, delete and ignore-all.
+#include "ChargeRows.h"
+#include "ChargeSaveSteps.h"
 #include "ChargeSlipReport.h"
+#include "ChargeWindowParts.h"
 #include "CommonServices.h"
 #include "PackagePicker.h"
 #include "PatientStatus.h"
@@ -42,67 +45,19 @@ void frmCharge::Command1_Click(int Index) {
   }
 }
 
-// Rows with entries compare field by field: empty rows are no duplicates.
-bool frmCharge::HasDuplicateChargeRows() const {
-  const auto key = [this](int row) {
-    return QStringList{mshflexEntry->textMatrix(row, ColDept).trimmed(),
-                       mshflexEntry->textMatrix(row, ColCode).trimmed(),
-                       mshflexEntry->textMatrix(row, ColDescription).trimmed()};
-  };
-  for (int i = 1; i < mshflexEntry->rows(); ++i) {
-    if (!RowHasEntries(i)) continue;
-    for (int j = i + 1; j < mshflexEntry->rows(); ++j)
-      if (RowHasEntries(j) && key(i) == key(j)) return true;
-  }
-  return false;
-}
+bool frmCharge::HasDuplicateChargeRows() const { return charges::HasDuplicateChargeRows(*mshflexEntry); }
 
 bool frmCharge::saveChecksPass() {
-  const auto notify = [this](const QString& text, ui::Icon icon) {
-    ui::MsgBox::show(text, ui::Buttons::Ok, icon, "Notification", this);
-  };
   if (IsAccountClosed(context_, patient_, this)) return false;
   if (IsDepartmentCleared(context_, txtId->text(), "DR")) {
-    notify(
+    ui::MsgBox::show(
         "Patient is already cleared by (DR Department). If you have charges to make, notify the Billing staff "
         "immediately for further instructions.",
-        ui::Icon::Information);
+        ui::Buttons::Ok, ui::Icon::Information, "Notification", this);
     return false;
   }
-  if (mshflexEntry->rows() == 2 && !RowHasEntries(1)) {
-    notify("Can't save a blank data! Please enter charges.", ui::Icon::Warning);
-    mshflexEntry->setFocus();
-    return false;
-  }
-  QString described;
-  for (int row = 1; row < mshflexEntry->rows(); ++row) {
-    const QString description = mshflexEntry->textMatrix(row, ColDescription);
-    if (!description.isEmpty() && mshflexEntry->textMatrix(row, ColQuantity).isEmpty()) {
-      notify("Please enter quantity to request for " + description + ".", ui::Icon::Information);
-      txtEntry->hide();
-      txtEntry->clear();
-      return false;
-    }
-    described += description.trimmed();
-  }
-  if (described.trimmed().isEmpty()) {
-    notify("Can't save a blank data! Please enter charges first.", ui::Icon::Warning);
-    mshflexEntry->setFocus();
-    return false;
-  }
-  if (HasDuplicateChargeRows()) {
-    notify("Please double-check list for duplicate items.", ui::Icon::Information);
-    return false;
-  }
-  if (context_.Parameters.NotifyZeroAmount() && HasZeroAmountRow()) {
-    notify("Please check items with zero amount.", ui::Icon::Information);
-    return false;
-  }
-  return ui::MsgBox::show(
-             "Please verify that the item(s) entered are true and correct. Especially the Department "
-             "Code and the Item Code of the Procedure/Item.\n\rDo you want to proceed in saving this "
-             "charge(s)?",
-             ui::Buttons::YesNo, ui::Icon::Information, "Important Message", this) == ui::Answer::Yes;
+  return ChargeSaveChecksPass(context_, *mshflexEntry, *txtEntry, "Can't save a blank data! Please enter charges.",
+                              this);
 }
 
 void frmCharge::saveCharges() {
@@ -111,49 +66,29 @@ void frmCharge::saveCharges() {
   postCharges();
 }
 
-std::vector<ChargeRow> frmCharge::chargeRows() const {
-  std::vector<ChargeRow> rows;
-  for (int row = 1; row < mshflexEntry->rows(); ++row) {
-    ChargeRow r;
-    for (int col = 0; col < mshflexEntry->cols(); ++col) r.cells << mshflexEntry->textMatrix(row, col);
-    r.complete = IsChargeRowComplete(row);
-    rows.push_back(r);
-  }
-  return rows;
-}
-
 PostingHeader frmCharge::postingHeader() const {
-  return {txtPno->text(), txtId->text(), txtRoom->text(), lblDeptCode->text(),
-          ChargeLookup::PatientTypeOf(txtId->text())};
+  return {txtPno->text(),
+          txtId->text(),
+          txtRoom->text(),
+          lblDeptCode->text(),
+          ChargeLookup::PatientTypeOf(txtId->text()),
+          context_.RequestingDoctorCode,
+          context_.RequestingDoctorName};
 }
 
 // Nothing is written before every row passed; the posting is one transaction,
 // so a failure leaves the grid as it was for another try.
 void frmCharge::postCharges() {
-  const std::vector<ChargeRow> rows = chargeRows();
-  if (const auto refusal = CheckChargeRows(context_, rows)) {
-    ui::MsgBox::show(refusal->text, ui::Buttons::Ok, refusal->error ? ui::Icon::Critical : ui::Icon::Warning,
-                     "Notification", this);
-    return;
-  }
+  const std::vector<ChargeRow> rows =
+      ReadChargeRows(*mshflexEntry, [this](int row) { return IsChargeRowComplete(row); });
+  PostingPolicy policy;
+  policy.onlyPackageLinesPrinted = context_.Parameters.OnlyShowPackageCSlip();
+  policy.doctorMealLog = mealDoctors_;
+  policy.supervisorAudit = context_.Hospital.isAllowEditAmount;
   Command1[0]->setEnabled(false);
-  PostingResult posted;
-  const bool done = RunGuarded(this, [&] {
-    GetServerDate(context_);
-    if (GridHasDoctorRevenue(context_, *mshflexEntry)) {
-      frmRequestingDoctor doctor(context_, this);
-      ui::ModalRunner::exec(doctor);
-    } else {
-      context_.RequestingDoctorCode.clear();
-      context_.RequestingDoctorName.clear();
-    }
-    PostingPolicy policy;
-    policy.onlyPackageLinesPrinted = context_.Parameters.OnlyShowPackageCSlip();
-    policy.doctorMealLog = mealDoctors_;
-    policy.supervisorAudit = context_.Hospital.isAllowEditAmount;
-    posted = PostChargeRows(context_, postingHeader(), policy, rows);
-  });
-  if (!done) {
+  const std::optional<PostingResult> posted = PostCheckedRows(
+      context_, rows, policy, [this] { return postingHeader(); }, this, [this] { askRequestingDoctor(); });
+  if (!posted) {
     Command1[0]->setEnabled(true);
     return;
   }
@@ -163,9 +98,20 @@ void frmCharge::postCharges() {
   });
   txtEntry->setFocus();
   Command1[0]->setEnabled(true);
-  if (context_.Hospital.IsPrintChargeSlip) RunGuarded(this, [&] { printPostedSlip(posted); });
+  if (context_.Hospital.IsPrintChargeSlip) RunGuarded(this, [&] { printPostedSlip(*posted); });
   RunGuarded(this, [this] { ListPostedCharges(); });
   emit chargesPosted();
+}
+
+// A doctor's line names who asked for it; without one the lines carry no doctor.
+void frmCharge::askRequestingDoctor() {
+  if (GridHasDoctorRevenue(context_, *mshflexEntry)) {
+    frmRequestingDoctor doctor(context_, this);
+    ui::ModalRunner::exec(doctor);
+  } else {
+    context_.RequestingDoctorCode.clear();
+    context_.RequestingDoctorName.clear();
+  }
 }
 
 void frmCharge::printPostedSlip(const PostingResult& posted) {
@@ -180,21 +126,8 @@ void frmCharge::printPostedSlip(const PostingResult& posted) {
 // The slip's header is the window's own stay, as its boxes and the chart's hand-over show it.
 ChargeSlipValues frmCharge::slipValues(const QString& slip, const QDateTime& date, const QString& userName,
                                        const QString& userCode, const QString& copy) const {
-  return {slip,
-          txtPatient->text(),
-          txtPno->text(),
-          txtAge->text(),
-          txtSex->text(),
-          patient_.Membership,
-          patient_.AccountName,
-          txtRoom->text(),
-          txtId->text(),
-          date,
-          txtDoctor2->text(),
-          patient_.ADMType,
-          userName,
-          userCode,
-          copy};
+  return SlipValuesOfWindow(*this, {patient_.Membership, patient_.AccountName, patient_.ADMType}, slip, date, userName,
+                            userCode, copy);
 }
 
 void frmCharge::viewPackages() {
@@ -215,34 +148,15 @@ void frmCharge::viewPackages() {
 
 void frmCharge::deleteCurrentRow() {
   const int row = mshflexEntry->row();
-  const auto notify = [this](const QString& text) {
-    ui::MsgBox::show(text, ui::Buttons::Ok, ui::Icon::Information, "Notification", this);
-  };
   if (context_.Parameters.NoPackageItemExclude() && IsPackageRow(row)) {
-    notify(
+    ui::MsgBox::show(
         "Sorry, you are not allowed to exclude package items.\r\n\r\nIf you want to clear the grid, please use "
-        "Ignore All button.");
+        "Ignore All button.",
+        ui::Buttons::Ok, ui::Icon::Information, "Notification", this);
     return;
   }
-  if (!RowHasEntries(row)) {
-    notify("Row cannot be deleted because there are no entries yet.");
-    return;
-  }
-  if (ui::MsgBox::show("Are you sure to delete the request?", ui::Buttons::YesNo, ui::Icon::Question, "Confirmation",
-                       this) == ui::Answer::No)
-    return;
-  if (mshflexEntry->rows() > 2) {
-    mshflexEntry->removeItem(row);
-    txtEntry->setText(mshflexEntry->textMatrix(mshflexEntry->row(), mshflexEntry->col()));
-    fraStat->setEnabled(IsChargeRowComplete(mshflexEntry->row()));
-  } else {
-    txtEntry->clear();
-    for (int col = ColDept; col < mshflexEntry->cols(); ++col) mshflexEntry->setTextMatrix(row, col, QString());
-    fraStat->setEnabled(false);
-  }
-  txtEntry->hide();
-  for (int r = 1; r < mshflexEntry->rows(); ++r)
-    mshflexEntry->setTextMatrix(r, ColNumber, ui::EntryGridEditor::rowNumberText(r));
+  if (!DeleteChargeGridRow(*mshflexEntry, *txtEntry, row, this)) return;
+  fraStat->setEnabled(IsChargeRowComplete(mshflexEntry->row()));
 }
 
 }  // namespace charges

@@ -10,11 +10,12 @@ namespace charges {
 
 void PrintChargeSlip(StationContext& context, const ChargeSlipValues& values, const db::Recordset& lines,
                      const ChargeSlipPrint& print, QWidget* parent) {
-  bool preprinted = false;
-  if (print.alwaysAsk || !context.Hospital.DRNoPreprinted)
+  const bool alwaysAsk = print.form == SlipForm::AlwaysAsk;
+  bool preprinted = print.form == SlipForm::Preprinted;
+  if (alwaysAsk || (print.form == SlipForm::BySetting && !context.Hospital.DRNoPreprinted))
     // Unless the window asks otherwise, No, the blank paper, is the default answer.
     preprinted = ui::MsgBox::show(print.question, ui::Buttons::YesNo, ui::Icon::Information, print.questionTitle,
-                                  parent, print.alwaysAsk ? ui::Answer::Yes : ui::Answer::No) == ui::Answer::Yes;
+                                  parent, alwaysAsk ? ui::Answer::Yes : ui::Answer::No) == ui::Answer::Yes;
   const QString date = db::toUsDateTimeText(values.date);
   const QVariantList parameters{values.slipNumber,
                                 values.patient,

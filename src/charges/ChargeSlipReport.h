@@ -31,15 +31,21 @@ struct ChargeSlipValues {
   QString copy;  // "ORIGINAL COPY" or "REPRINTED COPY"
 };
 
+// How the report is chosen.
+enum class SlipForm {
+  BySetting,   // blank paper under DRNoPreprinted, else the question with No the default
+  AlwaysAsk,   // the question whatever DRNoPreprinted says, Yes the default
+  Preprinted,  // the preprinted form, no question
+};
+
 struct ChargeSlipPrint {
   QString question;       // asked unless blank paper is the setting
   QString questionTitle;  // the question's title
   QString caption;        // the viewer's
-  // The question is asked whatever DRNoPreprinted says, with Yes as the default.
-  bool alwaysAsk = false;
+  SlipForm form = SlipForm::BySetting;
 };
 
-// Asks for the form (unless DRNoPreprinted), opens the report with the values
+// Chooses the form as the print says, opens the report with the values
 // and the lines, and shows it. Errors reach the caller.
 void PrintChargeSlip(StationContext& context, const ChargeSlipValues& values, const db::Recordset& lines,
                      const ChargeSlipPrint& print, QWidget* parent);

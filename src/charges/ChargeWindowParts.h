@@ -1,7 +1,10 @@
 #pragma once
 // The parts every charge window lays out alike: the department list, the grid
 // with its floating editor, the posted-charges list and the package grids.
+#include "ChargeSlipReport.h"
+
 #include <QDateTime>
+#include <QLineEdit>
 #include <QString>
 #include <array>
 #include <functional>
@@ -33,11 +36,36 @@ QGroupBox* MakePostedList(QWidget* parent, ui::FlexGrid*& list, QLabel*& message
 void FillPostedList(StationContext& context, ui::FlexGrid& list, QLabel& message,
                     const std::array<QPushButton*, 2>& options, const QString& hospNum, const QString& idNum);
 
-struct ChargeSlipValues;
-struct ChargeSlipPrint;
 // The slip header a window gives for a slip number, date, user and copy text.
 using SlipValuesOf = std::function<ChargeSlipValues(const QString& slip, const QDateTime& date, const QString& userName,
                                                     const QString& userCode, const QString& copy)>;
+// The slip header a charge window's header boxes give, with the stay's own
+// membership, account name and admission type.
+struct SlipStay {
+  QString membership;
+  QString accountName;
+  QString admType;
+};
+template <typename Window>
+ChargeSlipValues SlipValuesOfWindow(const Window& w, const SlipStay& stay, const QString& slip, const QDateTime& date,
+                                    const QString& userName, const QString& userCode, const QString& copy) {
+  return {slip,
+          w.txtPatient->text(),
+          w.txtPno->text(),
+          w.txtAge->text(),
+          w.txtSex->text(),
+          stay.membership,
+          stay.accountName,
+          w.txtRoom->text(),
+          w.txtId->text(),
+          date,
+          w.txtDoctor2->text(),
+          stay.admType,
+          userName,
+          userCode,
+          copy};
+}
+
 // Reprints the slip of the posted list's current line, dated as the line was posted.
 void ReprintPostedLine(StationContext& context, ui::FlexGrid& list, const SlipValuesOf& values,
                        const ChargeSlipPrint& print, QWidget* parent);

@@ -10,13 +10,21 @@
 #include "frmRecievable.h"
 #include "mdiDRMenu.h"
 
+namespace {
+
+// A save moves the counter on: the main window shows the next number.
+template <typename Window>
+Window* showingNextSlip(StationContext& context, Window* window) {
+  if (mdiDRMenu* menu = context.MainWindow)
+    connectGuarded(window, &Window::chargesPosted, menu, [menu] { menu->RefreshNextChargeSlip(); });
+  return window;
+}
+
+}  // namespace
+
 void charges::registerWindows(WindowRegistry& registry) {
   registry.registerWindow("frmCharge", [](StationContext& context, const WindowArgs& args) {
-    auto* window = new frmCharge(context, args, args.parent);
-    // A save moves the counter on: the main window shows the next number.
-    if (mdiDRMenu* menu = context.MainWindow)
-      connectGuarded(window, &frmCharge::chargesPosted, menu, [menu] { menu->RefreshNextChargeSlip(); });
-    return window;
+    return showingNextSlip(context, new frmCharge(context, args, args.parent));
   });
   registry.registerWindow("frmChargeSlipVerification", [](StationContext& context, const WindowArgs& args) {
     return new frmChargeSlipVerification(context, args.parent);
@@ -27,7 +35,7 @@ void charges::registerWindows(WindowRegistry& registry) {
     return window;
   });
   registry.registerWindow("frmRecievable", [](StationContext& context, const WindowArgs& args) {
-    return new frmRecievable(context, args.parent);
+    return showingNextSlip(context, new frmRecievable(context, args.parent));
   });
   registry.registerWindow("frmBuildPackage", [](StationContext& context, const WindowArgs& args) {
     auto* window = new frmBuildPackage(context, args.parent);

@@ -41,11 +41,7 @@ bool ReceivableRows::IsListedDepartment(const QString& code) const {
 
 bool ReceivableRows::IsDuplicateReceivableItem(const QString& code) const { return IsDuplicateChargeItem(grid_, code); }
 
-bool ReceivableRows::ReceivableRowHasData(int row) const {
-  for (int col = ColDept; col < grid_.cols(); ++col)
-    if (!grid_.textMatrix(row, col).trimmed().isEmpty()) return true;
-  return false;
-}
+bool ReceivableRows::ReceivableRowHasData(int row) const { return ChargeRowHasEntries(grid_, row); }
 
 void ReceivableRows::DeleteReceivableRow(ui::EntryGridEditor& editor, int row) const { editor.DeleteRow(row); }
 

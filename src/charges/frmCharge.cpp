@@ -387,19 +387,9 @@ void frmCharge::HidePackagePrices() {
   }
 }
 
-bool frmCharge::HasZeroAmountRow() const {
-  for (int row = 1; row < mshflexEntry->rows(); ++row)
-    if (Money::leading(mshflexEntry->textMatrix(row, ColAmount)).isZero() &&
-        !mshflexEntry->textMatrix(row, ColDescription).trimmed().isEmpty())
-      return true;
-  return false;
-}
+bool frmCharge::HasZeroAmountRow() const { return HasZeroAmountChargeRow(*mshflexEntry); }
 
-bool frmCharge::RowHasEntries(int Row) const {
-  for (int col = ColDept; col < mshflexEntry->cols(); ++col)
-    if (!mshflexEntry->textMatrix(Row, col).trimmed().isEmpty()) return true;
-  return false;
-}
+bool frmCharge::RowHasEntries(int Row) const { return ChargeRowHasEntries(*mshflexEntry, Row); }
 
 // ---- pricing queries -------------------------------------------------------------------
 

@@ -121,7 +121,7 @@ class frmCharge : public QWidget, public ReopenableWindow {
   void viewPackages();
   void deleteCurrentRow();
   void reprintSelectedSlip();
-  std::vector<ChargeRow> chargeRows() const;
+  void askRequestingDoctor();
   PostingHeader postingHeader() const;
   void buildWindow();
   void mshflexList_Click();

@@ -4,11 +4,14 @@
 #include "ChargeQuantityPrice.h"
 #include "ChargeRevoke.h"
 #include "ChargeRows.h"
+#include "ChargeSaveSteps.h"
 #include "ChargeSlipReport.h"
 #include "ChargeWindowParts.h"
 #include "CommonServices.h"
 #include "HospitalSettings.h"
+#include "PackagePicker.h"
 #include "StationContext.h"
+#include "ValidationLoop.h"
 #include "frmSearchRecievable.h"
 #include "ui/EntryGridEditor.h"
 #include "ui/FlexGrid.h"
@@ -171,13 +174,15 @@ void frmRecievable::buildWindow() {
   connectGuarded(cmdOption[0], &QPushButton::clicked, this, [this] { ReprintSelectedSlip(); });
   connectGuarded(cmdOption[1], &QPushButton::clicked, this, [this] { RevokeSelectedLine(); });
   connectGuarded(mshflexList, &ui::FlexGrid::click, this, [this] { mshflexList_Click(); });
+  connectGuarded(mshflexList, &ui::FlexGrid::dblClick, this, [this] { RevokeSelectedLine(); });
 }
 
 // ---- loading and layout -------------------------------------------------------------
 
+// The loaded patient's pick and values stay until the next pick, so a slip
+// printed after a save still names the membership and account.
 void frmRecievable::Form_Load() {
   context_.SlipNumberAssigned = false;
-  pick_ = ReceivablePick();
   txtEntry->clear();
   LoadHospitalInfo(context_);
   layoutEntryGrid();
@@ -228,16 +233,81 @@ EnterResult frmRecievable::departmentEntered(int row) {
 
 // ---- buttons -------------------------------------------------------------------------------
 
-// Saving, the packages and deleting come with the late-charge posting.
 void frmRecievable::Command1_Click(int Index) {
-  if (Index == 2) {
-    close();
-  } else if (Index == 3) {
-    searchPatient();
-  } else if (Index == 5) {
-    ListPostedCharges();
+  switch (Index) {
+    case 0: saveLateCharges(); break;
+    case 1: viewPackages(); break;
+    case 2: close(); break;
+    case 3: searchPatient(); break;
+    case 4: deleteCurrentRow(); break;
+    case 5: ListPostedCharges(); break;
+    default: break;
   }
 }
+
+// ---- the late-charge save ------------------------------------------------------------
+
+bool frmRecievable::HasDuplicateReceivableRows() const { return HasDuplicateChargeRows(*mshflexEntry); }
+
+bool frmRecievable::HasZeroAmountRow() const { return HasZeroAmountChargeRow(*mshflexEntry); }
+
+bool frmRecievable::HasPackageRow() const { return HasPackageChargeRow(*mshflexEntry); }
+
+void frmRecievable::saveLateCharges() {
+  if (!ChargeSaveChecksPass(context_, *mshflexEntry, *txtEntry, "Can't Save a Blank Charge! Enter a Charge first.",
+                            this))
+    return;
+  if (!ValidationLoop(context_, ValidationAction::PostLateCharges, this)) return;
+  postLateCharges();
+}
+
+// The stay is the window's own: its type from the admission number, no
+// requesting doctor, the server date of each row.
+PostingHeader frmRecievable::postingHeader() const {
+  return {txtPno->text(), txtId->text(), txtRoom->text(), "DR", ChargeLookup::PatientTypeOf(txtId->text()), " ",
+          QString()};
+}
+
+// Every check before the first write and one transaction for the posting and
+// the late-charge marks, so a failure leaves the grid for another try.
+void frmRecievable::postLateCharges() {
+  PostingPolicy policy;
+  policy.formats = SlipFormats::ChargeSlipOnly;
+  policy.serverDatePerRow = true;
+  policy.clearsLateCharges = true;
+  const std::optional<PostingResult> posted = PostCheckedRows(
+      context_, ReadChargeRows(*mshflexEntry, [this](int row) { return rows_->IsReceivableRowComplete(row); }), policy,
+      [this] { return postingHeader(); }, this);
+  if (!posted) return;
+  RunGuarded(this, [this] {
+    mshflexEntry->clear();
+    Form_Load();
+  });
+  txtEntry->setFocus();
+  if (context_.Hospital.IsPrintChargeSlip)
+    RunGuarded(this, [&] {
+      ChargeSlipPrint print{QString(), QString(), "Print ChargeSlip"};
+      print.form = SlipForm::Preprinted;
+      PrintChargeSlip(context_,
+                      slipValues(posted->slipNumber, context_.ServerDate, context_.ValidatedUserName,
+                                 context_.ValidatedUserID, "ORIGINAL COPY"),
+                      posted->printLines, print, this);
+    });
+  RunGuarded(this, [this] { ListPostedCharges(); });
+  emit chargesPosted();
+}
+
+// No check before the picker; the editor lands on the last row's department.
+void frmRecievable::viewPackages() {
+  OpenPackagePicker(context_, txtId->text(), *mshflexEntry, *mshflexPackageItems, this);
+  mshflexEntry->setRow(mshflexEntry->rows() - 1);
+  mshflexEntry->setCol(ColDept);
+  editor_->EnterCell();
+}
+
+void frmRecievable::deleteCurrentRow() { DeleteChargeGridRow(*mshflexEntry, *txtEntry, mshflexEntry->row(), this); }
+
+// ---- the posted list -----------------------------------------------------------------
 
 void frmRecievable::ListPostedCharges() {
   FillPostedList(context_, *mshflexList, *txtMessage, cmdOption, txtPno->text(), txtId->text());
@@ -257,28 +327,19 @@ void frmRecievable::ReprintSelectedSlip() {
   if (!context_.Hospital.IsPrintChargeSlip) return;
   ChargeSlipPrint print{"Reprint Charge Slip! [YES] Preprinted Form [NO] Blank Paper", "Confirmation",
                         "Reprint ChargeSlip"};
-  print.alwaysAsk = true;
+  print.form = SlipForm::AlwaysAsk;
   ReprintPostedLine(
       context_, *mshflexList,
       [this](const QString& slip, const QDateTime& date, const QString& name, const QString& code,
-             const QString& copy) {
-        return ChargeSlipValues{slip,
-                                txtPatient->text(),
-                                txtPno->text(),
-                                txtAge->text(),
-                                txtSex->text(),
-                                header_.Membership,
-                                pick_.AccountName,
-                                txtRoom->text(),
-                                txtId->text(),
-                                date,
-                                txtDoctor2->text(),
-                                header_.ADMType,
-                                name,
-                                code,
-                                copy};
-      },
+             const QString& copy) { return slipValues(slip, date, name, code, copy); },
       print, this);
+}
+
+// The slip names the loaded stay with its membership, account and admission type.
+ChargeSlipValues frmRecievable::slipValues(const QString& slip, const QDateTime& date, const QString& userName,
+                                           const QString& userCode, const QString& copy) const {
+  return SlipValuesOfWindow(*this, {header_.Membership, pick_.AccountName, header_.ADMType}, slip, date, userName,
+                            userCode, copy);
 }
 
 void frmRecievable::searchPatient() {

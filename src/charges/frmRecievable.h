@@ -2,6 +2,8 @@
 // "Receivable Update": late charges for a discharged stay. The patient is
 // picked in the window's own search and held apart from the patient list's
 // patient; the lines are keyed on the charge entry grid.
+#include "ChargePosting.h"
+#include "ChargeSlipReport.h"
 #include "ReceivablePatient.h"
 #include "ReceivableRows.h"
 #include "ui/EntryGridEditor.h"
@@ -44,8 +46,12 @@ class frmRecievable : public QWidget {
   void ListPostedCharges();
   // Reprint: the slip of the list's current line.
   void ReprintSelectedSlip();
-  // Revoke: takes back the list's current line.
+  // Revoke, and a double-click on the list: takes back the list's current line.
   void RevokeSelectedLine();
+  // The save's tests on the grid.
+  bool HasDuplicateReceivableRows() const;
+  bool HasZeroAmountRow() const;
+  bool HasPackageRow() const;
   // The exempt columns after a department is confirmed.
   static QList<int> DepartmentExemptColumns(const QString& dept, bool allowEditAmount);
 
@@ -71,7 +77,18 @@ class frmRecievable : public QWidget {
   ui::EntryGridEditor& editor() const { return *editor_; }
   const ReceivableRows& rows() const { return *rows_; }
 
+ signals:
+  // Late charges were posted: the next charge-slip number moved on.
+  void chargesPosted();
+
  private:
+  void saveLateCharges();
+  void postLateCharges();
+  PostingHeader postingHeader() const;
+  ChargeSlipValues slipValues(const QString& slip, const QDateTime& date, const QString& userName,
+                              const QString& userCode, const QString& copy) const;
+  void viewPackages();
+  void deleteCurrentRow();
   void buildWindow();
   void layoutEntryGrid();
   void searchPatient();

@@ -16,9 +16,9 @@ struct WordingEntry {
   ValidationWording wording;
 };
 
-const std::array<WordingEntry, 12>& wordings() {
+const std::array<WordingEntry, 13>& wordings() {
   using ui::Icon;
-  static const std::array<WordingEntry, 12> table{{
+  static const std::array<WordingEntry, 13> table{{
       {ValidationAction::SendExamRequests,
        {"Entered request(s) will not be save! ", "Do you want to save and send the request(s)?", Icon::Information,
         "Confirmation"}},
@@ -30,6 +30,9 @@ const std::array<WordingEntry, 12>& wordings() {
         "Do you want to save the request(s)?", Icon::Information, "Confirmation"}},
       {ValidationAction::PostCharges,
        {"Selected charges will not be saved! ", "Are you sure you want to save these charges?", Icon::Information,
+        "Confirmation"}},
+      {ValidationAction::PostLateCharges,
+       {"Selected charge(s) will not be saved! ", "Are you sure you want to save this Charge(s)?", Icon::Information,
         "Confirmation"}},
       {ValidationAction::CensusReport,
        {"Census Report will not be generated. ", "Are you sure you want to print this report?", Icon::Information,

@@ -14,6 +14,7 @@ enum class ValidationAction {
   CancelExamRequest,
   CentralSupplyRequest,
   PostCharges,
+  PostLateCharges,
   CensusReport,
   ReturnMedicines,
   DischargeFromConsole,

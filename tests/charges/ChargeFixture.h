@@ -17,6 +17,45 @@
 #include <QPushButton>
 #include <QTest>
 
+// A grid line: cells from column 1 on (department, item, description,
+// quantity, unit price, amount), then any other cells by column.
+struct Line {
+  QString dept, code, description, quantity, price, amount;
+  QMap<int, QString> more;
+};
+
+inline const Line kCefazolin{"PH",
+                             "PH00125",
+                             "CEFAZOLIN 1 G VIAL",
+                             "2",
+                             "180",
+                             "360",
+                             {{charges::ColLocation, "20"}, {charges::ColDosage, "7"}}};
+inline const Line kOxygen{"OX",
+                          "X001",
+                          "OXYGEN PER HOUR",
+                          "3",
+                          "250",
+                          "750",
+                          {{charges::ColARCode, "4100-OX"},
+                           {charges::ColPSIMark, "1"},
+                           {charges::ColPSIInitial, "2000"},
+                           {charges::ColPSILast, "1500.5"},
+                           {charges::ColTank, "T-07"}}};
+inline const Line kRoomFee{"DR", "D002", "DELIVERY ROOM FEE", "1", "4000", "4000", {{charges::ColARCode, "4100-DR"}}};
+
+// The lines in rows 1 on, with the empty row after them.
+inline void PutLines(ui::FlexGrid& g, const QList<Line>& lines) {
+  g.setRows(static_cast<int>(lines.size()) + 2);
+  for (int i = 0; i < lines.size(); ++i) {
+    const Line& l = lines[i];
+    const int row = i + 1;
+    const QStringList cells{l.dept, l.code, l.description, l.quantity, l.price, l.amount};
+    for (int c = 0; c < cells.size(); ++c) g.setTextMatrix(row, charges::ColDept + c, cells[c]);
+    for (auto it = l.more.cbegin(); it != l.more.cend(); ++it) g.setTextMatrix(row, it.key(), *it);
+  }
+}
+
 // Signs the cancellation dialog of a revoke when it opens.
 inline void signCancellation(const QString& id, const QString& code, const QString& reason) {
   testsupport::onDialog("frmTransaction_UserValidation", [=](QDialog& d) {

@@ -15,44 +15,12 @@
 
 using namespace charges;
 
-namespace {
-
-// Cells from column 1 on: department, item, description, quantity, unit price, amount, then by column.
-struct Line {
-  QString dept, code, description, quantity, price, amount;
-  QMap<int, QString> more;
-};
-
-const Line kCefazolin{
-    "PH", "PH00125", "CEFAZOLIN 1 G VIAL", "2", "180", "360", {{ColLocation, "20"}, {ColDosage, "7"}}};
-const Line kOxygen{
-    "OX",
-    "X001",
-    "OXYGEN PER HOUR",
-    "3",
-    "250",
-    "750",
-    {{ColARCode, "4100-OX"}, {ColPSIMark, "1"}, {ColPSIInitial, "2000"}, {ColPSILast, "1500.5"}, {ColTank, "T-07"}}};
-const Line kRoomFee{"DR", "D002", "DELIVERY ROOM FEE", "1", "4000", "4000", {{ColARCode, "4100-DR"}}};
-
-}  // namespace
-
 class ChargePostingTest : public QObject {
   Q_OBJECT
   std::unique_ptr<ChargeFixture> f_;
 
   frmCharge& open() { return f_->open("0041201", "2612001"); }
-  void put(const QList<Line>& lines) {
-    ui::FlexGrid& g = f_->grid();
-    g.setRows(static_cast<int>(lines.size()) + 2);
-    for (int i = 0; i < lines.size(); ++i) {
-      const Line& l = lines[i];
-      const int row = i + 1;
-      const QStringList cells{l.dept, l.code, l.description, l.quantity, l.price, l.amount};
-      for (int c = 0; c < cells.size(); ++c) g.setTextMatrix(row, ColDept + c, cells[c]);
-      for (auto it = l.more.cbegin(); it != l.more.cend(); ++it) g.setTextMatrix(row, it.key(), *it);
-    }
-  }
+  void put(const QList<Line>& lines) { PutLines(f_->grid(), lines); }
   // The verify question answered Yes, DR01 signs, the requesting doctor confirmed when a doctor row asks for one.
   static void signAndConfirm(bool doctorRow = true) {
     ui::MsgBox::queueAnswer(ui::Answer::Yes);
