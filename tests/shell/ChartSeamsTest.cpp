@@ -2,11 +2,16 @@
 #include "TestRegistry.h"
 #include "WindowRegistry.h"
 #include "frmPlaceholder.h"
+#include "mdiDRMenu.h"
+#include "reports/ReportViewer.h"
 #include "ui/FlexGrid.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 
 namespace {
@@ -148,6 +153,26 @@ class ChartSeamsTest : public QObject {
     Windows(f.context).showChild(f.context, "frmCharge", WindowArgs{});
     QApplication::processEvents();
     QVERIFY(counting->activations > first);
+  }
+
+  // Ctrl+F4 closes the window in front, also from a report viewer's zoom box,
+  // and brings back the one used before it.
+  void ctrlF4ClosesTheWindowInFront() {
+    ChartFixture f(true);
+    mdiDRMenu& menu = f.withMainWindow();
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowActive(&menu));
+    Windows(f.context).registerWindow("frmCharge", [](StationContext&, const WindowArgs&) { return new QWidget; });
+    Windows(f.context).registerWindow("frmOtherChild",
+                                      [](StationContext&, const WindowArgs&) { return new reports::ReportViewer; });
+    QWidget* first = Windows(f.context).showChild(f.context, "frmCharge", WindowArgs{});
+    Windows(f.context).showChild(f.context, "frmOtherChild", WindowArgs{});
+    QCOMPARE(menu.MdiArea->subWindowList().size(), 2);
+    auto* viewer = qobject_cast<reports::ReportViewer*>(menu.MdiArea->activeSubWindow()->widget());
+    viewer->cboZoom->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+    QTRY_COMPARE(menu.MdiArea->subWindowList().size(), 1);
+    QCOMPARE(menu.MdiArea->activeSubWindow()->widget(), first);
   }
 
   void unregisteredNamesOpenThePlaceholder() {
