@@ -4,7 +4,9 @@
 // the patient search and the windows are loaded.
 #include "HospitalSettings.h"
 #include "StationContext.h"
+#include "components/CurrentUser.h"
 #include "components/PatientSearch.h"
+#include "db/Connection.h"
 #include "db/EmbeddedDatabase.h"
 
 #include <QTemporaryDir>

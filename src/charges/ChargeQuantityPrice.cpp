@@ -1,9 +1,11 @@
 #include "ChargeQuantityPrice.h"
 
 #include "ChargeLookup.h"
+#include "HospitalSettings.h"
 #include "RateLookups.h"
 #include "StationContext.h"
 #include "StockLookups.h"
+#include "SystemParameters.h"
 #include "db/Money.h"
 #include "frmPSIReading.h"
 #include "frmSupervisorAccessCode.h"

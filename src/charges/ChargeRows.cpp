@@ -1,7 +1,9 @@
 #include "ChargeRows.h"
 
 #include "ChargeLookup.h"
+#include "HospitalSettings.h"
 #include "StationContext.h"
+#include "SystemParameters.h"
 #include "db/Money.h"
 #include "ui/EntryGridEditor.h"
 #include "ui/FlexGrid.h"

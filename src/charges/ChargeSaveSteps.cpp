@@ -4,6 +4,7 @@
 #include "ChargeRows.h"
 #include "CommonServices.h"
 #include "StationContext.h"
+#include "SystemParameters.h"
 #include "ui/FlexGrid.h"
 #include "ui/MsgBox.h"
 

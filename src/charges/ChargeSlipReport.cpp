@@ -1,7 +1,9 @@
 #include "ChargeSlipReport.h"
 
+#include "HospitalSettings.h"
 #include "ReportOpening.h"
 #include "StationContext.h"
+#include "db/Connection.h"
 #include "db/DateText.h"
 #include "db/Recordset.h"
 #include "ui/MsgBox.h"

@@ -1,6 +1,7 @@
 #include "PackageModel.h"
 
 #include "StationContext.h"
+#include "components/CurrentUser.h"
 #include "db/Money.h"
 
 namespace charges {

@@ -1,6 +1,7 @@
 #include "PatientFund.h"
 
 #include "StationContext.h"
+#include "db/Connection.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -3,6 +3,7 @@
 #include "ChartPatient.h"
 #include "StationContext.h"
 #include "components/PatientSearch.h"
+#include "db/Connection.h"
 #include "db/DateText.h"
 
 namespace charges {

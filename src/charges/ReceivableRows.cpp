@@ -5,6 +5,7 @@
 #include "HospitalSettings.h"
 #include "RateLookups.h"
 #include "StationContext.h"
+#include "db/Connection.h"
 #include "db/Money.h"
 #include "ui/EntryGridEditor.h"
 #include "ui/FlexGrid.h"

@@ -7,6 +7,7 @@
 #include "components/CodeSearch.h"
 #include "components/DrugList.h"
 #include "components/DrugLookup.h"
+#include "db/Connection.h"
 #include "db/Money.h"
 #include "ui/FlexGrid.h"
 #include "ui/GridFill.h"

@@ -7,6 +7,8 @@
 #include "HospitalSettings.h"
 #include "RateLookups.h"
 #include "StationContext.h"
+#include "SystemParameters.h"
+#include "db/Connection.h"
 #include "db/Money.h"
 #include "frmMeals.h"
 #include "ui/EntryGridEditor.h"

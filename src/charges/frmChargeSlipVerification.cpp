@@ -5,6 +5,7 @@
 #include "StationContext.h"
 #include "WindowParts.h"
 #include "components/CodeSearch.h"
+#include "components/CurrentUser.h"
 #include "db/Connection.h"
 #include "db/Money.h"
 #include "ui/MsgBox.h"

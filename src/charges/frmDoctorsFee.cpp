@@ -2,6 +2,7 @@
 
 #include "CommonServices.h"
 #include "StationContext.h"
+#include "db/Connection.h"
 #include "ui/FlexGrid.h"
 #include "ui/GridFill.h"
 

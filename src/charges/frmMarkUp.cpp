@@ -2,6 +2,8 @@
 
 #include "CommonServices.h"
 #include "StationContext.h"
+#include "SystemParameters.h"
+#include "db/Connection.h"
 #include "ui/FlexGrid.h"
 #include "ui/GridFill.h"
 

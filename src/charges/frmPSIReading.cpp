@@ -2,7 +2,9 @@
 
 #include "ChargeLookup.h"
 #include "CommonServices.h"
+#include "HospitalSettings.h"
 #include "StationContext.h"
+#include "db/Connection.h"
 #include "db/Money.h"
 #include "ui/FlexGrid.h"
 #include "ui/ModalRunner.h"

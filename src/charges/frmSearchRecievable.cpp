@@ -5,6 +5,7 @@
 #include "PatientStatus.h"
 #include "StationContext.h"
 #include "components/PatientSearch.h"
+#include "db/Connection.h"
 #include "db/DateText.h"
 #include "ui/FlexGrid.h"
 #include "ui/KeyFilter.h"

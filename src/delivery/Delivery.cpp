@@ -1,6 +1,5 @@
 #include "Delivery.h"
 
-#include "StationContext.h"
 #include "WindowRegistry.h"
 #include "frmLabor.h"
 #include "frmLaborComm.h"

@@ -1,5 +1,6 @@
 #include "TeamLookups.h"
 
+#include "HospitalSettings.h"
 #include "RecordComponents.h"
 #include "StationContext.h"
 #include "components/CodeSearch.h"

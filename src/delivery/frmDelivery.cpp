@@ -2,10 +2,12 @@
 
 #include "BabyGrid.h"
 #include "CommonServices.h"
+#include "HospitalSettings.h"
 #include "StationContext.h"
 #include "PickerRules.h"
 #include "RecordComponents.h"
 #include "TeamLookups.h"
+#include "db/Connection.h"
 #include "frmTransaction_UserValidation.h"
 #include "components/CodeSearch.h"
 #include "components/PatientSearch.h"

@@ -5,6 +5,7 @@
 #include "PickerRules.h"
 #include "StationContext.h"
 #include "ValidationLoop.h"
+#include "db/Connection.h"
 #include "ui/DateTimePicker.h"
 #include "ui/KeyFilter.h"
 #include "ui/MsgBox.h"

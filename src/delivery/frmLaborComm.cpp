@@ -4,6 +4,7 @@
 #include "LabelButton.h"
 #include "StationContext.h"
 #include "ValidationLoop.h"
+#include "db/Connection.h"
 #include "frmLabor.h"
 #include "ui/FlexGrid.h"
 #include "ui/GridFill.h"

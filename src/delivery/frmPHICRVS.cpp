@@ -3,6 +3,7 @@
 #include "CommonServices.h"
 #include "StationContext.h"
 #include "WindowParts.h"
+#include "db/Connection.h"
 #include "db/LikePattern.h"
 #include "ui/FlexGrid.h"
 #include "ui/KeyFilter.h"

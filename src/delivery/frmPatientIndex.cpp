@@ -4,6 +4,8 @@
 #include "NameHelpers.h"
 #include "RecordComponents.h"
 #include "StationContext.h"
+#include "SystemParameters.h"
+#include "db/Connection.h"
 #include "frmChart.h"
 #include "frmDelivery.h"
 #include "components/PatientSearch.h"

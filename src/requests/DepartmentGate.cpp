@@ -1,6 +1,7 @@
 #include "DepartmentGate.h"
 
 #include "ChartPatient.h"
+#include "HospitalSettings.h"
 #include "PatientStatus.h"
 #include "StationContext.h"
 #include "UserRights.h"

@@ -4,10 +4,13 @@
 
 #include "ChartHost.h"
 #include "CommonServices.h"
+#include "HospitalSettings.h"
 #include "PatientStatus.h"
 #include "ReportOpening.h"
 #include "StationContext.h"
+#include "SystemParameters.h"
 #include "ValidationLoop.h"
+#include "db/Connection.h"
 #include "db/DateText.h"
 #include "frmExamPicker.h"
 #include "frmRequestingDoctor.h"

@@ -6,6 +6,7 @@
 #include "RateLookups.h"
 #include "RequestTab.h"
 #include "StationContext.h"
+#include "db/Connection.h"
 #include "frmExamPicker.h"
 
 #include <QLineEdit>

@@ -2,8 +2,10 @@
 
 #include "CommonServices.h"
 #include "ExamRequestChecks.h"
+#include "HospitalSettings.h"
 #include "PatientBanner.h"
 #include "StationContext.h"
+#include "db/Connection.h"
 #include "ui/FlexGrid.h"
 #include "ui/KeyFilter.h"
 #include "ui/MsgBox.h"

@@ -5,6 +5,7 @@
 #include "LabProfiles.h"
 #include "RateLookups.h"
 #include "StationContext.h"
+#include "SystemParameters.h"
 #include "WindowRegistry.h"
 #include "components/CodeSearch.h"
 #include "frmRemarks.h"

@@ -4,6 +4,7 @@
 #include "StationContext.h"
 #include "WindowParts.h"
 #include "components/Crypt.h"
+#include "db/Connection.h"
 #include "frmCMRemarks.h"
 #include "ui/KeyFilter.h"
 #include "ui/Twips.h"

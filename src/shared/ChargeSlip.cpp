@@ -2,6 +2,7 @@
 
 #include "RateLookups.h"
 #include "StationContext.h"
+#include "SystemParameters.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
 

@@ -1,7 +1,10 @@
 #include "ChartPatient.h"
 
+#include "HospitalSettings.h"
 #include "PatientBanner.h"
 #include "StationContext.h"
+#include "SystemParameters.h"
+#include "db/Connection.h"
 #include "db/DateText.h"
 #include "components/PatientSearch.h"
 

@@ -1,6 +1,7 @@
 #include "CommonServices.h"
 
 #include "StationContext.h"
+#include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/DiagnosticLog.h"
 #include "ui/MsgBox.h"

@@ -2,6 +2,8 @@
 
 #include "CommonServices.h"
 #include "StationContext.h"
+#include "SystemParameters.h"
+#include "db/Connection.h"
 #include "db/DateText.h"
 #include "db/DbError.h"
 #include "db/DiagnosticLog.h"

@@ -1,6 +1,7 @@
 #include "LabProfiles.h"
 
 #include "StationContext.h"
+#include "db/Connection.h"
 #include "ui/FlexGrid.h"
 #include "ui/MsgBox.h"
 

@@ -3,6 +3,7 @@
 #include "CommonServices.h"
 #include "StationContext.h"
 #include "components/RVSList.h"
+#include "db/Connection.h"
 #include "db/Recordset.h"
 
 #include <stdexcept>

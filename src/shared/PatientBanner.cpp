@@ -2,6 +2,7 @@
 
 #include "CommonServices.h"
 #include "StationContext.h"
+#include "db/Connection.h"
 #include "db/DiagnosticLog.h"
 #include "ui/MsgBox.h"
 

@@ -3,6 +3,8 @@
 #include "ChartPatient.h"
 #include "CommonServices.h"
 #include "StationContext.h"
+#include "SystemParameters.h"
+#include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/DiagnosticLog.h"
 #include "ui/MsgBox.h"

@@ -1,8 +1,11 @@
 #include "RateLookups.h"
 
 #include "CommonServices.h"
+#include "HospitalSettings.h"
 #include "PatientBanner.h"
 #include "StationContext.h"
+#include "SystemParameters.h"
+#include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/DiagnosticLog.h"
 #include "ui/FlexGrid.h"

@@ -8,7 +8,10 @@
 #include <QMdiSubWindow>
 #include <memory>
 
+#include "HospitalSettings.h"
 #include "StationContext.h"
+#include "components/CurrentUser.h"
+#include "db/Connection.h"
 #include "frmReportMedicationsheet.h"
 #include "frmReportViewer.h"
 #include "reports/DirectPrint.h"

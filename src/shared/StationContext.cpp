@@ -3,6 +3,7 @@
 // The component objects are complete here only.
 #include "components/ChargeSlipPicker.h"
 #include "components/CodeSearch.h"
+#include "components/CurrentUser.h"
 #include "components/DrugList.h"
 #include "components/DrugLookup.h"
 #include "components/ICDSearch.h"
@@ -15,6 +16,8 @@
 #include "components/PatientSearch.h"
 #include "components/RVSList.h"
 #include "reports/Report.h"
+
+db::Connection& UserSession::connection() { return CurrentUser->sqlconnection(); }
 
 StationContext::StationContext() = default;
 StationContext::~StationContext() = default;

@@ -1,6 +1,7 @@
 #pragma once
-// The station's shared values, one part per concern, each in its own header;
-// a file that needs one part includes that part's header.
+// The station's shared values, one part per concern, each in its own header.
+// The components are forward-declared: a file that uses one's members, or the
+// settings' and parameters' types, includes their own headers too.
 #include "DialogResults.h"
 #include "OpenWindows.h"
 #include "PatientContext.h"

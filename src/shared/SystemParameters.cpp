@@ -1,6 +1,7 @@
 #include "SystemParameters.h"
 
 #include "StationContext.h"
+#include "db/Connection.h"
 
 #include <QHash>
 #include <stdexcept>

@@ -1,6 +1,8 @@
 #include "UserRights.h"
 
 #include "StationContext.h"
+#include "components/CurrentUser.h"
+#include "db/Connection.h"
 #include "ui/MsgBox.h"
 
 bool RequireRight(StationContext& context, const QString& RightCode, const QString& Refusal, QWidget* parent) {

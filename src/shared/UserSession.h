@@ -1,15 +1,21 @@
 #pragma once
-#include "components/CurrentUser.h"
-
 #include <QDateTime>
 #include <QString>
 #include <memory>
+
+namespace components {
+class CurrentUser;
+}
+namespace db {
+class Connection;
+}
 
 // The logged-in user, the connection and the station's identity.
 struct UserSession {
   // ---- login and connection
   std::unique_ptr<components::CurrentUser> CurrentUser;
-  db::Connection& connection() { return CurrentUser->sqlconnection(); }
+  // Users of the component's own members include components/CurrentUser.h.
+  db::Connection& connection();
 
   // ---- station identity and the server clock
   QString StationCode = QStringLiteral("DR");

@@ -1,6 +1,7 @@
 #include "frmTransaction_UserValidation.h"
 
 #include "CommonServices.h"
+#include "HospitalSettings.h"
 #include "StationContext.h"
 #include "WindowParts.h"
 #include "ui/MsgBox.h"

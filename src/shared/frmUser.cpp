@@ -3,6 +3,7 @@
 #include "CommonServices.h"
 #include "StationContext.h"
 #include "WindowParts.h"
+#include "db/Connection.h"
 #include "ui/FlexGrid.h"
 #include "ui/GridFill.h"
 #include "ui/KeyFilter.h"

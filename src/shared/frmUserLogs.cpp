@@ -1,6 +1,7 @@
 #include "frmUserLogs.h"
 
 #include "CommonServices.h"
+#include "HospitalSettings.h"
 #include "ReportOpening.h"
 #include "StationContext.h"
 #include "WindowParts.h"

@@ -3,6 +3,8 @@
 #include "CommonServices.h"
 #include "StationContext.h"
 #include "WindowParts.h"
+#include "components/CurrentUser.h"
+#include "db/Connection.h"
 #include "frmUser.h"
 #include "ui/FlexGrid.h"
 #include "ui/KeyFilter.h"

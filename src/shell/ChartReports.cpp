@@ -1,9 +1,11 @@
 // The chart's station reports: a double-click on the report list opens the
 // report of that row's type.
 #include "CommonServices.h"
+#include "HospitalSettings.h"
 #include "ReportOpening.h"
 #include "StationContext.h"
 #include "UserRights.h"
+#include "db/Connection.h"
 #include "frmFinal.h"
 #include "frmReport.h"
 #include "ui/FlexGrid.h"

@@ -1,9 +1,13 @@
 // The chart's action bar with its department gates, and its hot keys.
 #include "CommonServices.h"
+#include "HospitalSettings.h"
 #include "PatientStatus.h"
 #include "ReportOpening.h"
 #include "StationContext.h"
+#include "SystemParameters.h"
 #include "UserRights.h"
+#include "components/CurrentUser.h"
+#include "db/Connection.h"
 #include "db/DateText.h"
 #include "frmFinal.h"
 #include "ui/FlexGrid.h"

@@ -1,6 +1,7 @@
 // The main window's "Charge Slip Setting" and its dialog on the demo counter
 // (1045; slips C1036D to C1045D are used).
 #include "ChargeFixture.h"
+#include "SystemParameters.h"
 #include "TestRegistry.h"
 #include "TestUi.h"
 #include "frmChargeSlipVerification.h"

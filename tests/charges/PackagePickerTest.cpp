@@ -3,6 +3,7 @@
 #include "ChargeFixture.h"
 #include "PackageModel.h"
 #include "PackagePicker.h"
+#include "SystemParameters.h"
 #include "TestRegistry.h"
 #include "frmListPackage.h"
 #include "frmSpecimenEntry.h"

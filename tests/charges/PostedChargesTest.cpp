@@ -5,6 +5,7 @@
 #include "ReportOpening.h"
 #include "TestRegistry.h"
 #include "TestUi.h"
+#include "components/CurrentUser.h"
 #include "mdiDRMenu.h"
 
 #include <QApplication>

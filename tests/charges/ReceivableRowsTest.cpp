@@ -2,6 +2,7 @@
 // department list and duplicates.
 #include "../shell/ChartFixture.h"
 #include "ChargeLookup.h"
+#include "HospitalSettings.h"
 #include "ReceivableRows.h"
 #include "TestRegistry.h"
 #include "ui/EntryGridEditor.h"

@@ -2,6 +2,7 @@
 // one transaction that stores the record, its babies and the log line.
 #include "BabyGrid.h"
 #include "DeliveryFixture.h"
+#include "HospitalSettings.h"
 #include "TestRegistry.h"
 #include "ui/DateTimePicker.h"
 #include "ui/FlexGrid.h"

@@ -6,6 +6,7 @@
 #include "MainReports.h"
 #include "ReportOpening.h"
 #include "StationWindows.h"
+#include "SystemParameters.h"
 #include "TestRegistry.h"
 #include "frmChart.h"
 #include "frmPatientIndex.h"

@@ -1,5 +1,6 @@
 #include "RequestFixture.h"
 #include "TestRegistry.h"
+#include "components/CurrentUser.h"
 
 using requests::ExamList;
 using requests::RequestTab;

@@ -1,5 +1,6 @@
 #include "RequestFixture.h"
 #include "TestRegistry.h"
+#include "components/CurrentUser.h"
 
 #include "frmExamPicker.h"
 

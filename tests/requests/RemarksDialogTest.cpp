@@ -1,3 +1,4 @@
+#include "HospitalSettings.h"
 #include "RequestFixture.h"
 #include "TestRegistry.h"
 

@@ -1,6 +1,7 @@
 // Charge-slip numbers: the formats the parameters select, the used-number skip,
 // and the draw inside the save's transaction.
 #include "ChargeSlip.h"
+#include "SystemParameters.h"
 #include "TestRegistry.h"
 #include "TestStation.h"
 #include "db/DbError.h"

@@ -1,4 +1,5 @@
 #include "HospitalSettings.h"
+#include "SystemParameters.h"
 #include "TestRegistry.h"
 #include "TestStation.h"
 #include "db/DiagnosticLog.h"

@@ -1,6 +1,7 @@
 #include "components/PatientSearch.h"
 #include "ChartPatient.h"
 #include "PatientStatus.h"
+#include "SystemParameters.h"
 #include "TestRegistry.h"
 #include "TestStation.h"
 #include "TestUi.h"

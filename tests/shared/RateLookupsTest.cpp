@@ -1,4 +1,6 @@
+#include "HospitalSettings.h"
 #include "RateLookups.h"
+#include "SystemParameters.h"
 #include "TestRegistry.h"
 #include "TestStation.h"
 #include "TestUi.h"

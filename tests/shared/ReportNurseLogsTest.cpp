@@ -1,3 +1,4 @@
+#include "HospitalSettings.h"
 #include "ReportOpening.h"
 #include "TestRegistry.h"
 #include "TestStation.h"

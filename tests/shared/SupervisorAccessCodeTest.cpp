@@ -2,6 +2,7 @@
 #include "TestStation.h"
 #include "TestUi.h"
 #include "ValidationLoop.h"
+#include "components/CurrentUser.h"
 #include "frmSupervisorAccessCode.h"
 
 #include <QLineEdit>

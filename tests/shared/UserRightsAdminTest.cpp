@@ -2,6 +2,7 @@
 #include "TestStation.h"
 #include "TestUi.h"
 #include "UserRights.h"
+#include "components/CurrentUser.h"
 #include "frmUser.h"
 #include "frmUserRights.h"
 #include "ui/FlexGrid.h"

@@ -1,6 +1,7 @@
 #include "TestRegistry.h"
 #include "TestStation.h"
 #include "UserRights.h"
+#include "components/CurrentUser.h"
 #include "db/DbError.h"
 
 #include <QTest>

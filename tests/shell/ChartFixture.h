@@ -11,6 +11,8 @@
 #include "TestDatabase.h"
 #include "TestUi.h"
 #include "WindowRegistry.h"
+#include "components/CurrentUser.h"
+#include "db/Connection.h"
 #include "frmFinal.h"
 #include "frmSearch.h"
 #include "frmTransaction_UserValidation.h"

@@ -1,6 +1,8 @@
+#include "components/CurrentUser.h"
 #include "components/ICDSearch.h"
 #include "components/PatientSearch.h"
 #include "ChartFixture.h"
+#include "HospitalSettings.h"
 #include "ReportOpening.h"
 #include "TestRegistry.h"
 

@@ -1,4 +1,5 @@
 #include "components/ChargeSlipPicker.h"
+#include "components/CurrentUser.h"
 #include "components/NursingActivities.h"
 #include "components/KeyPress.h"
 #include "components/LabViewer.h"

@@ -9,7 +9,9 @@
 #include "TestDatabase.h"
 #include "TestUi.h"
 #include "WindowRegistry.h"
+#include "components/CurrentUser.h"
 #include "components/LoginDialog.h"
+#include "db/Connection.h"
 #include "mdiDRMenu.h"
 
 #include <QLineEdit>

@@ -1,4 +1,5 @@
 #include "ChartFixture.h"
+#include "HospitalSettings.h"
 #include "ReportOpening.h"
 #include "TestRegistry.h"
 #include "frmReport.h"

@@ -5,6 +5,8 @@
 // cleanup(), and reaches both through db_ and ctx_.
 #include "StationContext.h"
 #include "TestDatabase.h"
+#include "components/CurrentUser.h"
+#include "db/Connection.h"
 
 #include <memory>
 
