@@ -32,6 +32,46 @@ class ExamListTest : public QObject {
     for (int i = 0; i < list.count(); ++i) QVERIFY(!list.isTicked(i));
   }
 
+  // A catalogue added at once reads as the same lines added one by one: the
+  // list's own order, every line unticked with the same tick box.
+  void manyLinesReadAsLinesAddedOneByOne_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("mixed case") << QStringList{"Urinalysis", "cbc", "Complete blood count", "CBC", "Hbsag screening"};
+    QTest::newRow("blanks and apostrophes") << QStringList{"Widal's test    LB SER   7", " Pap smear", "Pap smear",
+                                                           "O'Sullivan glucose",         "Pap smear ", "Abo typing"};
+    QTest::newRow("non-ASCII letters") << QStringList{"Ñame allergy panel", "Nasal swab",        "Ösophagus x-ray",
+                                                      "Ultrasound",         "Éclampsia profile", "Zinc"};
+    QTest::newRow("the same line twice") << QStringList{"Chest pa", "Abdomen", "Chest pa"};
+    QTest::newRow("one line") << QStringList{"Pelvimetry"};
+  }
+  void manyLinesReadAsLinesAddedOneByOne() {
+    QFETCH(QStringList, texts);
+    ExamList oneByOne;
+    for (const QString& text : texts) oneByOne.addLine(text);
+    ExamList atOnce;
+    atOnce.addLines(texts);
+    QCOMPARE(lines(atOnce), lines(oneByOne));
+    for (int i = 0; i < atOnce.count(); ++i) {
+      QCOMPARE(atOnce.item(i)->flags(), oneByOne.item(i)->flags());
+      QCOMPARE(atOnce.item(i)->data(Qt::CheckStateRole), oneByOne.item(i)->data(Qt::CheckStateRole));
+    }
+    // Lines added to a list that has some already go to their places among them.
+    ExamList twice;
+    twice.addLines(texts.mid(0, 1));
+    twice.item(0)->setCheckState(Qt::Checked);
+    twice.addLines(texts.mid(1));
+    QCOMPARE(lines(twice), lines(oneByOne));
+    QStringList ticked;
+    for (int i = 0; i < twice.count(); ++i)
+      if (twice.isTicked(i)) ticked << twice.item(i)->text();
+    QCOMPARE(ticked, QStringList{texts.first()});
+    QVERIFY(twice.isSortingEnabled());
+    // A line added later still finds its place.
+    atOnce.addLine("Magnesium");
+    oneByOne.addLine("Magnesium");
+    QCOMPARE(lines(atOnce), lines(oneByOne));
+  }
+
   void aClickTogglesTheLineAndReportsIt() {
     ExamList list;
     list.addLine("Chest pa");
