@@ -8,6 +8,9 @@ constexpr int kDescriptionWidth = 45;
 // Blanks between the longest description and the department code.
 constexpr int kGap = 5;
 
+char16_t asciiUpper(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c; }
+char16_t asciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; }
+
 // The first character upper case, the next 44 lower case, then trimmed: a
 // leading blank keeps the first visible letter in lower case.
 QString capitalised(const QString& description) {
@@ -16,14 +19,17 @@ QString capitalised(const QString& description) {
   // other letters take Qt's full case mapping.
   for (QChar c : cut)
     if (c.unicode() > 0x7f) return (cut.left(1).toUpper() + cut.mid(1).toLower()).trimmed();
-  QChar* letter = cut.data();
-  for (qsizetype i = 0; i < cut.size(); ++i) letter[i] = i == 0 ? letter[i].toUpper() : letter[i].toLower();
+  char16_t* letter = reinterpret_cast<char16_t*>(cut.data());
+  for (qsizetype i = 0; i < cut.size(); ++i) letter[i] = i == 0 ? asciiUpper(letter[i]) : asciiLower(letter[i]);
   return cut.trimmed();
 }
 
-QString descriptionPart(const QString& description) {
-  const QString text = capitalised(description);
-  return text + QString(kDescriptionWidth - text.size() + kGap, u' ');
+// A line begins with the description padded to the department code's column.
+QString lineStartingWith(const QString& description, qsizetype rest) {
+  QString line = capitalised(description);
+  line.reserve(kDescriptionWidth + kGap + rest);
+  line.resize(kDescriptionWidth + kGap, u' ');
+  return line;
 }
 
 QString codePart(const QString& code) { return code.size() < 4 ? code.rightJustified(4, u' ') : code; }
@@ -31,12 +37,23 @@ QString codePart(const QString& code) { return code.size() < 4 ? code.rightJusti
 }  // namespace
 
 QString LabCatalogItemLine(const QString& Description, const QString& SectionCode, const QString& Code) {
-  const QString section = SectionCode.trimmed().size() < 3 ? SectionCode.trimmed().leftJustified(3, u' ') : SectionCode;
-  return descriptionPart(Description) + "LB" + section + codePart(Code);
+  const QString trimmedSection = SectionCode.trimmed();
+  const QString section = trimmedSection.size() < 3 ? trimmedSection.leftJustified(3, u' ') : SectionCode;
+  const QString code = codePart(Code);
+  QString line = lineStartingWith(Description, 2 + section.size() + code.size());
+  line += u"LB";
+  line += section;
+  line += code;
+  return line;
 }
 
 QString CatalogItemLine(const QString& Description, const QString& DeptCode, const QString& Code) {
-  return descriptionPart(Description) + DeptCode + " " + codePart(Code);
+  const QString code = codePart(Code);
+  QString line = lineStartingWith(Description, DeptCode.size() + 1 + code.size());
+  line += DeptCode;
+  line += u' ';
+  line += code;
+  return line;
 }
 
 QString OtherDepartmentLine(const QString& ItemName, const QString& RevenueID) {
