@@ -4,12 +4,15 @@
 // drawn grey (the header row also bold). The grid keeps its own current cell:
 // use row()/col() and setRow()/setCol(), not QTableWidget's current item.
 // Sizes are in twips. Indexes out of range throw std::out_of_range.
+#include <QBrush>
 #include <QColor>
 #include <QPixmap>
 #include <QStringList>
 #include <QTableWidget>
 #include <QVariant>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace ui {
 
@@ -58,8 +61,9 @@ class FlexGrid : public QTableWidget {
   void setCellBackColor(int row, int col, const QColor& color);
   QColor cellForeColor(int row, int col) const;
   void setCellForeColor(int row, int col, const QColor& color);
-  // Colours the row's cells outside the fixed columns.
+  // Colour the row's cells outside the fixed columns, the view told once.
   void setRowBackColor(int row, const QColor& color);
+  void setRowColors(int row, const QColor& fore, const QColor& back);
   bool cellFontBold(int row, int col) const;
   void setCellFontBold(int row, int col, bool bold);
   // Alignment of the column's cells outside the fixed rows; left by default.
@@ -131,6 +135,12 @@ class FlexGrid : public QTableWidget {
   void checkCol(int col) const;
   QTableWidgetItem* cellItem(int row, int col);
   static QTableWidgetItem* newCell();
+  // The model while its signals may be held back and sent as one block; null
+  // when the table sorts.
+  QObject* quietModel() const;
+  // Tells the view of cells changed while `quiet` was held back.
+  void announceCells(QObject* quiet, int firstRow, int firstCol, int lastRow, int lastCol);
+  void colourRow(int row, const std::vector<std::pair<int, QBrush>>& colours);
   QTableWidgetItem* rowHeaderItem(int row);
   QTableWidgetItem* colHeaderItem(int col);
   bool rowShown(int row) const;
