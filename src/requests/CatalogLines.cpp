@@ -11,23 +11,32 @@ constexpr int kGap = 5;
 char16_t asciiUpper(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c; }
 char16_t asciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; }
 
-// The first character upper case, the next 44 lower case, then trimmed: a
-// leading blank keeps the first visible letter in lower case.
-QString capitalised(const QString& description) {
-  QString cut = description.left(kDescriptionWidth);
-  // Plain ASCII, which is nearly every catalogue line, is cased in place;
+// Appends the description's first character upper case, the next 44 lower case,
+// then trimmed: a leading blank keeps the first visible letter in lower case.
+void appendCapitalised(QString& line, const QString& description) {
+  const QStringView cut = QStringView(description).left(kDescriptionWidth);
+  // Plain ASCII, which is nearly every catalogue line, is cased as it is copied;
   // other letters take Qt's full case mapping.
   for (QChar c : cut)
-    if (c.unicode() > 0x7f) return (cut.left(1).toUpper() + cut.mid(1).toLower()).trimmed();
-  char16_t* letter = reinterpret_cast<char16_t*>(cut.data());
-  for (qsizetype i = 0; i < cut.size(); ++i) letter[i] = i == 0 ? asciiUpper(letter[i]) : asciiLower(letter[i]);
-  return cut.trimmed();
+    if (c.unicode() > 0x7f) {
+      line += (cut.left(1).toString().toUpper() + cut.mid(1).toString().toLower()).trimmed();
+      return;
+    }
+  qsizetype begin = 0;
+  qsizetype end = cut.size();
+  while (begin < end && cut[begin].isSpace()) ++begin;
+  while (end > begin && cut[end - 1].isSpace()) --end;
+  const qsizetype at = line.size();
+  line.resize(at + end - begin);
+  char16_t* out = reinterpret_cast<char16_t*>(line.data()) + at;
+  for (qsizetype i = begin; i < end; ++i) *out++ = i == 0 ? asciiUpper(cut[i].unicode()) : asciiLower(cut[i].unicode());
 }
 
 // A line begins with the description padded to the department code's column.
 QString lineStartingWith(const QString& description, qsizetype rest) {
-  QString line = capitalised(description);
+  QString line;
   line.reserve(kDescriptionWidth + kGap + rest);
+  appendCapitalised(line, description);
   line.resize(kDescriptionWidth + kGap, u' ');
   return line;
 }
