@@ -52,7 +52,11 @@ void ExamList::addLines(const QStringList& texts) {
       item(i)->setCheckState(Qt::Unchecked);
     }
   }
-  emit model()->dataChanged(model()->index(0, 0), model()->index(count() - 1, 0));
+  {
+    // New lines, not changed ones: the list reports no itemChanged for them.
+    const QSignalBlocker unchanged(this);
+    emit model()->dataChanged(model()->index(0, 0), model()->index(count() - 1, 0));
+  }
   setSortingEnabled(true);
 }
 

@@ -49,7 +49,9 @@ class ExamListTest : public QObject {
     ExamList oneByOne;
     for (const QString& text : texts) oneByOne.addLine(text);
     ExamList atOnce;
+    QSignalSpy changed(&atOnce, &QListWidget::itemChanged);
     atOnce.addLines(texts);
+    QCOMPARE(changed.count(), 0);
     QCOMPARE(lines(atOnce), lines(oneByOne));
     for (int i = 0; i < atOnce.count(); ++i) {
       QCOMPARE(atOnce.item(i)->flags(), oneByOne.item(i)->flags());
