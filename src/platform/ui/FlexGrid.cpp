@@ -1,5 +1,6 @@
 #include "ui/FlexGrid.h"
 
+#include <QBrush>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -283,13 +284,13 @@ QColor FlexGrid::cellForeColor(int row, int col) const {
 
 void FlexGrid::setCellForeColor(int row, int col, const QColor& color) { cellItem(row, col)->setForeground(color); }
 
-void FlexGrid::setRowBackColor(int row, const QColor& color) { colourRow(row, {{Qt::BackgroundRole, color}}); }
+void FlexGrid::setRowBackColor(int row, const QColor& color) { colourRow(row, {{Qt::BackgroundRole, QBrush(color)}}); }
 
 void FlexGrid::setRowColors(int row, const QColor& fore, const QColor& back) {
-  colourRow(row, {{Qt::ForegroundRole, fore}, {Qt::BackgroundRole, back}});
+  colourRow(row, {{Qt::ForegroundRole, QBrush(fore)}, {Qt::BackgroundRole, QBrush(back)}});
 }
 
-void FlexGrid::colourRow(int row, const std::vector<std::pair<int, QBrush>>& colours) {
+void FlexGrid::colourRow(int row, const std::vector<std::pair<int, QVariant>>& brushes) {
   checkRow(row);
   if (cols() <= fixedCols_) return;
   QObject* const quiet = quietModel();
@@ -298,7 +299,7 @@ void FlexGrid::colourRow(int row, const std::vector<std::pair<int, QBrush>>& col
     const QSignalBlocker blocker(quiet);
     for (int col = fixedCols_; col < cols(); ++col) {
       QTableWidgetItem* cell = cellItem(row, col);
-      for (const auto& [role, brush] : colours) cell->setData(role, brush);
+      for (const auto& [role, brush] : brushes) cell->setData(role, brush);
     }
   }
   announceCells(quiet, row, fixedCols_, row, cols() - 1);

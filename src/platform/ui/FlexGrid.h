@@ -4,7 +4,6 @@
 // drawn grey (the header row also bold). The grid keeps its own current cell:
 // use row()/col() and setRow()/setCol(), not QTableWidget's current item.
 // Sizes are in twips. Indexes out of range throw std::out_of_range.
-#include <QBrush>
 #include <QColor>
 #include <QPixmap>
 #include <QStringList>
@@ -140,7 +139,8 @@ class FlexGrid : public QTableWidget {
   QObject* quietModel() const;
   // Tells the view of cells changed while `quiet` was held back.
   void announceCells(QObject* quiet, int firstRow, int firstCol, int lastRow, int lastCol);
-  void colourRow(int row, const std::vector<std::pair<int, QBrush>>& colours);
+  // Gives the row's cells outside the fixed columns each (role, brush) value.
+  void colourRow(int row, const std::vector<std::pair<int, QVariant>>& brushes);
   QTableWidgetItem* rowHeaderItem(int row);
   QTableWidgetItem* colHeaderItem(int col);
   bool rowShown(int row) const;
