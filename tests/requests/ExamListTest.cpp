@@ -3,6 +3,7 @@
 #include "TestRegistry.h"
 #include "ui/FlexGrid.h"
 
+#include <QLocale>
 #include <QSignalSpy>
 #include <QStyleOptionViewItem>
 #include <QTest>
@@ -25,6 +26,15 @@ class ExamListTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Lists sort by the locale's collation; one that is not plain code order shows
+  // a list sorted by anything else. Set before the first comparison, which fixes
+  // the collation for the process.
+  void initTestCase() {
+    savedLocale_ = QLocale();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  }
+  void cleanupTestCase() { QLocale::setDefault(savedLocale_); }
+
   void linesStaySortedAndUnticked() {
     ExamList list;
     for (const char* line : {"Urinalysis", "Complete blood count", "Hbsag screening"}) list.addLine(line);
@@ -167,6 +177,9 @@ class ExamListTest : public QObject {
     QCOMPARE(SignedNumberText(value), withSign);
     QCOMPARE(PlainNumberText(value), plain);
   }
+
+ private:
+  QLocale savedLocale_;
 };
 STATION_TEST(ExamListTest);
 #include "ExamListTest.moc"
