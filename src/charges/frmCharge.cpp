@@ -376,7 +376,7 @@ bool frmCharge::IsPackageRow(int Row) const { return !mshflexEntry->textMatrix(R
 void frmCharge::ColourPackageRows() {
   for (int row = 1; row < mshflexEntry->rows(); ++row) {
     if (!IsPackageRow(row)) continue;
-    for (int col = ColDept; col < mshflexEntry->cols(); ++col) mshflexEntry->setCellBackColor(row, col, kPackageColour);
+    mshflexEntry->setRowBackColor(row, kPackageColour);
   }
   if (context_.Parameters.HidePackageItemPrice()) HidePackagePrices();
 }

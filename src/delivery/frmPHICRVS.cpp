@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <utility>
 
 namespace {
 
@@ -27,6 +28,20 @@ const QString kProcedures =
     "LEFT OUTER JOIN MEDICARE..TBMEDRVS AS RVS ON RVS.NODE_KEY = MP.RVSCODE ";
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+// Upper case as QString::toUpper gives it. Descriptions are nearly all plain
+// ASCII, cased here in one pass; any other letter takes Qt's full case mapping.
+QString upperCased(QString text) {
+  bool lower = false;
+  for (QChar c : std::as_const(text)) {
+    if (c.unicode() > 0x7f) return text.toUpper();
+    lower = lower || (c >= u'a' && c <= u'z');
+  }
+  if (!lower) return text;
+  for (QChar& c : text)
+    if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - (u'a' - u'A'));
+  return text;
+}
 
 }  // namespace
 
@@ -91,7 +106,7 @@ ui::PickListDialog::Rows frmPHICRVS::findMatches(const QString& typed) {
                               {db::likeContains(typed), db::likeContains(typed)})
                         .rows();
   for (auto& row : rows)
-    if (!row[kDescriptionCol - 1].isNull()) row[kDescriptionCol - 1] = row[kDescriptionCol - 1].toString().toUpper();
+    if (!row[kDescriptionCol - 1].isNull()) row[kDescriptionCol - 1] = upperCased(row[kDescriptionCol - 1].toString());
   return rows;
 }
 

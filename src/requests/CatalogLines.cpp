@@ -8,22 +8,37 @@ constexpr int kDescriptionWidth = 45;
 // Blanks between the longest description and the department code.
 constexpr int kGap = 5;
 
-// The first character upper case, the next 44 lower case, then trimmed: a
-// leading blank keeps the first visible letter in lower case.
-QString capitalised(const QString& description) {
-  QString cut = description.left(kDescriptionWidth);
-  // Plain ASCII, which is nearly every catalogue line, is cased in place;
+char16_t asciiUpper(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c; }
+char16_t asciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; }
+
+// Appends the description's first character upper case, the next 44 lower case,
+// then trimmed: a leading blank keeps the first visible letter in lower case.
+void appendCapitalised(QString& line, const QString& description) {
+  const QStringView cut = QStringView(description).left(kDescriptionWidth);
+  // Plain ASCII, which is nearly every catalogue line, is cased as it is copied;
   // other letters take Qt's full case mapping.
   for (QChar c : cut)
-    if (c.unicode() > 0x7f) return (cut.left(1).toUpper() + cut.mid(1).toLower()).trimmed();
-  QChar* letter = cut.data();
-  for (qsizetype i = 0; i < cut.size(); ++i) letter[i] = i == 0 ? letter[i].toUpper() : letter[i].toLower();
-  return cut.trimmed();
+    if (c.unicode() > 0x7f) {
+      line += (cut.left(1).toString().toUpper() + cut.mid(1).toString().toLower()).trimmed();
+      return;
+    }
+  qsizetype begin = 0;
+  qsizetype end = cut.size();
+  while (begin < end && cut[begin].isSpace()) ++begin;
+  while (end > begin && cut[end - 1].isSpace()) --end;
+  const qsizetype at = line.size();
+  line.resize(at + end - begin);
+  char16_t* out = reinterpret_cast<char16_t*>(line.data()) + at;
+  for (qsizetype i = begin; i < end; ++i) *out++ = i == 0 ? asciiUpper(cut[i].unicode()) : asciiLower(cut[i].unicode());
 }
 
-QString descriptionPart(const QString& description) {
-  const QString text = capitalised(description);
-  return text + QString(kDescriptionWidth - text.size() + kGap, u' ');
+// A line begins with the description padded to the department code's column.
+QString lineStartingWith(const QString& description, qsizetype rest) {
+  QString line;
+  line.reserve(kDescriptionWidth + kGap + rest);
+  appendCapitalised(line, description);
+  line.resize(kDescriptionWidth + kGap, u' ');
+  return line;
 }
 
 QString codePart(const QString& code) { return code.size() < 4 ? code.rightJustified(4, u' ') : code; }
@@ -31,12 +46,23 @@ QString codePart(const QString& code) { return code.size() < 4 ? code.rightJusti
 }  // namespace
 
 QString LabCatalogItemLine(const QString& Description, const QString& SectionCode, const QString& Code) {
-  const QString section = SectionCode.trimmed().size() < 3 ? SectionCode.trimmed().leftJustified(3, u' ') : SectionCode;
-  return descriptionPart(Description) + "LB" + section + codePart(Code);
+  const QString trimmedSection = SectionCode.trimmed();
+  const QString section = trimmedSection.size() < 3 ? trimmedSection.leftJustified(3, u' ') : SectionCode;
+  const QString code = codePart(Code);
+  QString line = lineStartingWith(Description, 2 + section.size() + code.size());
+  line += u"LB";
+  line += section;
+  line += code;
+  return line;
 }
 
 QString CatalogItemLine(const QString& Description, const QString& DeptCode, const QString& Code) {
-  return descriptionPart(Description) + DeptCode + " " + codePart(Code);
+  const QString code = codePart(Code);
+  QString line = lineStartingWith(Description, DeptCode.size() + 1 + code.size());
+  line += DeptCode;
+  line += u' ';
+  line += code;
+  return line;
 }
 
 QString OtherDepartmentLine(const QString& ItemName, const QString& RevenueID) {

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSignalBlocker>
+#include <algorithm>
 #include <memory>
 
 namespace requests {
@@ -13,11 +15,20 @@ ExamList::ExamList(QWidget* parent) : QListWidget(parent) {
 
 namespace {
 
+constexpr Qt::ItemFlags kLineFlags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
+
 QListWidgetItem* uncheckedLine(const QString& text) {
   auto* line = new QListWidgetItem(text);
-  line->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+  line->setFlags(kLineFlags);
   line->setCheckState(Qt::Unchecked);
   return line;
+}
+
+// The order a sorted list keeps its lines in: QListWidgetItem compares display
+// texts with the locale's collation.
+void sortAsTheListDoes(QStringList& texts) {
+  std::sort(texts.begin(), texts.end(),
+            [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
 }
 
 }  // namespace
@@ -25,8 +36,33 @@ QListWidgetItem* uncheckedLine(const QString& text) {
 void ExamList::addLine(const QString& text) { addItem(uncheckedLine(text)); }
 
 void ExamList::addLines(const QStringList& texts) {
-  // A sorted list inserts each line at its place; a catalogue of thousands is
-  // added unsorted and sorted once.
+  if (texts.isEmpty()) return;
+  if (count() > 0) return addAmongLines(texts);
+  // An empty list takes the catalogue already sorted, in one insertion: no
+  // search, sort or view update per line.
+  QStringList sorted = texts;
+  sortAsTheListDoes(sorted);
+  setSortingEnabled(false);
+  addItems(sorted);
+  {
+    // The view hears of the new lines' tick boxes once, below.
+    const QSignalBlocker quiet(model());
+    for (int i = 0; i < count(); ++i) {
+      item(i)->setFlags(kLineFlags);
+      item(i)->setCheckState(Qt::Unchecked);
+    }
+  }
+  {
+    // New lines, not changed ones: the list reports no itemChanged for them.
+    const QSignalBlocker unchanged(this);
+    emit model()->dataChanged(model()->index(0, 0), model()->index(count() - 1, 0));
+  }
+  setSortingEnabled(true);
+}
+
+void ExamList::addAmongLines(const QStringList& texts) {
+  // Added one by one, each line would be searched for its place; the list is
+  // sorted once instead.
   setSortingEnabled(false);
   for (const QString& text : texts) addItem(uncheckedLine(text));
   setSortingEnabled(true);

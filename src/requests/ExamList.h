@@ -31,6 +31,9 @@ class ExamList : public QListWidget {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void addAmongLines(const QStringList& texts);
 };
 
 }  // namespace requests

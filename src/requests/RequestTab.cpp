@@ -14,6 +14,7 @@
 #include "SystemParameters.h"
 #include "WindowRegistry.h"
 #include "db/Connection.h"
+#include "db/DbError.h"
 #include "db/DiagnosticLog.h"
 #include "frmExamPicker.h"
 #include "frmRemarks.h"
@@ -44,6 +45,54 @@ void runStep(const char* step, const std::function<void()>& action) {
   } catch (const std::exception& e) {
     diag::log(QStringLiteral("Request tab set-up, %1").arg(step), ErrorDescription(e));
   }
+}
+
+// Catalogues are read by field position, each name looked up once rather than on
+// every row; a name the catalogue lacks fails as reading it by name would.
+int fieldIndex(const db::Recordset& records, const QString& name) {
+  const QStringList& names = records.columnNames();
+  for (int i = 0; i < names.size(); ++i)
+    if (names[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+  throw db::DbError(QStringLiteral("Item cannot be found in the collection (field %1).").arg(name));
+}
+
+QString fieldText(const std::vector<QVariant>& row, int field) {
+  const QVariant& value = row[std::size_t(field)];
+  return value.isNull() ? QString() : value.toString();
+}
+
+// The lines of a catalogue's active exams (only the common ones when asked), the
+// department code after each description.
+QStringList catalogueLines(const db::Recordset& exams, const QString& deptCode, bool commonOnly) {
+  QStringList lines;
+  if (exams.isEmpty()) return lines;
+  const int status = fieldIndex(exams, "Status");
+  const int common = commonOnly ? fieldIndex(exams, "Common") : -1;
+  const int description = fieldIndex(exams, "Description");
+  const int code = fieldIndex(exams, "Code");
+  for (const std::vector<QVariant>& exam : exams.rows()) {
+    if (fieldText(exam, status) != "A" || (commonOnly && fieldText(exam, common) != "Y")) continue;
+    lines << CatalogItemLine(fieldText(exam, description), deptCode, fieldText(exam, code));
+  }
+  return lines;
+}
+
+// The laboratory list's lines: common, active exams with their sections.
+QStringList laboratoryLines(const db::Recordset& exams) {
+  QStringList lines;
+  if (exams.isEmpty()) return lines;
+  const int status = fieldIndex(exams, "Status");
+  const int common = fieldIndex(exams, "Common");
+  const int description = fieldIndex(exams, "Description");
+  const int section = fieldIndex(exams, "sectioncode");
+  const int code = fieldIndex(exams, "Code");
+  for (const std::vector<QVariant>& exam : exams.rows()) {
+    if (fieldText(exam, status) != "A" || fieldText(exam, common) != "Y") continue;
+    const QVariant& name = exam[std::size_t(description)];
+    lines << LabCatalogItemLine(name.isNull() ? QStringLiteral(" ") : name.toString(), fieldText(exam, section),
+                                fieldText(exam, code));
+  }
+  return lines;
 }
 
 }  // namespace
@@ -209,26 +258,10 @@ void RequestTab::emptyLists() {
 
 void RequestTab::loadCatalogues() {
   runStep("STATION..LaboratoryExams", [this] {
-    const db::Recordset exams = context_.connection().open("STATION..LaboratoryExams");
-    QStringList lines;
-    for (db::Recordset r = exams; !r.eof(); r.moveNext()) {
-      if (r.text("Status") != "A" || r.text("Common") != "Y") continue;
-      const db::Field description = r.field("Description");
-      lines << LabCatalogItemLine(description.isNull() ? QStringLiteral(" ") : description.toString(),
-                                  r.text("sectioncode"), r.text("Code"));
-    }
-    lstListLaboratory->addLines(lines);
+    lstListLaboratory->addLines(laboratoryLines(context_.connection().open("STATION..LaboratoryExams")));
   });
   auto common = [this](const char* catalogue, ExamList& list, const char* dept) {
-    runStep(catalogue, [&] {
-      const db::Recordset exams = context_.connection().open(catalogue);
-      QStringList lines;
-      for (db::Recordset r = exams; !r.eof(); r.moveNext()) {
-        if (r.text("Status") != "A" || r.text("Common") != "Y") continue;
-        lines << CatalogItemLine(r.text("Description"), dept, r.text("Code"));
-      }
-      list.addLines(lines);
-    });
+    runStep(catalogue, [&] { list.addLines(catalogueLines(context_.connection().open(catalogue), dept, true)); });
   };
   common("STATION..XrayExams", *lstListXray, "XR");
   common("STATION..UltraExams", *lstListUltra, "US");
@@ -240,13 +273,7 @@ void RequestTab::loadCatalogues() {
 }
 
 void RequestTab::loadCatalogue(const QString& catalogue, ExamList& list, const QString& DeptCode) {
-  const db::Recordset exams = context_.connection().open(catalogue);
-  QStringList lines;
-  for (db::Recordset r = exams; !r.eof(); r.moveNext()) {
-    if (r.text("Status") != "A") continue;
-    lines << CatalogItemLine(r.text("Description"), DeptCode, r.text("Code"));
-  }
-  list.addLines(lines);
+  list.addLines(catalogueLines(context_.connection().open(catalogue), DeptCode, false));
 }
 
 void RequestTab::loadOtherDepartments() {

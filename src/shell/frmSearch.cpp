@@ -393,11 +393,7 @@ void frmSearch::ColourPatientRows() {
     if (billed) grid.setTextMatrix(row, ColCashBasis, "0");
     const bool cashBasis = !billed && isCashBasisFlag(grid.textMatrix(row, ColCashBasis));
     const QColor fore = billed ? kBilled : cashBasis ? kCashBasis : plain;
-    const QColor back = row % 2 == 1 ? kOddRow : kEvenRow;
-    for (int col = 1; col < grid.cols(); ++col) {
-      grid.setCellForeColor(row, col, fore);
-      grid.setCellBackColor(row, col, back);
-    }
+    grid.setRowColors(row, fore, row % 2 == 1 ? kOddRow : kEvenRow);
   }
 }
 

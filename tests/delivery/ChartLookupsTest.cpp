@@ -269,6 +269,32 @@ class ChartLookupsTest : public QObject {
       QVERIFY(testsupport::messages().isEmpty());
   }
 
+  // Descriptions are listed upper case, as Qt cases them, whatever letters they hold.
+  void thePickerListsDescriptionsUpperCase_data() {
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("listed");
+    QTest::newRow("mixed case, apostrophe") << "Excision of Bartholin's cyst"
+                                            << "EXCISION OF BARTHOLIN'S CYST";
+    QTest::newRow("already upper case, trailing blanks") << "CERCLAGE, CERVIX   "
+                                                         << "CERCLAGE, CERVIX   ";
+    QTest::newRow("non-ASCII letters") << "Reparación de la señora, ß"
+                                       << "REPARACIÓN DE LA SEÑORA, SS";
+    QTest::newRow("digits and signs only") << "12-34 (5%)"
+                                           << "12-34 (5%)";
+    QTest::newRow("empty") << ""
+                           << "";
+  }
+  void thePickerListsDescriptionsUpperCase() {
+    QFETCH(QString, description);
+    QFETCH(QString, listed);
+    testsupport::UiTestMode mode;
+    DeliveryFixture f;
+    f.connection().execute("INSERT INTO MEDICARE..tbMed_Procedures (RVSCode, Description) VALUES (?, ?), (?, NULL)",
+                           {"77001", description, "77002"});
+    frmPHICRVS picker(f.context, "7700");
+    QCOMPARE(::listed(picker), QStringList({"77001|" + listed + "|", "77002||"}));
+  }
+
   void anEmptyKeyListsEveryProcedure() {
     testsupport::UiTestMode mode;
     DeliveryFixture f;

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
+#include <algorithm>
 #include <stdexcept>
 
 #include "TestRegistry.h"
@@ -276,6 +277,59 @@ class FlexGridTest : public QObject {
     QVERIFY(grid.cellBackColor(3, 1) != lightBlue);
     grid.setCellForeColor(2, 1, Qt::red);
     QCOMPARE(grid.cellForeColor(2, 1), QColor(Qt::red));
+  }
+
+  // A row coloured at once reads as its cells coloured one by one, and the view
+  // hears of every cell of the row.
+  void rowColoursReadAsCellByCellColours_data() {
+    QTest::addColumn<int>("fixedCols");
+    QTest::addColumn<bool>("sorting");
+    QTest::addColumn<int>("row");
+    QTest::newRow("one fixed column") << 1 << false << 2;
+    QTest::newRow("no fixed column") << 0 << false << 1;
+    QTest::newRow("a row with empty cells") << 1 << false << 5;
+    QTest::newRow("a sorting table") << 1 << true << 3;
+  }
+  void rowColoursReadAsCellByCellColours() {
+    QFETCH(int, fixedCols);
+    QFETCH(bool, sorting);
+    QFETCH(int, row);
+    const QColor billed(0, 0, 192);
+    const QColor oddRow(255, 255, 238);
+    const auto prepare = [&](FlexGrid& grid, CellEvents& events) {
+      useGrid(grid, events);
+      grid.setRows(7);  // rows 5 and 6 have no cells yet
+      grid.setFixedCols(fixedCols);
+      grid.setTextMatrix(6, 2, "ÑATO, JOSÉ");
+      grid.setSortingEnabled(sorting);
+      events.log.clear();
+    };
+    FlexGrid byCell;
+    FlexGrid byRow;
+    CellEvents byCellEvents(byCell);
+    CellEvents byRowEvents(byRow);
+    prepare(byCell, byCellEvents);
+    prepare(byRow, byRowEvents);
+    for (int col = fixedCols; col < byCell.cols(); ++col) {
+      byCell.setCellForeColor(row, col, billed);
+      byCell.setCellBackColor(row, col, oddRow);
+    }
+    QSignalSpy changed(byRow.model(), &QAbstractItemModel::dataChanged);
+    byRow.setRowColors(row, billed, oddRow);
+    QCOMPARE(describe(byRow, byRowEvents), describe(byCell, byCellEvents));
+    for (int col = fixedCols; col < byRow.cols(); ++col) {
+      const bool heard = std::any_of(changed.cbegin(), changed.cend(), [&](const QList<QVariant>& signal) {
+        const auto topLeft = signal[0].value<QModelIndex>();
+        const auto bottomRight = signal[1].value<QModelIndex>();
+        return topLeft.row() <= row && row <= bottomRight.row() && topLeft.column() <= col &&
+               col <= bottomRight.column();
+      });
+      QVERIFY2(heard, qPrintable(QStringLiteral("cell %1,%2 changed unheard").arg(row).arg(col)));
+    }
+    // The background alone, over colours already there.
+    for (int col = fixedCols; col < byCell.cols(); ++col) byCell.setCellBackColor(row, col, Qt::white);
+    byRow.setRowBackColor(row, Qt::white);
+    QCOMPARE(describe(byRow, byRowEvents), describe(byCell, byCellEvents));
   }
 
   void findRowSearchesDataRows_data() {

@@ -3,6 +3,7 @@
 #include "TestRegistry.h"
 #include "ui/FlexGrid.h"
 
+#include <QLocale>
 #include <QSignalSpy>
 #include <QStyleOptionViewItem>
 #include <QTest>
@@ -25,11 +26,62 @@ class ExamListTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Lists sort by the locale's collation; one that is not plain code order shows
+  // a list sorted by anything else. Set before the first comparison, which fixes
+  // the collation for the process.
+  void initTestCase() {
+    savedLocale_ = QLocale();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  }
+  void cleanupTestCase() { QLocale::setDefault(savedLocale_); }
+
   void linesStaySortedAndUnticked() {
     ExamList list;
     for (const char* line : {"Urinalysis", "Complete blood count", "Hbsag screening"}) list.addLine(line);
     QCOMPARE(lines(list), QStringList({"Complete blood count", "Hbsag screening", "Urinalysis"}));
     for (int i = 0; i < list.count(); ++i) QVERIFY(!list.isTicked(i));
+  }
+
+  // A catalogue added at once reads as the same lines added one by one: the
+  // list's own order, every line unticked with the same tick box.
+  void manyLinesReadAsLinesAddedOneByOne_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("mixed case") << QStringList{"Urinalysis", "cbc", "Complete blood count", "CBC", "Hbsag screening"};
+    QTest::newRow("blanks and apostrophes") << QStringList{"Widal's test    LB SER   7", " Pap smear", "Pap smear",
+                                                           "O'Sullivan glucose",         "Pap smear ", "Abo typing"};
+    QTest::newRow("non-ASCII letters") << QStringList{"Ñame allergy panel", "Nasal swab",        "Ösophagus x-ray",
+                                                      "Ultrasound",         "Éclampsia profile", "Zinc"};
+    QTest::newRow("the same line twice") << QStringList{"Chest pa", "Abdomen", "Chest pa"};
+    QTest::newRow("one line") << QStringList{"Pelvimetry"};
+  }
+  void manyLinesReadAsLinesAddedOneByOne() {
+    QFETCH(QStringList, texts);
+    ExamList oneByOne;
+    for (const QString& text : texts) oneByOne.addLine(text);
+    ExamList atOnce;
+    QSignalSpy changed(&atOnce, &QListWidget::itemChanged);
+    atOnce.addLines(texts);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(lines(atOnce), lines(oneByOne));
+    for (int i = 0; i < atOnce.count(); ++i) {
+      QCOMPARE(atOnce.item(i)->flags(), oneByOne.item(i)->flags());
+      QCOMPARE(atOnce.item(i)->data(Qt::CheckStateRole), oneByOne.item(i)->data(Qt::CheckStateRole));
+    }
+    // Lines added to a list that has some already go to their places among them.
+    ExamList twice;
+    twice.addLines(texts.mid(0, 1));
+    twice.item(0)->setCheckState(Qt::Checked);
+    twice.addLines(texts.mid(1));
+    QCOMPARE(lines(twice), lines(oneByOne));
+    QStringList ticked;
+    for (int i = 0; i < twice.count(); ++i)
+      if (twice.isTicked(i)) ticked << twice.item(i)->text();
+    QCOMPARE(ticked, QStringList{texts.first()});
+    QVERIFY(twice.isSortingEnabled());
+    // A line added later still finds its place.
+    atOnce.addLine("Magnesium");
+    oneByOne.addLine("Magnesium");
+    QCOMPARE(lines(atOnce), lines(oneByOne));
   }
 
   void aClickTogglesTheLineAndReportsIt() {
@@ -125,6 +177,9 @@ class ExamListTest : public QObject {
     QCOMPARE(SignedNumberText(value), withSign);
     QCOMPARE(PlainNumberText(value), plain);
   }
+
+ private:
+  QLocale savedLocale_;
 };
 STATION_TEST(ExamListTest);
 #include "ExamListTest.moc"

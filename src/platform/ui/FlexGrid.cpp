@@ -1,5 +1,6 @@
 #include "ui/FlexGrid.h"
 
+#include <QBrush>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include <QToolTip>
 #include <memory>
 #include <stdexcept>
+#include <typeinfo>
 
 #include "ui/Twips.h"
 
@@ -45,6 +47,12 @@ class GridCell final : public QTableWidgetItem {
  private:
   bool textOnly_ = true;
 };
+
+// A cell the grid made that holds nothing but its text. Compared by exact type,
+// which costs far less than a cast on every cell of a long list.
+bool isPlainCell(const QTableWidgetItem* cell) {
+  return cell && typeid(*cell) == typeid(GridCell) && static_cast<const GridCell*>(cell)->textOnly();
+}
 
 [[noreturn]] void outOfRange(const char* what, int index, int count) {
   throw std::out_of_range(QStringLiteral("FlexGrid: %1 %2 out of range 0..%3")
@@ -276,9 +284,25 @@ QColor FlexGrid::cellForeColor(int row, int col) const {
 
 void FlexGrid::setCellForeColor(int row, int col, const QColor& color) { cellItem(row, col)->setForeground(color); }
 
-void FlexGrid::setRowBackColor(int row, const QColor& color) {
+void FlexGrid::setRowBackColor(int row, const QColor& color) { colourRow(row, {{Qt::BackgroundRole, QBrush(color)}}); }
+
+void FlexGrid::setRowColors(int row, const QColor& fore, const QColor& back) {
+  colourRow(row, {{Qt::ForegroundRole, QBrush(fore)}, {Qt::BackgroundRole, QBrush(back)}});
+}
+
+void FlexGrid::colourRow(int row, const std::vector<std::pair<int, QVariant>>& brushes) {
   checkRow(row);
-  for (int col = fixedCols_; col < cols(); ++col) setCellBackColor(row, col, color);
+  if (cols() <= fixedCols_) return;
+  QObject* const quiet = quietModel();
+  {
+    // The row reaches the view once, below, not once per cell and colour.
+    const QSignalBlocker blocker(quiet);
+    for (int col = fixedCols_; col < cols(); ++col) {
+      QTableWidgetItem* cell = cellItem(row, col);
+      for (const auto& [role, brush] : brushes) cell->setData(role, brush);
+    }
+  }
+  announceCells(quiet, row, fixedCols_, row, cols() - 1);
 }
 
 bool FlexGrid::cellFontBold(int row, int col) const {
@@ -345,17 +369,15 @@ void FlexGrid::clear() {
 void FlexGrid::clearRows() { setRows(fixedRows_); }
 
 void FlexGrid::replaceRows(int count, const RowTexts& rowTexts) {
-  // A sorting table moves rows as cells arrive, so it must hear of every cell.
-  QObject* const quietModel = isSortingEnabled() ? nullptr : model();
+  QObject* const quiet = quietModel();
   // Cells holding only their text are taken out before their rows go, to carry
   // the new texts: a long list refilled costs no cell made or freed.
   std::vector<std::unique_ptr<GridCell>> spare;
-  if (quietModel) {
-    const QSignalBlocker quiet(quietModel);
+  if (quiet) {
+    const QSignalBlocker blocker(quiet);
     for (int row = fixedRows_; row < rows(); ++row)
       for (int col = 0; col < cols(); ++col)
-        if (const auto* cell = dynamic_cast<const GridCell*>(item(row, col)); cell && cell->textOnly())
-          spare.emplace_back(static_cast<GridCell*>(takeItem(row, col)));
+        if (isPlainCell(item(row, col))) spare.emplace_back(static_cast<GridCell*>(takeItem(row, col)));
   }
   clearRows();
   const int first = rows();
@@ -365,7 +387,7 @@ void FlexGrid::replaceRows(int count, const RowTexts& rowTexts) {
   QStringList texts;
   {
     // The new cells reach the view as one block below, not one by one.
-    const QSignalBlocker quiet(quietModel);
+    const QSignalBlocker blocker(quiet);
     for (int i = 0; i < count; ++i) {
       texts.clear();
       rowTexts(i, texts);
@@ -377,7 +399,7 @@ void FlexGrid::replaceRows(int count, const RowTexts& rowTexts) {
       }
     }
   }
-  if (quietModel) emit model()->dataChanged(model()->index(first, 0), model()->index(first + count - 1, cols() - 1));
+  announceCells(quiet, first, 0, first + count - 1, cols() - 1);
 }
 
 QVariant FlexGrid::rowData(int row) const {
@@ -590,6 +612,15 @@ QTableWidgetItem* FlexGrid::cellItem(int row, int col) {
 }
 
 QTableWidgetItem* FlexGrid::newCell() { return new GridCell; }
+
+QObject* FlexGrid::quietModel() const {
+  // A sorting table moves rows as cells change, so it must hear of every cell.
+  return isSortingEnabled() ? nullptr : model();
+}
+
+void FlexGrid::announceCells(QObject* quiet, int firstRow, int firstCol, int lastRow, int lastCol) {
+  if (quiet) emit model()->dataChanged(model()->index(firstRow, firstCol), model()->index(lastRow, lastCol));
+}
 
 QTableWidgetItem* FlexGrid::rowHeaderItem(int row) {
   if (!verticalHeaderItem(row)) setVerticalHeaderItem(row, new QTableWidgetItem);

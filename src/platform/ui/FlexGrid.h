@@ -10,6 +10,8 @@
 #include <QTableWidget>
 #include <QVariant>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace ui {
 
@@ -58,8 +60,9 @@ class FlexGrid : public QTableWidget {
   void setCellBackColor(int row, int col, const QColor& color);
   QColor cellForeColor(int row, int col) const;
   void setCellForeColor(int row, int col, const QColor& color);
-  // Colours the row's cells outside the fixed columns.
+  // Colour the row's cells outside the fixed columns, the view told once.
   void setRowBackColor(int row, const QColor& color);
+  void setRowColors(int row, const QColor& fore, const QColor& back);
   bool cellFontBold(int row, int col) const;
   void setCellFontBold(int row, int col, bool bold);
   // Alignment of the column's cells outside the fixed rows; left by default.
@@ -131,6 +134,13 @@ class FlexGrid : public QTableWidget {
   void checkCol(int col) const;
   QTableWidgetItem* cellItem(int row, int col);
   static QTableWidgetItem* newCell();
+  // The model while its signals may be held back and sent as one block; null
+  // when the table sorts.
+  QObject* quietModel() const;
+  // Tells the view of cells changed while `quiet` was held back.
+  void announceCells(QObject* quiet, int firstRow, int firstCol, int lastRow, int lastCol);
+  // Gives the row's cells outside the fixed columns each (role, brush) value.
+  void colourRow(int row, const std::vector<std::pair<int, QVariant>>& brushes);
   QTableWidgetItem* rowHeaderItem(int row);
   QTableWidgetItem* colHeaderItem(int col);
   bool rowShown(int row) const;
