@@ -272,7 +272,7 @@ class SendOrdersTest : public QObject {
     QCOMPARE(line.field("Quantity").toDouble(), 3.0);
     QCOMPARE(line.field("Amount").toDouble(), 85.5);
     QCOMPARE(line.text("IsGeneric"), QString("N"));
-    QCOMPARE(line.text("RequestDate"), QString("2026-12-12 09:30:00"));
+    QCOMPARE(line.value("RequestDate"), QVariant(QDateTime(QDate(2026, 12, 12), QTime(9, 30))));
     QCOMPARE(line.field("PortableMachine").toInt(), 0);
     QVERIFY(line.field("Reason").isNull());
     QCOMPARE(line.text("RecordStatus"), QString(""));

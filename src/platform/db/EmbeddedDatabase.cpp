@@ -738,6 +738,7 @@ EmbeddedDriver::Cached& EmbeddedDriver::prepared(const QString& sql) {
   }
   Cached c;
   c.translation = translator_.translate(sql);
+  c.shape.told = c.translation.resultTypes;
   if (c.translation.kind == tsql::Translation::Kind::Statement) c.statement = prepare(c.translation.sql);
   if (cache_.size() >= kStatementCacheSize) {
     auto oldest = cache_.find(recentUse_.back());
@@ -795,14 +796,30 @@ void bindValue(sqlite3_stmt* statement, int index, const QVariant& bound) {
   sqlite3_bind_text(statement, index, utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
 }
 
-// Money and decimal columns read back as exact amounts even when SQLite stored a whole one as an integer.
-bool isExactNumberColumn(sqlite3_stmt* statement, int i) {
-  const char* declared = sqlite3_column_decltype(statement, i);
-  if (!declared) return false;
-  for (const char* prefix : {"MONEY", "SMALLMONEY", "DEC", "NUMERIC"})
+bool declaredAs(const char* declared, std::initializer_list<const char*> prefixes) {
+  for (const char* prefix : prefixes)
     if (qstrnicmp(declared, prefix, qstrlen(prefix)) == 0) return true;
   return false;
 }
+
+}  // namespace
+
+// Money and decimal columns read back as exact amounts even when SQLite stored a
+// whole one as an integer; date columns and date expressions as dates.
+EmbeddedDriver::ColumnKind EmbeddedDriver::columnKind(sqlite3_stmt* statement, int i,
+                                                      const std::vector<tsql::ServerType>& told) {
+  if (const char* declared = sqlite3_column_decltype(statement, i)) {
+    if (declaredAs(declared, {"MONEY", "SMALLMONEY", "DEC", "NUMERIC"})) return ColumnKind::Exact;
+    if (declaredAs(declared, {"DATETIME", "SMALLDATETIME"})) return ColumnKind::DateTime;
+    if (qstricmp(declared, "DATE") == 0) return ColumnKind::Date;
+    return ColumnKind::Plain;
+  }
+  const auto at = static_cast<std::size_t>(i);
+  if (at < told.size() && told[at].kind == tsql::ServerType::Kind::DateTime) return ColumnKind::DateTime;
+  return ColumnKind::Plain;
+}
+
+namespace {
 
 // Short texts that recur down a column (status flags, yes/no marks, section
 // codes) are converted once per run and then shared, which spares a string
@@ -848,11 +865,12 @@ class RecurringTexts {
 constexpr std::size_t kRowsBeforeSharing = 16;
 
 // `recurring` is null for the rows read without looking.
-QVariant columnValue(sqlite3_stmt* statement, int i, bool exact, RecurringTexts* recurring) {
+template <class Kind>
+QVariant columnValue(sqlite3_stmt* statement, int i, Kind kind, RecurringTexts* recurring) {
   switch (sqlite3_column_type(statement, i)) {
     case SQLITE_NULL: return {};
     case SQLITE_INTEGER:
-      if (exact) return QVariant(sqlite3_column_double(statement, i));
+      if (kind == Kind::Exact) return QVariant(sqlite3_column_double(statement, i));
       return QVariant(static_cast<qlonglong>(sqlite3_column_int64(statement, i)));
     case SQLITE_FLOAT: return QVariant(sqlite3_column_double(statement, i));
     case SQLITE_BLOB:
@@ -861,6 +879,11 @@ QVariant columnValue(sqlite3_stmt* statement, int i, bool exact, RecurringTexts*
     default: {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
       const int size = sqlite3_column_bytes(statement, i);
+      if (kind == Kind::DateTime || kind == Kind::Date) {
+        // A text that is no date stays as stored rather than becoming a wrong date.
+        if (const std::optional<QDateTime> dt = parseStoredText(text, size))
+          return kind == Kind::Date ? QVariant(dt->date()) : QVariant(*dt);
+      }
       return recurring ? recurring->text(text, size) : QString::fromUtf8(text, size);
     }
   }
@@ -881,12 +904,12 @@ Recordset EmbeddedDriver::step(sqlite3_stmt* statement, const Params& params, in
   if (!shape->known) {
     for (int i = 0; i < columns; ++i) {
       shape->names << QString::fromUtf8(sqlite3_column_name(statement, i));
-      shape->exact.push_back(isExactNumberColumn(statement, i));
+      shape->kinds.push_back(columnKind(statement, i, shape->told));
     }
     shape->known = true;
   }
   const QStringList& names = shape->names;
-  const std::vector<bool>& exact = shape->exact;
+  const std::vector<ColumnKind>& kinds = shape->kinds;
   std::vector<std::vector<QVariant>> rows;
   std::vector<RecurringTexts> recurring;
   for (;;) {
@@ -902,7 +925,7 @@ Recordset EmbeddedDriver::step(sqlite3_stmt* statement, const Params& params, in
     if (rows.size() == kRowsBeforeSharing) recurring.resize(static_cast<std::size_t>(columns));
     for (int i = 0; i < columns; ++i) {
       const auto at = static_cast<std::size_t>(i);
-      row.push_back(columnValue(statement, i, exact[at], recurring.empty() ? nullptr : &recurring[at]));
+      row.push_back(columnValue(statement, i, kinds[at], recurring.empty() ? nullptr : &recurring[at]));
     }
     rows.push_back(std::move(row));
   }
@@ -1051,6 +1074,7 @@ const EmbeddedDriver::ProcedureCode& EmbeddedDriver::procedureCode(const QString
       ProcedureStatement ps;
       ps.statement = prepare(text);
       code.statements.push_back(ps);
+      code.statements.back().shape.told = translator_.resultTypes(text);
       for (int p = 1; p <= sqlite3_bind_parameter_count(ps.statement); ++p) {
         const char* pname = sqlite3_bind_parameter_name(ps.statement, p);
         const int number = pname ? QByteArray(pname + 1).toInt() : p;

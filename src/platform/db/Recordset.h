@@ -72,4 +72,8 @@ class Recordset {
   bool atBof_ = false;
 };
 
+// The records with every date-time as lists show it (toListText in DateText.h),
+// for a grid filled as the records come.
+Recordset withListDates(const Recordset& records);
+
 }  // namespace db
