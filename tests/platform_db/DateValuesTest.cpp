@@ -57,6 +57,10 @@ class DateValuesTest : public QObject {
         << "SELECT DateofDelivery + 1 AS NextDay" + first << "NextDay" << at(2026, 12, 13, 20, 25);
     QTest::newRow("a day taken from GETDATE()") << "SELECT GETDATE() - 1"
                                                 << "" << at(2026, 12, 11, 9, 30);
+    QTest::newRow("DATEADD a day to a column")
+        << "SELECT DATEADD(day, 1, DateofDelivery)" + first << "" << at(2026, 12, 13, 20, 25);
+    QTest::newRow("DATEADD a month past a month's end") << "SELECT DATEADD(mm, 1, '2026-01-31')"
+                                                        << "" << at(2026, 2, 28);
     QTest::newRow("CONVERT text to datetime") << "SELECT CONVERT(datetime, '12/12/2026 8:25 PM')"
                                               << "" << at(2026, 12, 12, 20, 25);
     QTest::newRow("CAST text as datetime") << "SELECT CAST('2026-12-12 20:25' AS datetime)"

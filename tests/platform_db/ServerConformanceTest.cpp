@@ -236,6 +236,9 @@ class ServerConformanceTest : public QObject {
                                                 << QVariantList{"13/12/2026"} << "date and/or time";
     QTest::newRow("int + text that is no number")
         << "UPDATE BILLING..tbCharge SET Qty = Qty + N" << QVariantList{} << "'A' to data type int";
+    QTest::newRow("DATEADD by a part the server does not know")
+        << "UPDATE BILLING..tbCharge SET TransDate = DATEADD(fortnight, 1, TransDate)" << QVariantList{}
+        << "'fortnight' is not a recognized dateadd option";
   }
   void refusalsWriteNothing() {
     QFETCH(QString, sql);

@@ -4,7 +4,6 @@
 #include "db/DateText.h"
 #include "db/DbError.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace components {

@@ -388,6 +388,45 @@ void fnDateAdd(sqlite3_context* ctx, int, sqlite3_value** argv) {
   }
 }
 
+// DATEADD(part, n, date): n is cut to a whole number; a month past the end of a
+// shorter month lands on its last day, as on the server.
+void fnDateAddPart(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[1]) == SQLITE_NULL || sqlite3_value_type(argv[2]) == SQLITE_NULL) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  try {
+    const QDateTime dt = dateOfValue(argv[2]);
+    const auto n = static_cast<qint64>(std::trunc(sqlite3_value_double(argv[1])));
+    const QString part = textArg(argv[0]).toLower();
+    QDateTime result;
+    if (part == "year" || part == "yy" || part == "yyyy")
+      result = dt.addYears(static_cast<int>(n));
+    else if (part == "quarter" || part == "qq" || part == "q")
+      result = dt.addMonths(static_cast<int>(n * 3));
+    else if (part == "month" || part == "mm" || part == "m")
+      result = dt.addMonths(static_cast<int>(n));
+    else if (part == "day" || part == "dd" || part == "d" || part == "dayofyear" || part == "dy" || part == "y" ||
+             part == "weekday" || part == "dw" || part == "w")
+      result = dt.addDays(n);
+    else if (part == "week" || part == "wk" || part == "ww")
+      result = dt.addDays(n * 7);
+    else if (part == "hour" || part == "hh")
+      result = dt.addSecs(n * 3600);
+    else if (part == "minute" || part == "mi" || part == "n")
+      result = dt.addSecs(n * 60);
+    else if (part == "second" || part == "ss" || part == "s")
+      result = dt.addSecs(n);
+    else if (part == "millisecond" || part == "ms")
+      result = dt.addMSecs(n);
+    else
+      throw DbError("'" + part + "' is not a recognized dateadd option.");
+    resultText(ctx, toStoredText(result));
+  } catch (const DbError& e) {
+    sqlite3_result_error(ctx, e.what(), -1);
+  }
+}
+
 void fnUpper(sqlite3_context* ctx, int, sqlite3_value** argv) {
   if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
     sqlite3_result_null(ctx);
@@ -501,6 +540,7 @@ void registerServerBehaviour(sqlite3* db, EmbeddedDriver* driver) {
       {"tsql_add", 2, fnAdd, true},
       {"tsql_number", 1, fnNumber, true},
       {"tsql_dateadd", 2, fnDateAdd, true},
+      {"dateadd", 3, fnDateAddPart, true},
       {"upper", 1, fnUpper, true},
       {"lower", 1, fnLower, true},
       {"like", 2, fnLike, true},
@@ -864,9 +904,32 @@ class RecurringTexts {
 // A short result shares nothing: the first rows are read without looking.
 constexpr std::size_t kRowsBeforeSharing = 16;
 
-// `recurring` is null for the rows read without looking.
+// A date column's value of the row before: a list sorted by date repeats a date
+// down its rows, and a local date-time costs the system's time-zone look-up to make.
+class PreviousDate {
+ public:
+  template <class Kind>
+  QVariant value(const char* text, int size, Kind kind) {
+    if (size == size_ && size <= kLongest && std::memcmp(bytes_, text, std::size_t(size)) == 0) return value_;
+    const std::optional<QDateTime> dt = parseStoredText(text, size);
+    if (!dt) return {};
+    value_ = kind == Kind::Date ? QVariant(dt->date()) : QVariant(*dt);
+    size_ = size <= kLongest ? size : -1;
+    if (size_ > 0) std::memcpy(bytes_, text, std::size_t(size));
+    return value_;
+  }
+
+ private:
+  static constexpr int kLongest = 32;
+  int size_ = -1;
+  char bytes_[kLongest] = {};
+  QVariant value_;
+};
+
+// `recurring` is null for the rows read without looking; `previous` is there
+// for a date column.
 template <class Kind>
-QVariant columnValue(sqlite3_stmt* statement, int i, Kind kind, RecurringTexts* recurring) {
+QVariant columnValue(sqlite3_stmt* statement, int i, Kind kind, RecurringTexts* recurring, PreviousDate* previous) {
   switch (sqlite3_column_type(statement, i)) {
     case SQLITE_NULL: return {};
     case SQLITE_INTEGER:
@@ -879,10 +942,10 @@ QVariant columnValue(sqlite3_stmt* statement, int i, Kind kind, RecurringTexts* 
     default: {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
       const int size = sqlite3_column_bytes(statement, i);
-      if (kind == Kind::DateTime || kind == Kind::Date) {
+      if (previous) {
         // A text that is no date stays as stored rather than becoming a wrong date.
-        if (const std::optional<QDateTime> dt = parseStoredText(text, size))
-          return kind == Kind::Date ? QVariant(dt->date()) : QVariant(*dt);
+        QVariant date = previous->value(text, size, kind);
+        if (date.isValid()) return date;
       }
       return recurring ? recurring->text(text, size) : QString::fromUtf8(text, size);
     }
@@ -905,6 +968,8 @@ Recordset EmbeddedDriver::step(sqlite3_stmt* statement, const Params& params, in
     for (int i = 0; i < columns; ++i) {
       shape->names << QString::fromUtf8(sqlite3_column_name(statement, i));
       shape->kinds.push_back(columnKind(statement, i, shape->told));
+      shape->anyDate =
+          shape->anyDate || shape->kinds.back() == ColumnKind::DateTime || shape->kinds.back() == ColumnKind::Date;
     }
     shape->known = true;
   }
@@ -912,6 +977,7 @@ Recordset EmbeddedDriver::step(sqlite3_stmt* statement, const Params& params, in
   const std::vector<ColumnKind>& kinds = shape->kinds;
   std::vector<std::vector<QVariant>> rows;
   std::vector<RecurringTexts> recurring;
+  std::vector<PreviousDate> previousDates(shape->anyDate ? kinds.size() : 0);
   for (;;) {
     const int rc = sqlite3_step(statement);
     if (rc == SQLITE_DONE) break;
@@ -925,7 +991,9 @@ Recordset EmbeddedDriver::step(sqlite3_stmt* statement, const Params& params, in
     if (rows.size() == kRowsBeforeSharing) recurring.resize(static_cast<std::size_t>(columns));
     for (int i = 0; i < columns; ++i) {
       const auto at = static_cast<std::size_t>(i);
-      row.push_back(columnValue(statement, i, kinds[at], recurring.empty() ? nullptr : &recurring[at]));
+      const bool date = kinds[at] == ColumnKind::DateTime || kinds[at] == ColumnKind::Date;
+      row.push_back(columnValue(statement, i, kinds[at], recurring.empty() ? nullptr : &recurring[at],
+                                date ? &previousDates[at] : nullptr));
     }
     rows.push_back(std::move(row));
   }

@@ -87,6 +87,7 @@ class EmbeddedDriver : public Driver {
     bool known = false;
     QStringList names;
     std::vector<ColumnKind> kinds;
+    bool anyDate = false;
     // What the statement's text tells of its columns, for those that are no
     // plain column reference (SQLite declares no type for an expression).
     std::vector<tsql::ServerType> told;

@@ -23,7 +23,7 @@ class Field {
   int toInt() const { return value_.toInt(); }
   // Zero (or Null, or empty) is False, anything else True.
   bool toBool() const;
-  // Date-times come back as sortable text; Null gives an invalid date-time.
+  // A date-time (a date, or a text that reads as one, also does); Null gives an invalid date-time.
   QDateTime toDateTime() const;
 
  private:

@@ -534,7 +534,8 @@ struct Rewriter {
     const QString fn = name.toLower();
     const int comma = firstComma(args);
     const int firstEnd = comma < 0 ? static_cast<int>(args.size()) : comma;
-    if (fn == "getdate") return {Kind::DateTime, 0, 0};
+    static const QStringList dates{"getdate", "dateadd", "tsql_date", "tsql_dateadd"};
+    if (dates.contains(fn)) return {Kind::DateTime, 0, 0};
     if (fn == "tsql_convert") {
       const int a = nextSig(args, -1);
       return a >= 0 && nodeIsString(at(args, a)) ? ServerType::fromDeclared(stringValue(at(args, a).token))
@@ -585,8 +586,8 @@ struct Rewriter {
         styleByValueType(args);
       } else if (name == "CAST") {
         castToDateTime(s, i);
-      } else if (name == "DATEPART" || name == "DATENAME") {
-        n.token.text = name == "DATEPART" ? "datepart" : "datename";
+      } else if (name == "DATEPART" || name == "DATENAME" || name == "DATEADD") {
+        n.token.text = name.toLower();
         quoteFirstArgument(args);
       } else if (name == "SUM") {
         // A sum of amounts is exact to the amounts' scale.
