@@ -359,7 +359,7 @@ class SendOrdersTest : public QObject {
     f_->context.CurrentPatientType = "I";
     tab.cmdSave_Click();
     QCOMPARE(shownReports().size(), 1);
-    const QVariantList& p = shownReports()[0].parameters;
+    const QVariantList p = shownReports()[0].parameters;
     QCOMPARE(p[8].toString(), QString("OPD/HEMODIALYSIS"));
     QCOMPARE(p[15].toString(), QString("Out-Patient"));
     QCOMPARE(p[11].toString(), QString("STAT"));
