@@ -13,7 +13,7 @@ const QStringList kFixture{
     "Noticedate SMALLDATETIME, BirthDay DATE, OperationEnd DATETIME, Remarks TEXT COLLATE TSQL)",
     "INSERT INTO STATION.tbDeliveryDates VALUES ('2612001', '2026-12-12 20:25:00', '2026-12-12 20:25:00', "
     "'2026-12-12', NULL, '2026-12-12 20:25:00'), ('2612002', '2026-12-12 00:00:00', '2026-12-11 23:59:00', "
-    "'2026-12-11', '2026-12-11 23:59:59.997', 'MOTHER''S CHART')",
+    "'2026-12-12 00:00:00', '2026-12-11 23:59:59.997', 'MOTHER''S CHART')",
     "CREATE VIEW STATION.vwDeliveryDates AS SELECT IDNum, DateofDelivery AS Delivered FROM tbDeliveryDates",
 };
 
@@ -110,6 +110,15 @@ class DateValuesTest : public QObject {
     const db::Recordset r = db_->connection->open(
         "SELECT IDNum FROM STATION..tbDeliveryDates WHERE DateofDelivery >= CAST('12/12/2026 8:00 PM' AS datetime)");
     QCOMPARE(rowsText(r), QString("2612001"));
+  }
+
+  // Dates are kept by their text once made: the same text read from a date
+  // column is still a date, from a datetime column still a date-time.
+  void oneTextInTwoDateTypes() {
+    const db::Recordset r = db_->connection->open("SELECT DateofDelivery, BirthDay" + QString(kSecond));
+    QCOMPARE(r.value("DateofDelivery"), at(2026, 12, 12));
+    QCOMPARE(r.value("BirthDay").typeId(), QMetaType::QDate);
+    QCOMPARE(r.value("BirthDay"), QVariant(QDate(2026, 12, 12)));
   }
 
   // A row read again comes from the prepared statement's kept shape.

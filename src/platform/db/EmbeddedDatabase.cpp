@@ -683,10 +683,50 @@ bool createEmbeddedDatabase(const QString& target, bool withDemoData) {
 
 // ---------------------------------------------------------------- EmbeddedDriver
 
+// Made once and kept by their stored text: a local date-time costs the system's
+// time-zone look-up to make, and a list repeats its dates down the rows and a
+// patient's dates are read again by every window that opens.
+class EmbeddedDriver::RecentDates {
+ public:
+  template <class Kind>
+  QVariant value(const char* text, int size, Kind kind) {
+    if (size <= 0 || size > kLongest) return madeFrom(text, size, kind);
+    std::uint32_t hash = 2166136261u;
+    for (int i = 0; i < size; ++i) hash = (hash ^ static_cast<unsigned char>(text[i])) * 16777619u;
+    Entry& entry = entries_[hash % kEntries];
+    if (entry.size != size || std::memcmp(entry.bytes, text, std::size_t(size)) != 0) {
+      const QVariant made = madeFrom(text, size, Kind::DateTime);
+      if (!made.isValid()) return made;
+      entry.size = size;
+      std::memcpy(entry.bytes, text, std::size_t(size));
+      entry.value = made.toDateTime();
+    }
+    return kind == Kind::Date ? QVariant(entry.value.date()) : QVariant(entry.value);
+  }
+
+ private:
+  template <class Kind>
+  static QVariant madeFrom(const char* text, int size, Kind kind) {
+    const std::optional<QDateTime> dt = parseStoredText(text, size);
+    if (!dt) return {};
+    return kind == Kind::Date ? QVariant(dt->date()) : QVariant(*dt);
+  }
+
+  static constexpr int kLongest = 32;
+  static constexpr std::uint32_t kEntries = 256;
+  struct Entry {
+    int size = 0;
+    char bytes[kLongest];
+    QDateTime value;
+  };
+  std::array<Entry, kEntries> entries_{};
+};
+
 EmbeddedDriver::EmbeddedDriver(const QString& folder)
     : folder_(folder),
       translator_(databaseNames(), "STATION"),
       clock_([] { return QDateTime::currentDateTime(); }),
+      recentDates_(std::make_unique<RecentDates>()),
       hostName_(QSysInfo::machineHostName().toUpper()) {
   // Opening never makes a database file: a missing one would come back empty.
   if (const QStringList missing = missingDatabaseFiles(folder); !missing.isEmpty())
@@ -904,32 +944,10 @@ class RecurringTexts {
 // A short result shares nothing: the first rows are read without looking.
 constexpr std::size_t kRowsBeforeSharing = 16;
 
-// A date column's value of the row before: a list sorted by date repeats a date
-// down its rows, and a local date-time costs the system's time-zone look-up to make.
-class PreviousDate {
- public:
-  template <class Kind>
-  QVariant value(const char* text, int size, Kind kind) {
-    if (size == size_ && size <= kLongest && std::memcmp(bytes_, text, std::size_t(size)) == 0) return value_;
-    const std::optional<QDateTime> dt = parseStoredText(text, size);
-    if (!dt) return {};
-    value_ = kind == Kind::Date ? QVariant(dt->date()) : QVariant(*dt);
-    size_ = size <= kLongest ? size : -1;
-    if (size_ > 0) std::memcpy(bytes_, text, std::size_t(size));
-    return value_;
-  }
-
- private:
-  static constexpr int kLongest = 32;
-  int size_ = -1;
-  char bytes_[kLongest] = {};
-  QVariant value_;
-};
-
-// `recurring` is null for the rows read without looking; `previous` is there
-// for a date column.
-template <class Kind>
-QVariant columnValue(sqlite3_stmt* statement, int i, Kind kind, RecurringTexts* recurring, PreviousDate* previous) {
+// `recurring` is null for the rows read without looking; `dates` is there for a
+// date column.
+template <class Kind, class Dates>
+QVariant columnValue(sqlite3_stmt* statement, int i, Kind kind, RecurringTexts* recurring, Dates* dates) {
   switch (sqlite3_column_type(statement, i)) {
     case SQLITE_NULL: return {};
     case SQLITE_INTEGER:
@@ -942,9 +960,9 @@ QVariant columnValue(sqlite3_stmt* statement, int i, Kind kind, RecurringTexts* 
     default: {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
       const int size = sqlite3_column_bytes(statement, i);
-      if (previous) {
+      if (dates) {
         // A text that is no date stays as stored rather than becoming a wrong date.
-        QVariant date = previous->value(text, size, kind);
+        QVariant date = dates->value(text, size, kind);
         if (date.isValid()) return date;
       }
       return recurring ? recurring->text(text, size) : QString::fromUtf8(text, size);
@@ -968,8 +986,6 @@ Recordset EmbeddedDriver::step(sqlite3_stmt* statement, const Params& params, in
     for (int i = 0; i < columns; ++i) {
       shape->names << QString::fromUtf8(sqlite3_column_name(statement, i));
       shape->kinds.push_back(columnKind(statement, i, shape->told));
-      shape->anyDate =
-          shape->anyDate || shape->kinds.back() == ColumnKind::DateTime || shape->kinds.back() == ColumnKind::Date;
     }
     shape->known = true;
   }
@@ -977,7 +993,6 @@ Recordset EmbeddedDriver::step(sqlite3_stmt* statement, const Params& params, in
   const std::vector<ColumnKind>& kinds = shape->kinds;
   std::vector<std::vector<QVariant>> rows;
   std::vector<RecurringTexts> recurring;
-  std::vector<PreviousDate> previousDates(shape->anyDate ? kinds.size() : 0);
   for (;;) {
     const int rc = sqlite3_step(statement);
     if (rc == SQLITE_DONE) break;
@@ -993,7 +1008,7 @@ Recordset EmbeddedDriver::step(sqlite3_stmt* statement, const Params& params, in
       const auto at = static_cast<std::size_t>(i);
       const bool date = kinds[at] == ColumnKind::DateTime || kinds[at] == ColumnKind::Date;
       row.push_back(columnValue(statement, i, kinds[at], recurring.empty() ? nullptr : &recurring[at],
-                                date ? &previousDates[at] : nullptr));
+                                date ? recentDates_.get() : nullptr));
     }
     rows.push_back(std::move(row));
   }

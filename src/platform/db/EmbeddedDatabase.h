@@ -87,7 +87,6 @@ class EmbeddedDriver : public Driver {
     bool known = false;
     QStringList names;
     std::vector<ColumnKind> kinds;
-    bool anyDate = false;
     // What the statement's text tells of its columns, for those that are no
     // plain column reference (SQLite declares no type for an expression).
     std::vector<tsql::ServerType> told;
@@ -136,6 +135,8 @@ class EmbeddedDriver : public Driver {
   std::unordered_map<QString, ProcedureCode> procedureCache_;
   QHash<QString, QString> faults_;
   std::function<QDateTime()> clock_;
+  class RecentDates;
+  std::unique_ptr<RecentDates> recentDates_;
   QString hostName_;
   bool inTransaction_ = false;
   int savepoint_ = 0;
