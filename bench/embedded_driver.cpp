@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kRows = 100000;
 constexpr int kRooms = 1000;
+const QDateTime kFirstRequest(QDate(2026, 1, 1), QTime(0, 0));
 
 QString roomId(qlonglong i) { return QString("R%1").arg(i % kRooms, 4, 10, QChar('0')); }
 
@@ -33,14 +34,15 @@ struct Fixture {
     auto& driver = dynamic_cast<db::EmbeddedDriver&>(connection->driver());
     driver.runNative(
         "CREATE TABLE STATION.tbNurseLog (RequestNum INTEGER PRIMARY KEY, IDNum TEXT COLLATE TSQL, "
-        "ItemID TEXT COLLATE TSQL, Quantity REAL, Remarks TEXT COLLATE TSQL)",
+        "ItemID TEXT COLLATE TSQL, Quantity REAL, Remarks TEXT COLLATE TSQL, RequestDate DATETIME)",
         {});
     driver.runNative("CREATE INDEX STATION.ixNurseLog ON tbNurseLog (IDNum)", {});
     connection->beginTrans();
     for (int i = 0; i < kRows; ++i)
       driver.runNative(
-          "INSERT INTO STATION.tbNurseLog (IDNum, ItemID, Quantity, Remarks) VALUES (?, ?, ?, ?)",
-          {QString("%1").arg(i % 5000, 7, 10, QChar('0')), QString("ITEM%1").arg(i % 300), i % 7, "routine"});
+          "INSERT INTO STATION.tbNurseLog (IDNum, ItemID, Quantity, Remarks, RequestDate) VALUES (?, ?, ?, ?, ?)",
+          {QString("%1").arg(i % 5000, 7, 10, QChar('0')), QString("ITEM%1").arg(i % 300), i % 7, "routine",
+           kFirstRequest.addSecs(i * 37LL)});
     for (int room = 0; room < kRooms; ++room)
       driver.runNative("INSERT INTO BUILD_FILE.tbCoRoom (RoomID, StationID, RoomClassID) VALUES (?, 'DR', ?)",
                        {roomId(room), QString(QChar('A' + room % 5))});
@@ -72,6 +74,9 @@ const Case kCases[] = {
      "SELECT RequestNum, ItemID, ifnull(Remarks,'') || ' ' AS Remarks FROM STATION.tbNurseLog "
      "WHERE IDNum = ? COLLATE TSQL ORDER BY RequestNum DESC LIMIT 5",
      false},
+    // A patient's twenty requests with their dates, read back as date-times.
+    {"ReadDates", "SELECT RequestNum, ItemID, RequestDate FROM STATION..tbNurseLog WHERE IDNum = ?",
+     "SELECT RequestNum, ItemID, RequestDate FROM STATION.tbNurseLog WHERE IDNum = ? COLLATE TSQL", false},
     // A stored procedure of one statement, called by name as the station calls it.
     {"Procedure", "STATION..sp_Nurse_Get_RoomClassification ?",
      "SELECT r.RoomClassID FROM BUILD_FILE.tbCoRoom AS r WHERE r.RoomID = ?", false},
@@ -80,7 +85,8 @@ const Case kCases[] = {
 };
 
 QVariant keyFor(const Case& c, qlonglong i) {
-  if (QString(c.name) == "ReadTop5") return QString("%1").arg(i % 5000, 7, 10, QChar('0'));
+  if (QString(c.name) == "ReadTop5" || QString(c.name) == "ReadDates")
+    return QString("%1").arg(i % 5000, 7, 10, QChar('0'));
   if (QString(c.name) == "Procedure") return roomId(i);
   return 1 + i % kRows;
 }

@@ -70,7 +70,7 @@ void FillPostedList(StationContext& context, ui::FlexGrid& list, QLabel& message
     list.setRows(2);
   } else {
     list.setCols(std::max(kListColumns, posted.fieldCount() + 1));
-    ui::fillGrid(list, posted);
+    ui::fillGrid(list, db::withListDates(posted));
     list.setRow(1);
     message.hide();
     list.setEnabled(true);

@@ -87,7 +87,7 @@ QString dateShown(const components::OptionalDate& date, const QString& format) {
 // The workstation's general date form: the date alone at midnight.
 QString generalDate(const components::OptionalDate& date) {
   if (!date || !date->isValid()) return QString();
-  return date->time() == QTime(0, 0) ? date->toString("MM/dd/yyyy") : db::toUsDateTimeText(*date);
+  return db::toUsDateOrDateTimeText(*date);
 }
 
 bool isBlank(const QString& text) { return text.trimmed().isEmpty(); }

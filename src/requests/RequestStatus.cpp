@@ -123,7 +123,7 @@ void RequestTab::fillAssessments(const ChartStatusLists& lists) {
   for (int col = 0; col < 12; ++col) grid.setColWidth(col, widths[col]);
   const db::Recordset assessments =
       context_.connection().call("STATION..sp_Nurse_Clinical_AssessmentStatus", {chart_.patient().IDNum});
-  ui::fillGrid(grid, assessments);
+  ui::fillGrid(grid, db::withListDates(assessments));
   nameColumns(grid, assessments);
   if (grid.rows() == 1) {
     lists.noAssessments->setVisible(true);

@@ -12,21 +12,14 @@
 
 namespace {
 
-// A date column as the user reads it; any other value as its trimmed text.
-QString dateText(const db::Field& field) {
-  if (field.isNull()) return QString();
-  const QDateTime dt = field.toDateTime();
-  return dt.isValid() ? db::toUsDateTimeText(dt) : field.toString().trimmed();
-}
-
 bool askRepeatIfPostedToday(StationContext& context, const QString& IDNum, const QString& code, const QString& DeptCode,
                             const QString& question) {
   const db::Recordset r = context.connection().call("STATION..Nurse_CheckExam_Posted",
                                                     {IDNum.trimmed(), code.trimmed(), DeptCode.trimmed()});
   if (r.eof()) return false;
   const ui::Answer answer =
-      ui::MsgBox::show(question + dateText(r.field("ProcessDate")) + "! Do you wish to REPEAT it ?", ui::Buttons::YesNo,
-                       ui::Icon::Critical, "Message ");
+      ui::MsgBox::show(question + db::toListText(r.value("ProcessDate")) + "! Do you wish to REPEAT it ?",
+                       ui::Buttons::YesNo, ui::Icon::Critical, "Message ");
   return answer == ui::Answer::No;
 }
 
@@ -55,7 +48,7 @@ bool CheckExamStatus(StationContext& context, const QString& IDNum, const QStrin
   const db::Recordset r = context.connection().call("STATION..Nurse_CheckExamStatus",
                                                     {IDNum.trimmed(), ExamID.trimmed(), DeptCode.trimmed()});
   if (r.eof()) return false;
-  ui::MsgBox::show(context.ExamPendingPrefix + dateText(r.field("Requestdate")) + context.ExamPendingSuffix,
+  ui::MsgBox::show(context.ExamPendingPrefix + db::toListText(r.value("Requestdate")) + context.ExamPendingSuffix,
                    ui::Buttons::Ok, ui::Icon::None, "Message ");
   return true;
 }
@@ -131,10 +124,10 @@ bool CheckRequestLocked(StationContext& context, const QString& RequestKey) {
     message = "You can't revoked item(s)/exam(s) requested from station: " + r.text("StationID");
   } else if (status == "R") {
     message = "Item(s)/exam(s) requested has been revoked By: " + r.text("RevokeBy") + " at " +
-              dateText(r.field("RevokeDate"));
+              db::toListText(r.value("RevokeDate"));
   } else if (status == "X") {
     message = "Item(s)/exam(s) requested has been processed By: " + r.text("ProcessBy") + " at " +
-              dateText(r.field("ProcessDate"));
+              db::toListText(r.value("ProcessDate"));
   } else {
     return false;
   }

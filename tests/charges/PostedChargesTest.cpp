@@ -45,7 +45,7 @@ class PostedChargesTest : public QObject {
     QCOMPARE(w.mshflexList->textMatrix(0, 6), QString("ChargeSlip #"));
     QCOMPARE(column(*w.mshflexList, 6), QStringList({"C1043D", "C1043D", "C1042D", "C1042D", "C1041D"}));
     QCOMPARE(column(*w.mshflexList, 2), QStringList({"EQ001", "O001", "CS00310", "PH00210", "PH00125"}));
-    QCOMPARE(w.mshflexList->textMatrix(3, 7), QString("2026-12-09 17:15:00"));
+    QCOMPARE(w.mshflexList->textMatrix(3, 7), QString("12/09/2026 05:15:00 PM"));
     QVERIFY(w.mshflexList->isEnabled());
     QVERIFY(!w.txtMessage->isVisible());
   }

@@ -1,5 +1,6 @@
 #include "TestRegistry.h"
 #include "db/DateText.h"
+#include "db/Recordset.h"
 
 #include <QTest>
 
@@ -64,6 +65,82 @@ class DateTextTest : public QObject {
 
   void sendsDatesMonthFirstWithAmPm() {
     QCOMPARE(db::toUsDateTimeText(QDateTime(QDate(2026, 1, 2), QTime(15, 4, 5))), QString("01/02/2026 03:04:05 PM"));
+  }
+
+  void listFormAroundTheClock_data() {
+    QTest::addColumn<QDateTime>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("midnight") << QDateTime(QDate(2026, 12, 12), QTime(0, 0)) << "12/12/2026 12:00:00 AM";
+    QTest::newRow("a second before noon")
+        << QDateTime(QDate(2026, 12, 12), QTime(11, 59, 59)) << "12/12/2026 11:59:59 AM";
+    QTest::newRow("noon") << QDateTime(QDate(2026, 12, 12), QTime(12, 0)) << "12/12/2026 12:00:00 PM";
+    QTest::newRow("last second of the year")
+        << QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59, 997)) << "12/31/2026 11:59:59 PM";
+    QTest::newRow("the server's first day") << QDateTime(QDate(1900, 1, 1), QTime(0, 0)) << "01/01/1900 12:00:00 AM";
+    QTest::newRow("not a date") << QDateTime() << "";
+  }
+  void listFormAroundTheClock() {
+    QFETCH(QDateTime, value);
+    QFETCH(QString, shown);
+    QCOMPARE(db::toUsDateTimeText(value), shown);
+    if (value.isValid()) QCOMPARE(shown, QLocale::c().toString(value, "MM/dd/yyyy hh:mm:ss AP"));
+  }
+
+  void readsTheStoredFormAndFallsBack_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QDateTime>("value");  // invalid: no date
+    QTest::newRow("stored form") << QByteArray("2026-12-12 20:25:00") << QDateTime(QDate(2026, 12, 12), QTime(20, 25));
+    QTest::newRow("midnight") << QByteArray("2026-12-12 00:00:00") << QDateTime(QDate(2026, 12, 12), QTime(0, 0));
+    QTest::newRow("milliseconds") << QByteArray("2026-12-11 23:59:59.997")
+                                  << QDateTime(QDate(2026, 12, 11), QTime(23, 59, 59, 997));
+    QTest::newRow("tenths") << QByteArray("2026-12-11 23:59:59.5")
+                            << QDateTime(QDate(2026, 12, 11), QTime(23, 59, 59, 500));
+    QTest::newRow("seven digits, cut to milliseconds")
+        << QByteArray("2026-12-11 23:59:59.9971234") << QDateTime(QDate(2026, 12, 11), QTime(23, 59, 59, 997));
+    QTest::newRow("another form the server reads")
+        << QByteArray("12/12/2026 08:25:00 PM") << QDateTime(QDate(2026, 12, 12), QTime(20, 25));
+    QTest::newRow("February 30") << QByteArray("2026-02-30 00:00:00") << QDateTime();
+    QTest::newRow("hour 24") << QByteArray("2026-12-12 24:00:00") << QDateTime();
+    QTest::newRow("a dot and nothing") << QByteArray("2026-12-12 20:25:00.") << QDateTime();
+    QTest::newRow("a letter in the fraction") << QByteArray("2026-12-12 20:25:00.9x7") << QDateTime();
+    QTest::newRow("a remark") << QByteArray("MOTHER'S CHART") << QDateTime();
+  }
+  void readsTheStoredFormAndFallsBack() {
+    QFETCH(QByteArray, stored);
+    QFETCH(QDateTime, value);
+    const auto dt = db::parseStoredText(stored.constData(), static_cast<int>(stored.size()));
+    QCOMPARE(dt.has_value(), value.isValid());
+    if (dt) QCOMPARE(*dt, value);
+  }
+
+  void listTextOfAField_data() {
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("date-time") << QVariant(QDateTime(QDate(2026, 12, 9), QTime(17, 15))) << "12/09/2026 05:15:00 PM";
+    QTest::newRow("date") << QVariant(QDate(2026, 12, 9)) << "12/09/2026 12:00:00 AM";
+    QTest::newRow("a date's text") << QVariant(QString("2026-12-09 17:15:00 ")) << "12/09/2026 05:15:00 PM";
+    QTest::newRow("other text, trailing blanks") << QVariant(QString("PENDING  ")) << "PENDING";
+    QTest::newRow("Null") << QVariant() << "";
+    QTest::newRow("Null date-time") << QVariant(QMetaType::fromType<QDateTime>()) << "";
+  }
+  void listTextOfAField() {
+    QFETCH(QVariant, value);
+    QFETCH(QString, shown);
+    QCOMPARE(db::toListText(value), shown);
+  }
+
+  void recordsForAListShowTheirDatesOnly() {
+    const db::Recordset records(
+        {"Slip", "Posted", "Day", "Qty", "Revoked"},
+        {{QString("C1043D"), QDateTime(QDate(2026, 12, 9), QTime(17, 15)), QDate(2026, 12, 9), 2, QVariant()}});
+    const db::Recordset listed = db::withListDates(records);
+    QCOMPARE(listed.columnNames(), records.columnNames());
+    const std::vector<QVariant>& row = listed.rows().front();
+    QCOMPARE(row[0], QVariant(QString("C1043D")));
+    QCOMPARE(row[1], QVariant(QString("12/09/2026 05:15:00 PM")));
+    QCOMPARE(row[2], QVariant(QString("12/09/2026 12:00:00 AM")));
+    QCOMPARE(row[3], QVariant(2));
+    QVERIFY(row[4].isNull());
   }
 };
 STATION_TEST(DateTextTest);

@@ -111,7 +111,7 @@ class EmbeddedStatementsTest : public QObject {
     QTest::addColumn<QString>("sql");
     QTest::addColumn<QString>("rows");
     QTest::newRow("server clock") << "select GETDATE() AS Tdate"
-                                  << "2026-12-12 09:30:00";
+                                  << "2026-12-12T09:30:00.000";
     QTest::newRow("host name") << "select Host_Name() AS h"
                                << "WS-DR-TEST";
     QTest::newRow("TOP 1 constant, key with trailing blank")
@@ -171,11 +171,11 @@ class EmbeddedStatementsTest : public QObject {
                                      << "1";
     QTest::newRow("top 1 * with two order keys")
         << "SELECT top 1 * From INVENTORY..tbCSROxygen Where ItemID = 'OXY1' ORDER BY ItemID, TransDate DESC"
-        << "OXY1|2026-12-12 08:00:00|1500";
+        << "OXY1|2026-12-12T08:00:00.000|1500";
     QTest::newRow("alias.* with a joined name")
         << "SELECT TOP 1 CSR.*,OT.OTHERREVENUE AS ITEMNAME FROM INVENTORY..tbCSROxygen CSR LEFT OUTER JOIN "
            "BUILD_FILE..TBCOOTHERREVENUE OT ON OT.OTHERREVENUEID = CSR.ITEMID  ORDER BY CSR.TransDate"
-        << "OXY1|2026-12-09 08:00:00|2000|Oxygen per PSI";
+        << "OXY1|2026-12-09T08:00:00.000|2000|Oxygen per PSI";
     QTest::newRow("sum over no row is Null")
         << "Select sum(amount) as amount from Billing..tbParsCDFTransaction where hospnum = 'NONE'"
         << "NULL";
@@ -257,7 +257,7 @@ class EmbeddedStatementsTest : public QObject {
         << "INSERT INTO STATION..TBMOTHERLABOR (IDNUM,STARTEDLABOR,ENDLABOR,TRANSDATE,USERID,HOSTNAME,PREVIOUS) "
            "VALUES ('0012399','12/12/2026 08:15:00 AM',NULL,getdate(),'DR01',HOST_NAME(),0)"
         << "SELECT STARTEDLABOR, ENDLABOR, TRANSDATE, HOSTNAME FROM STATION..tbMotherLabor WHERE IDNUM = '0012399'"
-        << "2026-12-12 08:15:00|NULL|2026-12-12 09:30:00|WS-DR-TEST";
+        << "2026-12-12T08:15:00.000|NULL|2026-12-12T09:30:00.000|WS-DR-TEST";
     QTest::newRow("doubled apostrophe, runs of blanks")
         << " UPDATE PATIENT_DATA..TBOUTPATIENTHISTORY   SET PRECAUTIONS = 'Mother''s allergy'  Where IDNum ='0012345B'"
         << "select Precautions from PATIENT_DATA..tbOutpatientHistory Where IDNum ='0012345B'"

@@ -64,9 +64,9 @@ class ServerConformanceTest : public QObject {
            "AS Flag FROM BILLING..tbCharge ORDER BY RefNum"
         << "many!;many;one;one";
     QTest::newRow("datetime + 1 adds a day") << "SELECT GETDATE() + 1 AS Tomorrow"
-                                             << "2026-12-13 09:30:00";
+                                             << "2026-12-13T09:30:00.000";
     QTest::newRow("datetime - 1 takes a day") << "SELECT TransDate - 1 FROM BILLING..tbCharge WHERE RefNum = 'C1042D'"
-                                              << "2026-03-05 09:30:00";
+                                              << "2026-03-05T09:30:00.000";
     QTest::newRow("bound text + text joins") << "SELECT ? + LastName FROM PATIENT_DATA..tbName WHERE IDNum = '0003'"
                                              << "Mr. O'Brien";
     // datetime literals meet datetime columns only
@@ -104,7 +104,7 @@ class ServerConformanceTest : public QObject {
                                           "WHERE IDNum = '0002'"
                                        << "23:59:59";
     QTest::newRow("CONVERT text to datetime") << "SELECT CONVERT(datetime, '12-Dec-2026 9:30 AM')"
-                                              << "2026-12-12 09:30:00";
+                                              << "2026-12-12T09:30:00.000";
     QTest::newRow("DATEPART weekday, Sunday first")
         << "SELECT DATEPART(dw, AdmDate) FROM PATIENT_DATA..tbName WHERE IDNum = '0001'"
         << "6";
@@ -122,7 +122,7 @@ class ServerConformanceTest : public QObject {
                                              << "0";
     QTest::newRow("ISNULL datetime with '' is 1900-01-01")
         << "SELECT ISNULL(TransDate, '') FROM BILLING..tbCharge WHERE RefNum = 'C1043D'"
-        << "1900-01-01 00:00:00";
+        << "1900-01-01T00:00:00.000";
     QTest::newRow("ISNULL datetime compared with ''")
         << "SELECT RefNum FROM BILLING..tbCharge WHERE ISNULL(TransDate, '') = ''"
         << "C1043D";
@@ -201,7 +201,7 @@ class ServerConformanceTest : public QObject {
     QTest::newRow("dd-Mon-yyyy h:mm AM into a datetime")
         << "INSERT INTO PATIENT_DATA..tbName (IDNum, AdmDate) VALUES ('0009', '12-Dec-2026 9:30 AM')"
         << "SELECT AdmDate FROM PATIENT_DATA..tbName WHERE IDNum = '0009'"
-        << "2026-12-12 09:30:00";
+        << "2026-12-12T09:30:00.000";
     QTest::newRow("a date text into a text column stays as written")
         << "INSERT INTO PATIENT_DATA..tbName (IDNum, LastName) VALUES ('0010', '12/25/2026')"
         << "SELECT LastName FROM PATIENT_DATA..tbName WHERE IDNum = '0010'"
@@ -213,7 +213,7 @@ class ServerConformanceTest : public QObject {
     QTest::newRow("SET a datetime from text, midnight")
         << "UPDATE PATIENT_DATA..tbName SET AdmDate = '3/8/2026' WHERE IDNum = '0003'"
         << "SELECT AdmDate FROM PATIENT_DATA..tbName WHERE IDNum = '0003'"
-        << "2026-03-08 00:00:00";
+        << "2026-03-08T00:00:00.000";
   }
   void writesStoreWhatTheServerStores() {
     QFETCH(QString, write);
@@ -236,6 +236,9 @@ class ServerConformanceTest : public QObject {
                                                 << QVariantList{"13/12/2026"} << "date and/or time";
     QTest::newRow("int + text that is no number")
         << "UPDATE BILLING..tbCharge SET Qty = Qty + N" << QVariantList{} << "'A' to data type int";
+    QTest::newRow("DATEADD by a part the server does not know")
+        << "UPDATE BILLING..tbCharge SET TransDate = DATEADD(fortnight, 1, TransDate)" << QVariantList{}
+        << "'fortnight' is not a recognized dateadd option";
   }
   void refusalsWriteNothing() {
     QFETCH(QString, sql);

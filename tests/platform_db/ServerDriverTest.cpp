@@ -1,6 +1,7 @@
 // The SQL Server driver's ODBC path, run for real through unixODBC and the
 // SQLite ODBC driver: the same connection string, binding, result and error
 // code as on the hospital's server (the T-SQL itself needs the server).
+#include "BareDatabase.h"
 #include "TestRegistry.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
@@ -194,6 +195,41 @@ class ServerDriverTest : public QObject {
     }
     QCOMPARE(connection->open("SELECT n FROM tbSlip").recordCount(), 1);
     QCOMPARE(connection->open("SELECT n FROM tbSlip").field("n").toInt(), 2);
+  }
+
+  // The same column read through this driver and through the embedded one
+  // comes back as the same type with the same value.
+  void bothDriversGiveTheSameTypeForAColumn_data() {
+    QTest::addColumn<QString>("declared");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QVariant>("expected");
+    QTest::newRow("datetime") << "DATETIME"
+                              << "2026-12-12 20:25:00" << QVariant(QDateTime(QDate(2026, 12, 12), QTime(20, 25)));
+    QTest::newRow("datetime at midnight")
+        << "DATETIME"
+        << "2026-12-12 00:00:00" << QVariant(QDateTime(QDate(2026, 12, 12), QTime(0, 0)));
+    QTest::newRow("date") << "DATE"
+                          << "2026-12-12" << QVariant(QDate(2026, 12, 12));
+    QTest::newRow("a date's text in a text column")
+        << "TEXT"
+        << "2026-12-12 20:25:00" << QVariant(QString("2026-12-12 20:25:00"));
+  }
+  void bothDriversGiveTheSameTypeForAColumn() {
+    QFETCH(QString, declared);
+    QFETCH(QString, stored);
+    QFETCH(QVariant, expected);
+    const auto server = connect(logon());
+    server->execute("CREATE TABLE tbDates (IDNum TEXT, Value " + declared + ")");
+    server->execute("INSERT INTO tbDates VALUES ('2612001', '" + stored + "')");
+    BareDatabase embedded;
+    embedded.create({"CREATE TABLE STATION.tbDates (IDNum TEXT, Value " + declared + ")",
+                     "INSERT INTO STATION.tbDates VALUES ('2612001', '" + stored + "')"});
+    const QVariant viaServer = server->open("SELECT Value FROM tbDates").value("Value");
+    const QVariant viaEmbedded = embedded.connection->open("SELECT Value FROM STATION..tbDates").value("Value");
+    QCOMPARE(viaServer.typeId(), expected.typeId());
+    QCOMPARE(viaServer, expected);
+    QCOMPARE(viaEmbedded.typeId(), viaServer.typeId());
+    QCOMPARE(viaEmbedded, viaServer);
   }
 };
 STATION_TEST(ServerDriverTest);

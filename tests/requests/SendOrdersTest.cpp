@@ -272,7 +272,7 @@ class SendOrdersTest : public QObject {
     QCOMPARE(line.field("Quantity").toDouble(), 3.0);
     QCOMPARE(line.field("Amount").toDouble(), 85.5);
     QCOMPARE(line.text("IsGeneric"), QString("N"));
-    QCOMPARE(line.text("RequestDate"), QString("2026-12-12 09:30:00"));
+    QCOMPARE(line.value("RequestDate"), QVariant(QDateTime(QDate(2026, 12, 12), QTime(9, 30))));
     QCOMPARE(line.field("PortableMachine").toInt(), 0);
     QVERIFY(line.field("Reason").isNull());
     QCOMPARE(line.text("RecordStatus"), QString(""));
@@ -359,7 +359,7 @@ class SendOrdersTest : public QObject {
     f_->context.CurrentPatientType = "I";
     tab.cmdSave_Click();
     QCOMPARE(shownReports().size(), 1);
-    const QVariantList& p = shownReports()[0].parameters;
+    const QVariantList p = shownReports()[0].parameters;
     QCOMPARE(p[8].toString(), QString("OPD/HEMODIALYSIS"));
     QCOMPARE(p[15].toString(), QString("Out-Patient"));
     QCOMPARE(p[11].toString(), QString("STAT"));

@@ -148,6 +148,10 @@ class StatusListsTest : public QObject {
     QCOMPARE(list.colWidth(8), 2500);
     QCOMPARE(list.textMatrix(0, 11), QString("Status"));
     QCOMPARE(RequestFixture::column(list, 11), QStringList({"REVOKED", "", "Given"}));
+    // The assessment's date and time as the other lists show theirs.
+    QCOMPARE(list.textMatrix(0, 9), QString("Date/Time"));
+    QCOMPARE(RequestFixture::column(list, 9),
+             QStringList({"12/11/2026 02:05:00 PM", "12/11/2026 02:05:00 PM", "12/10/2026 09:20:00 AM"}));
   }
 
   void refusalsBeforeTheConfirmation_data() {

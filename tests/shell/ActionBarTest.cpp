@@ -61,7 +61,7 @@ QString outcomeOf(const std::function<void()>& press, const QString& expected) {
   closeWindows();
   if (!opened.isEmpty()) return opened;
   if (!shownReports().isEmpty()) {
-    const QVariantList& p = shownReports().first().parameters;
+    const QVariantList p = shownReports().first().parameters;
     return "statement " + p[0].toString() + " " + p[10].toString();
   }
   return "nothing";

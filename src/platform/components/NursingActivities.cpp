@@ -4,28 +4,11 @@
 #include "db/DateText.h"
 #include "db/DbError.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace components {
 
 namespace {
-
-// "mm/dd/yyyy hh:mm:ss AM/PM" of a stored date, cut from its text: a long
-// stay has thousands of dates and a parse per cell shows.
-QString dateText(const db::Field& field) {
-  if (field.isNull()) return QString();
-  const QString stored = field.toString();
-  static const QRegularExpression form(R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}$)");
-  if (!form.match(stored).hasMatch()) {
-    const QDateTime when = field.toDateTime();
-    return when.isValid() ? db::toUsDateTimeText(when) : QString();
-  }
-  const int hour = QStringView(stored).mid(11, 2).toInt();
-  const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
-  return stored.mid(5, 2) + u'/' + stored.mid(8, 2) + u'/' + stored.left(4) + u' ' +
-         QStringLiteral("%1").arg(hour12, 2, 10, QChar(u'0')) + stored.mid(13, 6) + (hour < 12 ? " AM" : " PM");
-}
 
 QString quantityText(const db::Field& field) {
   return field.isNull() ? QString() : QString::number(field.toDouble(), 'g', 15);
@@ -76,12 +59,12 @@ db::Recordset NurseRequest::GetRequests(db::Connection& connection, const QStrin
     std::vector<QVariant> row{description.isEmpty() ? r.field(ItemID).toString().trimmed() : description,
                               quantityText(r.field(Quantity)),
                               r.field(RevenueID).toString(),
-                              dateText(r.field(RequestDate)),
+                              db::toListText(r.field(RequestDate).value()),
                               r.field(ItemID).toString(),
                               r.field(RequestBy).toString(),
-                              dateText(r.field(ProcessDate)),
+                              db::toListText(r.field(ProcessDate).value()),
                               r.field(ProcessBy).toString(),
-                              dateText(r.field(ResultDate)),
+                              db::toListText(r.field(ResultDate).value()),
                               r.field(ResultBy).toString(),
                               r.field(Remarks).toString()};
     if (pending) row.push_back(r.field(RequestNum).toString());

@@ -2,12 +2,59 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace db {
 
 QString toStoredText(const QDateTime& dt) { return dt.toString("yyyy-MM-dd HH:mm:ss"); }
 
-QString toUsDateTimeText(const QDateTime& dt) { return QLocale::c().toString(dt, "MM/dd/yyyy hh:mm:ss AP"); }
+QString toUsDateTimeText(const QDateTime& dt) {
+  if (!dt.isValid()) return {};
+  // Put together by hand: a long list formats a date per row.
+  const QDate date = dt.date();
+  const QTime time = dt.time();
+  const int year = date.year();
+  if (year < 1 || year > 9999) return QLocale::c().toString(dt, "MM/dd/yyyy hh:mm:ss AP");
+  const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+  char16_t text[22];
+  auto two = [&text](int at, int n) {
+    text[at] = char16_t(u'0' + n / 10);
+    text[at + 1] = char16_t(u'0' + n % 10);
+  };
+  two(0, date.month());
+  text[2] = u'/';
+  two(3, date.day());
+  text[5] = u'/';
+  two(6, year / 100);
+  two(8, year % 100);
+  text[10] = u' ';
+  two(11, hour12);
+  text[13] = u':';
+  two(14, time.minute());
+  text[16] = u':';
+  two(17, time.second());
+  text[19] = u' ';
+  text[20] = time.hour() < 12 ? u'A' : u'P';
+  text[21] = u'M';
+  return QString(reinterpret_cast<const QChar*>(text), 22);
+}
+
+QString toUsDateOrDateTimeText(const QDateTime& dt) {
+  return dt.time() == QTime(0, 0) ? dt.toString("MM/dd/yyyy") : toUsDateTimeText(dt);
+}
+
+QString toListText(const QVariant& value) {
+  if (value.isNull()) return {};
+  switch (value.typeId()) {
+    case QMetaType::QDateTime: return toUsDateTimeText(value.toDateTime());
+    case QMetaType::QDate: return toUsDateTimeText(value.toDate().startOfDay());
+    default: {
+      const QString text = value.toString().trimmed();
+      const std::optional<QDateTime> dt = parseDateText(text);
+      return dt ? toUsDateTimeText(*dt) : text;
+    }
+  }
+}
 
 namespace {
 
@@ -43,20 +90,31 @@ int monthOfName(const QString& name) {
   return 0;
 }
 
-// The stored form "yyyy-MM-dd HH:mm:ss", read without a pattern: it is what
-// every date column gives back.
-std::optional<QDateTime> storedForm(const QString& t) {
-  if (t.size() != 19 || t[4] != '-' || t[7] != '-' || t[10] != ' ' || t[13] != ':' || t[16] != ':') return std::nullopt;
-  auto number = [&t](int from, int length) {
+// The stored form "yyyy-MM-dd HH:mm:ss[.fff]", read without a pattern; `at(i)`
+// gives the i-th character of a text of `size` characters.
+template <class At>
+std::optional<QDateTime> storedForm(At at, int size) {
+  if (size < 19 || at(4) != '-' || at(7) != '-' || at(10) != ' ' || at(13) != ':' || at(16) != ':') return std::nullopt;
+  auto number = [&at](int from, int length) {
     int n = 0;
     for (int i = from; i < from + length; ++i) {
-      if (!t[i].isDigit()) return -1;
-      n = n * 10 + t[i].digitValue();
+      const auto c = at(i);
+      if (c < '0' || c > '9') return -1;
+      n = n * 10 + (c - '0');
     }
     return n;
   };
+  int ms = 0;
+  if (size > 19) {
+    // The server keeps milliseconds; further digits (datetime2) are cut off.
+    if (at(19) != '.' || size == 20 || size > 27) return std::nullopt;
+    const int digits = std::min(size - 20, 3);
+    ms = number(20, digits);
+    if (ms < 0 || number(20, size - 20) < 0) return std::nullopt;
+    for (int i = digits; i < 3; ++i) ms *= 10;
+  }
   const QDate date(number(0, 4), number(5, 2), number(8, 2));
-  const QTime time(number(11, 2), number(14, 2), number(17, 2));
+  const QTime time(number(11, 2), number(14, 2), number(17, 2), ms);
   if (!date.isValid() || !time.isValid()) return std::nullopt;
   return QDateTime(date, time);
 }
@@ -75,7 +133,7 @@ std::optional<QDateTime> parseDateText(const QString& text) {
 
   const QString t = text.trimmed();
   if (t.isEmpty()) return std::nullopt;
-  if (auto stored = storedForm(t)) return stored;
+  if (auto stored = storedForm([&t](int i) { return t[i].unicode(); }, static_cast<int>(t.size()))) return stored;
 
   auto timeOf = [](const QRegularExpressionMatch& m, int first) -> std::optional<std::optional<QTime>> {
     if (m.captured(first).isEmpty()) return std::optional<QTime>();
@@ -108,6 +166,11 @@ std::optional<QDateTime> parseDateText(const QString& text) {
     return QDateTime(QDate(1900, 1, 1), *time);
   }
   return std::nullopt;
+}
+
+std::optional<QDateTime> parseStoredText(const char* utf8, int size) {
+  if (auto stored = storedForm([utf8](int i) { return static_cast<unsigned char>(utf8[i]); }, size)) return stored;
+  return parseDateText(QString::fromUtf8(utf8, size));
 }
 
 QString toServerDefaultText(const QDateTime& dt) {

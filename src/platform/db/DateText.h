@@ -1,6 +1,7 @@
 #pragma once
 #include <QDateTime>
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 namespace db {
@@ -15,8 +16,22 @@ QString toStoredText(const QDateTime& dt);
 // ignored; anything else, or a day that does not exist, gives no value.
 std::optional<QDateTime> parseDateText(const QString& text);
 
+// A date-time as the database holds it ("yyyy-MM-dd HH:mm:ss", perhaps with a
+// fraction of a second), read without building a string: it is what every date
+// column gives back. Any other text is read as parseDateText reads it.
+std::optional<QDateTime> parseStoredText(const char* utf8, int size);
+
 // "mm/dd/yyyy hh:mm:ss AM/PM", the form dates are shown and sent in.
 QString toUsDateTimeText(const QDateTime& dt);
+
+// "mm/dd/yyyy" for a date at midnight, else as toUsDateTimeText: how reports and
+// the chart show a date that may carry no time.
+QString toUsDateOrDateTimeText(const QDateTime& dt);
+
+// A date field as lists and messages show it: a date-time (or a text that reads
+// as one) in the form of toUsDateTimeText, Null as empty text, any other text
+// trimmed as it stands.
+QString toListText(const QVariant& value);
 
 // The server's text of a datetime converted without a style: "Dec  5 2026  9:30AM".
 QString toServerDefaultText(const QDateTime& dt);

@@ -388,6 +388,45 @@ void fnDateAdd(sqlite3_context* ctx, int, sqlite3_value** argv) {
   }
 }
 
+// DATEADD(part, n, date): n is cut to a whole number; a month past the end of a
+// shorter month lands on its last day, as on the server.
+void fnDateAddPart(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[1]) == SQLITE_NULL || sqlite3_value_type(argv[2]) == SQLITE_NULL) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  try {
+    const QDateTime dt = dateOfValue(argv[2]);
+    const auto n = static_cast<qint64>(std::trunc(sqlite3_value_double(argv[1])));
+    const QString part = textArg(argv[0]).toLower();
+    QDateTime result;
+    if (part == "year" || part == "yy" || part == "yyyy")
+      result = dt.addYears(static_cast<int>(n));
+    else if (part == "quarter" || part == "qq" || part == "q")
+      result = dt.addMonths(static_cast<int>(n * 3));
+    else if (part == "month" || part == "mm" || part == "m")
+      result = dt.addMonths(static_cast<int>(n));
+    else if (part == "day" || part == "dd" || part == "d" || part == "dayofyear" || part == "dy" || part == "y" ||
+             part == "weekday" || part == "dw" || part == "w")
+      result = dt.addDays(n);
+    else if (part == "week" || part == "wk" || part == "ww")
+      result = dt.addDays(n * 7);
+    else if (part == "hour" || part == "hh")
+      result = dt.addSecs(n * 3600);
+    else if (part == "minute" || part == "mi" || part == "n")
+      result = dt.addSecs(n * 60);
+    else if (part == "second" || part == "ss" || part == "s")
+      result = dt.addSecs(n);
+    else if (part == "millisecond" || part == "ms")
+      result = dt.addMSecs(n);
+    else
+      throw DbError("'" + part + "' is not a recognized dateadd option.");
+    resultText(ctx, toStoredText(result));
+  } catch (const DbError& e) {
+    sqlite3_result_error(ctx, e.what(), -1);
+  }
+}
+
 void fnUpper(sqlite3_context* ctx, int, sqlite3_value** argv) {
   if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
     sqlite3_result_null(ctx);
@@ -501,6 +540,7 @@ void registerServerBehaviour(sqlite3* db, EmbeddedDriver* driver) {
       {"tsql_add", 2, fnAdd, true},
       {"tsql_number", 1, fnNumber, true},
       {"tsql_dateadd", 2, fnDateAdd, true},
+      {"dateadd", 3, fnDateAddPart, true},
       {"upper", 1, fnUpper, true},
       {"lower", 1, fnLower, true},
       {"like", 2, fnLike, true},
@@ -643,10 +683,50 @@ bool createEmbeddedDatabase(const QString& target, bool withDemoData) {
 
 // ---------------------------------------------------------------- EmbeddedDriver
 
+// Made once and kept by their stored text: a local date-time costs the system's
+// time-zone look-up to make, and a list repeats its dates down the rows and a
+// patient's dates are read again by every window that opens.
+class EmbeddedDriver::RecentDates {
+ public:
+  template <class Kind>
+  QVariant value(const char* text, int size, Kind kind) {
+    if (size <= 0 || size > kLongest) return madeFrom(text, size, kind);
+    std::uint32_t hash = 2166136261u;
+    for (int i = 0; i < size; ++i) hash = (hash ^ static_cast<unsigned char>(text[i])) * 16777619u;
+    Entry& entry = entries_[hash % kEntries];
+    if (entry.size != size || std::memcmp(entry.bytes, text, std::size_t(size)) != 0) {
+      const QVariant made = madeFrom(text, size, Kind::DateTime);
+      if (!made.isValid()) return made;
+      entry.size = size;
+      std::memcpy(entry.bytes, text, std::size_t(size));
+      entry.value = made.toDateTime();
+    }
+    return kind == Kind::Date ? QVariant(entry.value.date()) : QVariant(entry.value);
+  }
+
+ private:
+  template <class Kind>
+  static QVariant madeFrom(const char* text, int size, Kind kind) {
+    const std::optional<QDateTime> dt = parseStoredText(text, size);
+    if (!dt) return {};
+    return kind == Kind::Date ? QVariant(dt->date()) : QVariant(*dt);
+  }
+
+  static constexpr int kLongest = 32;
+  static constexpr std::uint32_t kEntries = 256;
+  struct Entry {
+    int size = 0;
+    char bytes[kLongest];
+    QDateTime value;
+  };
+  std::array<Entry, kEntries> entries_{};
+};
+
 EmbeddedDriver::EmbeddedDriver(const QString& folder)
     : folder_(folder),
       translator_(databaseNames(), "STATION"),
       clock_([] { return QDateTime::currentDateTime(); }),
+      recentDates_(std::make_unique<RecentDates>()),
       hostName_(QSysInfo::machineHostName().toUpper()) {
   // Opening never makes a database file: a missing one would come back empty.
   if (const QStringList missing = missingDatabaseFiles(folder); !missing.isEmpty())
@@ -738,6 +818,7 @@ EmbeddedDriver::Cached& EmbeddedDriver::prepared(const QString& sql) {
   }
   Cached c;
   c.translation = translator_.translate(sql);
+  c.shape.told = c.translation.resultTypes;
   if (c.translation.kind == tsql::Translation::Kind::Statement) c.statement = prepare(c.translation.sql);
   if (cache_.size() >= kStatementCacheSize) {
     auto oldest = cache_.find(recentUse_.back());
@@ -795,14 +876,30 @@ void bindValue(sqlite3_stmt* statement, int index, const QVariant& bound) {
   sqlite3_bind_text(statement, index, utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
 }
 
-// Money and decimal columns read back as exact amounts even when SQLite stored a whole one as an integer.
-bool isExactNumberColumn(sqlite3_stmt* statement, int i) {
-  const char* declared = sqlite3_column_decltype(statement, i);
-  if (!declared) return false;
-  for (const char* prefix : {"MONEY", "SMALLMONEY", "DEC", "NUMERIC"})
+bool declaredAs(const char* declared, std::initializer_list<const char*> prefixes) {
+  for (const char* prefix : prefixes)
     if (qstrnicmp(declared, prefix, qstrlen(prefix)) == 0) return true;
   return false;
 }
+
+}  // namespace
+
+// Money and decimal columns read back as exact amounts even when SQLite stored a
+// whole one as an integer; date columns and date expressions as dates.
+EmbeddedDriver::ColumnKind EmbeddedDriver::columnKind(sqlite3_stmt* statement, int i,
+                                                      const std::vector<tsql::ServerType>& told) {
+  if (const char* declared = sqlite3_column_decltype(statement, i)) {
+    if (declaredAs(declared, {"MONEY", "SMALLMONEY", "DEC", "NUMERIC"})) return ColumnKind::Exact;
+    if (declaredAs(declared, {"DATETIME", "SMALLDATETIME"})) return ColumnKind::DateTime;
+    if (qstricmp(declared, "DATE") == 0) return ColumnKind::Date;
+    return ColumnKind::Plain;
+  }
+  const auto at = static_cast<std::size_t>(i);
+  if (at < told.size() && told[at].kind == tsql::ServerType::Kind::DateTime) return ColumnKind::DateTime;
+  return ColumnKind::Plain;
+}
+
+namespace {
 
 // Short texts that recur down a column (status flags, yes/no marks, section
 // codes) are converted once per run and then shared, which spares a string
@@ -847,12 +944,14 @@ class RecurringTexts {
 // A short result shares nothing: the first rows are read without looking.
 constexpr std::size_t kRowsBeforeSharing = 16;
 
-// `recurring` is null for the rows read without looking.
-QVariant columnValue(sqlite3_stmt* statement, int i, bool exact, RecurringTexts* recurring) {
+// `recurring` is null for the rows read without looking; `dates` is there for a
+// date column.
+template <class Kind, class Dates>
+QVariant columnValue(sqlite3_stmt* statement, int i, Kind kind, RecurringTexts* recurring, Dates* dates) {
   switch (sqlite3_column_type(statement, i)) {
     case SQLITE_NULL: return {};
     case SQLITE_INTEGER:
-      if (exact) return QVariant(sqlite3_column_double(statement, i));
+      if (kind == Kind::Exact) return QVariant(sqlite3_column_double(statement, i));
       return QVariant(static_cast<qlonglong>(sqlite3_column_int64(statement, i)));
     case SQLITE_FLOAT: return QVariant(sqlite3_column_double(statement, i));
     case SQLITE_BLOB:
@@ -861,6 +960,11 @@ QVariant columnValue(sqlite3_stmt* statement, int i, bool exact, RecurringTexts*
     default: {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
       const int size = sqlite3_column_bytes(statement, i);
+      if (dates) {
+        // A text that is no date stays as stored rather than becoming a wrong date.
+        QVariant date = dates->value(text, size, kind);
+        if (date.isValid()) return date;
+      }
       return recurring ? recurring->text(text, size) : QString::fromUtf8(text, size);
     }
   }
@@ -881,12 +985,12 @@ Recordset EmbeddedDriver::step(sqlite3_stmt* statement, const Params& params, in
   if (!shape->known) {
     for (int i = 0; i < columns; ++i) {
       shape->names << QString::fromUtf8(sqlite3_column_name(statement, i));
-      shape->exact.push_back(isExactNumberColumn(statement, i));
+      shape->kinds.push_back(columnKind(statement, i, shape->told));
     }
     shape->known = true;
   }
   const QStringList& names = shape->names;
-  const std::vector<bool>& exact = shape->exact;
+  const std::vector<ColumnKind>& kinds = shape->kinds;
   std::vector<std::vector<QVariant>> rows;
   std::vector<RecurringTexts> recurring;
   for (;;) {
@@ -902,7 +1006,9 @@ Recordset EmbeddedDriver::step(sqlite3_stmt* statement, const Params& params, in
     if (rows.size() == kRowsBeforeSharing) recurring.resize(static_cast<std::size_t>(columns));
     for (int i = 0; i < columns; ++i) {
       const auto at = static_cast<std::size_t>(i);
-      row.push_back(columnValue(statement, i, exact[at], recurring.empty() ? nullptr : &recurring[at]));
+      const bool date = kinds[at] == ColumnKind::DateTime || kinds[at] == ColumnKind::Date;
+      row.push_back(columnValue(statement, i, kinds[at], recurring.empty() ? nullptr : &recurring[at],
+                                date ? recentDates_.get() : nullptr));
     }
     rows.push_back(std::move(row));
   }
@@ -1051,6 +1157,7 @@ const EmbeddedDriver::ProcedureCode& EmbeddedDriver::procedureCode(const QString
       ProcedureStatement ps;
       ps.statement = prepare(text);
       code.statements.push_back(ps);
+      code.statements.back().shape.told = translator_.resultTypes(text);
       for (int p = 1; p <= sqlite3_bind_parameter_count(ps.statement); ++p) {
         const char* pname = sqlite3_bind_parameter_name(ps.statement, p);
         const int number = pname ? QByteArray(pname + 1).toInt() : p;

@@ -74,11 +74,22 @@ class EmbeddedDriver : public Driver {
   sqlite3* handle() const { return db_; }
 
  private:
+  // How a result column's values are read back.
+  enum class ColumnKind : char {
+    Plain,
+    Exact,     // money and decimal: an amount even when stored whole
+    DateTime,  // datetime and smalldatetime: a QDateTime, as the server's driver gives
+    Date,      // date: a QDate
+  };
+
   // A prepared statement's result columns, read once.
   struct Shape {
     bool known = false;
     QStringList names;
-    std::vector<bool> exact;  // money and decimal columns
+    std::vector<ColumnKind> kinds;
+    // What the statement's text tells of its columns, for those that are no
+    // plain column reference (SQLite declares no type for an expression).
+    std::vector<tsql::ServerType> told;
   };
 
   struct Cached {
@@ -99,6 +110,7 @@ class EmbeddedDriver : public Driver {
     bool needsSavepoint = false;  // several statements of which one writes
   };
 
+  static ColumnKind columnKind(sqlite3_stmt* statement, int i, const std::vector<tsql::ServerType>& told);
   Cached& prepared(const QString& sql);
   Recordset runStatement(const QString& sql, const Params& params);
   Recordset callProcedure(const QString& procedure, const Params& params);
@@ -123,6 +135,8 @@ class EmbeddedDriver : public Driver {
   std::unordered_map<QString, ProcedureCode> procedureCache_;
   QHash<QString, QString> faults_;
   std::function<QDateTime()> clock_;
+  class RecentDates;
+  std::unique_ptr<RecentDates> recentDates_;
   QString hostName_;
   bool inTransaction_ = false;
   int savepoint_ = 0;

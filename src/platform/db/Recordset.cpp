@@ -73,4 +73,12 @@ Field Recordset::field(int index) const {
   return Field(columns_[index], currentRow()[static_cast<std::size_t>(index)]);
 }
 
+Recordset withListDates(const Recordset& records) {
+  std::vector<std::vector<QVariant>> rows = records.rows();
+  for (std::vector<QVariant>& row : rows)
+    for (QVariant& value : row)
+      if (value.typeId() == QMetaType::QDateTime || value.typeId() == QMetaType::QDate) value = toListText(value);
+  return Recordset(records.columnNames(), std::move(rows));
+}
+
 }  // namespace db

@@ -23,7 +23,7 @@ class Field {
   int toInt() const { return value_.toInt(); }
   // Zero (or Null, or empty) is False, anything else True.
   bool toBool() const;
-  // Date-times come back as sortable text; Null gives an invalid date-time.
+  // A date-time (a date, or a text that reads as one, also does); Null gives an invalid date-time.
   QDateTime toDateTime() const;
 
  private:
@@ -71,5 +71,9 @@ class Recordset {
   std::size_t pos_ = 0;
   bool atBof_ = false;
 };
+
+// The records with every date-time as lists show it (toListText in DateText.h),
+// for a grid filled as the records come.
+Recordset withListDates(const Recordset& records);
 
 }  // namespace db

@@ -534,7 +534,8 @@ struct Rewriter {
     const QString fn = name.toLower();
     const int comma = firstComma(args);
     const int firstEnd = comma < 0 ? static_cast<int>(args.size()) : comma;
-    if (fn == "getdate") return {Kind::DateTime, 0, 0};
+    static const QStringList dates{"getdate", "dateadd", "tsql_date", "tsql_dateadd"};
+    if (dates.contains(fn)) return {Kind::DateTime, 0, 0};
     if (fn == "tsql_convert") {
       const int a = nextSig(args, -1);
       return a >= 0 && nodeIsString(at(args, a)) ? ServerType::fromDeclared(stringValue(at(args, a).token))
@@ -583,8 +584,10 @@ struct Rewriter {
         n.token.text = "tsql_convert";
         quoteFirstArgument(args);
         styleByValueType(args);
-      } else if (name == "DATEPART" || name == "DATENAME") {
-        n.token.text = name == "DATEPART" ? "datepart" : "datename";
+      } else if (name == "CAST") {
+        castToDateTime(s, i);
+      } else if (name == "DATEPART" || name == "DATENAME" || name == "DATEADD") {
+        n.token.text = name.toLower();
         quoteFirstArgument(args);
       } else if (name == "SUM") {
         // A sum of amounts is exact to the amounts' scale.
@@ -633,6 +636,27 @@ struct Rewriter {
     } else if (styleComma >= 0 && value.kind == Kind::Text) {
       args.erase(args.begin() + styleComma, args.end());
     }
+  }
+
+  // CAST(x AS datetime) converts as CONVERT(datetime, x) does: SQLite's own cast
+  // would read the date's text as a number.
+  static void castToDateTime(Seq& s, int name) {
+    Seq& args = *at(s, name + 1).group;
+    int as = -1;
+    for (int k = 0; k < static_cast<int>(args.size()); ++k)
+      if (nodeIsKeyword(at(args, k), "AS")) as = k;
+    if (as < 0) return;
+    QString type;
+    for (int k = as + 1; k < static_cast<int>(args.size()); ++k) {
+      if (at(args, k).isGroup()) return;  // a length or a precision: not a date type
+      type += at(args, k).token.text;
+    }
+    type = type.trimmed().toLower();
+    if (!type.startsWith("datetime") && type != "smalldatetime" && type != "date") return;
+    const ServerType target = ServerType::fromDeclared(type);
+    args.erase(args.begin() + as, args.end());
+    Seq value = std::move(args);
+    takeRange(s, name, name + 1, callNode("tsql_convert", seqOf(leaf(quoted(type))), std::move(value), target));
   }
 
   // CONVERT(varchar(10), ...) and DATEPART(dw, ...) name a type or a part, not a value.
@@ -780,6 +804,29 @@ struct Rewriter {
     tail.push_back(leaf(aliasToken));
     s.insert(s.begin() + end, std::make_move_iterator(tail.begin()), std::make_move_iterator(tail.end()));
     return static_cast<int>(tail.size()) - (eq + 1 - a);
+  }
+
+  // ---- what the rows hold
+
+  // The type of each item of the statement's own select list (not a subquery's),
+  // up to the first '*', whose columns only SQLite can count.
+  std::vector<ServerType> resultTypes(const Seq& s) const {
+    std::vector<ServerType> types;
+    int i = 0;
+    while (i < static_cast<int>(s.size()) && !nodeIsKeyword(at(s, i), "SELECT")) ++i;
+    i = i < static_cast<int>(s.size()) ? nextSig(s, i) : -1;
+    if (i >= 0 && (nodeIsKeyword(at(s, i), "DISTINCT") || nodeIsKeyword(at(s, i), "ALL"))) i = nextSig(s, i);
+    if (i < 0) return types;
+    for (int itemStart = i, k = i;; ++k) {
+      const bool atEnd = k == static_cast<int>(s.size()) || endsSelectList(at(s, k));
+      if (!atEnd && !nodeIsPunct(at(s, k), ",")) continue;
+      const int last = prevSig(s, k);
+      if (last < itemStart || nodeIsPunct(at(s, last), "*")) break;
+      types.push_back(typeOfRange(s, itemStart, k));
+      if (atEnd) break;
+      itemStart = k + 1;
+    }
+    return types;
   }
 
   // ---- arithmetic by the operands' types
@@ -1194,7 +1241,24 @@ struct Rewriter {
     for (const Token& t : out)
       if (t.kind == TokenKind::Param) ++tn.parameterCount;
     tn.sql = joinTokens(out);
+    if (tn.returnsRows) tn.resultTypes = resultTypes(tree);
     return tn;
+  }
+
+  static void groupCases(Seq& s) {
+    groupCaseExpressions(s);
+    for (Node& n : s)
+      if (n.isGroup()) groupCases(*n.group);
+  }
+
+  // SQLite text as procedures hold it: only typed, never rewritten.
+  std::vector<ServerType> typesOf(const QString& text) {
+    std::vector<Token> tokens = tokenize(text);
+    collectTables(tokens);
+    std::size_t i = 0;
+    Seq tree = buildTree(tokens, i, false);
+    groupCases(tree);
+    return resultTypes(tree);
   }
 
   // Texts and bound values compare like the server's, also where neither side
@@ -1236,6 +1300,11 @@ QString Translator::canonicalDatabase(const QString& name) const {
 Translation Translator::translate(const QString& tsql) const {
   Rewriter rewriter{*this, {}, {}};
   return rewriter.translate(tsql);
+}
+
+std::vector<ServerType> Translator::resultTypes(const QString& sqliteText) const {
+  Rewriter rewriter{*this, {}, {}};
+  return rewriter.typesOf(sqliteText);
 }
 
 }  // namespace db::tsql

@@ -60,6 +60,9 @@ struct Translation {
   QString sql;
   int parameterCount = 0;
   bool returnsRows = false;  // a SELECT (or a call, which may return rows)
+  // The server's type of each result column as far as the select list tells
+  // (a '*' ends it); a column reference is also told by SQLite's declared type.
+  std::vector<ServerType> resultTypes;
   ProcedureCall call;
 };
 
@@ -74,6 +77,9 @@ class Translator {
   const Catalog& catalog() const { return catalog_; }
 
   Translation translate(const QString& tsql) const;
+  // The result columns' types of a statement already in SQLite's dialect (a
+  // stored procedure's), by the same rules.
+  std::vector<ServerType> resultTypes(const QString& sqliteText) const;
 
   bool isDatabase(const QString& name) const;
   QString canonicalDatabase(const QString& name) const;

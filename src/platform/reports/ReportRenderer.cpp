@@ -450,7 +450,8 @@ class Layout {
   }
 
   QString groupKey(const Scope& s, int row, int level) const {
-    return fieldValue(s.detail, row, s.part->groups[level].by, partName(s)).toString();
+    // As the value is shown: the group tree names a group by it.
+    return formatValue(fieldValue(s.detail, row, s.part->groups[level].by, partName(s)), QString());
   }
 
   // First level whose key differs between rows a and b; the group count when none.
@@ -577,11 +578,7 @@ QString formatValue(const QVariant& value, const QString& format) {
   if (format.isEmpty()) {
     switch (value.typeId()) {
       case QMetaType::QDate: return value.toDate().toString("MM/dd/yyyy");
-      case QMetaType::QDateTime: {
-        const QDateTime dt = value.toDateTime();
-        return dt.time() == QTime(0, 0) ? dt.toString("MM/dd/yyyy")
-                                        : printLocale().toString(dt, "MM/dd/yyyy hh:mm:ss AP");
-      }
+      case QMetaType::QDateTime: return db::toUsDateOrDateTimeText(value.toDateTime());
       case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
       case QMetaType::Double:
       case QMetaType::Float: return plainNumber(value.toDouble());
