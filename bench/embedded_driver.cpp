@@ -2,6 +2,7 @@
 // values bound, rows fetched into a recordset) against the same statement
 // prepared once and stepped directly on SQLite, on a table of 100,000 rows
 // (and a stored procedure reading one of 1,000 rooms).
+#include "db/DateText.h"
 #include "db/Connection.h"
 #include "db/EmbeddedDatabase.h"
 
@@ -151,6 +152,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  db::readLocalTimeZoneOnce();
   for (const Case& c : kCases) {
     benchmark::RegisterBenchmark((std::string("Driver/") + c.name).c_str(), ThroughDriver, c);
     benchmark::RegisterBenchmark((std::string("Sqlite/") + c.name).c_str(), RawSqlite, c);

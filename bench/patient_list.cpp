@@ -6,6 +6,7 @@
 //   Driver/...  the station's statement(s) through the connection
 //   Window/...  the whole window step: statements, grid fill and colours, header boxes
 //   Sqlite/...  the traced statements, prepared once, every row and column read
+#include "db/DateText.h"
 #include "BenchStation.h"
 #include "RawSqlite.h"
 #include "frmFinal.h"
@@ -168,6 +169,7 @@ void ChartHeaderSqlite(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  db::readLocalTimeZoneOnce();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   benchmark::RegisterBenchmark("PatientList/Driver", PatientListDriver)->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@
 //   Driver/...  the list's stored procedure through the connection
 //   Window/...  the launcher's whole search: patient look-up, list, grid fill
 //   Sqlite/...  the traced statements of the step, prepared once, every row read
+#include "db/DateText.h"
 #include "BenchStation.h"
 #include "RawSqlite.h"
 #include "frmPatientIndex.h"
@@ -114,6 +115,7 @@ void LauncherSearchSqlite(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  db::readLocalTimeZoneOnce();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   benchmark::RegisterBenchmark("PostedList/Driver", PostedListDriver)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include "Requests.h"
 #include "StationContext.h"
 #include "WindowRegistry.h"
+#include "db/DateText.h"
 #include "mdiDRMenu.h"
 #include "ui/StationFont.h"
 
@@ -18,6 +19,7 @@ void registerFeatureWindows(WindowRegistry& registry) {
 }
 
 int main(int argc, char** argv) {
+  db::readLocalTimeZoneOnce();
   QApplication app(argc, argv);
   QApplication::setApplicationName("DeliveryRoom");
   QApplication::setApplicationVersion(PROJECT_VERSION_TEXT);

@@ -2,7 +2,9 @@
 #include "db/DateText.h"
 #include "db/Recordset.h"
 
+#include <QFileInfo>
 #include <QTest>
+#include <QTimeZone>
 
 class DateTextTest : public QObject {
   Q_OBJECT
@@ -141,6 +143,30 @@ class DateTextTest : public QObject {
     QCOMPARE(row[2], QVariant(QString("12/09/2026 12:00:00 AM")));
     QCOMPARE(row[3], QVariant(2));
     QVERIFY(row[4].isNull());
+  }
+
+  // The zone file is named only where nothing names a zone, and names the
+  // same zone: local times come out as before. A zone already set stays.
+  void theZoneFileIsNamedOnlyWhereNoZoneIsSet() {
+    if (!QFileInfo::exists("/etc/localtime")) QSKIP("this system has no zone file");
+    const bool wasSet = qEnvironmentVariableIsSet("TZ");
+    const QByteArray saved = qgetenv("TZ");
+    qunsetenv("TZ");
+    const QByteArray zone = QTimeZone::systemTimeZoneId();
+    const qint64 midnight = QDateTime(QDate(2026, 12, 12), QTime(0, 0)).toSecsSinceEpoch();
+    const qint64 summer = QDateTime(QDate(2026, 7, 1), QTime(8, 30)).toSecsSinceEpoch();
+    db::readLocalTimeZoneOnce();
+    QCOMPARE(qgetenv("TZ"), QByteArray(":/etc/localtime"));
+    QCOMPARE(QTimeZone::systemTimeZoneId(), zone);
+    QCOMPARE(QDateTime(QDate(2026, 12, 12), QTime(0, 0)).toSecsSinceEpoch(), midnight);
+    QCOMPARE(QDateTime(QDate(2026, 7, 1), QTime(8, 30)).toSecsSinceEpoch(), summer);
+    qputenv("TZ", "Asia/Manila");
+    db::readLocalTimeZoneOnce();
+    QCOMPARE(qgetenv("TZ"), QByteArray("Asia/Manila"));
+    if (wasSet)
+      qputenv("TZ", saved);
+    else
+      qunsetenv("TZ");
   }
 };
 STATION_TEST(DateTextTest);

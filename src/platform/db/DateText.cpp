@@ -1,5 +1,6 @@
 #include "DateText.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
@@ -180,6 +181,14 @@ QString toServerDefaultText(const QDateTime& dt) {
   return QLocale::c().toString(dt.date(), "MMM") + " " + QString::number(dt.date().day()).rightJustified(2, ' ') + " " +
          QString::number(dt.date().year()) + " " + QString::number(hour12).rightJustified(2, ' ') + ":" +
          QString::number(time.minute()).rightJustified(2, '0') + (time.hour() < 12 ? "AM" : "PM");
+}
+
+void readLocalTimeZoneOnce() {
+#if defined(Q_OS_LINUX)
+  const char* const zoneFile = "/etc/localtime";
+  if (qEnvironmentVariableIsSet("TZ") || !QFileInfo::exists(QString::fromLatin1(zoneFile))) return;
+  qputenv("TZ", QByteArray(":") + zoneFile);
+#endif
 }
 
 }  // namespace db

@@ -36,4 +36,11 @@ QString toListText(const QVariant& value);
 // The server's text of a datetime converted without a style: "Dec  5 2026  9:30AM".
 QString toServerDefaultText(const QDateTime& dt);
 
+// Where the local time zone comes from the system's zone file (TZ unset), the
+// C library looks at that file again for every local date-time it makes, which
+// is most of the cost of reading a date. Naming the file once keeps the same
+// zone and has it read once. Call at start-up, before any thread starts; a TZ
+// already set is left as it is.
+void readLocalTimeZoneOnce();
+
 }  // namespace db
