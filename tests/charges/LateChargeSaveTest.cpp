@@ -6,9 +6,12 @@
 #include "ReportOpening.h"
 #include "TestRegistry.h"
 #include "TestUi.h"
+#include "WindowRegistry.h"
 #include "frmRecievable.h"
+#include "mdiDRMenu.h"
 #include "ui/ModalRunner.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -139,6 +142,21 @@ class LateChargeSaveTest : public QObject {
     w.Command1[0]->click();
     QCOMPARE(postedUnder("C1047D"), QString("DR|D002|1|4000|I|PV-204|DR"));
     QCOMPARE(posted.count(), 2);
+  }
+
+  // Opened from the menu, a save moves the main window's "Next Charge Slip #" on.
+  void theMainWindowShowsTheNextSlipAfterASave() {
+    mdiDRMenu& menu = f_->withMainWindow();
+    menu.mnuRUpdate_Click();
+    auto* w = qobject_cast<frmRecievable*>(WindowRegistry::openInstance(f_->context, "frmRecievable"));
+    QVERIFY(w);
+    w->LoadReceivablePatient({"0041212", "2612012", "PERSONAL"});
+    PutLines(*w->mshflexEntry, {kRoomFee});
+    signedSave();
+    ReportRecording recording;
+    w->Command1[0]->click();
+    QCOMPARE(postedUnder("C1046D"), QString("DR|D002|1|4000|I|PV-204|DR"));
+    QCOMPARE(menu.lblCS[1]->text(), QString("1047"));
   }
 
   // A visit ("B") posts as an out-patient and takes up the visit's late
