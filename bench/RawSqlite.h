@@ -3,6 +3,9 @@
 // station, caught with SQLite's statement trace (values in place of the bound
 // markers), run again prepared once and stepped directly; and a console report that
 // ends with each station case's time as a ratio to its plain SQLite case.
+#include "db/DateText.h"
+
+#include <QtGlobal>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -14,6 +17,12 @@
 #include <vector>
 
 namespace bench {
+
+// Start-up as the station's own: the zone file named once, and no screen needed.
+inline void startLikeTheStation() {
+  db::readLocalTimeZoneOnce();
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
 
 // The statements SQLite ran for one call of `work`.
 inline std::vector<std::string> traceStatements(sqlite3* handle, const std::function<void()>& work) {

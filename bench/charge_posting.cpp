@@ -6,7 +6,6 @@
 //                 the number draw, the lines, the print lines and their read-back
 //   List/Window   the post-charges window's posted list of a stay of 3000 lines
 //   .../Sqlite    the traced statements of that step, prepared once, every row read
-#include "db/DateText.h"
 #include "BenchStation.h"
 #include "ChargeLookup.h"
 #include "ChargePosting.h"
@@ -116,8 +115,7 @@ void ListSqlite(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  db::readLocalTimeZoneOnce();
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  bench::startLikeTheStation();
   QApplication app(argc, argv);
   benchmark::RegisterBenchmark("Post/Core", PostCore)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Post/Sqlite", PostSqlite)->Unit(benchmark::kMillisecond);

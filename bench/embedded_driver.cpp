@@ -2,8 +2,8 @@
 // values bound, rows fetched into a recordset) against the same statement
 // prepared once and stepped directly on SQLite, on a table of 100,000 rows
 // (and a stored procedure reading one of 1,000 rooms).
-#include "db/DateText.h"
 #include "db/Connection.h"
+#include "db/DateText.h"
 #include "db/EmbeddedDatabase.h"
 
 #include <QDir>

@@ -6,7 +6,6 @@
 //   Driver/...  the station's statement(s) through the connection
 //   Window/...  the whole window step: statements, grid fill and colours, header boxes
 //   Sqlite/...  the traced statements, prepared once, every row and column read
-#include "db/DateText.h"
 #include "BenchStation.h"
 #include "RawSqlite.h"
 #include "frmFinal.h"
@@ -169,8 +168,7 @@ void ChartHeaderSqlite(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  db::readLocalTimeZoneOnce();
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  bench::startLikeTheStation();
   QApplication app(argc, argv);
   benchmark::RegisterBenchmark("PatientList/Driver", PatientListDriver)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("PatientList/Window", PatientListWindow)->Unit(benchmark::kMillisecond);

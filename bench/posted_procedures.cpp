@@ -5,7 +5,6 @@
 //   Driver/...  the list's stored procedure through the connection
 //   Window/...  the launcher's whole search: patient look-up, list, grid fill
 //   Sqlite/...  the traced statements of the step, prepared once, every row read
-#include "db/DateText.h"
 #include "BenchStation.h"
 #include "RawSqlite.h"
 #include "frmPatientIndex.h"
@@ -115,8 +114,7 @@ void LauncherSearchSqlite(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  db::readLocalTimeZoneOnce();
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  bench::startLikeTheStation();
   QApplication app(argc, argv);
   benchmark::RegisterBenchmark("PostedList/Driver", PostedListDriver)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("PostedList/Sqlite", PostedListSqlite)->Unit(benchmark::kMillisecond);

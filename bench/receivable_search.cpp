@@ -4,7 +4,6 @@
 // SQLite's statement trace while the station runs the search once).
 //   Window/...  the dialog's search: the list, its fill and the per-row checks
 //   Sqlite/...  the traced statements, prepared once, every row and column read
-#include "db/DateText.h"
 #include "BenchStation.h"
 #include "RawSqlite.h"
 #include "frmSearchRecievable.h"
@@ -81,8 +80,7 @@ void SearchSqlite(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  db::readLocalTimeZoneOnce();
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  bench::startLikeTheStation();
   QApplication app(argc, argv);
   benchmark::RegisterBenchmark("ReceivableSearch/Window", SearchWindow)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("ReceivableSearch/Sqlite", SearchSqlite)->Unit(benchmark::kMillisecond);

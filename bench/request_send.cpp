@@ -6,7 +6,6 @@
 //                  read-backs, direct charging, reference number and request form
 //   Status/Window  the four status lists of the stay: component calls, grid filling
 //   .../Sqlite     the traced statements of that step, prepared once, every row read
-#include "db/DateText.h"
 #include "BenchStation.h"
 #include "RawSqlite.h"
 #include "ReportOpening.h"
@@ -143,8 +142,7 @@ void StatusSqlite(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  db::readLocalTimeZoneOnce();
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  bench::startLikeTheStation();
   QApplication app(argc, argv);
   // The request form is recorded, not shown in a viewer per send.
   setReportRecording(true);

@@ -6,7 +6,6 @@
 //   Driver/...  the ten catalogues through the connection, every row read
 //   Window/...  the whole set-up of the tab: statements, catalogue lines, sorted lists
 //   Sqlite/...  the traced statements of the set-up, prepared once, every row and column read
-#include "db/DateText.h"
 #include "BenchStation.h"
 #include "ExamList.h"
 #include "RawSqlite.h"
@@ -132,8 +131,7 @@ void SetupSqlite(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  db::readLocalTimeZoneOnce();
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  bench::startLikeTheStation();
   QApplication app(argc, argv);
   benchmark::RegisterBenchmark("Catalogues/Driver", CataloguesDriver)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Catalogues/Sqlite", CataloguesSqlite)->Unit(benchmark::kMillisecond);

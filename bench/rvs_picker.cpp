@@ -5,7 +5,6 @@
 //   Driver/...  the picker's statement through the connection, every row read
 //   Window/...  the picker's search: the statement, every row into the grid
 //   Sqlite/...  the traced statements of the search, prepared once, every row read
-#include "db/DateText.h"
 #include "BenchStation.h"
 #include "RawSqlite.h"
 #include "frmPHICRVS.h"
@@ -91,8 +90,7 @@ void pickerSqlite(benchmark::State& state, const QString& key) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  db::readLocalTimeZoneOnce();
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  bench::startLikeTheStation();
   QApplication app(argc, argv);
   benchmark::RegisterBenchmark("EmptyKey/Driver", [](benchmark::State& s) {
     pickerDriver(s, QString());
