@@ -39,7 +39,7 @@ struct Station : bench::BenchStation {
     requests::registerWindows(Windows(context));
     chart = &frmFinal::DefaultInstance(context);
     chart->Timer1.stop();
-    tab = dynamic_cast<requests::RequestTab*>(chart->Requests.get());
+    tab = dynamic_cast<requests::RequestTab*>(&chart->page(TabRequests));
   }
 
   // Exam names of several words, as a catalogue has them; one in twenty inactive,

@@ -1,6 +1,8 @@
 #include "Charges.h"
 #include "Delivery.h"
+#include "Documentation.h"
 #include "Requests.h"
+#include "Results.h"
 #include "StationContext.h"
 #include "WindowRegistry.h"
 #include "db/DateText.h"
@@ -15,7 +17,9 @@
 void registerFeatureWindows(WindowRegistry& registry) {
   charges::registerWindows(registry);
   delivery::registerWindows(registry);
+  documentation::registerWindows(registry);
   requests::registerWindows(registry);
+  results::registerWindows(registry);
 }
 
 int main(int argc, char** argv) {

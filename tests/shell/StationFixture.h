@@ -3,7 +3,9 @@
 // component hands over, the program's pictures in a folder of their own, and the
 // login dialog answered for the chosen user. Message boxes and dialogs run in
 // test mode for the fixture's life.
+#include "Documentation.h"
 #include "Requests.h"
+#include "Results.h"
 #include "StationContext.h"
 #include "StationPictures.h"
 #include "TestDatabase.h"
@@ -28,7 +30,9 @@ class StationFixture {
     user_ = std::make_shared<std::unique_ptr<components::CurrentUser>>(db.takeUser());
     context.Components.Register<components::CurrentUser>("Orvane_User.clsCurrentuser",
                                                          [user = user_] { return std::move(*user); });
+    documentation::registerWindows(Windows(context));
     requests::registerWindows(Windows(context));
+    results::registerWindows(Windows(context));
     window = std::make_unique<mdiDRMenu>(context);
   }
   ~StationFixture() { window.reset(); }
