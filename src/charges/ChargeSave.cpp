@@ -51,7 +51,7 @@ bool frmCharge::HasDuplicateChargeRows() const { return charges::HasDuplicateCha
 
 bool frmCharge::saveChecksPass() {
   if (IsAccountClosed(context_, patient_, this)) return false;
-  if (IsDepartmentCleared(context_, txtId->text(), "DR")) {
+  if (IsDepartmentCleared(context_, patient_.IDNum, "DR")) {
     ui::MsgBox::show(
         "Patient is already cleared by (DR Department). If you have charges to make, notify the Billing staff "
         "immediately for further instructions.",
@@ -68,12 +68,13 @@ void frmCharge::saveCharges() {
   postCharges();
 }
 
+// The stay the chart handed over, whatever the header boxes show by now.
 PostingHeader frmCharge::postingHeader() const {
-  return {txtPno->text(),
-          txtId->text(),
-          txtRoom->text(),
+  return {patient_.HospNum,
+          patient_.IDNum,
+          patient_.Room,
           lblDeptCode->text(),
-          ChargeLookup::PatientTypeOf(txtId->text()),
+          ChargeLookup::PatientTypeOf(patient_.IDNum),
           context_.RequestingDoctorCode,
           context_.RequestingDoctorName};
 }
@@ -108,7 +109,7 @@ void frmCharge::postCharges() {
 // A doctor's line names who asked for it; without one the lines carry no doctor.
 void frmCharge::askRequestingDoctor() {
   if (GridHasDoctorRevenue(context_, *mshflexEntry)) {
-    frmRequestingDoctor doctor(context_, this);
+    frmRequestingDoctor doctor(context_, patient_.AttendingDoctor1Code, this);
     ui::ModalRunner::exec(doctor);
   } else {
     context_.RequestingDoctorCode.clear();
@@ -125,21 +126,23 @@ void frmCharge::printPostedSlip(const PostingResult& posted) {
                   this);
 }
 
-// The slip's header is the window's own stay, as its boxes and the chart's hand-over show it.
+// The slip's header is the window's own stay, as the chart handed it over.
 ChargeSlipValues frmCharge::slipValues(const QString& slip, const QDateTime& date, const QString& userName,
                                        const QString& userCode, const QString& copy) const {
-  return SlipValuesOfWindow(*this, {patient_.Membership, patient_.AccountName, patient_.ADMType}, slip, date, userName,
-                            userCode, copy);
+  const ChartPatient& p = patient_;
+  return SlipValuesOfStay({p.PatientName, p.HospNum, p.Age, p.Sex, p.Room, p.IDNum, p.AttendingDoctor1, p.Membership,
+                           p.AccountName, p.ADMType},
+                          slip, date, userName, userCode, copy);
 }
 
 void frmCharge::viewPackages() {
   // The window's own stay decides, not the patient the list picked since.
-  if (ChargeLookup::PatientTypeOf(txtId->text()) == "I" && context_.Parameters.DisablePackageIfNotTagged() &&
-      !HasPackage(context_, txtId->text().trimmed())) {
+  if (ChargeLookup::PatientTypeOf(patient_.IDNum) == "I" && context_.Parameters.DisablePackageIfNotTagged() &&
+      !HasPackage(context_, patient_.IDNum.trimmed())) {
     ui::MsgBox::show("Sorry, no package was tagged for this patient.\r\n\r\nPlease call the Admitting Department.",
                      ui::Buttons::Ok, ui::Icon::Information, "Notification", this);
   } else {
-    OpenPackagePicker(context_, txtId->text(), *mshflexEntry, *mshflexPackageItems, this);
+    OpenPackagePicker(context_, patient_.IDNum, *mshflexEntry, *mshflexPackageItems, this);
     ColourPackageRows();
     mshflexEntry->setRow(mshflexEntry->rows() - 1);
     mshflexEntry->setCol(ColDept);

@@ -107,7 +107,7 @@ void RequestTab::sendOrders() {
   if (!ValidationLoop(context_, ValidationAction::SendExamRequests, page_)) return;
   cmdSave->setEnabled(false);
   {
-    frmRequestingDoctor doctor(context_, page_);
+    frmRequestingDoctor doctor(context_, chart_.patient().AttendingDoctor1Code, page_);
     ui::ModalRunner::exec(doctor);
   }
   if (!SaveAndSendOrders()) return;
@@ -193,8 +193,8 @@ void RequestTab::sendOrderRow(int row, bool& laboratory) {
                                                         stat,
                                                         "0",
                                                         cell(orders, row, kSpecimen),
-                                                        context_.CurrentTransplantID.trimmed(),
-                                                        context_.CurrentDialysisID.trimmed(),
+                                                        patient.Status.TransplantID.trimmed(),
+                                                        patient.Status.DialysisID.trimmed(),
                                                         cell(orders, row, kAMPickup).toInt(),
                                                         context_.RequestingDoctorName,
                                                         portable.isEmpty() ? 0 : portable.toInt(),
@@ -247,14 +247,6 @@ void RequestTab::chargeLaboratory() {
 
 void RequestTab::FillStatLabRequestForm() {
   StationContext& c = context_;
-  const QString transplant = c.CurrentTransplantID.trimmed();
-  if (transplant == "0") c.CurrentTransplantText = "Non_Transplant";
-  if (transplant == "1") c.CurrentTransplantText = "Transplant";
-  const QString dialysis = c.CurrentDialysisID.trimmed();
-  if (dialysis == "0") c.CurrentDialysisText = "None";
-  if (dialysis == "1") c.CurrentDialysisText = "Pre-Dialysis";
-  if (dialysis == "2") c.CurrentDialysisText = "Post-Dialysis";
-
   db::Connection& connection = c.connection();
   const ChartPatient& patient = chart_.patient();
   const db::Recordset requests =
@@ -304,8 +296,8 @@ void RequestTab::PrintStatLabRequestForm(const QString& Stat, const QString& Sec
                               LastReferenceNum,
                               QString(),
                               Stat.trimmed() == "Y" ? "STAT" : "ROUTINE",
-                              context_.CurrentTransplantText,
-                              context_.CurrentDialysisText,
+                              patient.Status.transplantText(),
+                              patient.Status.dialysisText(),
                               context_.RequestingDoctorName,
                               inPatient ? "In-Patient" : "Out-Patient",
                               context_.ValidatedUserID,

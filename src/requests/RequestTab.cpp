@@ -202,11 +202,7 @@ QStringList RequestTab::loadedPickers() const {
 // ---- set-up
 
 void RequestTab::Form_Initialize() {
-  runStep("request values", [this] {
-    context_.LabSpecimenCode = "0";
-    context_.CurrentTransplantID = "0";
-    context_.CurrentDialysisID = "0";
-  });
+  runStep("request values", [this] { context_.LabSpecimenCode = "0"; });
   runStep("order list", [this] { layOutOrders(); });
   runStep("profile grid", [this] { layOutProfiles(); });
   runStep("exam lists", [this] { emptyLists(); });
@@ -341,7 +337,7 @@ bool RequestTab::refusedByChecks(const ListKind& kind) {
 
 // Shows the remarks dialog for the exam; false when it was left with Esc.
 bool RequestTab::askRemarks(const QString& DeptID, const QString& LabExamID) {
-  frmRemarks remarks(context_, chart_.patient().IDNum, *page_->window(), page_);
+  frmRemarks remarks(context_, chart_.patient(), *page_->window(), page_);
   remarks.DeptID = DeptID;
   remarks.ExamID = LabExamID;
   remarks.Form_Load();
@@ -382,10 +378,11 @@ void RequestTab::applyInternationalRate() {
 
 void RequestTab::writeOrderRow(const ListKind& kind, int lineIndex) {
   const DialogResults::ExamRemarksResults& remarks = context_.Remarks;
+  const TransplantDialysis& status = chart_.patient().Status;
   appendOrderRow({CurrentExamDept, CurrentExamCode, LineDescription(CurrentExamLine), "1", ExamAmount,
                   kind.laboratory ? LineSection(CurrentExamLine) : QString(), remarks.ExamStatFlag, remarks.ExamRemarks,
                   kind.listName, CurrentExamLine, QString::number(lineIndex), context_.LabSpecimenCode,
-                  context_.CurrentTransplantID, context_.CurrentDialysisID, remarks.AMPickUpRequested ? "1" : "0",
+                  status.TransplantID, status.DialysisID, remarks.AMPickUpRequested ? "1" : "0",
                   kind.laboratory              ? QString()
                   : remarks.UsePortableMachine ? "1"
                                                : "0",

@@ -53,11 +53,12 @@ void RequestTab::pickerList_Click(frmExamPicker& picker) {
   const bool priced = design.rateFLookup != nullptr;
   if (priced) pricePickerExam(design, line);
   const DialogResults::ExamRemarksResults& remarks = context_.Remarks;
+  const TransplantDialysis& status = chart_.patient().Status;
   appendOrderRow({LineDepartment(line), pickerExamCode(line), LineDescription(line), "1",
                   priced ? ExamAmount : QString(), QString(), priced ? remarks.ExamStatFlag : QString(),
                   remarks.ExamRemarks, design.list, line, QString::number(index), context_.LabSpecimenCode,
-                  context_.CurrentTransplantID, context_.CurrentDialysisID, remarks.AMPickUpRequested ? "1" : "0",
-                  QString(), remarks.ExamReason});
+                  status.TransplantID, status.DialysisID, remarks.AMPickUpRequested ? "1" : "0", QString(),
+                  remarks.ExamReason});
 }
 
 void RequestTab::pricePickerExam(const PickerDesign& design, const QString& line) {

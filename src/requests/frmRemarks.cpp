@@ -43,10 +43,11 @@ QPlainTextEdit* textBox(QWidget* parent, const char* name) {
 
 }  // namespace
 
-frmRemarks::frmRemarks(StationContext& context, const QString& IDNum, QWidget& chart, QWidget* parent)
+frmRemarks::frmRemarks(StationContext& context, const ChartPatient& patient, QWidget& chart, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       context_(context),
-      idNum_(IDNum),
+      idNum_(patient.IDNum),
+      status_(patient.Status),
       chart_(chart) {
   setObjectName("frmRemarks");
   setWindowTitle("Remarks Entry");
@@ -154,8 +155,8 @@ void frmRemarks::Form_Load() {
   context_.LabSpecimenCode = "0";
   context_.Remarks.RemarksCancelled = false;
   resetSpecimenGrid();
-  cboDialysis->setEditText(context_.CurrentDialysisText);
-  cboTransplant->setEditText(context_.CurrentTransplantText);
+  cboDialysis->setEditText(status_.dialysisText());
+  cboTransplant->setEditText(status_.transplantText());
   context_.Remarks.AMPickUpRequested = false;
   if (DeptID == "LB") {
     lblLBExamID->setText(ExamID);
@@ -255,16 +256,16 @@ bool frmRemarks::reasonMissing() const {
 void frmRemarks::takeStatusCodes() {
   const QString transplant = cboTransplant->currentText().trimmed();
   if (transplant == "Non-Transplant")
-    context_.CurrentTransplantID = "0";
+    status_.TransplantID = "0";
   else if (transplant == "Transplant")
-    context_.CurrentTransplantID = "1";
+    status_.TransplantID = "1";
   const QString dialysis = cboDialysis->currentText().trimmed();
   if (dialysis == "None")
-    context_.CurrentDialysisID = "0";
+    status_.DialysisID = "0";
   else if (dialysis == "Pre-Dialysis")
-    context_.CurrentDialysisID = "1";
+    status_.DialysisID = "1";
   else if (dialysis == "Post-Dialysis")
-    context_.CurrentDialysisID = "2";
+    status_.DialysisID = "2";
 }
 
 void frmRemarks::Command1_Click() {
@@ -283,7 +284,7 @@ void frmRemarks::Command1_Click() {
   context_.Remarks.ExamRemarks = txtRemarks->toPlainText();
   context_.Remarks.ExamReason = txtReason->toPlainText();
   takeStatusCodes();
-  SaveTransplantDialysisInfo(context_, idNum_);
+  SaveTransplantDialysisInfo(context_, idNum_, status_);
   LoadPatientBanner(context_, chart_, idNum_);
   context_.Remarks.AMPickUpRequested = chkAMPickUp->isChecked();
   ExamID.clear();

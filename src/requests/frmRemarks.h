@@ -4,6 +4,8 @@
 // laboratory exam the specimen and the morning pick-up, for an ultrasound or
 // X-ray exam the portable machine. Its results go to context.Remarks (and the
 // specimen to LabSpecimenCode); Esc abandons the exam.
+#include "ChartPatient.h"
+
 #include <QDialog>
 #include <array>
 
@@ -26,9 +28,10 @@ class frmRemarks : public QDialog {
   Q_OBJECT
 
  public:
-  // IDNum is the chart's stay; chart is the chart window whose caption the
+  // patient is the chart's: its stay and its transplant and dialysis status,
+  // which the accept saves again; chart is the chart window whose caption the
   // banner reload marks.
-  frmRemarks(StationContext& context, const QString& IDNum, QWidget& chart, QWidget* parent = nullptr);
+  frmRemarks(StationContext& context, const ChartPatient& patient, QWidget& chart, QWidget* parent = nullptr);
 
   // Set by the caller before Form_Load; accept empties both, Esc empties DeptID.
   QString DeptID;
@@ -74,7 +77,9 @@ class frmRemarks : public QDialog {
   void takeStatusCodes();
 
   StationContext& context_;
-  QString idNum_;
+  const QString idNum_;
+  // The chart patient's status as the hidden boxes give it back.
+  TransplantDialysis status_;
   QWidget& chart_;
 };
 

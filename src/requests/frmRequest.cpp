@@ -381,7 +381,7 @@ bool frmRequest::refusedByProfiles(int row) {
 
 bool frmRequest::askRemarks(int row, const QString& dept) {
   ui::FlexGrid& grid = *mshflexEntry;
-  frmRemarks remarks(context_, patient_.IDNum, *chart_, this);
+  frmRemarks remarks(context_, patient_, *chart_, this);
   const bool laboratory = dept == "LB";
   if (laboratory) {
     remarks.ExamID = grid.textMatrix(row, kCodeCol).trimmed();
@@ -404,8 +404,8 @@ bool frmRequest::askRemarks(int row, const QString& dept) {
   const QStringList cells{results.ExamStatFlag,
                           oneLine(results.ExamRemarks),
                           context_.LabSpecimenCode,
-                          context_.CurrentTransplantID,
-                          context_.CurrentDialysisID,
+                          patient_.Status.TransplantID,
+                          patient_.Status.DialysisID,
                           results.AMPickUpRequested ? "1" : "0",
                           results.UsePortableMachine ? "1" : "0",
                           results.ExamReason};

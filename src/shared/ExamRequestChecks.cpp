@@ -1,5 +1,6 @@
 #include "ExamRequestChecks.h"
 
+#include "ChartPatient.h"
 #include "CommonServices.h"
 #include "StationContext.h"
 #include "db/Connection.h"
@@ -110,9 +111,9 @@ void SetStatOption(StationContext& context, const QString& LabExamID, QWidget& h
   }
 }
 
-void SaveTransplantDialysisInfo(StationContext& context, const QString& IDNum) {
+void SaveTransplantDialysisInfo(StationContext& context, const QString& IDNum, const TransplantDialysis& status) {
   context.connection().call("STATION..sp_Nurse_Update_OtherInfo",
-                            {IDNum, context.CurrentTransplantID, context.CurrentDialysisID, QStringLiteral("I")});
+                            {IDNum, status.TransplantID, status.DialysisID, QStringLiteral("I")});
 }
 
 bool CheckRequestLocked(StationContext& context, const QString& RequestKey) {

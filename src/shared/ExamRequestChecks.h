@@ -3,6 +3,7 @@
 
 class QWidget;
 struct StationContext;
+struct TransplantDialysis;
 
 // The checks a window asks before it puts an exam (or a pharmacy, supply or
 // charge item) on a patient's order. Unless a function says otherwise, a
@@ -32,8 +33,8 @@ QString GetLabExamSpecimen(StationContext& context, const QString& LabExamID, QS
 // after 17:00:00). An exam that is not on file changes nothing.
 void SetStatOption(StationContext& context, const QString& LabExamID, QWidget& host);
 
-// Saves CurrentTransplantID and CurrentDialysisID for the chart's admission.
-void SaveTransplantDialysisInfo(StationContext& context, const QString& IDNum);
+// Saves the stay's transplant and dialysis status.
+void SaveTransplantDialysisInfo(StationContext& context, const QString& IDNum, const TransplantDialysis& status);
 
 // True, after saying why, when the request may not be cancelled here: it was
 // made by another station, or it is already revoked or processed.

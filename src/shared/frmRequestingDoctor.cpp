@@ -29,8 +29,8 @@ components::CodeSearch& codeSearch(StationContext& context) {
 
 }  // namespace
 
-frmRequestingDoctor::frmRequestingDoctor(StationContext& context, QWidget* parent)
-    : QDialog(parent), context_(context) {
+frmRequestingDoctor::frmRequestingDoctor(StationContext& context, const QString& attendingDoctorCode, QWidget* parent)
+    : QDialog(parent), context_(context), attendingDoctorCode_(attendingDoctorCode) {
   setObjectName("frmRequestingDoctor");
   setWindowTitle("Enter Requesting Doctor");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -78,7 +78,7 @@ frmRequestingDoctor::frmRequestingDoctor(StationContext& context, QWidget* paren
 void frmRequestingDoctor::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   cmdOption->setFocus();
-  codeBox()->setText(context_.AttendingDoctor1Code);
+  codeBox()->setText(attendingDoctorCode_);
   nameBox()->clear();
   nameBox()->setEnabled(false);
   checkedCode_.clear();

@@ -9,14 +9,15 @@ class QPushButton;
 class QToolButton;
 struct StationContext;
 
-// Asks who requests the items being saved. Opens with the patient's attending
-// doctor; a doctor without a code is entered as "0" with a typed name. OK
-// leaves the doctor in RequestingDoctorCode and RequestingDoctorName.
+// Asks who requests the items being saved. Opens with the code of the patient's
+// attending doctor the opener hands over; a doctor without a code is entered as
+// "0" with a typed name. OK leaves the doctor in RequestingDoctorCode and
+// RequestingDoctorName.
 class frmRequestingDoctor : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmRequestingDoctor(StationContext& context, QWidget* parent = nullptr);
+  frmRequestingDoctor(StationContext& context, const QString& attendingDoctorCode, QWidget* parent = nullptr);
 
   QLabel* lblRequestingDoctor;
   QLabel* lblDash;
@@ -42,6 +43,7 @@ class frmRequestingDoctor : public QDialog {
   void leaving(QLineEdit* box);
 
   StationContext& context_;
+  const QString attendingDoctorCode_;
   bool validating_ = false;
   // The code box text the last successful check accepted, and the last one
   // it refused.

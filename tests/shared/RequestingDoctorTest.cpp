@@ -14,8 +14,9 @@
 class RequestingDoctorTest : public QObject, public testsupport::StationFixture {
   Q_OBJECT
 
-  int show() {
-    frmRequestingDoctor dialog(*ctx_);
+  // The dialog as a window opens it for a patient whose attending doctor has that code.
+  int show(const QString& attending = QString()) {
+    frmRequestingDoctor dialog(*ctx_, attending);
     return ui::ModalRunner::exec(dialog);
   }
   static frmRequestingDoctor& doctor(QDialog& d) { return dynamic_cast<frmRequestingDoctor&>(d); }
@@ -32,7 +33,6 @@ class RequestingDoctorTest : public QObject, public testsupport::StationFixture 
 
   void opensWithTheAttendingDoctorAndOkReturnsHim() {
     testsupport::UiTestMode ui;
-    ctx_->AttendingDoctor1Code = "1002";
     QString code, name;
     bool nameEnabled = true;
     testsupport::onDialog("frmRequestingDoctor", [&](QDialog& d) {
@@ -42,7 +42,7 @@ class RequestingDoctorTest : public QObject, public testsupport::StationFixture 
       doctor(d).cmdOption->click();
       return d.result();
     });
-    QCOMPARE(show(), int(QDialog::Accepted));
+    QCOMPARE(show("1002"), int(QDialog::Accepted));
     QCOMPARE(code, QString("1002"));
     QCOMPARE(name, QString("BAUTISTA, EMMANUEL"));
     QVERIFY(!nameEnabled);
@@ -111,7 +111,6 @@ class RequestingDoctorTest : public QObject, public testsupport::StationFixture 
 
   void aPrefilledZeroWaitsForTheName() {
     testsupport::UiTestMode ui;
-    ctx_->AttendingDoctor1Code = "0";
     bool enabled = false;
     testsupport::onDialog("frmRequestingDoctor", [&](QDialog& d) {
       enabled = doctor(d).txtRequestingDoctor[0]->isEnabled();
@@ -119,7 +118,7 @@ class RequestingDoctorTest : public QObject, public testsupport::StationFixture 
       doctor(d).cmdOption->click();
       return d.result();
     });
-    QCOMPARE(show(), int(QDialog::Accepted));
+    QCOMPARE(show("0"), int(QDialog::Accepted));
     QVERIFY(enabled);
     QVERIFY(testsupport::messages().isEmpty());
     QCOMPARE(ctx_->RequestingDoctorName, QString("   "));
@@ -177,7 +176,6 @@ class RequestingDoctorTest : public QObject, public testsupport::StationFixture 
     QFETCH(QStringList, shown);
     QFETCH(QString, chosen);
     testsupport::UiTestMode ui;
-    ctx_->AttendingDoctor1Code = attending;
     bool stayed = false;
     testsupport::onDialog("frmRequestingDoctor", [&](QDialog& d) {
       auto& dlg = doctor(d);
@@ -187,7 +185,7 @@ class RequestingDoctorTest : public QObject, public testsupport::StationFixture 
       stayed = d.isVisible();
       return d.result();
     });
-    show();
+    show(attending);
     QStringList texts;
     for (const ui::ShownMessage& m : testsupport::messages()) texts << m.text;
     QCOMPARE(texts, shown);
@@ -219,7 +217,6 @@ class RequestingDoctorTest : public QObject, public testsupport::StationFixture 
 
   void aCodeTypedOverAFoundDoctorIsCheckedBeforeOk() {
     testsupport::UiTestMode ui;
-    ctx_->AttendingDoctor1Code = "1002";
     bool stayed = false;
     testsupport::onDialog("frmRequestingDoctor", [&](QDialog& d) {
       auto& dlg = doctor(d);
@@ -230,7 +227,7 @@ class RequestingDoctorTest : public QObject, public testsupport::StationFixture 
       dlg.cmdOption->click();
       return d.result();
     });
-    QCOMPARE(show(), int(QDialog::Accepted));
+    QCOMPARE(show("1002"), int(QDialog::Accepted));
     QVERIFY(stayed);
     QCOMPARE(testsupport::messages().size(), 1);
     QCOMPARE(testsupport::messages()[0].text, QString("Doctor code not exist!"));
