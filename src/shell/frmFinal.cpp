@@ -82,6 +82,14 @@ frmFinal::frmFinal(StationContext& context, QWidget* parent) : QWidget(parent), 
 
   tabSSTab1 = new QTabWidget(this);
   tabSSTab1->setObjectName("tabSSTab1");
+  // The tabs and their access keys come before the action bar's and the pages':
+  // a letter that a tab shares with a button goes to the tab first.
+  for (const char* caption : kTabCaptions) {
+    auto* holder = new QWidget;
+    new QVBoxLayout(holder);
+    holder->layout()->setContentsMargins(0, 0, 0, 0);
+    tabSSTab1->addTab(holder, caption);
+  }
   // Nothing of the tabs is usable before the header is loaded.
   tabSSTab1->setEnabled(false);
   layout->addWidget(tabSSTab1, 1);
@@ -96,6 +104,7 @@ frmFinal::frmFinal(StationContext& context, QWidget* parent) : QWidget(parent), 
   connectGuarded(&tmrPrecautions, &QTimer::timeout, this, [this] { tmrPrecautions_Timer(); });
   connect(&tmrBlinkPrecautions, &QTimer::timeout, this, [this] { tmrBlinkPrecautions_Timer(); });
   connectGuarded(tabSSTab1, &QTabWidget::currentChanged, this, [this] { tabSSTab1_Click(); });
+  hostPages();
   resize(ui::twipsToPixels(15000), ui::twipsToPixels(10000));
 }
 
@@ -220,13 +229,16 @@ QWidget* frmFinal::buildActionBar() {
 }
 
 void frmFinal::hostPages() {
-  const QSignalBlocker quiet(tabSSTab1);
   const WindowRegistry& registry = Windows(context_);
   for (int tab = TabRequests; tab < ChartTabCount; ++tab) {
     pages_[tab] = registry.createChartPage(ChartTab(tab), context_, *this);
-    tabSSTab1->addTab(pages_[tab]->widget(), kTabCaptions[tab]);
+    QWidget* page = pages_[tab]->widget();
+    // Nothing has its shown size before the chart shows: a page lays itself out
+    // at its own size, so what it sets up by its controls' widths (the order
+    // list's columns) finds them laid out.
+    if (QLayout* layout = page->layout()) layout->activate();
+    tabSSTab1->widget(tab)->layout()->addWidget(page);
   }
-  tabSSTab1->setCurrentIndex(TabRequests);
 }
 
 // ---- the one instance
@@ -271,7 +283,6 @@ bool frmFinal::event(QEvent* event) {
 // ---- load and header
 
 void frmFinal::Form_Load() {
-  hostPages();
   // The pages set themselves up in their places, from the server date and the hospital settings as they are now.
   GetServerDate(context_);
   LoadHospitalInfo(context_);

@@ -136,7 +136,7 @@ class frmFinal : public QWidget, public ChartHost {
  private:
   QWidget* buildHeader();
   QWidget* buildActionBar();
-  // Makes each tab's page (the registered one, else an empty one) and puts it in its tab.
+  // Makes each tab's page (the registered one, else an empty one) and puts its widget in its tab.
   void hostPages();
   void showHeader();
   void enableForPatient();

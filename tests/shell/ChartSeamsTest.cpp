@@ -281,7 +281,9 @@ class ChartSeamsTest : public QObject {
     QStringList log;
     registerLoggingPage(f.context, log);
     frmFinal& chart = f.openChart("0041201", "2612001");
-    QCOMPARE(chart.tabSSTab1->widget(frmFinal::TabNotes)->objectName(), QString("LoggingPage"));
+    QWidget* page = chart.page(TabNotes).widget();
+    QCOMPARE(page->objectName(), QString("LoggingPage"));
+    QCOMPARE(page->parentWidget(), chart.tabSSTab1->widget(frmFinal::TabNotes));
     QCOMPARE(chart.tabSSTab1->tabText(frmFinal::TabNotes), QString("&Nurses Notes"));
     QCOMPARE(chart.tabSSTab1->currentIndex(), int(frmFinal::TabRequests));
     QCOMPARE(log, QStringList({"opened", "loaded 2612001"}));
@@ -356,8 +358,8 @@ class ChartSeamsTest : public QObject {
     ChartFixture f(true);
     f.context.CurrentPatientType = "I";
     frmFinal& chart = f.openChart("0041201", "2612001");
-    QWidget* page = chart.tabSSTab1->widget(frmFinal::TabRequests);
-    QCOMPARE(page, chart.page(TabRequests).widget());
+    QWidget* page = chart.page(TabRequests).widget();
+    QCOMPARE(page->parentWidget(), chart.tabSSTab1->widget(frmFinal::TabRequests));
     for (const char* name : {"lstListLaboratory", "mshflexOrders", "mshflexProfileList", "cmdSave", "cmdDelete"})
       QVERIFY2(page->findChild<QWidget*>(name), name);
     QVERIFY(!chart.hasUnsentOrders());

@@ -1,6 +1,8 @@
 #include "RecordingPages.h"
 #include "TestRegistry.h"
 
+#include <QApplication>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -84,6 +86,37 @@ class ChartTabsTest : public QObject {
     chart.tabSSTab1->setCurrentIndex(tab);
     QCOMPARE(calls, secondVisit);
     QVERIFY(testsupport::messages().isEmpty());
+  }
+
+  // A letter that a tab shares with the action bar (Central Supply) or with a
+  // page (the laboratory results) selects the tab first.
+  void aTabsAccessKeyGoesToTheTabFirst_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("tab");
+    QTest::newRow("Alt+L on the results") << int(TabResults) << int(Qt::Key_L) << int(TabVitalSigns);
+    QTest::newRow("Alt+C on the requests") << int(TabRequests) << int(Qt::Key_C) << int(TabSummary);
+    QTest::newRow("Alt+C on the results") << int(TabResults) << int(Qt::Key_C) << int(TabSummary);
+  }
+  void aTabsAccessKeyGoesToTheTabFirst() {
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, tab);
+    ChartFixture f(true);
+    frmFinal& chart = f.openChart("0041203", "2612003");
+    QVERIFY(chart.cmdNextPatient.at(2)->isEnabled());
+    chart.ShowChild();
+    QVERIFY(QTest::qWaitForWindowActive(&chart));
+    auto press = [&chart](int pressed) {
+      QWidget* focus = QApplication::focusWidget();
+      QTest::keyClick(focus ? focus : &chart, Qt::Key(pressed), Qt::AltModifier);
+    };
+    // A letter pressed again goes on to its next holder: the last one pressed is another.
+    press(Qt::Key_V);
+    QCOMPARE(chart.tabSSTab1->currentIndex(), int(TabResults));
+    chart.selectTab(from);
+    press(key);
+    QCOMPARE(chart.tabSSTab1->currentIndex(), tab);
   }
 };
 STATION_TEST(ChartTabsTest);
