@@ -233,11 +233,11 @@ void frmFinal::hostPages() {
   for (int tab = TabRequests; tab < ChartTabCount; ++tab) {
     pages_[tab] = registry.createChartPage(ChartTab(tab), context_, *this);
     QWidget* page = pages_[tab]->widget();
-    // Nothing has its shown size before the chart shows: a page lays itself out
-    // at its own size, so what it sets up by its controls' widths (the order
-    // list's columns) finds them laid out.
-    if (QLayout* layout = page->layout()) layout->activate();
     tabSSTab1->widget(tab)->layout()->addWidget(page);
+    // Nothing has its shown size before the chart shows: a page is laid out at
+    // the size it was made with, so what it sets up by its controls' widths
+    // (the order list's columns) finds them laid out.
+    if (QLayout* layout = page->layout()) layout->activate();
   }
 }
 

@@ -160,7 +160,7 @@ class frmFinal : public QWidget, public ChartHost {
 
   StationContext& context_;
   ChartPatient patient_;
-  // The page of each tab, by tab; all made by the load.
+  // The page of each tab, by tab; all made with the chart.
   std::array<std::unique_ptr<ChartPage>, ChartTabCount> pages_;
   bool unloaded_ = false;
 };
