@@ -4,17 +4,6 @@
 #include <QCalendarWidget>
 #include <QTest>
 
-namespace {
-
-void addSantosAndGarcia(ChartFixture& f) {
-  f.addPatient("0000102", "SANTOS", "JENNIFER", "DIZON");
-  f.admit("2600002", "0000102", "LR-1");
-  f.addPatient("0000103", "GARCIA", "ANALYN", "MERCADO");
-  f.admit("2600003", "0000103", "PV-1");
-}
-
-}  // namespace
-
 class DocumentationPagesTest : public QObject {
   Q_OBJECT
 
@@ -31,7 +20,7 @@ class DocumentationPagesTest : public QObject {
   // reload of the same one.
   void theSummaryLoadsOncePerPatient() {
     ChartFixture f;
-    addSantosAndGarcia(f);
+    f.admitSantosAndGarcia();
     QStringList calls;
     RecordingPages::installInto(f.context, calls);
     frmFinal& chart = f.openChart("0000102", "2600002");

@@ -10,13 +10,6 @@
 
 namespace {
 
-void addSantos(ChartFixture& f) {
-  f.addPatient("0000102", "SANTOS", "JENNIFER", "DIZON");
-  f.admit("2600002", "0000102", "LR-1");
-  f.addPatient("0000103", "GARCIA", "ANALYN", "MERCADO");
-  f.admit("2600003", "0000103", "PV-1");
-}
-
 results::ResultsPage& resultsOf(const frmFinal& chart) {
   return ChartFixture::page<results::ResultsPage>(chart, TabResults);
 }
@@ -80,7 +73,7 @@ class ResultsPageTest : public QObject {
     QFETCH(QString, rights);
     QFETCH(bool, printEnabled);
     ChartFixture f(false, rights);
-    addSantos(f);
+    f.admitSantosAndGarcia();
     frmFinal& chart = f.openChart("0000102", "2600002");
     f.context.ViewerPrintEnabled = !printEnabled;
     chart.tabSSTab1->setCurrentIndex(frmFinal::TabResults);
@@ -90,7 +83,7 @@ class ResultsPageTest : public QObject {
   void eachResultPageLoadsOncePerPatient() {
     ChartFixture f;
     f.setParameter("EnablePulmoResultPrint", "1");
-    addSantos(f);
+    f.admitSantosAndGarcia();
     QStringList calls;
     RecordingPages::installInto(f.context, calls);
     frmSearch& list = OpenPatientList(f.context);
@@ -135,7 +128,7 @@ class ResultsPageTest : public QObject {
   // page too; a reload of the same patient keeps them.
   void theOpenChartLoadsThePagesAgainForAnotherPatient() {
     ChartFixture f;
-    addSantos(f);
+    f.admitSantosAndGarcia();
     QStringList calls;
     RecordingPages::installInto(f.context, calls);
     frmFinal& chart = f.openChart("0000102", "2600002");
@@ -170,7 +163,7 @@ class ResultsPageTest : public QObject {
     QFETCH(bool, offered);
     ChartFixture f;
     f.setParameter("EnablePulmoResultPrint", value);
-    addSantos(f);
+    f.admitSantosAndGarcia();
     frmFinal& chart = f.openChart("0000102", "2600002");
     const results::ResultsPage& results = resultsOf(chart);
     QVERIFY(!results.tabSSTab2->isTabEnabled(7));
@@ -186,7 +179,7 @@ class ResultsPageTest : public QObject {
   void activatingTheShownChartRunsTheActivation() {
     ChartFixture f;
     f.setParameter("EnablePulmoResultPrint", "1");
-    addSantos(f);
+    f.admitSantosAndGarcia();
     frmFinal& chart = f.openChart("0000102", "2600002");
     chart.ShowChild();
     QVERIFY(QTest::qWaitForWindowActive(&chart));

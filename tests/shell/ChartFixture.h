@@ -101,6 +101,14 @@ class ChartFixture {
         {idNum, hospNum, admitted, discharged, billed, room, account});
   }
 
+  // SANTOS in a labour-room bed (2600002) and GARCIA in a private bed (2600003).
+  void admitSantosAndGarcia() {
+    addPatient("0000102", "SANTOS", "JENNIFER", "DIZON");
+    admit("2600002", "0000102", "LR-1");
+    addPatient("0000103", "GARCIA", "ANALYN", "MERCADO");
+    admit("2600003", "0000103", "PV-1");
+  }
+
   void addVisit(const QString& idNum, const QString& hospNum, const QString& date, const QString& rateType = "C",
                 const QString& status = "A", const QString& station = "DR") {
     run("INSERT INTO PATIENT_DATA..tbOutPatient (IDNum, HospNum, AdmDate, StationID, OPDStatus, RateType, AccountNum, "

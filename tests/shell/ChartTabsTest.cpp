@@ -6,17 +6,6 @@
 #include <QTabWidget>
 #include <QTest>
 
-namespace {
-
-void addSantos(ChartFixture& f) {
-  f.addPatient("0000102", "SANTOS", "JENNIFER", "DIZON");
-  f.admit("2600002", "0000102", "LR-1");
-  f.addPatient("0000103", "GARCIA", "ANALYN", "MERCADO");
-  f.admit("2600003", "0000103", "PV-1");
-}
-
-}  // namespace
-
 class ChartTabsTest : public QObject {
   Q_OBJECT
 
@@ -40,7 +29,7 @@ class ChartTabsTest : public QObject {
     QFETCH(QString, message);
     QFETCH(QString, loader);
     ChartFixture f(false, rights);
-    addSantos(f);
+    f.admitSantosAndGarcia();
     QStringList calls;
     RecordingPages::installInto(f.context, calls);
     frmFinal& chart = f.openChart("0000102", "2600002");
@@ -74,7 +63,7 @@ class ChartTabsTest : public QObject {
     QFETCH(QStringList, firstVisit);
     QFETCH(QStringList, secondVisit);
     ChartFixture f;
-    addSantos(f);
+    f.admitSantosAndGarcia();
     QStringList calls;
     RecordingPages::installInto(f.context, calls);
     frmFinal& chart = f.openChart("0000102", "2600002");

@@ -15,33 +15,36 @@
 
 namespace recording {
 
-class Requests : public requests::RequestTab {
+// A feature's page that logs into the test's list.
+template <class Page>
+class Logging : public Page {
  public:
-  Requests(StationContext& context, ChartHost& chart, QStringList& calls) : RequestTab(context, chart), calls_(calls) {}
+  Logging(StationContext& context, ChartHost& chart, QStringList& calls) : Page(context, chart), calls_(calls) {}
+
+ protected:
+  QStringList& calls_;
+};
+
+class Requests : public Logging<requests::RequestTab> {
+ public:
+  using Logging::Logging;
   void chartOpened() override {
     calls_ << "Form_Initialize";
     RequestTab::chartOpened();
   }
   void applyDepartmentClearance() override { calls_ << "ApplyDepartmentClearance"; }
   void sendUnsentOrders() override { calls_ << "cmdSave_Click"; }
-
- private:
-  QStringList& calls_;
 };
 
-class Activity : public requests::ActivityTab {
+class Activity : public Logging<requests::ActivityTab> {
  public:
-  Activity(StationContext& context, ChartHost& chart, QStringList& calls)
-      : ActivityTab(context, chart), calls_(calls) {}
+  using Logging::Logging;
   void reloadStatusLists() override { calls_ << "Get_CanPenProc"; }
-
- private:
-  QStringList& calls_;
 };
 
-class Results : public results::ResultsPage {
+class Results : public Logging<results::ResultsPage> {
  public:
-  Results(StationContext& context, ChartHost& chart, QStringList& calls) : ResultsPage(context, chart), calls_(calls) {}
+  using Logging::Logging;
 
  protected:
   void LoadXrayResults() override { calls_ << "LoadXrayResults"; }
@@ -53,67 +56,47 @@ class Results : public results::ResultsPage {
   void Get_NuclearResults() override { calls_ << "Get_NuclearResults"; }
   void LoadPulmonaryResults() override { calls_ << "LoadPulmonaryResults"; }
   void LoadNeurologyExams() override { calls_ << "LoadNeurologyExams"; }
-
- private:
-  QStringList& calls_;
 };
 
-class VitalSigns : public documentation::VitalSignsPage {
+class VitalSigns : public Logging<documentation::VitalSignsPage> {
  public:
-  VitalSigns(StationContext& context, ChartHost& chart, QStringList& calls)
-      : VitalSignsPage(context, chart), calls_(calls) {}
+  using Logging::Logging;
 
  protected:
   void Get_VitalSigns() override { calls_ << "Get_VitalSigns"; }
-
- private:
-  QStringList& calls_;
 };
 
-class Notes : public documentation::NotesPage {
+class Notes : public Logging<documentation::NotesPage> {
  public:
-  Notes(StationContext& context, ChartHost& chart, QStringList& calls) : NotesPage(context, chart), calls_(calls) {}
+  using Logging::Logging;
 
  protected:
   void ResetNotesTab() override { calls_ << "ResetNotesTab"; }
-
- private:
-  QStringList& calls_;
 };
 
-class Profile : public documentation::ProfilePage {
+class Profile : public Logging<documentation::ProfilePage> {
  public:
-  Profile(StationContext& context, ChartHost& chart, QStringList& calls) : ProfilePage(context, chart), calls_(calls) {}
+  using Logging::Logging;
 
  protected:
   void LoadPatientProfile() override { calls_ << "LoadPatientProfile"; }
-
- private:
-  QStringList& calls_;
 };
 
-class Summary : public documentation::SummaryPage {
+class Summary : public Logging<documentation::SummaryPage> {
  public:
-  Summary(StationContext& context, ChartHost& chart, QStringList& calls) : SummaryPage(context, chart), calls_(calls) {}
+  using Logging::Logging;
 
  protected:
   void LoadClinicalSummaryTab() override { calls_ << "LoadClinicalSummaryTab"; }
-
- private:
-  QStringList& calls_;
 };
 
-class Schedule : public documentation::SchedulePage {
+class Schedule : public Logging<documentation::SchedulePage> {
  public:
-  Schedule(StationContext& context, ChartHost& chart, QStringList& calls)
-      : SchedulePage(context, chart), calls_(calls) {}
+  using Logging::Logging;
 
  protected:
   void SetupORScheduler() override { calls_ << "SetupORScheduler"; }
   void ResetScheduleRequest() override { calls_ << "ResetScheduleRequest"; }
-
- private:
-  QStringList& calls_;
 };
 
 template <class Page>
