@@ -18,6 +18,7 @@ class FlexGrid;
 namespace requests {
 
 class ExamList;
+struct CatalogLine;
 class frmExamPicker;
 struct DepartmentRow;
 struct PickerDesign;
@@ -120,13 +121,13 @@ class RequestTab : public ChartPageBase {
   struct ListKind;
   void listClick(const ListKind& kind);
   bool refusedByChecks(const ListKind& kind);
-  // The remarks dialog for an exam (the laboratory exam's code, else empty);
-  // false when it was left with Esc.
-  bool askRemarks(const QString& DeptID, const QString& LabExamID);
+  // The remarks dialog for the named exam (the laboratory exam's code, else
+  // empty); false when it was left with Esc.
+  bool askRemarks(const QString& DeptID, const QString& LabExamID, const QString& ExamName);
   void priceExam(const QString& DeptCode, const QString& ExamCode);
-  void pricePickerExam(const PickerDesign& design, const QString& line);
+  void pricePickerExam(const PickerDesign& design, const CatalogLine& line);
   void applyInternationalRate();
-  void writeOrderRow(const ListKind& kind, int lineIndex);
+  void writeOrderRow(const ListKind& kind, const CatalogLine& line, int lineIndex);
   // Fills the first blank row, else a new last row, from column 1 on.
   void appendOrderRow(const QStringList& cells);
   void searchClick(const DepartmentRow& row, const QString& caption);

@@ -53,6 +53,14 @@ frmRemarks::frmRemarks(StationContext& context, const ChartPatient& patient, QWi
   setWindowTitle("Remarks Entry");
   auto* layout = new QVBoxLayout(this);
 
+  auto* exam = new QHBoxLayout;
+  exam->addWidget(new QLabel("Examination", this));
+  lblExam = new QLabel(this);
+  lblExam->setObjectName("lblExam");
+  lblExam->setFrameShape(QFrame::Box);
+  exam->addWidget(lblExam, 1);
+  layout->addLayout(exam);
+
   auto* type = new QHBoxLayout;
   type->addWidget(new QLabel("Examination Type", this));
   const char* options[] = {"Routine", "Stat"};
@@ -149,6 +157,7 @@ frmRemarks::frmRemarks(StationContext& context, const ChartPatient& patient, QWi
 }
 
 void frmRemarks::Form_Load() {
+  lblExam->setText(ExamName);
   lblSpecimen[1]->setEnabled(true);
   cmdSpecimen->setEnabled(true);
   context_.Remarks.ExamRemarks.clear();

@@ -36,6 +36,8 @@ class frmRemarks : public QDialog {
   // Set by the caller before Form_Load; accept empties both, Esc empties DeptID.
   QString DeptID;
   QString ExamID;
+  // The exam's name, shown above the options so the nurse sees what she is ordering.
+  QString ExamName;
 
   // Prepares the dialog for DeptID and ExamID (the specimen of a laboratory
   // exam); the caller then adjusts controls and shows it. Database failures
@@ -46,6 +48,7 @@ class frmRemarks : public QDialog {
   void mshflexSpecimen_Click();
   void chkAMPickUp_Click();
 
+  QLabel* lblExam;
   std::array<QRadioButton*, 2> Option1{};
   QCheckBox* chkAMPickUp;
   QFrame* fraSpecimen;

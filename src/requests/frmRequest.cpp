@@ -389,6 +389,7 @@ bool frmRequest::askRemarks(int row, const QString& dept) {
   } else if (dept == "XR" || dept == "US" || dept == "MI" || dept == "MR") {
     remarks.DeptID = dept;
   }
+  remarks.ExamName = grid.textMatrix(row, kDescriptionCol);
   remarks.Form_Load();
   if (!laboratory) {
     remarks.lblSpecimen[1]->setEnabled(false);
