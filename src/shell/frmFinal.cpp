@@ -301,6 +301,8 @@ void frmFinal::Timer1_Timer() {
 }
 
 void frmFinal::OpenPatient(const QString& HospNum, const QString& IDNum) {
+  // The patient the chart shows stays loaded: the list only brings the chart forward.
+  if (ShowsPatient(HospNum, IDNum)) return;
   patient_ = ChartPatient{};
   patient_.HospNum = HospNum;
   patient_.IDNum = IDNum;

@@ -40,7 +40,8 @@ class frmFinal : public QWidget, public ChartHost {
   void ShowChild();
   // True when the chart is for these numbers (blanks around them ignored).
   bool ShowsPatient(const QString& HospNum, const QString& IDNum) const;
-  // Takes the numbers of the patient to load; the header load (Timer1) reads them.
+  // Takes the numbers of the patient to load; the header load (Timer1) reads
+  // them. The patient the chart already shows stays as loaded.
   void OpenPatient(const QString& HospNum, const QString& IDNum);
 
   // Selects a tab of the tab strip, as the user's click does.

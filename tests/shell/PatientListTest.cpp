@@ -510,9 +510,15 @@ class PatientListTest : public QObject {
     list.mshflexList_DblClick();
     frmFinal* chart = f.context.ChartWindow;
     chart->Timer1_Timer();
+    const QString patient = chart->txtPatient->text();
+    QVERIFY(!patient.isEmpty());
     ChartFixture::control<ui::FlexGrid>(*chart, "mshflexOrders").setTextMatrix(1, 1, "LB");
     list.lblProcedures_Click(2);
     QCOMPARE(f.context.ChartWindow, chart);
+    // Still loaded: the header and the patient handed to the chart's windows.
+    QCOMPARE(chart->txtPatient->text(), patient);
+    QCOMPARE(chart->patient().PatientName, patient);
+    QVERIFY(chart->patient().Found);
     QCOMPARE(chart->tabSSTab1->currentIndex(), 6);
     QCOMPARE(ChartFixture::control<ui::FlexGrid>(*chart, "mshflexOrders").textMatrix(1, 1), QString("LB"));
     QVERIFY(testsupport::messages().isEmpty());
