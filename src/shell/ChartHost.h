@@ -59,7 +59,7 @@ class ChartPage {
   virtual QWidget* widget() = 0;
 
   // ---- what the chart tells every page
-  // The chart's load put every page in its tab: the page sets itself up (its
+  // The chart loads with every page in its tab: the page sets itself up (its
   // lists and layouts, what it reads once per chart).
   virtual void chartOpened() {}
   // Asked when the page's tab is selected: false refuses the tab (the page has
