@@ -7,6 +7,7 @@
 //   Status/Window  the four status lists of the stay: component calls, grid filling
 //   .../Sqlite     the traced statements of that step, prepared once, every row read
 #include "BenchStation.h"
+#include "ActivityTab.h"
 #include "RawSqlite.h"
 #include "ReportOpening.h"
 #include "RequestTab.h"
@@ -27,6 +28,7 @@ const QDateTime kNow(QDate(2026, 12, 12), QTime(9, 0));
 struct Station : bench::BenchStation {
   frmFinal* chart = nullptr;
   requests::RequestTab* tab = nullptr;
+  requests::ActivityTab* activity = nullptr;
 
   Station() : BenchStation(kNow, generate) {
     context.NurseRequest = std::make_unique<components::NurseRequest>();
@@ -36,7 +38,8 @@ struct Station : bench::BenchStation {
     chart->Timer1.stop();
     chart->OpenPatient("0050001", "2650001");
     chart->Timer1_Timer();
-    tab = dynamic_cast<requests::RequestTab*>(chart->Requests.get());
+    tab = dynamic_cast<requests::RequestTab*>(&chart->page(TabRequests));
+    activity = dynamic_cast<requests::ActivityTab*>(&chart->page(TabActivity));
   }
 
   static void generate(bench::BenchStation& b) {
@@ -128,12 +131,12 @@ void SendSqlite(benchmark::State& state) {
 }
 
 void StatusWindow(benchmark::State& state) {
-  for (auto _ : state) station().tab->Get_CanPenProc();
-  state.counters["processed"] = station().chart->mshflexProcessed.at(0)->rows() - 1;
+  for (auto _ : state) station().activity->Get_CanPenProc();
+  state.counters["processed"] = station().activity->mshflexProcessed.at(0)->rows() - 1;
 }
 void StatusSqlite(benchmark::State& state) {
   bench::runRaw(state, station().driver->handle(),
-                bench::traceStatements(station().driver->handle(), [] { station().tab->Get_CanPenProc(); }));
+                bench::traceStatements(station().driver->handle(), [] { station().activity->Get_CanPenProc(); }));
 }
 
 }  // namespace

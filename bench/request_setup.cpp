@@ -36,7 +36,7 @@ struct Station : bench::BenchStation {
   Station() : BenchStation(kNow, generate) {
     chart = &frmFinal::DefaultInstance(context);
     chart->Timer1.stop();
-    tab = dynamic_cast<requests::RequestTab*>(chart->Requests.get());
+    tab = dynamic_cast<requests::RequestTab*>(&chart->page(TabRequests));
   }
 
   // Exam names of several words, as a catalogue has them; one in twenty inactive,

@@ -112,7 +112,7 @@ void RequestTab::sendOrders() {
   }
   if (!SaveAndSendOrders()) return;
   // Sent: whatever the reload meets, the list is set up afresh so nothing goes twice.
-  RunGuarded(page_, [this] { Get_CanPenProc(); });
+  RunGuarded(page_, [this] { chart_.reloadStatusLists(); });
   unloadPickers();
   Form_Initialize();
 }

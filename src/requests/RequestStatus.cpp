@@ -1,7 +1,6 @@
 // The chart's request status lists and the cancel of a pending request.
-#include "RequestTab.h"
+#include "ActivityTab.h"
 
-#include "ChartHost.h"
 #include "CommonServices.h"
 #include "ExamRequestChecks.h"
 #include "HospitalSettings.h"
@@ -18,7 +17,6 @@
 #include "ui/Twips.h"
 
 #include <QLineEdit>
-#include <QProgressBar>
 #include <cmath>
 
 namespace requests {
@@ -73,17 +71,19 @@ void nameColumns(ui::FlexGrid& grid, const db::Recordset& records) {
 
 }  // namespace
 
-void RequestTab::Get_CanPenProc() {
-  const ChartStatusLists lists = chart_.statusLists();
-  layOutStatusGrid(*lists.processed, kStatusCols);
-  layOutStatusGrid(*lists.results, kStatusCols);
-  layOutStatusGrid(*lists.pending, kPendingCols);
+void ActivityTab::Get_CanPenProc() {
+  ui::FlexGrid* const processed = mshflexProcessed.at(0);
+  ui::FlexGrid* const pendingList = mshflexProcessed.at(1);
+  ui::FlexGrid* const results = mshflexProcessed.at(2);
+  layOutStatusGrid(*processed, kStatusCols);
+  layOutStatusGrid(*results, kStatusCols);
+  layOutStatusGrid(*pendingList, kPendingCols);
   if (!context_.NurseRequest) throw db::DbError("The nursing-activity request object was not created.");
 
   {
     const db::Recordset pending =
         context_.NurseRequest->GetRequests(context_.connection(), chart_.patient().IDNum, "2");
-    ui::FlexGrid& grid = *lists.pending;
+    ui::FlexGrid& grid = *pendingList;
     if (pending.isEmpty()) {
       grid.setRows(2);
       grid.setEnabled(false);
@@ -93,7 +93,7 @@ void RequestTab::Get_CanPenProc() {
       grid.setEnabled(true);
     }
   }
-  for (const auto& [grid, kind] : {std::pair{lists.processed, "1"}, std::pair{lists.results, "3"}}) {
+  for (const auto& [grid, kind] : {std::pair{processed, "1"}, std::pair{results, "3"}}) {
     const db::Recordset records =
         context_.NurseRequest->GetRequests(context_.connection(), chart_.patient().IDNum, kind);
     if (records.isEmpty()) {
@@ -107,15 +107,18 @@ void RequestTab::Get_CanPenProc() {
     std::vector<std::pair<QString, int>> fields;
     for (int col = 1; col <= 11; ++col) fields.emplace_back(kStatusColumns[col - 1].field, col);
     ui::fillGrid(*grid, records, ui::GridColumnMap::named(fields));
-    // The fill is one step: the bar is full when it ends.
-    if (lists.meter) lists.meter->setValue(100);
     grid->setEnabled(true);
   }
-  fillAssessments(lists);
+  fillAssessments();
 }
 
-void RequestTab::fillAssessments(const ChartStatusLists& lists) {
-  ui::FlexGrid& grid = *lists.assessments;
+bool ActivityTab::hasPendingRequests() const {
+  const ui::FlexGrid& pending = *mshflexProcessed.at(1);
+  return pending.rows() > 1 && pending.cols() > 1 && !pending.textMatrix(1, 1).isEmpty();
+}
+
+void ActivityTab::fillAssessments() {
+  ui::FlexGrid& grid = *mshflexList;
   grid.clear();
   grid.setRows(2);
   grid.setCols(12);
@@ -126,14 +129,14 @@ void RequestTab::fillAssessments(const ChartStatusLists& lists) {
   ui::fillGrid(grid, db::withListDates(assessments));
   nameColumns(grid, assessments);
   if (grid.rows() == 1) {
-    lists.noAssessments->setVisible(true);
+    txtMessage->setVisible(true);
   } else {
-    lists.noAssessments->setVisible(false);
+    txtMessage->setVisible(false);
     grid.setRow(1);
   }
 }
 
-void RequestTab::mshflexProcessed_DblClick(int Index) {
+void ActivityTab::mshflexProcessed_DblClick(int Index) {
   RunGuarded(page_, [&] {
     if (Index != 1) {
       Get_CanPenProc();
@@ -143,8 +146,8 @@ void RequestTab::mshflexProcessed_DblClick(int Index) {
   });
 }
 
-void RequestTab::cancelRequest() {
-  ui::FlexGrid& pending = *chart_.statusLists().pending;
+void ActivityTab::cancelRequest() {
+  ui::FlexGrid& pending = *mshflexProcessed.at(1);
   const int row = std::max(pending.row(), 1);
   // An empty list has no request to cancel.
   if (pending.textMatrix(row, pending.cols() - 1).trimmed().isEmpty()) return;

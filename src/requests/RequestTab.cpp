@@ -105,9 +105,7 @@ struct RequestTab::ListKind {
   bool laboratory;
 };
 
-RequestTab::RequestTab(StationContext& context, ChartHost& chart)
-    : context_(context), chart_(chart), page_(new QWidget) {
-  page_->setObjectName("RequestPage");
+RequestTab::RequestTab(StationContext& context, ChartHost& chart) : ChartPageBase(context, chart, "RequestPage") {
   auto* layout = new QGridLayout(page_);
   auto list = [this](ExamList*& box, const char* name) {
     box = new ExamList(page_);
@@ -159,10 +157,6 @@ RequestTab::RequestTab(StationContext& context, ChartHost& chart)
   connectGuarded(cmdUltraMore, &QPushButton::clicked, page_, [this] { cmdUltraMore_Click(); });
   connectGuarded(cmdXrayMore, &QPushButton::clicked, page_, [this] { cmdXrayMore_Click(); });
   for (const PickerDesign& design : PickerDesigns()) picker(design.form);
-}
-
-RequestTab::~RequestTab() {
-  if (!page_->parent()) delete page_;
 }
 
 void RequestTab::chartLoaded(const ChartPatient& patient) {

@@ -11,8 +11,6 @@
 #include <optional>
 
 class QPushButton;
-class QWidget;
-struct StationContext;
 
 namespace ui {
 class FlexGrid;
@@ -26,35 +24,28 @@ class frmExamPicker;
 struct DepartmentRow;
 struct PickerDesign;
 
-class RequestTab : public ChartRequests {
+class RequestTab : public ChartPageBase {
  public:
   RequestTab(StationContext& context, ChartHost& chart);
-  ~RequestTab() override;
-  RequestTab(const RequestTab&) = delete;
-  RequestTab& operator=(const RequestTab&) = delete;
 
-  QWidget* widget() override { return page_; }
+  // Sets the tab up (Form_Initialize).
+  void chartOpened() override { Form_Initialize(); }
   void chartLoaded(const ChartPatient& patient) override;
   // The chart unloads the pickers with itself.
   void chartClosed() override;
-
-  // Brings the tab back to its empty state and reads every catalogue again. A
-  // step that fails is skipped (and written to the diagnostic log).
-  void Form_Initialize() override;
-  // Reloads the chart's status lists: pending, processed, resulted requests
-  // and the assessments of the stay. Errors reach the caller.
-  void Get_CanPenProc() override;
-  // On the pending list: cancels the request of the current row after the
-  // refusals, a confirmation and a signature. Any other list only reloads.
-  void mshflexProcessed_DblClick(int Index) override;
+  bool hasUnsentOrders() const override;
+  void sendUnsentOrders() override { cmdSave_Click(); }
   // Switches the request lists, the search buttons and the chart's Pharmacy,
   // Central Supply and Clinical Assessment buttons by the stay's department
   // flags. A failure shows the standard error message; what was switched stays.
-  void ApplyDepartmentClearance() override;
+  void applyDepartmentClearance() override;
+
+  // Brings the tab back to its empty state and reads every catalogue again. A
+  // step that fails is skipped (and written to the diagnostic log).
+  void Form_Initialize();
   // Sends the order list after the refusals, the room check, a signature and
   // the requesting doctor; failures show the standard error message.
-  void cmdSave_Click() override;
-  bool hasUnsentOrders() const override;
+  void cmdSave_Click();
 
   // A click on a line of the three chart lists (its tick already toggled).
   void lstListLaboratory_Click();
@@ -171,15 +162,6 @@ class RequestTab : public ChartRequests {
   // The pickers loaded afresh after a send: every one but the heart station's.
   void unloadPickers();
 
-  // ---- status lists (RequestStatus.cpp)
-  void fillRequestList(ui::FlexGrid& grid, const QString& Kind);
-  void fillAssessments(const ChartStatusLists& lists);
-  void cancelRequest();
-
-  StationContext& context_;
-  ChartHost& chart_;
-  // Owned by the chart's tab once hosted.
-  QWidget* page_;
   std::array<QPointer<frmExamPicker>, 6> pickers_{};
 };
 

@@ -96,7 +96,7 @@ void RequestTab::cmdXrayMore_Click() { searchClick(XrayRow(), "Xray Request Entr
 
 // ---- the department clearance
 
-void RequestTab::ApplyDepartmentClearance() {
+void RequestTab::applyDepartmentClearance() {
   // The chart's load goes on after a failure here.
   RunGuarded(page_, [this] { applyClearance(); });
 }

@@ -1,8 +1,8 @@
 #include "Requests.h"
 
+#include "ActivityTab.h"
 #include "RequestTab.h"
 #include "WindowRegistry.h"
-#include "frmFinal.h"
 #include "frmRequest.h"
 #include "ui/MsgBox.h"
 
@@ -22,8 +22,11 @@ void reprintLaboratoryForms(StationContext& context, const MenuArgs& menu) {
 }  // namespace
 
 void requests::registerWindows(WindowRegistry& registry) {
-  registry.registerChartPage(frmFinal::TabRequests, [](StationContext& context, ChartHost& chart) {
+  registry.registerChartPage(TabRequests, [](StationContext& context, ChartHost& chart) {
     return std::make_unique<RequestTab>(context, chart);
+  });
+  registry.registerChartPage(TabActivity, [](StationContext& context, ChartHost& chart) {
+    return std::make_unique<ActivityTab>(context, chart);
   });
   registry.registerWindow("frmRequest", [](StationContext& context, const WindowArgs& args) {
     return new requests::frmRequest(context, args);

@@ -1,5 +1,5 @@
 #pragma once
-// The examination requests: the chart's request tab and its windows.
+// The examination requests: the chart's request and activity tabs and their windows.
 class WindowRegistry;
 
 namespace requests {

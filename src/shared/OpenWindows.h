@@ -1,6 +1,5 @@
 #pragma once
 #include <QString>
-#include <functional>
 #include <memory>
 
 class QMdiArea;
@@ -25,9 +24,6 @@ struct OpenWindows {
   frmFinal* ChartWindow = nullptr;
   // The windows, chart pages and menu items the subsystems registered.
   std::shared_ptr<WindowRegistry> Registry;
-  // Gives a new chart the pages of the requests, results and documentation
-  // subsystems; unset, the chart keeps its own minimal ones.
-  std::function<void(frmFinal&)> InstallChartPages;
 
   // ---- reports
   // The one shared report slot: the report last opened by OpenReport, until a

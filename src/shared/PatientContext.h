@@ -43,16 +43,4 @@ struct PatientContext {
   // Patient-list rows last entered or picked, and the one whose numbers open the chart.
   int PatientListRow = 0;
   int PatientListChartRow = 0;
-
-  // Chart pages to load at their next visit; each page clears its own flag.
-  bool XrayResultsPending = false;
-  bool UltrasoundResultsPending = false;
-  bool CTResultsPending = false;
-  bool LabResultsPending = false;
-  bool HeartResultsPending = false;
-  bool PTResultsPending = false;
-  bool NuclearResultsPending = false;
-  bool PulmoResultsPending = false;
-  bool NeuroResultsPending = false;
-  bool SummaryPending = false;
 };

@@ -1,28 +1,26 @@
 #pragma once
-// The seam between the chart frame and what it hosts: the pages of its tabs and
-// the windows it opens ask the chart only through ChartHost.
+// The seam between the chart frame and what it hosts. The pages of its tabs and
+// the windows it opens ask the chart only through ChartHost; the chart tells
+// each page what happens to it, and asks it, only through ChartPage.
 #include "ChartPatient.h"
 
 #include <QString>
 
-class QLineEdit;
-class QProgressBar;
 class QWidget;
 
-namespace ui {
-class FlexGrid;
-}
-
-// The controls of the chart's request status tab, which the request subsystem
-// fills: the processed, pending and resulted requests, the assessment list with
-// its empty-list notice, and the chart's progress bar.
-struct ChartStatusLists {
-  ui::FlexGrid* processed = nullptr;
-  ui::FlexGrid* pending = nullptr;
-  ui::FlexGrid* results = nullptr;
-  ui::FlexGrid* assessments = nullptr;
-  QLineEdit* noAssessments = nullptr;
-  QProgressBar* meter = nullptr;
+// The tabs of the chart's tab strip, in their order. The feature that owns a
+// tab registers its page under it (WindowRegistry::registerChartPage); a tab
+// nobody registered shows an empty page.
+enum ChartTab : int {
+  TabRequests,    // "&Send Requests": the examination requests
+  TabActivity,    // "Nurses Activity Request": the request status lists, station and pending-request reports
+  TabResults,     // "&View  Results"
+  TabVitalSigns,  // "Vita&L Signs"
+  TabNotes,       // "&Nurses Notes"
+  TabProfile,     // "Patient Pro&File"
+  TabSummary,     // "&Clinical Summary"
+  TabSchedule,    // "Schedule Operation"
+  ChartTabCount
 };
 
 // What pages and the windows the chart opens may ask of the chart.
@@ -31,33 +29,64 @@ class ChartHost {
   virtual ~ChartHost() = default;
   // The chart's patient as the chart last loaded it.
   virtual const ChartPatient& patient() const = 0;
-  // The request status tab's controls.
-  virtual ChartStatusLists statusLists() = 0;
-  // Leaves the chart the way its exit button does; true when it closed.
+  // Leaves the chart the way its exit button does: the offer to send unsent
+  // orders, then "Do you want to close the current window?"; true when it closed.
   virtual bool closeChart() = 0;
+  // Closes the chart without a question, as a window that moved the patient
+  // elsewhere does. The patient list is not told.
+  virtual void unloadChart() = 0;
   // Runs one of the chart's documented actions by name: "CSR" (the central
   // supply request with its gates), "RequestPharmacy" (the pharmacy request with
   // its gates), "LoadPatientChart" (the header load again, as F5 asks).
   // std::invalid_argument for any other name.
   virtual void runChartAction(const QString& action) = 0;
-  // True when the request page holds order rows not yet sent.
-  virtual bool hasPendingRequests() const = 0;
+  // Reloads the request status lists (ChartPage::reloadStatusLists of every
+  // page). Errors reach the caller.
+  virtual void reloadStatusLists() = 0;
   // Enables or disables a button of the action bar by its index (1 "&Pharmacy",
   // 2 "&Central Supply", 9 "Clinical Assessment", ...): the request page's
   // department clearance decides them.
   virtual void setActionEnabled(int index, bool enabled) = 0;
 };
 
-// The page of one chart tab. It owns its controls; the chart hosts widget() in
-// the tab and tells the page what happens to the chart.
+// The page of one chart tab. It owns its controls, its rights check and what it
+// loads once per patient; the chart hosts widget() in the tab, tells the page
+// what happens to the chart and asks it what the chart needs. Every call but
+// widget() has a default, so a page overrides only what it does.
 class ChartPage {
  public:
   virtual ~ChartPage() = default;
   virtual QWidget* widget() = 0;
-  // A patient was loaded into the chart (also again after a reload).
-  virtual void chartLoaded(const ChartPatient& patient) {}
-  // The page's tab was selected.
+
+  // ---- what the chart tells every page
+  // The chart loads with every page in its tab: the page sets itself up (its
+  // lists and layouts, what it reads once per chart).
+  virtual void chartOpened() {}
+  // Asked when the page's tab is selected: false refuses the tab (the page has
+  // told the user why), and the chart goes back to the request tab.
+  virtual bool maySelect() { return true; }
+  // The page's tab was selected and maySelect allowed it.
   virtual void tabSelected() {}
+  // A patient was loaded into the chart (again after a reload, as F5 asks).
+  virtual void chartLoaded(const ChartPatient& patient) {}
+  // The chart became the active window.
+  virtual void chartActivated() {}
   // The chart is closing.
   virtual void chartClosed() {}
+
+  // ---- what the chart asks of the pages of the examination requests; the
+  // defaults are a page without orders or status lists
+  // True while order rows wait to be sent: the exit offers to send them.
+  virtual bool hasUnsentOrders() const { return false; }
+  // Sends them as the request tab's Save does; may stop with its own message.
+  virtual void sendUnsentOrders() {}
+  // Reloads the request status lists of the chart's stay (the load, F5,
+  // Refresh, a request window closed). Errors reach the caller.
+  virtual void reloadStatusLists() {}
+  // True when the pending list of the last reload holds a request: no
+  // discharge order goes while one does.
+  virtual bool hasPendingRequests() const { return false; }
+  // Switches the request controls and the action bar's department buttons by
+  // the stay's department clearance, after every load. Reports its own errors.
+  virtual void applyDepartmentClearance() {}
 };

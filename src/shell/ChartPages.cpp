@@ -1,61 +1,54 @@
 #include "ChartPages.h"
 
+#include "CommonServices.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace {
 
-// An empty request tab, until the examination requests register theirs.
-class MinimalChartRequests : public ChartRequests {
+class EmptyChartPage : public ChartPageBase {
  public:
-  MinimalChartRequests() : page_(new QWidget) {}
-  ~MinimalChartRequests() override {
-    if (!page_->parent()) delete page_;
+  EmptyChartPage(StationContext& context, ChartHost& chart) : ChartPageBase(context, chart, "EmptyPage") {
+    auto* layout = new QVBoxLayout(page_);
+    layout->addWidget(PageNotAvailableLabel(page_), 1);
   }
-  MinimalChartRequests(const MinimalChartRequests&) = delete;
-  MinimalChartRequests& operator=(const MinimalChartRequests&) = delete;
-  QWidget* widget() override { return page_; }
-  void Form_Initialize() override {}
-  void Get_CanPenProc() override {}
-  void ApplyDepartmentClearance() override {}
-  void cmdSave_Click() override {}
-  bool hasUnsentOrders() const override { return false; }
-
- private:
-  // Owned by the chart's tab once hosted.
-  QWidget* page_;
-};
-
-// The result pages arrive with the results subsystem.
-class MinimalChartResults : public ChartResults {
- public:
-  void LoadXrayResults() override {}
-  void LoadUltrasoundResults() override {}
-  void LoadCTResults() override {}
-  void LoadLaboratoryResults() override {}
-  void Get_HeartResults() override {}
-  void Get_PTResults() override {}
-  void Get_NuclearResults() override {}
-  void LoadPulmonaryResults() override {}
-  void LoadNeurologyExams() override {}
-};
-
-// The documentation pages arrive with the nursing documentation.
-class MinimalChartDocumentation : public ChartDocumentation {
- public:
-  void SetupORScheduler() override {}
-  void ResetScheduleRequest() override {}
-  void Get_VitalSigns() override {}
-  void ResetNotesTab() override {}
-  void LoadPatientProfile() override {}
-  void LoadClinicalSummaryTab() override {}
 };
 
 }  // namespace
 
-std::unique_ptr<ChartRequests> MakeMinimalChartRequests() { return std::make_unique<MinimalChartRequests>(); }
+ChartPageBase::ChartPageBase(StationContext& context, ChartHost& chart, const QString& objectName)
+    : context_(context), chart_(chart), page_(new QWidget) {
+  page_->setObjectName(objectName);
+}
 
-std::unique_ptr<ChartResults> MakeMinimalChartResults() { return std::make_unique<MinimalChartResults>(); }
+ChartPageBase::~ChartPageBase() {
+  if (page_ && !page_->parent()) delete page_.data();
+}
 
-std::unique_ptr<ChartDocumentation> MakeMinimalChartDocumentation() {
-  return std::make_unique<MinimalChartDocumentation>();
+QPushButton* ChartExitButton(ChartHost& chart, const QString& objectName, QWidget* parent, const QString& caption) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(objectName);
+  connectGuarded(button, &QPushButton::clicked, parent, [&chart] { chart.closeChart(); });
+  return button;
+}
+
+QLabel* PageNotAvailableLabel(QWidget* parent) {
+  auto* label = new QLabel("This page is not available yet.", parent);
+  label->setAlignment(Qt::AlignCenter);
+  label->setStyleSheet("color: #606060;");
+  return label;
+}
+
+std::unique_ptr<ChartPage> MakeEmptyChartPage(StationContext& context, ChartHost& chart) {
+  return std::make_unique<EmptyChartPage>(context, chart);
+}
+
+bool PatientChange::isAnotherPatient(const ChartPatient& patient) {
+  const QString shown = patient.HospNum.trimmed() + '|' + patient.IDNum.trimmed();
+  const bool another = !shown_.isEmpty() && shown != shown_;
+  shown_ = shown;
+  return another;
 }

@@ -1,66 +1,53 @@
 #pragma once
-// What the chart window calls of the subsystems whose pages it hosts. The
-// request page comes from the registry (the request tab's page); results and
-// documentation are installed through StationContext::InstallChartPages.
-// Until their subsystems arrive the chart runs the minimal ones below, which
-// do only what the frame itself relies on.
+// What the chart pages of every feature build from: a base that owns the page's
+// widget until the chart hosts it, the exit button every page has, the notice
+// of a page still to come, and the empty page of a tab no feature registered.
 #include "ChartHost.h"
 
+#include <QPointer>
+#include <QString>
+#include <QWidget>
 #include <memory>
 
-class frmFinal;
+class QLabel;
+class QPushButton;
 struct StationContext;
 
-// The examination requests: the request tab (a chart page) and the request status lists.
-class ChartRequests : public ChartPage {
+// A page that builds its own widget; the chart's tab owns the widget once
+// hosted, the page before that.
+class ChartPageBase : public ChartPage {
  public:
-  // Brings the request tab back to its empty state (order list and profile
-  // grid laid out empty, station-report list filled, request values reset)
-  // and reloads the hospital settings. Reports its own errors.
-  virtual void Form_Initialize() = 0;
-  // Reloads the request-status lists of the chart's admission.
-  virtual void Get_CanPenProc() = 0;
-  // Enables or disables the request lists and the Pharmacy, Central Supply and
-  // Clinical Assessment buttons by the stay's department clearance flags.
-  virtual void ApplyDepartmentClearance() = 0;
-  // A double-click on status grid Index (0 processed, 1 pending, 2 results).
-  virtual void mshflexProcessed_DblClick(int Index) {}
-  // Saves and sends the unsent order rows; may stop with its own message.
-  virtual void cmdSave_Click() = 0;
-  // True while order rows wait to be sent.
-  virtual bool hasUnsentOrders() const = 0;
+  ChartPageBase(StationContext& context, ChartHost& chart, const QString& objectName);
+  ~ChartPageBase() override;
+  ChartPageBase(const ChartPageBase&) = delete;
+  ChartPageBase& operator=(const ChartPageBase&) = delete;
+
+  QWidget* widget() final { return page_; }
+
+ protected:
+  StationContext& context_;
+  ChartHost& chart_;
+  const QPointer<QWidget> page_;
 };
 
-// The results pages: each loader fills its page for the chart's patient.
-class ChartResults {
- public:
-  virtual ~ChartResults() = default;
-  virtual void LoadXrayResults() = 0;
-  virtual void LoadUltrasoundResults() = 0;
-  virtual void LoadCTResults() = 0;
-  virtual void LoadLaboratoryResults() = 0;
-  virtual void Get_HeartResults() = 0;
-  virtual void Get_PTResults() = 0;
-  virtual void Get_NuclearResults() = 0;
-  virtual void LoadPulmonaryResults() = 0;
-  virtual void LoadNeurologyExams() = 0;
-};
+// A button of a page that leaves the chart as the chart's own exit does.
+QPushButton* ChartExitButton(ChartHost& chart, const QString& objectName, QWidget* parent,
+                             const QString& caption = QStringLiteral("Exit"));
 
-// The nursing documentation pages.
-class ChartDocumentation {
- public:
-  virtual ~ChartDocumentation() = default;
-  // Loads the operating rooms and the day layout of the schedule page.
-  virtual void SetupORScheduler() = 0;
-  // Resets the schedule request fields and loads the day's schedule.
-  virtual void ResetScheduleRequest() = 0;
-  virtual void Get_VitalSigns() = 0;
-  virtual void ResetNotesTab() = 0;
-  virtual void LoadPatientProfile() = 0;
-  virtual void LoadClinicalSummaryTab() = 0;
-};
+// The notice in the place of content that is still to come.
+QLabel* PageNotAvailableLabel(QWidget* parent);
 
-// The chart's own minimal pages, until their subsystems arrive.
-std::unique_ptr<ChartRequests> MakeMinimalChartRequests();
-std::unique_ptr<ChartResults> MakeMinimalChartResults();
-std::unique_ptr<ChartDocumentation> MakeMinimalChartDocumentation();
+// The page of a tab that no feature registered: only that notice.
+std::unique_ptr<ChartPage> MakeEmptyChartPage(StationContext& context, ChartHost& chart);
+
+// What a page loads once per patient is due again when a load brings another
+// patient than the one it showed. The first load keeps what was loaded before
+// it: the patient list opens the chart on a tab before the header load.
+class PatientChange {
+ public:
+  // True when the patient differs from the one of the last call (never at the first).
+  bool isAnotherPatient(const ChartPatient& patient);
+
+ private:
+  QString shown_;
+};

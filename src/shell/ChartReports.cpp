@@ -1,18 +1,18 @@
-// The chart's station reports: a double-click on the report list opens the
-// report of that row's type.
+// The chart's station reports (a double-click on the report list opens the
+// report of that row's type) and the pending-request reports.
+#include "ChartReports.h"
+
+#include "ChartPatient.h"
 #include "CommonServices.h"
 #include "HospitalSettings.h"
 #include "ReportOpening.h"
 #include "StationContext.h"
+#include "StationPictures.h"
 #include "UserRights.h"
 #include "db/Connection.h"
-#include "frmFinal.h"
 #include "frmReport.h"
 #include "ui/FlexGrid.h"
-#include "ui/ModalRunner.h"
-#include "ui/MsgBox.h"
-
-#include <QLineEdit>
+#include "ui/GridFill.h"
 
 namespace {
 
@@ -20,15 +20,48 @@ QString usDate(const QDate& date) { return date.isValid() ? date.toString("MM/dd
 
 }  // namespace
 
-void frmFinal::mshflexReports_DblClick() {
+void FillStationReportList(StationContext& context, ui::FlexGrid& list) {
+  const db::Recordset reports = context.connection().open(
+      "Select ReportType,'',ReportName [Report Name] From STATION..tbNurse_ReportList Where RecordStatus=1 Order "
+      "By ReportName");
+  list.clear();
+  list.setRows(2);
+  list.setCols(4);
+  list.setHeaders({QString(), QString(), QString(), "Report Name"});
+  list.setColWidth(0, 0);
+  list.setColWidth(1, 0);
+  list.setColWidth(2, 350);
+  list.setColWidth(3, 4800);
+  if (reports.isEmpty()) {
+    list.setEnabled(false);
+    return;
+  }
+  ui::fillGrid(list, reports, ui::GridColumnMap::sequential(1, 3));
+  for (int row = 1; row < list.rows(); ++row) {
+    list.setRowHeight(row, 280);
+    list.setCellPicture(row, 2, QPixmap::fromImage(DrawReportListPicture(row)));
+  }
+  list.setEnabled(true);
+}
+
+void OpenPendingRequestReport(StationContext& context, int Index, QWidget* parent) {
   try {
-    ui::FlexGrid& grid = *mshflexReports;
+    const QVariantList parameters{Index == 0 ? context.StationCode : QString()};
+    OpenReport(context, ReportPath("List_Of_All_PendingRequest_ByAll_Station.Rpt"), parameters);
+    ShowReport(context,
+               Index == 0 ? "List of All Pending Requests By Station" : "List of All Pending Requests By All Station");
+  } catch (const std::exception& e) {
+    ShowUnexpectedError(ErrorDescription(e), parent);
+  }
+}
+
+void OpenStationReport(StationContext& ctx, const ChartPatient& patient, const ui::FlexGrid& grid, QWidget* parent) {
+  try {
     const int row = grid.row();
     if (row < 1 || row >= grid.rows() || grid.cols() < 2) return;
     const QStringList types{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16"};
     const int type = types.indexOf(grid.textMatrix(row, 1).trimmed());
 
-    StationContext& ctx = context_;
     const HospitalSettings& hospital = ctx.Hospital;
     QString file;
     QVariantList parameters;
@@ -38,7 +71,7 @@ void frmFinal::mshflexReports_DblClick() {
     switch (type) {
       case 0:
         file = "Diet_List.Rpt";
-        parameters = {patient_.HospNum.trimmed(), hospital.Address1.trimmed(), ctx.StationCode,
+        parameters = {patient.HospNum.trimmed(), hospital.Address1.trimmed(), ctx.StationCode,
                       ctx.StationName.trimmed() + " - Diet List"};
         caption = "Diet List";
         break;
@@ -57,7 +90,7 @@ void frmFinal::mshflexReports_DblClick() {
         caption = "Discharged List";
         break;
       case 3:
-        if (!frmReport::AskRange(ctx, this)) return;
+        if (!frmReport::AskRange(ctx, parent)) return;
         file = "List_Of_Proccess_Request_AllPatient.rpt";
         parameters = {ctx.ReportDateFrom, ctx.ReportDateTo, ctx.StationCode, ctx.StationName};
         caption = "List of Request and Orders";
@@ -66,11 +99,11 @@ void frmFinal::mshflexReports_DblClick() {
       case 4:
       case 5:
         file = type == 4 ? "Posted Medicines.RPT" : "Posted Supplies.RPT";
-        parameters = {hospital.IsShowAmount, patient_.IDNum};
+        parameters = {hospital.IsShowAmount, patient.IDNum};
         break;
       case 6:
         file = "List_Of_Proccess_Request_New.rpt";
-        parameters = {patient_.IDNum.trimmed(), ctx.StationCode.trimmed()};
+        parameters = {patient.IDNum.trimmed(), ctx.StationCode.trimmed()};
         caption = "List of Processed Request";
         break;
       case 7:
@@ -84,9 +117,9 @@ void frmFinal::mshflexReports_DblClick() {
         if (!RequireRight(ctx, detailed ? UserRight::DetailedIncomeAndPackages : UserRight::SummaryIncomeReport,
                           detailed ? "Sorry you don't have access right to view Detailed Income Report!"
                                    : "Sorry you don't have access right to view Summary Income Report!",
-                          this))
+                          parent))
           return;
-        if (!frmReport::AskRange(ctx, this, "Enter Report Date for Income Report")) return;
+        if (!frmReport::AskRange(ctx, parent, "Enter Report Date for Income Report")) return;
         file = detailed ? "Nurse_Station_Income_Detailed.RPT" : "Nurse_Station_Income_Summary.RPT";
         parameters = {ctx.ReportDateFrom, ctx.ReportDateTo, ctx.StationCode, hospital.IsShowAmount};
         caption = detailed ? "Income Report (Detailed)" : "Income Report (Summary)";
@@ -103,7 +136,7 @@ void frmFinal::mshflexReports_DblClick() {
         caption = "Census Report (All Station)";
         break;
       case 14:
-        frmReport::AskRange(ctx, this, "Enter Report Date for Room Transfer");
+        frmReport::AskRange(ctx, parent, "Enter Report Date for Room Transfer");
         file = "DailySummaryOfRoomTransfer.rpt";
         parameters = {usDate(ctx.ReportDateFrom), usDate(ctx.ReportDateTo), 2};
         caption = "Room Transfer (By Date)";
@@ -122,6 +155,6 @@ void frmFinal::mshflexReports_DblClick() {
     OpenReport(ctx, ReportPath(file), parameters);
     ShowReport(ctx, caption, ReportOptions().withGroupTree(groupTree));
   } catch (const std::exception& e) {
-    ShowUnexpectedError(ErrorDescription(e), this);
+    ShowUnexpectedError(ErrorDescription(e), parent);
   }
 }

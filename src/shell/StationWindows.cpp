@@ -6,8 +6,6 @@
 #include "frmSearch.h"
 #include "mdiDRMenu.h"
 
-#include <QTabWidget>
-
 frmSearch& OpenPatientList(StationContext& context) {
   const bool fresh = !context.PatientListWindow;
   frmSearch& list = frmSearch::Show(context);
@@ -42,6 +40,6 @@ void OpenPatientChart(StationContext& context, const QString& HospNum, const QSt
   }
   frmFinal& chart = ChartInstance(context);
   chart.OpenPatient(HospNum, IDNum);
-  chart.tabSSTab1->setCurrentIndex(tab);
+  chart.selectTab(tab);
   chart.ShowChild();
 }

@@ -1,6 +1,6 @@
 #include "WindowRegistry.h"
 
-#include "ChartHost.h"
+#include "ChartPages.h"
 #include "StationContext.h"
 #include "frmPlaceholder.h"
 #include "ui/ModalRunner.h"
@@ -32,15 +32,16 @@ QVariantMap heldValues(const QObject& window) {
 
 void WindowRegistry::registerWindow(const QString& name, WindowFactory factory) { windows_[name] = std::move(factory); }
 
-void WindowRegistry::registerChartPage(int tab, PageFactory factory) { pages_[tab] = std::move(factory); }
+void WindowRegistry::registerChartPage(ChartTab tab, PageFactory factory) { pages_[tab] = std::move(factory); }
 
 void WindowRegistry::registerMenuItem(const QString& name, MenuHandler handler) {
   menuItems_[name] = std::move(handler);
 }
 
-const WindowRegistry::PageFactory* WindowRegistry::chartPage(int tab) const {
+std::unique_ptr<ChartPage> WindowRegistry::createChartPage(ChartTab tab, StationContext& context,
+                                                           ChartHost& chart) const {
   const auto found = pages_.find(tab);
-  return found == pages_.end() ? nullptr : &found->second;
+  return found == pages_.end() ? MakeEmptyChartPage(context, chart) : found->second(context, chart);
 }
 
 const WindowRegistry::MenuHandler* WindowRegistry::menuItem(const QString& name) const {

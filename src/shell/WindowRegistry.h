@@ -3,6 +3,7 @@
 // window only by its documented name; the subsystem that builds it registers a
 // factory under that name at start-up (its registerWindows). A name nobody
 // registered opens the placeholder that says the window is not available yet.
+#include "ChartHost.h"
 #include "ChartPatient.h"
 #include "StationEvents.h"
 
@@ -13,8 +14,6 @@
 #include <memory>
 #include <optional>
 
-class ChartHost;
-class ChartPage;
 class QWidget;
 struct StationContext;
 
@@ -76,11 +75,12 @@ class WindowRegistry {
   using MenuHandler = std::function<void(StationContext&, const MenuArgs&)>;
 
   void registerWindow(const QString& name, WindowFactory factory);
-  void registerChartPage(int tab, PageFactory factory);
+  void registerChartPage(ChartTab tab, PageFactory factory);
   void registerMenuItem(const QString& name, MenuHandler handler);
 
   bool hasWindow(const QString& name) const { return windows_.count(name) > 0; }
-  const PageFactory* chartPage(int tab) const;
+  // The page of the tab for one chart: the registered one, else an empty page.
+  std::unique_ptr<ChartPage> createChartPage(ChartTab tab, StationContext& context, ChartHost& chart) const;
   const MenuHandler* menuItem(const QString& name) const;
 
   // Shows the window modally; returns the named values it holds when it closes
@@ -100,7 +100,7 @@ class WindowRegistry {
   QWidget* create(StationContext& context, const QString& name, const WindowArgs& args) const;
 
   std::map<QString, WindowFactory> windows_;
-  std::map<int, PageFactory> pages_;
+  std::map<ChartTab, PageFactory> pages_;
   std::map<QString, MenuHandler> menuItems_;
   StationEvents events_;
 };

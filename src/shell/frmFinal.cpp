@@ -4,42 +4,30 @@
 #include "ChartPatient.h"
 #include "HospitalSettings.h"
 #include "PatientBanner.h"
-#include "ReportOpening.h"
 #include "StationContext.h"
-#include "StationPictures.h"
 #include "SystemParameters.h"
-#include "UserRights.h"
 #include "db/Connection.h"
 #include "db/DateText.h"
 #include "frmMessage.h"
-#include "ui/FlexGrid.h"
-#include "ui/GridFill.h"
 #include "ui/KeyFilter.h"
-#include "ui/ModalRunner.h"
 #include "ui/MsgBox.h"
 #include "ui/TextFit.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
-#include <QCalendarWidget>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressBar>
-#include <QScrollBar>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QStyle>
 #include <QTabWidget>
-#include <QTextEdit>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -52,12 +40,9 @@ const QColor kBlinkColours[12] = {QColor(0xFF, 0xFF, 0xC0), QColor(0xFF, 0xFF, 0
 
 QColor buttonFace() { return QApplication::palette().color(QPalette::Button); }
 
-QLabel* notYetLabel(QWidget* page) {
-  auto* label = new QLabel("This page is not available yet.", page);
-  label->setAlignment(Qt::AlignCenter);
-  label->setStyleSheet("color: #606060;");
-  return label;
-}
+const char* const kTabCaptions[ChartTabCount] = {"&Send Requests",    "Nurses Activity Request", "&View  Results",
+                                                 "Vita&L Signs",      "&Nurses Notes",           "Patient Pro&File",
+                                                 "&Clinical Summary", "Schedule Operation"};
 
 }  // namespace
 
@@ -97,12 +82,14 @@ frmFinal::frmFinal(StationContext& context, QWidget* parent) : QWidget(parent), 
 
   tabSSTab1 = new QTabWidget(this);
   tabSSTab1->setObjectName("tabSSTab1");
-  const char* tabs[] = {"&Send Requests", "Nurses Activity Request", "&View  Results",    "Vita&L Signs",
-                        "&Nurses Notes",  "Patient Pro&File",        "&Clinical Summary", "Schedule Operation"};
-  for (const char* caption : tabs) tabSSTab1->addTab(new QWidget, caption);
-  buildActivityTab(tabSSTab1->widget(TabActivity));
-  buildResultsTab(tabSSTab1->widget(TabResults));
-  buildDocumentationTabs();
+  // The tabs and their access keys come before the action bar's and the pages':
+  // a letter that a tab shares with a button goes to the tab first.
+  for (const char* caption : kTabCaptions) {
+    auto* holder = new QWidget;
+    new QVBoxLayout(holder);
+    holder->layout()->setContentsMargins(0, 0, 0, 0);
+    tabSSTab1->addTab(holder, caption);
+  }
   // Nothing of the tabs is usable before the header is loaded.
   tabSSTab1->setEnabled(false);
   layout->addWidget(tabSSTab1, 1);
@@ -117,30 +104,14 @@ frmFinal::frmFinal(StationContext& context, QWidget* parent) : QWidget(parent), 
   connectGuarded(&tmrPrecautions, &QTimer::timeout, this, [this] { tmrPrecautions_Timer(); });
   connect(&tmrBlinkPrecautions, &QTimer::timeout, this, [this] { tmrBlinkPrecautions_Timer(); });
   connectGuarded(tabSSTab1, &QTabWidget::currentChanged, this, [this] { tabSSTab1_Click(); });
-  connectGuarded(tabSSTab2, &QTabWidget::currentChanged, this, [this] { tabSSTab2_Click(); });
-
-  Requests = MakeMinimalChartRequests();
-  Results = MakeMinimalChartResults();
-  Documentation = MakeMinimalChartDocumentation();
-  const WindowRegistry& registry = Windows(context_);
-  for (int tab = TabRequests; tab <= TabSchedule; ++tab) {
-    const WindowRegistry::PageFactory* factory = registry.chartPage(tab);
-    if (!factory) continue;
-    std::unique_ptr<ChartPage> page = (*factory)(context_, *this);
-    if (tab != TabRequests) {
-      Pages[tab] = std::move(page);
-    } else if (auto* requests = dynamic_cast<ChartRequests*>(page.get())) {
-      page.release();
-      Requests.reset(requests);
-    }
-  }
-  if (context_.InstallChartPages) context_.InstallChartPages(*this);
   hostPages();
   resize(ui::twipsToPixels(15000), ui::twipsToPixels(10000));
 }
 
 frmFinal::~frmFinal() {
   if (context_.ChartWindow == this) context_.ChartWindow = nullptr;
+  // The pages go before the tabs that hold their widgets: no tab change reaches them then.
+  tabSSTab1->blockSignals(true);
 }
 
 // ---- building the window
@@ -258,282 +229,16 @@ QWidget* frmFinal::buildActionBar() {
 }
 
 void frmFinal::hostPages() {
-  const QSignalBlocker quiet(tabSSTab1);
-  auto host = [this](int tab, ChartPage& page) {
-    const QString caption = tabSSTab1->tabText(tab);
-    QWidget* own = tabSSTab1->widget(tab);
-    tabSSTab1->removeTab(tab);
-    tabSSTab1->insertTab(tab, page.widget(), caption);
-    // The frame's own content of a replaced tab stays (hidden) for what still reads it.
-    if (own != page.widget()) {
-      own->setParent(this);
-      own->setVisible(false);
-    }
-  };
-  host(TabRequests, *Requests);
-  for (const auto& [tab, page] : Pages) host(tab, *page);
-  tabSSTab1->setCurrentIndex(TabRequests);
-}
-
-std::vector<ChartPage*> frmFinal::hostedPages() const {
-  std::vector<ChartPage*> pages{Requests.get()};
-  for (const auto& [tab, page] : Pages) pages.push_back(page.get());
-  return pages;
-}
-
-void frmFinal::fillReportList() {
-  ui::FlexGrid& grid = *mshflexReports;
-  const db::Recordset reports = context_.connection().open(
-      "Select ReportType,'',ReportName [Report Name] From STATION..tbNurse_ReportList Where RecordStatus=1 Order "
-      "By ReportName");
-  grid.clear();
-  grid.setRows(2);
-  grid.setCols(4);
-  grid.setHeaders({QString(), QString(), QString(), "Report Name"});
-  grid.setColWidth(0, 0);
-  grid.setColWidth(1, 0);
-  grid.setColWidth(2, 350);
-  grid.setColWidth(3, 4800);
-  if (reports.isEmpty()) {
-    grid.setEnabled(false);
-    return;
+  const WindowRegistry& registry = Windows(context_);
+  for (int tab = TabRequests; tab < ChartTabCount; ++tab) {
+    pages_[tab] = registry.createChartPage(ChartTab(tab), context_, *this);
+    QWidget* page = pages_[tab]->widget();
+    tabSSTab1->widget(tab)->layout()->addWidget(page);
+    // Nothing has its shown size before the chart shows: a page is laid out at
+    // the size it was made with, so what it sets up by its controls' widths
+    // (the order list's columns) finds them laid out.
+    if (QLayout* layout = page->layout()) layout->activate();
   }
-  ui::fillGrid(grid, reports, ui::GridColumnMap::sequential(1, 3));
-  for (int row = 1; row < grid.rows(); ++row) {
-    grid.setRowHeight(row, 280);
-    grid.setCellPicture(row, 2, QPixmap::fromImage(DrawReportListPicture(row)));
-  }
-  grid.setEnabled(true);
-}
-
-void frmFinal::buildActivityTab(QWidget* page) {
-  auto* layout = new QGridLayout(page);
-  // Left: processed, resulted and assessments; right: pending and the station reports.
-  const char* captions[] = {"List of Processed Requests", "List of Pending Requests", "List of Exams with Results"};
-  const int places[][2] = {{0, 0}, {0, 1}, {2, 0}};
-  for (int i = 0; i < 3; ++i) {
-    layout->addWidget(new QLabel(captions[i], page), places[i][0], places[i][1]);
-    auto* grid = new ui::FlexGrid(page);
-    grid->setObjectName(QStringLiteral("mshflexProcessed(%1)").arg(i));
-    mshflexProcessed[i] = grid;
-    // A heading and three requests stay in sight; on a short screen the chart scrolls instead.
-    grid->setMinimumHeight(ui::twipsToPixels(4 * 280) + grid->horizontalScrollBar()->sizeHint().height() + 4);
-    layout->addWidget(grid, places[i][0] + 1, places[i][1]);
-    connectGuarded(grid, &ui::FlexGrid::dblClick, this, [this, i] { Requests->mshflexProcessed_DblClick(i); });
-  }
-  fraList = new QGroupBox("List of Assessment Entered", page);
-  fraList->setObjectName("fraList");
-  auto* assessments = new QVBoxLayout(fraList);
-  mshflexList = new ui::FlexGrid(fraList);
-  mshflexList->setObjectName("mshflexList");
-  txtMessage = new QLineEdit("No Assessment Entered", fraList);
-  txtMessage->setObjectName("txtMessage");
-  txtMessage->setReadOnly(true);
-  txtMessage->setAlignment(Qt::AlignCenter);
-  assessments->addWidget(txtMessage);
-  assessments->addWidget(mshflexList, 1);
-  layout->addWidget(fraList, 4, 0);
-
-  auto* reports = new QVBoxLayout;
-  reports->addWidget(new QLabel("Station Reports", page));
-  mshflexReports = new ui::FlexGrid(page);
-  mshflexReports->setObjectName("mshflexReports");
-  reports->addWidget(mshflexReports, 1);
-  layout->addLayout(reports, 2, 1, 2, 1);
-
-  auto* pending = new QVBoxLayout;
-  const char* pendingCaptions[] = {"Pending Requests Current Station", "Pending Requests All Station"};
-  for (int i = 0; i < 2; ++i) {
-    auto* line = new QHBoxLayout;
-    imgPendingRequest[i] = new QToolButton(page);
-    imgPendingRequest[i]->setObjectName(QStringLiteral("imgPendingRequest(%1)").arg(i));
-    imgPendingRequest[i]->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    imgPendingRequest[i]->setAutoRaise(true);
-    lblPendingRequest[i] = new QLabel(pendingCaptions[i], page);
-    lblPendingRequest[i]->setObjectName(QStringLiteral("lblPendingRequest(%1)").arg(i));
-    line->addWidget(imgPendingRequest[i]);
-    line->addWidget(lblPendingRequest[i], 1);
-    pending->addLayout(line);
-    connect(imgPendingRequest[i], &QToolButton::clicked, this, [this, i] { imgPendingRequest_Click(i); });
-  }
-  auto* view = new QHBoxLayout;
-  const char* viewCaptions[] = {"Refresh", "&Exit"};
-  for (int i = 0; i < 2; ++i) {
-    cmdView[i] = new QPushButton(viewCaptions[i], page);
-    cmdView[i]->setObjectName(QStringLiteral("cmdView(%1)").arg(i));
-    view->addWidget(cmdView[i]);
-  }
-  pending->addStretch();
-  pending->addLayout(view);
-  layout->addLayout(pending, 4, 1);
-  for (int row : {1, 3, 4}) layout->setRowStretch(row, 1);
-  connectGuarded(cmdView.at(0), &QPushButton::clicked, this, [this] { cmdView_Click(0); });
-  connectGuarded(cmdView.at(1), &QPushButton::clicked, this, [this] { cmdView_Click(1); });
-}
-
-ChartStatusLists frmFinal::statusLists() {
-  return {mshflexProcessed.at(0), mshflexProcessed.at(1), mshflexProcessed.at(2), mshflexList, txtMessage,
-          ProgressBarMeter};
-}
-
-void frmFinal::cmdView_Click(int Index) {
-  if (Index == 0)
-    Get_CanPenProc();
-  else
-    cmdExit_Click();
-}
-
-QPushButton* frmFinal::exitButton(std::map<int, QPushButton*>& array, const QString& name, int index, QWidget* parent) {
-  auto* button = new QPushButton("Exit", parent);
-  button->setObjectName(index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index));
-  if (index >= 0) array[index] = button;
-  connectGuarded(button, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
-  return button;
-}
-
-void frmFinal::buildResultsTab(QWidget* page) {
-  auto* layout = new QVBoxLayout(page);
-  tabSSTab2 = new QTabWidget(page);
-  tabSSTab2->setObjectName("tabSSTab2");
-  layout->addWidget(tabSSTab2);
-  const char* captions[] = {"&X-ray",      "&Ultrasound",   "CT-Scan",
-                            "&Laboratory", "Heart Station", "Rehabilitation Medicine",
-                            "Nuclear",     "Pulmonary",     "Neurology"};
-  struct ExitOf {
-    std::map<int, QPushButton*>* array;
-    const char* name;
-    int index;
-  };
-  // The exit of each page; the rehabilitation page has none.
-  const ExitOf exits[] = {{&cmdResultX, "cmdResultX", 1},
-                          {&cmdResultU, "cmdResultU", 1},
-                          {&cmdCTexit, "cmdCTexit", 1},
-                          {&cmdExitResultL, "cmdExitResultL", 0},
-                          {&cmdExitResultE, "cmdExitResultE", 0},
-                          {nullptr, nullptr, -1},
-                          {&cmdNuclear, "cmdNuclear", 1},
-                          {&cmdPulmo, "cmdPulmo", 1},
-                          {&cmdNeuro, "cmdNeuro", 2}};
-  for (int tab = 0; tab < 9; ++tab) {
-    auto* result = new QWidget;
-    tabSSTab2->addTab(result, captions[tab]);
-    auto* pageLayout = new QVBoxLayout(result);
-    if (tab == 7) {
-      // The pulmonary page: the interpretation beside the list of examinations.
-      auto* columns = new QHBoxLayout;
-      auto* left = new QVBoxLayout;
-      lblHead[11] = new QLabel("Interpretation", result);
-      lblHead[11]->setObjectName("lblHead(11)");
-      fraPulmo = new QGroupBox(result);
-      fraPulmo->setObjectName("fraPulmo");
-      auto* interpretation = new QVBoxLayout(fraPulmo);
-      interpretation->addWidget(notYetLabel(fraPulmo));
-      left->addWidget(lblHead[11]);
-      left->addWidget(fraPulmo, 1);
-      auto* right = new QVBoxLayout;
-      lblHead[10] = new QLabel("List of Examinations", result);
-      lblHead[10]->setObjectName("lblHead(10)");
-      mshflexPulmo = new ui::FlexGrid(result);
-      mshflexPulmo->setObjectName("mshflexPulmo");
-      right->addWidget(lblHead[10]);
-      right->addWidget(mshflexPulmo, 1);
-      columns->addLayout(left, 1);
-      columns->addLayout(right, 1);
-      pageLayout->addLayout(columns, 1);
-    } else {
-      pageLayout->addWidget(notYetLabel(result), 1);
-    }
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    const ExitOf& exit = exits[tab];
-    // The X-ray, ultrasound, CT and pulmonary pages also have a "View" button.
-    if (tab <= 2 || tab == 7) {
-      auto* view = new QPushButton("View", result);
-      view->setObjectName(QStringLiteral("%1(2)").arg(exit.name));
-      view->setEnabled(tab == 7);
-      view->setVisible(tab != 7);
-      (*exit.array)[2] = view;
-      buttons->addWidget(view);
-    }
-    if (exit.array) buttons->addWidget(exitButton(*exit.array, exit.name, exit.index, result));
-    pageLayout->addLayout(buttons);
-  }
-}
-
-void frmFinal::buildDocumentationTabs() {
-  // Vital signs.
-  QWidget* vital = tabSSTab1->widget(TabVitalSigns);
-  auto* vitalLayout = new QVBoxLayout(vital);
-  mshflexProcessed[3] = new ui::FlexGrid(vital);
-  mshflexProcessed[3]->setObjectName("mshflexProcessed(3)");
-  // Kept, hidden, for the vital signs to come; the page says it is not there yet.
-  mshflexProcessed[3]->setVisible(false);
-  // The same control array as the status lists: a double-click reloads them.
-  connectGuarded(mshflexProcessed[3], &ui::FlexGrid::dblClick, this,
-                 [this] { Requests->mshflexProcessed_DblClick(3); });
-  vitalLayout->addWidget(mshflexProcessed[3], 1);
-  vitalLayout->addWidget(notYetLabel(vital), 1);
-  auto* vitalButtons = new QHBoxLayout;
-  vitalButtons->addStretch();
-  cmdSaveVitalSign = new QPushButton("&Save", vital);
-  cmdSaveVitalSign->setObjectName("cmdSaveVitalSign");
-  vitalButtons->addWidget(cmdSaveVitalSign);
-  vitalButtons->addWidget(exitButton(cmdVitalExit, "cmdVitalExit", 0, vital));
-  vitalLayout->addLayout(vitalButtons);
-
-  // Nurses' notes.
-  QWidget* notes = tabSSTab1->widget(TabNotes);
-  auto* notesLayout = new QVBoxLayout(notes);
-  notesLayout->addWidget(notYetLabel(notes), 1);
-  auto* notesButtons = new QHBoxLayout;
-  notesButtons->addStretch();
-  cmdSaveNotes[0] = new QPushButton("Save", notes);
-  cmdSaveNotes[0]->setObjectName("cmdSaveNotes(0)");
-  notesButtons->addWidget(cmdSaveNotes[0]);
-  cmdNotesExit = exitButton(cmdVitalExit, "cmdNotesExit", -1, notes);
-  notesButtons->addWidget(cmdNotesExit);
-  notesLayout->addLayout(notesButtons);
-
-  // Patient profile.
-  QWidget* profile = tabSSTab1->widget(TabProfile);
-  auto* profileLayout = new QGridLayout(profile);
-  txtADMDiagnosis = new QLineEdit(profile);
-  txtADMDiagnosis->setObjectName("txtADMDiagnosis");
-  txtADMDiagnosis->setReadOnly(true);
-  txtImpression = new QLineEdit(profile);
-  txtImpression->setObjectName("txtImpression");
-  txtImpression->setReadOnly(true);
-  profileLayout->addWidget(new QLabel("Admitting Diagnosis", profile), 0, 0);
-  profileLayout->addWidget(txtADMDiagnosis, 0, 1);
-  profileLayout->addWidget(new QLabel("Admitting Impression", profile), 1, 0);
-  profileLayout->addWidget(txtImpression, 1, 1);
-  profileLayout->addWidget(notYetLabel(profile), 2, 0, 1, 2);
-  cmdEXitProfile = exitButton(cmdVitalExit, "cmdEXitProfile", -1, profile);
-  profileLayout->addWidget(cmdEXitProfile, 3, 1, Qt::AlignRight);
-  profileLayout->setRowStretch(2, 1);
-
-  // Clinical summary.
-  QWidget* summary = tabSSTab1->widget(TabSummary);
-  auto* summaryLayout = new QVBoxLayout(summary);
-  rtbClinical = new QTextEdit(summary);
-  rtbClinical->setObjectName("rtbClinical");
-  rtbClinical->setReadOnly(true);
-  rtbClinical->setVisible(false);
-  summaryLayout->addWidget(rtbClinical, 1);
-  summaryLayout->addWidget(notYetLabel(summary), 1);
-  summaryLayout->addWidget(exitButton(cmdClinical, "cmdClinical", 1, summary), 0, Qt::AlignRight);
-
-  // Operation schedule.
-  QWidget* schedule = tabSSTab1->widget(TabSchedule);
-  auto* scheduleLayout = new QHBoxLayout(schedule);
-  MonthView1 = new QCalendarWidget(schedule);
-  MonthView1->setObjectName("MonthView1");
-  auto* scheduleSide = new QVBoxLayout;
-  scheduleSide->addWidget(MonthView1);
-  scheduleSide->addStretch();
-  scheduleSide->addWidget(exitButton(cmdSaveSchedule, "cmdSaveSchedule", 1, schedule));
-  scheduleLayout->addLayout(scheduleSide);
-  scheduleLayout->addWidget(notYetLabel(schedule), 1);
 }
 
 // ---- the one instance
@@ -578,36 +283,16 @@ bool frmFinal::event(QEvent* event) {
 // ---- load and header
 
 void frmFinal::Form_Load() {
-  Form_Initialize();
-  for (int tab = 5; tab <= 8; ++tab) tabSSTab2->setTabEnabled(tab, false);
+  // The pages set themselves up in their places, from the server date and the hospital settings as they are now.
   GetServerDate(context_);
-  MonthView1->setSelectedDate(context_.ServerDate.date());
+  LoadHospitalInfo(context_);
+  for (const auto& page : pages_) page->chartOpened();
   Timer1.start();
-
-  const bool nursePrint = context_.Hospital.IsNursePrint;
-  for (auto* buttons : {&cmdResultX, &cmdResultU, &cmdCTexit}) buttons->at(2)->setVisible(nursePrint);
-
-  markPagesPending(false);
-}
-
-void frmFinal::markPagesPending(bool neurology) {
-  context_.XrayResultsPending = true;
-  context_.UltrasoundResultsPending = true;
-  context_.CTResultsPending = true;
-  context_.LabResultsPending = true;
-  context_.HeartResultsPending = true;
-  context_.PTResultsPending = true;
-  context_.NuclearResultsPending = true;
-  context_.PulmoResultsPending = true;
-  if (neurology) context_.NeuroResultsPending = true;
-  context_.SummaryPending = true;
 }
 
 void frmFinal::Timer1_Timer() {
   Timer1.stop();
   LoadPatientChart();
-  tabSSTab2->setCurrentIndex(0);
-  tabSSTab2->setTabEnabled(8, false);
   if (context_.Hospital.ShowPrecautions) {
     cmdPrecautions->setVisible(true);
     tmrPrecautions.start();
@@ -616,8 +301,8 @@ void frmFinal::Timer1_Timer() {
 }
 
 void frmFinal::OpenPatient(const QString& HospNum, const QString& IDNum) {
-  // Every page of a newly opened patient loads again at its first visit.
-  markPagesPending(true);
+  // The patient the chart shows stays loaded: the list only brings the chart forward.
+  if (ShowsPatient(HospNum, IDNum)) return;
   patient_ = ChartPatient{};
   patient_.HospNum = HospNum;
   patient_.IDNum = IDNum;
@@ -639,15 +324,15 @@ void frmFinal::LoadPatientChart() {
   applyPhilhealthLabel();
 
   pctMeter->setVisible(true);
-  Get_CanPenProc();
+  reloadStatusLists();
+  // The lists fill in one step: the bar is full when they are.
+  ProgressBarMeter->setValue(100);
   pctMeter->setVisible(false);
 
   patient_.Status = LoadPatientBanner(context_, *this, patient_.IDNum);
-  Documentation->SetupORScheduler();
-  Documentation->ResetScheduleRequest();
   // The pages take the patient first: the clearance then switches what the request page enabled.
-  for (ChartPage* page : hostedPages()) page->chartLoaded(patient_);
-  Requests->ApplyDepartmentClearance();
+  for (const auto& page : pages_) page->chartLoaded(patient_);
+  for (const auto& page : pages_) page->applyDepartmentClearance();
   tabSSTab1->setEnabled(true);
   emit patientLoaded(patient_);
 }
@@ -671,9 +356,7 @@ void frmFinal::showHeader() {
                                                          {txtDoctor2, &p.AttendingDoctor1},
                                                          {txtDoctor3, &p.AttendingDoctor2},
                                                          {txtDiagnosis, &p.AdmittingDiagnosis},
-                                                         {txtADMDiagnosis, &p.AdmittingDiagnosis},
                                                          {txtChiefComplaints, &p.ChiefComplaint},
-                                                         {txtImpression, &p.AdmittingImpression},
                                                          {txtAdiet, &p.Diet}};
   for (const auto& [box, text] : boxes) ui::showStart(*box, *text);
 }
@@ -682,8 +365,6 @@ void frmFinal::enableForPatient() {
   // The in-patient actions follow the chart's own patient, whatever the
   // patient list shows meanwhile.
   const bool inPatient = !patient_.isVisit();
-  cmdSaveNotes.at(0)->setEnabled(inPatient);
-  cmdSaveVitalSign->setEnabled(inPatient);
   cmdNextPatient.at(3)->setEnabled(inPatient);
   const bool dischargeOrders = inPatient && !context_.Parameters.DisableDcrOrder();
   cmdNextPatient.at(6)->setEnabled(dischargeOrders);
@@ -715,7 +396,7 @@ void frmFinal::Form_Unload() {
   tmrPrecautions.stop();
   tmrBlinkPrecautions.stop();
   if (context_.ChartWindow == this) context_.ChartWindow = nullptr;
-  for (ChartPage* page : hostedPages()) page->chartClosed();
+  for (const auto& page : pages_) page->chartClosed();
 }
 
 void frmFinal::closeEvent(QCloseEvent* event) {
@@ -755,112 +436,44 @@ void frmFinal::cmdPrecautions_Click() {
   tmrPrecautions_Timer();
 }
 
-// ---- pending requests
-
-void frmFinal::imgPendingRequest_Click(int Index) {
-  try {
-    const QVariantList parameters{Index == 0 ? context_.StationCode : QString()};
-    OpenReport(context_, ReportPath("List_Of_All_PendingRequest_ByAll_Station.Rpt"), parameters);
-    ShowReport(context_,
-               Index == 0 ? "List of All Pending Requests By Station" : "List of All Pending Requests By All Station");
-  } catch (const std::exception& e) {
-    ShowUnexpectedError(ErrorDescription(e), this);
-  }
-}
-
 // ---- exit
 
 bool frmFinal::cmdExit_Click() {
-  if (hasPendingRequests()) {
-    if (frmMessage::Ask(context_, this)) {
-      tabSSTab1->setCurrentIndex(TabRequests);
-      cmdSave_Click();
-    }
+  if (hasUnsentOrders() && frmMessage::Ask(context_, this)) {
+    selectTab(TabRequests);
+    for (const auto& page : pages_) page->sendUnsentOrders();
   }
   if (ui::MsgBox::show("Do you want to close the current window?", ui::Buttons::YesNo, ui::Icon::Question,
                        "Confirmation", this) != ui::Answer::Yes)
     return false;
+  unloadChart();
+  emit closed();
+  return true;
+}
 
+void frmFinal::unloadChart() {
   Form_Unload();
   if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
     sub->close();
   else
     close();
-
-  emit closed();
-  return true;
 }
 
 // ---- tabs
 
-bool frmFinal::requireTabRight(const QString& right, const QString& what) {
-  if (RequireRight(context_, right, "Sorry, you don't have access right to " + what + "!", this)) return true;
-  tabSSTab1->setCurrentIndex(TabRequests);
-  return false;
-}
+void frmFinal::selectTab(int tab) { tabSSTab1->setCurrentIndex(tab); }
 
 void frmFinal::tabSSTab1_Click() {
-  const int tab = tabSSTab1->currentIndex();
-  if (tab == TabRequests) Requests->tabSelected();
-  if (const auto page = Pages.find(tab); page != Pages.end()) page->second->tabSelected();
-  switch (tab) {
-    case TabResults:
-      if (!requireTabRight(UserRight::ViewResults, "View Results")) return;
-      context_.ViewerPrintEnabled = HasUserRight(context_, UserRight::PrintResults);
-      if (context_.XrayResultsPending) {
-        Results->LoadXrayResults();
-        context_.XrayResultsPending = false;
-      }
-      break;
-    case TabVitalSigns: Get_VitalSigns(); break;
-    case TabNotes: Documentation->ResetNotesTab(); break;
-    case TabProfile:
-      if (!requireTabRight(UserRight::UpdatePatientProfile, "Update Patient Profile")) return;
-      Documentation->LoadPatientProfile();
-      break;
-    case TabSummary:
-      if (context_.SummaryPending) {
-        Documentation->LoadClinicalSummaryTab();
-        context_.SummaryPending = false;
-      }
-      break;
-    case TabSchedule:
-      if (!requireTabRight(UserRight::ScheduleOperation, "Schedule Operation")) return;
-      Documentation->SetupORScheduler();
-      Documentation->ResetScheduleRequest();
-      break;
-    default: break;
+  ChartPage& selected = page(tabSSTab1->currentIndex());
+  if (!selected.maySelect()) {
+    selectTab(TabRequests);
+    return;
   }
-}
-
-void frmFinal::tabSSTab2_Click() {
-  // Each result page loads once per patient.
-  auto once = [](bool& pending, auto load) {
-    if (!pending) return;
-    load();
-    pending = false;
-  };
-  ChartResults& results = *Results;
-  switch (tabSSTab2->currentIndex()) {
-    case 1: once(context_.UltrasoundResultsPending, [&] { results.LoadUltrasoundResults(); }); break;
-    case 2: once(context_.CTResultsPending, [&] { results.LoadCTResults(); }); break;
-    case 3: once(context_.LabResultsPending, [&] { results.LoadLaboratoryResults(); }); break;
-    case 4: once(context_.HeartResultsPending, [&] { Get_HeartResults(); }); break;
-    case 5: once(context_.PTResultsPending, [&] { Get_PTResults(); }); break;
-    case 6: once(context_.NuclearResultsPending, [&] { Get_NuclearResults(); }); break;
-    case 7: once(context_.PulmoResultsPending, [&] { results.LoadPulmonaryResults(); }); break;
-    case 8: once(context_.NeuroResultsPending, [&] { results.LoadNeurologyExams(); }); break;
-    default: break;
-  }
+  selected.tabSelected();
 }
 
 void frmFinal::Form_Activate() {
-  if (!context_.Parameters.EnablePulmoResultPrint()) return;
-  tabSSTab2->setTabEnabled(7, true);
-  cmdPulmo.at(2)->setVisible(true);
-  // The list of examinations takes the place and width of the interpretation.
-  lblHead.at(11)->setVisible(false);
-  fraPulmo->setVisible(false);
+  for (const auto& page : pages_) page->chartActivated();
 }
 
 // ---- what pages and opened windows may ask of the chart
@@ -876,19 +489,16 @@ void frmFinal::runChartAction(const QString& action) {
     throw std::invalid_argument(("The chart has no action " + action + ".").toStdString());
 }
 
-bool frmFinal::hasPendingRequests() const { return Requests->hasUnsentOrders(); }
+bool frmFinal::hasUnsentOrders() const {
+  return std::any_of(pages_.begin(), pages_.end(), [](const auto& page) { return page->hasUnsentOrders(); });
+}
+
+bool frmFinal::hasPendingRequests() const {
+  return std::any_of(pages_.begin(), pages_.end(), [](const auto& page) { return page->hasPendingRequests(); });
+}
+
+void frmFinal::reloadStatusLists() {
+  for (const auto& page : pages_) page->reloadStatusLists();
+}
 
 void frmFinal::setActionEnabled(int index, bool enabled) { cmdNextPatient.at(index)->setEnabled(enabled); }
-
-// ---- the hosted pages
-
-void frmFinal::Form_Initialize() {
-  RunGuarded(this, [this] { fillReportList(); });
-  Requests->Form_Initialize();
-}
-void frmFinal::Get_CanPenProc() { Requests->Get_CanPenProc(); }
-void frmFinal::cmdSave_Click() { Requests->cmdSave_Click(); }
-void frmFinal::Get_HeartResults() { Results->Get_HeartResults(); }
-void frmFinal::Get_PTResults() { Results->Get_PTResults(); }
-void frmFinal::Get_NuclearResults() { Results->Get_NuclearResults(); }
-void frmFinal::Get_VitalSigns() { Documentation->Get_VitalSigns(); }

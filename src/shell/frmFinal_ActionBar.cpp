@@ -10,7 +10,6 @@
 #include "db/Connection.h"
 #include "db/DateText.h"
 #include "frmFinal.h"
-#include "ui/FlexGrid.h"
 #include "ui/ModalRunner.h"
 #include "ui/MsgBox.h"
 #include "components/ICDSearch.h"
@@ -90,7 +89,6 @@ void frmFinal::installActionBar() {
     const int i = index;
     connectGuarded(button, &QPushButton::clicked, this, [this, i] { cmdNextPatient_Click(i); });
   }
-  connect(mshflexReports, &ui::FlexGrid::dblClick, this, [this] { mshflexReports_DblClick(); });
   qApp->installEventFilter(new ChartKeyPreview(*this));
 }
 
@@ -110,14 +108,14 @@ void frmFinal::cmdNextPatient_Click(int Index) {
       if (HasPatientsMed(context_, patient_.IDNum))
         notify("Records indicate that this Patient is under patients medicine.", ui::Icon::Information, this);
       Windows(context_).showModal(context_, "frmPharmacyRequest", argsFor("Pharmacy Menu", {{"SetRevenue", "PH"}}));
-      Get_CanPenProc();
+      reloadStatusLists();
       return;
     case 2:
       if (!RequireRight(context_, UserRight::SendRequests,
                         "Sorry, you don't have access right to Request Central Supplies!", this))
         return;
       Windows(context_).showModal(context_, "frmPharmacyRequest", argsFor("Supplies Menu", {{"SetRevenue", "CS"}}));
-      Get_CanPenProc();
+      reloadStatusLists();
       return;
     case 3: {
       if (!RequireRight(context_, UserRight::PostDietAndClearance,
@@ -148,9 +146,8 @@ void frmFinal::cmdNextPatient_Click(int Index) {
       if (!RequireRight(context_, UserRight::PostDietAndClearance,
                         "Sorry, you don't have access right to Send Clearance/Discharge Order!", this))
         return;
-      Get_CanPenProc();
-      ui::FlexGrid& pending = *mshflexProcessed.at(1);
-      if (pending.rows() > 1 && pending.cols() > 1 && !pending.textMatrix(1, 1).isEmpty()) {
+      reloadStatusLists();
+      if (hasPendingRequests()) {
         notify("You can`t send discharge order at this time.There are still pending requests.", ui::Icon::Information,
                this);
         return;
@@ -295,7 +292,7 @@ void frmFinal::RequestPharmacy() {
     return;
   }
   Windows(context_).showModal(context_, "frmPHEntry", argsFor("Pharmacy Request Entry"));
-  Get_CanPenProc();
+  reloadStatusLists();
 }
 
 void frmFinal::CSR() {
@@ -312,7 +309,7 @@ void frmFinal::CSR() {
     return;
   }
   Windows(context_).showModal(context_, "frmCSREntry", argsFor("Central Supply Request Entry"));
-  Get_CanPenProc();
+  reloadStatusLists();
 }
 
 // ---- hot keys

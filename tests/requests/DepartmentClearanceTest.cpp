@@ -120,7 +120,7 @@ class DepartmentClearanceTest : public QObject {
     f.run("UPDATE PATIENT_DATA..tbPatient2 SET OkeyLab = 0 WHERE IDNum = '2612002'");
     f.db.driver().runNative("ALTER TABLE PATIENT_DATA.tbOutPatient RENAME TO tbOutPatientGone", {});
     tab.lstListOthers->setEnabled(false);
-    tab.ApplyDepartmentClearance();
+    tab.applyDepartmentClearance();
     QCOMPARE(testsupport::messages().size(), 1);
     QVERIFY(testsupport::lastMessage().text.endsWith("Please notify your IT department."));
     QVERIFY(!tab.lstListLaboratory->isEnabled());

@@ -20,10 +20,7 @@ class RequestFixture : public ChartFixture {
 
   // Opens the chart of the stay and answers for its request tab.
   requests::RequestTab& open(const QString& hospNum, const QString& idNum) {
-    frmFinal& chart = openChart(hospNum, idNum);
-    auto* tab = dynamic_cast<requests::RequestTab*>(chart.Requests.get());
-    if (!tab) qFatal("the chart does not host the request tab");
-    return *tab;
+    return page<requests::RequestTab>(openChart(hospNum, idNum), TabRequests);
   }
 
   // The index of the list's line whose exam code is `code`; fails the test when none.

@@ -97,7 +97,7 @@ class SendOrdersTest : public QObject {
     QVERIFY(!tab.hasUnsentOrders());
     QVERIFY(tab.cmdSave->isEnabled());
     frmFinal& window = *f_->context.ChartWindow;
-    QCOMPARE(RequestFixture::column(*window.mshflexProcessed.at(1), 1).size(), 4);
+    QCOMPARE(RequestFixture::column(ChartFixture::control<ui::FlexGrid>(window, "mshflexProcessed(1)"), 1).size(), 4);
   }
 
   void aLaboratorySendShowsItsRequestForm() {

@@ -4,6 +4,8 @@
 #include "frmTransaction_UserValidation.h"
 
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QPlainTextEdit>
 
 using requests::RequestTab;
@@ -11,6 +13,11 @@ using requests::RequestTab;
 namespace {
 
 enum StatusCol { kItem = 1, kDept = 3, kRequestDate = 4, kResultDate = 9 };
+
+// Status list Index of the chart: 0 processed, 1 pending, 2 with results, 3 the vital signs.
+ui::FlexGrid& grid(const frmFinal& chart, int Index) {
+  return ChartFixture::control<ui::FlexGrid>(chart, qPrintable(QStringLiteral("mshflexProcessed(%1)").arg(Index)));
+}
 
 // DR01 signs a cancellation with the reason given.
 void signCancellation(const QString& reason, std::function<void()> meanwhile = {}) {
@@ -48,7 +55,7 @@ class StatusListsTest : public QObject {
   }
   // Double-clicks the pending row of the request.
   void cancel(frmFinal& chart, const QString& requestNum) {
-    ui::FlexGrid& pending = *chart.mshflexProcessed.at(1);
+    ui::FlexGrid& pending = grid(chart, 1);
     pending.setRow(pending.findRow(pending.cols() - 1, requestNum));
     emit pending.dblClick();
   }
@@ -62,14 +69,14 @@ class StatusListsTest : public QObject {
 
   void theListsOfAStay() {
     frmFinal& chart = reyes();
-    ui::FlexGrid& pending = *chart.mshflexProcessed.at(1);
+    ui::FlexGrid& pending = grid(chart, 1);
     QCOMPARE(pending.cols(), 13);
     QCOMPARE(RequestFixture::column(pending, kItem), QStringList({"COMPLETE BLOOD COUNT", "PELVIC ULTRASOUND"}));
     QCOMPARE(RequestFixture::column(pending, 12), QStringList({"5001", "5004"}));
     QCOMPARE(pending.textMatrix(1, kRequestDate), QString("12/12/2026 08:10:00 AM"));
     QVERIFY(pending.isEnabled());
 
-    ui::FlexGrid& processed = *chart.mshflexProcessed.at(0);
+    ui::FlexGrid& processed = grid(chart, 0);
     QCOMPARE(processed.cols(), 12);
     QCOMPARE(processed.textMatrix(0, 1), QString("ITEM DESCRIPTION"));
     QCOMPARE(processed.textMatrix(0, 11), QString("REMARKS"));
@@ -77,31 +84,30 @@ class StatusListsTest : public QObject {
     QCOMPARE(processed.textMatrix(1, 8), QString("LB01"));
     QVERIFY(processed.isEnabled());
 
-    ui::FlexGrid& results = *chart.mshflexProcessed.at(2);
+    ui::FlexGrid& results = grid(chart, 2);
     QCOMPARE(RequestFixture::column(results, kItem), QStringList({"URINALYSIS"}));
     QCOMPARE(results.textMatrix(1, kResultDate), QString("12/12/2026 08:40:00 AM"));
     // The revoked platelet count is in none of the lists.
-    for (int i = 0; i < 3; ++i)
-      QVERIFY(!RequestFixture::column(*chart.mshflexProcessed.at(i), kItem).contains("PLATELET COUNT"));
+    for (int i = 0; i < 3; ++i) QVERIFY(!RequestFixture::column(grid(chart, i), kItem).contains("PLATELET COUNT"));
   }
 
   void aStayWithoutRequestsShowsEmptyLists() {
     frmFinal& chart = chartOf("0041202", "2612002");
     for (int i : {0, 2}) {
-      ui::FlexGrid& grid = *chart.mshflexProcessed.at(i);
-      QCOMPARE(grid.cols(), 6);
-      QCOMPARE(grid.rows(), 2);
-      QCOMPARE(grid.textMatrix(0, 1).trimmed(), QString("ITEM DESCRIPTION"));
-      QCOMPARE(grid.textMatrix(0, 4).trimmed(), QString("DATE/TIME"));
-      QVERIFY(!grid.isEnabled());
+      ui::FlexGrid& list = grid(chart, i);
+      QCOMPARE(list.cols(), 6);
+      QCOMPARE(list.rows(), 2);
+      QCOMPARE(list.textMatrix(0, 1).trimmed(), QString("ITEM DESCRIPTION"));
+      QCOMPARE(list.textMatrix(0, 4).trimmed(), QString("DATE/TIME"));
+      QVERIFY(!list.isEnabled());
     }
-    ui::FlexGrid& pending = *chart.mshflexProcessed.at(1);
+    ui::FlexGrid& pending = grid(chart, 1);
     QCOMPARE(pending.rows(), 2);
     QCOMPARE(pending.cols(), 13);
     QVERIFY(pending.textMatrix(1, 1).isEmpty());
     QVERIFY(!pending.isEnabled());
-    QVERIFY(!chart.txtMessage->isHidden());
-    QCOMPARE(chart.txtMessage->text(), QString("No Assessment Entered"));
+    QVERIFY(!ChartFixture::control<QLineEdit>(chart, "txtMessage").isHidden());
+    QCOMPARE(ChartFixture::control<QLineEdit>(chart, "txtMessage").text(), QString("No Assessment Entered"));
   }
 
   void rowsWithoutADescriptionStillCount() {
@@ -113,8 +119,8 @@ class StatusListsTest : public QObject {
         "'X', '2026-12-12 06:30:00', 'XR01')");
     frmFinal& chart = chartOf("0041202", "2612002");
     // The pending test of the discharge and transfer actions sees the request.
-    QCOMPARE(chart.mshflexProcessed.at(1)->textMatrix(1, 1), QString("103"));
-    QCOMPARE(RequestFixture::column(*chart.mshflexProcessed.at(0), kItem), QStringList({"102", "CHEST PA"}));
+    QCOMPARE(grid(chart, 1).textMatrix(1, 1), QString("103"));
+    QCOMPARE(RequestFixture::column(grid(chart, 0), kItem), QStringList({"102", "CHEST PA"}));
   }
 
   void datesAtMidnightAndNoonReadAsTheClockSays() {
@@ -123,7 +129,7 @@ class StatusListsTest : public QObject {
         "StationID, RecordStatus, ProcessDate, ProcessBy) VALUES ('2612002', 'LB', '482', 'COMPLETE BLOOD COUNT', "
         "'2026-12-12 00:00:00', 'DR02', 'DR', 'X', '2026-12-12 12:30:05', 'LB01')");
     frmFinal& chart = chartOf("0041202", "2612002");
-    ui::FlexGrid& processed = *chart.mshflexProcessed.at(0);
+    ui::FlexGrid& processed = grid(chart, 0);
     QCOMPARE(processed.textMatrix(1, kRequestDate), QString("12/12/2026 12:00:00 AM"));
     QCOMPARE(processed.textMatrix(1, 7), QString("12/12/2026 12:30:05 PM"));
     QVERIFY(processed.textMatrix(1, kResultDate).isEmpty());
@@ -140,9 +146,9 @@ class StatusListsTest : public QObject {
     QFETCH(int, amountWidth);
     f_->run("UPDATE PATIENT_DATA..tbHospitalInfo SET IsShowAmount = ?", {showAmount ? 1 : 0});
     frmFinal& chart = chartOf("0041203", "2612003");
-    ui::FlexGrid& list = *chart.mshflexList;
+    ui::FlexGrid& list = ChartFixture::control<ui::FlexGrid>(chart, "mshflexList");
     QCOMPARE(list.rows(), 4);
-    QVERIFY(chart.txtMessage->isHidden());
+    QVERIFY(ChartFixture::control<QLineEdit>(chart, "txtMessage").isHidden());
     QCOMPARE(list.row(), 1);
     QCOMPARE(list.colWidth(5), amountWidth);
     QCOMPARE(list.colWidth(8), 2500);
@@ -200,7 +206,7 @@ class StatusListsTest : public QObject {
     QCOMPARE(revoked.text("RevokeBy"), QString("DR01"));
     QCOMPARE(revoked.text("RevokeRemarks"), QString("WRONG PATIENT'S CHART"));
     QVERIFY(!revoked.field("RevokeDate").isNull());
-    QCOMPARE(RequestFixture::column(*chart.mshflexProcessed.at(1), kItem), QStringList({"PELVIC ULTRASOUND"}));
+    QCOMPARE(RequestFixture::column(grid(chart, 1), kItem), QStringList({"PELVIC ULTRASOUND"}));
   }
 
   void answeringNoRevokesNothing_data() {
@@ -222,7 +228,7 @@ class StatusListsTest : public QObject {
     if (!atConfirmation)
       QCOMPARE(testsupport::lastMessage().text,
                QString("Request was not revoked! \r\nAre you sure you want to revoke this request?"));
-    QCOMPARE(RequestFixture::column(*chart.mshflexProcessed.at(1), kItem).size(), 2);
+    QCOMPARE(RequestFixture::column(grid(chart, 1), kItem).size(), 2);
   }
 
   void aRequestProcessedMeanwhileIsNotRevoked() {
@@ -251,16 +257,15 @@ class StatusListsTest : public QObject {
     QFETCH(int, index);
     frmFinal& chart = reyes();
     f_->run("UPDATE STATION..tbNurseCommunicationFile SET RecordStatus = 'X' WHERE RequestNum = 5001");
-    emit chart.mshflexProcessed.at(index)->dblClick();
-    QCOMPARE(RequestFixture::column(*chart.mshflexProcessed.at(0), kItem),
-             QStringList({"COMPLETE BLOOD COUNT", "URINALYSIS"}));
+    emit grid(chart, index).dblClick();
+    QCOMPARE(RequestFixture::column(grid(chart, 0), kItem), QStringList({"COMPLETE BLOOD COUNT", "URINALYSIS"}));
     QVERIFY(testsupport::messages().isEmpty());
   }
 
   void anEmptyPendingListCancelsNothing() {
     f_->run("UPDATE STATION..tbNurseUserRights SET EmployeeRights = '|1|10' WHERE EmployeeID = 'DR01'");
     frmFinal& chart = chartOf("0041202", "2612002");
-    emit chart.mshflexProcessed.at(1)->dblClick();
+    emit grid(chart, 1).dblClick();
     QVERIFY(testsupport::messages().isEmpty());
     QVERIFY(ui::ModalRunner::shownDialogs().isEmpty());
   }
@@ -268,9 +273,9 @@ class StatusListsTest : public QObject {
   void refreshReloads() {
     frmFinal& chart = reyes();
     f_->run("UPDATE STATION..tbNurseCommunicationFile SET RecordStatus = 'X' WHERE RequestNum IN (5001, 5004)");
-    chart.cmdView.at(0)->click();
-    QVERIFY(chart.mshflexProcessed.at(1)->textMatrix(1, 1).isEmpty());
-    QVERIFY(!chart.mshflexProcessed.at(1)->isEnabled());
+    ChartFixture::control<QPushButton>(chart, "cmdView(0)").click();
+    QVERIFY(grid(chart, 1).textMatrix(1, 1).isEmpty());
+    QVERIFY(!grid(chart, 1).isEnabled());
   }
 };
 

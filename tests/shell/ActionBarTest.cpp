@@ -439,7 +439,7 @@ class ActionBarTest : public QObject {
     standInForCharges(f);
     f.context.CurrentPatientType = "I";
     frmFinal& chart = f.openChart("0041201", "2612001");
-    ui::FlexGrid& pending = *chart.mshflexProcessed.at(1);
+    ui::FlexGrid& pending = ChartFixture::control<ui::FlexGrid>(chart, "mshflexProcessed(1)");
     pending.setRows(2);
     pending.setCols(3);
     pending.setTextMatrix(1, 1, "COMPLETE BLOOD COUNT");

@@ -1,4 +1,4 @@
-#include "ChartFixture.h"
+#include "RecordingPages.h"
 #include "ReportOpening.h"
 #include "TestRegistry.h"
 #include "reports/RenderedReport.h"
@@ -133,7 +133,7 @@ class ChartExitTest : public QObject {
     addSantos(f);
     ReportRecording recording;
     frmFinal& chart = f.openChart("0000102", "2600002");
-    chart.imgPendingRequest[index]->click();
+    ChartFixture::control<QToolButton>(chart, qPrintable(QStringLiteral("imgPendingRequest(%1)").arg(index))).click();
     const QList<ShownReport> shown = shownReports();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].fileName(), QString("List_Of_All_PendingRequest_ByAll_Station.Rpt"));
@@ -234,11 +234,11 @@ class ChartExitTest : public QObject {
     ChartFixture f;
     addSantos(f);
     frmFinal& chart = f.openChart("0000102", "2600002");
-    const QList<QPushButton*> exits = {chart.cmdResultX.at(1),     chart.cmdResultU.at(1),      chart.cmdCTexit.at(1),
-                                       chart.cmdExitResultL.at(0), chart.cmdExitResultE.at(0),  chart.cmdNuclear.at(1),
-                                       chart.cmdPulmo.at(1),       chart.cmdNeuro.at(2),        chart.cmdView.at(1),
-                                       chart.cmdVitalExit.at(0),   chart.cmdNotesExit,          chart.cmdEXitProfile,
-                                       chart.cmdClinical.at(1),    chart.cmdSaveSchedule.at(1), chart.cmdExit};
+    QList<QPushButton*> exits;
+    for (const char* name : {"cmdResultX(1)", "cmdResultU(1)", "cmdCTexit(1)", "cmdExitResultL(0)", "cmdExitResultE(0)",
+                             "cmdNuclear(1)", "cmdPulmo(1)", "cmdNeuro(2)", "cmdView(1)", "cmdVitalExit(0)",
+                             "cmdNotesExit", "cmdEXitProfile", "cmdClinical(1)", "cmdSaveSchedule(1)", "cmdExit"})
+      exits << &ChartFixture::control<QPushButton>(chart, name);
     for (QPushButton* exit : exits) {
       testsupport::queueAnswers({ui::Answer::No});
       emit exit->clicked();

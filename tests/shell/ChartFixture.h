@@ -93,6 +93,14 @@ class ChartFixture {
         {idNum, hospNum, admitted, discharged, billed, room, account});
   }
 
+  // SANTOS in a labour-room bed (2600002) and GARCIA in a private bed (2600003).
+  void admitSantosAndGarcia() {
+    addPatient("0000102", "SANTOS", "JENNIFER", "DIZON");
+    admit("2600002", "0000102", "LR-1");
+    addPatient("0000103", "GARCIA", "ANALYN", "MERCADO");
+    admit("2600003", "0000103", "PV-1");
+  }
+
   void addVisit(const QString& idNum, const QString& hospNum, const QString& date, const QString& rateType = "C",
                 const QString& status = "A", const QString& station = "DR") {
     run("INSERT INTO PATIENT_DATA..tbOutPatient (IDNum, HospNum, AdmDate, StationID, OPDStatus, RateType, AccountNum, "
@@ -109,6 +117,14 @@ class ChartFixture {
     chart.OpenPatient(hospNum, idNum);
     chart.Timer1_Timer();
     return chart;
+  }
+
+  // The page hosted in a tab, as the feature's own class.
+  template <class Page>
+  static Page& page(const frmFinal& chart, ChartTab tab) {
+    auto* found = dynamic_cast<Page*>(&chart.page(tab));
+    if (!found) qFatal("tab %d hosts another page", int(tab));
+    return *found;
   }
 
   // A control of the chart's pages by its name.
@@ -167,62 +183,4 @@ class ChartFixture {
     db.run("INSERT INTO BUILD_FILE..tbCoHowAdmitted (HowAdmittedID, Description) VALUES ('W', 'WALK-IN')");
     db.run("INSERT INTO BUILD_FILE..tbCoCompany (AccountNum, Company) VALUES ('C0001', 'MAKIBAGO HEALTH PLAN INC.')");
   }
-};
-
-// Pages that log what the chart asks of them; the registered request page's
-// set-up still runs, and its controls stay in the request tab.
-class RecordingPages : public ChartResults, public ChartDocumentation {
- public:
-  explicit RecordingPages(QStringList& calls) : calls_(calls) {}
-
-  // Installs a fresh set of recording pages into every chart the context creates.
-  static void installInto(StationContext& context, QStringList& calls) {
-    context.InstallChartPages = [&context, &calls](frmFinal& chart) {
-      std::unique_ptr<ChartPage> page = (*Windows(context).chartPage(frmFinal::TabRequests))(context, chart);
-      std::unique_ptr<ChartRequests> registered(dynamic_cast<ChartRequests*>(page.release()));
-      auto requests = std::make_unique<Requests>(calls, std::move(registered));
-      chart.Requests = std::move(requests);
-      chart.Results = std::make_unique<RecordingPages>(calls);
-      chart.Documentation = std::make_unique<RecordingPages>(calls);
-    };
-  }
-
-  void LoadXrayResults() override { calls_ << "LoadXrayResults"; }
-  void LoadUltrasoundResults() override { calls_ << "LoadUltrasoundResults"; }
-  void LoadCTResults() override { calls_ << "LoadCTResults"; }
-  void LoadLaboratoryResults() override { calls_ << "LoadLaboratoryResults"; }
-  void Get_HeartResults() override { calls_ << "Get_HeartResults"; }
-  void Get_PTResults() override { calls_ << "Get_PTResults"; }
-  void Get_NuclearResults() override { calls_ << "Get_NuclearResults"; }
-  void LoadPulmonaryResults() override { calls_ << "LoadPulmonaryResults"; }
-  void LoadNeurologyExams() override { calls_ << "LoadNeurologyExams"; }
-  void SetupORScheduler() override { calls_ << "SetupORScheduler"; }
-  void ResetScheduleRequest() override { calls_ << "ResetScheduleRequest"; }
-  void Get_VitalSigns() override { calls_ << "Get_VitalSigns"; }
-  void ResetNotesTab() override { calls_ << "ResetNotesTab"; }
-  void LoadPatientProfile() override { calls_ << "LoadPatientProfile"; }
-  void LoadClinicalSummaryTab() override { calls_ << "LoadClinicalSummaryTab"; }
-
- private:
-  class Requests : public ChartRequests {
-   public:
-    Requests(QStringList& calls, std::unique_ptr<ChartRequests> minimal)
-        : calls_(calls), minimal_(std::move(minimal)) {}
-    void Form_Initialize() override {
-      calls_ << "Form_Initialize";
-      minimal_->Form_Initialize();
-    }
-    void Get_CanPenProc() override { calls_ << "Get_CanPenProc"; }
-    void ApplyDepartmentClearance() override { calls_ << "ApplyDepartmentClearance"; }
-    void cmdSave_Click() override { calls_ << "cmdSave_Click"; }
-    QWidget* widget() override { return minimal_->widget(); }
-    void chartLoaded(const ChartPatient& patient) override { minimal_->chartLoaded(patient); }
-    bool hasUnsentOrders() const override { return minimal_->hasUnsentOrders(); }
-
-   private:
-    QStringList& calls_;
-    std::unique_ptr<ChartRequests> minimal_;
-  };
-
-  QStringList& calls_;
 };

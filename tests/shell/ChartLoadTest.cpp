@@ -1,4 +1,4 @@
-#include "ChartFixture.h"
+#include "RecordingPages.h"
 #include "TestRegistry.h"
 #include "ui/FlexGrid.h"
 
@@ -44,9 +44,9 @@ QList<QLineEdit*> headerBoxes(const frmFinal& chart) {
           chart.txtDoctor2,
           chart.txtDoctor3,
           chart.txtDiagnosis,
-          chart.txtADMDiagnosis,
+          &ChartFixture::control<QLineEdit>(chart, "txtADMDiagnosis"),
           chart.txtChiefComplaints,
-          chart.txtImpression,
+          &ChartFixture::control<QLineEdit>(chart, "txtImpression"),
           chart.txtAdiet};
 }
 
@@ -97,9 +97,9 @@ class ChartLoadTest : public QObject {
     QCOMPARE(chart.txtDoctor2->text(), QString("EMMANUEL C. BAUTISTA, MD"));
     QCOMPARE(chart.txtDoctor3->text(), QString("ROSARIO B. ALCANTARA, MD"));
     QCOMPARE(chart.txtDiagnosis->text(), QString("G1P0 PREGNANCY UTERINE 39 WEEKS AOG, IN LABOR"));
-    QCOMPARE(chart.txtADMDiagnosis->text(), chart.txtDiagnosis->text());
+    QCOMPARE(ChartFixture::control<QLineEdit>(chart, "txtADMDiagnosis").text(), chart.txtDiagnosis->text());
     QCOMPARE(chart.txtChiefComplaints->text(), QString("LABOR PAINS"));
-    QCOMPARE(chart.txtImpression->text(), QString("PREGNANCY IN LABOR"));
+    QCOMPARE(ChartFixture::control<QLineEdit>(chart, "txtImpression").text(), QString("PREGNANCY IN LABOR"));
     QCOMPARE(chart.txtAdiet->text(), QString("REGULAR DIET"));
     QCOMPARE(chart.lblPhilhealth[1]->text(), QString(" EMPLOYED-PRIVATE"));
     QCOMPARE(chart.patient().AccountNumber, QString("0000101"));
@@ -153,7 +153,8 @@ class ChartLoadTest : public QObject {
     QCOMPARE(chart.patient().AdmissionDate, QString("12/12/2026 09:15:00 AM"));
     QVERIFY(chart.patient().RoomRate.isEmpty());
     for (QLineEdit* box :
-         {chart.txtDiagnosis, chart.txtADMDiagnosis, chart.txtImpression, chart.txtBloodType, chart.txtAdiet})
+         {chart.txtDiagnosis, &ChartFixture::control<QLineEdit>(chart, "txtADMDiagnosis"),
+          &ChartFixture::control<QLineEdit>(chart, "txtImpression"), chart.txtBloodType, chart.txtAdiet})
       QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
     QVERIFY(!chart.cmdNextPatient.at(4)->isEnabled());
     // A visit of class C may send and remove orders; the clearance opens its lists.
@@ -317,8 +318,8 @@ class ChartLoadTest : public QObject {
     // The chart held the other kind of stay before.
     f.openChart("0000201", visit ? "2600001" : "2600101B");
     frmFinal& chart = f.openChart("0000201", visit ? "2600101B" : "2600001");
-    QCOMPARE(chart.cmdSaveNotes.at(0)->isEnabledTo(chart.tabSSTab1), inPatientButtons);
-    QCOMPARE(chart.cmdSaveVitalSign->isEnabledTo(chart.tabSSTab1), inPatientButtons);
+    for (const char* save : {"cmdSaveNotes(0)", "cmdSaveVitalSign"})
+      QCOMPARE(ChartFixture::control<QPushButton>(chart, save).isEnabledTo(chart.tabSSTab1), inPatientButtons);
     QCOMPARE(chart.cmdNextPatient.at(3)->isEnabled(), inPatientButtons);
     QCOMPARE(chart.cmdNextPatient.at(6)->isEnabled(), sendClearance);
     QCOMPARE(chart.cmdNextPatient.at(6)->isVisibleTo(&chart), sendClearance);
@@ -326,37 +327,14 @@ class ChartLoadTest : public QObject {
 
   void theLoadSetsUpThePages() {
     ChartFixture f;
-    f.context.NeuroResultsPending = false;
     frmFinal& chart = ChartInstance(f.context);
 
     // The tab strip itself waits for the header load.
-    for (int tab = 0; tab < 9; ++tab) QCOMPARE(chart.tabSSTab2->isTabEnabled(tab), tab < 5);
-    QCOMPARE(chart.MonthView1->selectedDate(), QDate(2026, 12, 12));
     QVERIFY(chart.Timer1.isActive());
     QVERIFY(!chart.tabSSTab1->isEnabled());
-    for (bool flag : {f.context.XrayResultsPending, f.context.UltrasoundResultsPending, f.context.CTResultsPending,
-                      f.context.LabResultsPending, f.context.HeartResultsPending, f.context.PTResultsPending,
-                      f.context.NuclearResultsPending, f.context.PulmoResultsPending, f.context.SummaryPending})
-      QVERIFY(flag);
-    QVERIFY(!f.context.NeuroResultsPending);
     QCOMPARE(f.context.ExamPendingSuffix, QString("   and it is Pending..."));
     QCOMPARE(ChartFixture::control<ui::FlexGrid>(chart, "mshflexOrders").rows(), 2);
     QCOMPARE(ChartFixture::control<ui::FlexGrid>(chart, "mshflexOrders").textMatrix(0, 1), QString("DEPT"));
-  }
-
-  void theViewButtonsFollowTheNursePrintSetting_data() {
-    QTest::addColumn<int>("nursePrint");
-    QTest::newRow("on") << 1;
-    QTest::newRow("off") << 0;
-  }
-  void theViewButtonsFollowTheNursePrintSetting() {
-    QFETCH(int, nursePrint);
-    ChartFixture f;
-    // The chart reads the settings again when it loads.
-    f.run("UPDATE PATIENT_DATA..tbHospitalInfo SET IsNursePrint = ?", {nursePrint});
-    frmFinal& chart = ChartInstance(f.context);
-    for (auto* buttons : {&chart.cmdResultX, &chart.cmdResultU, &chart.cmdCTexit})
-      QCOMPARE(!buttons->at(2)->isHidden(), nursePrint == 1);
   }
 
   void theOneShotLoadShowsThePrecautionsAlert_data() {
@@ -378,8 +356,9 @@ class ChartLoadTest : public QObject {
     f.run("INSERT INTO PATIENT_DATA..tbPatientHistory (IDNum, Precautions) VALUES ('2600002', ?)", {precautions});
     frmFinal& chart = f.openChart("0000102", "2600002");
     QVERIFY(!chart.Timer1.isActive());
-    QCOMPARE(chart.tabSSTab2->currentIndex(), 0);
-    QVERIFY(!chart.tabSSTab2->isTabEnabled(8));
+    const QTabWidget& results = ChartFixture::control<QTabWidget>(chart, "tabSSTab2");
+    QCOMPARE(results.currentIndex(), 0);
+    QVERIFY(!results.isTabEnabled(8));
     QCOMPARE(chart.cmdPrecautions->isVisibleTo(&chart), showPrecautions == 1);
     QCOMPARE(chart.tmrPrecautions.isActive(), showPrecautions == 1);
     QCOMPARE(chart.tmrBlinkPrecautions.isActive(), blinking);

@@ -5,6 +5,7 @@
 #include "mdiDRMenu.h"
 #include "reports/ReportViewer.h"
 #include "ui/FlexGrid.h"
+#include "ui/ModalRunner.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,6 +13,8 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 
 namespace {
@@ -41,21 +44,34 @@ void registerFakeCharges(StationContext& context, Opened& opened) {
   });
 }
 
-// A page that logs what the chart tells it.
+// A page that logs what the chart tells it; its rights check lets the tab open or not.
 class LoggingPage : public ChartPage {
  public:
-  explicit LoggingPage(QStringList& log) : log_(log), widget_(new QLabel("notes")) {
+  explicit LoggingPage(QStringList& log, bool allowed = true)
+      : log_(log), allowed_(allowed), widget_(new QLabel("notes")) {
     widget_->setObjectName("LoggingPage");
   }
   QWidget* widget() override { return widget_; }
+  void chartOpened() override { log_ << "opened"; }
+  bool maySelect() override {
+    log_ << "checked";
+    return allowed_;
+  }
   void chartLoaded(const ChartPatient& patient) override { log_ << "loaded " + patient.IDNum; }
   void tabSelected() override { log_ << "selected"; }
+  void chartActivated() override { log_ << "activated"; }
   void chartClosed() override { log_ << "closed"; }
 
  private:
   QStringList& log_;
+  const bool allowed_;
   QWidget* widget_;
 };
+
+void registerLoggingPage(StationContext& context, QStringList& log, bool allowed = true) {
+  Windows(context).registerChartPage(
+      TabNotes, [&log, allowed](StationContext&, ChartHost&) { return std::make_unique<LoggingPage>(log, allowed); });
+}
 
 void closeWindows() {
   for (QWidget* top : QApplication::topLevelWidgets())
@@ -260,31 +276,92 @@ class ChartSeamsTest : public QObject {
     ChartFixture f(true);
     f.context.CurrentPatientType = "I";
     QStringList log;
-    Windows(f.context).registerChartPage(
-        frmFinal::TabNotes, [&log](StationContext&, ChartHost&) { return std::make_unique<LoggingPage>(log); });
+    registerLoggingPage(f.context, log);
     frmFinal& chart = f.openChart("0041201", "2612001");
-    QCOMPARE(chart.tabSSTab1->widget(frmFinal::TabNotes)->objectName(), QString("LoggingPage"));
+    QWidget* page = chart.page(TabNotes).widget();
+    QCOMPARE(page->objectName(), QString("LoggingPage"));
+    QCOMPARE(page->parentWidget(), chart.tabSSTab1->widget(frmFinal::TabNotes));
     QCOMPARE(chart.tabSSTab1->tabText(frmFinal::TabNotes), QString("&Nurses Notes"));
     QCOMPARE(chart.tabSSTab1->currentIndex(), int(frmFinal::TabRequests));
-    QCOMPARE(log, QStringList{"loaded 2612001"});
+    QCOMPARE(log, QStringList({"opened", "loaded 2612001"}));
     chart.tabSSTab1->setCurrentIndex(frmFinal::TabNotes);
     QCOMPARE(log.last(), QString("selected"));
+    chart.Form_Activate();
+    QCOMPARE(log.last(), QString("activated"));
     testsupport::queueAnswers({ui::Answer::Yes});
     QVERIFY(chart.cmdExit_Click());
     QCOMPARE(log.last(), QString("closed"));
+  }
+
+  void aPagesRightsCheckDecidesWhetherItsTabOpens_data() {
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("allowed") << true;
+    QTest::newRow("refused") << false;
+  }
+  void aPagesRightsCheckDecidesWhetherItsTabOpens() {
+    QFETCH(bool, allowed);
+    ChartFixture f(true);
+    QStringList log;
+    registerLoggingPage(f.context, log, allowed);
+    frmFinal& chart = f.openChart("0041201", "2612001");
+    log.clear();
+    chart.selectTab(TabNotes);
+    QCOMPARE(log, allowed ? QStringList({"checked", "selected"}) : QStringList{"checked"});
+    QCOMPARE(chart.tabSSTab1->currentIndex(), int(allowed ? TabNotes : TabRequests));
+  }
+
+  // A window that moved the patient elsewhere closes the chart without its
+  // question; the patient list is not told.
+  void theChartUnloadsWithoutItsQuestion() {
+    ChartFixture f(true);
+    QStringList log;
+    registerLoggingPage(f.context, log);
+    frmFinal& chart = f.openChart("0041201", "2612001");
+    ChartFixture::control<ui::FlexGrid>(chart, "mshflexOrders").setTextMatrix(1, 1, "LB");
+    QSignalSpy closed(&chart, &frmFinal::closed);
+    static_cast<ChartHost&>(chart).unloadChart();
+    QCOMPARE(log.last(), QString("closed"));
+    QVERIFY(!f.context.ChartWindow);
+    QVERIFY(testsupport::messages().isEmpty());
+    QVERIFY(ui::ModalRunner::shownDialogs().isEmpty());
+    QCOMPARE(closed.count(), 0);
+  }
+
+  // Without any feature every tab shows that it is not available yet, and the
+  // chart still loads, reloads, switches tabs and closes.
+  void aChartWithoutFeaturesShowsEmptyPages() {
+    ChartFixture f(true);
+    f.context.Registry = std::make_shared<WindowRegistry>();
+    frmFinal& chart = f.openChart("0041201", "2612001");
+    QCOMPARE(chart.tabSSTab1->count(), int(ChartTabCount));
+    for (int tab = TabRequests; tab < ChartTabCount; ++tab) {
+      chart.selectTab(tab);
+      QCOMPARE(chart.tabSSTab1->currentIndex(), tab);
+      auto* notice = chart.tabSSTab1->widget(tab)->findChild<QLabel*>();
+      QVERIFY(notice);
+      QCOMPARE(notice->text(), QString("This page is not available yet."));
+    }
+    QCOMPARE(chart.txtPatient->text(), QString("REYES, MARIA LOURDES SANTOS"));
+    // No status lists hold the discharge order back.
+    testsupport::onDialog("frmHBPS", [](QDialog& d) { return d.result(); });
+    chart.cmdNextPatient_Click(6);
+    QCOMPARE(ui::ModalRunner::shownDialogs(), QStringList{"frmHBPS"});
+    testsupport::queueAnswers({ui::Answer::Yes});
+    QVERIFY(chart.cmdExit_Click());
+    QCOMPARE(ui::ModalRunner::shownDialogs(), QStringList{"frmHBPS"});
   }
 
   void theRequestTabHostsTheRequestPage() {
     ChartFixture f(true);
     f.context.CurrentPatientType = "I";
     frmFinal& chart = f.openChart("0041201", "2612001");
-    QWidget* page = chart.tabSSTab1->widget(frmFinal::TabRequests);
-    QCOMPARE(page, chart.Requests->widget());
+    QWidget* page = chart.page(TabRequests).widget();
+    QCOMPARE(page->parentWidget(), chart.tabSSTab1->widget(frmFinal::TabRequests));
     for (const char* name : {"lstListLaboratory", "mshflexOrders", "mshflexProfileList", "cmdSave", "cmdDelete"})
       QVERIFY2(page->findChild<QWidget*>(name), name);
-    QVERIFY(!chart.hasPendingRequests());
+    QVERIFY(!chart.hasUnsentOrders());
     ChartFixture::control<ui::FlexGrid>(chart, "mshflexOrders").setTextMatrix(1, 1, "LB");
-    QVERIFY(chart.hasPendingRequests());
+    QVERIFY(chart.hasUnsentOrders());
   }
 };
 

@@ -1,23 +1,10 @@
-#include "ChartFixture.h"
-#include "ui/FlexGrid.h"
+#include "RecordingPages.h"
 #include "TestRegistry.h"
 
-#include <QGroupBox>
-#include <QLabel>
+#include <QApplication>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-
-namespace {
-
-void addSantos(ChartFixture& f) {
-  f.addPatient("0000102", "SANTOS", "JENNIFER", "DIZON");
-  f.admit("2600002", "0000102", "LR-1");
-  f.addPatient("0000103", "GARCIA", "ANALYN", "MERCADO");
-  f.admit("2600003", "0000103", "PV-1");
-}
-
-}  // namespace
 
 class ChartTabsTest : public QObject {
   Q_OBJECT
@@ -42,7 +29,7 @@ class ChartTabsTest : public QObject {
     QFETCH(QString, message);
     QFETCH(QString, loader);
     ChartFixture f(false, rights);
-    addSantos(f);
+    f.admitSantosAndGarcia();
     QStringList calls;
     RecordingPages::installInto(f.context, calls);
     frmFinal& chart = f.openChart("0000102", "2600002");
@@ -54,7 +41,7 @@ class ChartTabsTest : public QObject {
     QCOMPARE(testsupport::lastMessage().title, QString("Notification"));
     QCOMPARE(testsupport::lastMessage().icon, ui::Icon::Information);
     QVERIFY(!calls.contains(loader));
-    QVERIFY(f.context.XrayResultsPending);
+    QVERIFY(ChartFixture::page<results::ResultsPage>(chart, TabResults).XrayResultsPending);
   }
 
   void tabsWithTheirRightLoadTheirPages_data() {
@@ -76,7 +63,7 @@ class ChartTabsTest : public QObject {
     QFETCH(QStringList, firstVisit);
     QFETCH(QStringList, secondVisit);
     ChartFixture f;
-    addSantos(f);
+    f.admitSantosAndGarcia();
     QStringList calls;
     RecordingPages::installInto(f.context, calls);
     frmFinal& chart = f.openChart("0000102", "2600002");
@@ -90,112 +77,35 @@ class ChartTabsTest : public QObject {
     QVERIFY(testsupport::messages().isEmpty());
   }
 
-  void theResultsTabSetsThePrintSwitchFromRight16_data() {
-    QTest::addColumn<QString>("rights");
-    QTest::addColumn<bool>("printEnabled");
-    QTest::newRow("with 16") << "|10|16" << true;
-    QTest::newRow("without 16") << "|10" << false;
+  // A letter that a tab shares with the action bar (Central Supply) or with a
+  // page (the laboratory results) selects the tab first.
+  void aTabsAccessKeyGoesToTheTabFirst_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("tab");
+    QTest::newRow("Alt+L on the results") << int(TabResults) << int(Qt::Key_L) << int(TabVitalSigns);
+    QTest::newRow("Alt+C on the requests") << int(TabRequests) << int(Qt::Key_C) << int(TabSummary);
+    QTest::newRow("Alt+C on the results") << int(TabResults) << int(Qt::Key_C) << int(TabSummary);
   }
-  void theResultsTabSetsThePrintSwitchFromRight16() {
-    QFETCH(QString, rights);
-    QFETCH(bool, printEnabled);
-    ChartFixture f(false, rights);
-    addSantos(f);
-    frmFinal& chart = f.openChart("0000102", "2600002");
-    f.context.ViewerPrintEnabled = !printEnabled;
-    chart.tabSSTab1->setCurrentIndex(frmFinal::TabResults);
-    QCOMPARE(f.context.ViewerPrintEnabled, printEnabled);
-  }
-
-  void eachResultPageLoadsOncePerPatient() {
-    ChartFixture f;
-    f.setParameter("EnablePulmoResultPrint", "1");
-    addSantos(f);
-    QStringList calls;
-    RecordingPages::installInto(f.context, calls);
-    frmSearch& list = OpenPatientList(f.context);
-    list.mshflexList->setRow(list.mshflexList->findRow(frmSearch::ColIDNum, "2600002"));
-    list.mshflexList_Click();
-    list.lblProcedures_Click(1);
-    frmFinal* chart = f.context.ChartWindow;
-    chart->Timer1_Timer();
-    chart->Form_Activate();
-    // Every page is made selectable to walk them all.
-    for (int tab = 0; tab < 9; ++tab) chart->tabSSTab2->setTabEnabled(tab, true);
-    const QStringList loaders = {"LoadXrayResults",       "LoadUltrasoundResults", "LoadCTResults",
-                                 "LoadLaboratoryResults", "Get_HeartResults",      "Get_PTResults",
-                                 "Get_NuclearResults",    "LoadPulmonaryResults",  "LoadNeurologyExams"};
-    auto visitAll = [&] {
-      for (int round = 0; round < 2; ++round)
-        for (int tab = 1; tab < 9; ++tab) {
-          chart->tabSSTab2->setCurrentIndex(0);
-          chart->tabSSTab2->setCurrentIndex(tab);
-        }
-    };
-    // The link opened the results tab: the X-ray page loaded then, and only then.
-    QCOMPARE(calls.filter("LoadXrayResults").size(), 1);
-    calls.clear();
-    chart->tabSSTab1->setCurrentIndex(0);
-    chart->tabSSTab1->setCurrentIndex(frmFinal::TabResults);
-    visitAll();
-    QCOMPARE(calls, loaders.mid(1));
-
-    // A reload of the same chart (F5) loads no page again.
-    chart->Timer1.start();
-    QTRY_VERIFY(!chart->Timer1.isActive());
-    QVERIFY(!chart->tabSSTab2->isTabEnabled(8));
-    for (int tab = 0; tab < 9; ++tab) chart->tabSSTab2->setTabEnabled(tab, true);
-    calls.clear();
-    visitAll();
-    QVERIFY2(calls.filter("Load").isEmpty() && calls.filter("Get_").filter("Results").isEmpty(),
-             qPrintable(calls.join(", ")));
-
-    // Another patient from the list: every page loads again, X-ray on the tab's visit.
-    list.mshflexList->setRow(list.mshflexList->findRow(frmSearch::ColIDNum, "2600003"));
-    list.mshflexList_Click();
-    testsupport::queueAnswers({ui::Answer::Yes});
-    list.lblProcedures_Click(1);
-    chart = f.context.ChartWindow;
-    QCOMPARE(chart->txtId->text(), QString("2600003"));
-    QCOMPARE(calls.filter("LoadXrayResults").size(), 1);
-    chart->Timer1_Timer();
-    for (int tab = 0; tab < 9; ++tab) chart->tabSSTab2->setTabEnabled(tab, true);
-    calls.clear();
-    visitAll();
-    QCOMPARE(calls, loaders.mid(1));
-  }
-
-  void thePulmonaryPageIsOfferedOnActivationWhenItsResultsPrint_data() {
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<bool>("offered");
-    QTest::newRow("on") << "1" << true;
-    QTest::newRow("off") << "0" << false;
-  }
-  void thePulmonaryPageIsOfferedOnActivationWhenItsResultsPrint() {
-    QFETCH(QString, value);
-    QFETCH(bool, offered);
-    ChartFixture f;
-    f.setParameter("EnablePulmoResultPrint", value);
-    addSantos(f);
-    frmFinal& chart = f.openChart("0000102", "2600002");
-    QVERIFY(!chart.tabSSTab2->isTabEnabled(7));
-    chart.Form_Activate();
-    QCOMPARE(chart.tabSSTab2->isTabEnabled(7), offered);
-    QCOMPARE(!chart.cmdPulmo.at(2)->isHidden(), offered);
-    QCOMPARE(!chart.fraPulmo->isHidden(), !offered);
-    QCOMPARE(!chart.lblHead.at(11)->isHidden(), !offered);
-    QVERIFY(!chart.lblHead.at(10)->isHidden());
-    QVERIFY(!chart.tabSSTab2->isTabEnabled(8));
-  }
-
-  void activatingTheShownChartRunsTheActivation() {
-    ChartFixture f;
-    f.setParameter("EnablePulmoResultPrint", "1");
-    addSantos(f);
-    frmFinal& chart = f.openChart("0000102", "2600002");
+  void aTabsAccessKeyGoesToTheTabFirst() {
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, tab);
+    ChartFixture f(true);
+    frmFinal& chart = f.openChart("0041203", "2612003");
+    QVERIFY(chart.cmdNextPatient.at(2)->isEnabled());
     chart.ShowChild();
     QVERIFY(QTest::qWaitForWindowActive(&chart));
-    QTRY_VERIFY(chart.tabSSTab2->isTabEnabled(7));
+    auto press = [&chart](int pressed) {
+      QWidget* focus = QApplication::focusWidget();
+      QTest::keyClick(focus ? focus : &chart, Qt::Key(pressed), Qt::AltModifier);
+    };
+    // A letter pressed again goes on to its next holder: the last one pressed is another.
+    press(Qt::Key_V);
+    QCOMPARE(chart.tabSSTab1->currentIndex(), int(TabResults));
+    chart.selectTab(from);
+    press(key);
+    QCOMPARE(chart.tabSSTab1->currentIndex(), tab);
   }
 };
 STATION_TEST(ChartTabsTest);

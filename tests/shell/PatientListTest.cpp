@@ -1,4 +1,4 @@
-#include "ChartFixture.h"
+#include "RecordingPages.h"
 #include "TestRegistry.h"
 #include "ui/FlexGrid.h"
 
@@ -424,7 +424,6 @@ class PatientListTest : public QObject {
     addPatients(f);
     QStringList calls;
     RecordingPages::installInto(f.context, calls);
-    f.context.NeuroResultsPending = false;
     mdiDRMenu& menu = f.withMainWindow();
     frmSearch& list = OpenPatientList(f.context);
     ui::FlexGrid& grid = *list.mshflexList;
@@ -444,11 +443,13 @@ class PatientListTest : public QObject {
     QVERIFY(!sub->isHidden());
     // Every page is to load at its next visit, the neurology results too; the
     // tab opened loads its own page at once.
-    QCOMPARE(f.context.XrayResultsPending, loaded != "LoadXrayResults");
-    QCOMPARE(f.context.SummaryPending, loaded != "LoadClinicalSummaryTab");
-    for (bool flag : {f.context.UltrasoundResultsPending, f.context.CTResultsPending, f.context.LabResultsPending,
-                      f.context.HeartResultsPending, f.context.PTResultsPending, f.context.NuclearResultsPending,
-                      f.context.PulmoResultsPending, f.context.NeuroResultsPending})
+    const results::ResultsPage& resultsPage = ChartFixture::page<results::ResultsPage>(*chart, TabResults);
+    QCOMPARE(resultsPage.XrayResultsPending, loaded != "LoadXrayResults");
+    QCOMPARE(ChartFixture::page<documentation::SummaryPage>(*chart, TabSummary).SummaryPending,
+             loaded != "LoadClinicalSummaryTab");
+    for (bool flag : {resultsPage.UltrasoundResultsPending, resultsPage.CTResultsPending, resultsPage.LabResultsPending,
+                      resultsPage.HeartResultsPending, resultsPage.PTResultsPending, resultsPage.NuclearResultsPending,
+                      resultsPage.PulmoResultsPending, resultsPage.NeuroResultsPending})
       QVERIFY(flag);
     QCOMPARE(calls.filter("Load"), loaded.isEmpty() ? QStringList() : QStringList{loaded});
     // Enter picks too.
@@ -509,9 +510,15 @@ class PatientListTest : public QObject {
     list.mshflexList_DblClick();
     frmFinal* chart = f.context.ChartWindow;
     chart->Timer1_Timer();
+    const QString patient = chart->txtPatient->text();
+    QVERIFY(!patient.isEmpty());
     ChartFixture::control<ui::FlexGrid>(*chart, "mshflexOrders").setTextMatrix(1, 1, "LB");
     list.lblProcedures_Click(2);
     QCOMPARE(f.context.ChartWindow, chart);
+    // Still loaded: the header and the patient handed to the chart's windows.
+    QCOMPARE(chart->txtPatient->text(), patient);
+    QCOMPARE(chart->patient().PatientName, patient);
+    QVERIFY(chart->patient().Found);
     QCOMPARE(chart->tabSSTab1->currentIndex(), 6);
     QCOMPARE(ChartFixture::control<ui::FlexGrid>(*chart, "mshflexOrders").textMatrix(1, 1), QString("LB"));
     QVERIFY(testsupport::messages().isEmpty());

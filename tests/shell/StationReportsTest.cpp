@@ -26,9 +26,11 @@ void answerDates(const QDate& from, const QDate& to, QString* caption = nullptr)
   });
 }
 
+ui::FlexGrid& reportList(frmFinal& chart) { return ChartFixture::control<ui::FlexGrid>(chart, "mshflexReports"); }
+
 // Selects the report list row of that type; false when the list has none.
 bool selectType(frmFinal& chart, const QString& type) {
-  ui::FlexGrid& grid = *chart.mshflexReports;
+  ui::FlexGrid& grid = reportList(chart);
   for (int row = 1; row < grid.rows(); ++row) {
     if (grid.textMatrix(row, 1).trimmed() == type) {
       grid.setRow(row);
@@ -40,7 +42,7 @@ bool selectType(frmFinal& chart, const QString& type) {
 
 // Puts a row of that type in the list (types the demo list does not offer).
 void addType(frmFinal& chart, const QString& type) {
-  ui::FlexGrid& grid = *chart.mshflexReports;
+  ui::FlexGrid& grid = reportList(chart);
   grid.setRows(grid.rows() + 1);
   grid.setTextMatrix(grid.rows() - 1, 1, type);
   grid.setRow(grid.rows() - 1);
@@ -123,7 +125,7 @@ class StationReportsTest : public QObject {
     QVERIFY(selectType(chart, type));
     if (asksDates) answerDates(kFrom, kTo);
     ReportRecording recording;
-    chart.mshflexReports_DblClick();
+    emit reportList(chart).dblClick();
     QCOMPARE(testsupport::messages().size(), 0);
     QCOMPARE(shownReports().size(), 1);
     const ShownReport shown = shownReports().first();
@@ -156,7 +158,7 @@ class StationReportsTest : public QObject {
     QString shownCaption;
     answerDates(kFrom, kTo, &shownCaption);
     ReportRecording recording;
-    chart.mshflexReports_DblClick();
+    emit reportList(chart).dblClick();
     QCOMPARE(shownCaption, caption);
   }
 
@@ -174,7 +176,7 @@ class StationReportsTest : public QObject {
       return d.result();
     });
     ReportRecording recording;
-    chart.mshflexReports_DblClick();
+    emit reportList(chart).dblClick();
     QCOMPARE(testsupport::lastMessage().text, QString("Invalid dates."));
     QVERIFY(shownReports().isEmpty());
   }
@@ -195,7 +197,7 @@ class StationReportsTest : public QObject {
     QVERIFY(selectType(chart, type));
     answerDates(QDate(), QDate());
     ReportRecording recording;
-    chart.mshflexReports_DblClick();
+    emit reportList(chart).dblClick();
     QCOMPARE(shownReports().size(), printed ? 1 : 0);
     if (printed) QCOMPARE(shownReports().first().parameters.mid(0, 2), (QVariantList{QString(), QString()}));
   }
@@ -221,7 +223,7 @@ class StationReportsTest : public QObject {
     frmFinal& chart = f.openChart("0041201", "2612001");
     QVERIFY(selectType(chart, type));
     ReportRecording recording;
-    chart.mshflexReports_DblClick();  // no date dialog is queued: none may show
+    emit reportList(chart).dblClick();  // no date dialog is queued: none may show
     QCOMPARE(testsupport::lastMessage().text, message);
     QCOMPARE(testsupport::lastMessage().icon, ui::Icon::Information);
     QVERIFY(shownReports().isEmpty());
@@ -242,7 +244,7 @@ class StationReportsTest : public QObject {
     frmFinal& chart = f.openChart("0041201", "2612001");
     addType(chart, type);
     ReportRecording recording;
-    chart.mshflexReports_DblClick();
+    emit reportList(chart).dblClick();
     QVERIFY(shownReports().isEmpty());
     QCOMPARE(testsupport::messages().size(), 0);
   }
@@ -251,9 +253,9 @@ class StationReportsTest : public QObject {
     ChartFixture f(true);
     f.context.CurrentPatientType = "I";
     frmFinal& chart = f.openChart("0041201", "2612001");
-    chart.mshflexReports->setRow(0);
+    reportList(chart).setRow(0);
     ReportRecording recording;
-    chart.mshflexReports_DblClick();
+    emit reportList(chart).dblClick();
     QVERIFY(shownReports().isEmpty());
   }
 
