@@ -47,6 +47,9 @@ class ChargeQuantityPrice {
   // Column 6, on grids that open it: the typed total, never below quantity x unit price.
   ui::EnterResult AmountEntered(int row);
 
+  // "Y" or "N": the answer to the stat/holiday question of the quantity last entered.
+  const QString& statHolidayAnswer() const { return statHolidayAnswer_; }
+
  private:
   bool isProcedureTotal(int row) const;
   ui::EnterResult procedureTotal(int row, const QString& typed);
@@ -63,6 +66,7 @@ class ChargeQuantityPrice {
   QWidget* window_;
   std::function<void(int row)> afterQuantity_;
   QuantityPricePolicy policy_;
+  QString statHolidayAnswer_;
 };
 
 // The "Stat Patient" option over a whole grid: every complete row of OR

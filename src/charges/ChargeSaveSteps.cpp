@@ -66,7 +66,8 @@ std::vector<ChargeRow> ReadChargeRows(const ui::FlexGrid& grid, const std::funct
 
 std::optional<PostingResult> PostCheckedRows(StationContext& context, const std::vector<ChargeRow>& rows,
                                              const PostingPolicy& policy, const std::function<PostingHeader()>& header,
-                                             QWidget* window, const std::function<void()>& beforePosting) {
+                                             const QString& signedBy, QWidget* window,
+                                             const std::function<void()>& beforePosting) {
   if (const auto refusal = CheckChargeRows(context, rows)) {
     ui::MsgBox::show(refusal->text, ui::Buttons::Ok, refusal->error ? ui::Icon::Critical : ui::Icon::Warning,
                      "Notification", window);
@@ -76,7 +77,7 @@ std::optional<PostingResult> PostCheckedRows(StationContext& context, const std:
   const bool done = RunGuarded(window, [&] {
     GetServerDate(context);
     if (beforePosting) beforePosting();
-    posted = PostChargeRows(context, header(), policy, rows);
+    posted = PostChargeRows(context, header(), policy, rows, signedBy);
   });
   if (!done) return std::nullopt;
   return posted;

@@ -21,7 +21,6 @@
 #include "db/DateText.h"
 #include "ui/DateTimePicker.h"
 #include "ui/KeyFilter.h"
-#include "ui/ModalRunner.h"
 #include "ui/MsgBox.h"
 #include "ui/OptionGroup.h"
 
@@ -772,7 +771,7 @@ bool frmChart::passesChecks() {
 
 // ---- save ---------------------------------------------------------------------------
 
-chart::SaveValues frmChart::ChartValues() const {
+chart::SaveValues frmChart::ChartValues(const QString& signedBy) const {
   const SystemParameters& switches = context_.Parameters;
   const auto time = [](const ui::DateTimePicker* picker) { return chart::StoredTime(picker->time()); };
   chart::SaveValues values;
@@ -780,7 +779,7 @@ chart::SaveValues frmChart::ChartValues() const {
       {chart::HospNum, txtPno->text()},
       {chart::IDNum, txtId->text()},
       {chart::SavedAt, context_.ServerDate},
-      {chart::UserID, context_.ValidatedUserID},
+      {chart::UserID, signedBy},
       {chart::Surgeon, txtSurgeon[0]->text()},
       {chart::FirstAssistant, txtSurgeon[1]->text()},
       {chart::SecondAssistant, txtSurgeon[2]->text()},
@@ -847,13 +846,14 @@ QList<QPair<chart::Column, QVariant>> frmChart::chartColumns() const {
 bool frmChart::SaveOperationChart() {
   try {
     if (!passesChecks()) return false;
-    if (!ValidationLoop(context_, ValidationAction::SaveOperationChart, this)) return false;
-    if (!HasUserRight(context_, UserRight::SaveClinicalOperation, context_.ValidatedUserID)) {
+    const std::optional<Signature> signer = ValidationLoop(context_, ValidationAction::SaveOperationChart, this);
+    if (!signer) return false;
+    if (!HasUserRight(context_, UserRight::SaveClinicalOperation, signer->userId)) {
       refuse("Sorry, you don't have access to save clinical operation.", false, SSTab2->currentIndex());
       return false;
     }
     GetServerDate(context_);
-    if (!writeChart()) return false;
+    if (!writeChart(signer->userId)) return false;
   } catch (const std::exception& e) {
     ShowUnexpectedError(ErrorDescription(e), this);
     return false;
@@ -864,14 +864,13 @@ bool frmChart::SaveOperationChart() {
 
 // The call, a new chart's number read back and the single columns: all of them or
 // none. A column the database refuses has shown the standard error already.
-bool frmChart::writeChart() {
+bool frmChart::writeChart(const QString& signedBy) {
   db::Connection& connection = context_.connection();
   db::Transaction transaction(connection);
-  chart::SaveDRChart(connection, ChartValues());
+  chart::SaveDRChart(connection, ChartValues(signedBy));
   QString number = keys_.CurrentRecordNum;
   if (number == "0")
-    number = chart::ReadBackOperatingNumber(connection, txtId->text(), context_.ValidatedUserID, keys_.RefNum,
-                                            txtPhicCode->text());
+    number = chart::ReadBackOperatingNumber(connection, txtId->text(), signedBy, keys_.RefNum, txtPhicCode->text());
   for (const auto& [column, value] : chartColumns())
     if (!chart::UpdateChartColumn(connection, number, column, value, this)) return false;
   transaction.commit();
@@ -909,20 +908,15 @@ void frmChart::cmdReset_Click() {
   if (ui::MsgBox::show("Are you sure want to reset saved information for this operation?", ui::Buttons::YesNo,
                        ui::Icon::Warning, "Confirmation", this) != ui::Answer::Yes)
     return;
-  {
-    frmTransaction_UserValidation validation(context_, this);
-    validation.setPostOrCancel(1);
-    ui::ModalRunner::exec(validation);
-  }
-  if (context_.ValidatedUserID.isEmpty()) return;
-  if (!HasUserRight(context_, UserRight::ResetClinicalOperation, context_.ValidatedUserID)) {
+  const std::optional<Signature> signer = frmTransaction_UserValidation::Sign(context_, this, 1);
+  if (!signer) return;
+  if (!HasUserRight(context_, UserRight::ResetClinicalOperation, signer->userId)) {
     ui::MsgBox::show("Sorry, you don't have access to reset clinical operations.", ui::Buttons::Ok,
                      ui::Icon::Information, "Notification", this);
     return;
   }
   chart::DeleteDRChart(context_.connection(), keys_.CurrentRecordNum);
-  WriteStationLog(context_, txtId->text(), "RESET OR CHART: " + context_.ValidationRemarks, context_.ValidatedUserID,
-                  "OR");
+  WriteStationLog(context_, txtId->text(), "RESET OR CHART: " + signer->reason, signer->userId, "OR");
   ui::MsgBox::show("Information successfully reset.", ui::Buttons::Ok, ui::Icon::Information, "Notification", this);
   accept();
 }

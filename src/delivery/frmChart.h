@@ -72,9 +72,9 @@ class frmChart : public QDialog {
   bool HasValidAnesthesiologist();
   bool HasAnesthesiaType() const;
 
-  // The 47 values of the save as the window holds them, signed by ValidatedUserID
-  // at the server time read last.
-  chart::SaveValues ChartValues() const;
+  // The 47 values of the save as the window holds them, signed by signedBy at
+  // the server time read last.
+  chart::SaveValues ChartValues(const QString& signedBy) const;
 
   // Patient header.
   QLineEdit *txtId, *txtPno, *txtPatient, *txtSex, *txtDob, *txtAge, *txtRoom, *txtDiagnosis, *txtDateAdmitted,
@@ -145,7 +145,7 @@ class frmChart : public QDialog {
   void applySwitches();
   void refuse(const QString& text, bool critical, int tab, QWidget* focus = nullptr);
   bool passesChecks();
-  bool writeChart();
+  bool writeChart(const QString& signedBy);
   QList<QPair<chart::Column, QVariant>> chartColumns() const;
   void lookUp(QLineEdit* box);
   void lookUpRVSCode();

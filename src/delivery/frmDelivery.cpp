@@ -15,7 +15,6 @@
 #include "ui/DateTimePicker.h"
 #include "ui/FlexGrid.h"
 #include "ui/KeyFilter.h"
-#include "ui/ModalRunner.h"
 #include "ui/MsgBox.h"
 #include "ui/OptionGroup.h"
 
@@ -446,7 +445,7 @@ void frmDelivery::cmdOption_Click(int index) {
   }
 }
 
-db::Params frmDelivery::SaveValues() const {
+db::Params frmDelivery::SaveValues(const QString& signedBy) const {
   const bool cesarean = modeGroup->selected() == 0;
   const QString marker = cesarean ? QStringLiteral("0") : QString();
   const int fetus = fetusGroup->selected();
@@ -470,7 +469,7 @@ db::Params frmDelivery::SaveValues() const {
           marker,
           marker,
           txtRemarks->toPlainText(),
-          context_.ValidatedUserID,
+          signedBy,
           txtSurgeon[0]->text(),
           txtSurgeon[1]->text(),
           txtSurgeon[2]->text(),
@@ -493,17 +492,14 @@ void frmDelivery::Save() {
     info("Please tag if Cesarian Section or Normal Delivery.", this);
     return;
   }
-  {
-    frmTransaction_UserValidation validation(context_, this);
-    ui::ModalRunner::exec(validation);
-  }
-  if (context_.ValidatedUserID.isEmpty()) return;
+  const std::optional<Signature> signer = frmTransaction_UserValidation::Sign(context_, this);
+  if (!signer) return;
   if (const std::optional<QString> refusal = babies->RowRefusal()) {
     info(*refusal, this);
     return;
   }
   try {
-    saveInOneTransaction();
+    saveInOneTransaction(signer->userId);
   } catch (const std::exception& e) {
     ShowUnexpectedError(ErrorDescription(e), this);
     return;
@@ -514,16 +510,15 @@ void frmDelivery::Save() {
 
 // The record, its number read back, that number's babies and the log line: all of
 // them or none.
-void frmDelivery::saveInOneTransaction() {
+void frmDelivery::saveInOneTransaction(const QString& user) {
   db::Connection& connection = context_.connection();
   db::Transaction transaction(connection);
-  connection.call("STATION..sp_Save_Delivery_List_new", SaveValues());
+  connection.call("STATION..sp_Save_Delivery_List_new", SaveValues(user));
   const db::Recordset saved = connection.open(
       "SELECT MAX(DeliveryNum) AS DeliveryNum FROM STATION..tbDRMasterFile "
       "WHERE IDNum = ? AND RefNum = ? AND ProcedureID = ?",
       {lblInfo[5]->text(), keys_.RefNum, keys_.ProcedureID});
   const qint32 number = saved.eof() ? 0 : qint32(saved.field("DeliveryNum").value().toLongLong());
-  const QString user = context_.ValidatedUserID;
   babies->SaveBabies(connection, lblInfo[5]->text(), keys_.RefNum, number, user);
   WriteStationLog(context_, lblInfo[5]->text(), "UPDATE BABY INFO:" + keys_.RefNum + ":" + QString::number(number),
                   user, "DR");

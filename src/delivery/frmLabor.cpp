@@ -159,8 +159,9 @@ void frmLabor::Save() {
         ui::MsgBox::show("Previous labor record will be overwritten. Are you sure to perform this transaction?",
                          ui::Buttons::YesNo, ui::Icon::Information, "Confirmation", this) != ui::Answer::Yes)
       return;
-    if (!ValidationLoop(context_, ValidationAction::SaveLaborData, this)) return;
-    writeLabor(*previous);
+    const std::optional<Signature> signer = ValidationLoop(context_, ValidationAction::SaveLaborData, this);
+    if (!signer) return;
+    writeLabor(*previous, signer->userId);
   } catch (const std::exception& e) {
     ui::MsgBox::show(ErrorDescription(e), ui::Buttons::Ok, ui::Icon::Critical, "lblheading_click", this);
     return;
@@ -170,7 +171,7 @@ void frmLabor::Save() {
 }
 
 // The older rows marked previous and the new current row: both or neither.
-void frmLabor::writeLabor(bool previous) {
+void frmLabor::writeLabor(bool previous, const QString& signedBy) {
   db::Connection& connection = context_.connection();
   db::Transaction transaction(connection);
   if (previous) connection.execute("UPDATE STATION..TBMOTHERLABOR SET PREVIOUS = 1 WHERE IDNUM = ?", {idNum_});
@@ -180,7 +181,7 @@ void frmLabor::writeLabor(bool previous) {
   connection.execute(
       "INSERT INTO STATION..TBMOTHERLABOR (IDNUM,STARTEDLABOR,ENDLABOR,TRANSDATE,USERID,HOSTNAME,PREVIOUS) "
       "VALUES (?,?,?,getdate(),?,HOST_NAME(),0)",
-      {idNum_, started, ended, context_.ValidatedUserID});
+      {idNum_, started, ended, signedBy});
   transaction.commit();
 }
 

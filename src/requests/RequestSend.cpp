@@ -15,7 +15,6 @@
 #include "frmExamPicker.h"
 #include "frmRequestingDoctor.h"
 #include "ui/FlexGrid.h"
-#include "ui/ModalRunner.h"
 #include "ui/MsgBox.h"
 
 #include <QPushButton>
@@ -104,13 +103,12 @@ void RequestTab::sendOrders() {
     Form_Initialize();
     return;
   }
-  if (!ValidationLoop(context_, ValidationAction::SendExamRequests, page_)) return;
+  const std::optional<Signature> signer = ValidationLoop(context_, ValidationAction::SendExamRequests, page_);
+  if (!signer) return;
   cmdSave->setEnabled(false);
-  {
-    frmRequestingDoctor doctor(context_, page_);
-    ui::ModalRunner::exec(doctor);
-  }
-  if (!SaveAndSendOrders()) return;
+  // Closed without a doctor, the send goes on with none.
+  const RequestingDoctor doctor = frmRequestingDoctor::Ask(context_, page_);
+  if (!SaveAndSendOrders({*signer, doctor, std::nullopt})) return;
   // Sent: whatever the reload meets, the list is set up afresh so nothing goes twice.
   RunGuarded(page_, [this] { Get_CanPenProc(); });
   unloadPickers();
@@ -134,10 +132,10 @@ void RequestTab::unloadPickers() {
     if (picker && unloaded.contains(picker->objectName())) delete picker.data();
 }
 
-bool RequestTab::SaveAndSendOrders() {
+bool RequestTab::SaveAndSendOrders(const OrderSender& sender) {
   db::Connection& connection = context_.connection();
   const QString IDNum = chart_.patient().IDNum.trimmed();
-  const QString& user = context_.ValidatedUserID;
+  const QString& user = sender.signer.userId;
   LastRequestNum.clear();
   LastReferenceNum.clear();
   bool laboratory = false;
@@ -148,10 +146,10 @@ bool RequestTab::SaveAndSendOrders() {
     connection.execute("DELETE STATION..tbNurse_DepartmentCharging Where UserID = ?", {user});
     QSet<QString> departments;
     for (int row = 1; row < mshflexOrders->rows(); ++row) {
-      sendOrderRow(row, laboratory);
+      sendOrderRow(row, laboratory, sender);
       departments << cell(*mshflexOrders, row, kDept);
     }
-    if (context_.Hospital.IsLBDirectCharging && laboratory) chargeLaboratory();
+    if (context_.Hospital.IsLBDirectCharging && laboratory) chargeLaboratory(user);
     for (const DirectCharging& charging : kDirectCharging)
       if (context_.Hospital.*charging.setting && departments.contains(charging.dept))
         connection.call(charging.procedure, {IDNum, user.trimmed()});
@@ -161,11 +159,11 @@ bool RequestTab::SaveAndSendOrders() {
     ShowUnexpectedError(ErrorDescription(e), page_);
     return false;
   }
-  if (laboratory) RunGuarded(page_, [this] { FillStatLabRequestForm(); });
+  if (laboratory) RunGuarded(page_, [&] { FillStatLabRequestForm(sender); });
   return true;
 }
 
-void RequestTab::sendOrderRow(int row, bool& laboratory) {
+void RequestTab::sendOrderRow(int row, bool& laboratory, const OrderSender& sender) {
   db::Connection& connection = context_.connection();
   const ChartPatient& patient = chart_.patient();
   const ui::FlexGrid& orders = *mshflexOrders;
@@ -184,9 +182,9 @@ void RequestTab::sendOrderRow(int row, bool& laboratory) {
                                                         cell(orders, row, kSection),
                                                         when,
                                                         dept,
-                                                        context_.RequestingDoctorCode,
+                                                        sender.doctor.code,
                                                         " ",
-                                                        context_.ValidatedUserID,
+                                                        sender.signer.userId,
                                                         cell(orders, row, kRemarks),
                                                         cell(orders, row, kDescription),
                                                         context_.StationCode,
@@ -196,12 +194,12 @@ void RequestTab::sendOrderRow(int row, bool& laboratory) {
                                                         context_.CurrentTransplantID.trimmed(),
                                                         context_.CurrentDialysisID.trimmed(),
                                                         cell(orders, row, kAMPickup).toInt(),
-                                                        context_.RequestingDoctorName,
+                                                        sender.doctor.name,
                                                         portable.isEmpty() ? 0 : portable.toInt(),
                                                         cell(orders, row, kReason)});
   if (dept == "LB") {
     connection.call("STATION..sp_Nurse_SaveStatRequest",
-                    {code, cell(orders, row, kSpecimen), cell(orders, row, kSection), context_.ValidatedUserID, stat,
+                    {code, cell(orders, row, kSpecimen), cell(orders, row, kSection), sender.signer.userId, stat,
                      context_.StationCode, when});
     laboratory = true;
   }
@@ -217,19 +215,19 @@ void RequestTab::sendOrderRow(int row, bool& laboratory) {
     highest = std::max(highest, r.field("Requestnum").value().toLongLong());
   if (highest > 0) RequestNumber = QString::number(highest);
 
-  if (context_.SupervisorID.trimmed().isEmpty()) return;
+  const std::optional<SupervisorApproval>& approval = sender.statApproval;
+  if (!approval || approval->supervisorId.trimmed().isEmpty()) return;
   bool number = false;
   const double amount = cell(orders, row, kAmount).toDouble(&number);
   connection.call(
       "Station..sp_Nurse_Append_tbBillAdjustInfo",
-      {patient.IDNum.trimmed(), dept, code, number ? amount : 0.0, context_.SupervisorID.trimmed(), 1, RequestNumber,
-       context_.ValidationRemarks.trimmed() + " Note: By pass Cash Basis Condition For STAT Request."});
+      {patient.IDNum.trimmed(), dept, code, number ? amount : 0.0, approval->supervisorId.trimmed(), 1, RequestNumber,
+       approval->remarks.trimmed() + " Note: By pass Cash Basis Condition For STAT Request."});
 }
 
-void RequestTab::chargeLaboratory() {
+void RequestTab::chargeLaboratory(const QString& user) {
   db::Connection& connection = context_.connection();
   const QString& IDNum = chart_.patient().IDNum;
-  const QString& user = context_.ValidatedUserID;
   {
     const db::Recordset sent =
         connection.call("STATION..sp_Nurse_Get_RequestNum_ReferenceNum", {IDNum, user, QString(), QString()});
@@ -245,7 +243,7 @@ void RequestTab::chargeLaboratory() {
 
 // ---- the laboratory request form
 
-void RequestTab::FillStatLabRequestForm() {
+void RequestTab::FillStatLabRequestForm(const OrderSender& sender) {
   StationContext& c = context_;
   const QString transplant = c.CurrentTransplantID.trimmed();
   if (transplant == "0") c.CurrentTransplantText = "Non_Transplant";
@@ -257,11 +255,11 @@ void RequestTab::FillStatLabRequestForm() {
 
   db::Connection& connection = c.connection();
   const ChartPatient& patient = chart_.patient();
-  const db::Recordset requests =
-      connection.call("STATION..sp_Nurse__GetLabStatRequest_RequestNumber",
-                      {patient.IDNum.trimmed(), c.ValidatedUserID.trimmed(), LastReferenceNum.trimmed()});
+  const QString& user = sender.signer.userId;
+  const db::Recordset requests = connection.call("STATION..sp_Nurse__GetLabStatRequest_RequestNumber",
+                                                 {patient.IDNum.trimmed(), user.trimmed(), LastReferenceNum.trimmed()});
   if (requests.eof()) return;
-  connection.call("LABORATORY..Lab_CleanUp_tbLabRequestForm", {c.ValidatedUserID});
+  connection.call("LABORATORY..Lab_CleanUp_tbLabRequestForm", {user});
   const QString when = db::toUsDateTimeText(c.ServerDate);
   QString Stat;
   QString SectionID;
@@ -269,19 +267,18 @@ void RequestTab::FillStatLabRequestForm() {
     Stat = r.text("Stat");
     SectionID = r.text("SectionID");
     const QString RequestNum = r.text("RequestNum");
-    connection.call(
-        "LABORATORY..Lab_SaveRequestForm",
-        {"NS", r.text("ExamID"), r.text("SpecimenID"), c.ValidatedUserID, SectionID, c.ValidatedUserID, Stat,
-         patient.AccountNumber.trimmed(), RequestNum, c.RequestingDoctorCode, when, c.ValidatedUserID});
+    connection.call("LABORATORY..Lab_SaveRequestForm",
+                    {"NS", r.text("ExamID"), r.text("SpecimenID"), user, SectionID, user, Stat,
+                     patient.AccountNumber.trimmed(), RequestNum, sender.doctor.code, when, user});
     if (c.Parameters.ShowReprintLab())
       connection.execute(
           "UPDATE STATION..TBNURSECOMMUNICATIONFILE SET PRINTGROUP = ? WHERE REQUESTNUM = ? AND REVENUEID = 'LB'",
-          {patient.IDNum + c.ValidatedUserID + when, RequestNum});
+          {patient.IDNum + user + when, RequestNum});
   }
-  PrintStatLabRequestForm(Stat, SectionID);
+  PrintStatLabRequestForm(Stat, SectionID, sender);
 }
 
-void RequestTab::PrintStatLabRequestForm(const QString& Stat, const QString& SectionID) {
+void RequestTab::PrintStatLabRequestForm(const QString& Stat, const QString& SectionID, const OrderSender& sender) {
   RunGuarded(page_, [&] {
     const ChartPatient& patient = chart_.patient();
     // The stay's own kind, not the patient list's option, which may show the other list by now.
@@ -306,9 +303,9 @@ void RequestTab::PrintStatLabRequestForm(const QString& Stat, const QString& Sec
                               Stat.trimmed() == "Y" ? "STAT" : "ROUTINE",
                               context_.CurrentTransplantText,
                               context_.CurrentDialysisText,
-                              context_.RequestingDoctorName,
+                              sender.doctor.name,
                               inPatient ? "In-Patient" : "Out-Patient",
-                              context_.ValidatedUserID,
+                              sender.signer.userId,
                               SectionID};
     OpenReport(context_, ReportPath("LabRequestForm.RPT"), values);
     ShowReport(context_, "LABORATORY REQUEST FORM");

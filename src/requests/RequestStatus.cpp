@@ -171,13 +171,12 @@ void RequestTab::cancelRequest() {
     Get_CanPenProc();
     return;
   }
-  if (ValidationLoop(context_, ValidationAction::CancelExamRequest, page_, 1)) {
+  if (const std::optional<Signature> signer = ValidationLoop(context_, ValidationAction::CancelExamRequest, page_, 1)) {
     GetServerDate(context_);
     db::Connection& connection = context_.connection();
     try {
       connection.beginTrans();
-      connection.call("STATION..sp_Nurse_Revoke_Request",
-                      {key.trimmed(), context_.ValidatedUserID, context_.ValidationRemarks});
+      connection.call("STATION..sp_Nurse_Revoke_Request", {key.trimmed(), signer->userId, signer->reason});
       connection.commitTrans();
     } catch (...) {
       // Rolled back before anyone reads the message.

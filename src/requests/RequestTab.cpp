@@ -20,7 +20,6 @@
 #include "frmRemarks.h"
 #include "frmRequest.h"
 #include "ui/FlexGrid.h"
-#include "ui/ModalRunner.h"
 #include "ui/MsgBox.h"
 #include "ui/Twips.h"
 
@@ -209,17 +208,12 @@ QStringList RequestTab::loadedPickers() const {
 
 void RequestTab::Form_Initialize() {
   runStep("request values", [this] {
-    context_.LabSpecimenCode = "0";
     context_.CurrentTransplantID = "0";
     context_.CurrentDialysisID = "0";
   });
   runStep("order list", [this] { layOutOrders(); });
   runStep("profile grid", [this] { layOutProfiles(); });
   runStep("exam lists", [this] { emptyLists(); });
-  runStep("pending message", [this] {
-    context_.ExamPendingPrefix = "The same exam had been requested at...";
-    context_.ExamPendingSuffix = "   and it is Pending...";
-  });
   loadCatalogues();
 }
 
@@ -321,9 +315,10 @@ void RequestTab::listClick(const ListKind& kind) {
     untickClickedLine(list);
     return;
   }
-  if (!askRemarks(CurrentExamDept, kind.laboratory ? CurrentExamCode : QString())) return;
+  const std::optional<ExamRemarks> remarks = askRemarks(CurrentExamDept, kind.laboratory ? CurrentExamCode : QString());
+  if (!remarks) return;
   priceExam(CurrentExamDept, CurrentExamCode);
-  writeOrderRow(kind, index);
+  writeOrderRow(kind, index, *remarks);
 }
 
 // The pending, processed-today, duplicate and profile checks; true after a refusal.
@@ -345,21 +340,9 @@ bool RequestTab::refusedByChecks(const ListKind& kind) {
   return IsExamInProfile(CurrentExamCode, *mshflexProfileList);
 }
 
-// Shows the remarks dialog for the exam; false when it was left with Esc.
-bool RequestTab::askRemarks(const QString& DeptID, const QString& LabExamID) {
-  frmRemarks remarks(context_, chart_.patient().IDNum, *page_->window(), page_);
-  remarks.DeptID = DeptID;
-  remarks.ExamID = LabExamID;
-  remarks.Form_Load();
-  if (LabExamID.isEmpty()) {
-    remarks.lblSpecimen[1]->setEnabled(false);
-    remarks.cmdSpecimen->setEnabled(false);
-  }
-  // Only its accept step hands an exam back; any other end abandons it.
-  const bool accepted = ui::ModalRunner::exec(remarks) == QDialog::Accepted;
-  if (accepted && !context_.Remarks.RemarksCancelled) return true;
-  context_.Remarks.RemarksCancelled = false;
-  return false;
+// Shows the remarks dialog for the exam; nothing when it was left with Esc.
+std::optional<ExamRemarks> RequestTab::askRemarks(const QString& DeptID, const QString& LabExamID) {
+  return frmRemarks::Ask(context_, chart_.patient().IDNum, *page_->window(), page_, DeptID, LabExamID);
 }
 
 void RequestTab::priceExam(const QString& DeptCode, const QString& ExamCode) {
@@ -386,16 +369,15 @@ void RequestTab::applyInternationalRate() {
   ExamAmount = PlainNumberText(amount * 1.1);
 }
 
-void RequestTab::writeOrderRow(const ListKind& kind, int lineIndex) {
-  const DialogResults::ExamRemarksResults& remarks = context_.Remarks;
+void RequestTab::writeOrderRow(const ListKind& kind, int lineIndex, const ExamRemarks& remarks) {
   appendOrderRow({CurrentExamDept, CurrentExamCode, LineDescription(CurrentExamLine), "1", ExamAmount,
-                  kind.laboratory ? LineSection(CurrentExamLine) : QString(), remarks.ExamStatFlag, remarks.ExamRemarks,
-                  kind.listName, CurrentExamLine, QString::number(lineIndex), context_.LabSpecimenCode,
-                  context_.CurrentTransplantID, context_.CurrentDialysisID, remarks.AMPickUpRequested ? "1" : "0",
-                  kind.laboratory              ? QString()
-                  : remarks.UsePortableMachine ? "1"
-                                               : "0",
-                  remarks.ExamReason});
+                  kind.laboratory ? LineSection(CurrentExamLine) : QString(), remarks.statFlag, remarks.remarks,
+                  kind.listName, CurrentExamLine, QString::number(lineIndex), remarks.specimenCode,
+                  context_.CurrentTransplantID, context_.CurrentDialysisID, remarks.amPickUp ? "1" : "0",
+                  kind.laboratory           ? QString()
+                  : remarks.portableMachine ? "1"
+                                            : "0",
+                  remarks.reason});
 }
 
 void RequestTab::appendOrderRow(const QStringList& cells) {

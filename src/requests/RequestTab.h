@@ -4,10 +4,14 @@
 // department gate and the remarks dialog. The six department pickers are
 // created hidden with the tab and filled by its set-up.
 #include "ChartPages.h"
+#include "Signatures.h"
+#include "frmRemarks.h"
+#include "frmRequestingDoctor.h"
 
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <optional>
 
 class QPushButton;
 class QWidget;
@@ -23,6 +27,15 @@ class ExamList;
 class frmExamPicker;
 struct DepartmentRow;
 struct PickerDesign;
+
+// Who sends the order list: the user who signed, the requesting doctor and,
+// for STAT requests let past the cash-basis condition, the approving
+// supervisor (nothing in the send asks for one yet).
+struct OrderSender {
+  Signature signer;
+  RequestingDoctor doctor;
+  std::optional<SupervisorApproval> statApproval;
+};
 
 class RequestTab : public ChartRequests {
  public:
@@ -111,7 +124,7 @@ class RequestTab : public ChartRequests {
   // The send itself, as the Save button runs it once the user signed and the
   // doctor was asked: every order row in one transaction, then the laboratory
   // request form. True when committed; a failure is rolled back and shown.
-  bool SaveAndSendOrders();
+  bool SaveAndSendOrders(const OrderSender& sender);
 
   ExamList* lstListLaboratory;
   ExamList* lstListXray;
@@ -130,12 +143,12 @@ class RequestTab : public ChartRequests {
   void listClick(const ListKind& kind);
   bool refusedByChecks(const ListKind& kind);
   // The remarks dialog for an exam (the laboratory exam's code, else empty);
-  // false when it was left with Esc.
-  bool askRemarks(const QString& DeptID, const QString& LabExamID);
+  // nothing when it was left with Esc.
+  std::optional<ExamRemarks> askRemarks(const QString& DeptID, const QString& LabExamID);
   void priceExam(const QString& DeptCode, const QString& ExamCode);
   void pricePickerExam(const PickerDesign& design, const QString& line);
   void applyInternationalRate();
-  void writeOrderRow(const ListKind& kind, int lineIndex);
+  void writeOrderRow(const ListKind& kind, int lineIndex, const ExamRemarks& remarks);
   // Fills the first blank row, else a new last row, from column 1 on.
   void appendOrderRow(const QStringList& cells);
   void searchClick(const DepartmentRow& row, const QString& caption);
@@ -154,10 +167,10 @@ class RequestTab : public ChartRequests {
   // ---- sending (RequestSend.cpp)
   void sendOrders();
   void CheckPatientRoom();
-  void sendOrderRow(int row, bool& laboratory);
-  void chargeLaboratory();
-  void FillStatLabRequestForm();
-  void PrintStatLabRequestForm(const QString& Stat, const QString& SectionID);
+  void sendOrderRow(int row, bool& laboratory, const OrderSender& sender);
+  void chargeLaboratory(const QString& user);
+  void FillStatLabRequestForm(const OrderSender& sender);
+  void PrintStatLabRequestForm(const QString& Stat, const QString& SectionID, const OrderSender& sender);
   // The pickers loaded afresh after a send: every one but the heart station's.
   void unloadPickers();
 

@@ -49,15 +49,14 @@ void RequestTab::pickerList_Click(frmExamPicker& picker) {
     return;
   }
   if (picker.LineAlreadyOrdered) return;
-  if (!askRemarks(design.deptCode, QString())) return;
+  const std::optional<ExamRemarks> remarks = askRemarks(design.deptCode, QString());
+  if (!remarks) return;
   const bool priced = design.rateFLookup != nullptr;
   if (priced) pricePickerExam(design, line);
-  const DialogResults::ExamRemarksResults& remarks = context_.Remarks;
   appendOrderRow({LineDepartment(line), pickerExamCode(line), LineDescription(line), "1",
-                  priced ? ExamAmount : QString(), QString(), priced ? remarks.ExamStatFlag : QString(),
-                  remarks.ExamRemarks, design.list, line, QString::number(index), context_.LabSpecimenCode,
-                  context_.CurrentTransplantID, context_.CurrentDialysisID, remarks.AMPickUpRequested ? "1" : "0",
-                  QString(), remarks.ExamReason});
+                  priced ? ExamAmount : QString(), QString(), priced ? remarks->statFlag : QString(), remarks->remarks,
+                  design.list, line, QString::number(index), remarks->specimenCode, context_.CurrentTransplantID,
+                  context_.CurrentDialysisID, remarks->amPickUp ? "1" : "0", QString(), remarks->reason});
 }
 
 void RequestTab::pricePickerExam(const PickerDesign& design, const QString& line) {

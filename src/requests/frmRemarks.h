@@ -2,10 +2,11 @@
 // "Remarks Entry": the modal step every exam passes on its way into the order
 // list. It collects Routine or Stat, remarks, the reason of procedure, and for a
 // laboratory exam the specimen and the morning pick-up, for an ultrasound or
-// X-ray exam the portable machine. Its results go to context.Remarks (and the
-// specimen to LabSpecimenCode); Esc abandons the exam.
+// X-ray exam the portable machine. Enter hands them back; Esc abandons the exam.
 #include <QDialog>
+#include <QString>
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -22,6 +23,16 @@ class FlexGrid;
 
 namespace requests {
 
+// What the remarks dialog hands back for an accepted exam.
+struct ExamRemarks {
+  QString statFlag;  // "Y" for Stat, "N" for Routine
+  QString remarks;
+  QString reason;
+  QString specimenCode;  // "0" for an exam without a specimen
+  bool amPickUp = false;
+  bool portableMachine = false;
+};
+
 class frmRemarks : public QDialog {
   Q_OBJECT
 
@@ -30,14 +41,23 @@ class frmRemarks : public QDialog {
   // banner reload marks.
   frmRemarks(StationContext& context, const QString& IDNum, QWidget& chart, QWidget* parent = nullptr);
 
+  // Prepares and shows the dialog for an exam of DeptID; LabExamID names a
+  // laboratory exam, whose specimen is then asked, and is empty for any
+  // other. The remarks when the exam was accepted; nothing when abandoned.
+  static std::optional<ExamRemarks> Ask(StationContext& context, const QString& IDNum, QWidget& chart, QWidget* parent,
+                                        const QString& DeptID, const QString& LabExamID);
+
   // Set by the caller before Form_Load; accept empties both, Esc empties DeptID.
   QString DeptID;
+  // The laboratory exam whose specimen is asked; empty: no specimen to choose.
   QString ExamID;
 
   // Prepares the dialog for DeptID and ExamID (the specimen of a laboratory
-  // exam); the caller then adjusts controls and shows it. Database failures
-  // reach the caller.
+  // exam). Database failures reach the caller.
   void Form_Load();
+
+  // What the last showing handed back; nothing when it was abandoned.
+  const std::optional<ExamRemarks>& result() const { return result_; }
   void Command1_Click();
   void cmdSpecimen_Click();
   void mshflexSpecimen_Click();
@@ -73,9 +93,15 @@ class frmRemarks : public QDialog {
   bool reasonMissing() const;
   void takeStatusCodes();
 
+  void applyStatOption();
+
   StationContext& context_;
   QString idNum_;
   QWidget& chart_;
+  // The chosen specimen ("0" none, "" not yet chosen) and whether the exam offers several.
+  QString specimenCode_ = QStringLiteral("0");
+  bool multipleSpecimens_ = false;
+  std::optional<ExamRemarks> result_;
 };
 
 }  // namespace requests

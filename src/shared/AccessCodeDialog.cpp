@@ -91,10 +91,8 @@ AccessCodeDialog::AccessCodeDialog(StationContext& context, const AccessCodeLayo
   connectGuarded(Command1, &QToolButton::clicked, this, [this] { SearchCMRemarks(context_, *txtRemarks, this); });
 }
 
-bool AccessCodeDialog::ValidateUserAccess() {
-  const std::optional<QString> name = CheckUserDepartmentAccess(context_, txtUserID->text(), txtAccessCode->text());
-  context_.ValidatedUserName = name.value_or(QString());
-  return name.has_value();
+std::optional<QString> AccessCodeDialog::ValidateUserAccess() {
+  return CheckUserDepartmentAccess(context_, txtUserID->text(), txtAccessCode->text());
 }
 
 void AccessCodeDialog::AcceptGuarded() {

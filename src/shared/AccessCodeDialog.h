@@ -40,9 +40,8 @@ class AccessCodeDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // The department check on this window's boxes; leaves the user's name in
-  // ValidatedUserName (empty when refused).
-  bool ValidateUserAccess();
+  // The department check on this window's boxes: the user's name, nothing when refused.
+  std::optional<QString> ValidateUserAccess();
 
   QFrame* Shape1;
   QFrame* shpLogin;

@@ -6,10 +6,6 @@
 #include "db/DateText.h"
 #include "ui/MsgBox.h"
 
-#include <QAbstractButton>
-#include <QWidget>
-#include <stdexcept>
-
 namespace {
 
 bool askRepeatIfPostedToday(StationContext& context, const QString& IDNum, const QString& code, const QString& DeptCode,
@@ -36,20 +32,15 @@ double maxQuantity(StationContext& context, const QString& table, const QString&
   return r.field("MaxQty").toDouble();
 }
 
-QAbstractButton& optionButton(QWidget& host, const QString& name) {
-  auto* button = host.findChild<QAbstractButton*>(name);
-  if (!button) throw std::logic_error(("The dialog has no option button " + name + ".").toStdString());
-  return *button;
-}
-
 }  // namespace
 
 bool CheckExamStatus(StationContext& context, const QString& IDNum, const QString& ExamID, const QString& DeptCode) {
   const db::Recordset r = context.connection().call("STATION..Nurse_CheckExamStatus",
                                                     {IDNum.trimmed(), ExamID.trimmed(), DeptCode.trimmed()});
   if (r.eof()) return false;
-  ui::MsgBox::show(context.ExamPendingPrefix + db::toListText(r.value("Requestdate")) + context.ExamPendingSuffix,
-                   ui::Buttons::Ok, ui::Icon::None, "Message ");
+  ui::MsgBox::show(
+      "The same exam had been requested at..." + db::toListText(r.value("Requestdate")) + "   and it is Pending...",
+      ui::Buttons::Ok, ui::Icon::None, "Message ");
   return true;
 }
 
@@ -63,51 +54,25 @@ bool CheckItemPostedToday(StationContext& context, const QString& IDNum, const Q
   return askRepeatIfPostedToday(context, IDNum, ItemID, DeptCode, "This Item has been POSTED TODAY AT ");
 }
 
-QString GetLabExamSpecimen(StationContext& context, const QString& LabExamID, QString& SpecimenCode) {
+LabExamSpecimen GetLabExamSpecimen(StationContext& context, const QString& LabExamID) {
   db::Recordset r = context.connection().call("STATION..sp_Nurse_GetLabExam_Specimen", {LabExamID.trimmed()});
   const int count = r.recordCount();
-  context.MultipleSpecimens = count > 1;
-  if (count > 1) {
-    context.LabSpecimenCode.clear();
-    SpecimenCode.clear();
-    return QString();
-  }
-  if (count == 0) {
-    context.LabSpecimenCode = QStringLiteral("0");
-    SpecimenCode = QStringLiteral("0");
-    return QStringLiteral("None");
-  }
-  context.LabSpecimenCode = r.text("Code");
-  SpecimenCode = context.LabSpecimenCode;
-  return r.text("Description");
+  if (count > 1) return {QString(), QString(), true};
+  if (count == 0) return {QStringLiteral("None"), QStringLiteral("0"), false};
+  return {r.text("Description"), r.text("Code"), false};
 }
 
-void SetStatOption(StationContext& context, const QString& LabExamID, QWidget& host) {
-  QAbstractButton& routine = optionButton(host, QStringLiteral("Option1(0)"));
-  QAbstractButton& stat = optionButton(host, QStringLiteral("Option1(1)"));
+std::optional<StatOption> GetStatOption(StationContext& context, const QString& LabExamID) {
   const db::Recordset r = context.connection().open(
       "Select isnull(stat,'') as Stat, datepart(dw,GETDATE()) as DayofWeek, "
       "Case When Convert(varchar(8),GETDATE(),108) > '17:00:00' Then 'T' Else 'F' End as AFter5 "
       "from BUILD_FILE..tbcoLabExam where LabexamID = ?",
       {LabExamID});
-  if (r.eof()) return;
+  if (r.eof()) return std::nullopt;
   const QString flag = r.text("Stat");
-  if (flag == "Y") {
-    stat.setChecked(true);
-    routine.setEnabled(false);
-    stat.setEnabled(true);
-  } else if (flag == "N") {
-    routine.setChecked(true);
-    stat.setEnabled(false);
-    routine.setEnabled(true);
-  } else {
-    routine.setEnabled(true);
-    stat.setEnabled(true);
-    if (r.field("DayofWeek").toInt() == 7 || r.text("AFter5") == "T")
-      stat.setChecked(true);
-    else
-      routine.setChecked(true);
-  }
+  if (flag == "Y") return StatOption{true, false, true};
+  if (flag == "N") return StatOption{false, true, false};
+  return StatOption{r.field("DayofWeek").toInt() == 7 || r.text("AFter5") == "T", true, true};
 }
 
 void SaveTransplantDialysisInfo(StationContext& context, const QString& IDNum) {

@@ -1,15 +1,16 @@
 #pragma once
 #include <QString>
+#include <optional>
 
-class QWidget;
 struct StationContext;
 
 // The checks a window asks before it puts an exam (or a pharmacy, supply or
 // charge item) on a patient's order. Unless a function says otherwise, a
 // database failure goes to the caller.
 
-// True, after the pending message (ExamPendingPrefix, the request date,
-// ExamPendingSuffix), when the same code is already requested and pending.
+// True, after the pending message ("The same exam had been requested at...",
+// the request date, "   and it is Pending..."), when the same code is already
+// requested and pending.
 bool CheckExamStatus(StationContext& context, const QString& IDNum, const QString& ExamID, const QString& DeptCode);
 
 // True when the request was processed today and the user answers No to
@@ -21,16 +22,24 @@ bool CheckExamPostedToday(StationContext& context, const QString& IDNum, const Q
 bool CheckItemPostedToday(StationContext& context, const QString& IDNum, const QString& ItemID,
                           const QString& DeptCode);
 
-// The specimen of a laboratory exam: its description, with the code in
-// SpecimenCode and LabSpecimenCode. No specimen gives "None" and code "0";
-// several give "" (the user picks one) and set MultipleSpecimens.
-QString GetLabExamSpecimen(StationContext& context, const QString& LabExamID, QString& SpecimenCode);
+// The specimen of a laboratory exam. No specimen gives "None" and code "0";
+// several give an empty description and code: the user picks one.
+struct LabExamSpecimen {
+  QString description;
+  QString code;
+  bool multiple = false;
+};
+LabExamSpecimen GetLabExamSpecimen(StationContext& context, const QString& LabExamID);
 
-// Presets the remarks dialog's Routine / Stat option buttons, the host's
-// children named "Option1(0)" and "Option1(1)", from the exam's stat flag and,
-// for an exam without a fixed flag, the server's clock (Stat on Saturdays and
-// after 17:00:00). An exam that is not on file changes nothing.
-void SetStatOption(StationContext& context, const QString& LabExamID, QWidget& host);
+// How the Routine / Stat choice of a laboratory exam opens: from the exam's
+// stat flag and, for an exam without a fixed flag, the server's clock (Stat on
+// Saturdays and after 17:00:00). Nothing for an exam that is not on file.
+struct StatOption {
+  bool stat = false;  // Stat chosen, else Routine
+  bool routineEnabled = true;
+  bool statEnabled = true;
+};
+std::optional<StatOption> GetStatOption(StationContext& context, const QString& LabExamID);
 
 // Saves CurrentTransplantID and CurrentDialysisID for the chart's admission.
 void SaveTransplantDialysisInfo(StationContext& context, const QString& IDNum);

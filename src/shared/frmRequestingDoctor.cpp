@@ -3,6 +3,7 @@
 #include "CommonServices.h"
 #include "StationContext.h"
 #include "ui/KeyFilter.h"
+#include "ui/ModalRunner.h"
 #include "ui/MsgBox.h"
 #include "ui/Twips.h"
 #include "components/CodeSearch.h"
@@ -28,6 +29,12 @@ components::CodeSearch& codeSearch(StationContext& context) {
 }
 
 }  // namespace
+
+RequestingDoctor frmRequestingDoctor::Ask(StationContext& context, QWidget* parent) {
+  frmRequestingDoctor dialog(context, parent);
+  ui::ModalRunner::exec(dialog);
+  return dialog.doctor();
+}
 
 frmRequestingDoctor::frmRequestingDoctor(StationContext& context, QWidget* parent)
     : QDialog(parent), context_(context) {
@@ -83,8 +90,7 @@ void frmRequestingDoctor::showEvent(QShowEvent* event) {
   nameBox()->setEnabled(false);
   checkedCode_.clear();
   refusedCode_.clear();
-  context_.RequestingDoctorCode.clear();
-  context_.RequestingDoctorName.clear();
+  doctor_ = {};
   // A pre-filled "0" opens ready for the name instead of warning before the
   // user could type it.
   if (!codeBox()->text().trimmed().isEmpty()) RunGuarded(this, [this] { validate(false); });
@@ -151,8 +157,7 @@ void frmRequestingDoctor::cmdOption_Click() {
   if (unchecked && !validate(true)) return;
   const bool valid = noCode || code == checkedCode_;
   if (valid && !code.isEmpty() && !nameBox()->text().isEmpty()) {
-    context_.RequestingDoctorCode = codeBox()->text();
-    context_.RequestingDoctorName = nameBox()->text();
+    doctor_ = {codeBox()->text(), nameBox()->text()};
     accept();
     return;
   }

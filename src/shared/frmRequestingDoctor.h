@@ -9,14 +9,26 @@ class QPushButton;
 class QToolButton;
 struct StationContext;
 
+// The doctor who requests the items being saved; empty when none was given.
+struct RequestingDoctor {
+  QString code;
+  QString name;
+};
+
 // Asks who requests the items being saved. Opens with the patient's attending
 // doctor; a doctor without a code is entered as "0" with a typed name. OK
-// leaves the doctor in RequestingDoctorCode and RequestingDoctorName.
+// hands the doctor back; closed any other way the dialog gives none.
 class frmRequestingDoctor : public QDialog {
   Q_OBJECT
 
  public:
   explicit frmRequestingDoctor(StationContext& context, QWidget* parent = nullptr);
+
+  // Shows the dialog; the doctor confirmed with OK, empty otherwise.
+  static RequestingDoctor Ask(StationContext& context, QWidget* parent);
+
+  // The doctor confirmed at the last showing; empty until OK.
+  const RequestingDoctor& doctor() const { return doctor_; }
 
   QLabel* lblRequestingDoctor;
   QLabel* lblDash;
@@ -42,6 +54,7 @@ class frmRequestingDoctor : public QDialog {
   void leaving(QLineEdit* box);
 
   StationContext& context_;
+  RequestingDoctor doctor_;
   bool validating_ = false;
   // The code box text the last successful check accepted, and the last one
   // it refused.

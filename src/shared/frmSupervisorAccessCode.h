@@ -1,13 +1,14 @@
 #pragma once
 #include "AccessCodeDialog.h"
+#include "Signatures.h"
 
 #include <array>
+#include <optional>
 
 class QPushButton;
 
 // A supervisor approves an action at someone else's workstation with a user ID
-// and access code. The approving ID is left in SupervisorID (empty = not
-// approved) with ValidationRemarks "Allowed ".
+// and access code. Each showing hands back its own approval: none when refused or left.
 class frmSupervisorAccessCode : public AccessCodeDialog {
   Q_OBJECT
 
@@ -16,10 +17,19 @@ class frmSupervisorAccessCode : public AccessCodeDialog {
 
   std::array<QPushButton*, 2> cmdOption;  // 0 "OK", 1 "Exit"
 
+  // Shows the dialog once.
+  static std::optional<SupervisorApproval> Approve(StationContext& context, QWidget* parent);
+
+  // The approval of the last showing; none when nobody approved.
+  const std::optional<SupervisorApproval>& approval() const { return approval_; }
+
  public slots:
   void reject() override;
 
  protected:
   void showEvent(QShowEvent* event) override;
   void Accept() override;
+
+ private:
+  std::optional<SupervisorApproval> approval_;
 };

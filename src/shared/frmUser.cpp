@@ -7,6 +7,7 @@
 #include "ui/FlexGrid.h"
 #include "ui/GridFill.h"
 #include "ui/KeyFilter.h"
+#include "ui/ModalRunner.h"
 #include "ui/Twips.h"
 
 #include <QGroupBox>
@@ -108,6 +109,12 @@ void AddUserSearch(QDialog& window, UserSearchControls& c, QWidget* rowParent, c
   new UserSearchKeys(window, *c.txtEmployeeID, *c.grdUsers, std::move(search));
 }
 
+std::optional<PickedUser> frmUser::Pick(StationContext& context, QWidget* parent) {
+  frmUser picker(context, parent);
+  ui::ModalRunner::exec(picker);
+  return picker.picked();
+}
+
 frmUser::frmUser(StationContext& context, QWidget* parent) : QDialog(parent), context_(context) {
   MakeFramelessWindow(*this, "frmUser", 5955, 6150);
 
@@ -140,8 +147,7 @@ void frmUser::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   txtEmployee->clear();
   txtEmployeeID->clear();
-  context_.SelectedUserCode.clear();
-  context_.SelectedUserName.clear();
+  picked_.reset();
   txtEmployeeID->setFocus();
 }
 
@@ -159,8 +165,7 @@ void frmUser::grdUsers_DblClick() {
   const QString code = grdUsers->textMatrix(grdUsers->row(), 1);
   if (code.isEmpty()) return;
   txtEmployeeID->setText(code);
-  context_.SelectedUserCode = code;
   txtEmployee->setText(grdUsers->textMatrix(grdUsers->row(), 2));
-  context_.SelectedUserName = txtEmployee->text();
+  picked_ = PickedUser{code, txtEmployee->text()};
   accept();
 }

@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QFrame;
 class QGroupBox;
@@ -28,14 +29,25 @@ struct UserSearchControls {
   ui::FlexGrid* grdUsers;
 };
 
-// Picks one employee of the station. A double-click on a found employee leaves
-// it in SelectedUserCode and SelectedUserName (both empty when the window is
-// closed without a pick).
+// The employee picked in frmUser.
+struct PickedUser {
+  QString code;
+  QString name;
+};
+
+// Picks one employee of the station. A double-click on a found employee hands
+// it back; closed without a pick the window gives none.
 class frmUser : public QDialog, public UserSearchControls {
   Q_OBJECT
 
  public:
   explicit frmUser(StationContext& context, QWidget* parent = nullptr);
+
+  // Shows the picker; the employee double-clicked, nothing when closed without a pick.
+  static std::optional<PickedUser> Pick(StationContext& context, QWidget* parent);
+
+  // The pick of the last showing.
+  const std::optional<PickedUser>& picked() const { return picked_; }
 
   QToolButton* cmdClose;
 
@@ -47,6 +59,7 @@ class frmUser : public QDialog, public UserSearchControls {
   void grdUsers_DblClick();
 
   StationContext& context_;
+  std::optional<PickedUser> picked_;
 };
 
 // The grid of found employees: its header and column widths, no rows.

@@ -783,7 +783,7 @@ void frmFinal::imgPendingRequest_Click(int Index) {
 
 bool frmFinal::cmdExit_Click() {
   if (hasPendingRequests()) {
-    if (frmMessage::Ask(context_, this)) {
+    if (frmMessage::Ask(this)) {
       tabSSTab1->setCurrentIndex(TabRequests);
       cmdSave_Click();
     }

@@ -1037,9 +1037,8 @@ void mdiDRMenu::mnuReprintLab_Click() {
 }
 
 void mdiDRMenu::mnuChargeSlip_Click() {
-  frmTransaction_UserValidation validation(context_, this);
-  ui::ModalRunner::exec(validation);
-  if (!HasUserRight(context_, UserRight::ChargeSlipSetting, context_.ValidatedUserID)) {
+  const std::optional<Signature> signer = frmTransaction_UserValidation::Sign(context_, this);
+  if (!signer || !HasUserRight(context_, UserRight::ChargeSlipSetting, signer->userId)) {
     ui::MsgBox::show("Sorry, you don't have access right for Charge Slip Setting.", ui::Buttons::Ok,
                      ui::Icon::Information, "Notification", this);
     return;

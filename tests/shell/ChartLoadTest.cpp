@@ -332,7 +332,6 @@ class ChartLoadTest : public QObject {
                       f.context.NuclearResultsPending, f.context.PulmoResultsPending, f.context.SummaryPending})
       QVERIFY(flag);
     QVERIFY(!f.context.NeuroResultsPending);
-    QCOMPARE(f.context.ExamPendingSuffix, QString("   and it is Pending..."));
     QCOMPARE(ChartFixture::control<ui::FlexGrid>(chart, "mshflexOrders").rows(), 2);
     QCOMPARE(ChartFixture::control<ui::FlexGrid>(chart, "mshflexOrders").textMatrix(0, 1), QString("DEPT"));
   }
