@@ -308,7 +308,7 @@ void frmRemarks::Command1_Click() {
                        chkAMPickUp->isChecked(),
                        chkPortable->isChecked()};
   takeStatusCodes();
-  SaveTransplantDialysisInfo(context_, idNum_);
+  SaveTransplantDialysisInfo(context_, idNum_, context_.CurrentTransplantID, context_.CurrentDialysisID);
   LoadPatientBanner(context_, chart_, idNum_);
   result_ = accepted;
   ExamID.clear();

@@ -92,12 +92,12 @@ std::optional<Signature> ValidationLoop(StationContext& context, const Validatio
                          [&] { return frmTransaction_UserValidation::Sign(context, parent, postOrCancel); });
 }
 
-std::optional<SupervisorApproval> SupervisorValidationLoop(StationContext& context, ValidationAction action,
+std::optional<SupervisorApproval> SupervisorValidationLoop(UserSession& session, ValidationAction action,
                                                            QWidget* parent) {
-  return SupervisorValidationLoop(context, WordingOf(action), parent);
+  return SupervisorValidationLoop(session, WordingOf(action), parent);
 }
 
-std::optional<SupervisorApproval> SupervisorValidationLoop(StationContext& context, const ValidationWording& wording,
+std::optional<SupervisorApproval> SupervisorValidationLoop(UserSession& session, const ValidationWording& wording,
                                                            QWidget* parent) {
-  return loop<SupervisorApproval>(wording, parent, [&] { return frmSupervisorAccessCode::Approve(context, parent); });
+  return loop<SupervisorApproval>(wording, parent, [&] { return frmSupervisorAccessCode::Approve(session, parent); });
 }

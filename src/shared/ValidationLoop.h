@@ -8,6 +8,7 @@
 
 class QWidget;
 struct StationContext;
+struct UserSession;
 
 // The actions that ask for a signature before they write, each with the
 // question its retry asks when nobody signed.
@@ -51,7 +52,7 @@ std::optional<Signature> ValidationLoop(StationContext& context, const Validatio
                                         QWidget* parent = nullptr, qint16 postOrCancel = 0);
 
 // The same loop around the supervisor dialog, handing back the approval.
-std::optional<SupervisorApproval> SupervisorValidationLoop(StationContext& context, ValidationAction action,
+std::optional<SupervisorApproval> SupervisorValidationLoop(UserSession& session, ValidationAction action,
                                                            QWidget* parent = nullptr);
-std::optional<SupervisorApproval> SupervisorValidationLoop(StationContext& context, const ValidationWording& wording,
+std::optional<SupervisorApproval> SupervisorValidationLoop(UserSession& session, const ValidationWording& wording,
                                                            QWidget* parent = nullptr);

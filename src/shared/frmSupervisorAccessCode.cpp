@@ -1,7 +1,6 @@
 #include "frmSupervisorAccessCode.h"
 
 #include "CommonServices.h"
-#include "StationContext.h"
 #include "UserRights.h"
 #include "WindowParts.h"
 #include "ui/ModalRunner.h"
@@ -33,14 +32,14 @@ const AccessCodeLayout kLayout{
 
 }  // namespace
 
-std::optional<SupervisorApproval> frmSupervisorAccessCode::Approve(StationContext& context, QWidget* parent) {
-  frmSupervisorAccessCode dialog(context, parent);
+std::optional<SupervisorApproval> frmSupervisorAccessCode::Approve(UserSession& session, QWidget* parent) {
+  frmSupervisorAccessCode dialog(session, parent);
   ui::ModalRunner::exec(dialog);
   return dialog.approval();
 }
 
-frmSupervisorAccessCode::frmSupervisorAccessCode(StationContext& context, QWidget* parent)
-    : AccessCodeDialog(context, kLayout, parent) {
+frmSupervisorAccessCode::frmSupervisorAccessCode(UserSession& session, QWidget* parent)
+    : AccessCodeDialog(session, kLayout, parent) {
   MakeFramelessWindow(*this, "frmSupervisorAccessCode", 4500, 2940, "background-color: rgb(197, 226, 254);");
 
   const char* captions[] = {"OK", "Exit"};
@@ -74,14 +73,14 @@ void frmSupervisorAccessCode::Accept() {
     name = ValidateUserAccess();
     // Approval must come from the person who signed here, not from whoever is
     // logged in at this workstation.
-    isSupervisor = name && HasUserRight(context_, UserRight::Supervisor, supervisor);
+    isSupervisor = name && HasUserRight(session_, UserRight::Supervisor, supervisor);
   });
   if (!checked) {
     done(QDialog::Rejected);
     return;
   }
   if (!name) {
-    ui::MsgBox::show(UnauthorizedUserMessage(context_), ui::Buttons::Ok, ui::Icon::Information, "Notification", this);
+    ui::MsgBox::show(UnauthorizedUserMessage(session_), ui::Buttons::Ok, ui::Icon::Information, "Notification", this);
     done(QDialog::Rejected);
     return;
   }

@@ -13,12 +13,12 @@ class frmSupervisorAccessCode : public AccessCodeDialog {
   Q_OBJECT
 
  public:
-  explicit frmSupervisorAccessCode(StationContext& context, QWidget* parent = nullptr);
+  explicit frmSupervisorAccessCode(UserSession& session, QWidget* parent = nullptr);
 
   std::array<QPushButton*, 2> cmdOption;  // 0 "OK", 1 "Exit"
 
   // Shows the dialog once.
-  static std::optional<SupervisorApproval> Approve(StationContext& context, QWidget* parent);
+  static std::optional<SupervisorApproval> Approve(UserSession& session, QWidget* parent);
 
   // The approval of the last showing; none when nobody approved.
   const std::optional<SupervisorApproval>& approval() const { return approval_; }

@@ -52,7 +52,7 @@ std::optional<Signature> frmTransaction_UserValidation::Sign(StationContext& con
 }
 
 frmTransaction_UserValidation::frmTransaction_UserValidation(StationContext& context, QWidget* parent)
-    : AccessCodeDialog(context, kLayout, parent) {
+    : AccessCodeDialog(context, kLayout, parent), hospital_(context.Hospital) {
   MakeFramelessWindow(*this, "frmTransaction_UserValidation", 3465, kNormalHeight);
 
   fraRemarks->setStyleSheet(
@@ -88,13 +88,13 @@ void frmTransaction_UserValidation::Accept() {
     return;
   }
   if (!name) {
-    ui::MsgBox::show(UnauthorizedUserMessage(context_), ui::Buttons::Ok, ui::Icon::Information, "Notification", this);
+    ui::MsgBox::show(UnauthorizedUserMessage(session_), ui::Buttons::Ok, ui::Icon::Information, "Notification", this);
     done(QDialog::Rejected);
     return;
   }
 
   Signature signature{txtUserID->text().trimmed(), *name, QString()};
-  if (postOrCancel_ == 1 && context_.Hospital.IsAllowEntryOfReasonForCancellation) {
+  if (postOrCancel_ == 1 && hospital_.IsAllowEntryOfReasonForCancellation) {
     const QString reason = txtRemarks->toPlainText();
     if (QString(reason).remove(u'\r').remove(u'\n').trimmed().isEmpty()) {
       ui::MsgBox::show("Please enter reason of cancellation!", ui::Buttons::Ok, ui::Icon::Critical, "Notification",

@@ -6,6 +6,8 @@
 #include <optional>
 
 class QPushButton;
+struct HospitalSettings;
+struct StationContext;
 
 // A second person signs an action at the workstation with a user ID and access
 // code; in cancellation mode the window is taller and also takes the reason.
@@ -42,6 +44,7 @@ class frmTransaction_UserValidation : public AccessCodeDialog {
   void Accept() override;
 
  private:
+  const HospitalSettings& hospital_;
   qint16 postOrCancel_ = 0;
   std::optional<Signature> signature_;
 };

@@ -1,7 +1,7 @@
 #include "frmUser.h"
 
 #include "CommonServices.h"
-#include "StationContext.h"
+#include "UserSession.h"
 #include "WindowParts.h"
 #include "db/Connection.h"
 #include "ui/FlexGrid.h"
@@ -62,9 +62,9 @@ void FormatUserGrid(ui::FlexGrid& grid) {
   grid.setColWidth(3, 1900);
 }
 
-int SearchNurseUsers(StationContext& context, ui::FlexGrid& grid, const QString& searchText) {
+int SearchNurseUsers(UserSession& session, ui::FlexGrid& grid, const QString& searchText) {
   const db::Recordset found =
-      context.connection().call("STATION..spNurse_SearchNurseUsers", {context.StationCode.trimmed(), searchText});
+      session.connection().call("STATION..spNurse_SearchNurseUsers", {session.StationCode.trimmed(), searchText});
   FormatUserGrid(grid);
   ui::fillGrid(grid, found, ui::GridColumnMap::sequential(1, 3));
   if (grid.rows() > grid.fixedRows()) {
@@ -109,13 +109,13 @@ void AddUserSearch(QDialog& window, UserSearchControls& c, QWidget* rowParent, c
   new UserSearchKeys(window, *c.txtEmployeeID, *c.grdUsers, std::move(search));
 }
 
-std::optional<PickedUser> frmUser::Pick(StationContext& context, QWidget* parent) {
-  frmUser picker(context, parent);
+std::optional<PickedUser> frmUser::Pick(UserSession& session, QWidget* parent) {
+  frmUser picker(session, parent);
   ui::ModalRunner::exec(picker);
   return picker.picked();
 }
 
-frmUser::frmUser(StationContext& context, QWidget* parent) : QDialog(parent), context_(context) {
+frmUser::frmUser(UserSession& session, QWidget* parent) : QDialog(parent), session_(session) {
   MakeFramelessWindow(*this, "frmUser", 5955, 6150);
 
   AddUserSearch(*this, *this, this, "List Of Users",
@@ -153,7 +153,7 @@ void frmUser::showEvent(QShowEvent* event) {
 
 void frmUser::SearchUsers() {
   grdUsers->setEnabled(false);
-  if (SearchNurseUsers(context_, *grdUsers, txtEmployeeID->text()) == 0) return;
+  if (SearchNurseUsers(session_, *grdUsers, txtEmployeeID->text()) == 0) return;
   grdUsers->setEnabled(true);
   fmeUsers->setEnabled(true);
   fmeUsers->setVisible(true);

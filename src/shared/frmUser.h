@@ -9,7 +9,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QToolButton;
-struct StationContext;
+struct UserSession;
 
 namespace ui {
 class FlexGrid;
@@ -41,10 +41,10 @@ class frmUser : public QDialog, public UserSearchControls {
   Q_OBJECT
 
  public:
-  explicit frmUser(StationContext& context, QWidget* parent = nullptr);
+  explicit frmUser(UserSession& session, QWidget* parent = nullptr);
 
   // Shows the picker; the employee double-clicked, nothing when closed without a pick.
-  static std::optional<PickedUser> Pick(StationContext& context, QWidget* parent);
+  static std::optional<PickedUser> Pick(UserSession& session, QWidget* parent);
 
   // The pick of the last showing.
   const std::optional<PickedUser>& picked() const { return picked_; }
@@ -58,7 +58,7 @@ class frmUser : public QDialog, public UserSearchControls {
   void SearchUsers();
   void grdUsers_DblClick();
 
-  StationContext& context_;
+  UserSession& session_;
   std::optional<PickedUser> picked_;
 };
 
@@ -67,7 +67,7 @@ void FormatUserGrid(ui::FlexGrid& grid);
 
 // Fills the grid with the station's employees matching the search text, sent
 // as typed. Returns how many were found.
-int SearchNurseUsers(StationContext& context, ui::FlexGrid& grid, const QString& searchText);
+int SearchNurseUsers(UserSession& session, ui::FlexGrid& grid, const QString& searchText);
 
 // Both user windows let Down in the search box go to the grid once it lists someone.
 bool UserGridHasEmployees(const ui::FlexGrid& grid);

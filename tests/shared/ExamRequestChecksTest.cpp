@@ -226,9 +226,9 @@ class ExamRequestChecksTest : public QObject, public testsupport::StationFixture
     QFETCH(double, expected);
     run("INSERT INTO BUILD_FILE.." + table + " (" + key + ", IsProcedure, OpenQuantity, MaxQty) VALUES (203, ?, ?, ?)",
         {isProcedure, openQuantity, maxQty});
-    double (*lookup)(StationContext&, const QString&) = table == "tbCoLabExam"    ? GetLabExamMaxQty
-                                                        : table == "tbCoXrayExam" ? GetXrayExamMaxQty
-                                                                                  : GetUltraExamMaxQty;
+    double (*lookup)(UserSession&, const QString&) = table == "tbCoLabExam"    ? GetLabExamMaxQty
+                                                     : table == "tbCoXrayExam" ? GetXrayExamMaxQty
+                                                                               : GetUltraExamMaxQty;
     QCOMPARE(lookup(*ctx_, " 203 "), expected);
     QCOMPARE(lookup(*ctx_, "204"), 1.0);
   }
@@ -280,9 +280,7 @@ class ExamRequestChecksTest : public QObject, public testsupport::StationFixture
   void transplantAndDialysisAreSaved() {
     run("INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, TransplantID, DialysisID, OkeyDR) VALUES ('2612010', '0', '0', "
         "1)");
-    ctx_->CurrentTransplantID = "1";
-    ctx_->CurrentDialysisID = "2";
-    SaveTransplantDialysisInfo(*ctx_, "2612010");
+    SaveTransplantDialysisInfo(*ctx_, "2612010", "1", "2");
     db::Recordset r = ctx_->connection().open(
         "SELECT TransplantID, DialysisID, OkeyDR FROM PATIENT_DATA..tbPatient2 WHERE IDNum = '2612010'");
     QCOMPARE(r.text("TransplantID"), QString("1"));
@@ -291,7 +289,7 @@ class ExamRequestChecksTest : public QObject, public testsupport::StationFixture
 
     // A visit without an extension row keeps having none: an empty row would
     // put it on cash basis.
-    SaveTransplantDialysisInfo(*ctx_, "2612101B");
+    SaveTransplantDialysisInfo(*ctx_, "2612101B", "1", "2");
     QCOMPARE(ctx_->connection().open("SELECT 1 FROM PATIENT_DATA..tbPatient2 WHERE IDNum = '2612101B'").recordCount(),
              0);
   }
