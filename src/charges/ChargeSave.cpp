@@ -49,7 +49,7 @@ bool frmCharge::HasDuplicateChargeRows() const { return charges::HasDuplicateCha
 
 bool frmCharge::saveChecksPass() {
   if (IsAccountClosed(context_, patient_, this)) return false;
-  if (IsDepartmentCleared(context_, txtId->text(), "DR")) {
+  if (IsDepartmentCleared(context_, patient_.IDNum, "DR")) {
     ui::MsgBox::show(
         "Patient is already cleared by (DR Department). If you have charges to make, notify the Billing staff "
         "immediately for further instructions.",
@@ -67,10 +67,11 @@ void frmCharge::saveCharges() {
   postCharges(*signer);
 }
 
+// The stay the chart handed over, whatever the header boxes show by now.
 PostingHeader frmCharge::postingHeader(const RequestingDoctor& doctor) const {
   return {
-      txtPno->text(), txtId->text(), txtRoom->text(), lblDeptCode->text(), ChargeLookup::PatientTypeOf(txtId->text()),
-      doctor.code,    doctor.name};
+      patient_.HospNum, patient_.IDNum, patient_.Room, lblDeptCode->text(), ChargeLookup::PatientTypeOf(patient_.IDNum),
+      doctor.code,      doctor.name};
 }
 
 // Nothing is written before every row passed; the posting is one transaction,
@@ -105,7 +106,7 @@ void frmCharge::postCharges(const Signature& signer) {
 // A doctor's line names who asked for it; without one the lines carry no doctor.
 RequestingDoctor frmCharge::askRequestingDoctor() {
   if (!GridHasDoctorRevenue(context_, *mshflexEntry)) return {};
-  return frmRequestingDoctor::Ask(context_, this);
+  return frmRequestingDoctor::Ask(context_, patient_.AttendingDoctor1Code, this);
 }
 
 void frmCharge::printPostedSlip(const PostingResult& posted, const Signature& signer) {
@@ -115,21 +116,23 @@ void frmCharge::printPostedSlip(const PostingResult& posted, const Signature& si
       {"Print Charge Slip! [YES] Preprinted Form [NO] Blank Paper", "Confirmation", "Print ChargeSlip"}, this);
 }
 
-// The slip's header is the window's own stay, as its boxes and the chart's hand-over show it.
+// The slip's header is the window's own stay, as the chart handed it over.
 ChargeSlipValues frmCharge::slipValues(const QString& slip, const QDateTime& date, const QString& userName,
                                        const QString& userCode, const QString& copy) const {
-  return SlipValuesOfWindow(*this, {patient_.Membership, patient_.AccountName, patient_.ADMType}, slip, date, userName,
-                            userCode, copy);
+  const ChartPatient& p = patient_;
+  return SlipValuesOfStay({p.PatientName, p.HospNum, p.Age, p.Sex, p.Room, p.IDNum, p.AttendingDoctor1, p.Membership,
+                           p.AccountName, p.ADMType},
+                          slip, date, userName, userCode, copy);
 }
 
 void frmCharge::viewPackages() {
   // The window's own stay decides, not the patient the list picked since.
-  if (ChargeLookup::PatientTypeOf(txtId->text()) == "I" && context_.Parameters.DisablePackageIfNotTagged() &&
-      !HasPackage(context_, txtId->text().trimmed())) {
+  if (ChargeLookup::PatientTypeOf(patient_.IDNum) == "I" && context_.Parameters.DisablePackageIfNotTagged() &&
+      !HasPackage(context_, patient_.IDNum.trimmed())) {
     ui::MsgBox::show("Sorry, no package was tagged for this patient.\r\n\r\nPlease call the Admitting Department.",
                      ui::Buttons::Ok, ui::Icon::Information, "Notification", this);
   } else {
-    OpenPackagePicker(context_, txtId->text(), *mshflexEntry, *mshflexPackageItems, this);
+    OpenPackagePicker(context_, patient_.IDNum, *mshflexEntry, *mshflexPackageItems, this);
     ColourPackageRows();
     mshflexEntry->setRow(mshflexEntry->rows() - 1);
     mshflexEntry->setCol(ColDept);

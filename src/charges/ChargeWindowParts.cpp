@@ -67,4 +67,11 @@ void MakePackageGrids(QWidget* parent, ui::FlexGrid*& items, ui::FlexGrid*& canc
   cancelled->hide();
 }
 
+ChargeSlipValues SlipValuesOfStay(const SlipStay& stay, const QString& slip, const QDateTime& date,
+                                  const QString& userName, const QString& userCode, const QString& copy) {
+  return {slip,      stay.patient, stay.hospNum, stay.age,    stay.sex,     stay.membership, stay.accountName,
+          stay.room, stay.idNum,   date,         stay.doctor, stay.admType, userName,        userCode,
+          copy};
+}
+
 }  // namespace charges

@@ -4,7 +4,6 @@
 #include "ChargeSlipReport.h"
 
 #include <QDateTime>
-#include <QLineEdit>
 #include <QString>
 #include <array>
 #include <functional>
@@ -39,32 +38,22 @@ void FillPostedList(StationContext& context, ui::FlexGrid& list, QLabel& message
 // The slip header a window gives for a slip number, date, user and copy text.
 using SlipValuesOf = std::function<ChargeSlipValues(const QString& slip, const QDateTime& date, const QString& userName,
                                                     const QString& userCode, const QString& copy)>;
-// The slip header a charge window's header boxes give, with the stay's own
-// membership, account name and admission type.
+// The patient and stay a charge window's slips name: the window's own, as it
+// loaded them, never what its header boxes show.
 struct SlipStay {
+  QString patient;
+  QString hospNum;
+  QString age;
+  QString sex;
+  QString room;
+  QString idNum;
+  QString doctor;
   QString membership;
   QString accountName;
   QString admType;
 };
-template <typename Window>
-ChargeSlipValues SlipValuesOfWindow(const Window& w, const SlipStay& stay, const QString& slip, const QDateTime& date,
-                                    const QString& userName, const QString& userCode, const QString& copy) {
-  return {slip,
-          w.txtPatient->text(),
-          w.txtPno->text(),
-          w.txtAge->text(),
-          w.txtSex->text(),
-          stay.membership,
-          stay.accountName,
-          w.txtRoom->text(),
-          w.txtId->text(),
-          date,
-          w.txtDoctor2->text(),
-          stay.admType,
-          userName,
-          userCode,
-          copy};
-}
+ChargeSlipValues SlipValuesOfStay(const SlipStay& stay, const QString& slip, const QDateTime& date,
+                                  const QString& userName, const QString& userCode, const QString& copy);
 
 // Reprints the slip of the posted list's current line, dated as the line was posted.
 void ReprintPostedLine(StationContext& context, ui::FlexGrid& list, const SlipValuesOf& values,

@@ -40,7 +40,7 @@ bool frmCharge::event(QEvent* event) {
 void frmCharge::Form_Activate() { ListPostedCharges(); }
 
 void frmCharge::ListPostedCharges() {
-  FillPostedList(context_, *mshflexList, *txtMessage, cmdOption, txtPno->text(), txtId->text());
+  FillPostedList(context_, *mshflexList, *txtMessage, cmdOption, patient_.HospNum, patient_.IDNum);
 }
 
 void FillPostedList(StationContext& context, ui::FlexGrid& list, QLabel& message,
@@ -90,7 +90,7 @@ void frmCharge::mshflexList_DblClick() {
     cmdOption[0]->setEnabled(false);
     cmdOption[1]->setEnabled(true);
   };
-  if (!RevokePostedLine(context_, RevokeStayOf(txtPno->text(), txtId->text(), txtRoom->text()),
+  if (!RevokePostedLine(context_, RevokeStayOf(patient_.HospNum, patient_.IDNum, patient_.Room),
                         PostedLineAt(*mshflexList, mshflexList->row()), policy, this))
     return;
   ListPostedCharges();

@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 namespace charges {
 
@@ -44,6 +45,7 @@ constexpr int kEntryColumns = ColAmount + 1;
 
 frmCharge::frmCharge(StationContext& context, const WindowArgs& args, QWidget* parent)
     : QWidget(parent), context_(context) {
+  if (!args.patient) throw std::logic_error("The post-charges window needs the chart's patient.");
   setObjectName("frmCharge");
   setWindowTitle("Post Charges");
   buildWindow();
@@ -71,8 +73,8 @@ frmCharge::frmCharge(StationContext& context, const WindowArgs& args, QWidget* p
   hooks.failed = [this](const std::exception& e) { ShowUnexpectedError(ErrorDescription(e), this); };
 
   ChargeVariant variant;
-  variant.idNum = [this] { return txtId->text(); };
-  variant.room = [this] { return txtRoom->text(); };
+  variant.idNum = [this] { return patient_.IDNum; };
+  variant.room = [this] { return patient_.Room; };
   variant.isDepartmentListed = [this](const QString& dept) { return IsDepartmentListed(dept); };
   variant.isDuplicateItem = [this](const QString& code) { return IsDuplicateItem(code); };
   variant.isCompanyAccount = [this](const QString& id) { return IsCompanyAccount(id); };
@@ -209,9 +211,9 @@ void frmCharge::takeArgs(const WindowArgs& args) {
   if (loaded_) LoadFund();
 }
 
-QString frmCharge::idText() const { return txtId->text(); }
+QString frmCharge::idText() const { return patient_.IDNum; }
 
-QString frmCharge::patientText() const { return txtPatient->text(); }
+QString frmCharge::patientText() const { return patient_.PatientName; }
 
 int frmCharge::keyedLines() const {
   int keyed = 0;
@@ -237,7 +239,7 @@ void frmCharge::LoadFund() {
   cmdCDF->setEnabled(false);
   try {
     CdfFigures figures;
-    const bool hasBalance = ComputeCDF(context_, txtId->text().trimmed(), txtPno->text().trimmed(), figures);
+    const bool hasBalance = ComputeCDF(context_, patient_.IDNum.trimmed(), patient_.HospNum.trimmed(), figures);
     cdf_ = figures;
     cmdCDF->setEnabled(hasBalance);
   } catch (const std::exception& e) {
@@ -397,8 +399,7 @@ bool frmCharge::RowHasEntries(int Row) const { return ChargeRowHasEntries(*mshfl
 // A failing query answers False: the patient is then priced as a personal account.
 bool frmCharge::IsCompanyAccount(const QString& IDNum) const {
   try {
-    const QString table =
-        txtId->text().trimmed().endsWith(u'B') ? "Patient_data..tboutpatient" : "Patient_data..tbpatient";
+    const QString table = patient_.isVisit() ? "Patient_data..tboutpatient" : "Patient_data..tbpatient";
     const db::Recordset r = context_.connection().open(
         "Select isnull(HospNum,'') as HospNum, isnull(AccountNum,'') as AccountNum From " + table + " Where Idnum = ?",
         {IDNum});

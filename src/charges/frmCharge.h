@@ -40,6 +40,7 @@ class frmCharge : public QWidget, public ReopenableWindow {
   Q_PROPERTY(int KeyedLines READ keyedLines)
 
  public:
+  // args.patient is the chart's patient; without one the window cannot open.
   frmCharge(StationContext& context, const WindowArgs& args, QWidget* parent = nullptr);
   ~frmCharge() override;
 
@@ -149,7 +150,9 @@ class frmCharge : public QWidget, public ReopenableWindow {
   bool mealDoctors_ = false;
   db::Money mealAmount_;
   QString mealRemarks_;
-  // The stay the chart handed over: type, membership, account and admission type.
+  // The chart's patient as the chart handed it over: the header, the look-ups,
+  // the gates, the posting and the slips are for this stay, whatever the
+  // header boxes show and whatever the patient list picks meanwhile.
   ChartPatient patient_;
 };
 

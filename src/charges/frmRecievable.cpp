@@ -74,8 +74,8 @@ frmRecievable::frmRecievable(StationContext& context, QWidget* parent) : QWidget
   layoutEntryGrid();
   editor_ = std::make_unique<ui::EntryGridEditor>(mshflexEntry, txtEntry, lblMessage, table, hooks, this);
   ChargeVariant variant = ChargeVariant::Receivable();
-  variant.idNum = [this] { return txtId->text(); };
-  variant.room = [this] { return txtRoom->text(); };
+  variant.idNum = [this] { return header_.txtId; };
+  variant.room = [this] { return header_.txtRoom; };
   variant.isDepartmentListed = [this](const QString& dept) { return rows_->IsListedDepartment(dept); };
   variant.isDuplicateItem = [this](const QString& code) { return rows_->IsDuplicateReceivableItem(code); };
   lookup_ = std::make_unique<ChargeLookup>(context_, *editor_, std::move(variant), this);
@@ -261,10 +261,10 @@ void frmRecievable::saveLateCharges() {
   postLateCharges(*signer);
 }
 
-// The stay is the window's own: its type from the admission number, no
-// requesting doctor, the server date of each row.
+// The stay is the window's own loaded one, whatever its header boxes show: its
+// type from the admission number, no requesting doctor, the server date of each row.
 PostingHeader frmRecievable::postingHeader() const {
-  return {txtPno->text(), txtId->text(), txtRoom->text(), "DR", ChargeLookup::PatientTypeOf(txtId->text()), " ",
+  return {header_.txtPno, header_.txtId, header_.txtRoom, "DR", ChargeLookup::PatientTypeOf(header_.txtId), " ",
           QString()};
 }
 
@@ -299,7 +299,7 @@ void frmRecievable::postLateCharges(const Signature& signer) {
 
 // No check before the picker; the editor lands on the last row's department.
 void frmRecievable::viewPackages() {
-  OpenPackagePicker(context_, txtId->text(), *mshflexEntry, *mshflexPackageItems, this);
+  OpenPackagePicker(context_, header_.txtId, *mshflexEntry, *mshflexPackageItems, this);
   mshflexEntry->setRow(mshflexEntry->rows() - 1);
   mshflexEntry->setCol(ColDept);
   editor_->EnterCell();
@@ -310,13 +310,13 @@ void frmRecievable::deleteCurrentRow() { DeleteChargeGridRow(*mshflexEntry, *txt
 // ---- the posted list -----------------------------------------------------------------
 
 void frmRecievable::ListPostedCharges() {
-  FillPostedList(context_, *mshflexList, *txtMessage, cmdOption, txtPno->text(), txtId->text());
+  FillPostedList(context_, *mshflexList, *txtMessage, cmdOption, header_.txtPno, header_.txtId);
 }
 
 // The stay is the window's own, as the save's; the list is read again after a reversal.
 void frmRecievable::RevokeSelectedLine() {
   if (!mshflexList->isEnabled()) return;
-  if (!RevokePostedLine(context_, RevokeStayOf(txtPno->text(), txtId->text(), txtRoom->text()),
+  if (!RevokePostedLine(context_, RevokeStayOf(header_.txtPno, header_.txtId, header_.txtRoom),
                         PostedLineAt(*mshflexList, mshflexList->row()), ReceivableRevokePolicy(), this))
     return;
   ListPostedCharges();
@@ -338,8 +338,10 @@ void frmRecievable::ReprintSelectedSlip() {
 // The slip names the loaded stay with its membership, account and admission type.
 ChargeSlipValues frmRecievable::slipValues(const QString& slip, const QDateTime& date, const QString& userName,
                                            const QString& userCode, const QString& copy) const {
-  return SlipValuesOfWindow(*this, {header_.Membership, pick_.AccountName, header_.ADMType}, slip, date, userName,
-                            userCode, copy);
+  const ReceivableHeader& h = header_;
+  return SlipValuesOfStay({h.txtPatient, h.txtPno, h.txtAge, h.txtSex, h.txtRoom, h.txtId, h.txtDoctor2, h.Membership,
+                           pick_.AccountName, h.ADMType},
+                          slip, date, userName, userCode, copy);
 }
 
 void frmRecievable::searchPatient() {

@@ -83,6 +83,11 @@ QString dateShown(const components::OptionalDate& date, const QString& format) {
   return date && date->isValid() ? date->toString(format) : QString();
 }
 
+std::optional<QDate> dayOf(const components::OptionalDate& date) {
+  if (!date || !date->isValid()) return std::nullopt;
+  return date->date();
+}
+
 // The workstation's general date form: the date alone at midnight.
 QString generalDate(const components::OptionalDate& date) {
   if (!date || !date->isValid()) return QString();
@@ -438,12 +443,13 @@ void frmChart::openingSequence() {
 }
 
 void frmChart::LoadPatientHeader() {
-  const QString idNum = context_.CurrentIDNum;
+  const QString& idNum = keys_.IDNum;
   txtId->setText(idNum);
-  txtPno->setText(context_.CurrentHospNum);
+  txtPno->setText(keys_.HospNum);
+  admitted_.reset();
   components::PatientSearch& search = PatientSearchOf(context_);
   if (!idNum.endsWith(u'B')) {
-    context_.CurrentPatientType = "I";
+    patientType_ = "I";
     if (!search.ValidateAdmission(idNum)) return;
     components::AdmissionRecord& stay = search.Admission;
     stay.Refresh();
@@ -454,16 +460,17 @@ void frmChart::LoadPatientHeader() {
     txtAge->setText(stay.Age);
     txtRoom->setText(stay.Room.RoomID);
     txtDateAdmitted->setText(dateShown(stay.AdmissionDate, "MM/dd/yyyy hh:mm:ss AP"));
+    admitted_ = dayOf(stay.AdmissionDate);
     txtDateDischarged->setText(dateShown(stay.DischargeDate, "MM/dd/yyyy hh:mm:ss AP"));
     txtDoctor2->setText(stay.AttendingDoctor1.CompleteName);
     txtDoctor3->setText(stay.AttendingDoctor2.CompleteName);
     txtDoctor1->setText(stay.AdmittingDoctor.CompleteName);
     return;
   }
-  context_.CurrentPatientType = "O";
+  patientType_ = "O";
   components::OutPatientRecord& visit = search.PatientClass.clsOutPatient;
-  if (!visit.OpenOutPatient(txtId->text(), txtPno->text())) return;
-  if (visit.Patient.LoadPatient(txtPno->text())) {
+  if (!visit.OpenOutPatient(idNum, keys_.HospNum)) return;
+  if (visit.Patient.LoadPatient(keys_.HospNum)) {
     txtPatient->setText(fullName(visit.Patient));
     txtSex->setText(visit.Patient.Sex);
     txtDob->setText(generalDate(visit.Patient.BirthDate));
@@ -474,6 +481,7 @@ void frmChart::LoadPatientHeader() {
     txtDoctor1->setText(visit.Doctor1.CompleteName);
   }
   txtDateAdmitted->setText(dateShown(visit.AdmissionDate, "MM/dd/yyyy"));
+  admitted_ = dayOf(visit.AdmissionDate);
   txtDateDischarged->setText(dateShown(visit.DischargeDate, "MM/dd/yyyy"));
 }
 
@@ -518,9 +526,8 @@ void frmChart::LoadORRooms() {
 // Today's date and the time of day of the server clock read at opening; the hidden
 // picker may not go before the admission.
 void frmChart::setDefaultDates() {
-  const std::optional<QDateTime> admitted = db::parseDateText(txtDateAdmitted->text().left(10));
-  if (!admitted) throw std::runtime_error("The stay has no valid admission date.");
-  dtpOperation[0]->setEarliest(chart::StoredDate(admitted->date()));
+  if (!admitted_) throw std::runtime_error("The stay has no valid admission date.");
+  dtpOperation[0]->setEarliest(chart::StoredDate(*admitted_));
   const QDateTime now = context_.ServerDate;
   for (ui::DateTimePicker* date : {dtpOperation[0], dtpOp, dtpOut}) date->setValue(chart::StoredDate(now.date()));
   for (int i : {1, 2, 3, 4, 7, 8}) dtpOperation[i]->setValue(chart::StoredTime(now.time()));
@@ -529,7 +536,7 @@ void frmChart::setDefaultDates() {
 
 void frmChart::loadStoredChart() {
   const db::Recordset record =
-      chart::LoadDRChart(context_.connection(), context_.CurrentHospNum, context_.CurrentIDNum, keys_.CurrentRecordNum);
+      chart::LoadDRChart(context_.connection(), keys_.HospNum, keys_.IDNum, keys_.CurrentRecordNum);
   if (!record.eof()) LoadChartRecord(record);
 }
 
@@ -776,8 +783,8 @@ chart::SaveValues frmChart::ChartValues(const QString& signedBy) const {
   const auto time = [](const ui::DateTimePicker* picker) { return chart::StoredTime(picker->time()); };
   chart::SaveValues values;
   const QList<QPair<chart::Value, QVariant>> fields{
-      {chart::HospNum, txtPno->text()},
-      {chart::IDNum, txtId->text()},
+      {chart::HospNum, keys_.HospNum},
+      {chart::IDNum, keys_.IDNum},
       {chart::SavedAt, context_.ServerDate},
       {chart::UserID, signedBy},
       {chart::Surgeon, txtSurgeon[0]->text()},
@@ -805,7 +812,7 @@ chart::SaveValues frmChart::ChartValues(const QString& signedBy) const {
       {chart::Drains, txtEntry[5]->toPlainText()},
       {chart::PathologicalFindings, txtEntry[6]->toPlainText()},
       {chart::OperationTechniques, txtEntry[7]->toPlainText()},
-      {chart::PatientType, context_.CurrentPatientType},
+      {chart::PatientType, patientType_},
       {chart::StationCode, context_.StationCode},
       {chart::RefNum, keys_.RefNum},
       {chart::OperatingNum, keys_.CurrentRecordNum},
@@ -870,7 +877,7 @@ bool frmChart::writeChart(const QString& signedBy) {
   chart::SaveDRChart(connection, ChartValues(signedBy));
   QString number = keys_.CurrentRecordNum;
   if (number == "0")
-    number = chart::ReadBackOperatingNumber(connection, txtId->text(), signedBy, keys_.RefNum, txtPhicCode->text());
+    number = chart::ReadBackOperatingNumber(connection, keys_.IDNum, signedBy, keys_.RefNum, txtPhicCode->text());
   for (const auto& [column, value] : chartColumns())
     if (!chart::UpdateChartColumn(connection, number, column, value, this)) return false;
   transaction.commit();
@@ -899,9 +906,9 @@ void frmChart::PrintOperationChart() {
                      this);
     return;
   }
-  OpenReport(context_, ReportPath("OperationProcedure.RPT"), {txtId->text(), keys_.CurrentRecordNum});
+  OpenReport(context_, ReportPath("OperationProcedure.RPT"), {keys_.IDNum, keys_.CurrentRecordNum});
   ShowReport(context_, QString(), ReportOptions().asMedicationSheet());
-  WriteStationLog(context_, txtId->text(), "PRINT CLINICAL OPERATION", context_.CurrentUser->EmployeeCode(), "OR");
+  WriteStationLog(context_, keys_.IDNum, "PRINT CLINICAL OPERATION", context_.CurrentUser->EmployeeCode(), "OR");
 }
 
 void frmChart::cmdReset_Click() {
@@ -916,7 +923,7 @@ void frmChart::cmdReset_Click() {
     return;
   }
   chart::DeleteDRChart(context_.connection(), keys_.CurrentRecordNum);
-  WriteStationLog(context_, txtId->text(), "RESET OR CHART: " + signer->reason, signer->userId, "OR");
+  WriteStationLog(context_, keys_.IDNum, "RESET OR CHART: " + signer->reason, signer->userId, "OR");
   ui::MsgBox::show("Information successfully reset.", ui::Buttons::Ok, ui::Icon::Information, "Notification", this);
   accept();
 }

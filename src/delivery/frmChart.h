@@ -8,8 +8,10 @@
 
 #include <QDialog>
 #include <QMap>
+#include <QDate>
 #include <QString>
 #include <array>
+#include <optional>
 
 class QComboBox;
 class QGroupBox;
@@ -28,9 +30,10 @@ class DateTimePicker;
 class OptionGroup;
 }  // namespace ui
 
-// The posted operation the launcher hands over; the stay and patient are the
-// context's CurrentIDNum and CurrentHospNum.
+// What the launcher hands over: the stay and its posted operation.
 struct ChartKeys {
+  QString HospNum;
+  QString IDNum;  // the stay in which the operation was posted
   QString ProcedureID;
   QString ProcedureName;
   QString RefNum;
@@ -152,6 +155,10 @@ class frmChart : public QDialog {
 
   StationContext& context_;
   ChartKeys keys_;
+  // "I" for an admission, "O" for a visit, as the header load found the stay.
+  QString patientType_;
+  // The stay's admission day; none when the stay was not found.
+  std::optional<QDate> admitted_;
   QMap<QLineEdit*, QLabel*> doctorNames_;
   QMap<QLineEdit*, QLabel*> nurseNames_;
 };

@@ -261,13 +261,15 @@ void frmDelivery::Form_Load() {
   try {
     lblInfo[5]->setText(keys_.PatientIDNum);
     lblInfo[6]->setText(keys_.PatientHospNum);
-    for (int i : {7, 8, 9, 10, 11}) lblInfo[i]->clear();
+    for (int i : {7, 8, 10, 11}) lblInfo[i]->clear();
+    room_.clear();
+    lblInfo[9]->setText(keys_.Age);
     lblInfo[15]->setText(keys_.BirthDate);
     babies->LoadDeliveryModes(context_.connection());
     babies->SetupGrid(1);
 
     components::PatientSearch& search = PatientSearchOf(context_);
-    if (search.ValidatePatient(lblInfo[6]->text().trimmed())) {
+    if (search.ValidatePatient(keys_.PatientHospNum.trimmed())) {
       const components::PatientRecord& mother = search.PatientMaster;
       lblInfo[7]->setText(mother.LastName.trimmed() + ", " + mother.FirstName.trimmed() + " " +
                           mother.MiddleName.trimmed());
@@ -291,23 +293,23 @@ void frmDelivery::Form_Load() {
 
 bool frmDelivery::loadStay() {
   components::PatientSearch& search = PatientSearchOf(context_);
-  const QString idNum = lblInfo[5]->text().trimmed();
+  const QString idNum = keys_.PatientIDNum.trimmed();
   if (!idNum.endsWith(u'B')) {
     if (!search.ValidateAdmission(idNum)) return false;
     const components::AdmissionRecord& stay = search.Admission;
-    lblInfo[8]->setText(stay.Room.RoomID);
+    room_ = stay.Room.RoomID;
+    lblInfo[8]->setText(room_);
     lblInfo[10]->setText(db::toUsDateTimeText(stay.AdmissionDate));
     lblInfo[11]->setText(dateShown(stay.DischargeDate));
-    const QString account = stay.Account.AccountNumber.trimmed();
-    context_.CurrentAccountNumber = account.isEmpty() ? context_.CurrentHospNum.trimmed() : account;
     lblInfo[31]->setText(stay.Account.Company);
     return true;
   }
   components::OutPatientRecord& visit = search.PatientClass.clsOutPatient;
-  if (!visit.OpenOutPatient(idNum, lblInfo[6]->text().trimmed())) return false;
+  if (!visit.OpenOutPatient(idNum, keys_.PatientHospNum.trimmed())) return false;
   lblInfo[10]->setText(db::toUsDateTimeText(visit.AdmissionDate));
   lblInfo[11]->setText(dateShown(visit.DischargeDate));
-  lblInfo[8]->setText("OPD");
+  room_ = "OPD";
+  lblInfo[8]->setText(room_);
   lblInfo[31]->setText(visit.Account.Company);
   return true;
 }
@@ -328,7 +330,7 @@ void frmDelivery::loadRecord() {
       " (select Distinct LastName+', '+FirstName From PASSWORD..tbPasswordMain Where EmployeeID = Snurse1) AS SN1Name, "
       " (select Distinct LastName+', '+FirstName From PASSWORD..tbPasswordMain Where EmployeeID = Snurse2) AS SN2Name "
       " from STATION..tbDRMasterFile where IDNum = ? and DeliveryNum = ?",
-      {lblInfo[5]->text().trimmed(), keys_.CurrentRecordNum});
+      {keys_.PatientIDNum.trimmed(), keys_.CurrentRecordNum});
   if (record.eof()) return;
   dtpDel[0]->setValue(record.field("DateofDelivery").toDateTime());
   dtpDel[1]->setValue(record.field("DateofDelivery").toDateTime());
@@ -449,10 +451,10 @@ db::Params frmDelivery::SaveValues(const QString& signedBy) const {
   const bool cesarean = modeGroup->selected() == 0;
   const QString marker = cesarean ? QStringLiteral("0") : QString();
   const int fetus = fetusGroup->selected();
-  return {lblInfo[6]->text(),
-          lblInfo[5]->text(),
-          lblInfo[9]->text(),
-          lblInfo[8]->text(),
+  return {keys_.PatientHospNum,
+          keys_.PatientIDNum,
+          keys_.Age,
+          room_,
           joined(dtpDel[0], dtpDel[1]),
           txtTrans->text(),
           QString(),
@@ -517,10 +519,10 @@ void frmDelivery::saveInOneTransaction(const QString& user) {
   const db::Recordset saved = connection.open(
       "SELECT MAX(DeliveryNum) AS DeliveryNum FROM STATION..tbDRMasterFile "
       "WHERE IDNum = ? AND RefNum = ? AND ProcedureID = ?",
-      {lblInfo[5]->text(), keys_.RefNum, keys_.ProcedureID});
+      {keys_.PatientIDNum, keys_.RefNum, keys_.ProcedureID});
   const qint32 number = saved.eof() ? 0 : qint32(saved.field("DeliveryNum").value().toLongLong());
-  babies->SaveBabies(connection, lblInfo[5]->text(), keys_.RefNum, number, user);
-  WriteStationLog(context_, lblInfo[5]->text(), "UPDATE BABY INFO:" + keys_.RefNum + ":" + QString::number(number),
+  babies->SaveBabies(connection, keys_.PatientIDNum, keys_.RefNum, number, user);
+  WriteStationLog(context_, keys_.PatientIDNum, "UPDATE BABY INFO:" + keys_.RefNum + ":" + QString::number(number),
                   user, "DR");
   transaction.commit();
 }

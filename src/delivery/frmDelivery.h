@@ -33,6 +33,7 @@ struct DeliveryKeys {
   QString RefNum;            // the posted charge
   QString BirthDate;         // the mother's, as the launcher shows it
   QString CurrentRecordNum;  // the delivery number of the stored record; "0" when none
+  QString Age;               // the mother's completed years, as the launcher found them
 };
 
 class frmDelivery : public QDialog {
@@ -101,6 +102,8 @@ class frmDelivery : public QDialog {
 
   StationContext& context_;
   DeliveryKeys keys_;
+  // The stay's room as its load found it ("OPD" for a visit).
+  QString room_;
   qint32 deliveryNumber_ = 0;
   QMap<QLineEdit*, QLabel*> doctorNames_;
   QMap<QLineEdit*, QLabel*> nurseNames_;

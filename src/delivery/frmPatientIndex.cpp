@@ -47,13 +47,7 @@ QLineEdit* patientBox(QWidget* parent, const QString& name) {
 }  // namespace
 
 frmPatientIndex::frmPatientIndex(StationContext& context, int mode, QWidget* parent)
-    : QDialog(parent),
-      context_(context),
-      mode_(mode),
-      openingHospNum_(context.CurrentHospNum),
-      openingIDNum_(context.CurrentIDNum),
-      openingPatientType_(context.CurrentPatientType),
-      openingAccountNumber_(context.CurrentAccountNumber) {
+    : QDialog(parent), context_(context), mode_(mode) {
   setObjectName("frmPatientIndex");
   setModal(true);
   buildWindow();
@@ -170,22 +164,24 @@ bool frmPatientIndex::txtHospNum_Validate() {
 
 void frmPatientIndex::fillPatient() {
   const components::PatientRecord& patient = PatientSearchOf(context_).PatientMaster;
-  txtHospNum->setText(patient.HospitalNumber);
+  const QString birthDate = patient.BirthDate ? patient.BirthDate->toString("MM/dd/yyyy") : QString();
+  // Completed years at the server's date, as the delivery record stores it.
+  found_ = {patient.HospitalNumber, birthDate, patient.BirthDate ? patient.Age : QString()};
+  txtHospNum->setText(found_.HospNum);
   QString name = patient.LastName.trimmed() + ", " + patient.FirstName.trimmed();
   if (!patient.MiddleName.isEmpty()) name += ", " + patient.MiddleName;
   txtPatientName->setText(name);
   txtAddress[0]->setText(patient.Address.HouseStreet);
   txtAddress[1]->setText(patient.Address.Barangay);
   txtAddress[2]->setText(patient.Address.Town + ", " + patient.Address.Province);
-  txtBirthDate->setText(patient.BirthDate ? patient.BirthDate->toString("MM/dd/yyyy") : QString());
-  // Completed years at the server's date, as the delivery record stores it.
-  txtAge->setText(patient.BirthDate ? patient.Age : QString());
+  txtBirthDate->setText(found_.BirthDate);
+  txtAge->setText(found_.Age);
   txtBloodType->setText(patient.BloodType);
   txtSex->setText(patient.Sex == "M" ? "M" : "F");
 }
 
 void frmPatientIndex::listPostedProcedures() {
-  db::Params arguments{txtHospNum->text(), "DR"};
+  db::Params arguments{found_.HospNum, "DR"};
   if (context_.Parameters.EnableChartEntry()) arguments << QString::number(mode_);
   const db::Recordset posted = context_.connection().call("Station..sp_Get_Patient_PostedProcedure", arguments);
   grdAdmissionList->setCols(std::max(int(kColWidths.size()), posted.fieldCount()));
@@ -204,8 +200,6 @@ void frmPatientIndex::grdAdmissionList_DblClick() {
   if (!grdAdmissionList->isEnabled()) return;
   const int row = grdAdmissionList->row();
   if (row < grdAdmissionList->fixedRows() || row >= grdAdmissionList->rows()) return;
-  context_.CurrentHospNum.clear();
-  context_.CurrentIDNum.clear();
   if (mode_ == 0)
     openDeliveryRecord(row);
   else
@@ -217,24 +211,24 @@ void frmPatientIndex::openDeliveryRecord(int row) {
   const auto cell = [&](int col) { return grdAdmissionList->textMatrix(row, col); };
   frmDelivery record(context_,
                      {.PatientIDNum = cell(ColIDNum),
-                      .PatientHospNum = txtHospNum->text(),
+                      .PatientHospNum = found_.HospNum,
                       .ProcedureID = cell(ColProcedureID),
                       .RefNum = cell(ColRefNum),
-                      .BirthDate = txtBirthDate->text(),
-                      .CurrentRecordNum = cell(ColRecordNum)},
+                      .BirthDate = found_.BirthDate,
+                      .CurrentRecordNum = cell(ColRecordNum),
+                      .Age = found_.Age},
                      this);
   record.Form_Load();
-  record.lblInfoAt(9)->setText(txtAge->text());
   ui::ModalRunner::exec(record);
 }
 
 void frmPatientIndex::openOperationChart(int row) {
   const auto cell = [&](int col) { return grdAdmissionList->textMatrix(row, col); };
-  context_.CurrentIDNum = cell(ColIDNum);
-  context_.CurrentHospNum = txtHospNum->text();
   // Every opening builds a fresh window, so nothing of an earlier procedure stays.
   frmChart chart(context_,
-                 {.ProcedureID = cell(ColProcedureID),
+                 {.HospNum = found_.HospNum,
+                  .IDNum = cell(ColIDNum),
+                  .ProcedureID = cell(ColProcedureID),
                   .ProcedureName = cell(ColProcedureName),
                   .RefNum = cell(ColRefNum),
                   .CurrentRecordNum = cell(ColRecordNum)},
@@ -278,13 +272,10 @@ void frmPatientIndex::done(int result) {
 void frmPatientIndex::Form_Unload() {
   if (unloaded_) return;
   unloaded_ = true;
-  context_.CurrentHospNum = openingHospNum_;
-  context_.CurrentIDNum = openingIDNum_;
-  context_.CurrentPatientType = openingPatientType_;
-  context_.CurrentAccountNumber = openingAccountNumber_;
   RunGuarded(this, [this] {
-    const QString hospNum = context_.CurrentHospNum.trimmed();
-    const QString idNum = context_.CurrentIDNum.trimmed();
+    const PickedPatient picked = context_.pickedPatient();
+    const QString hospNum = picked.HospNum.trimmed();
+    const QString idNum = picked.IDNum.trimmed();
     if (hospNum.isEmpty() || idNum.isEmpty()) return;
     components::PatientSearch& search = PatientSearchOf(context_);
     bool found = false;

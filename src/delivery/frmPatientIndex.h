@@ -1,7 +1,8 @@
 #pragma once
 // The posted-procedure launcher: a patient's posted delivery-room procedures, from
 // which the nurse opens a procedure's delivery record (mode 0) or its operation
-// chart (any other mode). Closing it gives the picked patient back to the station.
+// chart (any other mode), each handed the stay of its row. Closing it brings the
+// patient-search component back to the patient list's pick.
 #include <QDialog>
 #include <QString>
 #include <array>
@@ -59,15 +60,19 @@ class frmPatientIndex : public QDialog {
   void listPostedProcedures();
   void openDeliveryRecord(int row);
   void openOperationChart(int row);
-  // The station's patient as it was when the launcher opened, and the patient
-  // search brought back to it.
+  // The patient search brought back to the patient list's pick, which the
+  // launcher's own search moved away from.
   void Form_Unload();
+
+  // The patient the last search found, as the record windows are handed her.
+  struct FoundPatient {
+    QString HospNum;
+    QString BirthDate;
+    QString Age;
+  };
 
   StationContext& context_;
   int mode_;
-  QString openingHospNum_;
-  QString openingIDNum_;
-  QString openingPatientType_;
-  QString openingAccountNumber_;
+  FoundPatient found_;
   bool unloaded_ = false;
 };

@@ -107,7 +107,7 @@ void RequestTab::sendOrders() {
   if (!signer) return;
   cmdSave->setEnabled(false);
   // Closed without a doctor, the send goes on with none.
-  const RequestingDoctor doctor = frmRequestingDoctor::Ask(context_, page_);
+  const RequestingDoctor doctor = frmRequestingDoctor::Ask(context_, chart_.patient().AttendingDoctor1Code, page_);
   if (!SaveAndSendOrders({*signer, doctor, std::nullopt})) return;
   // Sent: whatever the reload meets, the list is set up afresh so nothing goes twice.
   RunGuarded(page_, [this] { Get_CanPenProc(); });
@@ -191,8 +191,8 @@ void RequestTab::sendOrderRow(int row, bool& laboratory, const OrderSender& send
                                                         stat,
                                                         "0",
                                                         cell(orders, row, kSpecimen),
-                                                        context_.CurrentTransplantID.trimmed(),
-                                                        context_.CurrentDialysisID.trimmed(),
+                                                        patient.Status.TransplantID.trimmed(),
+                                                        patient.Status.DialysisID.trimmed(),
                                                         cell(orders, row, kAMPickup).toInt(),
                                                         sender.doctor.name,
                                                         portable.isEmpty() ? 0 : portable.toInt(),
@@ -245,14 +245,6 @@ void RequestTab::chargeLaboratory(const QString& user) {
 
 void RequestTab::FillStatLabRequestForm(const OrderSender& sender) {
   StationContext& c = context_;
-  const QString transplant = c.CurrentTransplantID.trimmed();
-  if (transplant == "0") c.CurrentTransplantText = "Non_Transplant";
-  if (transplant == "1") c.CurrentTransplantText = "Transplant";
-  const QString dialysis = c.CurrentDialysisID.trimmed();
-  if (dialysis == "0") c.CurrentDialysisText = "None";
-  if (dialysis == "1") c.CurrentDialysisText = "Pre-Dialysis";
-  if (dialysis == "2") c.CurrentDialysisText = "Post-Dialysis";
-
   db::Connection& connection = c.connection();
   const ChartPatient& patient = chart_.patient();
   const QString& user = sender.signer.userId;
@@ -301,8 +293,8 @@ void RequestTab::PrintStatLabRequestForm(const QString& Stat, const QString& Sec
                               LastReferenceNum,
                               QString(),
                               Stat.trimmed() == "Y" ? "STAT" : "ROUTINE",
-                              context_.CurrentTransplantText,
-                              context_.CurrentDialysisText,
+                              patient.Status.transplantText(),
+                              patient.Status.dialysisText(),
                               sender.doctor.name,
                               inPatient ? "In-Patient" : "Out-Patient",
                               sender.signer.userId,

@@ -207,10 +207,6 @@ QStringList RequestTab::loadedPickers() const {
 // ---- set-up
 
 void RequestTab::Form_Initialize() {
-  runStep("request values", [this] {
-    context_.CurrentTransplantID = "0";
-    context_.CurrentDialysisID = "0";
-  });
   runStep("order list", [this] { layOutOrders(); });
   runStep("profile grid", [this] { layOutProfiles(); });
   runStep("exam lists", [this] { emptyLists(); });
@@ -342,7 +338,7 @@ bool RequestTab::refusedByChecks(const ListKind& kind) {
 
 // Shows the remarks dialog for the exam; nothing when it was left with Esc.
 std::optional<ExamRemarks> RequestTab::askRemarks(const QString& DeptID, const QString& LabExamID) {
-  return frmRemarks::Ask(context_, chart_.patient().IDNum, *page_->window(), page_, DeptID, LabExamID);
+  return frmRemarks::Ask(context_, chart_.patient(), *page_->window(), page_, DeptID, LabExamID);
 }
 
 void RequestTab::priceExam(const QString& DeptCode, const QString& ExamCode) {
@@ -370,10 +366,11 @@ void RequestTab::applyInternationalRate() {
 }
 
 void RequestTab::writeOrderRow(const ListKind& kind, int lineIndex, const ExamRemarks& remarks) {
+  const TransplantDialysis& status = chart_.patient().Status;
   appendOrderRow({CurrentExamDept, CurrentExamCode, LineDescription(CurrentExamLine), "1", ExamAmount,
                   kind.laboratory ? LineSection(CurrentExamLine) : QString(), remarks.statFlag, remarks.remarks,
-                  kind.listName, CurrentExamLine, QString::number(lineIndex), remarks.specimenCode,
-                  context_.CurrentTransplantID, context_.CurrentDialysisID, remarks.amPickUp ? "1" : "0",
+                  kind.listName, CurrentExamLine, QString::number(lineIndex), remarks.specimenCode, status.TransplantID,
+                  status.DialysisID, remarks.amPickUp ? "1" : "0",
                   kind.laboratory           ? QString()
                   : remarks.portableMachine ? "1"
                                             : "0",

@@ -53,10 +53,11 @@ void RequestTab::pickerList_Click(frmExamPicker& picker) {
   if (!remarks) return;
   const bool priced = design.rateFLookup != nullptr;
   if (priced) pricePickerExam(design, line);
+  const TransplantDialysis& status = chart_.patient().Status;
   appendOrderRow({LineDepartment(line), pickerExamCode(line), LineDescription(line), "1",
                   priced ? ExamAmount : QString(), QString(), priced ? remarks->statFlag : QString(), remarks->remarks,
-                  design.list, line, QString::number(index), remarks->specimenCode, context_.CurrentTransplantID,
-                  context_.CurrentDialysisID, remarks->amPickUp ? "1" : "0", QString(), remarks->reason});
+                  design.list, line, QString::number(index), remarks->specimenCode, status.TransplantID,
+                  status.DialysisID, remarks->amPickUp ? "1" : "0", QString(), remarks->reason});
 }
 
 void RequestTab::pricePickerExam(const PickerDesign& design, const QString& line) {

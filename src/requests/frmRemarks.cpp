@@ -44,10 +44,11 @@ QPlainTextEdit* textBox(QWidget* parent, const char* name) {
 
 }  // namespace
 
-frmRemarks::frmRemarks(StationContext& context, const QString& IDNum, QWidget& chart, QWidget* parent)
+frmRemarks::frmRemarks(StationContext& context, const ChartPatient& patient, QWidget& chart, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       context_(context),
-      idNum_(IDNum),
+      idNum_(patient.IDNum),
+      status_(patient.Status),
       chart_(chart) {
   setObjectName("frmRemarks");
   setWindowTitle("Remarks Entry");
@@ -148,9 +149,9 @@ frmRemarks::frmRemarks(StationContext& context, const QString& IDNum, QWidget& c
   connectGuarded(mshflexSpecimen, &ui::FlexGrid::click, this, [this] { mshflexSpecimen_Click(); });
 }
 
-std::optional<ExamRemarks> frmRemarks::Ask(StationContext& context, const QString& IDNum, QWidget& chart,
+std::optional<ExamRemarks> frmRemarks::Ask(StationContext& context, const ChartPatient& patient, QWidget& chart,
                                            QWidget* parent, const QString& DeptID, const QString& LabExamID) {
-  frmRemarks remarks(context, IDNum, chart, parent);
+  frmRemarks remarks(context, patient, chart, parent);
   remarks.DeptID = DeptID;
   remarks.ExamID = LabExamID;
   remarks.Form_Load();
@@ -168,8 +169,8 @@ void frmRemarks::Form_Load() {
   specimenCode_ = "0";
   multipleSpecimens_ = false;
   resetSpecimenGrid();
-  cboDialysis->setEditText(context_.CurrentDialysisText);
-  cboTransplant->setEditText(context_.CurrentTransplantText);
+  cboDialysis->setEditText(status_.dialysisText());
+  cboTransplant->setEditText(status_.transplantText());
   if (DeptID == "LB") {
     lblLBExamID->setText(ExamID);
     const LabExamSpecimen found = GetLabExamSpecimen(context_, ExamID.trimmed());
@@ -278,16 +279,16 @@ bool frmRemarks::reasonMissing() const {
 void frmRemarks::takeStatusCodes() {
   const QString transplant = cboTransplant->currentText().trimmed();
   if (transplant == "Non-Transplant")
-    context_.CurrentTransplantID = "0";
+    status_.TransplantID = "0";
   else if (transplant == "Transplant")
-    context_.CurrentTransplantID = "1";
+    status_.TransplantID = "1";
   const QString dialysis = cboDialysis->currentText().trimmed();
   if (dialysis == "None")
-    context_.CurrentDialysisID = "0";
+    status_.DialysisID = "0";
   else if (dialysis == "Pre-Dialysis")
-    context_.CurrentDialysisID = "1";
+    status_.DialysisID = "1";
   else if (dialysis == "Post-Dialysis")
-    context_.CurrentDialysisID = "2";
+    status_.DialysisID = "2";
 }
 
 void frmRemarks::Command1_Click() {
@@ -308,7 +309,7 @@ void frmRemarks::Command1_Click() {
                        chkAMPickUp->isChecked(),
                        chkPortable->isChecked()};
   takeStatusCodes();
-  SaveTransplantDialysisInfo(context_, idNum_, context_.CurrentTransplantID, context_.CurrentDialysisID);
+  SaveTransplantDialysisInfo(context_, idNum_, status_);
   LoadPatientBanner(context_, chart_, idNum_);
   result_ = accepted;
   ExamID.clear();

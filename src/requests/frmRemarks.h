@@ -3,6 +3,8 @@
 // list. It collects Routine or Stat, remarks, the reason of procedure, and for a
 // laboratory exam the specimen and the morning pick-up, for an ultrasound or
 // X-ray exam the portable machine. Enter hands them back; Esc abandons the exam.
+#include "ChartPatient.h"
+
 #include <QDialog>
 #include <QString>
 #include <array>
@@ -37,15 +39,16 @@ class frmRemarks : public QDialog {
   Q_OBJECT
 
  public:
-  // IDNum is the chart's stay; chart is the chart window whose caption the
+  // patient is the chart's: its stay and its transplant and dialysis status,
+  // which the accept saves again; chart is the chart window whose caption the
   // banner reload marks.
-  frmRemarks(StationContext& context, const QString& IDNum, QWidget& chart, QWidget* parent = nullptr);
+  frmRemarks(StationContext& context, const ChartPatient& patient, QWidget& chart, QWidget* parent = nullptr);
 
   // Prepares and shows the dialog for an exam of DeptID; LabExamID names a
   // laboratory exam, whose specimen is then asked, and is empty for any
   // other. The remarks when the exam was accepted; nothing when abandoned.
-  static std::optional<ExamRemarks> Ask(StationContext& context, const QString& IDNum, QWidget& chart, QWidget* parent,
-                                        const QString& DeptID, const QString& LabExamID);
+  static std::optional<ExamRemarks> Ask(StationContext& context, const ChartPatient& patient, QWidget& chart,
+                                        QWidget* parent, const QString& DeptID, const QString& LabExamID);
 
   // Set by the caller before Form_Load; accept empties both, Esc empties DeptID.
   QString DeptID;
@@ -96,7 +99,9 @@ class frmRemarks : public QDialog {
   void applyStatOption();
 
   StationContext& context_;
-  QString idNum_;
+  const QString idNum_;
+  // The chart patient's status as the hidden boxes give it back.
+  TransplantDialysis status_;
   QWidget& chart_;
   // The chosen specimen ("0" none, "" not yet chosen) and whether the exam offers several.
   QString specimenCode_ = QStringLiteral("0");

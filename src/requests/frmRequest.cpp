@@ -383,7 +383,7 @@ bool frmRequest::askRemarks(int row, const QString& dept) {
   const bool laboratory = dept == "LB";
   const bool namedDept = laboratory || dept == "XR" || dept == "US" || dept == "MI" || dept == "MR";
   const std::optional<ExamRemarks> remarks =
-      frmRemarks::Ask(context_, patient_.IDNum, *chart_, this, namedDept ? dept : QString(),
+      frmRemarks::Ask(context_, patient_, *chart_, this, namedDept ? dept : QString(),
                       laboratory ? grid.textMatrix(row, kCodeCol).trimmed() : QString());
   if (!remarks) {
     clearCells(row, 1, 11);
@@ -392,8 +392,8 @@ bool frmRequest::askRemarks(int row, const QString& dept) {
   const QStringList cells{remarks->statFlag,
                           oneLine(remarks->remarks),
                           remarks->specimenCode,
-                          context_.CurrentTransplantID,
-                          context_.CurrentDialysisID,
+                          patient_.Status.TransplantID,
+                          patient_.Status.DialysisID,
                           remarks->amPickUp ? "1" : "0",
                           remarks->portableMachine ? "1" : "0",
                           remarks->reason};

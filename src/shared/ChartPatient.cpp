@@ -120,6 +120,21 @@ void loadMembership(StationContext& context, ChartPatient& patient) {
 
 }  // namespace
 
+QString TransplantDialysis::transplantText() const {
+  const QString code = TransplantID.trimmed();
+  if (code == "0") return QStringLiteral("Non_Transplant");
+  if (code == "1") return QStringLiteral("Transplant");
+  return QString();
+}
+
+QString TransplantDialysis::dialysisText() const {
+  const QString code = DialysisID.trimmed();
+  if (code == "0") return QStringLiteral("None");
+  if (code == "1") return QStringLiteral("Pre-Dialysis");
+  if (code == "2") return QStringLiteral("Post-Dialysis");
+  return QString();
+}
+
 ChartPatient LoadChartPatient(StationContext& context, const QString& HospNum, const QString& IDNum, QWidget* parent) {
   ChartPatient patient;
   patient.HospNum = HospNum;
@@ -145,23 +160,6 @@ QString GetPatientDiet(StationContext& context, const QString& IDNum) {
       "BUILD_FILE..tbCoDiet AS tbCoDiet ON tbpatient2.DietID = tbCoDiet.DietID where tbpatient2.Idnum = ?",
       {IDNum});
   return diet.eof() ? QString() : diet.text("Diet");
-}
-
-void PublishChartPatient(StationContext& context, const ChartPatient& patient) {
-  context.PhilhealthLabelText = patient.PhilhealthText;
-  context.CurrentMembership = patient.Membership;
-  context.CurrentADMType = patient.ADMType;
-  if (!patient.Found) return;
-  context.CurrentAdmissionDate = patient.AdmissionDate;
-  context.CurrentDischargeDate = patient.DischargeDate;
-  context.CurrentRoomClassID = patient.RateClass;
-  context.CurrentRoomRate = patient.RoomRate;
-  // A visit whose patient record is missing names no doctor.
-  if (!patient.PatientName.isEmpty()) context.AttendingDoctor1Code = patient.AttendingDoctor1Code;
-  if (patient.isVisit())
-    context.CurrentRoomID = patient.RoomID;
-  else
-    context.CurrentPatientAddress = patient.Address;
 }
 
 QVariantMap ChartHeaderValues(const ChartPatient& patient) {

@@ -10,6 +10,18 @@ namespace components {
 class PatientSearch;
 }
 
+// The stay's transplant ("0"/"1") and dialysis ("0"/"1"/"2") status, as the
+// examination requests carry it; "0" and "0" for a stay without its extension row.
+struct TransplantDialysis {
+  QString TransplantID = QStringLiteral("0");
+  QString DialysisID = QStringLiteral("0");
+
+  // "Non_Transplant" or "Transplant"; "" for any other code.
+  QString transplantText() const;
+  // "None", "Pre-Dialysis" or "Post-Dialysis"; "" for any other code.
+  QString dialysisText() const;
+};
+
 // The chart's patient: read once when the chart loads, then handed to the
 // chart's pages and to every window the chart opens. The chart's header boxes
 // show it; nothing reads the patient back from them.
@@ -64,9 +76,8 @@ struct ChartPatient {
   QString ChiefComplaint;
   QString Diet;
 
-  // Transplant ("0"/"1") and dialysis ("0"/"1"/"2") status of the stay.
-  QString TransplantID;
-  QString DialysisID;
+  // Read with the chart's banner.
+  TransplantDialysis Status;
 
   bool isVisit() const { return IDNum.trimmed().endsWith('B'); }
 };
@@ -83,9 +94,6 @@ std::unique_ptr<components::PatientSearch> MakePatientReader(StationContext& con
 
 // The diet of the stay; "" when none.
 QString GetPatientDiet(StationContext& context, const QString& IDNum);
-
-// Writes the chart patient into the shared values the other windows read.
-void PublishChartPatient(StationContext& context, const ChartPatient& patient);
 
 // The header values a window opened from the chart receives, under the names
 // of the chart's header boxes (txtPatient, txtId, txtPno, ...).

@@ -1,5 +1,6 @@
 #include "ExamRequestChecks.h"
 
+#include "ChartPatient.h"
 #include "CommonServices.h"
 #include "UserSession.h"
 #include "db/Connection.h"
@@ -73,10 +74,9 @@ std::optional<StatOption> GetStatOption(UserSession& session, const QString& Lab
   return StatOption{r.field("DayofWeek").toInt() == 7 || r.text("AFter5") == "T", true, true};
 }
 
-void SaveTransplantDialysisInfo(UserSession& session, const QString& IDNum, const QString& transplantID,
-                                const QString& dialysisID) {
+void SaveTransplantDialysisInfo(UserSession& session, const QString& IDNum, const TransplantDialysis& status) {
   session.connection().call("STATION..sp_Nurse_Update_OtherInfo",
-                            {IDNum, transplantID, dialysisID, QStringLiteral("I")});
+                            {IDNum, status.TransplantID, status.DialysisID, QStringLiteral("I")});
 }
 
 bool CheckRequestLocked(UserSession& session, const QString& RequestKey) {

@@ -2,6 +2,7 @@
 #include <QString>
 #include <optional>
 
+struct TransplantDialysis;
 struct UserSession;
 
 // The checks a window asks before it puts an exam (or a pharmacy, supply or
@@ -39,9 +40,8 @@ struct StatOption {
 };
 std::optional<StatOption> GetStatOption(UserSession& session, const QString& LabExamID);
 
-// Saves the transplant ("0"/"1") and dialysis ("0"/"1"/"2") codes of the admission.
-void SaveTransplantDialysisInfo(UserSession& session, const QString& IDNum, const QString& transplantID,
-                                const QString& dialysisID);
+// Saves the stay's transplant and dialysis status.
+void SaveTransplantDialysisInfo(UserSession& session, const QString& IDNum, const TransplantDialysis& status);
 
 // True, after saying why, when the request may not be cancelled here: it was
 // made by another station, or it is already revoked or processed.

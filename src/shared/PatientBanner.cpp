@@ -8,7 +8,8 @@
 
 #include <QWidget>
 
-void LoadPatientBanner(StationContext& context, QWidget& chart, const QString& IdNum, const QString& BaseCaption) {
+TransplantDialysis LoadPatientBanner(StationContext& context, QWidget& chart, const QString& IdNum,
+                                     const QString& BaseCaption) {
   const db::Recordset r = context.connection().open(
       "select isnull(A.transplantID,'0') as transplantID,isnull(A.dialysisID,'0') as dialysisID, "
       " isnull(B.Description,'') As Package, IsNull(A.VIP,0) As VIP  "
@@ -16,9 +17,8 @@ void LoadPatientBanner(StationContext& context, QWidget& chart, const QString& I
       " LEFT OUTER JOIN build_file..tbExecPackageCode B On A.PackageId = B.PackageID "
       " Where A.idnum = ?",
       {IdNum});
-  if (r.eof()) return;
-  context.CurrentTransplantID = r.text("transplantID");
-  context.CurrentDialysisID = r.text("dialysisID");
+  if (r.eof()) return {};
+  const TransplantDialysis status{r.text("transplantID"), r.text("dialysisID")};
 
   QString caption = BaseCaption;
   const QString executivePackage = r.text("Package").trimmed();
@@ -30,19 +30,7 @@ void LoadPatientBanner(StationContext& context, QWidget& chart, const QString& I
   caption = caption.trimmed();
   if (!admissionPackage.trimmed().isEmpty()) caption += "Executive Package Type : " + admissionPackage;
   chart.setWindowTitle(caption);
-
-  const QString transplant = context.CurrentTransplantID.trimmed();
-  if (transplant == "0")
-    context.CurrentTransplantText = "Non_Transplant";
-  else if (transplant == "1")
-    context.CurrentTransplantText = "Transplant";
-  const QString dialysis = context.CurrentDialysisID.trimmed();
-  if (dialysis == "0")
-    context.CurrentDialysisText = "None";
-  else if (dialysis == "1")
-    context.CurrentDialysisText = "Pre-Dialysis";
-  else if (dialysis == "2")
-    context.CurrentDialysisText = "Post-Dialysis";
+  return status;
 }
 
 QString GetAdmissionPackage(StationContext& context, const QString& IDNum, const QString& PatientType) {

@@ -1,16 +1,18 @@
 #pragma once
+#include "ChartPatient.h"
+
 #include <QString>
 
 class QWidget;
 struct StationContext;
 
 // Marks the chart's caption with the executive package, VIP, senior-citizen
-// and admission-package status of the stay IdNum, and sets the transplant and
-// dialysis values of the context. The caption is composed from BaseCaption each
+// and admission-package status of the stay IdNum, and answers the stay's
+// transplant and dialysis status. The caption is composed from BaseCaption each
 // time, so a reload never repeats a mark. A stay without an extension row
-// changes nothing. Database failures reach the caller.
-void LoadPatientBanner(StationContext& context, QWidget& chart, const QString& IdNum,
-                       const QString& BaseCaption = QStringLiteral("Clinical Procedures"));
+// leaves the caption and answers "0" and "0". Database failures reach the caller.
+TransplantDialysis LoadPatientBanner(StationContext& context, QWidget& chart, const QString& IdNum,
+                                     const QString& BaseCaption = QStringLiteral("Clinical Procedures"));
 
 // The admission package tagged to the stay (PatientType "I") or visit; "" when none.
 QString GetAdmissionPackage(StationContext& context, const QString& IDNum, const QString& PatientType);

@@ -1,25 +1,30 @@
 #pragma once
 #include <QString>
 
-// The patient picked in the patient list and the chart patient's shared values.
+// The patient list's pick: the numbers of the patient whose row was entered last.
+struct PickedPatient {
+  QString HospNum;
+  QString IDNum;
+};
+
+// The patient picked in the patient list, as the list publishes it for the
+// windows the main menu opens on that patient. The chart's patient never comes
+// from here: the chart hands its windows a ChartPatient, which stays the chart's
+// while the list moves on.
 struct PatientContext {
-  // ---- patient context
+  // The one read of the list's pick outside the list: what a main-menu window
+  // opened on the picked patient acts on.
+  PickedPatient pickedPatient() const { return {CurrentHospNum, CurrentIDNum}; }
+
+  // ---- what the patient list publishes
   // Hospital number of the patient last picked in the patient list; empty until a pick.
   QString CurrentHospNum;
   // Admission (or visit, ending in "B") number of that patient; empty until a pick.
   QString CurrentIDNum;
   // "LAST, FIRST MIDDLE" of that patient.
   QString CurrentPatientName;
-  // Code of the chart patient's first attending doctor (frmRequestingDoctor proposes it).
-  QString AttendingDoctor1Code;
   // "I" for an in-patient; anything else is an out-patient visit.
   QString CurrentPatientType;
-  // Transplant ("0"/"1") and dialysis ("0"/"1"/"2") status of the chart patient
-  // and their texts, set by LoadPatientBanner.
-  QString CurrentTransplantID;
-  QString CurrentDialysisID;
-  QString CurrentTransplantText;
-  QString CurrentDialysisText;
   // Rate class letter of that patient: the room's class, "A" for out-patients.
   QString CurrentRoomClassID;
   // Room of the in-patient; "OPD" for out-patients.
@@ -33,13 +38,6 @@ struct PatientContext {
   QString CurrentAccountNumber;
   // "PERSONAL" when the account is the patient's own, else the company.
   QString CurrentAccountName;
-  // Complete address of the chart patient (in-patients).
-  QString CurrentPatientAddress;
-  // Membership and admission type of the chart patient's stay; emptied at each chart load.
-  QString CurrentMembership;
-  QString CurrentADMType;
-  // What the chart's PhilHealth label was built from.
-  QString PhilhealthLabelText;
   // True while the patient list shows in-patients, and while no list is open.
   bool PatientListInPatients = true;
   // Patient-list rows last entered or picked, and the one whose numbers open the chart.

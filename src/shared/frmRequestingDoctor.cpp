@@ -30,14 +30,15 @@ components::CodeSearch& codeSearch(StationContext& context) {
 
 }  // namespace
 
-RequestingDoctor frmRequestingDoctor::Ask(StationContext& context, QWidget* parent) {
-  frmRequestingDoctor dialog(context, parent);
+RequestingDoctor frmRequestingDoctor::Ask(StationContext& context, const QString& attendingDoctorCode,
+                                          QWidget* parent) {
+  frmRequestingDoctor dialog(context, attendingDoctorCode, parent);
   ui::ModalRunner::exec(dialog);
   return dialog.doctor();
 }
 
-frmRequestingDoctor::frmRequestingDoctor(StationContext& context, QWidget* parent)
-    : QDialog(parent), context_(context) {
+frmRequestingDoctor::frmRequestingDoctor(StationContext& context, const QString& attendingDoctorCode, QWidget* parent)
+    : QDialog(parent), context_(context), attendingDoctorCode_(attendingDoctorCode) {
   setObjectName("frmRequestingDoctor");
   setWindowTitle("Enter Requesting Doctor");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -85,7 +86,7 @@ frmRequestingDoctor::frmRequestingDoctor(StationContext& context, QWidget* paren
 void frmRequestingDoctor::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   cmdOption->setFocus();
-  codeBox()->setText(context_.AttendingDoctor1Code);
+  codeBox()->setText(attendingDoctorCode_);
   nameBox()->clear();
   nameBox()->setEnabled(false);
   checkedCode_.clear();

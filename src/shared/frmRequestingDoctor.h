@@ -15,17 +15,18 @@ struct RequestingDoctor {
   QString name;
 };
 
-// Asks who requests the items being saved. Opens with the patient's attending
-// doctor; a doctor without a code is entered as "0" with a typed name. OK
-// hands the doctor back; closed any other way the dialog gives none.
+// Asks who requests the items being saved. Opens with the code of the patient's
+// attending doctor the opener hands over; a doctor without a code is entered as
+// "0" with a typed name. OK hands the doctor back; closed any other way the
+// dialog gives none.
 class frmRequestingDoctor : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmRequestingDoctor(StationContext& context, QWidget* parent = nullptr);
+  frmRequestingDoctor(StationContext& context, const QString& attendingDoctorCode, QWidget* parent = nullptr);
 
   // Shows the dialog; the doctor confirmed with OK, empty otherwise.
-  static RequestingDoctor Ask(StationContext& context, QWidget* parent);
+  static RequestingDoctor Ask(StationContext& context, const QString& attendingDoctorCode, QWidget* parent);
 
   // The doctor confirmed at the last showing; empty until OK.
   const RequestingDoctor& doctor() const { return doctor_; }
@@ -54,6 +55,7 @@ class frmRequestingDoctor : public QDialog {
   void leaving(QLineEdit* box);
 
   StationContext& context_;
+  const QString attendingDoctorCode_;
   RequestingDoctor doctor_;
   bool validating_ = false;
   // The code box text the last successful check accepted, and the last one

@@ -211,9 +211,9 @@ void frmUserLogs::PrintUserLog(const QString& code) { printLog(code, *dtpStartUs
 
 void frmUserLogs::printLog(const QString& code, const QDateEdit& start, const QDateEdit& end, const QString& employee) {
   RunGuarded(this, [&] {
-    OpenReport(
-        context_, ReportPath("NurseLogs.RPT"),
-        {context_.CurrentHospNum, context_.Hospital.Address1, code, start.date(), end.date(), employee, QString()});
+    OpenReport(context_, ReportPath("NurseLogs.RPT"),
+               {context_.pickedPatient().HospNum, context_.Hospital.Address1, code, start.date(), end.date(), employee,
+                QString()});
     ShowReport(context_, "Nurse Log", ReportOptions().asMedicationSheet());
   });
 }

@@ -632,28 +632,17 @@ void frmFinal::LoadPatientChart() {
   patient_ = numbers;
   showHeader();
   lblPhilhealth[1]->setText(" ");
-  context_.PhilhealthLabelText.clear();
-  context_.CurrentMembership.clear();
-  context_.CurrentADMType.clear();
 
   patient_ = LoadChartPatient(context_, numbers.HospNum, numbers.IDNum, this);
   showHeader();
   enableForPatient();
-  PublishChartPatient(context_, patient_);
   applyPhilhealthLabel();
 
   pctMeter->setVisible(true);
   Get_CanPenProc();
   pctMeter->setVisible(false);
 
-  // A stay without an extension row leaves them as set here, not as the last patient had them.
-  context_.CurrentTransplantID = "0";
-  context_.CurrentDialysisID = "0";
-  context_.CurrentTransplantText.clear();
-  context_.CurrentDialysisText.clear();
-  LoadPatientBanner(context_, *this, patient_.IDNum);
-  patient_.TransplantID = context_.CurrentTransplantID;
-  patient_.DialysisID = context_.CurrentDialysisID;
+  patient_.Status = LoadPatientBanner(context_, *this, patient_.IDNum);
   Documentation->SetupORScheduler();
   Documentation->ResetScheduleRequest();
   // The pages take the patient first: the clearance then switches what the request page enabled.

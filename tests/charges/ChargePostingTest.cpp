@@ -10,6 +10,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -113,9 +114,7 @@ class ChargePostingTest : public QObject {
     QVERIFY(w);
     const ChartPatient stay = LoadChartPatient(f_->context, "0041201", "2612001");
     QVERIFY(!stay.Membership.isEmpty() && !stay.AccountName.isEmpty() && !stay.ADMType.isEmpty());
-    f_->context.CurrentMembership = "NON-MEMBER";
     f_->context.CurrentAccountName = "TANGLAW ELECTRIC";
-    f_->context.CurrentADMType = "OTHERS";
     f_->context.CurrentPatientType = "O";
     f_->window.reset(w.release());
     put({kOxygen});
@@ -128,6 +127,39 @@ class ChargePostingTest : public QObject {
     QCOMPARE(p.value(11).toString(), stay.ADMType);
     QCOMPARE(rows("SELECT PatientType FROM BILLING..tbBillDailyBill WHERE RefNum = 'C1046D'"), QString("I"));
     QCOMPARE(menu.lblCS[1]->text(), QString("1047"));
+  }
+
+  // The chart hands the window its patient: header boxes altered on screen and
+  // the patient list moved to another patient change nothing of whose stay is charged.
+  void theChartsPatientIsChargedWhateverTheBoxesAndTheListShow() {
+    frmSearch& list = OpenPatientList(f_->context);
+    ui::FlexGrid& patients = *list.mshflexList;
+    patients.setRow(patients.findRow(frmSearch::ColIDNum, "2612001"));
+    list.mshflexList_Click();
+    f_->openChart("0041201", "2612001").cmdNextPatient_Click(5);
+    f_->window.reset(qobject_cast<frmCharge*>(WindowRegistry::openInstance(f_->context, "frmCharge")));
+    QVERIFY(f_->window);
+    frmCharge& w = *f_->window;
+    patients.setRow(patients.findRow(frmSearch::ColIDNum, "2612003"));
+    list.mshflexList_Click();
+    QCOMPARE(f_->context.pickedPatient().IDNum, QString("2612003"));
+    w.txtId->setText("2612003");
+    w.txtPno->setText("0041203");
+    w.txtRoom->setText("PV-202");
+    w.txtPatient->setText("VILLANUEVA, KRISTINE MAE");
+
+    put({kOxygen});
+    signAndConfirm(false);
+    ReportRecording recording;
+    w.Command1[0]->click();
+    QCOMPARE(rows("SELECT IDNum, HospNum, RoomID, PatientType FROM BILLING..tbBillDailyBill WHERE RefNum = 'C1046D'"),
+             QString("2612001|0041201|LR-1|I"));
+    QCOMPARE(rows("SELECT IDNum FROM STATION..tbDROxygenMonitoring WHERE RefNum = 'C1046D'"), QString("2612001"));
+    const QVariantList p = shownReports().value(0).parameters;
+    QCOMPARE(p.value(2).toString(), QString("0041201"));
+    QCOMPARE(p.value(6).toString(), QString("LR-1"));
+    QCOMPARE(p.value(7).toString(), QString("2612001"));
+    QCOMPARE(w.mshflexList->textMatrix(1, 6), QString("C1046D"));
   }
 
   // A later save skips a number billing already holds.

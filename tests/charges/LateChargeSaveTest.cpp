@@ -12,6 +12,7 @@
 #include "ui/ModalRunner.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -142,6 +143,29 @@ class LateChargeSaveTest : public QObject {
     w.Command1[0]->click();
     QCOMPARE(postedUnder("C1047D"), QString("DR|D002|1|4000|I|PV-204|DR"));
     QCOMPARE(posted.count(), 2);
+  }
+
+  // The header boxes altered on screen change nothing: the lines, the slip and
+  // the list are the loaded stay's.
+  void theLoadedStayIsChargedWhateverItsBoxesShow() {
+    frmRecievable& w = open("0041212", "2612012");
+    w.txtId->setText("2612003");
+    w.txtPno->setText("0041203");
+    w.txtRoom->setText("PV-202");
+    w.txtPatient->setText("VILLANUEVA, KRISTINE MAE");
+    PutLines(grid(), {kRoomFee});
+    signedSave();
+    ReportRecording recording;
+    w.Command1[0]->click();
+    QCOMPARE(rows("SELECT IDNum, HospNum, RoomID FROM BILLING..tbBillDailyBill WHERE RefNum = 'C1046D'"),
+             QString("2612012|0041212|PV-204"));
+    QCOMPARE(lateCharges("tbPatient", "2612012"), QString("0"));
+    const QVariantList p = shownReports().value(0).parameters;
+    QCOMPARE(p.value(1).toString(), QString("RAMOS, LIZA MANALO"));
+    QCOMPARE(p.value(2).toString(), QString("0041212"));
+    QCOMPARE(p.value(6).toString(), QString("PV-204"));
+    QCOMPARE(p.value(7).toString(), QString("2612012"));
+    QCOMPARE(w.mshflexList->textMatrix(1, 6), QString("C1046D"));
   }
 
   // Opened from the menu, a save moves the main window's "Next Charge Slip #" on.

@@ -30,7 +30,8 @@ class DeliveryFixture : public ChartFixture {
             .ProcedureID = "O001",
             .RefNum = "C1043D",
             .BirthDate = "11/05/1991",
-            .CurrentRecordNum = "1"};
+            .CurrentRecordNum = "1",
+            .Age = "35"};
   }
   // The delivery of 2612007 posted on slip C1038D, without a record yet.
   static DeliveryKeys unrecorded() {
@@ -39,21 +40,20 @@ class DeliveryFixture : public ChartFixture {
             .ProcedureID = "D001",
             .RefNum = "C1038D",
             .BirthDate = "",
-            .CurrentRecordNum = "0"};
+            .CurrentRecordNum = "0",
+            .Age = "35"};
   }
 
-  // The record window as the launcher opens it.
-  std::unique_ptr<frmDelivery> open(const DeliveryKeys& keys, const QString& age = "35") {
+  // The record window as the launcher opens it, the mother of the age.
+  std::unique_ptr<frmDelivery> open(DeliveryKeys keys, const QString& age = "35") {
+    keys.Age = age;
     auto window = std::make_unique<frmDelivery>(context, keys);
     window->Form_Load();
-    window->lblInfoAt(9)->setText(age);
     return window;
   }
 
   // The operation chart of the stay's posted operation, opened and shown.
-  std::unique_ptr<frmChart> openChart(const QString& hospNum, const QString& idNum, const ChartKeys& keys) {
-    context.CurrentHospNum = hospNum;
-    context.CurrentIDNum = idNum;
+  std::unique_ptr<frmChart> openChart(const ChartKeys& keys) {
     auto window = std::make_unique<frmChart>(context, keys);
     if (!window->Form_Load()) qFatal("the chart did not open");
     window->show();
@@ -61,16 +61,18 @@ class DeliveryFixture : public ChartFixture {
   }
   // The dilatation and curettage of 2612009 (slip C1045D): no chart is stored for it.
   std::unique_ptr<frmChart> openCurettage() {
-    return openChart("0041209", "2612009",
-                     {.ProcedureID = "O002",
+    return openChart({.HospNum = "0041209",
+                      .IDNum = "2612009",
+                      .ProcedureID = "O002",
                       .ProcedureName = "DILATATION AND CURETTAGE",
                       .RefNum = "C1045D",
                       .CurrentRecordNum = "0"});
   }
   // The caesarean of 2612003 (slip C1043D) with its stored chart 4.
   std::unique_ptr<frmChart> openCaesarean() {
-    return openChart("0041203", "2612003",
-                     {.ProcedureID = "O001",
+    return openChart({.HospNum = "0041203",
+                      .IDNum = "2612003",
+                      .ProcedureID = "O001",
                       .ProcedureName = "LOW SEGMENT CAESAREAN SECTION",
                       .RefNum = "C1043D",
                       .CurrentRecordNum = "4"});

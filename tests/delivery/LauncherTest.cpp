@@ -203,10 +203,11 @@ class LauncherTest : public QObject {
   void aDoubleClickOpensTheStoredDeliveryWithItsBabies() {
     testsupport::UiTestMode mode;
     DeliveryFixture f;
-    f.context.CurrentHospNum = "0041203";
-    f.context.CurrentIDNum = "2612003";
+    // The patient list shows another patient: the record takes the launcher's stay and leaves the list's pick.
+    f.context.CurrentHospNum = "0041205";
+    f.context.CurrentIDNum = "2612005";
     auto launcher = searched(f, 0, "0041203");
-    QString idNum, birthDate, age, trans, hospNumWhileOpen;
+    QString idNum, birthDate, age, trans, pickWhileOpen;
     int babies = 0;
     testsupport::onDialog("frmDelivery", [&](QDialog& d) {
       auto& record = dynamic_cast<frmDelivery&>(d);
@@ -215,7 +216,7 @@ class LauncherTest : public QObject {
       age = record.lblInfoAt(9)->text();
       trans = record.txtTrans->text();
       babies = record.babies->mshflexEntry->rows() - 1;
-      hospNumWhileOpen = f.context.CurrentHospNum + f.context.CurrentIDNum;
+      pickWhileOpen = f.context.pickedPatient().HospNum + "/" + f.context.pickedPatient().IDNum;
       return 0;
     });
     launcher->grdAdmissionList->setRow(1);
@@ -225,7 +226,7 @@ class LauncherTest : public QObject {
     QCOMPARE(age, QString("35"));
     QCOMPARE(trans, QString("1"));
     QCOMPARE(babies, 2);
-    QVERIFY(hospNumWhileOpen.isEmpty());
+    QCOMPARE(pickWhileOpen, QString("0041205/2612005"));
   }
 
   void aSavedRecordShowsInTheReloadedList() {
@@ -260,7 +261,7 @@ class LauncherTest : public QObject {
                {"ProcedureName", keys.ProcedureName},
                {"RefNum", keys.RefNum},
                {"CurrentRecordNum", keys.CurrentRecordNum}};
-      stay = f.context.CurrentHospNum + "/" + f.context.CurrentIDNum;
+      stay = keys.HospNum + "/" + keys.IDNum;
       return 0;
     });
     launcher->grdAdmissionList->setRow(1);

@@ -25,15 +25,21 @@ namespace {
 
 // The caesarean of 2612003 with its stored chart 4.
 ChartKeys caesarean() {
-  return {.ProcedureID = "O001",
+  return {.HospNum = "0041203",
+          .IDNum = "2612003",
+          .ProcedureID = "O001",
           .ProcedureName = "LOW SEGMENT CAESAREAN SECTION",
           .RefNum = "C1043D",
           .CurrentRecordNum = "4"};
 }
 // The dilatation and curettage of 2612009, without a chart.
 ChartKeys curettage() {
-  return {
-      .ProcedureID = "O002", .ProcedureName = "DILATATION AND CURETTAGE", .RefNum = "C1045D", .CurrentRecordNum = "0"};
+  return {.HospNum = "0041209",
+          .IDNum = "2612009",
+          .ProcedureID = "O002",
+          .ProcedureName = "DILATATION AND CURETTAGE",
+          .RefNum = "C1045D",
+          .CurrentRecordNum = "0"};
 }
 
 QStringList visibleTabs(const QTabWidget& tabs) {
@@ -45,10 +51,10 @@ QStringList visibleTabs(const QTabWidget& tabs) {
 
 QColor captionColour(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
 
-std::unique_ptr<frmChart> opened(DeliveryFixture& f, const QString& hospNum, const QString& idNum,
-                                 const ChartKeys& keys, bool* shown = nullptr) {
-  f.context.CurrentHospNum = hospNum;
-  f.context.CurrentIDNum = idNum;
+std::unique_ptr<frmChart> opened(DeliveryFixture& f, const QString& hospNum, const QString& idNum, ChartKeys keys,
+                                 bool* shown = nullptr) {
+  keys.HospNum = hospNum;
+  keys.IDNum = idNum;
   auto window = std::make_unique<frmChart>(f.context, keys);
   const bool ok = window->Form_Load();
   if (shown) *shown = ok;
@@ -495,11 +501,10 @@ class OperationChartTest : public QObject {
     QFETCH(QString, discharged);
     QFETCH(QString, admittingDoctor);
     DeliveryFixture f;
-    f.context.CurrentPatientType.clear();
     bool shown = false;
     auto window = opened(f, hospNum, idNum, curettage(), &shown);
     QVERIFY(shown);
-    QCOMPARE(f.context.CurrentPatientType, patientType);
+    QCOMPARE(window->ChartValues("DR01").at(chart::PatientType).toString(), patientType);
     QCOMPARE(window->txtId->text(), idNum);
     QCOMPARE(window->txtPno->text(), hospNum);
     if (!patient.isEmpty()) QCOMPARE(window->txtPatient->text(), patient);
@@ -518,7 +523,7 @@ class OperationChartTest : public QObject {
     bool shown = true;
     auto window = opened(f, "0041201", "2612999B", curettage(), &shown);
     QVERIFY(!shown);
-    QCOMPARE(f.context.CurrentPatientType, QString("O"));
+    QCOMPARE(window->ChartValues("DR01").at(chart::PatientType).toString(), QString("O"));
     QVERIFY(testsupport::lastMessage().text.endsWith("Please notify your IT department."));
   }
 

@@ -295,12 +295,11 @@ class OrderingTest : public QObject {
   }
 
   void aStayWithoutExtensionRowStartsNonTransplantWithoutDialysis() {
-    f_->open("0041210", "2612010");
-    QCOMPARE(f_->context.CurrentDialysisID, QString("1"));
-    f_->open("0041213", "2612101B");
-    QCOMPARE(f_->context.CurrentDialysisID, QString("0"));
-    QCOMPARE(f_->context.CurrentTransplantID, QString("0"));
-    QCOMPARE(f_->context.CurrentDialysisText, QString());
+    QCOMPARE(f_->openChart("0041210", "2612010").patient().Status.DialysisID, QString("1"));
+    const TransplantDialysis status = f_->openChart("0041213", "2612101B").patient().Status;
+    QCOMPARE(status.DialysisID, QString("0"));
+    QCOMPARE(status.TransplantID, QString("0"));
+    QCOMPARE(status.dialysisText(), QString("None"));
   }
 
   void removingAPickerRowUnticksItsHiddenLine() {

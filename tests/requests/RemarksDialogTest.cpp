@@ -3,6 +3,7 @@
 #include "TestRegistry.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -16,8 +17,12 @@ class RemarksDialogTest : public QObject {
   std::unique_ptr<QWidget> chart_;
 
   // Prepares the dialog for the exam and shows it; `act` works it and closes it.
-  void show(const QString& dept, const QString& exam, const std::function<void(frmRemarks&)>& act) {
-    frmRemarks dialog(f_->context, "2612002", *chart_);
+  void show(const QString& dept, const QString& exam, const std::function<void(frmRemarks&)>& act,
+            const TransplantDialysis& status = {}) {
+    ChartPatient patient;
+    patient.IDNum = "2612002";
+    patient.Status = status;
+    frmRemarks dialog(f_->context, patient, *chart_);
     dialog.DeptID = dept;
     dialog.ExamID = exam;
     dialog.Form_Load();
@@ -109,7 +114,9 @@ class RemarksDialogTest : public QObject {
 
   // The same dialog accepted, then shown again and left, hands back nothing of the first exam.
   void aSecondShowingLeftWithEscHandsNothingBack() {
-    frmRemarks dialog(f_->context, "2612002", *chart_);
+    ChartPatient patient;
+    patient.IDNum = "2612002";
+    frmRemarks dialog(f_->context, patient, *chart_);
     dialog.DeptID = "XR";
     dialog.Form_Load();
     testsupport::onDialog("frmRemarks", [](QDialog& d) {
@@ -239,35 +246,31 @@ class RemarksDialogTest : public QObject {
     QCOMPARE(results().portableMachine, offered);
   }
 
-  void statusTextsComeBackAsCodesAndAreSaved_data() {
-    QTest::addColumn<QString>("transplantText");
-    QTest::addColumn<QString>("dialysisText");
+  // The hidden status boxes show the chart's status as text and give it back as codes, saved for the stay.
+  void theChartsStatusComesBackAsCodesAndIsSaved_data() {
     QTest::addColumn<QString>("transplant");
     QTest::addColumn<QString>("dialysis");
-    QTest::newRow("transplant, pre-dialysis") << "Transplant"
-                                              << "Pre-Dialysis"
-                                              << "1"
+    QTest::newRow("transplant, pre-dialysis") << "1"
                                               << "1";
-    QTest::newRow("the banner's non-transplant text keeps the code") << "Non_Transplant"
-                                                                     << "Post-Dialysis"
-                                                                     << "1"
-                                                                     << "2";
+    QTest::newRow("non-transplant, post-dialysis") << "0"
+                                                   << "2";
   }
-  void statusTextsComeBackAsCodesAndAreSaved() {
-    QFETCH(QString, transplantText);
-    QFETCH(QString, dialysisText);
+  void theChartsStatusComesBackAsCodesAndIsSaved() {
     QFETCH(QString, transplant);
     QFETCH(QString, dialysis);
-    f_->context.CurrentTransplantID = "1";
-    f_->context.CurrentTransplantText = transplantText;
-    f_->context.CurrentDialysisText = dialysisText;
-    show("HS", "", [](frmRemarks& d) { d.Command1->click(); });
+    QString shown;
+    show("HS", "",
+         [&](frmRemarks& d) {
+           shown = d.cboTransplant->currentText() + "/" + d.cboDialysis->currentText();
+           d.Command1->click();
+         },
+         {transplant, dialysis});
+    const TransplantDialysis status{transplant, dialysis};
+    QCOMPARE(shown, status.transplantText() + "/" + status.dialysisText());
     const db::Recordset saved =
         f_->connection().open("SELECT TransplantID, DialysisID FROM PATIENT_DATA..tbPatient2 WHERE IDNum = '2612002'");
     QCOMPARE(saved.text("TransplantID").trimmed(), transplant);
     QCOMPARE(saved.text("DialysisID").trimmed(), dialysis);
-    QCOMPARE(f_->context.CurrentTransplantID, transplant);
-    QCOMPARE(f_->context.CurrentDialysisID, dialysis);
   }
 
   void apostrophesAreDroppedAndLettersUpperCased() {

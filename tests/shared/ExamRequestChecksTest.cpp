@@ -1,3 +1,4 @@
+#include "ChartPatient.h"
 #include "ExamRequestChecks.h"
 #include "TestRegistry.h"
 #include "TestStation.h"
@@ -280,7 +281,7 @@ class ExamRequestChecksTest : public QObject, public testsupport::StationFixture
   void transplantAndDialysisAreSaved() {
     run("INSERT INTO PATIENT_DATA..tbPatient2 (IDNum, TransplantID, DialysisID, OkeyDR) VALUES ('2612010', '0', '0', "
         "1)");
-    SaveTransplantDialysisInfo(*ctx_, "2612010", "1", "2");
+    SaveTransplantDialysisInfo(*ctx_, "2612010", {"1", "2"});
     db::Recordset r = ctx_->connection().open(
         "SELECT TransplantID, DialysisID, OkeyDR FROM PATIENT_DATA..tbPatient2 WHERE IDNum = '2612010'");
     QCOMPARE(r.text("TransplantID"), QString("1"));
@@ -289,7 +290,7 @@ class ExamRequestChecksTest : public QObject, public testsupport::StationFixture
 
     // A visit without an extension row keeps having none: an empty row would
     // put it on cash basis.
-    SaveTransplantDialysisInfo(*ctx_, "2612101B", "1", "2");
+    SaveTransplantDialysisInfo(*ctx_, "2612101B", {"1", "2"});
     QCOMPARE(ctx_->connection().open("SELECT 1 FROM PATIENT_DATA..tbPatient2 WHERE IDNum = '2612101B'").recordCount(),
              0);
   }

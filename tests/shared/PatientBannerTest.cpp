@@ -67,15 +67,13 @@ class PatientBannerTest : public QObject, public testsupport::StationFixture {
     QCOMPARE(chart.windowTitle(), QString("Clinical Procedures"));
   }
 
-  void stayWithoutExtensionRowChangesNothing() {
+  void stayWithoutExtensionRowKeepsTheCaptionAndIsNeither() {
     QWidget chart;
     chart.setWindowTitle("Clinical Procedures" + kSenior);
-    ctx_->CurrentTransplantID = "1";
-    ctx_->CurrentDialysisText = "Pre-Dialysis";
-    LoadPatientBanner(*ctx_, chart, "2612101B");
+    const TransplantDialysis status = LoadPatientBanner(*ctx_, chart, "2612101B");
     QCOMPARE(chart.windowTitle(), "Clinical Procedures" + kSenior);
-    QCOMPARE(ctx_->CurrentTransplantID, QString("1"));
-    QCOMPARE(ctx_->CurrentDialysisText, QString("Pre-Dialysis"));
+    QCOMPARE(status.TransplantID, QString("0"));
+    QCOMPARE(status.DialysisID, QString("0"));
   }
 
   void transplantAndDialysis_data() {
@@ -97,10 +95,10 @@ class PatientBannerTest : public QObject, public testsupport::StationFixture {
                                    << "2"
                                    << "Non_Transplant"
                                    << "Post-Dialysis";
-    QTest::newRow("unknown codes keep the texts") << QVariant("7") << QVariant("9") << "7"
-                                                  << "9"
-                                                  << "(before)"
-                                                  << "(before)";
+    QTest::newRow("unknown codes have no text") << QVariant("7") << QVariant("9") << "7"
+                                                << "9"
+                                                << ""
+                                                << "";
   }
   void transplantAndDialysis() {
     QFETCH(QVariant, transplant);
@@ -111,14 +109,12 @@ class PatientBannerTest : public QObject, public testsupport::StationFixture {
     QFETCH(QString, dialysisText);
     run("UPDATE PATIENT_DATA..tbPatient2 SET TransplantID = ?, DialysisID = ? WHERE IDNum = '2612004'",
         {transplant, dialysis});
-    ctx_->CurrentTransplantText = "(before)";
-    ctx_->CurrentDialysisText = "(before)";
     QWidget chart;
-    LoadPatientBanner(*ctx_, chart, "2612004");
-    QCOMPARE(ctx_->CurrentTransplantID, transplantID);
-    QCOMPARE(ctx_->CurrentDialysisID, dialysisID);
-    QCOMPARE(ctx_->CurrentTransplantText, transplantText);
-    QCOMPARE(ctx_->CurrentDialysisText, dialysisText);
+    const TransplantDialysis status = LoadPatientBanner(*ctx_, chart, "2612004");
+    QCOMPARE(status.TransplantID, transplantID);
+    QCOMPARE(status.DialysisID, dialysisID);
+    QCOMPARE(status.transplantText(), transplantText);
+    QCOMPARE(status.dialysisText(), dialysisText);
   }
 
   void admissionPackage_data() {

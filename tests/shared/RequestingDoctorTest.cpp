@@ -14,9 +14,10 @@
 class RequestingDoctorTest : public QObject, public testsupport::StationFixture {
   Q_OBJECT
 
-  // Shows the dialog once; keeps the doctor it handed back in picked_.
-  int show() {
-    frmRequestingDoctor dialog(*ctx_);
+  // The dialog as a window opens it for a patient whose attending doctor has
+  // that code; keeps the doctor it handed back in picked_.
+  int show(const QString& attending = QString()) {
+    frmRequestingDoctor dialog(*ctx_, attending);
     const int result = ui::ModalRunner::exec(dialog);
     picked_ = dialog.doctor();
     return result;
@@ -36,7 +37,6 @@ class RequestingDoctorTest : public QObject, public testsupport::StationFixture 
 
   void opensWithTheAttendingDoctorAndOkReturnsHim() {
     testsupport::UiTestMode ui;
-    ctx_->AttendingDoctor1Code = "1002";
     QString code, name;
     bool nameEnabled = true;
     testsupport::onDialog("frmRequestingDoctor", [&](QDialog& d) {
@@ -46,7 +46,7 @@ class RequestingDoctorTest : public QObject, public testsupport::StationFixture 
       doctor(d).cmdOption->click();
       return d.result();
     });
-    QCOMPARE(show(), int(QDialog::Accepted));
+    QCOMPARE(show("1002"), int(QDialog::Accepted));
     QCOMPARE(code, QString("1002"));
     QCOMPARE(name, QString("BAUTISTA, EMMANUEL"));
     QVERIFY(!nameEnabled);
@@ -57,17 +57,17 @@ class RequestingDoctorTest : public QObject, public testsupport::StationFixture 
 
   void withoutADoctorOkAsksForOne() {
     testsupport::UiTestMode ui;
-    frmRequestingDoctor dialog(*ctx_);
-    ctx_->AttendingDoctor1Code = "1001";
+    frmRequestingDoctor dialog(*ctx_, "1001");
     testsupport::onDialog("frmRequestingDoctor", [](QDialog& d) {
       doctor(d).cmdOption->click();
       return d.result();
     });
     ui::ModalRunner::exec(dialog);
     QCOMPARE(dialog.doctor().code, QString("1001"));
-    ctx_->AttendingDoctor1Code.clear();
     bool stayed = false;
     testsupport::onDialog("frmRequestingDoctor", [&](QDialog& d) {
+      doctor(d).txtRequestingDoctor[1]->clear();
+      doctor(d).txtRequestingDoctor[0]->clear();
       doctor(d).cmdOption->click();
       stayed = d.isVisible();
       return QDialog::Rejected;
@@ -122,7 +122,6 @@ class RequestingDoctorTest : public QObject, public testsupport::StationFixture 
 
   void aPrefilledZeroWaitsForTheName() {
     testsupport::UiTestMode ui;
-    ctx_->AttendingDoctor1Code = "0";
     bool enabled = false;
     testsupport::onDialog("frmRequestingDoctor", [&](QDialog& d) {
       enabled = doctor(d).txtRequestingDoctor[0]->isEnabled();
@@ -130,7 +129,7 @@ class RequestingDoctorTest : public QObject, public testsupport::StationFixture 
       doctor(d).cmdOption->click();
       return d.result();
     });
-    QCOMPARE(show(), int(QDialog::Accepted));
+    QCOMPARE(show("0"), int(QDialog::Accepted));
     QVERIFY(enabled);
     QVERIFY(testsupport::messages().isEmpty());
     QCOMPARE(picked_.name, QString("   "));
@@ -188,7 +187,6 @@ class RequestingDoctorTest : public QObject, public testsupport::StationFixture 
     QFETCH(QStringList, shown);
     QFETCH(QString, chosen);
     testsupport::UiTestMode ui;
-    ctx_->AttendingDoctor1Code = attending;
     bool stayed = false;
     testsupport::onDialog("frmRequestingDoctor", [&](QDialog& d) {
       auto& dlg = doctor(d);
@@ -198,7 +196,7 @@ class RequestingDoctorTest : public QObject, public testsupport::StationFixture 
       stayed = d.isVisible();
       return d.result();
     });
-    show();
+    show(attending);
     QStringList texts;
     for (const ui::ShownMessage& m : testsupport::messages()) texts << m.text;
     QCOMPARE(texts, shown);
@@ -230,7 +228,6 @@ class RequestingDoctorTest : public QObject, public testsupport::StationFixture 
 
   void aCodeTypedOverAFoundDoctorIsCheckedBeforeOk() {
     testsupport::UiTestMode ui;
-    ctx_->AttendingDoctor1Code = "1002";
     bool stayed = false;
     testsupport::onDialog("frmRequestingDoctor", [&](QDialog& d) {
       auto& dlg = doctor(d);
@@ -241,7 +238,7 @@ class RequestingDoctorTest : public QObject, public testsupport::StationFixture 
       dlg.cmdOption->click();
       return d.result();
     });
-    QCOMPARE(show(), int(QDialog::Accepted));
+    QCOMPARE(show("1002"), int(QDialog::Accepted));
     QVERIFY(stayed);
     QCOMPARE(testsupport::messages().size(), 1);
     QCOMPARE(testsupport::messages()[0].text, QString("Doctor code not exist!"));

@@ -75,6 +75,11 @@ class ChartLoadTest : public QObject {
     f.context.CurrentAccountNumber = "LIST";
     f.context.CurrentAccountName = "LIST";
     f.context.CurrentPatientType = "I";
+    f.context.CurrentRoomClassID = "LIST";
+    f.context.CurrentRoomID = "LIST";
+    f.context.CurrentRoomRate = "LIST";
+    f.context.CurrentAdmissionDate = "LIST";
+    f.context.CurrentDischargeDate = "LIST";
     frmFinal& chart = f.openChart("0000101", "2600001");
 
     QCOMPARE(chart.txtPatient->text(), QString("REYES, MARIA SANTOS"));
@@ -99,17 +104,20 @@ class ChartLoadTest : public QObject {
     QCOMPARE(chart.lblPhilhealth[1]->text(), QString(" EMPLOYED-PRIVATE"));
     QCOMPARE(chart.patient().AccountNumber, QString("0000101"));
 
-    QCOMPARE(f.context.CurrentAdmissionDate, QString("12/10/2026 10:15:00 PM"));
-    QCOMPARE(f.context.CurrentDischargeDate, QString());
-    QCOMPARE(f.context.CurrentRoomClassID, QString("C"));
-    QCOMPARE(f.context.CurrentRoomRate, QString("4500.5"));
-    QCOMPARE(f.context.CurrentPatientAddress, QString("14 Mabini Street, San Teodoro City, San Teodoro"));
-    QCOMPARE(f.context.AttendingDoctor1Code, QString("1002"));
-    QCOMPARE(f.context.CurrentMembership, QString("EMPLOYED-PRIVATE"));
-    QCOMPARE(f.context.CurrentADMType, QString("PHIC-HMO"));
-    // What the patient list published stays.
-    for (const QString* kept : {&f.context.CurrentHospNum, &f.context.CurrentIDNum, &f.context.CurrentAccountNumber,
-                                &f.context.CurrentAccountName})
+    const ChartPatient& patient = chart.patient();
+    QCOMPARE(patient.AdmissionDate, QString("12/10/2026 10:15:00 PM"));
+    QCOMPARE(patient.DischargeDate, QString());
+    QCOMPARE(patient.RateClass, QString("C"));
+    QCOMPARE(patient.RoomRate, QString("4500.5"));
+    QCOMPARE(patient.Address, QString("14 Mabini Street, San Teodoro City, San Teodoro"));
+    QCOMPARE(patient.AttendingDoctor1Code, QString("1002"));
+    QCOMPARE(patient.Membership, QString("EMPLOYED-PRIVATE"));
+    QCOMPARE(patient.ADMType, QString("PHIC-HMO"));
+    // What the patient list published stays: the chart's patient is the chart's own.
+    for (const QString* kept :
+         {&f.context.CurrentHospNum, &f.context.CurrentIDNum, &f.context.CurrentAccountNumber,
+          &f.context.CurrentAccountName, &f.context.CurrentRoomClassID, &f.context.CurrentRoomID,
+          &f.context.CurrentRoomRate, &f.context.CurrentAdmissionDate, &f.context.CurrentDischargeDate})
       QCOMPARE(*kept, QString("LIST"));
     QCOMPARE(f.context.CurrentPatientName, QString("LIST, PATIENT"));
     QCOMPARE(f.context.CurrentPatientType, QString("I"));
@@ -139,11 +147,11 @@ class ChartLoadTest : public QObject {
     QCOMPARE(chart.txtDoctor1->text(), QString("EMMANUEL C. BAUTISTA, MD"));
     QCOMPARE(chart.txtDoctor2->text(), QString("ROSARIO B. ALCANTARA, MD"));
     QCOMPARE(chart.txtDoctor3->text(), QString());
-    QCOMPARE(f.context.AttendingDoctor1Code, QString("1002"));
-    QCOMPARE(f.context.CurrentRoomClassID, QString("A"));
-    QCOMPARE(f.context.CurrentRoomID, QString("OPD"));
-    QCOMPARE(f.context.CurrentAdmissionDate, QString("12/12/2026 09:15:00 AM"));
-    QVERIFY(f.context.CurrentRoomRate.isEmpty());
+    QCOMPARE(chart.patient().AttendingDoctor1Code, QString("1002"));
+    QCOMPARE(chart.patient().RateClass, QString("A"));
+    QCOMPARE(chart.patient().RoomID, QString("OPD"));
+    QCOMPARE(chart.patient().AdmissionDate, QString("12/12/2026 09:15:00 AM"));
+    QVERIFY(chart.patient().RoomRate.isEmpty());
     for (QLineEdit* box :
          {chart.txtDiagnosis, chart.txtADMDiagnosis, chart.txtImpression, chart.txtBloodType, chart.txtAdiet})
       QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
@@ -178,7 +186,7 @@ class ChartLoadTest : public QObject {
     for (QLineEdit* box : headerBoxes(chart)) QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
     QVERIFY(chart.patient().AccountNumber.isEmpty());
     QTEST(chart.lblPhilhealth[1]->text(), "label");
-    QVERIFY(f.context.CurrentMembership.isEmpty());
+    QVERIFY(chart.patient().Membership.isEmpty());
     QVERIFY(chart.tabSSTab1->isEnabled());
     QVERIFY(testsupport::messages().isEmpty());
   }
@@ -276,8 +284,7 @@ class ChartLoadTest : public QObject {
     f.run("UPDATE PATIENT_DATA..tbHospitalInfo SET clientname = ?", {site});
     f.addPatient("0000201", "LOPEZ", "SHIELA", "GOMEZ");
     f.addVisit("2600101B", "0000201", "2026-12-12 09:15:00", rateType);
-    f.openChart("0000201", "2600101B");
-    QTEST(f.context.CurrentRoomClassID, "roomClass");
+    QTEST(f.openChart("0000201", "2600101B").patient().RateClass, "roomClass");
   }
 
   // The in-patient actions follow the chart's own patient, also when the open

@@ -74,7 +74,7 @@ class HotKeysTest : public QObject {
     QVERIFY(QRegularExpression("^\\d\\d/\\d\\d/\\d{4}$").match(p[7].toString()).hasMatch());
     QCOMPARE(p[8].toString(), QString());  // not discharged
     QCOMPARE(p[9].toString(), chart.txtRoom->text());
-    QCOMPARE(p[10].toString(), f.context.CurrentRoomRate);
+    QCOMPARE(p[10].toString(), QString("1200"));  // LR-1, the chart's own room
     QVERIFY(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d [AP]M$").match(p[11].toString()).hasMatch());
     QCOMPARE(p[12].toString(), QString());
     // Printed with the server's clock.

@@ -231,6 +231,27 @@ class ReportMenusTest : public QObject {
     QVERIFY(renderedText(shown.fileName(), shown.parameters, {}, f.connection()).contains("CEFAZOLIN 1 G VIAL"));
   }
 
+  // The chart's patient stays the chart's: reloading the chart (F5) while the
+  // list shows another patient leaves the values the list published for it.
+  void aChartReloadLeavesTheLedgerToTheListsPick() {
+    ChartFixture f(true);
+    frmSearch& list = OpenPatientList(f.context);
+    ui::FlexGrid& grid = *list.mshflexList;
+    grid.setRow(grid.findRow(frmSearch::ColIDNum, "2612001"));
+    list.mshflexList_Click();
+    frmFinal& chart = f.openChart("0041201", "2612001");
+    grid.setRow(grid.findRow(frmSearch::ColIDNum, "2612003"));
+    list.mshflexList_Click();
+    chart.Timer1_Timer();
+    QCOMPARE(chart.patient().IDNum, QString("2612001"));
+    ReportRecording recording;
+    QVERIFY(MainReports::Run(f.context, "mnuLedger", nullptr));
+    const QVariantList p = shownReports().first().parameters;
+    QCOMPARE(p.value(8).toString(), QString("2612003"));
+    QCOMPARE(p.value(10).toString(), QString("12/09/2026 02:05:00 PM"));
+    QCOMPARE(p.value(12).toString(), QString("PV-202"));
+  }
+
   void censusLoop_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("kind");
