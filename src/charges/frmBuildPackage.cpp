@@ -279,7 +279,7 @@ void frmBuildPackage::removeItem() {
       ui::Answer::Yes) {
     if (mshflexEntry->rows() > 2) {
       mshflexEntry->removeItem(r);
-      txtEntry->setText(mshflexEntry->text());
+      editor_->setText(mshflexEntry->text());
     } else {
       txtEntry->clear();
       for (int col = ColDept; col < mshflexEntry->cols(); ++col) setCell(r, col, QString());

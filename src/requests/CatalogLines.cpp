@@ -65,14 +65,20 @@ QString CatalogItemLine(const QString& Description, const QString& DeptCode, con
   return line;
 }
 
+CatalogLine LabCatalogLine(const QString& Description, const QString& SectionCode, const QString& Code) {
+  return {LabCatalogItemLine(Description, SectionCode, Code), QStringLiteral("LB"), SectionCode.trimmed(),
+          Code.trimmed()};
+}
+
+CatalogLine DeptCatalogLine(const QString& Description, const QString& DeptCode, const QString& Code) {
+  return {CatalogItemLine(Description, DeptCode, Code), DeptCode.trimmed(), QString(), Code.trimmed()};
+}
+
 QString OtherDepartmentLine(const QString& ItemName, const QString& RevenueID) {
   return ItemName.trimmed() + QString(100, u' ') + RevenueID.trimmed();
 }
 
 QString LineDescription(const QString& line) { return line.left(kDescriptionWidth).trimmed(); }
-QString LineDepartment(const QString& line) { return line.mid(50, 2).trimmed(); }
-QString LineSection(const QString& line) { return line.mid(52, 3).trimmed(); }
-QString LineExamCode(const QString& line) { return line.right(4).trimmed(); }
 QString OtherLineDepartment(const QString& line) { return line.right(2); }
 
 }  // namespace requests

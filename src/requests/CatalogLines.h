@@ -1,11 +1,22 @@
 #pragma once
-// The fixed-width lines of the exam lists. Every list and the order list read
-// department, section and code back out of a line by character position, so
-// the layout is fixed: description in 1-50, department code at 51-52, then the
-// laboratory section (53-55) and the code right-aligned in four characters.
+// The fixed-width lines of the exam lists: description in 1-50, department code
+// at 51-52, then the laboratory section (53-55) and the code right-aligned in
+// four characters. A list line carries its department, section and code beside
+// its text, so a code of any length is ordered as itself.
 #include <QString>
 
 namespace requests {
+
+// One line of an exam list: the text as laid out and what it stands for, trimmed.
+struct CatalogLine {
+  QString text;
+  QString department;
+  QString section;  // laboratory lines only
+  QString code;
+};
+
+CatalogLine LabCatalogLine(const QString& Description, const QString& SectionCode, const QString& Code);
+CatalogLine DeptCatalogLine(const QString& Description, const QString& DeptCode, const QString& Code);
 
 // A line of the laboratory list.
 QString LabCatalogItemLine(const QString& Description, const QString& SectionCode, const QString& Code);
@@ -14,12 +25,8 @@ QString CatalogItemLine(const QString& Description, const QString& DeptCode, con
 // A line of the Other Departments list: the name, 100 blanks, the revenue code.
 QString OtherDepartmentLine(const QString& ItemName, const QString& RevenueID);
 
-// Reading a catalogue line back, each value trimmed.
+// The description of a catalogue line, trimmed.
 QString LineDescription(const QString& line);
-QString LineDepartment(const QString& line);
-QString LineSection(const QString& line);
-// The exam code: the line's last four characters.
-QString LineExamCode(const QString& line);
 // The department (revenue) code of an Other Departments line: its last two characters.
 QString OtherLineDepartment(const QString& line);
 

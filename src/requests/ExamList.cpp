@@ -4,7 +4,8 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <algorithm>
-#include <memory>
+
+#include "ui/ListLines.h"
 
 namespace requests {
 
@@ -17,40 +18,56 @@ namespace {
 
 constexpr Qt::ItemFlags kLineFlags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
 
-QListWidgetItem* uncheckedLine(const QString& text) {
-  auto* line = new QListWidgetItem(text);
-  line->setFlags(kLineFlags);
-  line->setCheckState(Qt::Unchecked);
-  return line;
+enum LineRole { DepartmentRole = Qt::UserRole, SectionRole, CodeRole };
+
+void prepareLine(QListWidgetItem& item, const CatalogLine& line) {
+  item.setFlags(kLineFlags);
+  item.setCheckState(Qt::Unchecked);
+  item.setData(DepartmentRole, line.department);
+  item.setData(SectionRole, line.section);
+  item.setData(CodeRole, line.code);
+}
+
+QListWidgetItem* uncheckedLine(const CatalogLine& line) {
+  auto* item = new QListWidgetItem(line.text);
+  prepareLine(*item, line);
+  return item;
 }
 
 // The order a sorted list keeps its lines in: QListWidgetItem compares display
 // texts with the locale's collation.
-void sortAsTheListDoes(QStringList& texts) {
-  std::sort(texts.begin(), texts.end(),
-            [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
+void sortAsTheListDoes(QList<CatalogLine>& lines) {
+  std::sort(lines.begin(), lines.end(),
+            [](const CatalogLine& a, const CatalogLine& b) { return QString::localeAwareCompare(a.text, b.text) < 0; });
 }
 
 }  // namespace
 
-void ExamList::addLine(const QString& text) { addItem(uncheckedLine(text)); }
+void ExamList::addLine(const QString& text) { addItem(uncheckedLine({text, {}, {}, {}})); }
 
 void ExamList::addLines(const QStringList& texts) {
-  if (texts.isEmpty()) return;
-  if (count() > 0) return addAmongLines(texts);
+  QList<CatalogLine> lines;
+  lines.reserve(texts.size());
+  for (const QString& text : texts) lines.append({text, {}, {}, {}});
+  addLines(lines);
+}
+
+void ExamList::addLines(const QList<CatalogLine>& lines) {
+  if (lines.isEmpty()) return;
+  if (count() > 0) return addAmongLines(lines);
   // An empty list takes the catalogue already sorted, in one insertion: no
   // search, sort or view update per line.
-  QStringList sorted = texts;
+  QList<CatalogLine> sorted = lines;
   sortAsTheListDoes(sorted);
+  QStringList texts;
+  texts.reserve(sorted.size());
+  for (const CatalogLine& line : sorted) texts << line.text;
   setSortingEnabled(false);
-  addItems(sorted);
+  addItems(texts);
   {
     // The view hears of the new lines' tick boxes once, below.
     const QSignalBlocker quiet(model());
-    for (int i = 0; i < count(); ++i) {
-      item(i)->setFlags(kLineFlags);
-      item(i)->setCheckState(Qt::Unchecked);
-    }
+    for (int i = 0; i < count(); ++i) prepareLine(*item(i), sorted[i]);
   }
   {
     // New lines, not changed ones: the list reports no itemChanged for them.
@@ -60,13 +77,20 @@ void ExamList::addLines(const QStringList& texts) {
   setSortingEnabled(true);
 }
 
-void ExamList::addAmongLines(const QStringList& texts) {
+void ExamList::addAmongLines(const QList<CatalogLine>& lines) {
   // Added one by one, each line would be searched for its place; the list is
   // sorted once instead.
   setSortingEnabled(false);
-  for (const QString& text : texts) addItem(uncheckedLine(text));
+  for (const CatalogLine& line : lines) addItem(uncheckedLine(line));
   setSortingEnabled(true);
   sortItems(Qt::AscendingOrder);
+}
+
+CatalogLine ExamList::line(int index) const {
+  const QListWidgetItem* line = item(index);
+  if (!line) return {};
+  return {line->text(), line->data(DepartmentRole).toString(), line->data(SectionRole).toString(),
+          line->data(CodeRole).toString()};
 }
 
 bool ExamList::isTicked(int index) const {
@@ -82,12 +106,10 @@ void ExamList::clickLine(int index) {
   emit lineClicked();
 }
 
-void ExamList::giveLineBack(int index, const QString& text, bool onlyTicked) {
+void ExamList::giveLineBack(int index, bool onlyTicked) {
   if (index < 0 || index >= count()) return;
   if (onlyTicked && !isTicked(index)) return;
-  std::unique_ptr<QListWidgetItem> taken(takeItem(index));
-  addLine(text);
-  update();
+  ui::giveLineBack(*this, index);
 }
 
 void ExamList::mousePressEvent(QMouseEvent* event) {

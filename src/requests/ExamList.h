@@ -2,7 +2,11 @@
 // An exam list of the request tab or a picker: lines kept sorted, a tick box on
 // every line, and a click anywhere on a line toggles its tick and reports the
 // line. A line given back returns unticked to its sorted place and reports nothing.
+// Each line keeps the department, section and code it stands for.
+#include <QList>
 #include <QListWidget>
+
+#include "CatalogLines.h"
 
 namespace requests {
 
@@ -12,17 +16,19 @@ class ExamList : public QListWidget {
  public:
   explicit ExamList(QWidget* parent = nullptr);
 
-  // Adds a line, unticked, at its sorted place.
+  // Adds a line of text alone, unticked, at its sorted place.
   void addLine(const QString& text);
   // Adds many lines, unticked, sorted once rather than line by line.
+  void addLines(const QList<CatalogLine>& lines);
   void addLines(const QStringList& texts);
+  // The line at index with what it stands for; empty past the end.
+  CatalogLine line(int index) const;
   bool isTicked(int index) const;
   // Toggles the tick of the line, makes it the current one and reports it, as a click does.
   void clickLine(int index);
-  // Takes the line at index out and adds text back unticked (the same line
-  // returns to its place). Nothing happens to a line that is not ticked when
-  // onlyTicked is set.
-  void giveLineBack(int index, const QString& text, bool onlyTicked = false);
+  // Takes the line at index out and puts it back unticked at its place.
+  // Nothing happens to a line that is not ticked when onlyTicked is set.
+  void giveLineBack(int index, bool onlyTicked = false);
 
  signals:
   // A click changed the tick of the current line.
@@ -33,7 +39,7 @@ class ExamList : public QListWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void addAmongLines(const QStringList& texts);
+  void addAmongLines(const QList<CatalogLine>& lines);
 };
 
 }  // namespace requests

@@ -62,8 +62,8 @@ QString fieldText(const std::vector<QVariant>& row, int field) {
 
 // The lines of a catalogue's active exams (only the common ones when asked), the
 // department code after each description.
-QStringList catalogueLines(const db::Recordset& exams, const QString& deptCode, bool commonOnly) {
-  QStringList lines;
+QList<CatalogLine> catalogueLines(const db::Recordset& exams, const QString& deptCode, bool commonOnly) {
+  QList<CatalogLine> lines;
   if (exams.isEmpty()) return lines;
   const int status = fieldIndex(exams, "Status");
   const int common = commonOnly ? fieldIndex(exams, "Common") : -1;
@@ -71,14 +71,14 @@ QStringList catalogueLines(const db::Recordset& exams, const QString& deptCode, 
   const int code = fieldIndex(exams, "Code");
   for (const std::vector<QVariant>& exam : exams.rows()) {
     if (fieldText(exam, status) != "A" || (commonOnly && fieldText(exam, common) != "Y")) continue;
-    lines << CatalogItemLine(fieldText(exam, description), deptCode, fieldText(exam, code));
+    lines << DeptCatalogLine(fieldText(exam, description), deptCode, fieldText(exam, code));
   }
   return lines;
 }
 
 // The laboratory list's lines: common, active exams with their sections.
-QStringList laboratoryLines(const db::Recordset& exams) {
-  QStringList lines;
+QList<CatalogLine> laboratoryLines(const db::Recordset& exams) {
+  QList<CatalogLine> lines;
   if (exams.isEmpty()) return lines;
   const int status = fieldIndex(exams, "Status");
   const int common = fieldIndex(exams, "Common");
@@ -88,8 +88,8 @@ QStringList laboratoryLines(const db::Recordset& exams) {
   for (const std::vector<QVariant>& exam : exams.rows()) {
     if (fieldText(exam, status) != "A" || fieldText(exam, common) != "Y") continue;
     const QVariant& name = exam[std::size_t(description)];
-    lines << LabCatalogItemLine(name.isNull() ? QStringLiteral(" ") : name.toString(), fieldText(exam, section),
-                                fieldText(exam, code));
+    lines << LabCatalogLine(name.isNull() ? QStringLiteral(" ") : name.toString(), fieldText(exam, section),
+                            fieldText(exam, code));
   }
   return lines;
 }
@@ -285,7 +285,7 @@ void RequestTab::lstListXray_Click() { listClick({lstListXray, XrayRow(), "lstLi
 void RequestTab::untickClickedLine(ExamList& list) {
   const int index = list.currentRow();
   if (index < 0) return;
-  list.giveLineBack(index, CurrentExamLine, true);
+  list.giveLineBack(index, true);
 }
 
 void RequestTab::listClick(const ListKind& kind) {
@@ -294,14 +294,15 @@ void RequestTab::listClick(const ListKind& kind) {
   if (index < 0) return;
   CurrentExamCode.clear();
   CurrentExamDept.clear();
-  CurrentExamLine = list.item(index)->text();
+  const CatalogLine line = list.line(index);
+  CurrentExamLine = line.text;
   switch (DepartmentGate(context_, chart_.patient(), kind.row, page_)) {
     case GateOutcome::Refused: untickClickedLine(list); return;
     case GateOutcome::ClosedAccount: return;
     case GateOutcome::Passed: break;
   }
-  CurrentExamCode = LineExamCode(CurrentExamLine);
-  CurrentExamDept = LineDepartment(CurrentExamLine);
+  CurrentExamCode = line.code;
+  CurrentExamDept = line.department;
   if (!list.isTicked(index)) {
     if (kind.laboratory) RemoveExamFromGrid(CurrentExamCode, *mshflexProfileList);
     RemoveOrderByCode();
@@ -311,10 +312,11 @@ void RequestTab::listClick(const ListKind& kind) {
     untickClickedLine(list);
     return;
   }
-  const std::optional<ExamRemarks> remarks = askRemarks(CurrentExamDept, kind.laboratory ? CurrentExamCode : QString());
+  const std::optional<ExamRemarks> remarks =
+      askRemarks(CurrentExamDept, kind.laboratory ? CurrentExamCode : QString(), LineDescription(line.text));
   if (!remarks) return;
   priceExam(CurrentExamDept, CurrentExamCode);
-  writeOrderRow(kind, index, *remarks);
+  writeOrderRow(kind, line, index, *remarks);
 }
 
 // The pending, processed-today, duplicate and profile checks; true after a refusal.
@@ -337,8 +339,9 @@ bool RequestTab::refusedByChecks(const ListKind& kind) {
 }
 
 // Shows the remarks dialog for the exam; nothing when it was left with Esc.
-std::optional<ExamRemarks> RequestTab::askRemarks(const QString& DeptID, const QString& LabExamID) {
-  return frmRemarks::Ask(context_, chart_.patient(), *page_->window(), page_, DeptID, LabExamID);
+std::optional<ExamRemarks> RequestTab::askRemarks(const QString& DeptID, const QString& LabExamID,
+                                                  const QString& ExamName) {
+  return frmRemarks::Ask(context_, chart_.patient(), *page_->window(), page_, {DeptID, LabExamID, ExamName});
 }
 
 void RequestTab::priceExam(const QString& DeptCode, const QString& ExamCode) {
@@ -365,12 +368,13 @@ void RequestTab::applyInternationalRate() {
   ExamAmount = PlainNumberText(amount * 1.1);
 }
 
-void RequestTab::writeOrderRow(const ListKind& kind, int lineIndex, const ExamRemarks& remarks) {
+void RequestTab::writeOrderRow(const ListKind& kind, const CatalogLine& line, int lineIndex,
+                               const ExamRemarks& remarks) {
   const TransplantDialysis& status = chart_.patient().Status;
-  appendOrderRow({CurrentExamDept, CurrentExamCode, LineDescription(CurrentExamLine), "1", ExamAmount,
-                  kind.laboratory ? LineSection(CurrentExamLine) : QString(), remarks.statFlag, remarks.remarks,
-                  kind.listName, CurrentExamLine, QString::number(lineIndex), remarks.specimenCode, status.TransplantID,
-                  status.DialysisID, remarks.amPickUp ? "1" : "0",
+  appendOrderRow({line.department, line.code, LineDescription(line.text), "1", ExamAmount,
+                  kind.laboratory ? line.section : QString(), remarks.statFlag, remarks.remarks, kind.listName,
+                  line.text, QString::number(lineIndex), remarks.specimenCode, status.TransplantID, status.DialysisID,
+                  remarks.amPickUp ? "1" : "0",
                   kind.laboratory           ? QString()
                   : remarks.portableMachine ? "1"
                                             : "0",
@@ -410,7 +414,7 @@ void RequestTab::removeOrderAt(int r) {
   if (ExamList* list = listNamed(orders.textMatrix(r, kListCol))) {
     bool number = false;
     const int index = orders.textMatrix(r, kIndexCol).trimmed().toInt(&number);
-    if (number) list->giveLineBack(index, orders.textMatrix(r, kStringCol));
+    if (number) list->giveLineBack(index);
   }
   // The profile grid holds laboratory profiles only.
   if (orders.textMatrix(r, kDeptCol).trimmed() == "LB")

@@ -24,6 +24,7 @@ class FlexGrid;
 namespace requests {
 
 class ExamList;
+struct CatalogLine;
 class frmExamPicker;
 struct DepartmentRow;
 struct PickerDesign;
@@ -142,13 +143,13 @@ class RequestTab : public ChartRequests {
   struct ListKind;
   void listClick(const ListKind& kind);
   bool refusedByChecks(const ListKind& kind);
-  // The remarks dialog for an exam (the laboratory exam's code, else empty);
-  // nothing when it was left with Esc.
-  std::optional<ExamRemarks> askRemarks(const QString& DeptID, const QString& LabExamID);
+  // The remarks dialog for the named exam (the laboratory exam's code, else
+  // empty); nothing when it was left with Esc.
+  std::optional<ExamRemarks> askRemarks(const QString& DeptID, const QString& LabExamID, const QString& ExamName);
   void priceExam(const QString& DeptCode, const QString& ExamCode);
-  void pricePickerExam(const PickerDesign& design, const QString& line);
+  void pricePickerExam(const PickerDesign& design, const CatalogLine& line);
   void applyInternationalRate();
-  void writeOrderRow(const ListKind& kind, int lineIndex, const ExamRemarks& remarks);
+  void writeOrderRow(const ListKind& kind, const CatalogLine& line, int lineIndex, const ExamRemarks& remarks);
   // Fills the first blank row, else a new last row, from column 1 on.
   void appendOrderRow(const QStringList& cells);
   void searchClick(const DepartmentRow& row, const QString& caption);

@@ -56,7 +56,7 @@ void RequestTab::lstListOthers_Click() {
     frmExamPicker& opened = picker(department.Picker);
     opened.deptBox->setText(line);
     if (RefusedForCashBasis(context_, patient, department.Row, page_)) {
-      list.giveLineBack(list.currentRow(), opened.deptBox->text(), true);
+      list.giveLineBack(list.currentRow(), true);
       return;
     }
     // The line stays ticked until the picker's close gives it back.
@@ -67,7 +67,7 @@ void RequestTab::lstListOthers_Click() {
   // The window may have changed the list's current line: the opening line is found by its text.
   for (int i = 0; i < list.count(); ++i) {
     if (list.item(i)->text() != line || !list.isTicked(i)) continue;
-    list.giveLineBack(i, line);
+    list.giveLineBack(i);
     break;
   }
 }
@@ -79,7 +79,7 @@ void RequestTab::DeselectOtherDepartmentLine() {
   const QString line = list.item(index)->text();
   const OtherDepartment department = OtherDepartmentOf(line);
   if (!department.Picker.isEmpty()) picker(department.Picker).deptBox->setText(line);
-  list.giveLineBack(index, line, true);
+  list.giveLineBack(index, true);
 }
 
 // ---- the search buttons

@@ -17,8 +17,6 @@ namespace requests {
 namespace {
 
 // The picker lines' exam code as the order row and the price take it (54-57).
-QString pickerExamCode(const QString& line) { return line.mid(53, 4).trimmed(); }
-
 // The first row's Amount as a cell shows it. No row, or a Null amount, is a
 // failure of the click.
 QString amountOf(const db::Recordset& price, const QString& ExamCode) {
@@ -35,41 +33,41 @@ void RequestTab::pickerList_Click(frmExamPicker& picker) {
   const int index = list.currentRow();
   if (index < 0) return;
   const PickerDesign& design = picker.design();
-  picker.CurrentExamLine = list.item(index)->text();
-  const QString line = picker.CurrentExamLine;
-  picker.LineAlreadyOrdered = IsLineInOrders(line);
+  const CatalogLine line = list.line(index);
+  picker.CurrentExamLine = line.text;
+  picker.LineAlreadyOrdered = IsLineInOrders(line.text);
   if (!list.isTicked(index)) {
-    RemoveOrderByLine(line);
+    RemoveOrderByLine(line.text);
     return;
   }
   const QString& IDNum = chart_.patient().IDNum;
-  if (CheckExamStatus(context_, IDNum, LineExamCode(line), design.deptCode) ||
-      CheckExamPostedToday(context_, IDNum, LineExamCode(line), design.deptCode)) {
-    list.giveLineBack(index, line);
+  if (CheckExamStatus(context_, IDNum, line.code, design.deptCode) ||
+      CheckExamPostedToday(context_, IDNum, line.code, design.deptCode)) {
+    list.giveLineBack(index);
     return;
   }
   if (picker.LineAlreadyOrdered) return;
-  const std::optional<ExamRemarks> remarks = askRemarks(design.deptCode, QString());
+  const std::optional<ExamRemarks> remarks = askRemarks(design.deptCode, QString(), LineDescription(line.text));
   if (!remarks) return;
   const bool priced = design.rateFLookup != nullptr;
   if (priced) pricePickerExam(design, line);
   const TransplantDialysis& status = chart_.patient().Status;
-  appendOrderRow({LineDepartment(line), pickerExamCode(line), LineDescription(line), "1",
-                  priced ? ExamAmount : QString(), QString(), priced ? remarks->statFlag : QString(), remarks->remarks,
-                  design.list, line, QString::number(index), remarks->specimenCode, status.TransplantID,
-                  status.DialysisID, remarks->amPickUp ? "1" : "0", QString(), remarks->reason});
+  appendOrderRow({line.department, line.code, LineDescription(line.text), "1", priced ? ExamAmount : QString(),
+                  QString(), priced ? remarks->statFlag : QString(), remarks->remarks, design.list, line.text,
+                  QString::number(index), remarks->specimenCode, status.TransplantID, status.DialysisID,
+                  remarks->amPickUp ? "1" : "0", QString(), remarks->reason});
 }
 
-void RequestTab::pricePickerExam(const PickerDesign& design, const QString& line) {
+void RequestTab::pricePickerExam(const PickerDesign& design, const CatalogLine& line) {
   ExamAmount.clear();
   const ChartPatient& patient = chart_.patient();
-  const QString code = pickerExamCode(line);
+  const QString& code = line.code;
   if (GetPatientRateClass(context_, patient.IDNum, patient.PatientType, patient.Room) == "F") {
     ExamAmount = amountOf(context_.connection().open(design.rateFLookup, {code}), code);
   } else {
     // The chart's own rate letter, whatever patient the list shows meanwhile.
     const db::Recordset price =
-        context_.connection().call("STATION..Nurse_GetExamAmount", {LineDepartment(line), patient.RateClass, code});
+        context_.connection().call("STATION..Nurse_GetExamAmount", {line.department, patient.RateClass, code});
     if (!price.eof()) ExamAmount = amountOf(price, code);
   }
   applyInternationalRate();
@@ -80,7 +78,7 @@ void RequestTab::cmdPickerExit_Click(frmExamPicker& picker) {
   ExamList& others = *lstListOthers;
   const int count = others.count();
   for (int i = 0; i < count; ++i)
-    if (others.item(i) && others.item(i)->text().trimmed() == opener.trimmed()) others.giveLineBack(i, opener);
+    if (others.item(i) && others.item(i)->text().trimmed() == opener.trimmed()) others.giveLineBack(i);
   picker.hide();
 }
 

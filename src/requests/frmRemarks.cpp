@@ -54,6 +54,14 @@ frmRemarks::frmRemarks(StationContext& context, const ChartPatient& patient, QWi
   setWindowTitle("Remarks Entry");
   auto* layout = new QVBoxLayout(this);
 
+  auto* exam = new QHBoxLayout;
+  exam->addWidget(new QLabel("Examination", this));
+  lblExam = new QLabel(this);
+  lblExam->setObjectName("lblExam");
+  lblExam->setFrameShape(QFrame::Box);
+  exam->addWidget(lblExam, 1);
+  layout->addLayout(exam);
+
   auto* type = new QHBoxLayout;
   type->addWidget(new QLabel("Examination Type", this));
   const char* options[] = {"Routine", "Stat"};
@@ -150,10 +158,11 @@ frmRemarks::frmRemarks(StationContext& context, const ChartPatient& patient, QWi
 }
 
 std::optional<ExamRemarks> frmRemarks::Ask(StationContext& context, const ChartPatient& patient, QWidget& chart,
-                                           QWidget* parent, const QString& DeptID, const QString& LabExamID) {
+                                           QWidget* parent, const RemarksExam& exam) {
   frmRemarks remarks(context, patient, chart, parent);
-  remarks.DeptID = DeptID;
-  remarks.ExamID = LabExamID;
+  remarks.DeptID = exam.dept;
+  remarks.ExamID = exam.labExamID;
+  remarks.ExamName = exam.name;
   remarks.Form_Load();
   // Only its accept step hands an exam back; any other end abandons it.
   if (ui::ModalRunner::exec(remarks) != QDialog::Accepted) return std::nullopt;
@@ -161,6 +170,7 @@ std::optional<ExamRemarks> frmRemarks::Ask(StationContext& context, const ChartP
 }
 
 void frmRemarks::Form_Load() {
+  lblExam->setText(ExamName);
   // Only a laboratory exam has a specimen to choose.
   const bool specimen = !ExamID.isEmpty();
   lblSpecimen[1]->setEnabled(specimen);

@@ -35,6 +35,13 @@ struct ExamRemarks {
   bool portableMachine = false;
 };
 
+// The exam the remarks are asked for.
+struct RemarksExam {
+  QString dept;       // the department the dialog is set up for; empty for none
+  QString labExamID;  // a laboratory exam's code, whose specimen is then asked; empty for any other
+  QString name;       // shown above the choices
+};
+
 class frmRemarks : public QDialog {
   Q_OBJECT
 
@@ -44,16 +51,17 @@ class frmRemarks : public QDialog {
   // banner reload marks.
   frmRemarks(StationContext& context, const ChartPatient& patient, QWidget& chart, QWidget* parent = nullptr);
 
-  // Prepares and shows the dialog for an exam of DeptID; LabExamID names a
-  // laboratory exam, whose specimen is then asked, and is empty for any
-  // other. The remarks when the exam was accepted; nothing when abandoned.
+  // Prepares and shows the dialog for the exam. The remarks when the exam was
+  // accepted; nothing when abandoned.
   static std::optional<ExamRemarks> Ask(StationContext& context, const ChartPatient& patient, QWidget& chart,
-                                        QWidget* parent, const QString& DeptID, const QString& LabExamID);
+                                        QWidget* parent, const RemarksExam& exam);
 
   // Set by the caller before Form_Load; accept empties both, Esc empties DeptID.
   QString DeptID;
   // The laboratory exam whose specimen is asked; empty: no specimen to choose.
   QString ExamID;
+  // The exam's name, shown above the options so the nurse sees what she is ordering.
+  QString ExamName;
 
   // Prepares the dialog for DeptID and ExamID (the specimen of a laboratory
   // exam). Database failures reach the caller.
@@ -66,6 +74,7 @@ class frmRemarks : public QDialog {
   void mshflexSpecimen_Click();
   void chkAMPickUp_Click();
 
+  QLabel* lblExam;
   std::array<QRadioButton*, 2> Option1{};
   QCheckBox* chkAMPickUp;
   QFrame* fraSpecimen;

@@ -383,8 +383,9 @@ bool frmRequest::askRemarks(int row, const QString& dept) {
   const bool laboratory = dept == "LB";
   const bool namedDept = laboratory || dept == "XR" || dept == "US" || dept == "MI" || dept == "MR";
   const std::optional<ExamRemarks> remarks =
-      frmRemarks::Ask(context_, patient_, *chart_, this, namedDept ? dept : QString(),
-                      laboratory ? grid.textMatrix(row, kCodeCol).trimmed() : QString());
+      frmRemarks::Ask(context_, patient_, *chart_, this,
+                      {namedDept ? dept : QString(), laboratory ? grid.textMatrix(row, kCodeCol).trimmed() : QString(),
+                       grid.textMatrix(row, kDescriptionCol)});
   if (!remarks) {
     clearCells(row, 1, 11);
     return false;

@@ -3,6 +3,7 @@
 #include "UserSession.h"
 #include "db/Connection.h"
 #include "ui/FlexGrid.h"
+#include "ui/ListLines.h"
 #include "ui/MsgBox.h"
 
 #include <QListWidget>
@@ -15,8 +16,7 @@ constexpr int kExamIDCol = 1;
 constexpr int kExamNameCol = 2;
 constexpr int kProfileIDCol = 3;
 constexpr int kProfileNameCol = 4;
-// The chart's order list: catalogue line text and its index in the laboratory list.
-constexpr int kLineTextCol = 10;
+// The chart's order list: the index of the row's line in the laboratory list.
 constexpr int kLineIndexCol = 11;
 
 // The chart's order list holds every department's rows: a profile speaks only
@@ -41,12 +41,7 @@ void giveLineBack(QListWidget& list, const ui::FlexGrid& orders, int row) {
   const int index = indexText.trimmed().toInt(&ok);
   if (!ok || index < 0 || index >= list.count())
     throw std::out_of_range(("Invalid laboratory list line " + indexText + ".").toStdString());
-  std::unique_ptr<QListWidgetItem> taken(list.takeItem(index));
-  auto* line = new QListWidgetItem(orders.textMatrix(row, kLineTextCol));
-  line->setFlags(taken->flags());
-  if (taken->flags() & Qt::ItemIsUserCheckable) line->setCheckState(Qt::Unchecked);
-  list.addItem(line);
-  list.update();
+  ui::giveLineBack(list, index);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include <QClipboard>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -459,6 +461,58 @@ class EntryGridEditorTest : public QObject {
     const QString remarks = QString("FOR REPEAT IF HEMOLYZED ").repeated(5);
     loadGrid(window, {kGlucose + remarks}, {2, 3, 4, 5}, cellOf("1,7"));
     QCOMPARE(window.box->text(), remarks);
+  }
+
+  // Pasted text is held to the column's length as typed text is, and stored so.
+  void pastedTextIsHeldToTheColumnLength_data() {
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("stored");
+    const QString remarks = QString("Ñiña O'Brien: repeat if hemolyzed, fasting 8 hours. ").repeated(3);
+    QTest::newRow("STAT takes one character") << "1,6"
+                                              << "YES"
+                                              << "Y";
+    QTest::newRow("REMARKS take a hundred") << "1,7" << remarks << remarks.left(100);
+    QTest::newRow("a short remark whole") << "1,7"
+                                          << "after breakfast "
+                                          << "after breakfast ";
+  }
+  void pastedTextIsHeldToTheColumnLength() {
+    QFETCH(QString, cell);
+    QFETCH(QString, pasted);
+    QFETCH(QString, stored);
+    testsupport::UiTestMode uiTest;
+    RequestWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    loadGrid(window, {kGlucose}, {2, 3, 4, 5}, cellOf(cell));
+    QGuiApplication::clipboard()->setText(pasted);
+
+    QTest::keyClick(window.box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(window.box->text(), stored);
+    play(window, "{Enter}");
+
+    QCOMPARE(window.grid->textMatrix(1, cellOf(cell).x()), stored);
+  }
+
+  // What the cell held stays whole, but neither typing nor pasting makes it longer.
+  void anOverLongCellGrowsByNothingKeyed() {
+    testsupport::UiTestMode uiTest;
+    RequestWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString remarks = QString("FOR REPEAT IF HEMOLYZED ").repeated(5);
+    loadGrid(window, {kGlucose + remarks}, {2, 3, 4, 5}, cellOf("1,7"));
+    window.box->end(false);
+    QGuiApplication::clipboard()->setText("AM");
+
+    QTest::keyClick(window.box, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(window.box, "X");
+    QCOMPARE(window.box->text(), remarks);
+    for (int i = 0; i < 21; ++i) QTest::keyClick(window.box, Qt::Key_Backspace);
+    QTest::keyClick(window.box, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(window.box, "X");
+    QCOMPARE(window.box->text(), remarks.left(99) + "A");
   }
 
   void completeAndQualifiedRows_data() {

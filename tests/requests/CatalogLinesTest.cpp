@@ -66,13 +66,27 @@ class CatalogLinesTest : public QObject {
     QCOMPARE(LabCatalogItemLine(description, section, code), line);
   }
 
-  void laboratoryLinesReadBack() {
-    const QString line = LabCatalogItemLine("COMPLETE BLOOD COUNT", "HE", "12");
-    QCOMPARE(line.size(), 59);
-    QCOMPARE(LineDescription(line), QString("Complete blood count"));
-    QCOMPARE(LineDepartment(line), QString("LB"));
-    QCOMPARE(LineSection(line), QString("HE"));
-    QCOMPARE(LineExamCode(line), QString("12"));
+  void laboratoryLinesCarryWhatTheyStandFor_data() {
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("two-digit code") << "HE"
+                                    << "12"
+                                    << "Complete blood count" + QString(30, u' ') + "LBHE   12";
+    QTest::newRow("five-digit code, laid out as stored") << " CHE"
+                                                         << "10482"
+                                                         << "Complete blood count" + QString(30, u' ') + "LB CHE10482";
+  }
+  void laboratoryLinesCarryWhatTheyStandFor() {
+    QFETCH(QString, section);
+    QFETCH(QString, code);
+    QFETCH(QString, text);
+    const CatalogLine line = LabCatalogLine("COMPLETE BLOOD COUNT", section, code);
+    QCOMPARE(line.text, text);
+    QCOMPARE(LineDescription(line.text), QString("Complete blood count"));
+    QCOMPARE(line.department, QString("LB"));
+    QCOMPARE(line.section, section.trimmed());
+    QCOMPARE(line.code, code);
   }
 
   void otherDepartmentLines_data() {
@@ -100,8 +114,11 @@ class CatalogLinesTest : public QObject {
     QFETCH(QString, line);
     QCOMPARE(CatalogItemLine(description, dept, code), line);
     QCOMPARE(line.size(), 57);
-    QCOMPARE(LineDepartment(line), dept);
-    QCOMPARE(LineExamCode(line), code);
+    const CatalogLine carried = DeptCatalogLine(description, dept, code);
+    QCOMPARE(carried.text, line);
+    QCOMPARE(carried.department, dept);
+    QCOMPARE(carried.code, code);
+    QVERIFY(carried.section.isEmpty());
     QCOMPARE(LineDescription(line), description.trimmed().left(1) + description.trimmed().mid(1).toLower());
   }
 

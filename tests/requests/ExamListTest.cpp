@@ -112,13 +112,37 @@ class ExamListTest : public QObject {
     for (const char* line : {"Apple", "Banana", "Cherry"}) list.addLine(line);
     QSignalSpy clicked(&list, &ExamList::lineClicked);
     list.item(1)->setCheckState(Qt::Checked);
-    list.giveLineBack(1, "Banana");
+    list.giveLineBack(1);
     QCOMPARE(lines(list), QStringList({"Apple", "Banana", "Cherry"}));
     QVERIFY(!list.isTicked(1));
     QCOMPARE(clicked.count(), 0);
     // Only a ticked line is given back when asked so.
-    list.giveLineBack(0, "Zebra", true);
+    list.giveLineBack(0, true);
     QCOMPARE(lines(list), QStringList({"Apple", "Banana", "Cherry"}));
+  }
+
+  // The next key acts on the line given back, wherever the list puts it.
+  void theCurrentLineStaysOnALineGivenBack_data() {
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("givenBack");
+    QTest::addColumn<QString>("currentAfter");
+    QTest::newRow("the current line itself") << 1 << 1 << "Banana";
+    QTest::newRow("the first line, current") << 0 << 0 << "Apple";
+    QTest::newRow("another line") << 2 << 0 << "Cherry";
+  }
+  void theCurrentLineStaysOnALineGivenBack() {
+    QFETCH(int, current);
+    QFETCH(int, givenBack);
+    QFETCH(QString, currentAfter);
+    ExamList list;
+    for (const char* line : {"Apple", "Banana", "Cherry"}) list.addLine(line);
+    list.clickLine(givenBack);
+    list.setCurrentRow(current);
+
+    list.giveLineBack(givenBack);
+
+    QCOMPARE(list.currentItem()->text(), currentAfter);
+    QVERIFY(!list.isTicked(givenBack));
   }
 
   void aFormatStringSetsHeadersAndAlignments() {

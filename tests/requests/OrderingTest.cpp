@@ -1,6 +1,8 @@
 #include "RequestFixture.h"
 #include "TestRegistry.h"
 
+#include "ReportOpening.h"
+#include "components/CodeSearch.h"
 #include "frmExamPicker.h"
 
 #include <QCheckBox>
@@ -48,6 +50,57 @@ class OrderingTest : public QObject {
     QVERIFY(!tab.lstListLaboratory->isTicked(line));
     QVERIFY(!tab.hasUnsentOrders());
     QVERIFY(ui::ModalRunner::shownDialogs().isEmpty());
+  }
+
+  // Space after a refusal asks about the same exam again, never the next one.
+  void spaceAfterARefusalStaysOnTheRefusedExam() {
+    RequestTab& tab = f_->open("0041201", "2612001");
+    ExamList& lab = *tab.lstListLaboratory;
+    lab.setFocus();
+    const int line = RequestFixture::click(lab, "482");
+    QCOMPARE(lab.currentRow(), line);
+
+    QTest::keyClick(&lab, Qt::Key_Space);
+
+    QCOMPARE(testsupport::messages().size(), 2);
+    for (const ui::ShownMessage& shown : testsupport::messages())
+      QVERIFY2(shown.text.startsWith("The same exam had been requested at..."), qPrintable(shown.text));
+    QVERIFY(!lab.isTicked(line));
+    QCOMPARE(lab.currentRow(), line);
+    QVERIFY(ui::ModalRunner::shownDialogs().isEmpty());
+    QVERIFY(!tab.hasUnsentOrders());
+  }
+
+  // The remarks dialog names the exam it is asked for.
+  void theRemarksDialogNamesItsExam_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("laboratory") << "lstListLaboratory"
+                                << "485"
+                                << "Hbsag screening";
+    QTest::newRow("X-ray") << "lstListXray"
+                           << "101"
+                           << "Chest pa";
+    QTest::newRow("audiometry picker") << "lstListAudio"
+                                       << "802"
+                                       << "";
+  }
+  void theRemarksDialogNamesItsExam() {
+    QFETCH(QString, list);
+    QFETCH(QString, code);
+    QFETCH(QString, name);
+    RequestTab& tab = secondPatient();
+    ExamList& exams = list == "lstListAudio"  ? *tab.picker("frmAudio").examList
+                      : list == "lstListXray" ? *tab.lstListXray
+                                              : *tab.lstListLaboratory;
+    const QString expected =
+        name.isEmpty() ? requests::LineDescription(exams.item(RequestFixture::lineOf(exams, code))->text()) : name;
+    QString shown;
+    RequestFixture::acceptRemarks([&shown](requests::frmRemarks& d) { shown = d.lblExam->text(); });
+    RequestFixture::click(exams, code);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(shown, expected);
   }
 
   void processedTodayAsksAndYesOpensTheRemarks() {
@@ -300,6 +353,80 @@ class OrderingTest : public QObject {
     QCOMPARE(status.DialysisID, QString("0"));
     QCOMPARE(status.TransplantID, QString("0"));
     QCOMPARE(status.dialysisText(), QString("None"));
+  }
+
+  // A catalogue code longer than the line's four places is ordered, priced and sent as itself.
+  void aFiveDigitCodeIsOrderedPricedAndSentAsItself_data() {
+    QTest::addColumn<QString>("insert");
+    QTest::addColumn<QString>("form");  // the picker holding the list; "" for the chart's laboratory list
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("dept");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("amount");
+    QTest::newRow("laboratory") << "INSERT INTO BUILD_FILE..tbCoLabExam (LabExamID, LabExam, LabSectionID, RateA, "
+                                   "RateB, RateC, Status, Common) VALUES (10482, 'LIPID PROFILE', 'CHE', 780, 800, "
+                                   "820, 'A', 'Y')"
+                                << ""
+                                << "Lipid profile"
+                                << "LB"
+                                << "CHE"
+                                << "780";
+    QTest::newRow("CT picker") << "INSERT INTO BUILD_FILE..tbCoCTExam (CTExamID, CTExam, RateA, RateB, RateC, RateF, "
+                                  "Status) VALUES (40117, 'CT ANGIOGRAPHY, CIRCLE OF WILLIS', 14000, 14500, 15000, "
+                                  "13000, 'A')"
+                               << "frmCTfile"
+                               << "Ct angiography, circle of willis"
+                               << "CT"
+                               << ""
+                               << "14000";
+  }
+  void aFiveDigitCodeIsOrderedPricedAndSentAsItself() {
+    QFETCH(QString, insert);
+    QFETCH(QString, form);
+    QFETCH(QString, name);
+    QFETCH(QString, dept);
+    QFETCH(QString, section);
+    QFETCH(QString, amount);
+    f_->run(insert);
+    f_->context.CodeSearch = std::make_unique<components::CodeSearch>();
+    f_->context.CodeSearch->Initialize_Classes();
+    f_->context.CodeSearch->Connection = &f_->connection();
+    RequestTab& tab = secondPatient();
+    // The send lays the lists out again (and makes some pickers anew).
+    auto examList = [&]() -> ExamList& { return form.isEmpty() ? *tab.lstListLaboratory : *tab.picker(form).examList; };
+    ExamList& list = examList();
+    int line = -1;
+    for (int i = 0; i < list.count(); ++i)
+      if (list.item(i)->text().startsWith(name + "  ")) line = i;
+    QVERIFY(line >= 0);
+    const QString code = dept == "LB" ? "10482" : "40117";
+
+    RequestFixture::acceptRemarks();
+    list.clickLine(line);
+
+    const ui::FlexGrid& orders = *tab.mshflexOrders;
+    QCOMPARE(orders.textMatrix(1, kDept), dept);
+    QCOMPARE(orders.textMatrix(1, kCode), code);
+    QCOMPARE(orders.textMatrix(1, 6), section);
+    QCOMPARE(orders.textMatrix(1, kAmount).trimmed(), amount);
+    // The line, refused or unticked, is found by the same code.
+    list.clickLine(line);
+    QVERIFY(!tab.hasUnsentOrders());
+    RequestFixture::acceptRemarks();
+    list.clickLine(line);
+    RequestFixture::signAndPickDoctor();
+    ReportRecording recording;
+    tab.cmdSave->click();
+    const db::Recordset sent = f_->connection().open(
+        "SELECT RevenueID, ItemID, Amount FROM STATION..tbNurseCommunicationFile WHERE IDNum = ? AND RequestBy = ?",
+        {"2612002", "DR01"});
+    QCOMPARE(sent.text("RevenueID"), dept);
+    QCOMPARE(sent.text("ItemID"), code);
+    QCOMPARE(sent.field("Amount").toDouble(), amount.toDouble());
+    examList().clickLine(line);
+    QVERIFY2(testsupport::lastMessage().text.startsWith("The same exam had been requested at..."),
+             qPrintable(testsupport::lastMessage().text));
+    QVERIFY(!examList().isTicked(line));
   }
 
   void removingAPickerRowUnticksItsHiddenLine() {

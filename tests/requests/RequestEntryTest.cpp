@@ -1,5 +1,6 @@
 #include "RequestFixture.h"
 #include "GridRows.h"
+#include "ReportOpening.h"
 #include "TestRegistry.h"
 
 #include "components/CodeSearch.h"
@@ -7,6 +8,8 @@
 #include "ui/EntryGridEditor.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -191,6 +194,42 @@ class RequestEntryTest : public QObject {
     QCOMPARE(gotBox, box);
     // Left with Exit (the window's result), nothing reaches the chart.
     QVERIFY(!tab.hasUnsentOrders());
+  }
+
+  // Pasted into the box, a STAT and a remark longer than their columns go out held to them.
+  void pastedStatAndRemarksGoOutHeldToTheirColumns() {
+    RequestTab& tab = chart();
+    const QString remarks = QString("Ñiña O'Brien: repeat if hemolyzed, fasting 8 hours. ").repeated(3);
+    enter(tab, "LB", [&](frmRequest& w) {
+      play(w, "{R}485{Enter}");
+      QGuiApplication::clipboard()->setText("YES");
+      QTest::keyClick(w.txtEntry, Qt::Key_V, Qt::ControlModifier);
+      play(w, "{Enter}");
+      QGuiApplication::clipboard()->setText(remarks);
+      QTest::keyClick(w.txtEntry, Qt::Key_V, Qt::ControlModifier);
+      play(w, "{Enter}");
+      w.cmdOption[0]->click();
+    });
+    QCOMPARE(tab.mshflexOrders->textMatrix(1, kStat), QString("Y"));
+    RequestFixture::signAndPickDoctor();
+    ReportRecording recording;
+    tab.cmdSave->click();
+
+    const db::Recordset line = f_->connection().open(
+        "SELECT Stat, Remarks FROM STATION..tbNurseCommunicationFile WHERE IDNum = ? AND ItemID = ?",
+        {"2612003", "485"});
+    QCOMPARE(line.text("Stat"), QString("Y"));
+    QCOMPARE(line.text("Remarks"), remarks.left(100));
+  }
+
+  void theRemarksDialogNamesTheKeyedExam() {
+    RequestTab& tab = chart();
+    QString shown;
+    enter(tab, "XR", [&](frmRequest& w) {
+      remarksThen([&shown](requests::frmRemarks& d) { shown = d.lblExam->text(); });
+      play(w, "103{Enter}");
+    });
+    QCOMPARE(shown, QString("PELVIMETRY"));
   }
 
   void aNameFindsTheUncommonExamAndAcceptOrdersIt() {

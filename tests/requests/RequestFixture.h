@@ -6,6 +6,7 @@
 #include "Requests.h"
 #include "WindowRegistry.h"
 #include "frmRemarks.h"
+#include "frmRequestingDoctor.h"
 #include "ui/FlexGrid.h"
 
 #include <QLineEdit>
@@ -54,6 +55,15 @@ class RequestFixture : public ChartFixture {
       remarks.txtReason->setPlainText("FOR EVALUATION");
       if (fill) fill(remarks);
       remarks.Command1->click();
+      return d.result();
+    });
+  }
+
+  // DR01 signs the next send and the attending doctor is taken as the requesting doctor.
+  static void signAndPickDoctor() {
+    answerValidation(true);
+    testsupport::onDialog("frmRequestingDoctor", [](QDialog& d) {
+      dynamic_cast<frmRequestingDoctor&>(d).cmdOption->click();
       return d.result();
     });
   }

@@ -5,7 +5,6 @@
 #include "components/CodeSearch.h"
 #include "reports/RenderedReport.h"
 #include "reports/ReportRenderer.h"
-#include "frmRequestingDoctor.h"
 
 using requests::RequestTab;
 
@@ -22,15 +21,6 @@ void addOrder(RequestTab& tab, const Order& o) {
   const QStringList cells{o.dept, o.code, o.description, "1", o.amount, o.section,  o.stat,     o.remarks, "",
                           "",     "",     o.specimen,    "0", "0",      o.amPickup, o.portable, o.reason};
   for (int col = 1; col <= cells.size(); ++col) orders.setTextMatrix(row, col, cells[col - 1]);
-}
-
-// DR01 signs and the attending doctor is taken as the requesting doctor.
-void signAndPickDoctor() {
-  answerValidation(true);
-  testsupport::onDialog("frmRequestingDoctor", [](QDialog& d) {
-    dynamic_cast<frmRequestingDoctor&>(d).cmdOption->click();
-    return d.result();
-  });
 }
 
 const Order kBloodCount{"LB", "482", "COMPLETE BLOOD COUNT", " 420", "HEM", "Y", "FASTING", "1", "1", "", ""};
@@ -69,7 +59,7 @@ class SendOrdersTest : public QObject {
     f_->run("UPDATE PATIENT_DATA..tbHospitalInfo SET IsCTDirectCharging = 1");
     RequestTab& tab = chart();
     for (const Order& order : {kBloodCount, kBloodType, kChest, kCT}) addOrder(tab, order);
-    signAndPickDoctor();
+    RequestFixture::signAndPickDoctor();
     ReportRecording recording;
     tab.cmdSave->click();
 
@@ -111,7 +101,7 @@ class SendOrdersTest : public QObject {
   void aLaboratorySendShowsItsRequestForm() {
     RequestTab& tab = chart();
     for (const Order& order : {kBloodCount, kBloodType, kChest}) addOrder(tab, order);
-    signAndPickDoctor();
+    RequestFixture::signAndPickDoctor();
     ReportRecording recording;
     tab.cmdSave->click();
 
@@ -152,7 +142,7 @@ class SendOrdersTest : public QObject {
   void theFormAndTheUserLogShowTheSend() {
     RequestTab& tab = chart();
     for (const Order& order : {kBloodCount, kBloodType, kChest}) addOrder(tab, order);
-    signAndPickDoctor();
+    RequestFixture::signAndPickDoctor();
     QVariantList values;
     {
       ReportRecording recording;
@@ -180,7 +170,7 @@ class SendOrdersTest : public QObject {
   void withoutLaboratoryChargingNoEarlierFormIsPrintedAgain() {
     RequestTab& tab = chart();
     addOrder(tab, kBloodCount);
-    signAndPickDoctor();
+    RequestFixture::signAndPickDoctor();
     ReportRecording recording;
     tab.cmdSave->click();
     QCOMPARE(shownReports().size(), 1);
@@ -188,7 +178,7 @@ class SendOrdersTest : public QObject {
     f_->run("UPDATE PATIENT_DATA..tbHospitalInfo SET IsLBDirectCharging = 0");
     LoadHospitalInfo(f_->context);
     addOrder(tab, kBloodType);
-    signAndPickDoctor();
+    RequestFixture::signAndPickDoctor();
     setReportRecording(true);
     tab.cmdSave->click();
     QVERIFY(tab.LastReferenceNum.isEmpty());
@@ -202,7 +192,7 @@ class SendOrdersTest : public QObject {
     for (const Order& order : {kBloodCount, kChest, kBloodType}) addOrder(tab, order);
     tab.mshflexProfileList->setTextMatrix(1, 1, "482");
     f_->db.driver().failProcedure("STATION..sp_Nurse_Save_XRCharging", "Transaction was deadlocked");
-    signAndPickDoctor();
+    RequestFixture::signAndPickDoctor();
     ReportRecording recording;
     tab.cmdSave->click();
 
@@ -352,7 +342,7 @@ class SendOrdersTest : public QObject {
   void anOutPatientFormSaysSo() {
     RequestTab& tab = f_->open("0041214", "2612102B");
     addOrder(tab, kBloodCount);
-    signAndPickDoctor();
+    RequestFixture::signAndPickDoctor();
     ReportRecording recording;
     // The patient list may show in-patients meanwhile; the visit decides.
     f_->context.CurrentPatientType = "I";

@@ -130,10 +130,11 @@ class LabProfilesTest : public QObject, public testsupport::StationFixture {
     LoadProfileExams(*ctx_, "487", *profiles);
     QListWidget lab;
     lab.setSortingEnabled(true);
-    for (const QString line : {"BLOOD TYPING", "COMPLETE BLOOD COUNT [X]", "URINALYSIS"}) {
+    for (const QString line : {"BLOOD TYPING", "COMPLETE BLOOD COUNT", "URINALYSIS"}) {
       auto* item = new QListWidgetItem(line);
       item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-      item->setCheckState(line.endsWith("[X]") ? Qt::Checked : Qt::Unchecked);
+      item->setCheckState(line == "COMPLETE BLOOD COUNT" ? Qt::Checked : Qt::Unchecked);
+      item->setData(Qt::UserRole, line.left(5));
       lab.addItem(item);
     }
     auto orders = chartOrders({{"482", "COMPLETE BLOOD COUNT", "COMPLETE BLOOD COUNT", "1"}});
@@ -145,6 +146,8 @@ class LabProfilesTest : public QObject, public testsupport::StationFixture {
     QCOMPARE(lab.count(), 3);
     QCOMPARE(lab.item(1)->text(), QString("COMPLETE BLOOD COUNT"));
     QCOMPARE(lab.item(1)->checkState(), Qt::Unchecked);
+    // The same line comes back, with what it stands for.
+    QCOMPARE(lab.item(1)->data(Qt::UserRole).toString(), QString("COMPL"));
   }
 
   // The request dialog's entry grid holds the code in column 1 and has no laboratory list.

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QtGlobal>
+#include <algorithm>
 
 #include "ui/FlexGrid.h"
 #include "ui/KeyFilter.h"
@@ -30,10 +31,8 @@ bool isShortcut(const QKeyEvent* key) {
 
 bool isNumberKey(QChar c) { return KeyFilter::isNumber(c.unicode()) || c == u'.' || c == u'/'; }
 
-// Characters of the box that a typed character does not replace.
-int keptLength(const QLineEdit* box) {
-  return int(box->text().size()) - (box->hasSelectedText() ? int(box->selectedText().size()) : 0);
-}
+// QLineEdit's own "no limit".
+constexpr int kUnlimited = 32767;
 
 }  // namespace
 
@@ -46,6 +45,8 @@ EntryGridEditor::EntryGridEditor(FlexGrid* grid, QLineEdit* box, QLabel* hint, E
   // A click on the current cell moves nothing but still takes the user into it.
   connect(grid_, &FlexGrid::click, this, [this] { guarded([this] { EnterCell(); }); });
   box_->installEventFilter(this);
+  // What the user removes from an over-long text can never be typed or pasted back.
+  connect(box_, &QLineEdit::textEdited, this, [this](const QString& text) { holdBox(grid_->col(), text); });
   for (const EntryColumn& column : table_.columns) {
     if (!column.pickList) continue;
     column.pickList->hide();
@@ -68,7 +69,10 @@ QLineEdit* EntryGridEditor::box() const { return box_; }
 
 QString EntryGridEditor::text() const { return box_->text(); }
 
-void EntryGridEditor::setText(const QString& text) { box_->setText(text); }
+void EntryGridEditor::setText(const QString& text) {
+  holdBox(grid_->col(), text);
+  box_->setText(text);
+}
 
 // ---- columns -------------------------------------------------------------------
 
@@ -105,6 +109,13 @@ int EntryGridEditor::maxLengthOf(int col) const {
   return col >= 0 && col < entryColumns() ? table_.columns[col].maxLength : 0;
 }
 
+// The box takes no more than the column's length, typed and pasted alike; a
+// longer text that the cell or the program puts there stays whole.
+void EntryGridEditor::holdBox(int col, const QString& text) {
+  const int maxLength = maxLengthOf(col);
+  box_->setMaxLength(maxLength > 0 ? std::max(maxLength, int(text.size())) : kUnlimited);
+}
+
 // ---- the box over the cell -------------------------------------------------------
 
 void EntryGridEditor::PutTextBox(int col, int row) {
@@ -127,7 +138,9 @@ void EntryGridEditor::PutTextBox(int col, int row) {
                       box_->height());
     box_->show();
   }
-  box_->setText(grid_->textMatrix(row, col));
+  const QString text = grid_->textMatrix(row, col);
+  holdBox(col, text);
+  box_->setText(text);
 }
 
 void EntryGridEditor::showPickList(int col, int row) {
@@ -321,8 +334,6 @@ bool EntryGridEditor::filterTyped(QKeyEvent* key) {
   const int col = grid_->col();
   const bool digitsOnly = col >= 0 && col < entryColumns() && table_.columns[col].has(EntryColumn::DigitsOnly);
   const bool keepsCase = col >= 0 && col < entryColumns() && table_.columns[col].has(EntryColumn::KeepsCase);
-  const int maxLength = maxLengthOf(col);
-  int length = keptLength(box_);
   QString taken;
   for (QChar c : key->text()) {
     if (c == kApostrophe) continue;
@@ -331,9 +342,7 @@ bool EntryGridEditor::filterTyped(QKeyEvent* key) {
       continue;
     }
     if (digitsOnly && !isNumberKey(c)) continue;
-    if (maxLength > 0 && length >= maxLength) continue;
     taken += digitsOnly || keepsCase ? c : QChar(static_cast<char16_t>(KeyFilter::allUppers(c.unicode())));
-    ++length;
   }
   return KeyFilter::retype(box_, key, taken);
 }

@@ -88,8 +88,8 @@ struct EntryColumn {
       : maxLength(maxLength), rules(rules), hint(std::move(hint)) {}
   bool has(Rule rule) const { return rules.testFlag(rule); }
 
-  int maxLength;  // characters that can be typed here; 0 = no limit (a longer
-                  // text loaded from the cell stays whole)
+  int maxLength;  // characters that can be typed or pasted here; 0 = no limit
+                  // (a longer text loaded from the cell stays whole)
   Rules rules;
   QString hint;                     // shown in the hint label when the box opens here
   EnterHook onEnter;                // Enter in this column, before the completion
@@ -199,6 +199,7 @@ class EntryGridEditor : public QObject {
   void moveToRow(int row);
   void clearRow(int row, int fromCol);
   int maxLengthOf(int col) const;
+  void holdBox(int col, const QString& text);
   bool guarded(const std::function<void()>& action);
 
   QPointer<FlexGrid> grid_;
