@@ -1,9 +1,12 @@
 #pragma once
 // A station context on a fresh, empty embedded database in a folder of its own, its
 // clock pinned; `generate` fills the hospital (in native SQL) before the settings,
-// the patient search and the windows are loaded.
+// the patient search and the windows are loaded; the features register themselves as
+// they do at the station's start.
+#include "FeatureWindows.h"
 #include "HospitalSettings.h"
 #include "StationContext.h"
+#include "WindowRegistry.h"
 #include "components/CurrentUser.h"
 #include "components/PatientSearch.h"
 #include "db/Connection.h"
@@ -34,6 +37,7 @@ struct BenchStation {
     context.PatientSearch = std::make_unique<components::PatientSearch>();
     context.PatientSearch->InitConnection(context.connection(), QString());
     LoadHospitalInfo(context);
+    registerFeatureWindows(Windows(context));
   }
 
   void sql(const QString& text, const db::Params& params = {}) { driver->runNative(text, params); }

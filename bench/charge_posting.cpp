@@ -37,7 +37,15 @@ struct Station : bench::BenchStation {
     context.DrugLookup->InitConnect(QString(), context.connection());
     context.DrugLookup->Drug.StationID = "DR";
     WindowArgs args;
-    args.values = {{"txtPno", "0050001"}, {"txtId", "2650001"}, {"txtRoom", "LR-1"}, {"lblDeptCode", "DR"}};
+    args.values = {{"lblDeptCode", "DR"}};
+    ChartPatient patient;
+    patient.HospNum = "0050001";
+    patient.IDNum = "2650001";
+    patient.PatientType = "I";
+    patient.Found = true;
+    patient.Room = "LR-1";
+    patient.RoomID = "LR-1";
+    args.patient = patient;
     window = std::make_unique<charges::frmCharge>(context, args);
     window->resize(1000, 700);
     for (int i = 0; i < kStockLines + kChargeLines; ++i) {

@@ -10,8 +10,6 @@
 #include "RawSqlite.h"
 #include "ReportOpening.h"
 #include "RequestTab.h"
-#include "Requests.h"
-#include "WindowRegistry.h"
 #include "components/NursingActivities.h"
 #include "frmFinal.h"
 #include "ui/FlexGrid.h"
@@ -33,7 +31,6 @@ struct Station : bench::BenchStation {
   Station() : BenchStation(kNow, generate) {
     context.NurseRequest = std::make_unique<components::NurseRequest>();
     context.StationCode = "DR";
-    requests::registerWindows(Windows(context));
     chart = &frmFinal::DefaultInstance(context);
     chart->Timer1.stop();
     chart->OpenPatient("0050001", "2650001");

@@ -10,8 +10,6 @@
 #include "ExamList.h"
 #include "RawSqlite.h"
 #include "RequestTab.h"
-#include "Requests.h"
-#include "WindowRegistry.h"
 #include "frmFinal.h"
 
 #include <QApplication>
@@ -36,7 +34,6 @@ struct Station : bench::BenchStation {
   requests::RequestTab* tab = nullptr;
 
   Station() : BenchStation(kNow, generate) {
-    requests::registerWindows(Windows(context));
     chart = &frmFinal::DefaultInstance(context);
     chart->Timer1.stop();
     tab = dynamic_cast<requests::RequestTab*>(chart->Requests.get());

@@ -1,5 +1,5 @@
 -- Demo posted charges. Charge slips C1036D, C1037D and C1039D to C1045D are taken (the
--- counter stands at 1045, so the next save skips to C1046D).
+-- counter stands at 1046, the first free number).
 
 INSERT INTO tbBillDailyBill (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, Quantity, Amount, RefNum, UserID, StationID, Status) VALUES ('2612005', '0041205', '2026-12-08 02:30:00', 'DR', 'D001', 'NORMAL SPONTANEOUS DELIVERY', 1, 7000, 'C1040D', 'DR02', 'DR', 'A');
 INSERT INTO tbBillDailyBill (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, Quantity, Amount, RefNum, UserID, StationID, Status) VALUES ('2612005', '0041205', '2026-12-08 02:30:00', 'DR', 'D003', 'EPISIOTOMY AND REPAIR', 1, 3000, 'C1040D', 'DR02', 'DR', 'A');

@@ -172,8 +172,8 @@ INSERT INTO TBMOTHERLABOR (IDNUM, STARTEDLABOR, ENDLABOR, TRANSDATE, USERID, HOS
 INSERT INTO TBMOTHERLABOR (IDNUM, STARTEDLABOR, ENDLABOR, TRANSDATE, USERID, HOSTNAME, PREVIOUS) VALUES ('2612013', '2026-12-11 22:40:00', '2026-12-12 03:15:00', '2026-12-12 03:30:00', 'DR02', 'DR-WS02', 0);
 INSERT INTO TBMOTHERLABOR (IDNUM, STARTEDLABOR, ENDLABOR, TRANSDATE, USERID, HOSTNAME, PREVIOUS) VALUES ('X2612004', '2026-12-08 10:00:00', NULL, '2026-12-08 10:05:00', 'DR02', 'DR-WS02', 0);
 
--- Next numbers: charge slips C1039D to C1044D are already posted.
-INSERT INTO tbDRChargeSlip (Chargeslip, OChargeSlip, IChargeSlip, AssessNum) VALUES (1045, 212, 538, 88);
+-- Next numbers: charge slips up to C1045D are already posted, so the next one is free.
+INSERT INTO tbDRChargeSlip (Chargeslip, OChargeSlip, IChargeSlip, AssessNum) VALUES (1046, 212, 538, 88);
 
 INSERT INTO tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('DR02', '2026-12-12 06:58:12', 'Log In: Version: 8.0.1', 'DR02', 'DR-WS02', 'DR');
 INSERT INTO tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2612007', '2026-12-12 07:20:41', 'UPDATE PRECAUTIONS: FALL PRECAUTION. HIGH RISK FOR POSTPARTUM HEMORRHAGE', 'DR02', 'DR-WS02', 'DR');
@@ -228,27 +228,26 @@ INSERT INTO tbBuildDeliveryMode (ModeID, Description, Status) VALUES (4, 'VACUUM
 INSERT INTO tbBuildDeliveryMode (ModeID, Description, Status) VALUES (5, 'BREECH EXTRACTION', 1);
 
 -- Delivery records: the twins of 2612003's caesarean (slip C1043D) and 2612005's normal
--- delivery (slip C1040D).
+-- delivery (slip C1040D), whose baby came by forceps extraction, no longer offered.
 INSERT INTO tbDRMasterFile (DeliveryNum, IDNum, HospNum, Age, RoomID, DateofDelivery, operationstart, operationend, deliverymode, Anesthesiatype, Fetus, aogbs, CSMarker1, CSMarker2, CSMarker3, CSMarker4, CSMarker5, Remarks, UserID, Surgeon1, Surgeon2, Surgeon3, Anesth1, Anesth2, anesth3, CNurse1, CNurse2, SNurse1, SNurse2, preopdiagnosis, postopdiagnosis, RefNum, ProcedureID, TransDate) VALUES
 (1, '2612003', '0041203', '35', 'PV-202', '2026-12-09 17:42:00', '2026-12-09 17:05:00', '2026-12-09 18:10:00', '1', '2', '2', '1', '0', '0', '0', '0', '0', 'Second twin in breech presentation.', 'DR01', '1002', '1001', '', '1004', '', '', 'DR02', 'DR11', 'DR12', '', 'G2P1 PREGNANCY UTERINE 38 WEEKS, TWIN GESTATION', 'G2P3 (3-0-0-3) DELIVERED BY LSCS, LIVE TWINS', 'C1043D', 'O001', '2026-12-09 19:00:00'),
-(2, '2612005', '0041205', '37', 'SP-201A', '2026-12-08 02:14:00', '2026-12-08 01:50:00', '2026-12-08 02:30:00', '2', '1', '1', '1', '', '', '', '', '', '', 'DR02', '1005', '', '', '', '', '', 'DR03', '', '', '', 'G3P2 PREGNANCY UTERINE 39 WEEKS', 'G3P3 (3-0-0-3) NSD WITH EPISIOTOMY', 'C1040D', 'D001', '2026-12-08 03:00:00');
+(2, '2612005', '0041205', '37', 'SP-201A', '2026-12-08 02:14:00', '2026-12-08 01:50:00', '2026-12-08 02:30:00', '2', '1', '1', '1', '', '', '', '', '', '', 'DR02', '1005', '', '', '', '', '', 'DR03', '', '', '', 'G3P2 PREGNANCY UTERINE 39 WEEKS', 'G3P3 (3-0-0-3) OUTLET FORCEPS DELIVERY WITH EPISIOTOMY', 'C1040D', 'D001', '2026-12-08 03:00:00');
 
 INSERT INTO TBDELIVERYBABYINFO (IDNum, RefNum, BabyNumber, Sex, BabyOut, APGAR, PlacentOut, Weight, Length, HeadC, ChestC, AbdominalC, ArmC, RectalC, Temperature, MotherBP, DeliveryMode, Remarks, TRANSNUM, UserID, TransDate) VALUES
 ('2612003', 'C1043D', 'Baby #1', 'Male', '5:42 PM', '8-9', '5:50 PM', '2.6', '47', '33', '31', '29', '10', 'Patent', '36.8', '120/80', 2, '', 1, 'DR01', '2026-12-09 19:00:00'),
 ('2612003', 'C1043D', 'Baby #2', 'Female', '5:44 PM', '7-9', '5:50 PM', '2.4', '46', '32', '30', '28', '9', 'Patent', '36.7', '120/80', 2, 'Breech', 1, 'DR01', '2026-12-09 19:00:00'),
-('2612005', 'C1040D', 'Baby #1', 'Female', '2:14 AM', '9-10', '2:22 AM', '3.1', '50', '34', '33', '31', '11', 'Patent', '36.9', '110/70', 1, '', 2, 'DR02', '2026-12-08 03:00:00');
+('2612005', 'C1040D', 'Baby #1', 'Female', '2:14 AM', '9-10', '2:22 AM', '3.1', '50', '34', '33', '31', '11', 'Patent', '36.9', '110/70', 3, 'Outlet forceps, prolonged second stage', 2, 'DR02', '2026-12-08 03:00:00');
 
 -- The operation chart of the caesarean of 2612003 (slip C1043D), done in OR 3 before it
 -- was closed; charts 1 to 3 were reset. Times of day lie on 1900-01-01.
-INSERT INTO tbDRChart (OPERATINGNUM, HospNum, IDNUM, TransDate, USERID, SurgeonID1, SurgeonID2, SurgeonID3, SnurseID1, SnurseID2, CnurseID1, CnurseID2, AnestheID, Anesthesia, OperationDate, OperationTime1, OperationTime2, ProcedureID, Category, SC, prod, psod, procnd, psoc, meds, drains, pf, ot, PatientType, StationID, REFNUM, TimeOpened, AnesthesiaTime, AROD, Remarks, PHICCODE, PatientIn, PatientOut, ORNumber, Opfindings, Anesth1, Anesth2, Nurse3, CNOthers, SNOthers, RVSPoints, OtherSurgeons, ProphyLaxis, OperationDateEnd, SpecificDesc, Instrument, Sutures, AnesthesiaEndTime) VALUES
+INSERT INTO tbDRChart (OPERATINGNUM, HospNum, IDNUM, TransDate, USERID, SurgeonID1, SurgeonID2, SurgeonID3, SnurseID1, SnurseID2, CnurseID1, CnurseID2, AnestheID, Anesthesia, OperationDate, OperationTime1, OperationTime2, ProcedureID, Category, SC, prod, psod, procnd, psoc, meds, drains, pf, ot, PatientType, StationID, REFNUM, TimeOpened, AnesthesiaTime, AROD, Remarks, PHICCODE, PatientIn, PatientOut, ORNumber, Opfindings, Anesth1, Anesth2, Nurse3, CNOthers, SNOthers, RVSPoints, OtherSurgeons, ProphyLaxis, OperationDateEnd, SpecificDesc, Instrument, Sutures, AnesthesiaEndTime, PostedItemID) VALUES
 (4, '0041203', '2612003', '2026-12-09 19:05:00', 'DR01', '1002', '1005', '', 'OR06', 'DR03', 'DR02', 'DR04', '1004', 'SPINAL ANESTHESIA', '2026-12-09 00:00:00', '1900-01-01 17:52:00', '1900-01-01 18:31:00', 'O001', '1', 'Y',
  'G2P1 PREGNANCY UTERINE 38 WEEKS, CEPHALOPELVIC DISPROPORTION', 'G2P2 DELIVERED BY PRIMARY LOW SEGMENT CAESAREAN SECTION', 'STABLE, PATIENT`S VITAL SIGNS WITHIN NORMAL LIMITS', 'STABLE, AWAKE', 'CEFAZOLIN 1 G IV, OXYTOCIN 10 IU IN D5LR 1 L', 'NONE', 'NONE', 'PFANNENSTIEL INCISION, KERR UTERINE INCISION',
- 'I', 'DR', 'C1043D', '1900-01-01 17:30:00', '1900-01-01 17:40:00', '1006', 'BABY BOY OUT AT 17:58, GOOD CRY', '59510', '1900-01-01 17:35:00', '1900-01-01 18:45:00', 'OR 3 - OLD WING', 'LIVE BABY BOY, CEPHALIC, CLEAR AMNIOTIC FLUID', '1008', '', '', 'MIDWIFE STUDENT ROSALES', 'DR. DELA CRUZ (RESIDENT)', '60', 'DR. PEÑA (FELLOW)', 'CEFAZOLIN 2 G IV 30 MINUTES BEFORE INCISION', '2026-12-09 00:00:00', 'PRIMARY LOW SEGMENT CAESAREAN SECTION', 'Y', 'Y', '1900-01-01 18:40:00');
+ 'I', 'DR', 'C1043D', '1900-01-01 17:30:00', '1900-01-01 17:40:00', '1006', 'BABY BOY OUT AT 17:58, GOOD CRY', '59510', '1900-01-01 17:35:00', '1900-01-01 18:45:00', 'OR 3 - OLD WING', 'LIVE BABY BOY, CEPHALIC, CLEAR AMNIOTIC FLUID', '1008', '', '', 'MIDWIFE STUDENT ROSALES', 'DR. DELA CRUZ (RESIDENT)', '60', 'DR. PEÑA (FELLOW)', 'CEFAZOLIN 2 G IV 30 MINUTES BEFORE INCISION', '2026-12-09 00:00:00', 'PRIMARY LOW SEGMENT CAESAREAN SECTION', 'Y', 'Y', '1900-01-01 18:40:00', 'O001');
 
 -- Mark-ups of procedures: factors in the old table, values with an operation in the new one.
-INSERT INTO tbMarkUp (MarkupID, MarkUp, Description, Status, Operation) VALUES ('M1', '1.25', 'AFTER OFFICE HOURS', 'A', '');
-INSERT INTO tbMarkUp (MarkupID, MarkUp, Description, Status, Operation) VALUES ('M2', '1.5', 'HOLIDAY', 'A', '');
-INSERT INTO tbMarkUp (MarkupID, MarkUp, Description, Status, Operation) VALUES ('M3', '1.1', 'OLD SURCHARGE', 'I', '');
+INSERT INTO tbMarkUp (MarkupName, MarkUp) VALUES ('AFTER OFFICE HOURS', '1.25');
+INSERT INTO tbMarkUp (MarkupName, MarkUp) VALUES ('HOLIDAY', '1.5');
 INSERT INTO tbDRMarkUp (MarkupID, MarkUp, Description, Status, Operation) VALUES ('N1', '0.3', 'SCHEDULED HOLIDAY (30%)', 'A', '*');
 INSERT INTO tbDRMarkUp (MarkupID, MarkUp, Description, Status, Operation) VALUES ('N2', '500', 'EMERGENCY CALL FEE', 'A', '+');
 INSERT INTO tbDRMarkUp (MarkupID, MarkUp, Description, Status, Operation) VALUES ('N3', '0.6', 'STAT PROCEDURE (60%)', 'I', '*');

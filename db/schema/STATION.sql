@@ -368,8 +368,10 @@ CREATE TABLE TBDELIVERYBABYINFO (
 CREATE INDEX ixDeliveryBabyInfo_TransNum ON TBDELIVERYBABYINFO (TRANSNUM);
 
 -- Operation charts, one per posted clinical operation. OPERATINGNUM is drawn by the
--- database; IDNUM, USERID (who saved it first), REFNUM (charge slip) and PHICCODE find a
--- new chart again. Times of day are stored on 1900-01-01, dates at midnight. Category:
+-- database; IDNUM (the stay), REFNUM (charge slip) and PostedItemID (the posted item it
+-- was opened from, kept apart from ProcedureID, the procedure performed; Null on a chart
+-- made before it was kept, which goes by ProcedureID) tie it to its posted line. USERID
+-- is who saved it first. Times of day are stored on 1900-01-01, dates at midnight. Category:
 -- '1' Medium, '2' Minor, '3' Major, '4' Open Heart. SC, Instrument, Sutures: 'Y'
 -- complete, 'N' incomplete, '' not said. Narratives and remarks keep a typed
 -- apostrophe as a backquote.
@@ -426,19 +428,18 @@ CREATE TABLE tbDRChart (
   SpecificDesc       TEXT COLLATE TSQL,
   Instrument         TEXT COLLATE TSQL,
   Sutures            TEXT COLLATE TSQL,
-  AnesthesiaEndTime  DATETIME
+  AnesthesiaEndTime  DATETIME,
+  PostedItemID       TEXT COLLATE TSQL
 );
 CREATE INDEX ixDRChart_Procedure ON tbDRChart (IDNUM, REFNUM, ProcedureID);
 
--- Mark-ups offered when a procedure is charged: tbMarkUp holds factors (1.25
--- adds 25%), tbDRMarkUp values combined with the price by Operation ('*' or
--- '+'); UseNewDRMarkUp picks the table. Status 'A' active, 'I' inactive.
+-- Mark-ups offered when a procedure is charged: tbMarkUp holds named factors
+-- (1.25 adds 25%), every row offered; tbDRMarkUp values combined with the
+-- price by Operation ('*' or '+'), Status 'A' active, 'I' inactive.
+-- UseNewDRMarkUp picks the table.
 CREATE TABLE tbMarkUp (
-  MarkupID     TEXT COLLATE TSQL NOT NULL PRIMARY KEY,
-  MarkUp       TEXT COLLATE TSQL,
-  Description  TEXT COLLATE TSQL,
-  Status       TEXT COLLATE TSQL,
-  Operation    TEXT COLLATE TSQL
+  MarkupName   TEXT COLLATE TSQL,
+  MarkUp       TEXT COLLATE TSQL
 );
 
 CREATE TABLE tbDRMarkUp (

@@ -1,6 +1,4 @@
-#include "Charges.h"
-#include "Delivery.h"
-#include "Requests.h"
+#include "FeatureWindows.h"
 #include "StationContext.h"
 #include "WindowRegistry.h"
 #include "db/DateText.h"
@@ -8,15 +6,6 @@
 #include "ui/StationFont.h"
 
 #include <QApplication>
-
-// Each feature library (src/requests, src/charges, ...) offers registerWindows in
-// its public header; its windows, chart pages and menu items replace the
-// placeholders by name. A feature not built yet leaves its placeholders.
-void registerFeatureWindows(WindowRegistry& registry) {
-  charges::registerWindows(registry);
-  delivery::registerWindows(registry);
-  requests::registerWindows(registry);
-}
 
 int main(int argc, char** argv) {
   db::readLocalTimeZoneOnce();

@@ -25,6 +25,7 @@ namespace charges {
 struct ChargeRow {
   QStringList cells;
   bool complete = false;  // the grid's row-complete test
+  bool keyed = false;     // something stands after the row number
   QString cell(int col) const { return cells.value(col); }
 };
 

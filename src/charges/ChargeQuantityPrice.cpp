@@ -62,9 +62,38 @@ void ChargeQuantityPrice::setCell(int row, int col, const QString& text) {
   editor_.grid()->setTextMatrix(row, col, text);
 }
 
+EnterResult ChargeQuantityPrice::QuantityEntered(int row) {
+  return refusingOverflow(row, &ChargeQuantityPrice::quantityEntered);
+}
+
+EnterResult ChargeQuantityPrice::UnitPriceEntered(int row) {
+  return refusingOverflow(row, &ChargeQuantityPrice::unitPriceEntered);
+}
+
+EnterResult ChargeQuantityPrice::AmountEntered(int row) {
+  return refusingOverflow(row, &ChargeQuantityPrice::amountEntered);
+}
+
+// A wrapped amount would be posted as a small one that looks right.
+EnterResult ChargeQuantityPrice::refusingOverflow(int row, EnterResult (ChargeQuantityPrice::*step)(int row)) {
+  const QString tooLarge = QStringLiteral("The quantity is too large: its amount cannot be charged.");
+  if (Money::tooLong(editor_.text())) return refuseQuantity(row, tooLarge);
+  const QString quantity = cell(row, ColQuantity);
+  const QString price = cell(row, ColUnitPrice);
+  const QString amount = cell(row, ColAmount);
+  try {
+    return (this->*step)(row);
+  } catch (const db::MoneyOverflow&) {
+    setCell(row, ColQuantity, quantity);
+    setCell(row, ColUnitPrice, price);
+    setCell(row, ColAmount, amount);
+    return refuseQuantity(row, tooLarge);
+  }
+}
+
 // ---- quantity ------------------------------------------------------------------------
 
-EnterResult ChargeQuantityPrice::QuantityEntered(int row) {
+EnterResult ChargeQuantityPrice::quantityEntered(int row) {
   const QString typed = editor_.text();
   const QString dept = cell(row, ColDept).trimmed();
   if (dept == "OX") {
@@ -152,7 +181,7 @@ void ChargeQuantityPrice::statHoliday(int row) {
 
 // ---- unit price ----------------------------------------------------------------------
 
-EnterResult ChargeQuantityPrice::UnitPriceEntered(int row) {
+EnterResult ChargeQuantityPrice::unitPriceEntered(int row) {
   const QString typed = editor_.text();
   const QString dept = cell(row, ColDept).trimmed();
   const QString listPrice = cell(row, ColListPrice);
@@ -168,8 +197,7 @@ EnterResult ChargeQuantityPrice::UnitPriceEntered(int row) {
       return EnterResult::Stop;
     } else {
       setCell(row, ColUnitPrice, typedPrice(typed).text());
-      setCell(row, ColAmount,
-              (Money::leading(cell(row, ColQuantity)) * Money::leading(cell(row, ColUnitPrice))).text());
+      setPricedAmount(row, Money::leading(cell(row, ColQuantity)) * Money::leading(cell(row, ColUnitPrice)));
     }
   }
 
@@ -183,14 +211,20 @@ EnterResult ChargeQuantityPrice::UnitPriceEntered(int row) {
     if (!approval) {
       setCell(row, ColUnitPrice, listPrice);
       editor_.setText(listPrice);
-      setCell(row, ColAmount, (Money::leading(listPrice) * quantity).text());
+      setPricedAmount(row, Money::leading(listPrice) * quantity);
       return EnterResult::Stop;
     }
     setCell(row, ColPSIMark, approval->supervisorId);
     setCell(row, ColUnitPrice, typedPrice(typed).text());
-    setCell(row, ColAmount, (typedPrice(typed) * quantity).text());
+    setPricedAmount(row, typedPrice(typed) * quantity);
   }
   return EnterResult::Proceed;
+}
+
+// A price retyped keeps the doctors' meal the amount already carried.
+void ChargeQuantityPrice::setPricedAmount(int row, Money amount) {
+  setCell(row, ColAmount, amount.text());
+  if (policy_.carriesMeal && policy_.carriesMeal(row)) AddMealAmount(*editor_.grid(), row);
 }
 
 bool ChargeQuantityPrice::isProcedureTotal(int row) const {
@@ -214,7 +248,7 @@ EnterResult ChargeQuantityPrice::procedureTotal(int row, const QString& typed) {
 
 // ---- amount --------------------------------------------------------------------------
 
-EnterResult ChargeQuantityPrice::AmountEntered(int row) {
+EnterResult ChargeQuantityPrice::amountEntered(int row) {
   const QString typed = editor_.text();
   if (cell(row, ColDept).trimmed() == "OX") return EnterResult::Proceed;
   if (isProcedureTotal(row)) return procedureTotal(row, typed);

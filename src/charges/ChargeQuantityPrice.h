@@ -30,6 +30,8 @@ struct QuantityPricePolicy {
   bool priceDropsCommas = true;
   ui::Icon priceRefusalIcon = ui::Icon::None;
   QString priceRefusalTitle;
+  // A row whose amount carries its doctors' meal (column 16), whatever price is retyped.
+  std::function<bool(int row)> carriesMeal;
 
   // The late-charge grid: no surcharge question, no approval, its own refusals.
   static QuantityPricePolicy Receivable();
@@ -40,6 +42,8 @@ class ChargeQuantityPrice {
   ChargeQuantityPrice(StationContext& context, ui::EntryGridEditor& editor, QWidget* window,
                       std::function<void(int row)> afterQuantity = {}, QuantityPricePolicy policy = {});
 
+  // Each column's Enter refuses, with the row as it was, a quantity or price
+  // whose amount a money column cannot hold.
   // Column 4: Proceed once the row has its quantity and amount, Stop after a refusal.
   ui::EnterResult QuantityEntered(int row);
   // Column 5: Proceed once the price is stored, Stop when it was refused or put back.
@@ -51,6 +55,10 @@ class ChargeQuantityPrice {
   const QString& statHolidayAnswer() const { return statHolidayAnswer_; }
 
  private:
+  ui::EnterResult refusingOverflow(int row, ui::EnterResult (ChargeQuantityPrice::*step)(int row));
+  ui::EnterResult quantityEntered(int row);
+  ui::EnterResult unitPriceEntered(int row);
+  ui::EnterResult amountEntered(int row);
   bool isProcedureTotal(int row) const;
   ui::EnterResult procedureTotal(int row, const QString& typed);
   db::Money typedPrice(QString text) const;
@@ -58,6 +66,7 @@ class ChargeQuantityPrice {
   void statHoliday(int row);
   ui::EnterResult refuseQuantity(int row, const QString& text);
   ui::EnterResult reenterQuantity(int row);
+  void setPricedAmount(int row, db::Money amount);
   QString cell(int row, int col) const;
   void setCell(int row, int col, const QString& text);
 

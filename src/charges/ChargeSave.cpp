@@ -100,6 +100,7 @@ void frmCharge::postCharges(const Signature& signer) {
   Command1[0]->setEnabled(true);
   if (context_.Hospital.IsPrintChargeSlip) RunGuarded(this, [&] { printPostedSlip(*posted, signer); });
   RunGuarded(this, [this] { ListPostedCharges(); });
+  KeepUnpostedRows(*mshflexEntry, rows, this);
   emit chargesPosted();
 }
 

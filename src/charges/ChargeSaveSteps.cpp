@@ -5,6 +5,7 @@
 #include "CommonServices.h"
 #include "StationContext.h"
 #include "SystemParameters.h"
+#include "ui/EntryGridEditor.h"
 #include "ui/FlexGrid.h"
 #include "ui/MsgBox.h"
 
@@ -59,9 +60,28 @@ std::vector<ChargeRow> ReadChargeRows(const ui::FlexGrid& grid, const std::funct
     ChargeRow r;
     for (int col = 0; col < grid.cols(); ++col) r.cells << grid.textMatrix(row, col);
     r.complete = complete(row);
+    r.keyed = ChargeRowHasEntries(grid, row);
     rows.push_back(r);
   }
   return rows;
+}
+
+void KeepUnpostedRows(ui::FlexGrid& grid, const std::vector<ChargeRow>& rows, QWidget* window) {
+  QStringList names;
+  for (const ChargeRow& r : rows) {
+    if (!r.keyed || r.complete) continue;
+    const int row = static_cast<int>(names.size()) + 1;
+    grid.setRows(row + 1);
+    for (int col = ColDept; col < r.cells.size() && col < grid.cols(); ++col)
+      grid.setTextMatrix(row, col, r.cells[col]);
+    grid.setTextMatrix(row, 0, ui::EntryGridEditor::rowNumberText(row));
+    const QString name = r.cell(ColDescription).trimmed();
+    names << (name.isEmpty() ? (r.cell(ColDept).trimmed() + " " + r.cell(ColCode).trimmed()).trimmed() : name);
+  }
+  if (names.isEmpty()) return;
+  ui::MsgBox::show(QString::number(names.size()) + " line(s) were not posted: " + names.join(", ") +
+                       ".\r\nThey are kept in the grid to be completed.",
+                   ui::Buttons::Ok, ui::Icon::Information, "Notification", window);
 }
 
 std::optional<PostingResult> PostCheckedRows(StationContext& context, const std::vector<ChargeRow>& rows,

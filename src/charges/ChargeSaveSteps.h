@@ -28,6 +28,11 @@ bool ChargeSaveChecksPass(StationContext& context, ui::FlexGrid& grid, QLineEdit
 // The grid's entry rows as the posting reads them.
 std::vector<ChargeRow> ReadChargeRows(const ui::FlexGrid& grid, const std::function<bool(int row)>& complete);
 
+// After a posting, in the grid laid out afresh: the rows that were keyed but
+// not posted (not complete) are put back, numbered from 1, and a message names
+// them, so nothing keyed disappears unseen.
+void KeepUnpostedRows(ui::FlexGrid& grid, const std::vector<ChargeRow>& rows, QWidget* window);
+
 // The dosage rule on every row and the refusal of a save without a complete
 // row, then the posting signed by signedBy: beforePosting (what the window
 // asks first) and the header are taken inside the guard. Nothing when refused

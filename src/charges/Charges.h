@@ -2,6 +2,6 @@
 class WindowRegistry;
 
 namespace charges {
-// The post-charges window.
+// The charge windows and the menu items that open them.
 void registerWindows(WindowRegistry& registry);
 }  // namespace charges

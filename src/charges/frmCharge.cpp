@@ -83,7 +83,12 @@ frmCharge::frmCharge(StationContext& context, const WindowArgs& args, QWidget* p
   LayoutEntryGrid();
   editor_ = std::make_unique<ui::EntryGridEditor>(mshflexEntry, txtEntry, nullptr, table, hooks, this);
   lookup_ = std::make_unique<ChargeLookup>(context_, *editor_, variant, this);
-  quantityPrice_ = std::make_unique<ChargeQuantityPrice>(context_, *editor_, this, [this](int row) { mealStep(row); });
+  QuantityPricePolicy quantityPolicy;
+  quantityPolicy.carriesMeal = [this](int row) {
+    return mealDoctors_ && mshflexEntry->textMatrix(row, ColDept) == "DR";
+  };
+  quantityPrice_ = std::make_unique<ChargeQuantityPrice>(
+      context_, *editor_, this, [this](int row) { mealStep(row); }, std::move(quantityPolicy));
   takeArgs(args);
   Form_Load();
   loaded_ = true;
@@ -211,15 +216,14 @@ void frmCharge::takeArgs(const WindowArgs& args) {
   if (loaded_) LoadFund();
 }
 
-QString frmCharge::idText() const { return patient_.IDNum; }
+QString frmCharge::heldStay() const { return patient_.IDNum; }
 
-QString frmCharge::patientText() const { return patient_.PatientName; }
+QString frmCharge::heldPatientName() const { return patient_.PatientName; }
 
-int frmCharge::keyedLines() const {
-  int keyed = 0;
+bool frmCharge::hasKeyedLines() const {
   for (int row = 1; row < mshflexEntry->rows(); ++row)
-    if (RowHasEntries(row)) ++keyed;
-  return keyed;
+    if (RowHasEntries(row)) return true;
+  return false;
 }
 
 int frmCharge::entryRows() const { return mshflexEntry->rows() - 1; }

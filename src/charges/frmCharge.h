@@ -34,10 +34,6 @@ namespace charges {
 
 class frmCharge : public QWidget, public ReopenableWindow {
   Q_OBJECT
-  // What the chart asks of the open window before it opens it for a patient.
-  Q_PROPERTY(QString txtId READ idText)
-  Q_PROPERTY(QString txtPatient READ patientText)
-  Q_PROPERTY(int KeyedLines READ keyedLines)
 
  public:
   // args.patient is the chart's patient; without one the window cannot open.
@@ -46,11 +42,9 @@ class frmCharge : public QWidget, public ReopenableWindow {
 
   // The chart opens the window for its patient: header, departments, caption.
   void takeArgs(const WindowArgs& args) override;
-
-  QString idText() const;
-  QString patientText() const;
-  // Rows holding anything keyed.
-  int keyedLines() const;
+  QString heldStay() const override;
+  QString heldPatientName() const override;
+  bool hasKeyedLines() const override;
 
   // Reloads the settings and lays out an empty grid. Database failures reach the caller.
   void Form_Load();

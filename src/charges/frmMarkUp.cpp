@@ -93,11 +93,13 @@ void frmMarkUp::Form_Load() {
   mshFlexMarkUp->setTextMatrix(0, ColType, "Mark-Up Type");
   for (int col = 0; col < mshFlexMarkUp->cols(); ++col)
     mshFlexMarkUp->setColWidth(col, col == ColType ? kTypeWidthTwips : 0);
-  // Only active mark-ups are offered, from either table.
-  const db::Recordset markUps = context_.connection().open(
-      newModel_ ? "Select Description As [Mark-Up Type], MarkUp, Operation From STATION..tbDRMarkUp Where Status = ?"
-                : "Select Description As [Mark-Up Type], MarkUp From STATION..tbMarkUp Where Status = ?",
-      {"A"});
+  // The new table offers its active mark-ups; the old one has no status and offers every row.
+  const db::Recordset markUps =
+      newModel_
+          ? context_.connection().open(
+                "Select Description As [Mark-Up Type], MarkUp, Operation From STATION..tbDRMarkUp Where Status = ?",
+                {"A"})
+          : context_.connection().open("Select MarkupName As [Mark-Up Type], MarkUp From STATION..tbMarkUp");
   if (!markUps.isEmpty()) ui::fillGrid(*mshFlexMarkUp, markUps);
   MarkUpValue = {};
 }

@@ -275,9 +275,10 @@ void frmRecievable::postLateCharges(const Signature& signer) {
   policy.formats = SlipFormats::ChargeSlipOnly;
   policy.serverDatePerRow = true;
   policy.clearsLateCharges = true;
+  const std::vector<ChargeRow> rows =
+      ReadChargeRows(*mshflexEntry, [this](int row) { return rows_->IsReceivableRowComplete(row); });
   const std::optional<PostingResult> posted = PostCheckedRows(
-      context_, ReadChargeRows(*mshflexEntry, [this](int row) { return rows_->IsReceivableRowComplete(row); }), policy,
-      [this] { return postingHeader(); }, signer.userId, this);
+      context_, rows, policy, [this] { return postingHeader(); }, signer.userId, this);
   if (!posted) return;
   RunGuarded(this, [this] {
     mshflexEntry->clear();
@@ -294,6 +295,7 @@ void frmRecievable::postLateCharges(const Signature& signer) {
           posted->printLines, print, this);
     });
   RunGuarded(this, [this] { ListPostedCharges(); });
+  KeepUnpostedRows(*mshflexEntry, rows, this);
   emit chargesPosted();
 }
 

@@ -85,7 +85,8 @@ frmSearchRecievable::frmSearchRecievable(StationContext& context, QWidget* paren
             [this](const QString& text) { Command1->setEnabled(!text.isEmpty()); });
     connectGuarded(txtSearch[i], &QLineEdit::returnPressed, this, [this] { SearchReceivablePatients(); });
   }
-  ui::KeyFilter::install(txtSearch[0], ui::KeyFilter::UpperCase);
+  // The name is bound to the search, so O'BRIEN is searched as typed.
+  ui::KeyFilter::install(txtSearch[0], {ui::KeyFilter::UpperCase, ui::KeyFilter::KeepApostrophe});
   txtSearch[0]->setValidator(new QRegularExpressionValidator(QRegularExpression("[^0-9]*"), txtSearch[0]));
 
   auto* buttons = new QHBoxLayout;

@@ -88,8 +88,13 @@ bool BabyGrid::cellOpens(int row, int col) const {
 
 void BabyGrid::LoadDeliveryModes(db::Connection& connection) {
   lstDeliveryModes->clear();
+  retiredModes_.clear();
   db::Recordset modes = connection.open("Select Description from STATION..tbBuildDeliveryMode Where Status = 1");
   for (; !modes.eof(); modes.moveNext()) lstDeliveryModes->addItem(modes.text("Description"));
+  db::Recordset retired =
+      connection.open("Select ModeID, Description from STATION..tbBuildDeliveryMode Where Status <> 1");
+  for (; !retired.eof(); retired.moveNext())
+    retiredModes_.insert(retired.text("Description").trimmed(), retired.field("ModeID").value().toInt());
 }
 
 void BabyGrid::SetupGrid(int babies) {
@@ -137,6 +142,8 @@ int BabyGrid::DeliveryModeNumber(const QString& description) const {
   return 0;
 }
 
+int BabyGrid::RetiredModeID(const QString& description) const { return retiredModes_.value(description.trimmed()); }
+
 void BabyGrid::SaveBabies(db::Connection& connection, const QString& idNum, const QString& refNum,
                           qint32 deliveryNumber, const QString& userId) const {
   // A delivery without a number has no babies to replace.
@@ -146,7 +153,9 @@ void BabyGrid::SaveBabies(db::Connection& connection, const QString& idNum, cons
     if (rowIsEmpty(row)) continue;
     db::Params values{idNum, refNum};
     for (int col = ColBabyNumber; col <= ColBPOfMother; ++col) values << cell(row, col);
-    values << DeliveryModeNumber(cell(row, ColDeliveryMode)) << cell(row, ColRemarks) << deliveryNumber << userId;
+    const QString mode = cell(row, ColDeliveryMode);
+    const int place = DeliveryModeNumber(mode);
+    values << place << cell(row, ColRemarks) << deliveryNumber << userId << (place == 0 ? RetiredModeID(mode) : 0);
     connection.call("STATION..SaveDeliveryBabyInfo", values);
   }
 }

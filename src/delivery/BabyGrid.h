@@ -4,6 +4,7 @@
 // (`lstSex`, `lstDeliveryModes`) over their cells, the row checks before a save and
 // the rows as the save stores them. A row is filled from its baby number, then its
 // sex, then the rest.
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -45,7 +46,8 @@ class BabyGrid : public QObject {
   QListWidget* lstSex;
   QListWidget* lstDeliveryModes;
 
-  // The offered delivery modes, in the list's order.
+  // The offered delivery modes, in the list's order, and the numbers of those no
+  // longer offered, which a stored baby may still show.
   void LoadDeliveryModes(db::Connection& connection);
   // Empties the grid and lays it out for n babies: "Baby #1" to "Baby #n" in
   // column 1; one empty data row for n of 0 or less.
@@ -61,6 +63,9 @@ class BabyGrid : public QObject {
                   const QString& userId) const;
   // The mode's 1-based place in the delivery-mode list; 0 when it is none of them.
   int DeliveryModeNumber(const QString& description) const;
+  // The stored number of a mode no longer offered; 0 for any other text. Only a
+  // stored baby shows such a mode (the list offers none), so a save keeps it.
+  int RetiredModeID(const QString& description) const;
   // Removes the current row (the only one is emptied instead).
   void DeleteRow();
 
@@ -73,4 +78,5 @@ class BabyGrid : public QObject {
   QString cell(int row, int col) const;
 
   std::unique_ptr<ui::EntryGridEditor> editor_;
+  QMap<QString, int> retiredModes_;
 };

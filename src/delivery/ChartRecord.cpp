@@ -1,7 +1,5 @@
 #include "ChartRecord.h"
 
-#include "CommonServices.h"
-
 #include <QMap>
 
 namespace chart {
@@ -52,7 +50,8 @@ const std::array<const char*, kValueCount> kValueColumns{"",
                                                          "CNOthers",
                                                          "SNOthers",
                                                          "",
-                                                         "OtherSurgeons"};
+                                                         "OtherSurgeons",
+                                                         ""};
 
 namespace {
 
@@ -117,23 +116,22 @@ void SaveDRChart(db::Connection& connection, const SaveValues& values) {
   connection.call("STATION..Save_DRChart", values.params());
 }
 
-QString ReadBackOperatingNumber(db::Connection& connection, const QString& idNum, const QString& userID,
-                                const QString& refNum, const QString& phicCode) {
-  const db::Recordset saved = connection.open(
-      "SELECT TOP 1 OPERATINGNUM FROM STATION..tbDRChart WHERE IDNUM = ? AND USERID = ? AND REFNUM = ? "
-      "AND PHICCODE = ? order by OPERATINGNUM desc",
-      {idNum, userID, refNum, phicCode});
-  return saved.eof() ? QStringLiteral("0") : saved.text("OperatingNum");
+QString PostedLineChart(db::Connection& connection, const QString& idNum, const QString& refNum,
+                        const QString& postedItem) {
+  const db::Recordset chart = connection.open(
+      "SELECT MAX(OPERATINGNUM) AS OperatingNum FROM STATION..tbDRChart WHERE IDNUM = ? AND REFNUM = ? "
+      "AND (PostedItemID = ? OR (PostedItemID IS NULL AND ProcedureID = ?))",
+      {idNum, refNum, postedItem, postedItem});
+  const QString number = chart.eof() ? QString() : chart.text("OperatingNum");
+  return number.isEmpty() ? QStringLiteral("0") : number;
 }
 
-bool UpdateChartColumn(db::Connection& connection, const QString& recordNum, Column column, const QVariant& value,
-                       QWidget* parent) {
+void UpdateChartColumn(db::Connection& connection, const QString& recordNum, const QString& idNum, Column column,
+                       const QVariant& value) {
   const QVariant stored = value.typeId() == QMetaType::QString ? QVariant(Backquoted(value.toString())) : value;
-  return RunGuarded(parent, [&] {
-    connection.execute(QStringLiteral("UPDATE STATION..tbDRChart SET %1 = ? WHERE OPERATINGNUM = ?")
-                           .arg(QLatin1String(columnName(column))),
-                       {stored, operatingNumber(recordNum)});
-  });
+  connection.execute(QStringLiteral("UPDATE STATION..tbDRChart SET %1 = ? WHERE OPERATINGNUM = ? AND IDNUM = ?")
+                         .arg(QLatin1String(columnName(column))),
+                     {stored, operatingNumber(recordNum), idNum});
 }
 
 void DeleteDRChart(db::Connection& connection, const QString& recordNum) {

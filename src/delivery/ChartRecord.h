@@ -11,8 +11,6 @@
 #include "db/Connection.h"
 #include "db/Recordset.h"
 
-class QWidget;
-
 namespace chart {
 
 // The values of the save, numbered as the save procedure takes them.
@@ -63,9 +61,10 @@ enum Value {
   OtherCirculatingNurses,
   OtherScrubNurses,
   RVSPoints,
-  OtherSurgeons
+  OtherSurgeons,
+  PostedItem  // the posted item the chart was opened from
 };
-constexpr int kValueCount = 47;
+constexpr int kValueCount = 48;
 
 // The column under which the stored chart reads each value back; empty where the
 // load does not read it.
@@ -96,15 +95,17 @@ QString CategoryText(const QString& code);
 QDateTime StoredDate(const QDate& date);
 QDateTime StoredTime(const QTime& time);
 
-// Runs the save: a new chart when the operating number is 0, else that chart.
+// Runs the save: a new chart when the operating number is 0, else that chart of the
+// stay. Throws when the chart is gone, belongs to another stay, or, for a new one,
+// when the posted operation has a chart already; nothing is written then.
 void SaveDRChart(db::Connection& connection, const SaveValues& values);
-// The newest chart of that stay, user, charge and code; "0" when there is none.
-QString ReadBackOperatingNumber(db::Connection& connection, const QString& idNum, const QString& userID,
-                                const QString& refNum, const QString& phicCode);
-// Writes one column of the chart; a failure shows the standard error and returns
-// false, so that the caller goes on with the next column.
-bool UpdateChartColumn(db::Connection& connection, const QString& recordNum, Column column, const QVariant& value,
-                       QWidget* parent);
+// The chart of a posted operation, found by its stay, charge slip and posted item
+// whatever procedure it records as performed; "0" when it has none.
+QString PostedLineChart(db::Connection& connection, const QString& idNum, const QString& refNum,
+                        const QString& postedItem);
+// Writes one column of the stay's chart, inside the caller's save.
+void UpdateChartColumn(db::Connection& connection, const QString& recordNum, const QString& idNum, Column column,
+                       const QVariant& value);
 // Removes the chart of that number.
 void DeleteDRChart(db::Connection& connection, const QString& recordNum);
 

@@ -5,15 +5,22 @@
 #include "frmLaborComm.h"
 #include "frmPatientIndex.h"
 
-#include <QLineEdit>
+namespace {
 
-// The main window hands the launcher its mode and the hospital number of the
-// patient-list row; the launcher searches it before it shows.
+// The posted-procedure launcher in its mode, on the patient-list row's patient.
+void openLauncher(StationContext& context, const MenuArgs& menu, int mode) {
+  Windows(context).showModal(
+      context, "frmPatientIndex",
+      WindowArgs::Plain(menu.caption, menu.parent, {{"Mode", mode}, {"HospNum", menu.listedHospNum}}));
+}
+
+}  // namespace
+
 void delivery::registerWindows(WindowRegistry& registry) {
+  // The launcher searches the hospital number it is handed before it shows.
   registry.registerWindow("frmPatientIndex", [](StationContext& context, const WindowArgs& args) {
     auto* launcher = new frmPatientIndex(context, args.values.value("Mode").toInt(), args.parent);
-    launcher->txtHospNum->setText(args.values.value("txtHospNum").toString());
-    launcher->txtHospNum_Validate();
+    launcher->searchFor(args.values.value("HospNum").toString());
     return launcher;
   });
   registry.registerWindow("frmLaborComm", [](StationContext& context, const WindowArgs& args) {
@@ -21,11 +28,20 @@ void delivery::registerWindows(WindowRegistry& registry) {
     list->Form_Load();
     return list;
   });
-  // The menu hands over the patient-list patient's admission and the heading.
   registry.registerWindow("frmLabor", [](StationContext& context, const WindowArgs& args) {
-    auto* labor = new frmLabor(context, args.values.value("IDNum").toString(),
-                               args.values.value("lblHeading(0)").toString(), args.parent);
+    auto* labor = new frmLabor(context, args.values.value("IDNum").toString(), args.caption, args.parent);
     labor->Form_Load();
     return labor;
+  });
+
+  registry.registerMenuItem("mnuDeliveryList",
+                            [](StationContext& context, const MenuArgs& menu) { openLauncher(context, menu, 0); });
+  registry.registerMenuItem("mnuClinical",
+                            [](StationContext& context, const MenuArgs& menu) { openLauncher(context, menu, 1); });
+  // The patient list's pick, in labour.
+  registry.registerMenuItem("mnuLabor", [](StationContext& context, const MenuArgs& menu) {
+    const QString heading = "Mother in Labor - " + menu.pickedName;
+    Windows(context).showModal(context, "frmLabor",
+                               WindowArgs::Plain(heading, menu.parent, {{"IDNum", menu.pickedIDNum}}));
   });
 }

@@ -6,12 +6,12 @@
 
 #include <stdexcept>
 
-components::PatientSearch& PatientSearchOf(SharedComponents& components) {
-  if (!components.PatientSearch) throw std::logic_error("The patient search component is not available.");
-  return *components.PatientSearch;
+components::PatientSearch& PatientSearchOf(SharedComponents& shared) {
+  if (!shared.PatientSearch) throw std::logic_error("The patient search component is not available.");
+  return *shared.PatientSearch;
 }
 
-components::CodeSearch& CodeSearchOf(SharedComponents& components) {
-  if (!components.CodeSearch) throw std::logic_error("The code search component is not available.");
-  return *components.CodeSearch;
+components::CodeSearch& CodeSearchOf(SharedComponents& shared) {
+  if (!shared.CodeSearch) throw std::logic_error("The code search component is not available.");
+  return *shared.CodeSearch;
 }

@@ -7,5 +7,5 @@ class CodeSearch;
 class PatientSearch;
 }  // namespace components
 
-components::PatientSearch& PatientSearchOf(SharedComponents& components);
-components::CodeSearch& CodeSearchOf(SharedComponents& components);
+components::PatientSearch& PatientSearchOf(SharedComponents& shared);
+components::CodeSearch& CodeSearchOf(SharedComponents& shared);

@@ -117,7 +117,7 @@ frmChart::frmChart(StationContext& context, const ChartKeys& keys, QWidget* pare
   setModal(true);
   buildWindow();
   // No typed text of the window holds an apostrophe: it is typed as a backquote.
-  ui::KeyFilter::install(this, ui::KeyFilter::ApostropheToBackquote);
+  ui::KeyFilter::install(this, ui::KeyFilter::ApostropheToBackquote | ui::KeyFilter::EnterPressesButton);
 }
 
 frmChart::~frmChart() = default;
@@ -534,7 +534,13 @@ void frmChart::setDefaultDates() {
   if (context_.Parameters.ShowAnesthesiaDone()) dtpAnesDone->setValue(chart::StoredTime(now.time()));
 }
 
+// "0" is a chart still to be made. Any other number must be the chart of the posted
+// operation: one that is not (a chart of another stay, a delivery number from a list
+// without chart entry) gives way to the posted operation's own chart, or to a new one.
 void frmChart::loadStoredChart() {
+  if (keys_.CurrentRecordNum != "0")
+    keys_.CurrentRecordNum =
+        chart::PostedLineChart(context_.connection(), keys_.IDNum, keys_.RefNum, keys_.ProcedureID);
   const db::Recordset record =
       chart::LoadDRChart(context_.connection(), keys_.HospNum, keys_.IDNum, keys_.CurrentRecordNum);
   if (!record.eof()) LoadChartRecord(record);
@@ -555,6 +561,8 @@ void frmChart::LoadChartRecord(const db::Recordset& record) {
       {"Anesth2Name", 12}, {"CNurse1", 5},   {"CNurse2", 6},   {"SNurse1", 3},          {"SNurse2", 4},
       {"Nurse3Name", 13},  {"ARODoctor", 8}, {"Procedures", 9}};
   for (const auto& [column, label] : names) lblInfo[label]->setText(record.text(column));
+  // The procedure as performed, beside its name: it may differ from the posted one.
+  if (RecordsetHasField(record, "ProcedureID")) txtOPerformed->setText(record.text("ProcedureID"));
   cboORRoom->setEditText(record.text("ORNumber"));
   txtRemarks->setPlainText(record.text("Remarks"));
   if (RecordsetHasField(record, "Prophylaxis")) txtProphylaxis->setText(record.text("Prophylaxis"));
@@ -831,7 +839,8 @@ chart::SaveValues frmChart::ChartValues(const QString& signedBy) const {
       {chart::OtherCirculatingNurses, txtCOthers->text()},
       {chart::OtherScrubNurses, txtSOthers->text()},
       {chart::RVSPoints, lblInfo[15]->text()},
-      {chart::OtherSurgeons, txtOtherSurgeons->text()}};
+      {chart::OtherSurgeons, txtOtherSurgeons->text()},
+      {chart::PostedItem, keys_.ProcedureID}};
   for (const auto& [number, value] : fields) values.set(number, value);
   return values;
 }
@@ -851,38 +860,41 @@ QList<QPair<chart::Column, QVariant>> frmChart::chartColumns() const {
 }
 
 bool frmChart::SaveOperationChart() {
-  try {
-    if (!passesChecks()) return false;
-    const std::optional<Signature> signer = ValidationLoop(context_, ValidationAction::SaveOperationChart, this);
-    if (!signer) return false;
-    if (!HasUserRight(context_, UserRight::SaveClinicalOperation, signer->userId)) {
-      refuse("Sorry, you don't have access to save clinical operation.", false, SSTab2->currentIndex());
-      return false;
-    }
-    GetServerDate(context_);
-    if (!writeChart(signer->userId)) return false;
-  } catch (const std::exception& e) {
-    ShowUnexpectedError(ErrorDescription(e), this);
-    return false;
-  }
+  std::optional<Signature> signer;
+  if (!RunGuarded(this, [&] { signer = readyToSave(); }) || !signer) return false;
+  QString number;
+  if (!RunSave(context_.connection(), this, [&] { number = writeChart(signer->userId); })) return false;
+  keys_.CurrentRecordNum = number;
   ui::MsgBox::show("Details of operation saved.", ui::Buttons::Ok, ui::Icon::Information, "Notification", this);
   return true;
 }
 
-// The call, a new chart's number read back and the single columns: all of them or
-// none. A column the database refuses has shown the standard error already.
-bool frmChart::writeChart(const QString& signedBy) {
+// The checks, the signature and its right, and the server time the save carries;
+// who signed, nothing when the save stops here.
+std::optional<Signature> frmChart::readyToSave() {
+  if (!passesChecks()) return std::nullopt;
+  const std::optional<Signature> signer = ValidationLoop(context_, ValidationAction::SaveOperationChart, this);
+  if (!signer) return std::nullopt;
+  if (!HasUserRight(context_, UserRight::SaveClinicalOperation, signer->userId)) {
+    refuse("Sorry, you don't have access to save clinical operation.", false, SSTab2->currentIndex());
+    return std::nullopt;
+  }
+  GetServerDate(context_);
+  return signer;
+}
+
+// The call, a new chart's number read back and the single columns, inside the save's
+// transaction; the chart's number.
+QString frmChart::writeChart(const QString& signedBy) {
   db::Connection& connection = context_.connection();
-  db::Transaction transaction(connection);
   chart::SaveDRChart(connection, ChartValues(signedBy));
   QString number = keys_.CurrentRecordNum;
-  if (number == "0")
-    number = chart::ReadBackOperatingNumber(connection, keys_.IDNum, signedBy, keys_.RefNum, txtPhicCode->text());
+  if (number == "0") number = chart::PostedLineChart(connection, keys_.IDNum, keys_.RefNum, keys_.ProcedureID);
+  // The columns of a chart that cannot be found again would be lost.
+  if (number == "0") throw std::runtime_error("The new operation chart could not be found again.");
   for (const auto& [column, value] : chartColumns())
-    if (!chart::UpdateChartColumn(connection, number, column, value, this)) return false;
-  transaction.commit();
-  keys_.CurrentRecordNum = number;
-  return true;
+    chart::UpdateChartColumn(connection, number, keys_.IDNum, column, value);
+  return number;
 }
 
 // ---- buttons ------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 // out by the client site and the operating-room switches, sets its defaults from the
 // server clock and shows the stored chart.
 #include "ChartRecord.h"
+#include "Signatures.h"
 
 #include <QDialog>
 #include <QMap>
@@ -148,7 +149,8 @@ class frmChart : public QDialog {
   void applySwitches();
   void refuse(const QString& text, bool critical, int tab, QWidget* focus = nullptr);
   bool passesChecks();
-  bool writeChart(const QString& signedBy);
+  std::optional<Signature> readyToSave();
+  QString writeChart(const QString& signedBy);
   QList<QPair<chart::Column, QVariant>> chartColumns() const;
   void lookUp(QLineEdit* box);
   void lookUpRVSCode();

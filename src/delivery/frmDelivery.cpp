@@ -79,7 +79,7 @@ frmDelivery::frmDelivery(StationContext& context, const DeliveryKeys& keys, QWid
   setModal(true);
   buildWindow();
   // The apostrophe is taken nowhere in the window.
-  ui::KeyFilter::install(this);
+  ui::KeyFilter::install(this, ui::KeyFilter::EnterPressesButton);
 }
 
 frmDelivery::~frmDelivery() = default;
@@ -500,21 +500,15 @@ void frmDelivery::Save() {
     info(*refusal, this);
     return;
   }
-  try {
-    saveInOneTransaction(signer->userId);
-  } catch (const std::exception& e) {
-    ShowUnexpectedError(ErrorDescription(e), this);
-    return;
-  }
+  if (!RunSave(context_.connection(), this, [&] { writeDelivery(signer->userId); })) return;
   info("Data Successfully Saved!", this);
   accept();
 }
 
 // The record, its number read back, that number's babies and the log line: all of
 // them or none.
-void frmDelivery::saveInOneTransaction(const QString& user) {
+void frmDelivery::writeDelivery(const QString& user) {
   db::Connection& connection = context_.connection();
-  db::Transaction transaction(connection);
   connection.call("STATION..sp_Save_Delivery_List_new", SaveValues(user));
   const db::Recordset saved = connection.open(
       "SELECT MAX(DeliveryNum) AS DeliveryNum FROM STATION..tbDRMasterFile "
@@ -522,7 +516,6 @@ void frmDelivery::saveInOneTransaction(const QString& user) {
       {keys_.PatientIDNum, keys_.RefNum, keys_.ProcedureID});
   const qint32 number = saved.eof() ? 0 : qint32(saved.field("DeliveryNum").value().toLongLong());
   babies->SaveBabies(connection, keys_.PatientIDNum, keys_.RefNum, number, user);
-  WriteStationLog(context_, keys_.PatientIDNum, "UPDATE BABY INFO:" + keys_.RefNum + ":" + QString::number(number),
-                  user, "DR");
-  transaction.commit();
+  AppendStationLog(context_, keys_.PatientIDNum, "UPDATE BABY INFO:" + keys_.RefNum + ":" + QString::number(number),
+                   user, "DR");
 }

@@ -97,7 +97,7 @@ class frmDelivery : public QDialog {
   void lookUpDoctor(QLineEdit* box, QLabel* name);
   void lookUpNurse(QLineEdit* box, QLabel* name);
   void Save();
-  void saveInOneTransaction(const QString& user);
+  void writeDelivery(const QString& user);
   void moveFocusOn();
 
   StationContext& context_;

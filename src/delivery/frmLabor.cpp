@@ -147,25 +147,31 @@ void frmLabor::Save() {
     info("Please select patient.", "Notification", this);
     return;
   }
+  const auto showFailure = [this](const std::exception& e) {
+    ui::MsgBox::show(ErrorDescription(e), ui::Buttons::Ok, ui::Icon::Critical, "lblheading_click", this);
+  };
+  std::optional<bool> previous;
+  std::optional<Signature> signer;
   try {
     if (!endsAfterStart()) {
       info("Date/time labor ended must not be equal or earlier than date/time started labor.", "Notification", this);
       return;
     }
     // A test that cannot tell whether earlier rows exist writes nothing.
-    const std::optional<bool> previous = hasLaborRow(idNum_);
+    previous = hasLaborRow(idNum_);
     if (!previous) return;
     if (*previous &&
         ui::MsgBox::show("Previous labor record will be overwritten. Are you sure to perform this transaction?",
                          ui::Buttons::YesNo, ui::Icon::Information, "Confirmation", this) != ui::Answer::Yes)
       return;
-    const std::optional<Signature> signer = ValidationLoop(context_, ValidationAction::SaveLaborData, this);
+    signer = ValidationLoop(context_, ValidationAction::SaveLaborData, this);
     if (!signer) return;
-    writeLabor(*previous, signer->userId);
   } catch (const std::exception& e) {
-    ui::MsgBox::show(ErrorDescription(e), ui::Buttons::Ok, ui::Icon::Critical, "lblheading_click", this);
+    showFailure(e);
     return;
   }
+  const auto write = [&] { writeLabor(*previous, signer->userId); };
+  if (!RunSave(context_.connection(), this, write, showFailure)) return;
   info("Mother successfully tagged as in labor.", "Notification", this);
   accept();
 }
@@ -173,7 +179,6 @@ void frmLabor::Save() {
 // The older rows marked previous and the new current row: both or neither.
 void frmLabor::writeLabor(bool previous, const QString& signedBy) {
   db::Connection& connection = context_.connection();
-  db::Transaction transaction(connection);
   if (previous) connection.execute("UPDATE STATION..TBMOTHERLABOR SET PREVIOUS = 1 WHERE IDNUM = ?", {idNum_});
   const QDateTime started(DTPicker1[0]->date(), DTPicker1[1]->time());
   const QVariant ended =
@@ -182,7 +187,6 @@ void frmLabor::writeLabor(bool previous, const QString& signedBy) {
       "INSERT INTO STATION..TBMOTHERLABOR (IDNUM,STARTEDLABOR,ENDLABOR,TRANSDATE,USERID,HOSTNAME,PREVIOUS) "
       "VALUES (?,?,?,getdate(),?,HOST_NAME(),0)",
       {idNum_, started, ended, signedBy});
-  transaction.commit();
 }
 
 // Escape would close the window and drop what was keyed.

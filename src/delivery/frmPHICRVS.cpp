@@ -83,9 +83,13 @@ RVSPick frmPHICRVS::Pick(UserSession& session, const QString& key, QWidget* pare
 }
 
 void frmPHICRVS::SearchRVSCodes() {
-  if (refill() == 0)
-    ui::MsgBox::show("Sorry, no match for code or description was found.", ui::Buttons::Ok, ui::Icon::Information,
-                     "Notification", this);
+  const int found = refill();
+  // One empty row follows the results: picking it takes the code back.
+  mshflexEntry->setRows(mshflexEntry->rows() + 1);
+  if (found > 0) return;
+  mshflexEntry->setRow(mshflexEntry->fixedRows());
+  ui::MsgBox::show("Sorry, no match for code or description was found.", ui::Buttons::Ok, ui::Icon::Information,
+                   "Notification", this);
 }
 
 RVSPick frmPHICRVS::picked() const {

@@ -132,7 +132,7 @@ void frmPatientIndex::buildWindow() {
   connectGuarded(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connectGuarded(grdAdmissionList, &ui::FlexGrid::dblClick, this, [this] { grdAdmissionList_DblClick(); });
   // The apostrophe is taken nowhere in the window; Escape closes it.
-  ui::KeyFilter::install(this);
+  ui::KeyFilter::install(this, ui::KeyFilter::EnterPressesButton);
 }
 
 void frmPatientIndex::Form_Load() {
@@ -160,6 +160,11 @@ bool frmPatientIndex::txtHospNum_Validate() {
     listPostedProcedures();
   });
   return cancel;
+}
+
+void frmPatientIndex::searchFor(const QString& typed) {
+  txtHospNum->setText(typed);
+  txtHospNum_Validate();
 }
 
 void frmPatientIndex::fillPatient() {
@@ -257,6 +262,9 @@ bool frmPatientIndex::eventFilter(QObject* watched, QEvent* event) {
         txtHospNum_Validate();
         return true;
       }
+      // Leaving the box runs the search; a patient not found keeps the focus here,
+      // and a list found has taken it already.
+      if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return txtHospNum_Validate() || focusWidget() != txtHospNum;
     }
   }
   return QDialog::eventFilter(watched, event);

@@ -28,6 +28,8 @@ class frmPatientIndex : public QDialog {
   // "LAST, FIRST, MIDDLE"), fills the boxes and lists the posted procedures.
   // Returns Cancel: true when the box is empty or no patient was found.
   bool txtHospNum_Validate();
+  // The search for what the opener hands over, as if the nurse had typed it.
+  void searchFor(const QString& typed);
   // Opens the record of the grid's current row, then searches again.
   void grdAdmissionList_DblClick();
   void cmdRefresh_Click();

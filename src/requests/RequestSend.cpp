@@ -1,5 +1,5 @@
-// Sending the order list: the Save button's refusals and room check, the send
-// in one transaction, and the laboratory request form of a committed send.
+// Sending the order list: the Save button's refusals and room check, and the send
+// with its laboratory request form in one transaction; the form shows once committed.
 #include "RequestTab.h"
 
 #include "ChartHost.h"
@@ -138,9 +138,9 @@ bool RequestTab::SaveAndSendOrders(const OrderSender& sender) {
   const QString& user = sender.signer.userId;
   LastRequestNum.clear();
   LastReferenceNum.clear();
-  bool laboratory = false;
-  try {
-    connection.beginTrans();
+  std::optional<LabFormLines> form;
+  const bool sent = RunSave(connection, page_, [&] {
+    bool laboratory = false;
     GetServerDate(context_);
     connection.execute("DELETE STATION..tbNurse_StatRequest Where UserID = ?", {user});
     connection.execute("DELETE STATION..tbNurse_DepartmentCharging Where UserID = ?", {user});
@@ -153,13 +153,10 @@ bool RequestTab::SaveAndSendOrders(const OrderSender& sender) {
     for (const DirectCharging& charging : kDirectCharging)
       if (context_.Hospital.*charging.setting && departments.contains(charging.dept))
         connection.call(charging.procedure, {IDNum, user.trimmed()});
-    connection.commitTrans();
-  } catch (const std::exception& e) {
-    if (connection.inTransaction()) connection.rollbackTrans();
-    ShowUnexpectedError(ErrorDescription(e), page_);
-    return false;
-  }
-  if (laboratory) RunGuarded(page_, [&] { FillStatLabRequestForm(sender); });
+    if (laboratory) form = FillStatLabRequestForm(sender);
+  });
+  if (!sent) return false;
+  if (form) PrintStatLabRequestForm(form->Stat, form->SectionID, sender);
   return true;
 }
 
@@ -243,14 +240,14 @@ void RequestTab::chargeLaboratory(const QString& user) {
 
 // ---- the laboratory request form
 
-void RequestTab::FillStatLabRequestForm(const OrderSender& sender) {
+std::optional<RequestTab::LabFormLines> RequestTab::FillStatLabRequestForm(const OrderSender& sender) {
   StationContext& c = context_;
   db::Connection& connection = c.connection();
   const ChartPatient& patient = chart_.patient();
   const QString& user = sender.signer.userId;
   const db::Recordset requests = connection.call("STATION..sp_Nurse__GetLabStatRequest_RequestNumber",
                                                  {patient.IDNum.trimmed(), user.trimmed(), LastReferenceNum.trimmed()});
-  if (requests.eof()) return;
+  if (requests.eof()) return std::nullopt;
   connection.call("LABORATORY..Lab_CleanUp_tbLabRequestForm", {user});
   const QString when = db::toUsDateTimeText(c.ServerDate);
   QString Stat;
@@ -267,7 +264,7 @@ void RequestTab::FillStatLabRequestForm(const OrderSender& sender) {
           "UPDATE STATION..TBNURSECOMMUNICATIONFILE SET PRINTGROUP = ? WHERE REQUESTNUM = ? AND REVENUEID = 'LB'",
           {patient.IDNum + user + when, RequestNum});
   }
-  PrintStatLabRequestForm(Stat, SectionID, sender);
+  return LabFormLines{Stat, SectionID};
 }
 
 void RequestTab::PrintStatLabRequestForm(const QString& Stat, const QString& SectionID, const OrderSender& sender) {

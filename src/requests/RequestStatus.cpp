@@ -174,15 +174,10 @@ void RequestTab::cancelRequest() {
   if (const std::optional<Signature> signer = ValidationLoop(context_, ValidationAction::CancelExamRequest, page_, 1)) {
     GetServerDate(context_);
     db::Connection& connection = context_.connection();
-    try {
-      connection.beginTrans();
+    const bool revoked = RunSave(connection, page_, [&] {
       connection.call("STATION..sp_Nurse_Revoke_Request", {key.trimmed(), signer->userId, signer->reason});
-      connection.commitTrans();
-    } catch (...) {
-      // Rolled back before anyone reads the message.
-      if (connection.inTransaction()) connection.rollbackTrans();
-      throw;
-    }
+    });
+    if (!revoked) return;
   }
   Get_CanPenProc();
 }

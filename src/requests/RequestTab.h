@@ -123,8 +123,9 @@ class RequestTab : public ChartRequests {
   bool PatientRoomChanged = false;
 
   // The send itself, as the Save button runs it once the user signed and the
-  // doctor was asked: every order row in one transaction, then the laboratory
-  // request form. True when committed; a failure is rolled back and shown.
+  // doctor was asked: every order row and the laboratory request form in one
+  // transaction, then the form shown. True when committed; a failure is rolled
+  // back and shown.
   bool SaveAndSendOrders(const OrderSender& sender);
 
   ExamList* lstListLaboratory;
@@ -170,7 +171,14 @@ class RequestTab : public ChartRequests {
   void CheckPatientRoom();
   void sendOrderRow(int row, bool& laboratory, const OrderSender& sender);
   void chargeLaboratory(const QString& user);
-  void FillStatLabRequestForm(const OrderSender& sender);
+  // What the printed form's header takes from its last line.
+  struct LabFormLines {
+    QString Stat;
+    QString SectionID;
+  };
+  // Writes the laboratory request form of the send, inside its transaction; none
+  // when the send left no laboratory request for it.
+  std::optional<LabFormLines> FillStatLabRequestForm(const OrderSender& sender);
   void PrintStatLabRequestForm(const QString& Stat, const QString& SectionID, const OrderSender& sender);
   // The pickers loaded afresh after a send: every one but the heart station's.
   void unloadPickers();

@@ -4,6 +4,22 @@
 #include "WindowRegistry.h"
 #include "frmFinal.h"
 #include "frmRequest.h"
+#include "ui/MsgBox.h"
+
+namespace {
+
+// The laboratory request forms of the patient list's pick, printed again.
+void reprintLaboratoryForms(StationContext& context, const MenuArgs& menu) {
+  if (menu.pickedIDNum.isEmpty()) {
+    ui::MsgBox::show("Please select patient.", ui::Buttons::Ok, ui::Icon::Information, "Notification", menu.parent);
+    return;
+  }
+  Windows(context).showModal(context, "frmReprintLabForm",
+                             WindowArgs::Plain("List of Requested Laboratory Exams - " + menu.pickedName, menu.parent,
+                                               {{"PxName", menu.pickedName}, {"SetIDNum", menu.pickedIDNum}}));
+}
+
+}  // namespace
 
 void requests::registerWindows(WindowRegistry& registry) {
   registry.registerChartPage(frmFinal::TabRequests, [](StationContext& context, ChartHost& chart) {
@@ -12,4 +28,5 @@ void requests::registerWindows(WindowRegistry& registry) {
   registry.registerWindow("frmRequest", [](StationContext& context, const WindowArgs& args) {
     return new requests::frmRequest(context, args);
   });
+  registry.registerMenuItem("mnuReprintLab", reprintLaboratoryForms);
 }

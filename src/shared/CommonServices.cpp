@@ -71,3 +71,22 @@ bool RunGuarded(QWidget* parent, const std::function<void()>& action) {
   }
   return false;
 }
+
+bool RunSave(db::Connection& connection, QWidget* parent, const std::function<void()>& writes,
+             const std::function<void(const std::exception&)>& reportFailure) {
+  // A failure leaves the transaction's scope, and so is rolled back, before it is shown.
+  try {
+    db::Transaction transaction(connection);
+    writes();
+    transaction.commit();
+    return true;
+  } catch (const std::exception& e) {
+    if (reportFailure)
+      reportFailure(e);
+    else
+      ShowUnexpectedError(ErrorDescription(e), parent);
+  } catch (...) {
+    ShowUnexpectedError("Unknown error.", parent);
+  }
+  return false;
+}

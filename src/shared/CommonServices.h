@@ -9,6 +9,9 @@
 
 class QProgressBar;
 struct UserSession;
+namespace db {
+class Connection;
+}
 
 // Reads the server's clock into ServerDate.
 void GetServerDate(UserSession& session);
@@ -37,6 +40,14 @@ void InitProgressBar(QProgressBar& Bar, int FirstIndex, int LastIndex);
 // failure shows the standard error message and never reaches the event loop.
 // Returns false when the action failed.
 bool RunGuarded(QWidget* parent, const std::function<void()>& action);
+
+// A save's writes in one transaction on the connection: begun, run, committed.
+// On any failure the transaction is rolled back first and only then reported, by
+// reportFailure when the window words its own message, else as the standard
+// error. Returns false when nothing was saved. The writes show no message: the
+// database would stay locked for every station while the box waits.
+bool RunSave(db::Connection& connection, QWidget* parent, const std::function<void()>& writes,
+             const std::function<void(const std::exception&)>& reportFailure = {});
 
 // Connects a signal to a handler that runs under RunGuarded; the window is the
 // connection's receiver and the parent of the error message. The handler takes

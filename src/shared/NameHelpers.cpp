@@ -49,10 +49,10 @@ QString GetRVSUnit(UserSession& session, const QString& RVSCode) {
   return r.text("Unit");
 }
 
-void ShowRVSList(SharedComponents& components) {
+void ShowRVSList(SharedComponents& shared) {
   try {
-    if (!components.RVSLookup) throw std::runtime_error("Object variable or With block variable not set");
-    components.RVSLookup->List();
+    if (!shared.RVSLookup) throw std::runtime_error("Object variable or With block variable not set");
+    shared.RVSLookup->List();
   } catch (const std::exception& e) {
     ShowUnexpectedError(ErrorDescription(e));
   }

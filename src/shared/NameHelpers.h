@@ -22,7 +22,7 @@ QString GetRVSDescription(UserSession& session, const QString& RVSCode);
 // The code's unit as text, or "" for an unknown code or an empty unit.
 QString GetRVSUnit(UserSession& session, const QString& RVSCode);
 
-// Shows the RVS pick list of components.RVSLookup; the caller then reads its
+// Shows the RVS pick list of shared.RVSLookup; the caller then reads its
 // RVSCode, RVSDescription and RVSPoints. A failure shows the standard error
 // message and returns normally.
-void ShowRVSList(SharedComponents& components);
+void ShowRVSList(SharedComponents& shared);

@@ -7,7 +7,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
-struct StationContext;
+struct SharedComponents;
 
 // The doctor who requests the items being saved; empty when none was given.
 struct RequestingDoctor {
@@ -23,10 +23,10 @@ class frmRequestingDoctor : public QDialog {
   Q_OBJECT
 
  public:
-  frmRequestingDoctor(StationContext& context, const QString& attendingDoctorCode, QWidget* parent = nullptr);
+  frmRequestingDoctor(SharedComponents& shared, const QString& attendingDoctorCode, QWidget* parent = nullptr);
 
   // Shows the dialog; the doctor confirmed with OK, empty otherwise.
-  static RequestingDoctor Ask(StationContext& context, const QString& attendingDoctorCode, QWidget* parent);
+  static RequestingDoctor Ask(SharedComponents& shared, const QString& attendingDoctorCode, QWidget* parent);
 
   // The doctor confirmed at the last showing; empty until OK.
   const RequestingDoctor& doctor() const { return doctor_; }
@@ -54,7 +54,7 @@ class frmRequestingDoctor : public QDialog {
   void cmdOption_Click();
   void leaving(QLineEdit* box);
 
-  StationContext& context_;
+  SharedComponents& shared_;
   const QString attendingDoctorCode_;
   RequestingDoctor doctor_;
   bool validating_ = false;

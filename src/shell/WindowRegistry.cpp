@@ -81,9 +81,10 @@ QWidget* WindowRegistry::openInstance(const StationContext& context, const QStri
 
 QWidget* WindowRegistry::showChild(StationContext& context, const QString& name, const WindowArgs& args) const {
   if (QWidget* open = openInstance(context, name)) {
-    if (auto* standIn = qobject_cast<frmPlaceholder*>(open)) standIn->takeArgs(args);
-    // Only an opener with a patient hands a window its header again.
-    if (auto* reopenable = dynamic_cast<ReopenableWindow*>(open); reopenable && args.patient)
+    // A stand-in keeps whatever it is handed; a window only an opener's patient.
+    if (auto* standIn = qobject_cast<frmPlaceholder*>(open))
+      standIn->takeArgs(args);
+    else if (auto* reopenable = dynamic_cast<ReopenableWindow*>(open); reopenable && args.patient)
       reopenable->takeArgs(args);
     bringForward(*open);
     return open;

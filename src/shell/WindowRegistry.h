@@ -4,6 +4,7 @@
 // factory under that name at start-up (its registerWindows). A name nobody
 // registered opens the placeholder that says the window is not available yet.
 #include "ChartPatient.h"
+#include "StationEvents.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -38,12 +39,31 @@ struct WindowArgs {
   }
 };
 
-// A single-instance window that takes the opener's arguments again when it is
-// opened while open: the chart reopening it for another patient.
+// A single-instance window the chart may open again while it is open, for its own
+// or another patient: the chart asks it what it holds before it hands it a patient.
 class ReopenableWindow {
  public:
   virtual ~ReopenableWindow() = default;
+  // Takes the opener's arguments again: the chart reopening it for another patient.
   virtual void takeArgs(const WindowArgs& args) = 0;
+  // The admission number of the stay it holds.
+  virtual QString heldStay() const = 0;
+  // The name of that stay's patient, as the window shows it.
+  virtual QString heldPatientName() const = 0;
+  // True while lines are keyed that are not saved yet.
+  virtual bool hasKeyedLines() const = 0;
+};
+
+// What the main window hands the handler of a menu item.
+struct MenuArgs {
+  // The item's caption without its access key.
+  QString caption;
+  // The patient the patient list picked; empty when none is.
+  QString pickedIDNum;
+  QString pickedName;
+  // The hospital number in the patient list's chart row as the list now stands.
+  QString listedHospNum;
+  QWidget* parent = nullptr;
 };
 
 class WindowRegistry {
@@ -52,7 +72,8 @@ class WindowRegistry {
   using WindowFactory = std::function<QWidget*(StationContext&, const WindowArgs&)>;
   // Builds the page of a chart tab for one chart.
   using PageFactory = std::function<std::unique_ptr<ChartPage>(StationContext&, ChartHost&)>;
-  using MenuHandler = std::function<void(StationContext&, QWidget* parent)>;
+  // Runs a menu item (or toolbar button) of the main window, by its object name.
+  using MenuHandler = std::function<void(StationContext&, const MenuArgs&)>;
 
   void registerWindow(const QString& name, WindowFactory factory);
   void registerChartPage(int tab, PageFactory factory);
@@ -72,12 +93,16 @@ class WindowRegistry {
   // The open child window of that name; null when none is open.
   static QWidget* openInstance(const StationContext& context, const QString& name);
 
+  // Where the windows' signals reach the main window.
+  StationEvents& events() { return events_; }
+
  private:
   QWidget* create(StationContext& context, const QString& name, const WindowArgs& args) const;
 
   std::map<QString, WindowFactory> windows_;
   std::map<int, PageFactory> pages_;
   std::map<QString, MenuHandler> menuItems_;
+  StationEvents events_;
 };
 
 // The station's registry (one per context).

@@ -232,16 +232,15 @@ void frmFinal::OpenCashAssessment() {
 }
 
 void frmFinal::openChargeWindow(const QString& windowName, const QString& caption) {
-  if (QWidget* open = WindowRegistry::openInstance(context_, windowName)) {
-    const QString openId = open->property("txtId").toString();
-    if (openId.trimmed() == patient_.IDNum.trimmed()) {
+  if (const auto* open = dynamic_cast<ReopenableWindow*>(WindowRegistry::openInstance(context_, windowName))) {
+    const QString openId = open->heldStay().trimmed();
+    if (openId == patient_.IDNum.trimmed()) {
       Windows(context_).showChild(context_, windowName, {});
       return;
     }
     // Lines keyed for one patient must never end up under another's header.
-    if (open->property("KeyedLines").toInt() > 0) {
-      notify("The " + caption + " window is still open for " + open->property("txtPatient").toString().trimmed() +
-                 " (" + openId.trimmed() +
+    if (open->hasKeyedLines()) {
+      notify("The " + caption + " window is still open for " + open->heldPatientName().trimmed() + " (" + openId +
                  ") with entries not yet saved.\r\n\r\nSave or close that window before opening it for this "
                  "patient.",
              ui::Icon::Information, this);

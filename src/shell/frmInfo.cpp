@@ -4,13 +4,11 @@
 #include "StationContext.h"
 #include "db/DateText.h"
 #include "frmSearch.h"
-#include "ui/FlexGrid.h"
 #include "ui/ModalRunner.h"
 #include "ui/Twips.h"
 #include "components/PatientSearch.h"
 
 #include <QLabel>
-#include <QRadioButton>
 
 frmInfo::frmInfo(StationContext& context, QWidget* parent) : QDialog(parent), context_(context) {
   setObjectName("frmInfo");
@@ -43,26 +41,19 @@ frmInfo::frmInfo(StationContext& context, QWidget* parent) : QDialog(parent), co
   }
 }
 
-void frmInfo::Show(StationContext& context, QWidget* parent) {
+void frmInfo::Show(StationContext& context, const std::optional<ListedPatient>& row, QWidget* parent) {
   frmInfo window(context, parent);
-  if (RunGuarded(parent, [&window] { window.Form_Load(); })) ui::ModalRunner::exec(window);
+  if (!row || RunGuarded(parent, [&window, &row] { window.Form_Load(*row); })) ui::ModalRunner::exec(window);
 }
 
-void frmInfo::Form_Load() {
-  const frmSearch* list = context_.PatientListWindow;
-  if (!list) return;
-  const ui::FlexGrid& grid = *list->mshflexList;
-  const int row = context_.PatientListRow;
-  if (row < 1 || row >= grid.rows()) return;
-
-  const QString idNum = grid.textMatrix(row, frmSearch::ColIDNum);
-  lblInfo[0]->setText(grid.textMatrix(row, frmSearch::ColHospNum));
-  lblInfo[1]->setText(idNum);
-  lblPatient->setText(grid.textMatrix(row, frmSearch::ColName));
-  const auto admitted = db::parseDateText(grid.textMatrix(row, frmSearch::ColAdmitted));
+void frmInfo::Form_Load(const ListedPatient& row) {
+  lblInfo[0]->setText(row.HospNum);
+  lblInfo[1]->setText(row.IDNum);
+  lblPatient->setText(row.Name);
+  const auto admitted = db::parseDateText(row.Admitted);
   lblInfo[2]->setText(admitted ? db::toUsDateTimeText(*admitted) : QString());
 
-  if (!list->optPatientType[0]->isChecked()) {
+  if (!row.InPatient) {
     lblInfo[3]->setText("ER/OPD");
     return;
   }
@@ -70,7 +61,7 @@ void frmInfo::Form_Load() {
   // last; the admission it holds for the other windows is given back.
   components::PatientSearch& search = *context_.PatientSearch;
   const components::AdmissionRecord held = search.Admission;
-  const bool found = search.ValidateAdmission(idNum);
+  const bool found = search.ValidateAdmission(row.IDNum);
   lblInfo[3]->setText(found ? search.Admission.Room.Text() : QString());
   search.Admission = held;
 }

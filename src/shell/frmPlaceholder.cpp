@@ -1,6 +1,5 @@
 #include "frmPlaceholder.h"
 
-#include "WindowRegistry.h"
 #include "ui/ModalRunner.h"
 
 #include <QHBoxLayout>
@@ -45,6 +44,10 @@ void frmPlaceholder::takeArgs(const WindowArgs& args) {
   if (args.patient) values.insert(ChartHeaderValues(*args.patient));
   for (auto it = values.cbegin(); it != values.cend(); ++it) setProperty(it.key().toUtf8(), it.value());
 }
+
+QString frmPlaceholder::heldStay() const { return property("txtId").toString(); }
+
+QString frmPlaceholder::heldPatientName() const { return property("txtPatient").toString(); }
 
 QVariantMap frmPlaceholder::ShowModal(const QString& windowName, const QString& caption, QWidget* parent,
                                       const QVariantMap& values) {

@@ -1,16 +1,19 @@
 #pragma once
+#include "WindowRegistry.h"
+
 #include <QDialog>
 #include <QVariantMap>
 
 class QLabel;
 class QMdiArea;
 class QPushButton;
-struct WindowArgs;
 
 // Stands in for a window that is not built yet: it carries the window's name
 // (as its object name) and caption and says it is not available yet. What the
-// caller hands the window before showing it is kept as dynamic properties.
-class frmPlaceholder : public QDialog {
+// caller hands the window before showing it is kept as dynamic properties. It
+// holds the stay it was handed and nothing keyed, as the window it stands in for
+// would answer the chart.
+class frmPlaceholder : public QDialog, public ReopenableWindow {
   Q_OBJECT
 
  public:
@@ -18,7 +21,10 @@ class frmPlaceholder : public QDialog {
 
   // Keeps what the opener hands over as dynamic properties: the named values
   // and, from the chart, its header values under the header boxes' names.
-  void takeArgs(const WindowArgs& args);
+  void takeArgs(const WindowArgs& args) override;
+  QString heldStay() const override;
+  QString heldPatientName() const override;
+  bool hasKeyedLines() const override { return false; }
 
   QLabel* lblMessage;
   QPushButton* cmdClose;

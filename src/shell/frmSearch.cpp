@@ -592,6 +592,13 @@ QString frmSearch::cellAt(int row, int col) const {
 
 int frmSearch::CurrentRow() const { return mshflexList->row(); }
 
+std::optional<ListedPatient> frmSearch::PatientAt(int row) const {
+  const ui::FlexGrid& grid = *mshflexList;
+  if (row < 1 || row >= grid.rows()) return std::nullopt;
+  return ListedPatient{grid.textMatrix(row, ColHospNum), grid.textMatrix(row, ColIDNum), grid.textMatrix(row, ColName),
+                       grid.textMatrix(row, ColAdmitted), optPatientType[0]->isChecked()};
+}
+
 // ---- helpers
 
 void frmSearch::setLinksEnabled(bool enabled) {

@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -13,6 +14,16 @@ struct StationContext;
 namespace ui {
 class FlexGrid;
 }
+
+// A row of the patient list as it stands, for a window that shows it.
+struct ListedPatient {
+  QString HospNum;
+  QString IDNum;
+  QString Name;
+  QString Admitted;
+  // The list shows in-patients (else out-patients).
+  bool InPatient = true;
+};
 
 // True while the patient list shows in-patients (its "Inpatient" option is
 // chosen). A list that is not open answers True: the option it opens with.
@@ -61,6 +72,8 @@ class frmSearch : public QWidget {
   QString IDNumAt(int row) const;
   // The row of the grid's cursor.
   int CurrentRow() const;
+  // The patient of a row; none for the header or a row the list does not have.
+  std::optional<ListedPatient> PatientAt(int row) const;
 
   // ---- events
   void Form_Load();

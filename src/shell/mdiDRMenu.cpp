@@ -16,7 +16,6 @@
 #include "frmSearch.h"
 #include "frmSplash.h"
 #include "frmUserLogs.h"
-#include "frmTransaction_UserValidation.h"
 #include "frmUserRights.h"
 #include "ui/FlexGrid.h"
 #include "ui/ModalRunner.h"
@@ -184,6 +183,13 @@ mdiDRMenu::mdiDRMenu(StationContext& context, QWidget* parent) : QMainWindow(par
   buildToolbar();
   buildStatusBar();
 
+  // What the features' windows tell the station.
+  StationEvents& events = Windows(context_).events();
+  connectGuarded(&events, &StationEvents::chargeSlipMoved, this, [this] { RefreshNextChargeSlip(); });
+  connect(&events, &StationEvents::patientPickSetAside, this, [this] {
+    for (QAction* item : {mnuInfo, mnuLedger, mnuRS}) item->setEnabled(false);
+  });
+
   clock_.setInterval(1000);
   connect(&clock_, &QTimer::timeout, this, [this] {
     refreshClock();
@@ -225,11 +231,19 @@ void mdiDRMenu::buildMenus() {
     connectGuarded(action, &QAction::triggered, this, [this, item] { showReportPlaceholder(item); });
     return action;
   };
+  // An item of a feature: the feature's handler runs it.
+  auto feature = [&](auto* parent, QAction*& action, const char* objectName, const QString& caption) {
+    action = name(parent->addAction(caption), objectName);
+    QAction* item = action;
+    connectGuarded(action, &QAction::triggered, this,
+                   [this, item] { runMenuItem(item->objectName(), plainCaption(item)); });
+    return action;
+  };
 
   QMenu* file = submenu(bar, mnuFile, "mnuFile", "&File");
   item(file, mnuOpen, "mnuOpen", "&Patient List", &mdiDRMenu::mnuOpen_Click);
-  item(file, mnuMarkUp, "mnuMarkUp", "Mark Up Settings", &mdiDRMenu::mnuMarkUp_Click)->setVisible(false);
-  item(file, mnuChargeSlip, "mnuChargeSlip", "Charge Slip Setting", &mdiDRMenu::mnuChargeSlip_Click);
+  feature(file, mnuMarkUp, "mnuMarkUp", "Mark Up Settings")->setVisible(false);
+  feature(file, mnuChargeSlip, "mnuChargeSlip", "Charge Slip Setting");
   item(file, mnuUserLogs, "mnuUserLogs", "User Logs", &mdiDRMenu::mnuUserLogs_Click);
   item(file, mnuUser, "mnuUser", "User Settings", &mdiDRMenu::mnuUser_Click);
 
@@ -257,14 +271,14 @@ void mdiDRMenu::buildMenus() {
   QMenu* micu = submenu(reports, mnuMICU, "mnuMICU", "MICU Reports");
   mnuMICU->setVisible(false);
   report(micu, mnuMICUMonthly, "mnuMICUMonthly", "Monthly Reports");
-  item(reports, mnuPHCS, "mnuPHCS", "DR Stock Monitoring", &mdiDRMenu::mnuPHCS_Click);
+  feature(reports, mnuPHCS, "mnuPHCS", "DR Stock Monitoring");
   report(reports, mnuProcedureSupplies, "mnuProcedureSupplies", "List of Procedures and Supplies/Drugs");
   report(reports, mnuPriceList, "mnuPriceList", "Price List")->setVisible(false);
 
   QMenu* inquiry = submenu(bar, mnuInquiry, "mnuInquiry", "&Inquiry");
   report(inquiry, mnuAssessOB, "mnuAssessOB", "Admission Assessment for OB")->setVisible(false);
   item(inquiry, mnuCF4, "mnuCF4", "CF4 (Philhealth)", &mdiDRMenu::mnuCF4_Click);
-  item(inquiry, mnuLabor, "mnuLabor", "Labor Data Entry", &mdiDRMenu::mnuLabor_Click)->setVisible(false);
+  feature(inquiry, mnuLabor, "mnuLabor", "Labor Data Entry")->setVisible(false);
   report(inquiry, mnuMonitoringSheet, "mnuMonitoringSheet", "Labor Monitoring Sheet")->setVisible(false);
   report(inquiry, mnuLabChemistry, "mnuLabChemistry", "Laboratory Chemistry Result")->setVisible(false);
   report(inquiry, mnuLabHematology, "mnuLabHematology", "Laboratory Hematology Result")->setVisible(false);
@@ -273,13 +287,12 @@ void mdiDRMenu::buildMenus() {
   report(inquiry, mnuLabMicroscopic, "mnuLabMicroscopic", "Laboratory Microscopic Result")->setVisible(false);
   report(inquiry, mnuRiskFactor, "mnuRiskFactor", "Maternal Risk Factor Checklist")->setVisible(false);
   item(inquiry, mnuInfo, "mnuInfo", "Personal Info", &mdiDRMenu::mnuInfo_Click)->setEnabled(false);
-  item(inquiry, mnuReprintLab, "mnuReprintLab", "Reprint Laboratory Request Forms", &mdiDRMenu::mnuReprintLab_Click)
-      ->setVisible(false);
+  feature(inquiry, mnuReprintLab, "mnuReprintLab", "Reprint Laboratory Request Forms")->setVisible(false);
   report(inquiry, mnuRS, "mnuRS", "Request Status")->setEnabled(false);
 
-  item(bar, mnuRUpdate, "mnuRUpdate", "&Receivable Update", &mdiDRMenu::mnuRUpdate_Click);
-  item(bar, mnuDeliveryList, "mnuDeliveryList", "&Delivery List Entry", &mdiDRMenu::mnuDeliveryList_Click);
-  item(bar, mnuClinical, "mnuClinical", "&Clinical Operations", &mdiDRMenu::mnuClinical_Click);
+  feature(bar, mnuRUpdate, "mnuRUpdate", "&Receivable Update");
+  feature(bar, mnuDeliveryList, "mnuDeliveryList", "&Delivery List Entry");
+  feature(bar, mnuClinical, "mnuClinical", "&Clinical Operations");
   mnuClinical->setVisible(false);
   mnuClinical->setEnabled(false);
 
@@ -931,14 +944,10 @@ void mdiDRMenu::Timer1_Timer() {
 }
 
 void mdiDRMenu::Toolbar1_ButtonClick(const QString& key) {
-  if (key == "Open") {
+  if (key == "Open")
     ShowPatientList();
-  } else if (key == "Build") {
-    if (!RequireRight(context_, UserRight::DetailedIncomeAndPackages,
-                      "Sorry you don't have access right to build DR Packages.", this))
-      return;
-    openWindow("frmBuildPackage", "Package Entry");
-  }
+  else if (key == "Build")
+    runMenuItem(key, "Build DR Packages");
   // The faces of "View Reports" and "Exit Application" do nothing; their items act.
 }
 
@@ -971,16 +980,25 @@ void mdiDRMenu::popUpPatientMenu(const QPoint& globalPosition) {
 
 void mdiDRMenu::showReportPlaceholder(QAction* item) {
   if (MainReports::Run(context_, item->objectName(), this)) return;
-  if (const auto* handler = Windows(context_).menuItem(item->objectName())) {
-    (*handler)(context_, this);
+  runMenuItem(item->objectName(), plainCaption(item));
+}
+
+void mdiDRMenu::runMenuItem(const QString& name, const QString& caption) {
+  if (const auto* handler = Windows(context_).menuItem(name)) {
+    MenuArgs args;
+    args.caption = caption;
+    args.pickedIDNum = context_.pickedPatient().IDNum;
+    args.pickedName = context_.CurrentPatientName;
+    args.listedHospNum = patientListHospitalNumber();
+    args.parent = this;
+    (*handler)(context_, args);
     return;
   }
-  openWindow(item->objectName(), plainCaption(item));
+  // Nobody registered the item: its window is not built yet.
+  openWindow(name, caption);
 }
 
 void mdiDRMenu::mnuOpen_Click() { ShowPatientList(); }
-
-void mdiDRMenu::mnuMarkUp_Click() { openWindow("frmMarkupSettings", "Mark Up Settings"); }
 
 void mdiDRMenu::mnuUserLogs_Click() {
   frmUserLogs window(context_, this);
@@ -996,8 +1014,6 @@ void mdiDRMenu::mnuUser_Click() {
   ui::MsgBox::show("Invalid Password.", ui::Buttons::Ok, ui::Icon::Critical, "Warning", this);
   context_.CurrentUser->checkusersettings();
 }
-
-void mdiDRMenu::mnuPHCS_Click() { openWindow("frmStockMonitoring", "Stock Monitoring"); }
 
 void mdiDRMenu::mnuCF4_Click() {
   try {
@@ -1016,47 +1032,9 @@ void mdiDRMenu::mnuCF4_Click() {
   }
 }
 
-void mdiDRMenu::mnuLabor_Click() {
-  const QString heading = "Mother in Labor - " + context_.CurrentPatientName;
-  openWindow("frmLabor", heading, {{"IDNum", context_.CurrentIDNum}, {"lblHeading(0)", heading}});
-}
-
-void mdiDRMenu::mnuInfo_Click() { frmInfo::Show(context_, this); }
-
-void mdiDRMenu::mnuReprintLab_Click() {
-  try {
-    if (context_.CurrentIDNum.isEmpty()) {
-      ui::MsgBox::show("Please select patient.", ui::Buttons::Ok, ui::Icon::Information, "Notification", this);
-      return;
-    }
-    openWindow("frmReprintLabForm", "List of Requested Laboratory Exams - " + context_.CurrentPatientName,
-               {{"PxName", context_.CurrentPatientName}, {"SetIDNum", context_.CurrentIDNum}});
-  } catch (const std::exception& e) {
-    ShowUnexpectedError(ErrorDescription(e), this);
-  }
-}
-
-void mdiDRMenu::mnuChargeSlip_Click() {
-  const std::optional<Signature> signer = frmTransaction_UserValidation::Sign(context_, this);
-  if (!signer || !HasUserRight(context_, UserRight::ChargeSlipSetting, signer->userId)) {
-    ui::MsgBox::show("Sorry, you don't have access right for Charge Slip Setting.", ui::Buttons::Ok,
-                     ui::Icon::Information, "Notification", this);
-    return;
-  }
-  openWindow("frmChargeSlipVerification", "Charge Slip Sequence Number");
-  // The label beside "Next Charge Slip #" shows what was stored.
-  RefreshNextChargeSlip();
-}
-
-void mdiDRMenu::mnuRUpdate_Click() {
-  context_.ViewerPrintEnabled = true;
-  if (!RequireRight(context_, UserRight::ReceivableEntry, "Sorry, you don't have access right for Receivable Entry.",
-                    this))
-    return;
-  mnuInfo->setEnabled(false);
-  mnuLedger->setEnabled(false);
-  mnuRS->setEnabled(false);
-  Windows(context_).showChild(context_, "frmRecievable", WindowArgs::Plain("Receivable Update", nullptr));
+void mdiDRMenu::mnuInfo_Click() {
+  const frmSearch* list = context_.PatientListWindow;
+  frmInfo::Show(context_, list ? list->PatientAt(context_.PatientListRow) : std::nullopt, this);
 }
 
 QString mdiDRMenu::patientListHospitalNumber() const {
@@ -1070,14 +1048,5 @@ QString mdiDRMenu::patientListHospitalNumber() const {
     return QString();
   }
 }
-
-void mdiDRMenu::openPatientIndex(int mode) {
-  openWindow("frmPatientIndex", mode == 0 ? "Update Patient Delivery Procedure" : "Update Clinical Operations",
-             {{"Mode", mode}, {"txtHospNum", patientListHospitalNumber()}});
-}
-
-void mdiDRMenu::mnuDeliveryList_Click() { openPatientIndex(0); }
-
-void mdiDRMenu::mnuClinical_Click() { openPatientIndex(1); }
 
 void mdiDRMenu::mnuExitApps_Click() { close(); }

@@ -80,20 +80,13 @@ class mdiDRMenu : public QMainWindow {
   void Toolbar1_ButtonMenuClick(const QString& key);
 
   // ---- menus
+  // The items of the features (charges, delivery records, requests, ...) run the
+  // handler their feature registered under the item's name.
   void mnuOpen_Click();
-  void mnuMarkUp_Click();
-  // A second user with the charge-slip right sets the next charge-slip number.
-  void mnuChargeSlip_Click();
   void mnuUserLogs_Click();
   void mnuUser_Click();
-  void mnuPHCS_Click();
   void mnuCF4_Click();
-  void mnuLabor_Click();
   void mnuInfo_Click();
-  void mnuReprintLab_Click();
-  void mnuRUpdate_Click();
-  void mnuDeliveryList_Click();
-  void mnuClinical_Click();
   void mnuListDischargeNotice_Click();
   void mnuExitApps_Click();
 
@@ -205,9 +198,11 @@ class mdiDRMenu : public QMainWindow {
   void fillWindowMenu();
   // A report item until the station reports arrive.
   void showReportPlaceholder(QAction* item);
+  // Runs the handler a feature registered under the item's name, handing it the
+  // patient list's patient; a name nobody registered opens its placeholder.
+  void runMenuItem(const QString& name, const QString& caption);
   // The hospital number of the patient list's current chart row.
   QString patientListHospitalNumber() const;
-  void openPatientIndex(int mode);
   // Runs a poll unless the same poll is still under way (its message box open).
   void runPoll(bool& busy, const std::function<void()>& poll);
 

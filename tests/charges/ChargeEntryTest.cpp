@@ -31,8 +31,8 @@ class ChargeEntryTest : public QObject {
     QCOMPARE(f.grid().row(), 1);
     QCOMPARE(f.grid().col(), ColDept);
     QVERIFY(w.txtEntry->isVisible());
-    QCOMPARE(w.property("txtId").toString(), QString("2612001"));
-    QCOMPARE(w.property("KeyedLines").toInt(), 0);
+    QCOMPARE(w.heldStay(), QString("2612001"));
+    QVERIFY(!w.hasKeyedLines());
   }
 
   // (amounts shown, dosage column) -> widths of the description, price, amount and dosage columns.
@@ -69,7 +69,7 @@ class ChargeEntryTest : public QObject {
     QTest::keyClick(w.txtEntry, Qt::Key_Return);
     QCOMPARE(f.cell(1, ColDept), QString("DR"));
     QCOMPARE(f.grid().col(), ColCode);
-    QCOMPARE(w.property("KeyedLines").toInt(), 1);
+    QVERIFY(w.hasKeyedLines());
   }
 
   void unknownDepartmentKeepsTheOldCode() {

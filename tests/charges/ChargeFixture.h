@@ -2,7 +2,6 @@
 // The post-charges window of a demo patient, with the look-up components the
 // station wires at start-up, and helpers that key a cell as the nurse does.
 #include "../shell/ChartFixture.h"
-#include "Charges.h"
 #include "components/CodeSearch.h"
 #include "components/DrugList.h"
 #include "components/DrugLookup.h"
@@ -79,7 +78,6 @@ class ChargeFixture : public ChartFixture {
     context.DrugLookup->InitConnect(QString(), connection());
     context.ItemPickList = std::make_unique<components::DrugList>();
     context.ItemPickList->InitConnection(QString(), connection());
-    charges::registerWindows(Windows(context));
     // The dosage and formulary steps have tests of their own.
     setting("DRShowDosagePostMedicines", "0");
   }

@@ -36,7 +36,7 @@ class ChargeOpeningTest : public QObject {
 
     // With a line keyed the window stays with its patient.
     window->mshflexEntry->setTextMatrix(1, ColDept, "DR");
-    QCOMPARE(window->property("KeyedLines").toInt(), 1);
+    QVERIFY(window->hasKeyedLines());
     f.openChart("0041201", "2612001").cmdNextPatient_Click(5);
     QVERIFY(testsupport::lastMessage().text.contains("still open for"));
     QCOMPARE(window->txtId->text(), QString("2612002"));

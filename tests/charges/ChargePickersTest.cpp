@@ -77,6 +77,21 @@ class ChargePickersTest : public QObject {
     QCOMPARE(dialog.mshFlexMarkUp->cols(), 3);
   }
 
+  // The old table has only a name and a value: every row is offered by its name.
+  void oldMarkUpTableIsReadByItsNames() {
+    ChargeFixture f;
+    f.setting("UseNewDRMarkUp", "0");
+    f.run("INSERT INTO STATION..tbMarkUp (MarkupName, MarkUp) VALUES (?, ?)", {"O'BRIEN NIÑO CALL  ", "1.05"});
+    LoadHospitalInfo(f.context);
+    frmMarkUp dialog(f.context);
+    dialog.Form_Load();
+    QCOMPARE(listed(*dialog.mshFlexMarkUp, 1), (QStringList{"AFTER OFFICE HOURS", "HOLIDAY", "O'BRIEN NIÑO CALL  "}));
+    dialog.chkMarkup->setChecked(true);
+    dialog.mshFlexMarkUp->setRow(3);
+    dialog.cmdOption->click();
+    QCOMPARE(dialog.MarkUpValue, db::Money::leading("1.05"));
+  }
+
   void markUpCancelGivesNoValue() {
     ChargeFixture f;
     frmMarkUp dialog(f.context);

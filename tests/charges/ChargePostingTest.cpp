@@ -1,6 +1,6 @@
 // Saving the post-charges grid of 2612001 (LR-1) on the demo hospital, whose
-// next charge slip is 1045 (already on a daily bill, so 1046 is taken): the checks, the posting in one transaction and
-// the slip printed from the lines that transaction read.
+// charge-slip counter is left on 1045 (already on a daily bill, so 1046 is taken): the checks, the posting in one
+// transaction and the slip printed from the lines that transaction read.
 #include "ChargeFixture.h"
 #include "ReportOpening.h"
 #include "TestRegistry.h"
@@ -50,6 +50,8 @@ class ChargePostingTest : public QObject {
     f_->hospital("isAllowEditAmount", 0);
     f_->run("UPDATE STATION..tbNursing_Settings SET DRNoPreprinted = 0, ORDRMealDoctors = 0");
     f_->context.DrugLookup->Drug.StationID = "DR";
+    // A counter left on 1045, a number a demo bill uses: the save skips to 1046.
+    f_->run("UPDATE STATION..tbDRChargeSlip SET Chargeslip = 1045");
   }
   void cleanup() { f_.reset(); }
 

@@ -114,6 +114,33 @@ class ChargeQuantityTest : public QObject {
     }
   }
 
+  // 461168601843 x 4000 wrapped round to 1044.8384; the row keeps what it had.
+  void amountPastTheMoneyRangeIsRefused_data() {
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("quantity");
+    QTest::newRow("quantity") << int(ColQuantity) << "461168601843"
+                              << "1";
+    QTest::newRow("unit price") << int(ColUnitPrice) << "99999999999999"
+                                << "100";
+  }
+  void amountPastTheMoneyRangeIsRefused() {
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+    QFETCH(QString, quantity);
+    QuantityFixture f;
+    f.hospital("isAllowEditAmount", 1);
+    f.open("0041201", "2612001");
+    f.line(1, "DR", "D002", "DELIVERY ROOM FEE", quantity, "4000");
+    const QString amount = f.cell(1, ColAmount);
+    f.key(1, col, typed);
+    QCOMPARE(testsupport::lastMessage().text, QString("The quantity is too large: its amount cannot be charged."));
+    QCOMPARE(f.cell(1, ColQuantity), quantity);
+    QCOMPARE(f.cell(1, ColUnitPrice), QString("4000"));
+    QCOMPARE(f.cell(1, ColAmount), amount);
+    QCOMPARE(f.grid().col(), int(ColQuantity));
+  }
+
   // The stock of the row's own item counts, not the item looked up last.
   void stockOfTheRowsItem_data() {
     QTest::addColumn<bool>("checked");

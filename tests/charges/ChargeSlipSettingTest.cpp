@@ -1,5 +1,5 @@
-// The main window's "Charge Slip Setting" and its dialog on the demo counter
-// (1045; slips C1036D to C1045D are used).
+// The main window's "Charge Slip Setting" and its dialog on a counter left on
+// 1045 (slips C1036D to C1045D are used).
 #include "ChargeFixture.h"
 #include "SystemParameters.h"
 #include "TestRegistry.h"
@@ -40,7 +40,11 @@ class ChargeSlipSettingTest : public QObject {
   }
 
  private slots:
-  void init() { f_ = std::make_unique<ChargeFixture>(); }
+  void init() {
+    f_ = std::make_unique<ChargeFixture>();
+    // A counter left on 1045, a number a demo bill uses.
+    f_->run("UPDATE STATION..tbDRChargeSlip SET Chargeslip = 1045");
+  }
   void cleanup() {
     dialog_.reset();
     f_.reset();

@@ -119,6 +119,42 @@ class ChargeStatMealTest : public QObject {
     Q_UNUSED(w);
   }
 
+  // A retyped unit price keeps the meal in the amount: 4150 (meal 150) is 4650 at 4500, never 4500.
+  void mealStaysWhenThePriceIsRetyped_data() {
+    QTest::addColumn<bool>("meals");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("amount");
+    QTest::newRow("raised") << true << "1"
+                            << "4500"
+                            << "4650";
+    QTest::newRow("three units, decimals") << true << "3"
+                                           << "4500.5"
+                                           << "13651.5";
+    QTest::newRow("the same price") << true << "1"
+                                    << "4000"
+                                    << "4150";
+    QTest::newRow("meals not charged") << false << "1"
+                                       << "4500"
+                                       << "4500";
+  }
+  void mealStaysWhenThePriceIsRetyped() {
+    QFETCH(bool, meals);
+    QFETCH(QString, quantity);
+    QFETCH(QString, typed);
+    QFETCH(QString, amount);
+    StatMealFixture f(meals);
+    f.hospital("isAllowEditAmount", 1);
+    f.open("0041201", "2612001");
+    const db::Money meal = meals ? db::Money::whole(150) : db::Money();
+    f.line(1,
+           {"DR", "D002", "", quantity, "4000", (db::Money::leading(quantity) * db::Money::whole(4000) + meal).text()});
+    if (meals) f.grid().setTextMatrix(1, ColMarkUp, "150");
+    f.key(1, charges::ColUnitPrice, typed);
+    QCOMPARE(f.cell(1, ColAmount), amount);
+    QCOMPARE(f.cell(1, ColMarkUp), QString(meals ? "150" : ""));
+  }
+
   // Closing without OK keeps the line's meal, never another line's.
   void mealClosedWithoutOk() {
     StatMealFixture f(true);

@@ -1,6 +1,6 @@
 // Saving late charges in the receivable window for the discharged, billed and
 // cleared 2612012 (PV-204) and the released visit 2612105B, on the demo
-// hospital whose next charge slip is 1045 (already on a daily bill, so 1046 is
+// hospital whose charge-slip counter is left on 1045 (already on a daily bill, so 1046 is
 // taken); and the save's refusals of both charge windows side by side.
 #include "ChargeFixture.h"
 #include "ReportOpening.h"
@@ -8,6 +8,7 @@
 #include "TestUi.h"
 #include "WindowRegistry.h"
 #include "frmRecievable.h"
+#include "frmRequestingDoctor.h"
 #include "mdiDRMenu.h"
 #include "ui/ModalRunner.h"
 
@@ -64,6 +65,15 @@ class LateChargeSaveTest : public QObject {
            rows("SELECT SUM(LateCharges) FROM PATIENT_DATA..tbPatient") +
            rows("SELECT SUM(LateCharges) FROM PATIENT_DATA..tbOutPatient");
   }
+  // The late-charge window on 2612012 or the post-charges window on 2612001: its grid and Save.
+  std::pair<ui::FlexGrid*, QPushButton*> openEitherWindow(bool late) {
+    if (late) {
+      open("0041212", "2612012");
+      return {w_->mshflexEntry, w_->Command1[0]};
+    }
+    frmCharge& charge = f_->open("0041201", "2612001");
+    return {charge.mshflexEntry, charge.Command1[0]};
+  }
   static void signedSave() {
     ui::MsgBox::queueAnswer(ui::Answer::Yes);
     answerValidation(true);
@@ -78,6 +88,8 @@ class LateChargeSaveTest : public QObject {
     f_->hospital("isAllowEditAmount", 0);
     f_->run("UPDATE STATION..tbNursing_Settings SET DRNoPreprinted = 1");
     f_->context.DrugLookup->Drug.StationID = "DR";
+    // A counter left on 1045, a number a demo bill uses: the save skips to 1046.
+    f_->run("UPDATE STATION..tbDRChargeSlip SET Chargeslip = 1045");
   }
   void cleanup() {
     w_.reset();
@@ -171,7 +183,7 @@ class LateChargeSaveTest : public QObject {
   // Opened from the menu, a save moves the main window's "Next Charge Slip #" on.
   void theMainWindowShowsTheNextSlipAfterASave() {
     mdiDRMenu& menu = f_->withMainWindow();
-    menu.mnuRUpdate_Click();
+    menu.mnuRUpdate->trigger();
     auto* w = qobject_cast<frmRecievable*>(WindowRegistry::openInstance(f_->context, "frmRecievable"));
     QVERIFY(w);
     w->LoadReceivablePatient({"0041212", "2612012", "PERSONAL"});
@@ -308,17 +320,7 @@ class LateChargeSaveTest : public QObject {
       f_->run(
           "INSERT INTO PATIENT_DATA..tbPatientClearance (IDNum, DeptCode, ClearDate) VALUES ('2612001', 'DR', "
           "'2026-12-11 00:00:00')");
-    ui::FlexGrid* g = nullptr;
-    QPushButton* save = nullptr;
-    if (late) {
-      open("0041212", "2612012");
-      g = w_->mshflexEntry;
-      save = w_->Command1[0];
-    } else {
-      frmCharge& charge = f_->open("0041201", "2612001");
-      g = charge.mshflexEntry;
-      save = charge.Command1[0];
-    }
+    const auto [g, save] = openEitherWindow(late);
     if (!lines.isEmpty()) PutLines(*g, lines);
     if (reach >= VerifyAnsweredNo)
       ui::MsgBox::queueAnswer(reach == VerifyAnsweredNo ? ui::Answer::No : ui::Answer::Yes);
@@ -334,6 +336,63 @@ class LateChargeSaveTest : public QObject {
     QCOMPARE(trace(), before);
     if (!lines.isEmpty()) QCOMPARE(g->textMatrix(1, ColCode), lines[0].code);
     QVERIFY(save->isEnabled());
+  }
+
+  // With NotifyZeroAmount off, a keyed row that is not complete is not posted;
+  // both windows post the complete rows and keep the others on screen, named.
+  void unpostedRowsStayInBothWindows_data() {
+    QTest::addColumn<bool>("late");
+    QTest::addColumn<QList<Line>>("lines");
+    QTest::addColumn<QStringList>("kept");
+    QTest::addColumn<QString>("text");
+    const Line noPrice{"DR", "D005", "NON-STRESS TEST", "1", "", "", {}};
+    const Line onlyItem{"DR", "D001", "", "", "", "", {}};
+    for (const bool late : {false, true}) {
+      const char* w = late ? "late: " : "post: ";
+      QTest::newRow(qPrintable(w + QString("a row without a price")))
+          << late << QList<Line>{kRoomFee, noPrice} << QStringList{"D005"}
+          << "1 line(s) were not posted: NON-STRESS TEST.\r\nThey are kept in the grid to be completed.";
+      QTest::newRow(qPrintable(w + QString("an item not yet looked up")))
+          << late << QList<Line>{noPrice, kRoomFee, onlyItem} << QStringList{"D005", "D001"}
+          << "2 line(s) were not posted: NON-STRESS TEST, DR D001.\r\nThey are kept in the grid to be completed.";
+      QTest::newRow(qPrintable(w + QString("every row complete")))
+          << late << QList<Line>{kRoomFee} << QStringList{} << "";
+    }
+  }
+  void unpostedRowsStayInBothWindows() {
+    QFETCH(bool, late);
+    QFETCH(QList<Line>, lines);
+    QFETCH(QStringList, kept);
+    QFETCH(QString, text);
+    f_->setting("NotifyZeroAmount", "0");
+    f_->hospital("IsPrintChargeSlip", 0);
+    const auto [g, save] = openEitherWindow(late);
+    PutLines(*g, lines);
+    signedSave();
+    if (!late)
+      testsupport::onDialog("frmRequestingDoctor", [](QDialog& d) {
+        auto& doctor = dynamic_cast<frmRequestingDoctor&>(d);
+        doctor.txtRequestingDoctor[1]->setText("1001");
+        doctor.cmdOption->click();
+        return d.result();
+      });
+    ui::MsgBox::clearShown();
+    save->click();
+    QCOMPARE(rows("SELECT ItemID, Amount FROM BILLING..tbBillDailyBill WHERE RefNum = 'C1046D'"), QString("D002|4000"));
+    const QStringList shown = [&] {
+      QStringList texts;
+      for (const auto& m : ui::MsgBox::shown()) texts << m.text;
+      return texts;
+    }();
+    QCOMPARE(shown.filter("were not posted").size(), text.isEmpty() ? 0 : 1);
+    if (!text.isEmpty()) QVERIFY2(shown.contains(text), qPrintable(shown.join('\n')));
+    QCOMPARE(g->rows(), kept.isEmpty() ? 2 : int(kept.size()) + 1);
+    if (kept.isEmpty()) QCOMPARE(g->textMatrix(1, ColCode), QString());
+    for (int i = 0; i < kept.size(); ++i) {
+      QCOMPARE(g->textMatrix(i + 1, ColCode), kept[i]);
+      QCOMPARE(g->textMatrix(i + 1, 0).trimmed(), QString::number(i + 1));
+    }
+    if (kept.contains("D005")) QCOMPARE(g->textMatrix(1, ColQuantity), QString("1"));
   }
 
   // Delete under the grid: the only row is emptied, another removed and the rest numbered again.

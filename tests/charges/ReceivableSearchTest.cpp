@@ -114,7 +114,7 @@ class ReceivableSearchTest : public QObject {
   void searchBoxesTakeOneCriterion() {
     QLineEdit* name = dialog->txtSearch[0];
     name->setFocus();
-    QTest::keyClicks(name, "dela cruz2'");
+    QTest::keyClicks(name, "dela cruz2");
     QCOMPARE(name->text(), "DELA CRUZ");
     QVERIFY(dialog->Command1->isEnabled());
     dialog->txtSearch[1]->setFocus();
@@ -123,6 +123,20 @@ class ReceivableSearchTest : public QObject {
     QTest::keyClicks(dialog->txtSearch[1], "0041'212");
     QCOMPARE(dialog->txtSearch[1]->text(), "0041212");
     QVERIFY(dialog->Command1->isEnabled());
+  }
+
+  // The name is bound to the search: the apostrophe of O'BRIEN is kept and found.
+  void nameWithAnApostropheIsFound() {
+    addCashBasisStay();
+    f->run("UPDATE PATIENT_DATA..tbMaster SET LastName = ? WHERE HospNum = '0041202'", {"O'BRIEN"});
+    QLineEdit* name = dialog->txtSearch[0];
+    name->setFocus();
+    QTest::keyClicks(name, "o'brien");
+    QCOMPARE(name->text(), "O'BRIEN");
+    QTest::keyClick(name, Qt::Key_Return);
+    const int row = rowOf("2612050");
+    QVERIFY(row > 0);
+    QCOMPARE(dialog->mshflexList->textMatrix(row, 3), "O'BRIEN, JENNIFER DIZON");
   }
 
   // The account name the slips print: the company, or "PERSONAL" when the

@@ -2,7 +2,6 @@
 // search, the entry grid's hints, department rules, keys and F3.
 #include "../shell/StationFixture.h"
 #include "ChargeFixture.h"
-#include "Charges.h"
 #include "ReportOpening.h"
 #include "TestRegistry.h"
 #include "TestUi.h"
@@ -92,13 +91,12 @@ class ReceivableWindowTest : public QObject {
 
   void menuOpensTheWindowAndAPickKeepsTheListPatient() {
     StationFixture station;
-    charges::registerWindows(Windows(station.context));
     QCOMPARE(station.start("DR01", "NURSE1"), mdiDRMenu::StartUp::Running);
     mdiDRMenu& menu = *station.window;
     for (QAction* a : {menu.mnuInfo, menu.mnuLedger, menu.mnuRS}) a->setEnabled(true);
     station.context.CurrentIDNum = "2612001";
     station.context.CurrentRoomClassID = "C";
-    menu.mnuRUpdate_Click();
+    menu.mnuRUpdate->trigger();
     const QList<QMdiSubWindow*> children = menu.MdiArea->subWindowList();
     QCOMPARE(children.size(), 1);
     auto* window = qobject_cast<frmRecievable*>(children.first()->widget());
@@ -396,6 +394,10 @@ class ReceivableWindowTest : public QObject {
                               << "You are only allowed to enter whole number for quantity.";
     QTest::newRow("zero") << "0"
                           << "Quantity should be greater than zero(0)!";
+    QTest::newRow("amount past the money range") << "7000000000000"
+                                                 << "The quantity is too large: its amount cannot be charged.";
+    QTest::newRow("more digits than an amount holds") << "1000000000000000"
+                                                      << "The quantity is too large: its amount cannot be charged.";
   }
   void refusedQuantityOnlyHidesTheEditor() {
     QFETCH(QString, typed);
@@ -409,6 +411,28 @@ class ReceivableWindowTest : public QObject {
     QCOMPARE(w->txtEntry->text(), typed);
     QCOMPARE(grid().textMatrix(1, ColQuantity), "1");
     QCOMPARE(grid().textMatrix(1, ColAmount), "1500");
+  }
+
+  // 335395346795 x 5500 wrapped round to 1544.8384 and was posted.
+  void quantityPastTheMoneyRangeIsRefused() {
+    open();
+    key(1, ColDept, "DR");
+    line(1, "DR", "D005", "NON-STRESS TEST");
+    grid().setTextMatrix(1, ColUnitPrice, "5500");
+    grid().setTextMatrix(1, ColAmount, "5500");
+    key(1, ColQuantity, "335395346795");
+    QCOMPARE(testsupport::lastMessage().text, "The quantity is too large: its amount cannot be charged.");
+    QCOMPARE(grid().textMatrix(1, ColQuantity), "1");
+    QCOMPARE(grid().textMatrix(1, ColAmount), "5500");
+    grid().setTextMatrix(1, ColQuantity, "100");
+    grid().setTextMatrix(1, ColAmount, "550000");
+    key(1, ColUnitPrice, "99999999999999");
+    QCOMPARE(testsupport::lastMessage().text, "The quantity is too large: its amount cannot be charged.");
+    QCOMPARE(grid().textMatrix(1, ColUnitPrice), "5500");
+    QCOMPARE(grid().textMatrix(1, ColAmount), "550000");
+    key(1, ColAmount, "1000000000000000");
+    QCOMPARE(testsupport::lastMessage().text, "The quantity is too large: its amount cannot be charged.");
+    QCOMPARE(grid().textMatrix(1, ColAmount), "550000");
   }
 
   // Late charges take no stat/holiday surcharge: the amount is quantity x price.

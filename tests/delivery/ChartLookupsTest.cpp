@@ -23,9 +23,10 @@ void typeInto(QLineEdit* box, const QString& text) {
   QTest::keyClicks(box, text);
 }
 
+// The results, without the empty row that always follows them.
 QStringList listed(const frmPHICRVS& picker) {
   QStringList rows;
-  for (int row = 1; row < picker.mshflexEntry->rows(); ++row)
+  for (int row = 1; row < picker.mshflexEntry->rows() - 1; ++row)
     rows << picker.mshflexEntry->textMatrix(row, 1) + "|" + picker.mshflexEntry->textMatrix(row, 2) + "|" +
                 picker.mshflexEntry->textMatrix(row, 3);
   return rows;
@@ -293,6 +294,35 @@ class ChartLookupsTest : public QObject {
                            {"77001", description, "77002"});
     frmPHICRVS picker(f.context, "7700");
     QCOMPARE(::listed(picker), QStringList({"77001|" + listed + "|", "77002||"}));
+  }
+
+  // One empty row follows the results, also when there are none: picking it gives
+  // three empty values, so the nurse can take the code back.
+  void anEmptyRowFollowsTheResults_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("results");
+    QTest::newRow("two results") << "595" << 2;
+    QTest::newRow("no result") << "NO SUCH PROCEDURE" << 0;
+  }
+  void anEmptyRowFollowsTheResults() {
+    QFETCH(QString, key);
+    QFETCH(int, results);
+    testsupport::UiTestMode mode;
+    DeliveryFixture f;
+    if (results == 0) testsupport::queueAnswers({ui::Answer::Ok});
+    frmPHICRVS picker(f.context, key);
+    ui::FlexGrid& grid = *picker.mshflexEntry;
+    QCOMPARE(grid.rows(), 1 + results + 1);
+    const int last = grid.rows() - 1;
+    for (int col = 1; col <= 3; ++col) QCOMPARE(grid.textMatrix(last, col), QString());
+    if (results > 0) QCOMPARE(grid.textMatrix(last - 1, 1), QString("59525"));
+    grid.setRow(last);
+    picker.cmdSelect->click();
+    const RVSPick picked = picker.picked();
+    QCOMPARE(picked.PHICCode, QString());
+    QCOMPARE(picked.PHICDescription, QString());
+    QCOMPARE(picked.Unit, QString());
+    QCOMPARE(picker.result(), int(QDialog::Accepted));
   }
 
   void anEmptyKeyListsEveryProcedure() {

@@ -2,7 +2,6 @@
 // The demo hospital, logged in, with the components the record windows use and the
 // delivery windows registered; answers for the signature and the staff picker.
 #include "../shell/ChartFixture.h"
-#include "Delivery.h"
 #include "WindowRegistry.h"
 #include "frmChart.h"
 #include "frmDelivery.h"
@@ -20,7 +19,6 @@ class DeliveryFixture : public ChartFixture {
     context.CodeSearch->SearchMode = true;
     context.CodeSearch->Initialize_Classes();
     context.CodeSearch->Connection = &context.connection();
-    delivery::registerWindows(Windows(context));
   }
 
   // The caesarean of 2612003 (slip C1043D, procedure O001) and its stored record 1.
@@ -32,6 +30,17 @@ class DeliveryFixture : public ChartFixture {
             .BirthDate = "11/05/1991",
             .CurrentRecordNum = "1",
             .Age = "35"};
+  }
+  // The normal delivery of 2612005 (slip C1040D) and its stored record 2, whose baby
+  // came by forceps extraction, a mode no longer offered.
+  static DeliveryKeys forceps() {
+    return {.PatientIDNum = "2612005",
+            .PatientHospNum = "0041205",
+            .ProcedureID = "D001",
+            .RefNum = "C1040D",
+            .BirthDate = "09/17/1989",
+            .CurrentRecordNum = "2",
+            .Age = "37"};
   }
   // The delivery of 2612007 posted on slip C1038D, without a record yet.
   static DeliveryKeys unrecorded() {

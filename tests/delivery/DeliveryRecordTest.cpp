@@ -7,6 +7,7 @@
 #include "ui/DateTimePicker.h"
 #include "ui/FlexGrid.h"
 #include "ui/OptionGroup.h"
+#include "ui/TestMode.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -277,13 +278,23 @@ class DeliveryRecordTest : public QObject {
     QCOMPARE(cell(*again, 2, BabyGrid::ColDeliveryMode), QString("VACUUM EXTRACTION"));
   }
 
-  void aFailureAtTheSecondBabyLeavesEverythingAsItWas() {
+  // Whatever step of the save fails, the record, its babies and the log line stay
+  // as they were, and the standard error comes after the rollback.
+  void aFailureInTheSaveLeavesEverythingAsItWas_data() {
+    QTest::addColumn<QString>("trigger");
+    QTest::newRow("the second baby")
+        << "CREATE TRIGGER STATION.tgFailSecondBaby BEFORE INSERT ON TBDELIVERYBABYINFO "
+           "WHEN NEW.BabyNumber = 'Baby #2' BEGIN SELECT RAISE(ABORT, 'The disk is full'); "
+           "END";
+    QTest::newRow("the log line") << "CREATE TRIGGER STATION.tgFailBabyLog BEFORE INSERT ON tbStationLogs "
+                                     "WHEN NEW.Remarks LIKE 'UPDATE BABY INFO:%' BEGIN "
+                                     "SELECT RAISE(ABORT, 'The disk is full'); END";
+  }
+  void aFailureInTheSaveLeavesEverythingAsItWas() {
+    QFETCH(QString, trigger);
     testsupport::UiTestMode mode;
     DeliveryFixture f;
-    f.db.driver().runNative(
-        "CREATE TRIGGER STATION.tgFailSecondBaby BEFORE INSERT ON TBDELIVERYBABYINFO "
-        "WHEN NEW.BabyNumber = 'Baby #2' BEGIN SELECT RAISE(ABORT, 'The disk is full'); END",
-        {});
+    f.db.driver().runNative(trigger, {});
     const auto snapshot = [&] {
       QStringList rows;
       for (const QString& sql :
@@ -308,6 +319,46 @@ class DeliveryRecordTest : public QObject {
     QCOMPARE(w->result(), 0);
     QCOMPARE(snapshot(), before);
     QVERIFY(!f.connection().inTransaction());
+    QVERIFY(ui::shownInTransaction().isEmpty());
+  }
+
+  // A mode no longer offered stays on the baby through a save that leaves it; a mode
+  // the nurse picks comes from the offered list.
+  void aRetiredDeliveryModeIsKeptByASaveThatLeavesIt_data() {
+    QTest::addColumn<int>("pickedRow");  // -1: the mode is left as loaded
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("left as it was") << -1 << "FORCEPS EXTRACTION" << 3;
+    QTest::newRow("picked anew") << 2 << "VACUUM EXTRACTION" << 4;
+  }
+  void aRetiredDeliveryModeIsKeptByASaveThatLeavesIt() {
+    QFETCH(int, pickedRow);
+    QFETCH(QString, shown);
+    QFETCH(int, stored);
+    testsupport::UiTestMode mode;
+    DeliveryFixture f;
+    auto w = f.open(DeliveryFixture::forceps());
+    QCOMPARE(cell(*w, 1, BabyGrid::ColDeliveryMode), QString("FORCEPS EXTRACTION"));
+    QVERIFY(w->babies->lstDeliveryModes->findItems("FORCEPS EXTRACTION", Qt::MatchExactly).isEmpty());
+    if (pickedRow >= 0) {
+      BabyGrid& babies = *w->babies;
+      babies.mshflexEntry->setRow(1);
+      babies.mshflexEntry->setCol(BabyGrid::ColDeliveryMode);
+      emit babies.mshflexEntry->click();
+      QVERIFY(!babies.lstDeliveryModes->isHidden());
+      babies.lstDeliveryModes->setCurrentRow(pickedRow);
+      QTest::keyClick(babies.lstDeliveryModes, Qt::Key_Return);
+    }
+    QCOMPARE(cell(*w, 1, BabyGrid::ColDeliveryMode), shown);
+    answerValidation(true);
+    w->cmdOption[0]->click();
+    QCOMPARE(testsupport::lastMessage().text, QString("Data Successfully Saved!"));
+    const db::Recordset baby =
+        f.connection().open("SELECT BabyNumber, DeliveryMode FROM STATION..TBDELIVERYBABYINFO WHERE TRANSNUM = 2");
+    QCOMPARE(baby.recordCount(), 1);
+    QCOMPARE(baby.text("BabyNumber"), QString("Baby #1"));
+    QCOMPARE(baby.value("DeliveryMode").toInt(), stored);
+    QCOMPARE(cell(*f.open(DeliveryFixture::forceps()), 1, BabyGrid::ColDeliveryMode), shown);
   }
 
   void atSiteZQThreeAnesthesiaOptionsSendTheirCodes_data() {

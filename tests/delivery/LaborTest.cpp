@@ -310,7 +310,7 @@ class LaborTest : public QObject {
       start = QDateTime(labor.DTPicker1[0]->date(), labor.DTPicker1[1]->time());
       return 0;
     });
-    main.mnuLabor_Click();
+    main.mnuLabor->trigger();
     QCOMPARE(heading, QString("Mother in Labor - SANTOS, JENNIFER"));
     QCOMPARE(start, QDateTime(QDate(2026, 12, 11), QTime(4, 0)));
   }

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -271,6 +272,117 @@ class LauncherTest : public QObject {
     QCOMPARE(given.value("ProcedureName").toString(), QString("LOW SEGMENT CAESAREAN SECTION"));
     QCOMPARE(given.value("RefNum").toString(), QString("C1043D"));
     QCOMPARE(given.value("CurrentRecordNum").toString(), QString("4"));
+  }
+
+  // Leaving the box with Tab runs the search, as Enter does; a patient not found
+  // keeps the focus in the box.
+  void tabOutOfTheHospitalNumberSearches_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("hospital number") << "0041205" << int(Qt::Key_Tab) << QStringList{"2612005:C1040D:D001:2"};
+    QTest::newRow("name, Shift+Tab") << "mendoza, rowena" << int(Qt::Key_Backtab)
+                                     << QStringList{"2612005:C1040D:D001:2"};
+    QTest::newRow("nobody of that name") << "NOBODY, HERE" << int(Qt::Key_Tab) << QStringList{};
+  }
+  void tabOutOfTheHospitalNumberSearches() {
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(QStringList, rows);
+    testsupport::UiTestMode mode;
+    DeliveryFixture f;
+    frmPatientIndex launcher(f.context, 0);
+    launcher.show();
+    launcher.txtHospNum->setFocus();
+    QTest::keyClicks(launcher.txtHospNum, typed);
+    QTest::keyClick(launcher.txtHospNum, Qt::Key(key));
+    QCOMPARE(gridRows(*launcher.grdAdmissionList), rows);
+    if (rows.isEmpty()) {
+      QCOMPARE(launcher.focusWidget(), launcher.txtHospNum);
+    } else {
+      QCOMPARE(launcher.txtHospNum->text(), QString("0041205"));
+      QCOMPARE(launcher.focusWidget(), launcher.grdAdmissionList);
+    }
+    QVERIFY(testsupport::messages().isEmpty());
+  }
+
+  // Enter on a focused button presses it, as a click does; the Enter itself moves
+  // no focus.
+  void enterOnAFocusedButtonPressesIt_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("launcher: Close") << "launcher Close";
+    QTest::newRow("delivery record: Exit") << "delivery Exit";
+    QTest::newRow("delivery record: Delete Row") << "delivery Delete Row";
+    QTest::newRow("operation chart: Close") << "chart Close";
+    QTest::newRow("operation chart: Print before a save") << "chart Print";
+  }
+  void enterOnAFocusedButtonPressesIt() {
+    QFETCH(QString, button);
+    testsupport::UiTestMode mode;
+    DeliveryFixture f;
+    std::unique_ptr<QDialog> window;
+    QPushButton* pressed = nullptr;
+    if (button.startsWith("launcher")) {
+      auto launcher = searched(f, 0, "0041203");
+      pressed = launcher->cmdClose;
+      window = std::move(launcher);
+    } else if (button.startsWith("delivery")) {
+      auto record = f.open(DeliveryFixture::caesarean());
+      pressed = record->cmdOption[button.endsWith("Exit") ? 1 : 3];
+      record->babies->mshflexEntry->setRow(2);
+      window = std::move(record);
+    } else if (button == "chart Close") {
+      auto chart = f.openCaesarean();
+      pressed = chart->cmdOption[frmChart::Close];
+      window = std::move(chart);
+      testsupport::queueAnswers({ui::Answer::Yes});
+    } else {
+      auto chart = f.openCurettage();
+      pressed = chart->cmdOption[frmChart::Print];
+      window = std::move(chart);
+    }
+    window->show();
+    pressed->setFocus();
+    QTest::keyClick(pressed, Qt::Key_Return);
+    if (button == "delivery Delete Row") {
+      const ui::FlexGrid& babies = *static_cast<frmDelivery&>(*window).babies->mshflexEntry;
+      QCOMPARE(babies.rows(), 2);
+      QCOMPARE(babies.textMatrix(1, BabyGrid::ColBabyNumber), QString("Baby #1"));
+      QVERIFY(window->isVisible());
+    } else if (button == "chart Print") {
+      QCOMPARE(testsupport::lastMessage().text, QString("Sorry, no clinical operation record."));
+      QVERIFY(window->isVisible());
+      QCOMPARE(window->focusWidget(), pressed);
+    } else {
+      QVERIFY(!window->isVisible());
+    }
+    if (button == "chart Close")
+      QCOMPARE(testsupport::lastMessage().text, QString("Are you sure to close this window?"));
+  }
+
+  // Where the list gives the operation a delivery number (chart entry off), the
+  // chart of the posted operation opens, not a chart of that number.
+  void aDeliveryNumberInTheListOpensThePostedOperationsChart() {
+    testsupport::UiTestMode mode;
+    DeliveryFixture f;
+    f.run("UPDATE STATION..tbNurseSetup SET value = '0' WHERE Field = 'DREnableChartEntry'");
+    LoadHospitalInfo(f.context);
+    auto launcher = searched(f, 1, "0041203");
+    QCOMPARE(gridRows(*launcher->grdAdmissionList), QStringList{"2612003:C1043D:O001:1"});
+    QString number, remarks;
+    bool reset = false;
+    testsupport::onDialog("frmChart", [&](QDialog& d) {
+      auto& chart = dynamic_cast<frmChart&>(d);
+      number = chart.keys().CurrentRecordNum;
+      remarks = chart.txtRemarks->toPlainText();
+      reset = chart.cmdReset->isVisible();
+      return 0;
+    });
+    launcher->grdAdmissionList->setRow(1);
+    emit launcher->grdAdmissionList->dblClick();
+    QCOMPARE(number, QString("4"));
+    QCOMPARE(remarks, QString("BABY BOY OUT AT 17:58, GOOD CRY"));
+    QVERIFY(reset);
   }
 
   void afterTheLauncherTheLedgerShowsThePickedPatient() {

@@ -6,8 +6,10 @@
 #include "ReportOpening.h"
 #include "TestRegistry.h"
 #include "frmChart.h"
+#include "db/DbError.h"
 #include "ui/DateTimePicker.h"
 #include "ui/OptionGroup.h"
+#include "ui/TestMode.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -341,6 +343,108 @@ class OperationChartSaveTest : public QObject {
     for (const ui::ShownMessage& message : shown) QVERIFY(message.text != "Details of operation saved.");
     QCOMPARE(f.count("SELECT COUNT(*) FROM STATION..tbDRChart WHERE IDNUM = '2612009'"), 0);
     QCOMPARE(w->keys().CurrentRecordNum, QString("0"));
+    // The error waited for the rollback: the database was free while the nurse read it.
+    QVERIFY(ui::shownInTransaction().isEmpty());
+    QVERIFY(!f.connection().inTransaction());
+  }
+
+  // With the procedure keyed, a chart stays the chart of the posted line it was
+  // opened from: the launcher finds it again and the next save writes it, never a
+  // second chart.
+  void aChartWhoseProcedureChangedStaysWithItsPostedLine() {
+    testsupport::UiTestMode mode;
+    DeliveryFixture f;
+    setSwitches(f, {"ClinicalOperationWithNoPostCharge"});
+    f.run(
+        "INSERT INTO BUILD_FILE..tbCoOtherRevenue (OtherSectionID, OtherRevenueID, OtherRevenue, SectionID, "
+        "ORSection, RateA, Status) VALUES ('OR', 'O004', 'SUCTION CURETTAGE', 'PRC', 'MINOR', 4500, 'A')");
+    auto w = f.openCurettage();
+    fillValid(*w);
+    w->txtOPerformed->setText("O004");
+    answerValidation(true);
+    QVERIFY(w->SaveOperationChart());
+    const QString number = w->keys().CurrentRecordNum;
+    QVERIFY(number != "0");
+    QCOMPARE(launcherRecordNum(f, "0041209", "C1045D"), number);
+
+    auto again = f.openChart({.HospNum = "0041209",
+                              .IDNum = "2612009",
+                              .ProcedureID = "O002",
+                              .ProcedureName = "DILATATION AND CURETTAGE",
+                              .RefNum = "C1045D",
+                              .CurrentRecordNum = launcherRecordNum(f, "0041209", "C1045D")});
+    QVERIFY(again->cmdReset->isVisible());
+    QCOMPARE(again->txtOPerformed->text(), QString("O004"));
+    QCOMPARE(again->lblInfo[9]->text(), QString("SUCTION CURETTAGE"));
+    QCOMPARE(again->txtRemarks->toPlainText(), QString("Seen by Dr. Peña`s team"));
+    again->txtRemarks->setPlainText("Retained products removed");
+    answerValidation(true);
+    QVERIFY(again->SaveOperationChart());
+    QCOMPARE(again->keys().CurrentRecordNum, number);
+    const db::Recordset charts = f.connection().open(
+        "SELECT OPERATINGNUM, ProcedureID, Remarks FROM STATION..tbDRChart WHERE IDNUM = '2612009'");
+    QCOMPARE(charts.recordCount(), 1);
+    QCOMPARE(charts.text("ProcedureID"), QString("O004"));
+    QCOMPARE(charts.text("Remarks"), QString("Retained products removed"));
+  }
+
+  // A number that is no chart of this stay opens a new chart, and no save of this
+  // stay writes the other patient's chart: the window does not, and the save
+  // procedure refuses it whoever sends it.
+  void anotherStaysChartIsNeverWritten() {
+    testsupport::UiTestMode mode;
+    DeliveryFixture f;
+    setSwitches(f, {});
+    const auto chartFour = [&f] {
+      return f.connection()
+          .open(
+              "SELECT IDNUM + '|' + Remarks + '|' + SurgeonID1 + '|' + ORNumber FROM STATION..tbDRChart "
+              "WHERE OPERATINGNUM = 4")
+          .field(0)
+          .toString();
+    };
+    const QString before = chartFour();
+    QCOMPARE(before, QString("2612003|BABY BOY OUT AT 17:58, GOOD CRY|1002|OR 3 - OLD WING"));
+    auto w = f.openChart({.HospNum = "0041209",
+                          .IDNum = "2612009",
+                          .ProcedureID = "O002",
+                          .ProcedureName = "DILATATION AND CURETTAGE",
+                          .RefNum = "C1045D",
+                          .CurrentRecordNum = "4"});
+    QCOMPARE(w->keys().CurrentRecordNum, QString("0"));
+    QVERIFY(!w->cmdReset->isVisible());
+    QCOMPARE(w->txtRemarks->toPlainText(), QString());
+    fillValid(*w);
+    answerValidation(true);
+    QVERIFY(w->SaveOperationChart());
+    QCOMPARE(chartFour(), before);
+    QCOMPARE(f.count("SELECT COUNT(*) FROM STATION..tbDRChart WHERE IDNUM = '2612009'"), 1);
+
+    chart::SaveValues values = w->ChartValues("DR01");
+    values.set(chart::OperatingNum, "4");
+    QVERIFY_THROWS_EXCEPTION(db::DbError, chart::SaveDRChart(f.connection(), values));
+    QCOMPARE(chartFour(), before);
+  }
+
+  // A chart another station reset meanwhile is not reported saved: the standard
+  // error, nothing stored, and the nurse's entries stay on the screen.
+  void aChartRemovedMeanwhileIsNotReportedSaved() {
+    testsupport::UiTestMode mode;
+    DeliveryFixture f;
+    setSwitches(f, {});
+    auto w = f.openCaesarean();
+    w->txtRemarks->setPlainText("Baby boy out at 17:58; Dr. O`Hara assisted");
+    f.run("DELETE STATION..tbDRChart WHERE OPERATINGNUM = 4");
+    answerValidation(true);
+    QVERIFY(!w->SaveOperationChart());
+    const QList<ui::ShownMessage> shown = testsupport::messages();
+    QVERIFY2(shown.last().text.startsWith("The operation chart was removed by another user."),
+             qPrintable(shown.last().text));
+    QVERIFY(shown.last().text.endsWith("\n\nPlease notify your IT department."));
+    for (const ui::ShownMessage& message : shown) QVERIFY(message.text != "Details of operation saved.");
+    QCOMPARE(f.count("SELECT COUNT(*) FROM STATION..tbDRChart WHERE IDNUM = '2612003'"), 0);
+    QCOMPARE(w->txtRemarks->toPlainText(), QString("Baby boy out at 17:58; Dr. O`Hara assisted"));
+    QCOMPARE(w->keys().CurrentRecordNum, QString("4"));
   }
 
   void printingNeedsAStoredChart() {

@@ -4,6 +4,7 @@
 #include "ChartRecord.h"
 #include "CommonServices.h"
 #include "DeliveryFixture.h"
+#include "db/DbError.h"
 #include "TestRegistry.h"
 #include "frmChart.h"
 #include "frmPatientIndex.h"
@@ -97,6 +98,7 @@ chart::SaveValues keyedChart(const QString& category, const QString& spongeCount
                                                    {chart::PatientType, "I"},
                                                    {chart::StationCode, "DR"},
                                                    {chart::RefNum, "C1045D"},
+                                                   {chart::PostedItem, "O002"},
                                                    {chart::OperatingNum, "0"},
                                                    {chart::TimeOpened, chart::StoredTime(QTime(9, 58))},
                                                    {chart::AnesthesiaTime, chart::StoredTime(QTime(10, 2))},
@@ -254,18 +256,16 @@ class OperationChartTest : public QObject {
     db::Connection& connection = f.connection();
     const chart::SaveValues values = keyedChart(category, stored);
     chart::SaveDRChart(connection, values);
-    const QString number = chart::ReadBackOperatingNumber(connection, "2612009", "DR01", "C1045D", "58120");
+    const QString number = chart::PostedLineChart(connection, "2612009", "C1045D", "O002");
     QVERIFY(number != "0");
-    QVERIFY(chart::UpdateChartColumn(connection, number, chart::Column::ProphyLaxis, "CEFAZOLIN 2 G, PATIENT'S OWN",
-                                     nullptr));
-    QVERIFY(chart::UpdateChartColumn(connection, number, chart::Column::OperationDateEnd,
-                                     chart::StoredDate(QDate(2026, 12, 8)), nullptr));
-    QVERIFY(
-        chart::UpdateChartColumn(connection, number, chart::Column::SpecificDesc, "D&C UNDER IV SEDATION", nullptr));
-    QVERIFY(chart::UpdateChartColumn(connection, number, chart::Column::Instrument, "N", nullptr));
-    QVERIFY(chart::UpdateChartColumn(connection, number, chart::Column::Sutures, "Y", nullptr));
-    QVERIFY(chart::UpdateChartColumn(connection, number, chart::Column::AnesthesiaEndTime,
-                                     chart::StoredTime(QTime(10, 35)), nullptr));
+    const QList<QPair<chart::Column, QVariant>> columns{
+        {chart::Column::ProphyLaxis, "CEFAZOLIN 2 G, PATIENT'S OWN"},
+        {chart::Column::OperationDateEnd, chart::StoredDate(QDate(2026, 12, 8))},
+        {chart::Column::SpecificDesc, "D&C UNDER IV SEDATION"},
+        {chart::Column::Instrument, "N"},
+        {chart::Column::Sutures, "Y"},
+        {chart::Column::AnesthesiaEndTime, chart::StoredTime(QTime(10, 35))}};
+    for (const auto& [column, value] : columns) chart::UpdateChartColumn(connection, number, "2612009", column, value);
 
     // What the save stored comes back under its column, as it was sent.
     const db::Recordset record = chart::LoadDRChart(connection, "0041209", "2612009", number);
@@ -320,21 +320,27 @@ class OperationChartTest : public QObject {
     QCOMPARE(chart::LoadDRChart(connection, "0041209", "2612009", number).text("Remarks"), QString("Reviewed"));
   }
 
-  // A value the database refuses shows the standard error and leaves the column as
-  // it was; the caller goes on with the next column.
-  void aRefusedColumnShowsTheErrorAndKeepsTheColumn() {
+  // A value the database refuses fails the column, which keeps what it held (the
+  // save around it rolls back and shows the error); a column is written only on the
+  // chart of its own stay.
+  void aRefusedColumnFailsAndKeepsTheColumn() {
     DeliveryFixture f;
     db::Connection& connection = f.connection();
-    QVERIFY(!chart::UpdateChartColumn(connection, "4", chart::Column::OperationDateEnd, "02/30/2026", nullptr));
-    const ui::ShownMessage error = testsupport::lastMessage();
-    QVERIFY(error.text.contains("Conversion failed"));
-    QVERIFY(error.text.endsWith("Please notify your IT department."));
+    QString refusal;
+    try {
+      chart::UpdateChartColumn(connection, "4", "2612003", chart::Column::OperationDateEnd, "02/30/2026");
+    } catch (const db::DbError& e) {
+      refusal = e.description();
+    }
+    QVERIFY2(refusal.contains("Conversion failed"), qPrintable(refusal));
     QCOMPARE(f.connection()
                  .open("SELECT OperationDateEnd FROM STATION..tbDRChart WHERE OPERATINGNUM = 4")
                  .field(0)
                  .toDateTime(),
              QDateTime(QDate(2026, 12, 9), QTime(0, 0)));
-    QVERIFY(chart::UpdateChartColumn(connection, "4", chart::Column::Sutures, "N", nullptr));
+    chart::UpdateChartColumn(connection, "4", "2612009", chart::Column::Sutures, "N");
+    QCOMPARE(f.count("SELECT COUNT(*) FROM STATION..tbDRChart WHERE Sutures = 'N'"), 0);
+    chart::UpdateChartColumn(connection, "4", "2612003", chart::Column::Sutures, "N");
     QCOMPARE(f.count("SELECT COUNT(*) FROM STATION..tbDRChart WHERE Sutures = 'N'"), 1);
   }
 

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -155,6 +156,80 @@ class EmbeddedFolderTest : public QObject {
     QVERIFY(db::createEmbeddedDatabase(folder, false));
     QVERIFY(!QFileInfo::exists(building));
     QVERIFY(open(folder)->open("SELECT * FROM PASSWORD..tbPasswordMain").eof());
+  }
+
+  // A damaged file is named, so that it can be restored from its backup.
+  void aDamagedFileIsNamed_data() {
+    QTest::addColumn<qint64>("offset");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("header") << qint64(0) << "file is not a database";
+    QTest::newRow("table list") << qint64(100) << "database disk image is malformed";
+  }
+  void aDamagedFileIsNamed() {
+    QFETCH(qint64, offset);
+    QFETCH(QString, named);
+    const QString folder = dir_->path() + "/embedded";
+    copyDatabase(folder, {});
+    QFile file(folder + "/BILLING.sqlite");
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.seek(offset));
+    file.write(QByteArray(64, '\x5a'));
+    file.close();
+    const QString error = openingError(folder);
+    QVERIFY2(error.contains(QDir::toNativeSeparators(folder + "/BILLING.sqlite")) && error.contains(named),
+             qPrintable(error));
+  }
+
+  // A commit killed half-way can leave a master journal that no file's journal
+  // names any more: the only station on the folder removes it at start.
+  void aLeftoverMasterJournalIsRemoved() {
+    const QString folder = dir_->path() + "/embedded";
+    copyDatabase(folder, {});
+    const QString leftover = folder + "/_catalog.sqlite-mj1A2B3C94F";
+    writeFile(leftover, (folder + "/STATION.sqlite-journal").toUtf8() + '\0' +
+                            (folder + "/BILLING.sqlite-journal").toUtf8() + '\0');
+    open(folder);
+    QVERIFY(!QFileInfo::exists(leftover));
+  }
+
+  // A master journal is kept while another station has the folder open: its
+  // commit may be under way.
+  void aMasterJournalIsKeptWhileAnotherStationIsOpen() {
+    const QString folder = dir_->path() + "/embedded";
+    copyDatabase(folder, {});
+    auto first = open(folder);
+    const QString live = folder + "/_catalog.sqlite-mj5D6E7F91C";
+    writeFile(live, (folder + "/STATION.sqlite-journal").toUtf8() + '\0');
+    auto second = open(folder);
+    QVERIFY(QFileInfo::exists(live));
+    second.reset();
+    first.reset();
+    open(folder);
+    QVERIFY(!QFileInfo::exists(live));
+  }
+
+  // A master journal that a file's journal still names is needed to settle
+  // that journal, and stays.
+  void aMasterJournalAJournalNamesIsKept() {
+    const QString folder = dir_->path() + "/embedded";
+    copyDatabase(folder, {});
+    const QString master = folder + "/_catalog.sqlite-mj0C0FFE9E1";
+    writeFile(master, (folder + "/BILLING.sqlite-journal").toUtf8() + '\0');
+    // A journal that is not hot (its header cleared) but names the master at its end,
+    // as the journal of an attached file records it.
+    QByteArray journal(512, '\0');
+    const QByteArray name = QFileInfo(master).absoluteFilePath().toUtf8();
+    auto be32 = [](quint32 v) {
+      const char bytes[] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+      return QByteArray(bytes, 4);
+    };
+    quint32 sum = 0;
+    for (char c : name) sum += static_cast<unsigned char>(c);
+    journal += be32(0x40000000 / 4096 + 1) + name + be32(quint32(name.size())) + be32(sum) +
+               QByteArray::fromHex("d9d505f920a163d7");
+    writeFile(folder + "/BILLING.sqlite-journal", journal);
+    open(folder);
+    QVERIFY(QFileInfo::exists(master));
   }
 
   void aFolderThatCannotBeWrittenIsNamed_data() {

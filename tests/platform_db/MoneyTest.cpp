@@ -5,8 +5,12 @@
 #include "db/Money.h"
 
 #include <QTest>
+#include <functional>
+#include <limits>
 
 using db::Money;
+using MoneyOperation = std::function<Money()>;
+Q_DECLARE_METATYPE(MoneyOperation)
 
 class MoneyTest : public QObject {
   Q_OBJECT
@@ -131,6 +135,51 @@ class MoneyTest : public QObject {
     QVERIFY(a < b);
     QCOMPARE((a - b).text(), QString("-0.1"));
     QCOMPARE((Money::leading("137.5") * 4).text(), QString("550"));
+  }
+
+  // Past the money range (922,337,203,685,477.5807) the arithmetic refuses
+  // instead of wrapping round to a small amount that looks right.
+  void overflowIsAnError_data() {
+    QTest::addColumn<MoneyOperation>("operation");
+    QTest::newRow("quantity times price")
+        << MoneyOperation([] { return Money::leading("461168601843") * Money::leading("4000"); });
+    QTest::newRow("receivable quantity times price")
+        << MoneyOperation([] { return Money::leading("335395346795") * Money::leading("5500"); });
+    QTest::newRow("price times a count") << MoneyOperation(
+        [] { return Money::leading("92233720368547.75") * qint64(10001); });
+    QTest::newRow("sum") << MoneyOperation(
+        [] { return Money::fromUnits(std::numeric_limits<qint64>::max()) + Money::fromUnits(1); });
+    QTest::newRow("running total") << MoneyOperation([] {
+      Money total = Money::fromUnits(std::numeric_limits<qint64>::max() - 5);
+      total += Money::leading("0.0006");
+      return total;
+    });
+    QTest::newRow("difference") << MoneyOperation(
+        [] { return Money::fromUnits(std::numeric_limits<qint64>::min()) - Money::fromUnits(1); });
+    QTest::newRow("negated least amount")
+        << MoneyOperation([] { return -Money::fromUnits(std::numeric_limits<qint64>::min()); });
+    QTest::newRow("whole amount") << MoneyOperation([] { return Money::whole(922337203685478); });
+    QTest::newRow("quotient") << MoneyOperation(
+        [] { return *Money::whole(900000000000000).dividedBy(Money::leading("0.5")); });
+  }
+  void overflowIsAnError() {
+    QFETCH(MoneyOperation, operation);
+    QVERIFY_THROWS_EXCEPTION(db::MoneyOverflow, operation());
+  }
+
+  void tooLongForAnAmount() {
+    QVERIFY(Money::tooLong("123456789012345"));
+    QVERIFY(Money::tooLong(" 1000000000000000.5 PCS"));
+    QVERIFY(!Money::tooLong("99999999999999.9999"));
+    QVERIFY(!Money::tooLong("PARACETAMOL"));
+    QVERIFY(!Money::tooLong(""));
+  }
+
+  void largestAmountsStillCompute() {
+    QCOMPARE((Money::leading("92233720368547") * Money::leading("10")).text(), QString("922337203685470"));
+    QCOMPARE(Money::whole(922337203685477).text(), QString("922337203685477"));
+    QCOMPARE((Money::fromUnits(std::numeric_limits<qint64>::max()) - Money::fromUnits(1)).text(),
+             QString("922337203685477.5806"));
   }
 
   void fixedDecimals_data() {

@@ -4,6 +4,7 @@
 #include "BareDatabase.h"
 #include "TestRegistry.h"
 #include "db/DbError.h"
+#include "db/Money.h"
 
 #include <QTest>
 #include <sqlite3.h>
@@ -118,6 +119,68 @@ class ServerConformanceTest : public QObject {
         << "2.35|-2.35|3";
     QTest::newRow("SUM of amounts is exact") << "SELECT SUM(Amount) FROM BILLING..tbCharge"
                                              << "151.3";
+    // money and decimal by the server's type precedence, precision, scale and rounding
+    QTest::newRow("money + money is exact") << "SELECT CAST(0.10 AS money) + CAST(0.20 AS money)"
+                                            << "0.3";
+    QTest::newRow("money column + money column is exact")
+        << "SELECT a.Amount + b.Amount FROM BILLING..tbCharge a, BILLING..tbCharge b "
+           "WHERE a.RefNum = 'C1042D' AND b.RefNum = 'C1043D'"
+        << "0.3";
+    QTest::newRow("money * numeric is numeric(24,7)") << "SELECT CAST(199.99 AS money) * 1.125"
+                                                      << "224.98875";
+    QTest::newRow("money * money rounds to four places") << "SELECT CAST(199.99 AS money) * CAST(1.125 AS money)"
+                                                         << "224.9888";
+    QTest::newRow("numeric to money rounds")
+        << "SELECT CAST(CAST(199.99 AS money) * 1.125 AS money), CAST(10.3496847 AS money)"
+        << "224.9888|10.3497";
+    QTest::newRow("money column / int is money") << "SELECT Amount / 3 FROM BILLING..tbCharge WHERE RefNum = 'C1041D'"
+                                                 << "50.3333";
+    QTest::newRow("money / int cuts at four places") << "SELECT CAST(100 AS money) / 3, CAST(2 AS money) / 3"
+                                                     << "33.3333|0.6666";
+    QTest::newRow("money / money cuts at four places") << "SELECT CAST(1 AS money) / CAST(18.4172 AS money)"
+                                                       << "0.0542";
+    QTest::newRow("money * int column is money") << "SELECT Amount * Qty FROM BILLING..tbCharge WHERE RefNum = 'C1041D'"
+                                                 << "302";
+    QTest::newRow("money + text converts the text to money")
+        << "SELECT CAST(150.25 AS money) + '10.50', Amount + '10.50' FROM BILLING..tbCharge WHERE RefNum = 'C1041D'"
+        << "160.75|161.5";
+    QTest::newRow("money + decimal is decimal(20,4)")
+        << "SELECT Amount + Rate FROM BILLING..tbCharge WHERE RefNum = 'C1041D'"
+        << "163.5";
+    QTest::newRow("decimal + decimal is exact")
+        << "SELECT CAST(0.1 AS decimal(10,2)) + CAST(0.2 AS decimal(10,2)), Rate - 0.05 FROM BILLING..tbCharge "
+           "WHERE RefNum = 'C1043D'"
+        << "0.3|1.2";
+    QTest::newRow("numeric / int cuts at scale 6") << "SELECT 2.0 / 3"
+                                                   << "0.666666";
+    QTest::newRow("a literal int is a decimal of its own digits: numeric(9,6) / 3 has scale 8")
+        << "SELECT CAST(1.0 AS numeric(9,6)) / 3"
+        << "0.33333333";
+    QTest::newRow("decimal(30,20) * decimal(30,20) is decimal(38,17)")
+        << "SELECT CAST(0.0000009000 AS decimal(30,20)) * CAST(1.0000000000 AS decimal(30,20))"
+        << "9e-07";
+    QTest::newRow("decimal(30,10) * decimal(30,10) keeps scale 6, rounded")
+        << "SELECT CAST(0.0000009000 AS decimal(30,10)) * CAST(1.0000000000 AS decimal(30,10))"
+        << "1e-06";
+    QTest::newRow("money / money * money loses what decimal keeps")
+        << "SELECT CAST(100 AS money) / CAST(339 AS money) * CAST(10000 AS money), "
+           "CAST(CAST(100 AS decimal(19,4)) / CAST(339 AS decimal(19,4)) * CAST(10000 AS decimal(19,4)) AS "
+           "decimal(19,4)), CAST(1 AS money) / CAST(3 AS money) * CAST(3 AS money)"
+        << "2949|2949.8525|0.9999";
+    QTest::newRow("CAST and CONVERT to decimal round alike")
+        << "SELECT CAST(2.345 AS decimal(12,2)), CONVERT(decimal(12,2), 2.345), CAST(-2.345 AS decimal(12,2))"
+        << "2.35|2.35|-2.35";
+    QTest::newRow("numeric to int cuts, numeric to numeric rounds")
+        << "SELECT CAST(10.6496 AS int), CAST(-10.6496 AS int), CAST(10.6496 AS numeric), CAST(-10.6496 AS numeric)"
+        << "10|-10|11|-11";
+    QTest::newRow("money to int rounds") << "SELECT CAST(CAST(2.5 AS money) AS int), CAST(2.5 AS int)"
+                                         << "3|2";
+    QTest::newRow("int key against a quoted number") << "SELECT RefNum FROM BILLING..tbCharge WHERE Qty = '2'"
+                                                     << "C1041D ";
+    QTest::newRow("int key in a subquery's rows, a text inside it untouched")
+        << "SELECT RefNum FROM BILLING..tbCharge WHERE Qty IN (SELECT N - 1044 FROM STATION..tbCounter "
+           "WHERE Name = 'slip') ORDER BY RefNum"
+        << "C1044D";
     QTest::newRow("ISNULL int with '' is 0") << "SELECT ISNULL(Qty, '') FROM BILLING..tbCharge WHERE RefNum = 'C1043D'"
                                              << "0";
     QTest::newRow("ISNULL datetime with '' is 1900-01-01")
@@ -184,11 +247,21 @@ class ServerConformanceTest : public QObject {
     QCOMPARE(db_->connection->open(sql).columnNames(), names);
   }
 
+  // Money and decimal come back as exact amounts, columns and expressions alike;
+  // a decimal of more than four places as a number.
   void amountsKeepTheirType() {
-    const db::Recordset r = db_->connection->open("SELECT Amount, Qty FROM BILLING..tbCharge WHERE RefNum = 'C1041D'");
-    QCOMPARE(r.field("Amount").value().typeId(), QMetaType::Double);
+    const db::Recordset r = db_->connection->open(
+        "SELECT Amount, Qty, Rate, Amount / 2 AS Half, 2.0 / 3 AS Third "
+        "FROM BILLING..tbCharge WHERE RefNum = 'C1041D'");
+    const QMetaType money = QMetaType::fromType<db::Money>();
+    QCOMPARE(r.field("Amount").value().metaType(), money);
+    QCOMPARE(r.money("Amount"), db::Money::whole(151));
     QCOMPARE(r.field("Amount").toDouble(), 151.0);
+    QCOMPARE(r.field("Rate").value().metaType(), money);
+    QCOMPARE(r.money("Half"), db::Money::leading("75.5"));
+    QCOMPARE(r.field("Half").value().metaType(), money);
     QCOMPARE(r.field("Qty").value().typeId(), QMetaType::LongLong);
+    QCOMPARE(r.field("Third").value().typeId(), QMetaType::Double);
   }
 
   void writesStoreWhatTheServerStores_data() {
@@ -236,6 +309,24 @@ class ServerConformanceTest : public QObject {
                                                 << QVariantList{"13/12/2026"} << "date and/or time";
     QTest::newRow("int + text that is no number")
         << "UPDATE BILLING..tbCharge SET Qty = Qty + N" << QVariantList{} << "'A' to data type int";
+    QTest::newRow("int key compared with a text that is no number")
+        << "SELECT RefNum FROM BILLING..tbCharge WHERE Qty = 'CBC'" << QVariantList{}
+        << "Conversion failed when converting the varchar value 'CBC' to data type int.";
+    QTest::newRow("int key set by a text that is no number")
+        << "UPDATE BILLING..tbCharge SET N = 'x' WHERE Qty = 'CBC'" << QVariantList{}
+        << "Conversion failed when converting the varchar value 'CBC' to data type int.";
+    QTest::newRow("int key against a bound text that is no number")
+        << "UPDATE BILLING..tbCharge SET N = 'x' WHERE Qty = ?" << QVariantList{"CBC"}
+        << "Conversion failed when converting the varchar value 'CBC' to data type int.";
+    QTest::newRow("int key in a list with a text that is no number")
+        << "UPDATE BILLING..tbCharge SET N = 'x' WHERE Qty IN ('2', 'CBC')" << QVariantList{}
+        << "Conversion failed when converting the varchar value 'CBC' to data type int.";
+    QTest::newRow("int + text with decimals")
+        << "UPDATE BILLING..tbCharge SET Qty = Qty + '1.5'" << QVariantList{} << "'1.5' to data type int";
+    QTest::newRow("money / 0") << "UPDATE BILLING..tbCharge SET Amount = Amount / 0" << QVariantList{}
+                               << "Divide by zero error encountered.";
+    QTest::newRow("money too large for decimal(10,2)")
+        << "UPDATE BILLING..tbCharge SET Rate = Amount * 1000000000" << QVariantList{} << "Arithmetic overflow error";
     QTest::newRow("DATEADD by a part the server does not know")
         << "UPDATE BILLING..tbCharge SET TransDate = DATEADD(fortnight, 1, TransDate)" << QVariantList{}
         << "'fortnight' is not a recognized dateadd option";

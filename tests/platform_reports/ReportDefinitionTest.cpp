@@ -1,4 +1,5 @@
 #include "TestRegistry.h"
+#include "db/Money.h"
 #include "reports/ReportDefinition.h"
 #include "reports/ReportError.h"
 #include "reports/ReportRenderer.h"
@@ -138,6 +139,18 @@ Doctor = text
                                   << "12";
     QTest::newRow("fraction kept") << QVariant(12.25) << ""
                                    << "12.25";
+    QTest::newRow("optional decimals shown") << QVariant(33.3333) << "#,##0.00##"
+                                             << "33.3333";
+    QTest::newRow("optional decimals, trailing zero dropped") << QVariant(1234.125) << "#,##0.00##"
+                                                              << "1,234.125";
+    QTest::newRow("optional decimals of a whole amount") << QVariant(4000) << "#,##0.00##"
+                                                         << "4,000.00";
+    QTest::newRow("optional decimals of a money value") << db::Money::leading("99.9999").param() << "#,##0.00##"
+                                                        << "99.9999";
+    QTest::newRow("money value to the cent") << db::Money::leading("0.1").param() << "#,##0.00##"
+                                             << "0.10";
+    QTest::newRow("only optional decimals") << QVariant(12.5) << "0.0#"
+                                            << "12.5";
     QTest::newRow("text for a number format") << QVariant("N/A") << "#,##0.00"
                                               << "N/A";
     QTest::newRow("stored date-time") << QVariant("2026-12-12 14:05:00") << "MM/dd/yyyy hh:mm AP"

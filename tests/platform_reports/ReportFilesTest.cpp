@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 #include "TestRegistry.h"
+#include "db/Money.h"
 #include "reports/RenderedReport.h"
 #include "reports/Report.h"
 #include "reports/ReportRenderer.h"
@@ -7,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QRegularExpression>
 #include <QTest>
 
 // Every report file the station ships reads, and runs its queries on the demo
@@ -101,6 +103,53 @@ class ReportFilesTest : public QObject {
       QVERIFY2(text.contains(shown), qPrintable(shown + " missing in:\n" + text));
     QVERIFY(!text.contains("ANOTHER STATION"));
     QCOMPARE(text.count("STERILE GLOVES SIZE 7"), 10);
+  }
+
+  // Every slip prints its amounts as the bill holds them: the printed lines
+  // add up to the printed total (three 33.3333 lines are 99.9999, not 100.00).
+  void chargeSlipLinesAddUpToTheirTotal_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QVariantList>("amounts");
+    QTest::addColumn<QStringList>("printed");
+    QTest::addColumn<QString>("total");
+    const QStringList files{"Charge_Slip_New.RPT", "Charge_Slip_BlankForm.RPT"};
+    for (const QString& file : files) {
+      QTest::addRow("%s: thirds", qPrintable(file)) << file << QVariantList{33.3333, 33.3333, 33.3333}
+                                                    << QStringList{"33.3333", "33.3333", "33.3333"} << "99.9999";
+      QTest::addRow("%s: money values", qPrintable(file))
+          << file
+          << QVariantList{db::Money::leading("137.5").param(), db::Money::leading("0.125").param(),
+                          db::Money::whole(4000).param()}
+          << QStringList{"137.50", "0.125", "4,000.00"} << "4,137.625";
+      QTest::addRow("%s: tenths", qPrintable(file))
+          << file << QVariantList{0.1, 0.2} << QStringList{"0.10", "0.20"} << "0.30";
+    }
+  }
+  void chargeSlipLinesAddUpToTheirTotal() {
+    QFETCH(QString, file);
+    QFETCH(QVariantList, amounts);
+    QFETCH(QStringList, printed);
+    QFETCH(QString, total);
+    testsupport::TestDatabase db(true);
+    const auto report = reports::Report::open(QCoreApplication::applicationDirPath() + "/Reports/" + file);
+    report->setHospitalTexts("BAGONG UMAGA MEDICAL CENTER", "12 Rizal Avenue, Malolos");
+    report->setParameterValues({"C1046D", "O'BRIEN, MARÍA", "0041201", "29 / F", "PHIC", "PERSONAL", "LR-1", "2612001",
+                                "12/12/2026 12:00:00 AM", "12/12/2026 12:00:00 AM", "SANTOS, ANA", "EMPLOYED-PRIVATE",
+                                "MACARAEG, TERESA", "(DR01) MACARAEG, TERESA", "MACARAEG, TERESA", "ORIGINAL COPY"});
+    std::vector<std::vector<QVariant>> lines;
+    for (const QVariant& amount : amounts) lines.push_back({"DR00310", "NON-STRESS TEST", 1, amount, "DR"});
+    report->giveRows(QString(), {{"ItemID", "Description", "Quantity", "Amount", "RevenueID"}, lines});
+    const QStringList words = reports::renderReport(*report, db.connection(), testsupport::kTestNow)
+                                  ->text()
+                                  .split(QRegularExpression("\\s+"));
+    db::Money sum;
+    for (const QString& amount : printed) {
+      QVERIFY2(words.contains(amount), qPrintable(amount + " missing in:\n" + words.join(' ')));
+      sum += db::Money::leading(QString(amount).remove(u','));
+    }
+    QVERIFY2(words.contains(total), qPrintable(total + " missing in:\n" + words.join(' ')));
+    // What the lines print adds up to what the total prints.
+    QCOMPARE(sum, db::Money::leading(QString(total).remove(u',')));
   }
 
   void rowsGoOnlyToAQueryTheReportHas() {

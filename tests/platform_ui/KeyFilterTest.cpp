@@ -188,6 +188,43 @@ class KeyFilterTest : public QObject {
     QCOMPARE(window.focusWidget(), button);
   }
 
+  // A button made without auto-default ignores Enter; with the option Enter on the
+  // focused button presses it and leaves the focus there, while Enter in a box
+  // stays the box's.
+  void enterPressesAFocusedButtonWithTheOption_data() {
+    QTest::addColumn<KeyFilter::Options>("options");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<int>("boxReturns");
+    QTest::newRow("without the option") << KeyFilter::Options(KeyFilter::NoOption) << 0 << 1;
+    QTest::newRow("Enter presses the button") << KeyFilter::Options(KeyFilter::EnterPressesButton) << 1 << 1;
+    QTest::newRow("with Enter moving on") << (KeyFilter::EnterPressesButton | KeyFilter::EnterMovesFocus) << 1 << 0;
+  }
+  void enterPressesAFocusedButtonWithTheOption() {
+    QFETCH(KeyFilter::Options, options);
+    QFETCH(int, clicks);
+    QFETCH(int, boxReturns);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* box = new QLineEdit;
+    auto* button = new QPushButton("&Close");
+    button->setAutoDefault(false);
+    layout->addWidget(box);
+    layout->addWidget(button);
+    KeyFilter::install(&window, options);
+    window.show();
+    QSignalSpy clicked(button, &QPushButton::clicked);
+    QSignalSpy returnPressed(box, &QLineEdit::returnPressed);
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Return);
+    QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(clicked.count(), 2 * clicks);
+    QCOMPARE(window.focusWidget(), button);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(returnPressed.count(), boxReturns);
+    QCOMPARE(clicked.count(), 2 * clicks);
+  }
+
   void enterReachesTheBoxWithoutTheOption() {
     QLineEdit box;
     KeyFilter::install(&box, KeyFilter::UpperCase | KeyFilter::DigitsOnly);

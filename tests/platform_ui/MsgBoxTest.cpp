@@ -5,10 +5,14 @@
 #include <QTimer>
 #include <stdexcept>
 
+#include "TestDatabase.h"
 #include "TestRegistry.h"
 #include "TestUi.h"
+#include "ui/ModalRunner.h"
 #include "ui/MsgBox.h"
 #include "ui/TestMode.h"
+
+#include <QDialog>
 
 using ui::Answer;
 using ui::Buttons;
@@ -218,6 +222,27 @@ class MsgBoxTest : public QObject {
     QVERIFY_THROWS_EXCEPTION(std::logic_error,
                              MsgBox::show("Saved.", Buttons::OkCancel, Icon::None, "", nullptr, Answer::No));
     QVERIFY(MsgBox::shown().isEmpty());
+  }
+
+  // What every test's UiTestMode fails on: a box or dialog waiting for the nurse
+  // while the database is held by an open transaction.
+  void boxesAndDialogsShownInATransactionAreNoted() {
+    testsupport::TestDatabase database;
+    db::Connection& connection = database.connection();
+    ui::setTestMode(true);
+    MsgBox::show("Before the save.", Buttons::Ok, Icon::Information, "Notification");
+    connection.beginTrans();
+    MsgBox::show("Stock of O'Hara's order is low.", Buttons::Ok, Icon::Warning, "Notification");
+    QDialog dialog;
+    dialog.setObjectName("frmTransaction_UserValidation");
+    ui::ModalRunner::queueHandler("frmTransaction_UserValidation", [](QDialog&) { return 0; });
+    ui::ModalRunner::exec(dialog);
+    connection.rollbackTrans();
+    MsgBox::show("After the rollback.", Buttons::Ok, Icon::Information, "Notification");
+    const QStringList noted = ui::shownInTransaction();
+    ui::setTestMode(false);
+    QCOMPARE(noted,
+             (QStringList{"message box \"Stock of O'Hara's order is low.\"", "dialog frmTransaction_UserValidation"}));
   }
 };
 

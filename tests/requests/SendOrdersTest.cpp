@@ -5,6 +5,8 @@
 #include "components/CodeSearch.h"
 #include "reports/RenderedReport.h"
 #include "reports/ReportRenderer.h"
+#include "frmRequestingDoctor.h"
+#include "ui/TestMode.h"
 
 using requests::RequestTab;
 
@@ -205,6 +207,33 @@ class SendOrdersTest : public QObject {
     QCOMPARE(shown.title, QString("Notification"));
     QCOMPARE(RequestFixture::column(*tab.mshflexOrders, 2), QStringList({"482", "101", "483"}));
     QCOMPARE(tab.mshflexProfileList->textMatrix(1, 1), QString("482"));
+    QVERIFY(tab.cmdSave->isEnabled());
+    QVERIFY(shownReports().isEmpty());
+  }
+
+  // The request form is written inside the send: a failure at its second line takes
+  // the whole send back, after which the nurse reads the standard error.
+  void aFailureAtTheFormsSecondLineTakesTheSendBack() {
+    RequestTab& tab = chart();
+    for (const Order& order : {kBloodCount, kChest, kBloodType}) addOrder(tab, order);
+    f_->db.driver().runNative(
+        "CREATE TRIGGER LABORATORY.tgFailSecondFormLine BEFORE INSERT ON tbLabRequestForm "
+        "WHEN (SELECT COUNT(*) FROM LABORATORY.tbLabRequestForm WHERE UserID = NEW.UserID) >= 1 "
+        "BEGIN SELECT RAISE(ABORT, 'The disk is full'); END",
+        {});
+    RequestFixture::signAndPickDoctor();
+    ReportRecording recording;
+    tab.cmdSave->click();
+
+    QCOMPARE(newRequests(), 0);
+    QCOMPARE(count("SELECT COUNT(*) FROM LABORATORY..tbLabRequestForm"), 0);
+    QCOMPARE(count("SELECT COUNT(*) FROM STATION..tbNurse_StatRequest"), 0);
+    QCOMPARE(count("SELECT COUNT(*) FROM STATION..tbNurse_DepartmentCharging"), 0);
+    QCOMPARE(testsupport::messages().size(), 1);
+    QCOMPARE(testsupport::lastMessage().text, QString("The disk is full\n\nPlease notify your IT department."));
+    QVERIFY(ui::shownInTransaction().isEmpty());
+    QVERIFY(!f_->connection().inTransaction());
+    QCOMPARE(RequestFixture::column(*tab.mshflexOrders, 2), QStringList({"482", "101", "483"}));
     QVERIFY(tab.cmdSave->isEnabled());
     QVERIFY(shownReports().isEmpty());
   }

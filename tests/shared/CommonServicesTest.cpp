@@ -2,12 +2,16 @@
 #include "TestRegistry.h"
 #include "TestStation.h"
 #include "TestUi.h"
+#include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/DiagnosticLog.h"
 
 #include <QFile>
 #include <QProgressBar>
 #include <QTest>
+#include <optional>
+
+#include "ui/TestMode.h"
 
 class CommonServicesTest : public QObject, public testsupport::StationFixture {
   Q_OBJECT
@@ -62,6 +66,51 @@ class CommonServicesTest : public QObject, public testsupport::StationFixture {
     testsupport::UiTestMode ui;
     ShowUnexpectedError("Timeout expired");
     QCOMPARE(testsupport::lastMessage().text, QString("Timeout expired\n\nPlease notify your IT department."));
+  }
+
+  // A save is all or nothing, and its failure is told only once the rollback has
+  // freed the database.
+  void aSaveCommitsOrRollsBackBeforeItsMessage_data() {
+    QTest::addColumn<bool>("failing");
+    QTest::addColumn<bool>("ownWording");
+    QTest::newRow("committed") << false << false;
+    QTest::newRow("second write fails: the standard error") << true << false;
+    QTest::newRow("second write fails: the window's own message") << true << true;
+  }
+  void aSaveCommitsOrRollsBackBeforeItsMessage() {
+    QFETCH(bool, failing);
+    QFETCH(bool, ownWording);
+    testsupport::UiTestMode ui;
+    db::Connection& connection = ctx_->connection();
+    std::optional<bool> openWhenReported;
+    const auto ownMessage = [&](const std::exception& e) {
+      openWhenReported = connection.inTransaction();
+      ui::MsgBox::show("The labor record was not saved: " + ErrorDescription(e), ui::Buttons::Ok, ui::Icon::Critical,
+                       "Warning");
+    };
+    const bool saved = RunSave(
+        connection, nullptr,
+        [&] {
+          connection.execute(
+              "INSERT INTO STATION..tbStationLogs (Idnum, Remarks) VALUES ('2612003', 'O''HARA: SAVED')");
+          if (failing) connection.execute("INSERT INTO STATION..tbNoSuchTable (Idnum) VALUES ('2612003')");
+        },
+        ownWording ? std::function<void(const std::exception&)>(ownMessage) : nullptr);
+
+    QCOMPARE(saved, !failing);
+    QVERIFY(!connection.inTransaction());
+    QCOMPARE(connection.open("SELECT COUNT(*) FROM STATION..tbStationLogs").field(0).toInt(), failing ? 0 : 1);
+    QCOMPARE(testsupport::messages().size(), failing ? 1 : 0);
+    QVERIFY(ui::shownInTransaction().isEmpty());
+    if (!failing) return;
+    const QString text = testsupport::lastMessage().text;
+    QVERIFY2(text.contains("no such table"), qPrintable(text));
+    if (ownWording) {
+      QVERIFY(text.startsWith("The labor record was not saved: "));
+      QCOMPARE(openWhenReported, std::optional<bool>(false));
+    } else {
+      QVERIFY(text.endsWith("\n\nPlease notify your IT department."));
+    }
   }
 
   void nullToSpaceReplacesTheValue() {

@@ -225,7 +225,8 @@ class PatientStatusTest : public QObject, public testsupport::StationFixture {
   void nullReceivableFlagReadsAsFalse() {
     // A server whose procedure gives Null for an undecided stay.
     db_->driver().runNative("DROP TABLE PATIENT_DATA.tbPatient", {});
-    db_->driver().runNative("CREATE TABLE PATIENT_DATA.tbPatient (IDNum TEXT COLLATE TSQL, DischargeDate DATETIME, Invoiced INTEGER)", {});
+    db_->driver().runNative(
+        "CREATE TABLE PATIENT_DATA.tbPatient (IDNum TEXT COLLATE TSQL, DischargeDate DATETIME, Invoiced INTEGER)", {});
     db_->driver().runNative("INSERT INTO PATIENT_DATA.tbPatient VALUES ('2612012', '2026-12-11 10:30:00', NULL)", {});
     db_->driver().schemaChanged();
     QVERIFY(!IsForReceivableUpdate(*ctx_, "2612012"));

@@ -26,6 +26,24 @@ QWidget* openWindow(const QString& name) {
   return nullptr;
 }
 
+// The post-charges window as the chart sees it: a stand-in that keeps what it is
+// handed, with lines keyed when a test says so.
+class ChargeStandIn : public frmPlaceholder {
+ public:
+  using frmPlaceholder::frmPlaceholder;
+  bool hasKeyedLines() const override { return keyed; }
+  bool keyed = false;
+};
+
+// The chart's own tests open the stand-in in place of the charges' window.
+void standInForCharges(ChartFixture& f) {
+  Windows(f.context).registerWindow("frmCharge", [](StationContext&, const WindowArgs& args) {
+    auto* window = new ChargeStandIn("frmCharge", args.caption, args.parent);
+    window->takeArgs(args);
+    return window;
+  });
+}
+
 void closeWindows() {
   for (QWidget* top : QApplication::topLevelWidgets())
     if (qobject_cast<frmPlaceholder*>(top)) delete top;
@@ -239,6 +257,7 @@ class ActionBarTest : public QObject {
     QFETCH(QString, message);
     QFETCH(QString, window);
     ChartFixture f(true);
+    standInForCharges(f);
     if (!rights.isEmpty())
       f.run("UPDATE STATION..tbNurseUserRights SET EmployeeRights = ? WHERE EmployeeID = 'DR01'", {rights});
     f.context.CurrentPatientType = idNum.endsWith('B') ? "O" : "I";
@@ -301,6 +320,7 @@ class ActionBarTest : public QObject {
     QFETCH(QString, hospNum);
     QFETCH(QStringList, outcomes);
     ChartFixture f(true);
+    standInForCharges(f);
     frmSearch& list = OpenPatientList(f.context);
     ui::FlexGrid& grid = *list.mshflexList;
     grid.setRow(grid.findRow(frmSearch::ColIDNum, idNum));
@@ -334,6 +354,7 @@ class ActionBarTest : public QObject {
 
   void pharmacyAndSuppliesTellTheMenuItsRevenue() {
     ChartFixture f(true);
+    standInForCharges(f);
     f.context.CurrentPatientType = "I";
     frmFinal& chart = f.openChart("0041201", "2612001");
     QString revenue;
@@ -347,6 +368,7 @@ class ActionBarTest : public QObject {
 
   void postChargesHandsTheHeaderAndDepartments() {
     ChartFixture f(true);
+    standInForCharges(f);
     f.context.CurrentPatientType = "I";
     f.context.ViewerPrintEnabled = false;
     frmFinal& chart = f.openChart("0041201", "2612001");
@@ -367,6 +389,7 @@ class ActionBarTest : public QObject {
 
   void repeatingPostChargesDoesNotDuplicateDepartments() {
     ChartFixture f(true);
+    standInForCharges(f);
     f.context.CurrentPatientType = "I";
     frmFinal& chart = f.openChart("0041201", "2612001");
     chart.cmdNextPatient_Click(5);
@@ -381,6 +404,7 @@ class ActionBarTest : public QObject {
 
   void anotherPatientReplacesAnIdleWindow() {
     ChartFixture f(true);
+    standInForCharges(f);
     f.context.CurrentPatientType = "I";
     frmFinal& chart = f.openChart("0041201", "2612001");
     chart.cmdNextPatient_Click(5);
@@ -394,12 +418,13 @@ class ActionBarTest : public QObject {
 
   void anotherPatientIsRefusedWhileLinesAreKeyed() {
     ChartFixture f(true);
+    standInForCharges(f);
     f.context.CurrentPatientType = "I";
     frmFinal& chart = f.openChart("0041201", "2612001");
     chart.cmdNextPatient_Click(5);
     QWidget* window = openWindow("frmCharge");
     const QString firstPatient = window->property("txtPatient").toString();
-    window->setProperty("KeyedLines", 2);
+    static_cast<ChargeStandIn*>(window)->keyed = true;
     f.openChart("0041202", "2612002");
     const int before = testsupport::messages().size();
     chart.cmdNextPatient_Click(5);
@@ -411,6 +436,7 @@ class ActionBarTest : public QObject {
 
   void sendClearanceIsRefusedWhileRequestsArePending() {
     ChartFixture f(true);
+    standInForCharges(f);
     f.context.CurrentPatientType = "I";
     frmFinal& chart = f.openChart("0041201", "2612001");
     ui::FlexGrid& pending = *chart.mshflexProcessed.at(1);
@@ -424,6 +450,7 @@ class ActionBarTest : public QObject {
 
   void changeDietReloadsTheDiet() {
     ChartFixture f(true);
+    standInForCharges(f);
     f.context.CurrentPatientType = "I";
     frmFinal& chart = f.openChart("0041201", "2612001");
     testsupport::onDialog("frmPostDiet", [&](QDialog& d) {

@@ -4,8 +4,8 @@
 // patient-search component on the station's connection, message boxes and
 // dialogs in test mode. The windows it opens are closed with it.
 #include "ChartPages.h"
+#include "FeatureWindows.h"
 #include "HospitalSettings.h"
-#include "Requests.h"
 #include "StationContext.h"
 #include "StationWindows.h"
 #include "TestDatabase.h"
@@ -54,7 +54,7 @@ class ChartFixture {
     context.PatientSearch->InitConnection(context.connection(), QString());
     context.NurseRequest = std::make_unique<components::NurseRequest>();
     LoadHospitalInfo(context);
-    requests::registerWindows(Windows(context));
+    registerFeatureWindows(Windows(context));
   }
 
   ~ChartFixture() {

@@ -32,15 +32,12 @@ struct Opened {
   WindowArgs args;
 };
 
-// A post-charges window that keeps what it was handed and, as the real one
-// does, the admission number it shows.
+// A post-charges window that keeps what it was handed.
 void registerFakeCharges(StationContext& context, Opened& opened) {
   Windows(context).registerWindow("frmCharge", [&opened](StationContext&, const WindowArgs& args) {
     ++opened.count;
     opened.args = args;
-    auto* window = new QWidget;
-    window->setProperty("txtId", args.patient ? args.patient->IDNum : QString());
-    return window;
+    return new QWidget;
   });
 }
 

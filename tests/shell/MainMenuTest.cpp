@@ -1,5 +1,7 @@
 #include "StationFixture.h"
 #include "TestRegistry.h"
+#include "frmPlaceholder.h"
+#include "ui/ModalRunner.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -144,7 +146,7 @@ class MainMenuTest : public QObject {
   void reprintNeedsAPatient() {
     StationFixture station;
     QCOMPARE(station.start(), mdiDRMenu::StartUp::Running);
-    station.window->mnuReprintLab_Click();
+    station.window->mnuReprintLab->trigger();
     QCOMPARE(testsupport::lastMessage().text, QString("Please select patient."));
     QCOMPARE(testsupport::lastMessage().icon, ui::Icon::Information);
 
@@ -155,7 +157,7 @@ class MainMenuTest : public QObject {
       given = {{"caption", d.windowTitle()}, {"PxName", d.property("PxName")}, {"SetIDNum", d.property("SetIDNum")}};
       return 0;
     });
-    station.window->mnuReprintLab_Click();
+    station.window->mnuReprintLab->trigger();
     QCOMPARE(given.value("caption").toString(), QString("List of Requested Laboratory Exams - REYES, MARIA LOURDES"));
     QCOMPARE(given.value("PxName").toString(), QString("REYES, MARIA LOURDES"));
     QCOMPARE(given.value("SetIDNum").toString(), QString("2612001"));
@@ -181,7 +183,7 @@ class MainMenuTest : public QObject {
     for (QAction* a : {w.mnuInfo, w.mnuLedger, w.mnuRS}) a->setEnabled(true);
     station.context.ViewerPrintEnabled = false;
 
-    w.mnuRUpdate_Click();
+    w.mnuRUpdate->trigger();
     // The viewers may print afterwards, whatever the check said.
     QVERIFY(station.context.ViewerPrintEnabled);
     const QList<QMdiSubWindow*> children = w.MdiArea->subWindowList();
@@ -192,7 +194,7 @@ class MainMenuTest : public QObject {
       QCOMPARE(children.first()->windowTitle(), QString("Receivable Update"));
       for (QAction* a : {w.mnuInfo, w.mnuLedger, w.mnuRS}) QVERIFY(!a->isEnabled());
       // One instance: asking again brings the open one forward.
-      w.mnuRUpdate_Click();
+      w.mnuRUpdate->trigger();
       QCOMPARE(w.MdiArea->subWindowList().size(), 1);
     } else {
       QCOMPARE(testsupport::lastMessage().text, QString("Sorry, you don't have access right for Receivable Entry."));
@@ -218,47 +220,41 @@ class MainMenuTest : public QObject {
     QVERIFY(hospital.startsWith("BAGONG UMAGA MEDICAL CENTER\n27 Kalayaan Road"));
   }
 
-  void laborDataEntryGetsTheCurrentPatient() {
+  // A feature's item runs the handler its feature registered, handed the list's
+  // patient; an item nobody registered opens its placeholder.
+  void aFeatureItemRunsTheHandlerRegisteredUnderItsName_data() {
+    QTest::addColumn<bool>("registered");
+    QTest::newRow("registered") << true;
+    QTest::newRow("nobody registered it") << false;
+  }
+  void aFeatureItemRunsTheHandlerRegisteredUnderItsName() {
+    QFETCH(bool, registered);
     StationFixture station;
+    int runs = 0;
+    MenuArgs handed;
+    if (registered)
+      Windows(station.context).registerMenuItem("mnuPHCS", [&](StationContext&, const MenuArgs& args) {
+        ++runs;
+        handed = args;
+      });
     QCOMPARE(station.start(), mdiDRMenu::StartUp::Running);
     station.context.CurrentIDNum = "2612002";
     station.context.CurrentPatientName = "SANTOS, JENNIFER";
-    QVariantMap given;
-    testsupport::onDialog("frmLabor", [&](QDialog& d) {
-      given = {{"IDNum", d.property("IDNum")}, {"heading", d.property("lblHeading(0)")}};
-      return 0;
-    });
-    station.window->mnuLabor_Click();
-    QCOMPARE(given.value("IDNum").toString(), QString("2612002"));
-    QCOMPARE(given.value("heading").toString(), QString("Mother in Labor - SANTOS, JENNIFER"));
-  }
-
-  void deliveryAndClinicalOpenTheLauncherInTheirMode_data() {
-    QTest::addColumn<bool>("clinical");
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<QString>("caption");
-    QTest::newRow("delivery list") << false << 0 << "Update Patient Delivery Procedure";
-    QTest::newRow("clinical operations") << true << 1 << "Update Clinical Operations";
-  }
-  void deliveryAndClinicalOpenTheLauncherInTheirMode() {
-    QFETCH(bool, clinical);
-    QFETCH(int, mode);
-    QFETCH(QString, caption);
-    StationFixture station;
-    QCOMPARE(station.start(), mdiDRMenu::StartUp::Running);
-    QVariant givenMode;
-    QString givenCaption;
-    testsupport::onDialog("frmPatientIndex", [&](QDialog& d) {
-      givenMode = d.property("Mode");
-      givenCaption = d.windowTitle();
-      return 0;
-    });
-    // A patient pick in the list makes both usable.
-    QAction* menuItem = clinical ? station.window->mnuClinical : station.window->mnuDeliveryList;
-    menuItem->setEnabled(true);
-    menuItem->trigger();
-    QCOMPARE(givenMode, QVariant(mode));
-    QCOMPARE(givenCaption, caption);
+    bool placeholder = false;
+    if (!registered)
+      testsupport::onDialog("mnuPHCS", [&placeholder](QDialog& d) {
+        placeholder = qobject_cast<frmPlaceholder*>(&d) && d.windowTitle() == "DR Stock Monitoring";
+        return 0;
+      });
+    station.window->mnuPHCS->trigger();
+    QCOMPARE(runs, registered ? 1 : 0);
+    QCOMPARE(placeholder, !registered);
+    if (!registered) return;
+    QVERIFY(!ui::ModalRunner::shownDialogs().contains("mnuPHCS"));
+    QCOMPARE(handed.caption, QString("DR Stock Monitoring"));
+    QCOMPARE(handed.pickedIDNum, QString("2612002"));
+    QCOMPARE(handed.pickedName, QString("SANTOS, JENNIFER"));
+    QCOMPARE(handed.parent, static_cast<QWidget*>(station.window.get()));
   }
 
   void windowMenuListsTheOpenChildWindows() {

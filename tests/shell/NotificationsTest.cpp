@@ -1,3 +1,4 @@
+#include "RateLookups.h"
 #include "StationFixture.h"
 #include "TestRegistry.h"
 #include "ui/TestMode.h"
@@ -306,10 +307,12 @@ class NotificationsTest : public QObject {
     mdiDRMenu& w = *station.window;
     w.Form_Activate();
     QCOMPARE(w.lblCS[0]->text(), QString("Next Charge Slip #"));
-    QCOMPARE(w.lblCS[1]->text(), QString("1045"));
-    station.run("UPDATE STATION..tbDRChargeSlip SET Chargeslip = 1046");
-    w.RefreshNextChargeSlip();
+    // The demo's counter stands past every slip its bills use.
     QCOMPARE(w.lblCS[1]->text(), QString("1046"));
+    QVERIFY(!IsRefNumUsed(station.context, "C" + w.lblCS[1]->text() + "D"));
+    station.run("UPDATE STATION..tbDRChargeSlip SET Chargeslip = 1047");
+    w.RefreshNextChargeSlip();
+    QCOMPARE(w.lblCS[1]->text(), QString("1047"));
   }
 
   void aLastingFailureOnActivateIsReportedOnce() {

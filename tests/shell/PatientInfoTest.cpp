@@ -31,7 +31,7 @@ class PatientInfoTest : public QObject {
     list.mshflexList->setRow(list.mshflexList->findRow(frmSearch::ColIDNum, "2600002"));
     list.mshflexList_Click();
     frmInfo info(f.context);
-    info.Form_Load();
+    info.Form_Load(*list.PatientAt(f.context.PatientListRow));
     QCOMPARE(info.windowTitle(), QString("Patient Information"));
     QCOMPARE(info.lblPatient->text(), QString("SANTOS, JENNIFER DIZON"));
     QCOMPARE(info.lblInfo[0]->text(), QString("0000102"));
@@ -50,7 +50,7 @@ class PatientInfoTest : public QObject {
     // Another window validated another admission meanwhile.
     QVERIFY(f.context.PatientSearch->ValidateAdmission("2600002"));
     frmInfo info(f.context);
-    info.Form_Load();
+    info.Form_Load(*list.PatientAt(f.context.PatientListRow));
     QCOMPARE(info.lblInfo[1]->text(), QString("2600001"));
     QCOMPARE(info.lblInfo[3]->text(), QString("LR-1"));
     // The search keeps what that window asked for.
@@ -64,7 +64,7 @@ class PatientInfoTest : public QObject {
     list.optPatientType[1]->click();
     list.mshflexList_Click();
     frmInfo info(f.context);
-    info.Form_Load();
+    info.Form_Load(*list.PatientAt(f.context.PatientListRow));
     QCOMPARE(info.lblInfo[1]->text(), QString("2600101B"));
     QCOMPARE(info.lblInfo[2]->text(), QString("12/12/2026 09:15:00 AM"));
     QCOMPARE(info.lblInfo[3]->text(), QString("ER/OPD"));

@@ -70,8 +70,11 @@ class ScreenFitTest : public QObject {
     QCOMPARE(activeWindow(f), chart);
     if (statement)
       QTest::keyClick(chart->txtId, Qt::Key_F11);
-    else
-      Windows(f.context).showChild(f.context, "frmCharge", WindowArgs::Plain("Post Charges", chart));
+    else {
+      WindowArgs args = WindowArgs::Plain("Post Charges", chart);
+      args.patient = chart->patient();
+      Windows(f.context).showChild(f.context, "frmCharge", args);
+    }
     QWidget* opened = activeWindow(f);
     QVERIFY(opened && opened != chart && opened != &list);
     QCOMPARE(f.context.MdiArea->subWindowList().size(), 3);

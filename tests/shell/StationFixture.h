@@ -3,7 +3,7 @@
 // component hands over, the program's pictures in a folder of their own, and the
 // login dialog answered for the chosen user. Message boxes and dialogs run in
 // test mode for the fixture's life.
-#include "Requests.h"
+#include "FeatureWindows.h"
 #include "StationContext.h"
 #include "StationPictures.h"
 #include "TestDatabase.h"
@@ -28,7 +28,7 @@ class StationFixture {
     user_ = std::make_shared<std::unique_ptr<components::CurrentUser>>(db.takeUser());
     context.Components.Register<components::CurrentUser>("Orvane_User.clsCurrentuser",
                                                          [user = user_] { return std::move(*user); });
-    requests::registerWindows(Windows(context));
+    registerFeatureWindows(Windows(context));
     window = std::make_unique<mdiDRMenu>(context);
   }
   ~StationFixture() { window.reset(); }

@@ -16,6 +16,7 @@ UiTestMode::~UiTestMode() {
   QString mismatch;
   for (const ui::ShownMessage& shown : ui::MsgBox::shown())
     if (shown.text.startsWith("MsgBox: queued answer")) mismatch = shown.text;
+  const QStringList inTransaction = ui::shownInTransaction();
   ui::setTestMode(false);
   // A test that already failed stopped early; its leftovers say nothing new.
   if ((answers > 0 || handlers > 0) && !QTest::currentTestFailed()) {
@@ -27,6 +28,10 @@ UiTestMode::~UiTestMode() {
   }
   if (!mismatch.isEmpty() && !QTest::currentTestFailed())
     QTest::qFail(mismatch.section('\n', 0, 0).toUtf8().constData(), __FILE__, __LINE__);
+  // The database stays locked for every other station while the nurse reads it.
+  if (!inTransaction.isEmpty() && !QTest::currentTestFailed())
+    QTest::qFail(("shown while a transaction was open: " + inTransaction.join("; ")).toUtf8().constData(), __FILE__,
+                 __LINE__);
 }
 
 void queueAnswers(std::initializer_list<ui::Answer> answers) {

@@ -11,7 +11,8 @@
 namespace testsupport {
 
 // Test mode for the scope of one test function, starting with empty queues and
-// records. On leaving it fails the test when a queued answer or handler was not used.
+// records. On leaving it fails the test when a queued answer or handler was not
+// used, or when a message box or dialog was shown while a transaction was open.
 class UiTestMode {
  public:
   UiTestMode();

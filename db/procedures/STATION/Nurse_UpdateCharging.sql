@@ -1,14 +1,25 @@
--- ?1 hospital number, ?2 admission or visit number, ?3 item, ?4 amount and ?5
--- quantity of the line as posted, ?6 date, ?7 department, ?8 user, ?9 patient
--- type ("I" or "O"), ?10 kind ("C" cancel), ?11 room, ?12 charge slip, ?13
--- receivable code, ?14 approving supervisor, ?15 remarks.
 -- The reversal of a charged line: the same line negated on the stay's daily
 -- bill, under the same slip, taking the description, doctor and package of the
 -- first positive line it reverses, and a billing note with the approving
 -- supervisor and the reason. Kind "C" is the only kind.
+DECLARE ?1 varchar(max),   -- hospital number
+        ?2 varchar(max),   -- admission or visit number
+        ?3 varchar(max),   -- item
+        ?4 money,          -- amount of the line as posted
+        ?5 decimal(12,2),  -- quantity of the line as posted
+        ?6 datetime,       -- date
+        ?7 varchar(max),   -- department
+        ?8 varchar(max),   -- user
+        ?9 varchar(max),   -- patient type ("I" or "O")
+        ?10 varchar(max),  -- kind ("C" cancel)
+        ?11 varchar(max),  -- room
+        ?12 varchar(max),  -- charge slip
+        ?13 varchar(max),  -- receivable code
+        ?14 varchar(max),  -- approving supervisor
+        ?15 varchar(max);  -- remarks
 INSERT INTO BILLING.tbBillDailyBill (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, Quantity, Amount,
   RefNum, UserID, StationID, Status, RoomID, DoctorID, DoctorName, ARCode, PackageID, PatientType)
-SELECT ?2, ?1, tsql_date(?6), ?7, ?3, o.Description, 0 - ?5, 0 - ?4, ?12, ?8, o.StationID, 'A', ?11, o.DoctorID,
+SELECT ?2, ?1, ?6, ?7, ?3, o.Description, 0 - ?5, 0 - ?4, ?12, ?8, o.StationID, 'A', ?11, o.DoctorID,
   o.DoctorName, ?13, o.PackageID, ?9
 FROM BILLING.tbBillDailyBill AS o
 WHERE o.IDNum = ?2 AND o.ItemID = ?3 AND o.RefNum = ?12 AND o.RevenueID = ?7 AND o.Amount > 0 AND ?9 <> 'O' AND ?10 = 'C'
@@ -16,7 +27,7 @@ WHERE o.IDNum = ?2 AND o.ItemID = ?3 AND o.RefNum = ?12 AND o.RevenueID = ?7 AND
 ORDER BY o.BillID LIMIT 1;
 INSERT INTO BILLING.tbBillOPDailyOut (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, Quantity, Amount,
   RefNum, UserID, StationID, Status, RoomID, DoctorID, DoctorName, ARCode, PackageID, PatientType)
-SELECT ?2, ?1, tsql_date(?6), ?7, ?3, o.Description, 0 - ?5, 0 - ?4, ?12, ?8, o.StationID, 'A', ?11, o.DoctorID,
+SELECT ?2, ?1, ?6, ?7, ?3, o.Description, 0 - ?5, 0 - ?4, ?12, ?8, o.StationID, 'A', ?11, o.DoctorID,
   o.DoctorName, ?13, o.PackageID, ?9
 FROM BILLING.tbBillOPDailyOut AS o
 WHERE o.IDNum = ?2 AND o.ItemID = ?3 AND o.RefNum = ?12 AND o.RevenueID = ?7 AND o.Amount > 0 AND ?9 = 'O' AND ?10 = 'C'

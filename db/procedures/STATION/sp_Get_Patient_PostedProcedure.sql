@@ -4,8 +4,9 @@
 -- '1' the operating-room procedures (a caesarean is both); no mode keeps every one.
 -- Seven columns: admission number, date posted, reference number, procedure ID,
 -- procedure, department, and the record number of that stay, charge and procedure
--- (the newest delivery number; in mode '1' the newest operation chart's number), '0'
--- when there is none.
+-- (the newest delivery number; in mode '1' the newest operation chart's number, found
+-- by the posted item it was opened from whatever procedure it records as performed),
+-- '0' when there is none.
 WITH posted AS (
   SELECT IDNum, HospNum, TransDate, RevenueID, ItemID, Description, RefNum, StationID, Status
   FROM BILLING.tbBillDailyBill
@@ -27,7 +28,8 @@ SELECT p.IDNum AS [Adm. No.],
        ifnull(r.ItemName, '') AS [Department],
        CASE WHEN ifnull(?3, '') = '1' THEN
          ifnull((SELECT CAST(max(c.OPERATINGNUM) AS TEXT) FROM STATION.tbDRChart AS c
-                 WHERE c.IDNUM = p.IDNum AND c.REFNUM = p.RefNum AND c.ProcedureID = p.ItemID), '0')
+                 WHERE c.IDNUM = p.IDNum AND c.REFNUM = p.RefNum
+                   AND (c.PostedItemID = p.ItemID OR (c.PostedItemID IS NULL AND c.ProcedureID = p.ItemID))), '0')
        ELSE
          ifnull((SELECT CAST(max(d.DeliveryNum) AS TEXT) FROM STATION.tbDRMasterFile AS d
                  WHERE d.IDNum = p.IDNum AND d.RefNum = p.RefNum AND d.ProcedureID = p.ItemID), '0')

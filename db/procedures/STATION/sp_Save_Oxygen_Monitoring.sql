@@ -1,5 +1,14 @@
--- ?1 admission or visit number, ?2 charge slip, ?3 item, ?4 initial and ?5 last
--- reading (PSI), ?6 quantity, ?7 amount, ?8 tank, ?9 user, ?10 station.
+-- Oxygen charged by a tank's pressure drop, with its readings.
+DECLARE ?1 varchar(max),   -- admission or visit number
+        ?2 varchar(max),   -- charge slip
+        ?3 varchar(max),   -- item
+        ?4 decimal(12,2),  -- initial reading (PSI)
+        ?5 decimal(12,2),  -- last reading (PSI)
+        ?6 decimal(12,2),  -- quantity
+        ?7 money,          -- amount
+        ?8 varchar(max),   -- tank
+        ?9 varchar(max),   -- user
+        ?10 varchar(max);  -- station
 INSERT INTO STATION.tbDROxygenMonitoring (IDNum, RefNum, ItemID, InitialPSI, LastPSI, Quantity, Amount, TankNo,
   UserID, StationID, TransDate)
 VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, getdate());

@@ -96,7 +96,7 @@ void CurrentUser::ShowMain() {
   try {
     openConnection();
   } catch (const db::DbError& e) {
-    dialog.lblMessage->setText("Cannot connect to the database.\n\n" + e.description());
+    dialog.showProblem("Cannot connect to the database.\n\n" + e.description());
   }
   ui::ModalRunner::exec(dialog);
 }

@@ -51,16 +51,18 @@ LoginDialog::LoginDialog(CurrentUser& user, QWidget* parent) : QDialog(parent), 
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+void LoginDialog::showProblem(const QString& text) { lblMessage->setText(text); }
+
 void LoginDialog::tryLogIn() {
   try {
     if (auto refusal = user_.logIn(txtEmployeeID->text(), txtAccessCode->text())) {
-      lblMessage->setText(*refusal);
+      showProblem(*refusal);
       txtAccessCode->clear();
       txtAccessCode->setFocus();
       return;
     }
   } catch (const db::DbError& e) {
-    lblMessage->setText(e.description());
+    showProblem(e.description());
     return;
   }
   accept();

@@ -15,6 +15,9 @@ class LoginDialog : public QDialog {
  public:
   LoginDialog(CurrentUser& user, QWidget* parent = nullptr);
 
+  // Why the log-in cannot go on, shown above the buttons.
+  void showProblem(const QString& text);
+
   QLineEdit* txtEmployeeID;
   QLineEdit* txtAccessCode;
   QLabel* lblMessage;

@@ -3,13 +3,41 @@
 #include "DbError.h"
 #include "DiagnosticLog.h"
 
+#include <QMutex>
+#include <QMutexLocker>
+#include <algorithm>
+#include <vector>
+
 namespace db {
+
+namespace {
+
+// The open connections, so that anyone may ask whether a transaction is open.
+struct OpenConnections {
+  QMutex mutex;
+  std::vector<const Connection*> list;
+};
+
+OpenConnections& openConnections() {
+  static OpenConnections open;
+  return open;
+}
+
+}  // namespace
 
 Connection::Connection(std::unique_ptr<Driver> driver) : driver_(std::move(driver)) {
   if (!driver_) throw DbError("No database driver.");
+  OpenConnections& open = openConnections();
+  const QMutexLocker lock(&open.mutex);
+  open.list.push_back(this);
 }
 
 Connection::~Connection() {
+  {
+    OpenConnections& open = openConnections();
+    const QMutexLocker lock(&open.mutex);
+    open.list.erase(std::remove(open.list.begin(), open.list.end(), this), open.list.end());
+  }
   if (driver_ && driver_->inTransaction()) {
     try {
       driver_->rollbackTrans();
@@ -27,6 +55,13 @@ void Connection::beginTrans() { driver_->beginTrans(); }
 void Connection::commitTrans() { driver_->commitTrans(); }
 void Connection::rollbackTrans() { driver_->rollbackTrans(); }
 bool Connection::inTransaction() const { return driver_->inTransaction(); }
+
+bool Connection::anyInTransaction() {
+  OpenConnections& open = openConnections();
+  const QMutexLocker lock(&open.mutex);
+  return std::any_of(open.list.begin(), open.list.end(),
+                     [](const Connection* connection) { return connection->inTransaction(); });
+}
 
 qlonglong Connection::drawCounter(const QString& table, const QString& column) {
   return driver_->drawCounter(table, column);

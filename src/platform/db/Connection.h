@@ -26,6 +26,9 @@ class Connection {
   void commitTrans();
   void rollbackTrans();
   bool inTransaction() const;
+  // True while any open connection of the program holds a transaction: a message
+  // box or dialog shown then would keep the database locked while it waits.
+  static bool anyInTransaction();
 
   qlonglong drawCounter(const QString& table, const QString& column);
 

@@ -3,6 +3,8 @@
 #include "DateText.h"
 #include "DbError.h"
 #include "DiagnosticLog.h"
+#include "ExactNumber.h"
+#include "FolderLock.h"
 #include "Money.h"
 
 #include <QDir>
@@ -217,19 +219,6 @@ QString styledDate(const QDateTime& dt, int style) {
   }
 }
 
-// Rounds half away from zero at `scale` places, on the value's shortest decimal
-// text, so 2.345 becomes 2.35 although the double is a hair below it.
-double roundHalfAway(double value, int scale) {
-  const QString text = QString::number(std::abs(value), 'f', 10);
-  const int dot = static_cast<int>(text.indexOf('.'));
-  QString kept = text.left(dot + (scale > 0 ? scale + 1 : 0));
-  const bool up = dot + scale + 1 < text.size() && text[dot + scale + 1] >= '5';
-  double rounded = kept.toDouble();
-  if (up) rounded += std::pow(10.0, -scale);
-  rounded = QString::number(rounded, 'f', std::max(scale, 0)).toDouble();
-  return value < 0 ? -rounded : rounded;
-}
-
 bool isNumberValue(sqlite3_value* v) {
   return sqlite3_value_type(v) == SQLITE_INTEGER || sqlite3_value_type(v) == SQLITE_FLOAT;
 }
@@ -272,6 +261,148 @@ QDateTime dateOfValue(sqlite3_value* v) {
   return *dt;
 }
 
+// ---- money and decimal as the server computes them
+
+using tsql::ExactNumber;
+using tsql::ServerType;
+using NumberKind = tsql::ServerType::Kind;
+
+// What the translator writes before an exact operation's operands: the
+// operator ('c' a conversion) and both operands' types (a conversion's from and
+// to), '?' where only the value tells; "|t" hands the result on to another
+// exact operation as its exact text. Parsed once per statement.
+struct ExactSpec {
+  QChar op;
+  ServerType a;
+  ServerType b;
+  ServerType result;  // known when both operands' types are
+  bool asText = false;
+};
+
+ExactSpec parseExactSpec(const QString& text) {
+  const QStringList parts = text.split('|');
+  if (parts.size() < 3 || parts[0].size() != 1) throw DbError("Invalid exact operation '" + text + "'.");
+  ExactSpec spec{parts[0][0], ServerType::fromSpec(parts[1]), ServerType::fromSpec(parts[2]), {}, false};
+  spec.asText = parts.size() > 3 && parts[3] == "t";
+  if (spec.op != u'c' && spec.a.isNumber() && spec.b.isNumber())
+    spec.result = tsql::arithmeticType(spec.op, spec.a, spec.b);
+  return spec;
+}
+
+const ExactSpec& exactSpecOf(sqlite3_context* ctx, sqlite3_value* v, ExactSpec& parsed) {
+  if (const auto* kept = static_cast<const ExactSpec*>(sqlite3_get_auxdata(ctx, 0))) return *kept;
+  parsed = parseExactSpec(textArg(v));
+  sqlite3_set_auxdata(ctx, 0, new ExactSpec(parsed), [](void* p) { delete static_cast<ExactSpec*>(p); });
+  return parsed;
+}
+
+// The type of a value the statement could not type.
+ServerType typeOfValue(sqlite3_value* v) {
+  switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: {
+      const sqlite3_int64 n = sqlite3_value_int64(v);
+      return {NumberKind::Integer, n >= INT32_MIN && n <= INT32_MAX ? 10 : 19, 0};
+    }
+    case SQLITE_FLOAT: return {NumberKind::Float, 0, 0};
+    default: return {NumberKind::Text, 0, 0};
+  }
+}
+
+// A text beside a number takes the number's type.
+ServerType textBeside(const ServerType& number) {
+  if (number.kind == NumberKind::Decimal)
+    throw DbError(
+        "The embedded database does not compute a decimal with a text: the server's decimal for it is not "
+        "known. Convert the text first.");
+  return number.kind == NumberKind::Integer ? ServerType{NumberKind::Integer, 10, 0} : number;
+}
+
+// The value as an exact number of `type`: a double is the decimal of its type's scale.
+ExactNumber exactOf(sqlite3_value* v, const ServerType& type) {
+  switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: return {sqlite3_value_int64(v), 0};
+    case SQLITE_FLOAT: {
+      const ExactNumber n = ExactNumber::fromDouble(sqlite3_value_double(v));
+      return type.isExact() && n.scale() > type.scale ? tsql::convert(n, {NumberKind::Float, 0, 0}, type) : n;
+    }
+    default: return tsql::numberOfText(textArg(v), type, tsql::Conversion::Expression);
+  }
+}
+
+double floatOf(sqlite3_value* v) {
+  if (sqlite3_value_type(v) != SQLITE_TEXT) return sqlite3_value_double(v);
+  const QString text = textArg(v).trimmed();
+  bool ok = text.isEmpty();
+  const double d = ok ? 0.0 : text.toDouble(&ok);
+  if (!ok) throw DbError("Error converting data type varchar to float.");
+  return d;
+}
+
+void resultExact(sqlite3_context* ctx, const ExactNumber& n, bool asText) {
+  if (asText) {
+    resultText(ctx, n.text());
+  } else if (n.scale() == 0 && n.units() >= INT64_MIN && n.units() <= INT64_MAX) {
+    sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(n.units()));
+  } else {
+    sqlite3_result_double(ctx, n.toDouble());
+  }
+}
+
+// CAST and CONVERT of a value of type `from` (Unknown: as the value is) to a number type.
+void resultConverted(sqlite3_context* ctx, sqlite3_value* v, const ServerType& declared, const ServerType& to,
+                     bool asText) {
+  if (to.kind == NumberKind::Float) {
+    sqlite3_result_double(ctx, floatOf(v));
+    return;
+  }
+  const int stored = sqlite3_value_type(v);
+  // A text is read as the server reads one, unless it is an exact operation's own.
+  if (stored == SQLITE_TEXT && !declared.isExact()) {
+    resultExact(ctx, tsql::numberOfText(textArg(v), to, tsql::Conversion::Expression), asText);
+    return;
+  }
+  const ServerType from = declared.isNumber() ? declared : typeOfValue(v);
+  const ExactNumber n = stored == SQLITE_TEXT      ? exactOf(v, from)
+                        : stored == SQLITE_INTEGER ? ExactNumber(sqlite3_value_int64(v), 0)
+                                                   : ExactNumber::fromDouble(sqlite3_value_double(v));
+  resultExact(ctx, tsql::convert(n, from, to), asText);
+}
+
+// tsql_exact('op|a|b', a, b) and tsql_exact('c|from|to', value): money and
+// decimal as the server computes and converts them.
+void fnExact(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+  try {
+    ExactSpec parsed;
+    const ExactSpec& spec = exactSpecOf(ctx, argv[0], parsed);
+    for (int i = 1; i < argc; ++i)
+      if (sqlite3_value_type(argv[i]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+      }
+    if (spec.op == u'c') {
+      resultConverted(ctx, argv[1], spec.a, spec.b, spec.asText);
+      return;
+    }
+    if (argc != 3) throw DbError("An exact operation takes two values.");
+    ServerType ta = spec.a.isKnown() ? spec.a : typeOfValue(argv[1]);
+    ServerType tb = spec.b.isKnown() ? spec.b : typeOfValue(argv[2]);
+    if (ta.kind == NumberKind::Text) ta = textBeside(tb);
+    if (tb.kind == NumberKind::Text) tb = textBeside(ta);
+    if (ta.kind == NumberKind::Float || tb.kind == NumberKind::Float) {
+      const double x = floatOf(argv[1]);
+      const double y = floatOf(argv[2]);
+      if ((spec.op == u'/' || spec.op == u'%') && y == 0) throw DbError("Divide by zero error encountered.");
+      if (spec.op == u'%') throw DbError("The data types float and float are incompatible in the modulo operator.");
+      sqlite3_result_double(ctx, spec.op == u'+' ? x + y : spec.op == u'-' ? x - y : spec.op == u'*' ? x * y : x / y);
+      return;
+    }
+    const ServerType result = spec.result.isKnown() ? spec.result : tsql::arithmeticType(spec.op, ta, tb);
+    resultExact(ctx, tsql::compute(spec.op, exactOf(argv[1], ta), exactOf(argv[2], tb), result), spec.asText);
+  } catch (const DbError& e) {
+    sqlite3_result_error(ctx, e.what(), -1);
+  }
+}
+
 // CONVERT(type, value[, style]) for the types the station converts to.
 void fnConvert(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   try {
@@ -298,30 +429,9 @@ void fnConvert(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
       resultText(ctx, toStoredText(dt));
       return;
     }
-    if (type == "int" || type == "bigint" || type == "smallint" || type == "tinyint" || type == "bit") {
-      if (isNumberValue(v)) {
-        const double number = sqlite3_value_double(v);
-        sqlite3_result_int64(ctx, type == "bit" ? (number != 0) : static_cast<sqlite3_int64>(std::trunc(number)));
-      } else {
-        resultNumber(ctx, v, type);
-      }
-      return;
-    }
-    const tsql::ServerType target = tsql::ServerType::fromDeclared(type);
-    if (target.kind != tsql::ServerType::Kind::Decimal && target.kind != tsql::ServerType::Kind::Float)
-      throw DbError("Type " + type + " is not a defined system type.");
-    double number = 0;
-    if (isNumberValue(v)) {
-      number = sqlite3_value_double(v);
-    } else {
-      const QString text = textArg(v).trimmed();
-      bool ok = false;
-      number = text.toDouble(&ok);
-      if (!ok) throw DbError("Error converting data type varchar to numeric ('" + text + "').");
-    }
-    sqlite3_result_double(ctx, target.kind == tsql::ServerType::Kind::Decimal && target.scale >= 0
-                                   ? roundHalfAway(number, target.scale)
-                                   : number);
+    const std::optional<tsql::ServerType> target = tsql::ServerType::fromName(type);
+    if (!target || !target->isNumber()) throw DbError("Type " + type + " is not a defined system type.");
+    resultConverted(ctx, v, {}, *target, false);
   } catch (const DbError& e) {
     sqlite3_result_error(ctx, e.what(), -1);
   }
@@ -537,6 +647,8 @@ void registerServerBehaviour(sqlite3* db, EmbeddedDriver* driver) {
       {"len", 1, fnLen, true},
       {"tsql_convert", 2, fnConvert, true},
       {"tsql_convert", 3, fnConvert, true},
+      {"tsql_exact", 2, fnExact, true},
+      {"tsql_exact", 3, fnExact, true},
       {"tsql_add", 2, fnAdd, true},
       {"tsql_number", 1, fnNumber, true},
       {"tsql_dateadd", 2, fnDateAdd, true},
@@ -733,6 +845,7 @@ EmbeddedDriver::EmbeddedDriver(const QString& folder)
     throw DbError("The database folder " + QDir::toNativeSeparators(folder) + " lacks " + missing.join(", ") + ".");
   // Every write puts its journal beside the files.
   if (!diag::canWriteIn(folder)) throw DbError(diag::cannotWriteMessage(folder));
+  lock_ = std::make_unique<FolderLock>(folder);
   // The catalog is the handle's own file, there so that one commit spans the
   // attached files atomically. The handle is only ever used from the thread
   // that owns the connection, so SQLite need not lock it on every call.
@@ -747,16 +860,38 @@ EmbeddedDriver::EmbeddedDriver(const QString& folder)
   try {
     registerServerBehaviour(db_, this);
     setCommandTimeout(30);
-    for (const QString& name : databaseNames()) {
-      runNative("ATTACH DATABASE ? AS " + name, {existingFileUri(fileOf(folder, name))});
-      if (sqlite3_db_readonly(db_, name.toUtf8().constData()) == 1)
-        throw DbError("The database file " + QDir::toNativeSeparators(fileOf(folder, name)) + " cannot be written.");
-      exec(("PRAGMA " + name + ".journal_mode=DELETE").toUtf8().constData());
-    }
+    for (const QString& name : databaseNames()) attachFile(name);
     loadCatalog();
+    // Every file is open, so any commit a kill interrupted is rolled back: a
+    // master journal none of their journals names is no longer needed.
+    if (lock_->alone()) removeLeftoverMasterJournals(folder_, kCatalogFile);
+    lock_->share();
   } catch (...) {
     sqlite3_close_v2(db_);
     throw;
+  }
+}
+
+// Attaches one database's file, which must be whole: a damaged file is named at
+// start-up, not found half-way through a nurse's save.
+void EmbeddedDriver::attachFile(const QString& name) {
+  const QString path = QDir::toNativeSeparators(fileOf(folder_, name));
+  try {
+    runNative("ATTACH DATABASE ? AS " + name, {existingFileUri(fileOf(folder_, name))});
+    if (sqlite3_db_readonly(db_, name.toUtf8().constData()) == 1)
+      throw DbError("The database file " + path + " cannot be written.");
+    exec(("PRAGMA " + name + ".journal_mode=DELETE").toUtf8().constData());
+    const Recordset check = runNative("PRAGMA " + name + ".quick_check", {});
+    const QString verdict = check.isEmpty() ? QString() : check.rows().front().front().toString();
+    if (verdict != "ok") throw DbError("The database file " + path + " is damaged: " + verdict, SQLITE_CORRUPT);
+  } catch (const DbError& e) {
+    const int code = static_cast<int>(e.nativeError() & 0xff);
+    if (code == 0 || e.description().startsWith("The database file")) throw;
+    // SQLite's own words for the failure, the name of the file added.
+    const QString reason = QString::fromUtf8(sqlite3_errstr(static_cast<int>(e.nativeError())));
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
+      throw DbError("The database file " + path + " is damaged: " + reason, e.nativeError());
+    throw DbError("The database file " + path + " cannot be opened: " + reason, e.nativeError());
   }
 }
 
@@ -884,18 +1019,23 @@ bool declaredAs(const char* declared, std::initializer_list<const char*> prefixe
 
 }  // namespace
 
-// Money and decimal columns read back as exact amounts even when SQLite stored a
-// whole one as an integer; date columns and date expressions as dates.
+// Money and decimal columns and expressions read back as amounts (db::Money),
+// also when SQLite stored a whole one as an integer; a decimal of more than
+// four places as a number; date columns and date expressions as dates.
 EmbeddedDriver::ColumnKind EmbeddedDriver::columnKind(sqlite3_stmt* statement, int i,
                                                       const std::vector<tsql::ServerType>& told) {
+  auto amount = [](const tsql::ServerType& t) { return t.isExact() && t.scale <= 4; };
   if (const char* declared = sqlite3_column_decltype(statement, i)) {
-    if (declaredAs(declared, {"MONEY", "SMALLMONEY", "DEC", "NUMERIC"})) return ColumnKind::Exact;
+    if (declaredAs(declared, {"MONEY", "SMALLMONEY", "DEC", "NUMERIC"}))
+      return amount(tsql::ServerType::fromDeclared(QString::fromLatin1(declared))) ? ColumnKind::Money
+                                                                                   : ColumnKind::Plain;
     if (declaredAs(declared, {"DATETIME", "SMALLDATETIME"})) return ColumnKind::DateTime;
     if (qstricmp(declared, "DATE") == 0) return ColumnKind::Date;
     return ColumnKind::Plain;
   }
   const auto at = static_cast<std::size_t>(i);
   if (at < told.size() && told[at].kind == tsql::ServerType::Kind::DateTime) return ColumnKind::DateTime;
+  if (at < told.size() && amount(told[at])) return ColumnKind::Money;
   return ColumnKind::Plain;
 }
 
@@ -944,6 +1084,18 @@ class RecurringTexts {
 // A short result shares nothing: the first rows are read without looking.
 constexpr std::size_t kRowsBeforeSharing = 16;
 
+// A stored amount as money: a double holds the decimal of four places nearest
+// to it, which the units recover directly unless it lies near a half unit.
+QVariant moneyOf(double value) {
+  const double units = value * Money::kScale;
+  const double whole = std::nearbyint(units);
+  if (std::abs(units) < 1e15 && std::abs(units - whole) < 0.25)
+    return QVariant::fromValue(Money::fromUnits(static_cast<qint64>(whole)));
+  const tsql::ExactNumber n = tsql::convert(tsql::ExactNumber::fromDouble(value), {tsql::ServerType::Kind::Float, 0, 0},
+                                            {tsql::ServerType::Kind::Money, 19, 4});
+  return QVariant::fromValue(Money::fromUnits(static_cast<qint64>(n.units())));
+}
+
 // `recurring` is null for the rows read without looking; `dates` is there for a
 // date column.
 template <class Kind, class Dates>
@@ -951,15 +1103,20 @@ QVariant columnValue(sqlite3_stmt* statement, int i, Kind kind, RecurringTexts* 
   switch (sqlite3_column_type(statement, i)) {
     case SQLITE_NULL: return {};
     case SQLITE_INTEGER:
-      if (kind == Kind::Exact) return QVariant(sqlite3_column_double(statement, i));
+      if (kind == Kind::Money) return QVariant::fromValue(Money::whole(sqlite3_column_int64(statement, i)));
       return QVariant(static_cast<qlonglong>(sqlite3_column_int64(statement, i)));
-    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(statement, i));
+    case SQLITE_FLOAT:
+      if (kind == Kind::Money) return moneyOf(sqlite3_column_double(statement, i));
+      return QVariant(sqlite3_column_double(statement, i));
     case SQLITE_BLOB:
       return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, i)),
                         sqlite3_column_bytes(statement, i));
     default: {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
       const int size = sqlite3_column_bytes(statement, i);
+      if (kind == Kind::Money) {
+        if (const std::optional<Money> m = Money::strict(QString::fromUtf8(text, size))) return QVariant::fromValue(*m);
+      }
       if (dates) {
         // A text that is no date stays as stored rather than becoming a wrong date.
         QVariant date = dates->value(text, size, kind);
@@ -1041,6 +1198,23 @@ Params EmbeddedDriver::callArguments(const tsql::ProcedureCall& call, const Para
   return args;
 }
 
+namespace {
+
+// A bound text compared with an int key or an amount is converted to it first,
+// as the server converts it (its error when the text is no such number).
+Params comparedValues(const Params& params, const std::vector<tsql::ServerType>& types) {
+  Params values = params;
+  for (std::size_t i = 0; i < types.size() && i < std::size_t(params.size()); ++i) {
+    const QVariant& value = params[qsizetype(i)];
+    if (!types[i].isKnown() || value.typeId() != QMetaType::QString) continue;
+    const tsql::ExactNumber n = tsql::comparedText(value.toString(), types[i]);
+    values[qsizetype(i)] = n.scale() == 0 ? QVariant(static_cast<qlonglong>(n.units())) : QVariant(n.toDouble());
+  }
+  return values;
+}
+
+}  // namespace
+
 Recordset EmbeddedDriver::runStatement(const QString& sql, const Params& params) {
   Cached& c = prepared(sql);
   const tsql::Translation& t = c.translation;
@@ -1049,7 +1223,10 @@ Recordset EmbeddedDriver::runStatement(const QString& sql, const Params& params)
                       .arg(t.parameterCount)
                       .arg(params.size()));
   switch (t.kind) {
-    case tsql::Translation::Kind::Statement: return step(c.statement, params, 0, t.parameterCount, &c.shape);
+    case tsql::Translation::Kind::Statement:
+      if (!t.parameterTypes.empty())
+        return step(c.statement, comparedValues(params, t.parameterTypes), 0, t.parameterCount, &c.shape);
+      return step(c.statement, params, 0, t.parameterCount, &c.shape);
     case tsql::Translation::Kind::Call: {
       // A copy: the procedure's own statements may push this entry out of the cache.
       const tsql::ProcedureCall call = t.call;
@@ -1116,12 +1293,17 @@ Recordset EmbeddedDriver::runProcedure(const QString& database, const QString& n
   const ProcedureCode& code = procedureCode(key, database, name);
   if (params.size() > code.parameterCount)
     throw DbError("Procedure or function " + name + " has too many arguments specified.");
+  // Each argument takes its parameter's declared type before the body runs.
+  Params arguments = params;
+  for (std::size_t i = 0; i < code.parameters.size() && i < std::size_t(arguments.size()); ++i)
+    arguments[qsizetype(i)] =
+        tsql::toServerValue(arguments[qsizetype(i)], code.parameters[i], tsql::Conversion::Argument);
   auto run = [&] {
     Recordset result;
     for (const ProcedureStatement& ps : code.statements) {
       // Arguments are numbered ?1..?N in the source; each binds by its number.
       Params bound;
-      for (int index : ps.argumentIndexes) bound << (index < params.size() ? params[index] : QVariant());
+      for (int index : ps.argumentIndexes) bound << (index < arguments.size() ? arguments[index] : QVariant());
       Recordset rows = step(ps.statement, bound, 0, static_cast<int>(bound.size()), &ps.shape);
       if (rows.fieldCount() > 0) result = std::move(rows);
     }
@@ -1153,14 +1335,28 @@ const EmbeddedDriver::ProcedureCode& EmbeddedDriver::procedureCode(const QString
     throw DbError("Could not find stored procedure '" + database + ".." + name + "'.");
   ProcedureCode code;
   try {
-    for (const QString& text : splitStatements(readResource(*source))) {
+    QStringList statements = splitStatements(readResource(*source));
+    const QString procedure = database + ".." + name;
+    if (!statements.isEmpty())
+      if (auto declared = tsql::declaredParameters(statements.front(), procedure)) {
+        code.parameters = std::move(*declared);
+        statements.removeFirst();
+      }
+    code.parameterCount = static_cast<int>(code.parameters.size());
+    for (const QString& text : statements) {
+      const tsql::ProcedureStatementText typed = translator_.procedureStatement(text, code.parameters);
       ProcedureStatement ps;
-      ps.statement = prepare(text);
+      ps.statement = prepare(typed.sql);
       code.statements.push_back(ps);
-      code.statements.back().shape.told = translator_.resultTypes(text);
+      code.statements.back().shape.told = typed.resultTypes;
       for (int p = 1; p <= sqlite3_bind_parameter_count(ps.statement); ++p) {
         const char* pname = sqlite3_bind_parameter_name(ps.statement, p);
         const int number = pname ? QByteArray(pname + 1).toInt() : p;
+        // A procedure that declares its parameters declares every one it uses
+        // (numbers it skips have no name).
+        if (pname && !code.parameters.empty() &&
+            (number > static_cast<int>(code.parameters.size()) || !code.parameters[std::size_t(number - 1)].isKnown()))
+          throw DbError(QString("Procedure %1 uses ?%2 without declaring it.").arg(procedure).arg(number));
         code.statements.back().argumentIndexes.push_back(number - 1);
         code.parameterCount = std::max(code.parameterCount, number);
       }

@@ -16,6 +16,7 @@ struct sqlite3_stmt;
 namespace db {
 
 class EmbeddedDriver;
+class FolderLock;
 
 // The ten databases of the hospital server, attached under these names.
 const QStringList& databaseNames();
@@ -77,7 +78,7 @@ class EmbeddedDriver : public Driver {
   // How a result column's values are read back.
   enum class ColumnKind : char {
     Plain,
-    Exact,     // money and decimal: an amount even when stored whole
+    Money,     // money and decimal of up to four places: a db::Money even when stored whole
     DateTime,  // datetime and smalldatetime: a QDateTime, as the server's driver gives
     Date,      // date: a QDate
   };
@@ -106,6 +107,8 @@ class EmbeddedDriver : public Driver {
   };
   struct ProcedureCode {
     std::vector<ProcedureStatement> statements;
+    // The declared type of ?1, ?2, ...; none for a procedure that declares none.
+    std::vector<tsql::ServerType> parameters;
     int parameterCount = 0;
     bool needsSavepoint = false;  // several statements of which one writes
   };
@@ -126,7 +129,10 @@ class EmbeddedDriver : public Driver {
   void clearStatementCache();
   [[noreturn]] void fail(const QString& context) const;
 
+  void attachFile(const QString& database);
+
   QString folder_;
+  std::unique_ptr<FolderLock> lock_;
   sqlite3* db_ = nullptr;
   tsql::Translator translator_;
   // Node-based, so references stay valid while entries are added.

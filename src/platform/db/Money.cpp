@@ -3,17 +3,24 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace db {
 
 namespace {
+
+// The count of ten-thousandths, refused when a money value cannot hold it.
+qint64 inRange(__int128 units) {
+  if (units > std::numeric_limits<qint64>::max() || units < std::numeric_limits<qint64>::min()) throw MoneyOverflow();
+  return static_cast<qint64>(units);
+}
 
 // a / b rounded half away from zero (b > 0).
 qint64 roundedQuotient(__int128 a, __int128 b) {
   const bool negative = a < 0;
   const __int128 magnitude = negative ? -a : a;
   const __int128 q = (magnitude + b / 2) / b;
-  return static_cast<qint64>(negative ? -q : q);
+  return inRange(negative ? -q : q);
 }
 
 // Sign, whole digits and decimals of a matched number, to ten-thousandths.
@@ -39,6 +46,18 @@ QString shortestDecimal(double value) {
 // Too many digits for the count are refused rather than wrapped.
 constexpr int kMaxWholeDigits = 14;
 
+// An amount read back from the database is a QVariant of Money: it shows as its
+// text and reads as a number wherever a value is taken as one.
+qint64 roundedWhole(const Money& m) { return roundedQuotient(m.units(), Money::kScale); }
+const bool kConverters = [] {
+  QMetaType::registerConverter<Money, QString>(&Money::text);
+  QMetaType::registerConverter<Money, double>([](const Money& m) { return double(m.units()) / Money::kScale; });
+  QMetaType::registerConverter<Money, qlonglong>([](const Money& m) { return qlonglong(roundedWhole(m)); });
+  QMetaType::registerConverter<Money, int>([](const Money& m) { return int(roundedWhole(m)); });
+  QMetaType::registerConverter<Money, bool>([](const Money& m) { return !m.isZero(); });
+  return true;
+}();
+
 const QRegularExpression& numberPattern() {
   static const QRegularExpression pattern(QStringLiteral(R"(^\s*([+-]?)(\d*)(?:\.(\d*))?)"));
   return pattern;
@@ -60,6 +79,8 @@ std::optional<Money> Money::strict(const QString& text) {
   if (m.captured(2).size() > kMaxWholeDigits) return std::nullopt;
   return fromParts(m.captured(1), m.captured(2), m.captured(3));
 }
+
+bool Money::tooLong(const QString& text) { return numberPattern().match(text).captured(2).size() > kMaxWholeDigits; }
 
 Money Money::fromVariant(const QVariant& value) {
   if (value.isNull()) return {};
@@ -109,6 +130,14 @@ QString Money::fixed(int decimals, QChar group) const {
   return out;
 }
 
+Money Money::operator+(Money other) const { return fromUnits(inRange(__int128(units_) + other.units_)); }
+
+Money Money::operator-(Money other) const { return fromUnits(inRange(__int128(units_) - other.units_)); }
+
+Money Money::operator-() const { return fromUnits(inRange(-__int128(units_))); }
+
+Money Money::operator*(qint64 count) const { return fromUnits(inRange(__int128(units_) * count)); }
+
 Money Money::operator*(Money other) const {
   return fromUnits(roundedQuotient(static_cast<__int128>(units_) * other.units_, kScale));
 }
@@ -125,9 +154,7 @@ std::optional<Money> Money::dividedBy(Money divisor) const {
 }
 
 QVariant Money::param() const {
-  // Statements bind a money value as its exact text.
-  static const bool registered = QMetaType::registerConverter<Money, QString>(&Money::text);
-  Q_UNUSED(registered);
+  Q_UNUSED(kConverters);
   return QVariant::fromValue(*this);
 }
 

@@ -6,9 +6,18 @@
 #include <QString>
 #include <QVariant>
 #include <compare>
+#include <limits>
 #include <optional>
+#include <stdexcept>
 
 namespace db {
+
+// An amount past what a money column holds (about 922 trillion): raised
+// instead of handing on a wrapped value.
+class MoneyOverflow : public std::overflow_error {
+ public:
+  MoneyOverflow() : std::overflow_error("The amount is too large for a money value.") {}
+};
 
 class Money {
  public:
@@ -16,7 +25,11 @@ class Money {
 
   constexpr Money() = default;
   // A whole amount (1500 pesos).
-  static constexpr Money whole(qint64 amount) { return fromUnits(amount * kScale); }
+  static constexpr Money whole(qint64 amount) {
+    if (amount > std::numeric_limits<qint64>::max() / kScale || amount < std::numeric_limits<qint64>::min() / kScale)
+      throw MoneyOverflow();
+    return fromUnits(amount * kScale);
+  }
   static constexpr Money fromUnits(qint64 units) {
     Money m;
     m.units_ = units;
@@ -30,6 +43,9 @@ class Money {
   // The whole text (blanks around it aside) as a number; nothing for an empty,
   // non-numeric or partly numeric text.
   static std::optional<Money> strict(const QString& text);
+  // Whether the text's leading number has more whole digits than an amount
+  // holds: leading and strict read such a text as nothing.
+  static bool tooLong(const QString& text);
   // A value as a recordset or a component hands it over: Null and empty text
   // are 0, a text reads by the leading-number rule, a binary number by its
   // shortest decimal form.
@@ -48,16 +64,14 @@ class Money {
   // A bound value as the drivers hand it on: a money value becomes its text.
   static QVariant bindable(const QVariant& value);
 
-  Money operator+(Money other) const { return fromUnits(units_ + other.units_); }
-  Money operator-(Money other) const { return fromUnits(units_ - other.units_); }
-  Money operator-() const { return fromUnits(-units_); }
-  Money& operator+=(Money other) {
-    units_ += other.units_;
-    return *this;
-  }
+  // Sums, differences and products past the money range throw MoneyOverflow.
+  Money operator+(Money other) const;
+  Money operator-(Money other) const;
+  Money operator-() const;
+  Money& operator+=(Money other) { return *this = *this + other; }
   // Products keep four decimals, rounded half away from zero.
   Money operator*(Money other) const;
-  Money operator*(qint64 count) const { return fromUnits(units_ * count); }
+  Money operator*(qint64 count) const;
   // The quotient to four decimals, rounded half away from zero; nothing for a divisor of 0.
   std::optional<Money> dividedBy(Money divisor) const;
 

@@ -3,7 +3,12 @@
 #include "DateText.h"
 #include "DbError.h"
 
+#include "ExactNumber.h"
+
 #include <QRegularExpression>
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
 
 namespace db::tsql {
@@ -149,56 +154,27 @@ QString joinTokens(const std::vector<Token>& tokens) {
 
 }  // namespace
 
-ServerType ServerType::fromDeclared(const QString& declared) {
-  const QString t = declared.trimmed().toUpper();
-  ServerType type;
-  if (t.isEmpty()) return type;
-  if (t.contains("CHAR") || t.contains("TEXT") || t.contains("CLOB")) {
-    type.kind = Kind::Text;
-  } else if (t.contains("DATE") || t.contains("TIME")) {
-    type.kind = Kind::DateTime;
-  } else if (t.contains("INT") || t == "BIT") {
-    type.kind = Kind::Integer;
-  } else if (t.startsWith("MONEY")) {
-    type = {Kind::Decimal, 19, 4};
-  } else if (t.startsWith("SMALLMONEY")) {
-    type = {Kind::Decimal, 10, 4};
-  } else if (t.startsWith("DEC") || t.startsWith("NUMERIC")) {
-    static const QRegularExpression size(R"(\(\s*(\d+)\s*(?:,\s*(\d+)\s*)?\))");
-    const auto m = size.match(t);
-    // A bare NUMERIC keeps whatever scale a value brings.
-    type = {Kind::Decimal, m.hasMatch() ? m.captured(1).toInt() : 38, m.hasMatch() ? m.captured(2).toInt() : -1};
-  } else if (t.contains("REAL") || t.contains("FLOA") || t.contains("DOUB")) {
-    type.kind = Kind::Float;
-  }
-  return type;
-}
-
-QString ServerType::name() const {
-  switch (kind) {
-    case Kind::Text: return "varchar(max)";
-    case Kind::Integer: return "int";
-    case Kind::Decimal: return scale < 0 ? QString("float") : QString("decimal(%1,%2)").arg(precision).arg(scale);
-    case Kind::Float: return "float";
-    case Kind::DateTime: return "datetime";
-    case Kind::Unknown: break;
-  }
-  return {};
-}
-
 namespace {
 
 using Kind = ServerType::Kind;
 
+// A literal's type as the server gives it: 3 an int of one digit, 0.10
+// decimal(2,2), 151.00 decimal(5,2), 1e3 a float.
 ServerType typeOfNumber(const QString& literal) {
   if (literal.contains('e', Qt::CaseInsensitive)) return {Kind::Float, 0, 0};
-  const int dot = literal.indexOf('.');
-  if (dot < 0) return {Kind::Integer, 0, 0};
-  const int scale = static_cast<int>(literal.size()) - dot - 1;
-  return {Kind::Decimal, std::max(static_cast<int>(literal.size()) - 1, 1), scale};
+  const int dot = static_cast<int>(literal.indexOf('.'));
+  const QString whole = dot < 0 ? literal : literal.left(dot);
+  int digits = static_cast<int>(whole.size());
+  for (const QChar c : whole) {
+    if (c != u'0') break;
+    --digits;
+  }
+  const int scale = dot < 0 ? 0 : static_cast<int>(literal.size()) - dot - 1;
+  const int precision = std::min(std::max(digits + scale, 1), kMaxPrecision);
+  if (dot < 0 && (digits <= 9 || literal.toLongLong() <= std::numeric_limits<std::int32_t>::max()))
+    return {Kind::Integer, precision, 0};
+  return {Kind::Decimal, precision, scale};
 }
-
-bool isFractional(const ServerType& t) { return t.kind == Kind::Decimal || t.kind == Kind::Float; }
 
 QString unquoteName(const Token& t) {
   if (t.kind == TokenKind::Bracketed || t.kind == TokenKind::Quoted) return t.text.mid(1, t.text.size() - 2);
@@ -324,6 +300,12 @@ struct Rewriter {
   // The statement's tables: alias or table name (lower case) -> catalog key, and keys in order.
   QHash<QString, QString> tableNames;
   QStringList tableOrder;
+  // Subqueries named in FROM, typed like tables: "#alias" -> lower-case column -> type.
+  QHash<QString, QHash<QString, ServerType>> derived;
+  // A procedure's statement: its declared parameters (?1 first); null for the station's T-SQL.
+  const std::vector<ServerType>* parameters = nullptr;
+
+  bool procedureText() const { return parameters != nullptr; }
 
   // DB..name and DB.dbo.name become DB.name.
   std::vector<Token> qualifyNames(const std::vector<Token>& in) const {
@@ -367,6 +349,8 @@ struct Rewriter {
       const QString key = tr.canonicalDatabase(database.text) + "." + name;
       tableOrder << key;
       tableNames.insert(name, key);
+      // An upsert's new row goes by "excluded".
+      if (k > 0 && isKeyword(tokens[sig[k - 1]], "INTO")) tableNames.insert("excluded", key);
       std::size_t m = k + 3;
       if (m < sig.size() && isKeyword(tokens[sig[m]], "AS")) ++m;
       if (m < sig.size() && (tokens[sig[m]].kind == TokenKind::Bracketed ||
@@ -378,8 +362,8 @@ struct Rewriter {
   ServerType columnType(const QString& qualifier, const QString& column) const {
     const QString c = column.toLower();
     auto typeIn = [&](const QString& key) -> std::optional<ServerType> {
-      const auto table = tr.catalog().constFind(key);
-      if (table == tr.catalog().constEnd()) return std::nullopt;
+      const auto table = key.startsWith('#') ? derived.constFind(key) : tr.catalog().constFind(key);
+      if (table == (key.startsWith('#') ? derived.constEnd() : tr.catalog().constEnd())) return std::nullopt;
       const auto type = table->constFind(c);
       if (type == table->constEnd()) return std::nullopt;
       return *type;
@@ -510,7 +494,7 @@ struct Rewriter {
     }
     for (int k = first; k < to; ++k)
       if (nodeIsPunct(at(s, k), "||")) return {Kind::Text, 0, 0};
-    return typeOfUnit(s, unitStartingAt(s, first));
+    return typeOfOperand(s, operandStartingAt(s, first));
   }
 
   ServerType typeOfCase(const Seq& c) const {
@@ -541,6 +525,15 @@ struct Rewriter {
       return a >= 0 && nodeIsString(at(args, a)) ? ServerType::fromDeclared(stringValue(at(args, a).token))
                                                  : ServerType{};
     }
+    if (fn == "cast") {
+      QString type;
+      bool afterAs = false;
+      for (const Node& n : args) {
+        if (afterAs && !n.isGroup()) type += n.token.text;
+        afterAs = afterAs || nodeIsKeyword(n, "AS");
+      }
+      return ServerType::fromDeclared(type);
+    }
     static const QStringList firstArgument{"ifnull", "isnull", "coalesce", "sum", "min", "max", "abs", "round", "avg"};
     if (firstArgument.contains(fn)) return typeOfRange(args, 0, firstEnd);
     static const QStringList text{"ltrim", "rtrim",   "trim",      "upper", "lower", "substring", "substr", "left",
@@ -559,7 +552,8 @@ struct Rewriter {
     const Token& t = head.token;
     if (t.kind == TokenKind::String) return {Kind::Text, 0, 0};
     if (t.kind == TokenKind::Number) return typeOfNumber(t.text);
-    if (t.kind == TokenKind::Param || isKeyword(t, "NULL")) return {};
+    if (t.kind == TokenKind::Param) return parameterType(t);
+    if (isKeyword(t, "NULL")) return {};
     if (u.last > u.first && at(s, u.last).isGroup()) return typeOfCall(t.text, *at(s, u.last).group);
     const Node& name = at(s, u.last);
     if (name.isGroup() || (name.token.kind != TokenKind::Word && name.token.kind != TokenKind::Bracketed &&
@@ -567,6 +561,14 @@ struct Rewriter {
       return {};
     const QString qualifier = u.last - 2 >= u.first ? unquoteName(at(s, u.last - 2).token) : QString();
     return columnType(qualifier, unquoteName(name.token));
+  }
+
+  // A procedure's ?N by its declaration.
+  ServerType parameterType(const Token& t) const {
+    if (!parameters) return {};
+    const int number = t.text.mid(1).toInt();
+    return number >= 1 && number <= static_cast<int>(parameters->size()) ? (*parameters)[std::size_t(number - 1)]
+                                                                         : ServerType{};
   }
 
   // ---- functions
@@ -583,22 +585,80 @@ struct Rewriter {
       } else if (name == "CONVERT") {
         n.token.text = "tsql_convert";
         quoteFirstArgument(args);
-        styleByValueType(args);
+        if (!convertToNumber(s, i)) styleByValueType(args);
       } else if (name == "CAST") {
-        castToDateTime(s, i);
+        if (!castToNumber(s, i)) castToDateTime(s, i);
       } else if (name == "DATEPART" || name == "DATENAME" || name == "DATEADD") {
         n.token.text = name.toLower();
         quoteFirstArgument(args);
       } else if (name == "SUM") {
-        // A sum of amounts is exact to the amounts' scale.
-        const ServerType t = typeOfRange(args, 0, static_cast<int>(args.size()));
-        if (t.kind == Kind::Decimal && t.scale >= 0) {
-          const ServerType total{Kind::Decimal, 38, t.scale};
-          Seq sum = takeRange(s, i, i + 1, Node{});
-          at(s, i) = callNode("tsql_convert", seqOf(leaf(quoted(total.name()))), std::move(sum), total);
-        }
+        sumExactly(s, i);
       }
     }
+  }
+
+  // A procedure's text keeps SQLite's functions; only its conversions to money
+  // and decimal and its sums of them are the server's.
+  void rewriteExactFunctions(Seq& s) const {
+    for (int i = 0; i < static_cast<int>(s.size()); ++i) {
+      if (!isCall(s, i)) continue;
+      const QString name = at(s, i).token.text.toUpper();
+      if (name == "CAST") castToNumber(s, i);
+      if (name == "SUM") sumExactly(s, i);
+    }
+  }
+
+  // A sum of amounts is exact: money, or a decimal of 38 digits at the amounts' scale.
+  void sumExactly(Seq& s, int name) const {
+    const Seq& args = *at(s, name + 1).group;
+    const ServerType t = typeOfRange(args, 0, static_cast<int>(args.size()));
+    if (!t.isExact()) return;
+    const ServerType total = t.kind == Kind::Money ? t : ServerType{Kind::Decimal, kMaxPrecision, t.scale};
+    Seq sum = takeRange(s, name, name + 1, Node{});
+    at(s, name) = exactCast(std::move(sum), {}, total);
+  }
+
+  static bool isNumberType(const std::optional<ServerType>& t) { return t && t->isNumber(); }
+
+  // CONVERT(decimal(12,2), x[, style]) as the server converts x's type to it.
+  bool convertToNumber(Seq& s, int name) const {
+    Seq& args = *at(s, name + 1).group;
+    const std::optional<ServerType> target = ServerType::fromName(stringValue(at(args, 0).token));
+    if (!isNumberType(target)) return false;
+    const int typeComma = firstComma(args);
+    int end = static_cast<int>(args.size());
+    for (int k = typeComma + 1; k < end; ++k)
+      if (nodeIsPunct(at(args, k), ",")) end = k;
+    const ServerType from = typeOfRange(args, typeComma + 1, end);
+    Seq value(std::make_move_iterator(args.begin() + typeComma + 1), std::make_move_iterator(args.begin() + end));
+    takeRange(s, name, name + 1, exactCast(std::move(value), from, *target));
+    return true;
+  }
+
+  // CAST(x AS money) converts as CONVERT(money, x) does; SQLite's own cast would
+  // neither round nor refuse. A procedure's casts to int, REAL and TEXT stay SQLite's.
+  bool castToNumber(Seq& s, int name) const {
+    Seq& args = *at(s, name + 1).group;
+    int as = -1;
+    for (int k = 0; k < static_cast<int>(args.size()); ++k)
+      if (nodeIsKeyword(at(args, k), "AS")) as = k;
+    if (as < 0) return false;
+    std::vector<Token> typeTokens;
+    for (int k = as + 1; k < static_cast<int>(args.size()); ++k) {
+      if (at(args, k).isGroup()) {
+        typeTokens.push_back({TokenKind::Punct, "("});
+        flatten(*at(args, k).group, typeTokens);
+        typeTokens.push_back({TokenKind::Punct, ")"});
+      } else {
+        typeTokens.push_back(at(args, k).token);
+      }
+    }
+    const std::optional<ServerType> target = ServerType::fromName(joinTokens(typeTokens));
+    if (!isNumberType(target) || (procedureText() && !target->isExact())) return false;
+    const ServerType from = typeOfRange(args, 0, as);
+    Seq value(std::make_move_iterator(args.begin()), std::make_move_iterator(args.begin() + as));
+    takeRange(s, name, name + 1, exactCast(std::move(value), from, *target));
+    return true;
   }
 
   // ISNULL(x, y) answers in x's type: ISNULL(intcol, '') is 0, ISNULL(datecol, '') 1900-01-01.
@@ -678,10 +738,18 @@ struct Rewriter {
     dropTableHints(s);
     rewriteFunctions(s);
     rewriteSelects(s);
-    rewriteDivision(s);
-    rewriteArithmetic(s);
-    rewriteDateComparisons(s);
+    rewriteOperators(s);
+    rewriteComparisons(s);
     collateTextResults(s);
+  }
+
+  // A procedure's text: only its arithmetic and conversions on amounts.
+  void rewriteProcedureLevel(Seq& s) const {
+    groupCaseExpressions(s);
+    for (Node& n : s)
+      if (n.isGroup()) rewriteProcedureLevel(*n.group);
+    rewriteExactFunctions(s);
+    rewriteOperators(s);
   }
 
   void rewriteSelects(Seq& s) const {
@@ -812,21 +880,77 @@ struct Rewriter {
   // up to the first '*', whose columns only SQLite can count.
   std::vector<ServerType> resultTypes(const Seq& s) const {
     std::vector<ServerType> types;
+    for (const auto& [from, to] : selectItems(s)) types.push_back(typeOfRange(s, from, to));
+    return types;
+  }
+
+  // [from, to) of each item of the statement's own select list.
+  static std::vector<std::pair<int, int>> selectItems(const Seq& s) {
+    std::vector<std::pair<int, int>> items;
     int i = 0;
     while (i < static_cast<int>(s.size()) && !nodeIsKeyword(at(s, i), "SELECT")) ++i;
     i = i < static_cast<int>(s.size()) ? nextSig(s, i) : -1;
     if (i >= 0 && (nodeIsKeyword(at(s, i), "DISTINCT") || nodeIsKeyword(at(s, i), "ALL"))) i = nextSig(s, i);
-    if (i < 0) return types;
+    if (i < 0) return items;
     for (int itemStart = i, k = i;; ++k) {
       const bool atEnd = k == static_cast<int>(s.size()) || endsSelectList(at(s, k));
       if (!atEnd && !nodeIsPunct(at(s, k), ",")) continue;
       const int last = prevSig(s, k);
       if (last < itemStart || nodeIsPunct(at(s, last), "*")) break;
-      types.push_back(typeOfRange(s, itemStart, k));
+      items.emplace_back(itemStart, k);
       if (atEnd) break;
       itemStart = k + 1;
     }
-    return types;
+    return items;
+  }
+
+  // The name an item gives its column: its alias, or the column it reads.
+  static QString itemName(const Seq& s, int from, int to) {
+    const int last = prevSig(s, to);
+    const int first = nextSig(s, from - 1);
+    if (last < 0 || first < 0 || last < from) return {};
+    const int beforeLast = prevSig(s, last);
+    if (beforeLast >= from && nodeIsKeyword(at(s, beforeLast), "AS"))
+      return nodeIsString(at(s, last)) ? stringValue(at(s, last).token) : unquoteName(at(s, last).token);
+    const int eq = nextSig(s, first);
+    if (eq >= 0 && eq < to && nodeIsPunct(at(s, eq), "=") && isName(at(s, first)))
+      return unquoteName(at(s, first).token);
+    return isName(at(s, last)) ? unquoteName(at(s, last).token) : QString();
+  }
+
+  // A subquery named in FROM is typed like a table: (SELECT Amount ...) AS b
+  // gives b.Amount the type of the Amount it selects.
+  void collectDerivedTables(const Seq& s) {
+    for (int i = 0; i < static_cast<int>(s.size()); ++i) {
+      const Node& n = at(s, i);
+      if (!n.isGroup()) continue;
+      collectDerivedTables(*n.group);
+      const Seq& inner = *n.group;
+      const int first = nextSig(inner, -1);
+      if (n.bare || first < 0 || !nodeIsKeyword(at(inner, first), "SELECT")) continue;
+      int alias = nextSig(s, i);
+      if (alias >= 0 && nodeIsKeyword(at(s, alias), "AS")) alias = nextSig(s, alias);
+      if (alias < 0 || !isName(at(s, alias))) continue;
+      const QString key = "#" + unquoteName(at(s, alias).token).toLower();
+      QHash<QString, ServerType> columns;
+      for (const auto& [from, to] : selectItems(inner)) {
+        const QString name = itemName(inner, from, to).toLower();
+        if (!name.isEmpty() && !columns.contains(name)) columns.insert(name, typeOfRange(inner, from, to));
+      }
+      derived.insert(key, columns);
+      tableNames.insert(key.mid(1), key);
+      tableOrder << key;
+    }
+  }
+
+  // The type each bound value meets, in the order of the values.
+  static void collectParameterTypes(const Seq& s, std::vector<ServerType>& types) {
+    for (const Node& n : s) {
+      if (n.isGroup())
+        collectParameterTypes(*n.group, types);
+      else if (n.token.kind == TokenKind::Param)
+        types.push_back(n.type);
+    }
   }
 
   // ---- arithmetic by the operands' types
@@ -840,100 +964,60 @@ struct Rewriter {
     return l >= 0 && nextSig(s, op) >= 0 && isOperandEnd(at(s, l));
   }
 
-  // A decimal on either side makes '/' exact division; int / int stays whole.
-  void rewriteDivision(Seq& s) const {
-    for (int i = 0; i < static_cast<int>(s.size()); ++i) {
-      if (!nodeIsPunct(at(s, i), "/") || !isBinaryAt(s, i)) continue;
-      const Unit left = unitEndingAt(s, prevSig(s, i));
-      const Unit right = unitStartingAt(s, nextSig(s, i));
-      if (!isFractional(typeOfUnit(s, left)) && !isFractional(typeOfUnit(s, right))) continue;
-      Seq divisor = takeRange(s, right.first, right.last, Node{});
-      divisor.push_back(leaf(space()));
-      divisor.push_back(leaf(word("AS")));
-      divisor.push_back(leaf(space()));
-      divisor.push_back(leaf(word("REAL")));
-      Seq cast;
-      cast.push_back(leaf(word("CAST")));
-      cast.push_back(groupNode(std::move(divisor), false));
-      at(s, right.first) = groupNode(std::move(cast), true, {Kind::Float, 0, 0});
+  // The operand after an operator: a unit, with the sign written before it.
+  static Unit operandStartingAt(const Seq& s, int first) {
+    if (nodeIsPunct(at(s, first), "-") || nodeIsPunct(at(s, first), "+")) {
+      const int next = nextSig(s, first);
+      if (next >= 0) return {first, unitStartingAt(s, next).last};
+    }
+    return unitStartingAt(s, first);
+  }
+
+  ServerType typeOfOperand(const Seq& s, const Unit& u) const {
+    if (u.first < u.last && (nodeIsPunct(at(s, u.first), "-") || nodeIsPunct(at(s, u.first), "+"))) {
+      const ServerType t = typeOfUnit(s, unitStartingAt(s, nextSig(s, u.first)));
+      return t.isNumber() ? t : ServerType{};
+    }
+    return typeOfUnit(s, u);
+  }
+
+  // SQLite's '||' binds tighter than any arithmetic: an operation beside one
+  // (in a procedure's text) is left as written.
+  static bool besideConcatenation(const Seq& s, const Unit& left, const Unit& right) {
+    const int before = prevSig(s, left.first);
+    const int after = nextSig(s, right.last);
+    return (before >= 0 && nodeIsPunct(at(s, before), "||")) || (after >= 0 && nodeIsPunct(at(s, after), "||"));
+  }
+
+  // Takes `left op right` out of s, one empty node left in its place, and hands back both operands.
+  static std::pair<Seq, Seq> takeOperands(Seq& s, const Unit& left, const Unit& right) {
+    Seq all = takeRange(s, left.first, right.last, Node{});
+    const auto leftEnd = all.begin() + (left.last - left.first + 1);
+    Seq a(std::make_move_iterator(all.begin()), std::make_move_iterator(leftEnd));
+    Seq b(std::make_move_iterator(all.begin() + (right.first - left.first)), std::make_move_iterator(all.end()));
+    return {std::move(a), std::move(b)};
+  }
+
+  // '*', '/' and '%' first, then '+' and '-', each left to right; every operation
+  // becomes one node of its type, so the next one takes it as its operand whole.
+  void rewriteOperators(Seq& s) const {
+    for (const bool additive : {false, true}) {
+      for (int i = 0; i < static_cast<int>(s.size()); ++i) {
+        if ((additive ? !isAdditive(at(s, i)) : !isMultiplicative(at(s, i))) || !isBinaryAt(s, i)) continue;
+        const Unit left = unitEndingAt(s, prevSig(s, i));
+        const Unit right = operandStartingAt(s, nextSig(s, i));
+        if (besideConcatenation(s, left, right)) continue;
+        const QChar op = at(s, i).token.text[0];
+        const ServerType ta = typeOfOperand(s, left);
+        const ServerType tb = typeOfOperand(s, right);
+        auto [a, b] = takeOperands(s, left, right);
+        at(s, left.first) = operation(std::move(a), ta, op, std::move(b), tb);
+        i = left.first;
+      }
     }
   }
 
-  Unit termEndingAt(const Seq& s, int last) const {
-    Unit u = unitEndingAt(s, last);
-    for (;;) {
-      const int op = prevSig(s, u.first);
-      const int l = op < 0 ? -1 : prevSig(s, op);
-      if (l < 0 || !isMultiplicative(at(s, op))) return u;
-      u.first = unitEndingAt(s, l).first;
-    }
-  }
-
-  Unit termStartingAt(const Seq& s, int first) const {
-    Unit u = unitStartingAt(s, first);
-    for (;;) {
-      const int op = nextSig(s, u.last);
-      const int r = op < 0 ? -1 : nextSig(s, op);
-      if (r < 0 || !isMultiplicative(at(s, op))) return u;
-      u.last = unitStartingAt(s, r).last;
-    }
-  }
-
-  ServerType typeOfTerm(const Seq& s, const Unit& term) const {
-    const Unit head = unitStartingAt(s, term.first);
-    const ServerType t = typeOfUnit(s, head);
-    if (head.last == term.last) return t;
-    return t.isNumber() ? t : ServerType{};
-  }
-
-  // '+' and '-' chains: number + number adds, text + text joins, datetime + number
-  // adds days, number + text converts the text; what only the values can tell is
-  // decided when the statement runs.
-  void rewriteArithmetic(Seq& s) const {
-    for (int i = 0; i < static_cast<int>(s.size()); ++i) {
-      if (!isAdditive(at(s, i)) || !isBinaryAt(s, i)) continue;
-      std::vector<Unit> terms{termEndingAt(s, prevSig(s, i))};
-      std::vector<bool> plus;
-      for (int op = i;;) {
-        plus.push_back(nodeIsPunct(at(s, op), "+"));
-        terms.push_back(termStartingAt(s, nextSig(s, op)));
-        op = nextSig(s, terms.back().last);
-        if (op < 0 || !isAdditive(at(s, op)) || nextSig(s, op) < 0) break;
-      }
-      std::vector<ServerType> types;
-      bool numbers = true;
-      for (const Unit& t : terms) {
-        types.push_back(typeOfTerm(s, t));
-        numbers = numbers && types.back().isNumber();
-      }
-      if (numbers) {
-        i = terms.back().last;
-        continue;
-      }
-      // Take the terms out back to front, so the indexes stay right.
-      std::vector<Seq> operands(terms.size());
-      for (int k = static_cast<int>(terms.size()) - 1; k >= 0; --k) {
-        const Unit& t = terms[static_cast<std::size_t>(k)];
-        Seq nodes = takeRange(s, t.first, t.last, Node{});
-        operands[static_cast<std::size_t>(k)] =
-            nodes.size() == 1 ? std::move(nodes) : seqOf(groupNode(std::move(nodes), false));
-      }
-      const int first = terms.front().first;
-      int lastTerm = terms.back().first;  // where the last term sits now that the others shrank
-      for (std::size_t k = 0; k + 1 < terms.size(); ++k) lastTerm -= terms[k].last - terms[k].first;
-      s.erase(s.begin() + first + 1, s.begin() + lastTerm + 1);
-      Seq acc = std::move(operands[0]);
-      ServerType accType = types[0];
-      for (std::size_t k = 1; k < operands.size(); ++k) {
-        Node combined = combine(std::move(acc), accType, std::move(operands[k]), types[k], plus[k - 1]);
-        accType = combined.type;
-        acc = seqOf(std::move(combined));
-      }
-      at(s, first) = std::move(acc.front());
-    }
-  }
-
-  static Node binary(Seq left, const char* op, Seq right, ServerType type) {
+  static Node binary(Seq left, const QString& op, Seq right, ServerType type) {
     Seq e = std::move(left);
     e.push_back(leaf(space()));
     e.push_back(leaf({TokenKind::Punct, op}));
@@ -942,22 +1026,144 @@ struct Rewriter {
     return groupNode(std::move(e), false, type);
   }
 
-  static Node combine(Seq a, ServerType ta, Seq b, ServerType tb, bool plus) {
-    const char* op = plus ? "+" : "-";
+  // a op b by the operands' types: texts join, dates move by days, a text beside
+  // a number becomes that number's type, money and decimal are computed as the
+  // server does; what only the values can tell is decided when the statement runs.
+  Node operation(Seq a, ServerType ta, QChar op, Seq b, ServerType tb) const {
+    if (ta.isExact() || tb.isExact()) {
+      if (!procedureText() && ta.kind == Kind::Text) {
+        a = textAsNumber(std::move(a), ta, tb);
+        ta = tb;
+      } else if (!procedureText() && tb.kind == Kind::Text) {
+        b = textAsNumber(std::move(b), tb, ta);
+        tb = ta;
+      }
+      return exactOperation(op, std::move(a), ta, std::move(b), tb);
+    }
+    if (procedureText()) return binary(std::move(a), op, std::move(b), arithmeticType(op, ta, tb));
+    const bool plus = op == u'+';
     if (plus && ta.kind == Kind::Text && tb.kind == Kind::Text) return binary(std::move(a), "||", std::move(b), ta);
-    if (ta.kind == Kind::DateTime && tb.isNumber()) {
+    if ((plus || op == u'-') && ta.kind == Kind::DateTime && tb.isNumber()) {
       if (!plus) b = seqOf(binary({}, "-", std::move(b), tb));
       return callNode("tsql_dateadd", std::move(a), std::move(b), ta);
     }
     if (plus && ta.isNumber() && tb.kind == Kind::DateTime)
       return callNode("tsql_dateadd", std::move(b), std::move(a), tb);
-    if (ta.kind == Kind::Text && tb.isNumber())
-      return binary(seqOf(callNode("tsql_number", std::move(a), {}, tb)), op, std::move(b), tb);
-    if (ta.isNumber() && tb.kind == Kind::Text)
-      return binary(std::move(a), op, seqOf(callNode("tsql_number", std::move(b), {}, ta)), ta);
-    if (ta.isNumber() && tb.isNumber()) return binary(std::move(a), op, std::move(b), isFractional(tb) ? tb : ta);
+    if (ta.kind == Kind::Text && tb.isNumber()) {
+      a = textAsNumber(std::move(a), ta, tb);
+      ta = tb;
+    } else if (tb.kind == Kind::Text && ta.isNumber()) {
+      b = textAsNumber(std::move(b), tb, ta);
+      tb = ta;
+    }
+    if (ta.kind == Kind::Float || tb.kind == Kind::Float) {
+      if (op == u'/') b = seqOf(castAsReal(std::move(b)));
+      return binary(std::move(a), op, std::move(b), {Kind::Float, 0, 0});
+    }
+    if (ta.kind == Kind::Integer && tb.kind == Kind::Integer) {
+      // A divisor that may be 0 is the server's error, not SQLite's Null.
+      if ((op == u'/' || op == u'%') && !isNonZeroNumber(b))
+        return exactOperation(op, std::move(a), ta, std::move(b), tb);
+      return binary(std::move(a), op, std::move(b), arithmeticType(op, ta, tb));
+    }
     if (plus) return callNode("tsql_add", std::move(a), std::move(b), {});
     return binary(std::move(a), op, std::move(b), {});
+  }
+
+  static Node castAsReal(Seq value) {
+    value.push_back(leaf(space()));
+    value.push_back(leaf(word("AS")));
+    value.push_back(leaf(space()));
+    value.push_back(leaf(word("REAL")));
+    Seq cast;
+    cast.push_back(leaf(word("CAST")));
+    cast.push_back(groupNode(std::move(value), false));
+    return groupNode(std::move(cast), true, {Kind::Float, 0, 0});
+  }
+
+  static bool isNonZeroNumber(const Seq& operand) {
+    return operand.size() == 1 && !operand.front().isGroup() && operand.front().token.kind == TokenKind::Number &&
+           operand.front().token.text.toDouble() != 0;
+  }
+
+  // A text beside a number (`number`) takes its type, as the server converts
+  // it: a literal now, anything else when the statement runs.
+  Seq textAsNumber(Seq text, const ServerType& textType, const ServerType& number) const {
+    if (number.kind == Kind::Decimal)
+      throw DbError("The embedded database does not compute a decimal with a text (" + spelled(text) +
+                    "): the server's decimal for it is not known. Convert the text first.");
+    if (text.size() == 1 && nodeIsString(text.front())) {
+      const QString value = stringValue(text.front().token);
+      if (number.kind == Kind::Float) {
+        bool ok = false;
+        const double d = value.trimmed().toDouble(&ok);
+        if (!ok && !value.trimmed().isEmpty()) throw DbError("Error converting data type varchar to float.");
+        return seqOf(leaf({TokenKind::Number, QString::number(d, 'g', 17)}));
+      }
+      const ServerType target = number.kind == Kind::Integer ? ServerType{Kind::Integer, 10, 0} : number;
+      return seqOf(leaf({TokenKind::Number, numberOfText(value, target, Conversion::Expression).text()}));
+    }
+    if (number.kind == Kind::Integer) return seqOf(callNode("tsql_number", std::move(text), {}, number));
+    return seqOf(exactCast(std::move(text), textType, number));
+  }
+
+  static QString spelled(const Seq& nodes) {
+    std::vector<Token> tokens;
+    flatten(nodes, tokens);
+    return joinTokens(tokens).trimmed();
+  }
+
+  // ---- money and decimal, computed exactly by the functions of the driver
+
+  Node exactOperation(QChar op, Seq a, const ServerType& ta, Seq b, const ServerType& tb) const {
+    // What only the value tells takes, for the statement's own type, the other operand's.
+    const ServerType result = arithmeticType(op, ta.isKnown() ? ta : tb, tb.isKnown() ? tb : ta);
+    std::vector<Seq> operands;
+    operands.push_back(std::move(a));
+    operands.push_back(std::move(b));
+    return exactCall(QString(op) + "|" + ta.spec() + "|" + tb.spec(), std::move(operands), result);
+  }
+
+  // CAST and CONVERT to a number type of a value of type `from` (Unknown: by the value).
+  static Node exactCast(Seq value, const ServerType& from, const ServerType& to) {
+    std::vector<Seq> operands;
+    operands.push_back(std::move(value));
+    return exactCall("c|" + from.spec() + "|" + to.spec(), std::move(operands), to);
+  }
+
+  static bool isExactCall(const Node& n) {
+    return n.isGroup() && n.bare && n.group->size() == 2 && nodeIsKeyword(n.group->front(), "tsql_exact");
+  }
+
+  // A decimal literal, signed or not, as its text.
+  static void decimalLiteralAsText(Seq& operand) {
+    const bool sign = operand.size() == 2 && (nodeIsPunct(operand.front(), "-") || nodeIsPunct(operand.front(), "+"));
+    if (operand.empty() || operand.size() > (sign ? 2u : 1u)) return;
+    const Node& number = operand.back();
+    if (number.isGroup() || number.token.kind != TokenKind::Number || !number.token.text.contains('.')) return;
+    operand = seqOf(leaf(quoted((sign ? operand.front().token.text : QString()) + number.token.text)));
+  }
+
+  // tsql_exact('op|type|type', a, b): a literal travels as its text, so that no
+  // digit is lost to a double; an operation handed to another one as its exact
+  // text ('|t').
+  static Node exactCall(const QString& spec, std::vector<Seq> operands, const ServerType& type) {
+    Seq list;
+    list.push_back(leaf(quoted(spec)));
+    for (Seq& operand : operands) {
+      if (operand.size() == 1 && isExactCall(operand.front())) {
+        Token& inner = operand.front().group->back().group->front().token;
+        inner = quoted(stringValue(inner) + "|t");
+      }
+      decimalLiteralAsText(operand);
+      list.push_back(leaf({TokenKind::Punct, ","}));
+      list.push_back(leaf(space()));
+      for (Node& n : operand) list.push_back(std::move(n));
+    }
+    Seq call;
+    call.push_back(leaf(word("tsql_exact")));
+    call.push_back(groupNode(std::move(list), false));
+    return groupNode(std::move(call), true, type);
   }
 
   // ---- a text meets a datetime: it is converted there, and only there
@@ -992,16 +1198,41 @@ struct Rewriter {
     return false;
   }
 
-  void rewriteDateComparisons(Seq& s) const {
+  // A text meets a datetime or a number in a comparison: it is converted to
+  // that type, as the server converts it (an error where it is no such value).
+  void rewriteComparisons(Seq& s) const {
     for (int i = 0; i < static_cast<int>(s.size()); ++i) {
       if (nodeIsKeyword(at(s, i), "BETWEEN")) {
         const int l = prevSig(s, i);
         const int low = nextSig(s, i);
-        if (l < 0 || low < 0 || typeOfUnit(s, unitEndingAt(s, l)).kind != Kind::DateTime) continue;
+        if (l < 0 || low < 0) continue;
+        const ServerType tl = typeOfUnit(s, unitEndingAt(s, l));
         const int andAt = nextSig(s, unitStartingAt(s, low).last);
         const int high = andAt < 0 ? -1 : nextSig(s, andAt);
-        if (high >= 0 && nodeIsKeyword(at(s, andAt), "AND")) convertUnlessDateTime(s, unitStartingAt(s, high));
-        convertUnlessDateTime(s, unitStartingAt(s, low));
+        const bool bothEnds = high >= 0 && nodeIsKeyword(at(s, andAt), "AND");
+        if (tl.kind == Kind::DateTime) {
+          if (bothEnds) convertUnlessDateTime(s, unitStartingAt(s, high));
+          convertUnlessDateTime(s, unitStartingAt(s, low));
+        } else if (meetsNumbers(tl)) {
+          if (bothEnds) meetNumber(s, unitStartingAt(s, high), tl);
+          meetNumber(s, unitStartingAt(s, low), tl);
+        }
+        continue;
+      }
+      if (nodeIsKeyword(at(s, i), "IN")) {
+        const int l = prevSig(s, i);
+        const int list = nextSig(s, i);
+        if (l < 0 || list < 0 || !at(s, list).isGroup()) continue;
+        const ServerType tl = typeOfUnit(s, unitEndingAt(s, l));
+        Seq& items = *at(s, list).group;
+        const int first = nextSig(items, -1);
+        if (!meetsNumbers(tl) || (first >= 0 && nodeIsKeyword(at(items, first), "SELECT"))) continue;
+        for (int k = nextSig(items, -1); k >= 0;) {
+          const Unit item = unitStartingAt(items, k);
+          const int after = nextSig(items, item.last);
+          if (after < 0 || nodeIsPunct(at(items, after), ",")) meetNumber(items, item, tl);
+          k = after < 0 ? -1 : nextSig(items, after);
+        }
         continue;
       }
       if (!isComparison(at(s, i)) || !isBinaryAt(s, i)) continue;
@@ -1014,8 +1245,29 @@ struct Rewriter {
       } else if (tr.kind == Kind::DateTime && tl.kind != Kind::DateTime) {
         toDateTime(s, left);
         i = left.first + 1;
+      } else if (meetsNumbers(tl)) {
+        meetNumber(s, right, tl);
+      } else if (meetsNumbers(tr)) {
+        meetNumber(s, left, tr);
       }
     }
+  }
+
+  static bool meetsNumbers(const ServerType& t) { return t.kind == Kind::Integer || t.isExact(); }
+
+  // A quoted text or a bound value beside an int or an amount: the literal is
+  // converted now (the server's error when it is no number), a bound text when
+  // the statement runs.
+  static void meetNumber(Seq& s, const Unit& u, const ServerType& number) {
+    if (u.first != u.last || at(s, u.first).isGroup()) return;
+    Node& value = at(s, u.first);
+    if (value.token.kind == TokenKind::Param) {
+      value.type = number;
+      return;
+    }
+    if (!nodeIsString(value)) return;
+    value.token = {TokenKind::Number, comparedText(stringValue(value.token), number).text()};
+    value.type = number;
   }
 
   void convertUnlessDateTime(Seq& s, const Unit& u) const {
@@ -1034,7 +1286,12 @@ struct Rewriter {
   void convertUpdate(Seq& s) const {
     int k = 0;
     while (k < static_cast<int>(s.size()) && !nodeIsKeyword(at(s, k), "SET")) ++k;
-    for (int item = nextSig(s, k); item >= 0;) {
+    convertSetList(s, k);
+  }
+
+  // SET column = value, ... after s[set].
+  void convertSetList(Seq& s, int set) const {
+    for (int item = nextSig(s, set); item >= 0;) {
       const Unit target = unitStartingAt(s, item);
       const int eq = nextSig(s, target.last);
       if (eq < 0 || !nodeIsPunct(at(s, eq), "=")) return;
@@ -1063,17 +1320,41 @@ struct Rewriter {
       if (!n.isGroup() && (n.token.kind == TokenKind::Word || n.token.kind == TokenKind::Bracketed))
         types.push_back(tr.catalog().value(key).value(unquoteName(n.token).toLower()));
     const int values = nextSig(s, columns);
-    if (values < 0 || !nodeIsKeyword(at(s, values), "VALUES")) return;
-    for (int row = nextSig(s, values); row >= 0 && at(s, row).isGroup(); row = nextSig(s, nextSig(s, row))) {
-      Seq& v = *at(s, row).group;
-      int from = 0;
-      for (std::size_t column = 0; column < types.size() && from <= static_cast<int>(v.size()); ++column) {
-        int end = from;
-        while (end < static_cast<int>(v.size()) && !nodeIsPunct(at(v, end), ",")) ++end;
-        end -= convertValue(v, from, end, types[column]);
-        from = end + 1;
+    if (values >= 0 && nodeIsKeyword(at(s, values), "VALUES")) {
+      for (int row = nextSig(s, values); row >= 0 && at(s, row).isGroup(); row = nextSig(s, nextSig(s, row))) {
+        Seq& v = *at(s, row).group;
+        int from = 0;
+        for (std::size_t column = 0; column < types.size() && from <= static_cast<int>(v.size()); ++column) {
+          int end = from;
+          while (end < static_cast<int>(v.size()) && !nodeIsPunct(at(v, end), ",")) ++end;
+          end -= convertValue(v, from, end, types[column]);
+          from = end + 1;
+        }
+        if (nextSig(s, row) < 0 || !nodeIsPunct(at(s, nextSig(s, row)), ",")) break;
       }
-      if (nextSig(s, row) < 0 || !nodeIsPunct(at(s, nextSig(s, row)), ",")) break;
+    }
+    // INSERT ... SELECT takes each select's items in the columns' order; an
+    // upsert's DO UPDATE SET converts as an UPDATE does.
+    for (int k = columns + 1; k < static_cast<int>(s.size()); ++k) {
+      if (nodeIsKeyword(at(s, k), "SELECT")) convertSelectItems(s, k, types);
+      if (nodeIsKeyword(at(s, k), "SET") && nodeIsKeyword(at(s, prevSig(s, k)), "UPDATE")) {
+        convertSetList(s, k);
+        return;
+      }
+    }
+  }
+
+  void convertSelectItems(Seq& s, int select, const std::vector<ServerType>& types) const {
+    int k = nextSig(s, select);
+    if (k >= 0 && (nodeIsKeyword(at(s, k), "DISTINCT") || nodeIsKeyword(at(s, k), "ALL"))) k = nextSig(s, k);
+    for (std::size_t column = 0; k >= 0 && column < types.size(); ++column) {
+      int end = k;
+      while (end < static_cast<int>(s.size()) && !nodeIsPunct(at(s, end), ",") && !endsSelectList(at(s, end))) ++end;
+      int valueEnd = k;
+      while (valueEnd < end && !nodeIsKeyword(at(s, valueEnd), "AS")) ++valueEnd;
+      end -= convertValue(s, k, valueEnd, types[column]);
+      if (end >= static_cast<int>(s.size()) || !nodeIsPunct(at(s, end), ",")) return;
+      k = end + 1;
     }
   }
 
@@ -1085,8 +1366,9 @@ struct Rewriter {
     if (first < 0 || first >= to || last < first) return 0;
     if (first == last && nodeIsKeyword(at(s, first), "NULL")) return 0;
     const ServerType value = first == last ? typeOfUnit(s, {first, last}) : typeOfRange(s, first, last + 1);
-    const bool convert = (column.kind == Kind::DateTime && value.kind != Kind::DateTime) ||
-                         (column.kind == Kind::Decimal && column.scale >= 0) ||
+    // A procedure's values are its own business but for amounts.
+    if (procedureText() && !column.isExact()) return 0;
+    const bool convert = (column.kind == Kind::DateTime && value.kind != Kind::DateTime) || column.isExact() ||
                          (column.kind == Kind::Integer && value.kind != Kind::Integer);
     if (!convert) return 0;
     if (column.kind == Kind::DateTime && first == last && nodeIsString(at(s, first))) {
@@ -1094,7 +1376,9 @@ struct Rewriter {
       return 0;
     }
     Seq nodes = takeRange(s, first, last, Node{});
-    at(s, first) = callNode("tsql_convert", seqOf(leaf(quoted(column.name()))), std::move(nodes), column);
+    at(s, first) = column.kind == Kind::DateTime
+                       ? callNode("tsql_convert", seqOf(leaf(quoted(column.name()))), std::move(nodes), column)
+                       : exactCast(std::move(nodes), value, column);
     return last - first;
   }
 
@@ -1233,6 +1517,7 @@ struct Rewriter {
 
     std::size_t i = 0;
     Seq tree = buildTree(tokens, i, false);
+    collectDerivedTables(tree);
     rewriteLevel(tree);
     convertAssignments(tree);
     std::vector<Token> out;
@@ -1242,23 +1527,27 @@ struct Rewriter {
       if (t.kind == TokenKind::Param) ++tn.parameterCount;
     tn.sql = joinTokens(out);
     if (tn.returnsRows) tn.resultTypes = resultTypes(tree);
+    collectParameterTypes(tree, tn.parameterTypes);
+    if (std::none_of(tn.parameterTypes.begin(), tn.parameterTypes.end(),
+                     [](const ServerType& t) { return t.isKnown(); }))
+      tn.parameterTypes.clear();
     return tn;
   }
 
-  static void groupCases(Seq& s) {
-    groupCaseExpressions(s);
-    for (Node& n : s)
-      if (n.isGroup()) groupCases(*n.group);
-  }
-
-  // SQLite text as procedures hold it: only typed, never rewritten.
-  std::vector<ServerType> typesOf(const QString& text) {
+  // SQLite text as procedures hold it: typed by its parameters' declarations,
+  // and rewritten only where amounts are computed or written.
+  ProcedureStatementText procedureStatement(const QString& text, const std::vector<ServerType>& declared) {
+    parameters = &declared;
     std::vector<Token> tokens = tokenize(text);
     collectTables(tokens);
     std::size_t i = 0;
     Seq tree = buildTree(tokens, i, false);
-    groupCases(tree);
-    return resultTypes(tree);
+    collectDerivedTables(tree);
+    rewriteProcedureLevel(tree);
+    convertAssignments(tree);
+    std::vector<Token> out;
+    flatten(tree, out);
+    return {joinTokens(out), resultTypes(tree)};
   }
 
   // Texts and bound values compare like the server's, also where neither side
@@ -1298,13 +1587,44 @@ QString Translator::canonicalDatabase(const QString& name) const {
 }
 
 Translation Translator::translate(const QString& tsql) const {
-  Rewriter rewriter{*this, {}, {}};
+  Rewriter rewriter{*this, {}, {}, {}, nullptr};
   return rewriter.translate(tsql);
 }
 
-std::vector<ServerType> Translator::resultTypes(const QString& sqliteText) const {
-  Rewriter rewriter{*this, {}, {}};
-  return rewriter.typesOf(sqliteText);
+ProcedureStatementText Translator::procedureStatement(const QString& sqliteText,
+                                                      const std::vector<ServerType>& parameters) const {
+  Rewriter rewriter{*this, {}, {}, {}, nullptr};
+  return rewriter.procedureStatement(sqliteText, parameters);
+}
+
+std::optional<std::vector<ServerType>> declaredParameters(const QString& statement, const QString& procedure) {
+  const std::vector<Token> tokens = tokenize(statement);
+  const std::vector<std::size_t> sig = significant(tokens);
+  if (sig.empty() || !isKeyword(tokens[sig[0]], "DECLARE")) return std::nullopt;
+  std::vector<ServerType> types;
+  for (std::size_t k = 1; k < sig.size(); ++k) {
+    const Token& parameter = tokens[sig[k]];
+    const int number = parameter.text.mid(1).toInt();
+    if (parameter.kind != TokenKind::Param || number < 1)
+      throw DbError("Procedure " + procedure + " declares its parameters as ?1 type, ?2 type, ... (found '" +
+                    parameter.text + "').");
+    QString name;
+    int depth = 0;
+    for (++k; k < sig.size() && !(depth == 0 && isPunct(tokens[sig[k]], ",")); ++k) {
+      if (isPunct(tokens[sig[k]], "(")) ++depth;
+      if (isPunct(tokens[sig[k]], ")")) --depth;
+      name += tokens[sig[k]].text;
+    }
+    const std::optional<ServerType> type = ServerType::fromName(name);
+    if (!type)
+      throw DbError("Procedure " + procedure + " declares " + parameter.text + " as '" + name +
+                    "', which is no type of the server.");
+    if (static_cast<int>(types.size()) < number) types.resize(std::size_t(number));
+    if (types[std::size_t(number - 1)].isKnown())
+      throw DbError("Procedure " + procedure + " declares " + parameter.text + " twice.");
+    types[std::size_t(number - 1)] = *type;
+  }
+  return types;
 }
 
 }  // namespace db::tsql

@@ -1,4 +1,6 @@
 #pragma once
+#include "ServerType.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -19,21 +21,6 @@ struct Token {
 std::vector<Token> tokenize(const QString& sql);
 // The value of a string token ('It''s' -> It's, N'x' -> x).
 QString stringValue(const Token& token);
-
-// A column's type on the server, as its table declares it.
-struct ServerType {
-  enum class Kind { Unknown, Text, Integer, Decimal, Float, DateTime };
-  Kind kind = Kind::Unknown;
-  int precision = 0;
-  int scale = 0;
-
-  // From a declared type: TEXT, VARCHAR(n), INTEGER, BIT, MONEY, DECIMAL(p,s), REAL, DATETIME, ...
-  static ServerType fromDeclared(const QString& declared);
-  bool isKnown() const { return kind != Kind::Unknown; }
-  bool isNumber() const { return kind == Kind::Integer || kind == Kind::Decimal || kind == Kind::Float; }
-  // The name CONVERT takes for it: "int", "decimal(19,4)", "datetime", "varchar(max)", "float".
-  QString name() const;
-};
 
 // Declared types of every table: "DATABASE.table" (table in lower case) -> lower-case column -> type.
 using Catalog = QHash<QString, QHash<QString, ServerType>>;
@@ -63,8 +50,23 @@ struct Translation {
   // The server's type of each result column as far as the select list tells
   // (a '*' ends it); a column reference is also told by SQLite's declared type.
   std::vector<ServerType> resultTypes;
+  // The type each bound value meets in a comparison (an int key, an amount), to
+  // which a text is converted before the statement runs; Unknown elsewhere.
+  std::vector<ServerType> parameterTypes;
   ProcedureCall call;
 };
+
+// One statement of a stored procedure, typed by its parameters' declarations.
+struct ProcedureStatementText {
+  QString sql;
+  std::vector<ServerType> resultTypes;
+};
+
+// The parameters a procedure declares in its first statement, as T-SQL would:
+//   DECLARE ?1 varchar(max), ?6 decimal(12,2), ?8 money
+// Nothing when the statement is no such declaration; DbError naming the
+// procedure and the type when a type is not the server's.
+std::optional<std::vector<ServerType>> declaredParameters(const QString& statement, const QString& procedure);
 
 // Rewrites the station's T-SQL for the embedded database. Anything it cannot
 // express raises DbError naming the construct; it never guesses.
@@ -77,9 +79,11 @@ class Translator {
   const Catalog& catalog() const { return catalog_; }
 
   Translation translate(const QString& tsql) const;
-  // The result columns' types of a statement already in SQLite's dialect (a
-  // stored procedure's), by the same rules.
-  std::vector<ServerType> resultTypes(const QString& sqliteText) const;
+  // A stored procedure's statement, already in SQLite's dialect: its arithmetic
+  // on amounts made the server's and a value written into an amount converted,
+  // by the same rules, `parameters` being the declared type of ?1, ?2, ...
+  // (Unknown where it declares none); and its result columns' types.
+  ProcedureStatementText procedureStatement(const QString& sqliteText, const std::vector<ServerType>& parameters) const;
 
   bool isDatabase(const QString& name) const;
   QString canonicalDatabase(const QString& name) const;

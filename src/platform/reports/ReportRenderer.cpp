@@ -233,7 +233,8 @@ class Layout {
         db::Money sum;
         for (int r = s.first; r <= s.last; ++r) {
           const QVariant value = fieldValue(s.detail, r, p.text, partName(s));
-          if (!numberOf(value)) continue;
+          const bool money = value.metaType() == QMetaType::fromType<db::Money>();
+          if (!money && !numberOf(value)) continue;
           sum += value.typeId() == QMetaType::QString ? db::Money::leading(value.toString().trimmed().remove(','))
                                                       : db::Money::fromVariant(value);
         }
@@ -552,21 +553,41 @@ class Layout {
 
 namespace {
 
-// Number formats: "#,##0.00", "0", "#,###" (decimals in group 1 or 2).
+// Number formats: "#,##0.00", "0", "#,###" (decimals in group 1 or 2); a "#"
+// after the zeros is a decimal shown only when it is not a trailing zero
+// ("#,##0.00##": 33.3333 and 100.00, so printed lines add up to their total).
 const QRegularExpression& numberFormat() {
-  static const QRegularExpression pattern(R"(^[#,0]*0(\.0+)?$|^[#,]+(\.0+)?$)");
+  static const QRegularExpression pattern(R"(^[#,0]*0(\.0+#*)?$|^[#,]+(\.0+#*)?$)");
   return pattern;
 }
 
-int formatDecimals(const QRegularExpressionMatch& m) {
-  return m.captured(1).isEmpty() ? (m.captured(2).isEmpty() ? 0 : m.captured(2).size() - 1) : m.captured(1).size() - 1;
+struct FormatDecimals {
+  int least = 0;
+  int most = 0;
+};
+
+FormatDecimals formatDecimals(const QRegularExpressionMatch& m) {
+  const QString decimals = m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
+  if (decimals.isEmpty()) return {};
+  return {static_cast<int>(decimals.count(u'0')), static_cast<int>(decimals.size() - 1)};
+}
+
+// Drops trailing zeros past the least count of decimals.
+QString trimOptionalDecimals(QString text, FormatDecimals decimals, QChar point) {
+  for (int shown = decimals.most; shown > decimals.least && text.endsWith(u'0'); --shown) text.chop(1);
+  if (decimals.least == 0 && text.endsWith(point)) text.chop(1);
+  return text;
 }
 
 // An amount as a number is shown: plain, whole or with two decimals, or by its number format.
 QString formatMoney(const db::Money& amount, const QString& format) {
   if (format.isEmpty()) return amount.fixed(amount.units() % db::Money::kScale == 0 ? 0 : 2);
-  if (const auto m = numberFormat().match(format); m.hasMatch())
-    return amount.fixed(formatDecimals(m), format.contains(',') ? printLocale().groupSeparator().at(0) : QChar());
+  if (const auto m = numberFormat().match(format); m.hasMatch()) {
+    const FormatDecimals decimals = formatDecimals(m);
+    return trimOptionalDecimals(
+        amount.fixed(decimals.most, format.contains(',') ? printLocale().groupSeparator().at(0) : QChar()), decimals,
+        u'.');
+  }
   return amount.text();
 }
 
@@ -588,10 +609,10 @@ QString formatValue(const QVariant& value, const QString& format) {
   if (const auto m = numberFormat().match(format); m.hasMatch()) {
     const std::optional<double> n = numberOf(value);
     if (!n) return value.toString();
-    const int decimals = formatDecimals(m);
-    QString text = printLocale().toString(*n, 'f', decimals);
+    const FormatDecimals decimals = formatDecimals(m);
+    QString text = printLocale().toString(*n, 'f', decimals.most);
     if (!format.contains(',')) text.remove(printLocale().groupSeparator());
-    return text;
+    return trimOptionalDecimals(text, decimals, printLocale().decimalPoint().at(0));
   }
   if (const std::optional<QDateTime> dt = dateOf(value)) return printLocale().toString(*dt, format);
   return value.toString();

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -13,6 +14,8 @@ namespace ui {
 namespace {
 
 constexpr QChar kApostrophe(u'\'');
+// Marks a box whose filter keeps the apostrophe, so that a window-wide filter keeps it too.
+constexpr char kKeepsApostrophe[] = "ui_KeyFilter_keepsApostrophe";
 
 // The box's text outside its selection (the part a typed character keeps) and
 // where the character goes.
@@ -64,6 +67,7 @@ void focusNextControl(QWidget* from) {
 }  // namespace
 
 KeyFilter::KeyFilter(QWidget* target, Options options) : QObject(target), target_(target), options_(options) {
+  if (options & KeepApostrophe) target->setProperty(kKeepsApostrophe, true);
   // Application-wide, so the rules run before any handler of the target's controls.
   qApp->installEventFilter(this);
 }
@@ -98,9 +102,10 @@ QString KeyFilter::filteredText(QObject* receiver, const QString& typed, bool sh
   const bool numeric = (options_ & DigitsOnly) && !shortcut;
   const bool upper = (options_ & UpperCase) && !shortcut;
   const EditState state = numeric ? editStateOf(receiver) : EditState{};
+  const bool keepApostrophe = (options_ & KeepApostrophe) || receiver->property(kKeepsApostrophe).toBool();
   QString result;
   for (QChar c : typed) {
-    if (c == kApostrophe) {
+    if (c == kApostrophe && !keepApostrophe) {
       if (options_ & ApostropheToBackquote) result += u'`';
       continue;
     }
@@ -123,6 +128,14 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress || !covers(watched)) return false;
   auto* key = static_cast<QKeyEvent*>(event);
 
+  // The station's buttons take no part in the dialog's default button, so that
+  // Enter in a box never presses one; on the focused button itself it does.
+  if ((options_ & EnterPressesButton) && isEnter(key)) {
+    if (auto* button = qobject_cast<QPushButton*>(watched); button && button->isEnabled()) {
+      button->click();
+      return true;
+    }
+  }
   if ((options_ & EnterMovesFocus) && isEnter(key)) {
     // Judged by the focused control, also when an ignored Enter reaches its parents.
     auto* receiver = static_cast<QWidget*>(watched);

@@ -1,8 +1,9 @@
 #pragma once
 // The station's key rules for typed characters. Installed on a box it filters
 // that box; installed on a window it sees every key of the window's controls
-// before they do. The apostrophe is always dropped (or typed as a backquote):
-// it would break the SQL the station builds from box texts.
+// before they do. The apostrophe is dropped (or typed as a backquote) where a
+// box's text may still reach SQL as text; a box whose text is only ever bound
+// keeps it (a surname such as O'BRIEN).
 #include <QFlags>
 #include <QObject>
 #include <QPointer>
@@ -24,6 +25,8 @@ class KeyFilter : public QObject {
     AllowMinus = 1 << 3,             // ... except one "-" at the start of the text
     EnterMovesFocus = 1 << 4,        // Enter moves to the next control in tab order, not on buttons
     ApostropheToBackquote = 1 << 5,  // a typed apostrophe becomes a backquote instead of being dropped
+    EnterPressesButton = 1 << 6,     // Enter on a focused push button presses it
+    KeepApostrophe = 1 << 7,         // a typed apostrophe is kept, also by a window-wide filter over the box
   };
   Q_DECLARE_FLAGS(Options, Option)
 

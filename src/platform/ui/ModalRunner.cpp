@@ -42,6 +42,7 @@ struct HideOnUnwind {
 
 int runWithHandler(QDialog& dialog) {
   const ModalRunner::Handler handler = takeHandlerFor(dialog);
+  detail::noteShown(QStringLiteral("dialog %1").arg(ModalRunner::dialogName(dialog)));
   detail::testState().dialogs.append(ModalRunner::dialogName(dialog));
   HideOnUnwind guard{dialog};
   dialog.setResult(0);

@@ -104,6 +104,7 @@ Answer MsgBox::show(const QString& text, Buttons buttons, Icon icon, const QStri
                                .arg(QLatin1String(enumName(defaultButton)), QLatin1String(enumName(buttons)), text)
                                .toStdString());
   if (!testMode()) return showBlocking(text, buttons, icon, title, parent, defaultButton);
+  detail::noteShown(QStringLiteral("message box \"%1\"").arg(text));
   const Answer answer = answerFromQueue(text, buttons, defaultButton);
   detail::testState().messages.append(ShownMessage{text, title, icon, buttons, answer, defaultButton});
   return answer;

@@ -2,12 +2,18 @@
 
 #include "ui/TestState.h"
 
+#include "db/Connection.h"
+
 namespace ui {
 
 namespace detail {
 TestState& testState() {
   static TestState state;
   return state;
+}
+
+void noteShown(const QString& what) {
+  if (db::Connection::anyInTransaction()) testState().shownInTransaction.append(what);
 }
 }  // namespace detail
 
@@ -17,5 +23,7 @@ void setTestMode(bool on) {
 }
 
 bool testMode() { return detail::testState().on; }
+
+QStringList shownInTransaction() { return detail::testState().shownInTransaction; }
 
 }  // namespace ui

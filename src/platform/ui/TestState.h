@@ -16,8 +16,11 @@ struct TestState {
   QList<ShownMessage> messages;
   QQueue<std::pair<QString, ModalRunner::Handler>> handlers;
   QStringList dialogs;
+  QStringList shownInTransaction;
 };
 
 TestState& testState();
+// Notes a box or dialog about to be shown in test mode when a transaction is open.
+void noteShown(const QString& what);
 
 }  // namespace ui::detail
