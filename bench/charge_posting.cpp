@@ -32,7 +32,6 @@ struct Station : bench::BenchStation {
 
   Station() : BenchStation(kNow, generate) {
     context.StationCode = "DR";
-    context.ValidatedUserID = "DR01";
     context.ServerDate = kNow;
     context.DrugLookup = std::make_unique<components::DrugLookup>();
     context.DrugLookup->InitConnect(QString(), context.connection());
@@ -101,7 +100,7 @@ Station& station() {
 // Another stay than the listed one, so that the list keeps its size.
 charges::PostingHeader header() { return {"0050002", "2650002", "LR-2", "DR", "I", "1001", "SANTOS, MARIA"}; }
 
-void post() { charges::PostChargeRows(station().context, header(), charges::PostingPolicy(), station().rows); }
+void post() { charges::PostChargeRows(station().context, header(), charges::PostingPolicy(), station().rows, "DR01"); }
 
 void PostCore(benchmark::State& state) {
   for (auto _ : state) post();

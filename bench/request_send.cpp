@@ -32,7 +32,6 @@ struct Station : bench::BenchStation {
 
   Station() : BenchStation(kNow, generate) {
     context.NurseRequest = std::make_unique<components::NurseRequest>();
-    context.ValidatedUserID = "DR01";
     context.StationCode = "DR";
     chart = &frmFinal::DefaultInstance(context);
     chart->Timer1.stop();
@@ -112,9 +111,12 @@ void fillOrders() {
   }
 }
 
+// DR01 signs every send; no requesting doctor is given.
+const requests::OrderSender kSender{{"DR01", QString(), QString()}, {}, std::nullopt};
+
 void sendOnce() {
   fillOrders();
-  station().tab->SaveAndSendOrders();
+  station().tab->SaveAndSendOrders(kSender);
 }
 
 void SendWindow(benchmark::State& state) {
@@ -122,7 +124,7 @@ void SendWindow(benchmark::State& state) {
     state.PauseTiming();
     fillOrders();
     state.ResumeTiming();
-    station().tab->SaveAndSendOrders();
+    station().tab->SaveAndSendOrders(kSender);
   }
   state.counters["rows"] = kOrderRows;
 }

@@ -106,7 +106,8 @@ EnterResult ChargeLookup::LookUpItem(int row) {
 EnterResult ChargeLookup::lookUp(int row) {
   const QString dept = cell(row, ColDept);
   if (!variant_.isDepartmentListed(dept)) return EnterResult::Proceed;
-  if (GetRevenueLocation(context_, dept.trimmed())) return medicineLine(row, dept);
+  if (const std::optional<QString> location = GetRevenueLocation(context_, dept.trimmed()))
+    return medicineLine(row, dept, *location);
   if (variant_.doctorsOnlyMD ? dept == "MD" : dept == "SN" || dept == "MD" || IsRevenueDrCrP(context_, dept))
     return doctorLine(row);
   return serviceLine(row, dept);
@@ -178,7 +179,7 @@ EnterResult ChargeLookup::serviceLine(int row, const QString& dept) {
   if (variant_.writesORSection && dept == "DR") setCell(row, ColORSection, GetORSection(context_, cell(row, ColCode)));
   priceService(row, dept);
   if (variant_.rateClassFromStay) setCell(row, ColQuantity, "1");
-  completeLine(row, dept, false);
+  completeLine(row, dept, QString());
   return finalStep(row, dept);
 }
 
@@ -239,9 +240,8 @@ void ChargeLookup::priceService(int row, const QString& dept) {
 
 // ---- medicines and supplies -------------------------------------------------------------
 
-EnterResult ChargeLookup::medicineLine(int row, const QString& dept) {
+EnterResult ChargeLookup::medicineLine(int row, const QString& dept, QString location) {
   components::DrugRecord& drug = component(context_.DrugLookup, "drug lookup").Drug;
-  QString& location = context_.RevenueLocationID;
   const auto search = [&](const QString& code) {
     return context_.Parameters.InventoryRoomClassRate() ? drug.SearchDrug(code, location, variant_.idNum())
                                                         : drug.SearchDrug(code, location);
@@ -307,9 +307,9 @@ EnterResult ChargeLookup::medicineLine(int row, const QString& dept) {
   setCell(row, ColCode, drug.DrugCode);
   setCell(row, ColDescription,
           context_.Hospital.AppendDrugDescCharge ? drug.DrugName + " " + drug.Description : drug.DrugName);
-  priceMedicine(row);
+  priceMedicine(row, location);
   setCell(row, ColQuantity, "1");
-  completeLine(row, dept, true);
+  completeLine(row, dept, location);
 
   if (context_.Parameters.ShowDosagePostMedicines() && IsRevenueGroupP(context_, dept)) {
     if (dosageStep(row, dept) == EnterResult::Stop) return EnterResult::Stop;
@@ -345,15 +345,15 @@ EnterResult ChargeLookup::dosageStep(int row, const QString& dept) {
   return EnterResult::Proceed;
 }
 
-void ChargeLookup::priceMedicine(int row) {
+void ChargeLookup::priceMedicine(int row, const QString& location) {
   const components::DrugInvent& invent = context_.DrugLookup->Drug.Invent;
   const QString id = variant_.idNum().trimmed();
   Money price = invent.SellingPriceIn;
   if (isVisit() && (context_.Parameters.SupplyRateBasePType() || GetOPDClassification(context_, id) == "A"))
     price = invent.SellingPriceOut;
   if (context_.Hospital.IsCompanyPrice && variant_.isCompanyAccount(variant_.idNum())) {
-    const db::Recordset company = context_.connection().call("Inventory..sp_Get_CompanyPrice",
-                                                             {editor_.text().trimmed(), context_.RevenueLocationID});
+    const db::Recordset company =
+        context_.connection().call("Inventory..sp_Get_CompanyPrice", {editor_.text().trimmed(), location});
     // Without a company price the item keeps its selling price.
     if (!company.eof()) price = company.money("CompanyPrice");
   }
@@ -362,9 +362,10 @@ void ChargeLookup::priceMedicine(int row) {
 
 // ---- the end of every line ----------------------------------------------------------
 
-void ChargeLookup::completeLine(int row, const QString& dept, bool withLocation) {
+void ChargeLookup::completeLine(int row, const QString& dept, const QString& location) {
   setCell(row, ColAmount, (Money::leading(cell(row, ColQuantity)) * Money::leading(cell(row, ColUnitPrice))).text());
-  if (withLocation) setCell(row, ColLocation, context_.RevenueLocationID);
+  const bool withLocation = !location.isEmpty();
+  if (withLocation) setCell(row, ColLocation, location);
   // Medicines and supplies take the grid's own receivable section.
   setCell(row, ColARCode,
           withLocation ? GetARCode(context_, dept.trimmed(), variant_.medicineARDepartment, variant_.medicineARSection)

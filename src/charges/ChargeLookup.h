@@ -99,14 +99,16 @@ class ChargeLookup {
   ui::EnterResult lookUp(int row);
   ui::EnterResult doctorLine(int row);
   ui::EnterResult serviceLine(int row, const QString& dept);
-  ui::EnterResult medicineLine(int row, const QString& dept);
+  // A stock department's item, looked up at the department's stock location.
+  ui::EnterResult medicineLine(int row, const QString& dept, QString location);
   ui::EnterResult dosageStep(int row, const QString& dept);
   ui::EnterResult finalStep(int row, const QString& dept);
 
   bool priceDoctor(int row);
   void priceService(int row, const QString& dept);
-  void priceMedicine(int row);
-  void completeLine(int row, const QString& dept, bool withLocation);
+  void priceMedicine(int row, const QString& location);
+  // The amount, AR code and list price; a stock item (a location given) also its location.
+  void completeLine(int row, const QString& dept, const QString& location);
   ui::EnterResult refuseAndClear(int row, int fromCol);
 
   QString cell(int row, int col) const;

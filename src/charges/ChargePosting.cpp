@@ -21,13 +21,14 @@ QVariant number(const QString& text) { return Money::leading(text.trimmed()).par
 
 bool isInventoryRow(const ChargeRow& row) { return !row.cell(ColLocation).trimmed().isEmpty(); }
 
-void appendCharge(StationContext& context, const PostingHeader& header, const ChargeRow& row, const QString& slip) {
+void appendCharge(StationContext& context, const PostingHeader& header, const ChargeRow& row, const QString& slip,
+                  const QString& signedBy) {
   context.connection().call(
       "STATION..Nurse_AppendCharging",
       {header.hospNum, header.idNum, row.cell(ColCode), row.cell(ColAmount), row.cell(ColQuantity),
-       db::toUsDateTimeText(context.ServerDate), row.cell(ColDept), "X", context.ValidatedUserID,
-       row.cell(ColDescription), header.patientType, "D", header.room, header.stationCode, header.doctorCode,
-       slip.trimmed(), row.cell(ColARCode).trimmed(), header.doctorName, row.cell(ColPackage).trimmed()});
+       db::toUsDateTimeText(context.ServerDate), row.cell(ColDept), "X", signedBy, row.cell(ColDescription),
+       header.patientType, "D", header.room, header.stationCode, header.doctorCode, slip.trimmed(),
+       row.cell(ColARCode).trimmed(), header.doctorName, row.cell(ColPackage).trimmed()});
 }
 
 void clearLateCharges(db::Connection& connection, const PostingHeader& header) {
@@ -48,7 +49,7 @@ QString AppendStockCardEntry(StationContext& context, const StockCardEntry& entr
   v[5] = entry.quantity.param();
   v[6] = 0;
   v[7] = entry.amount.param();
-  v[8] = context.ValidatedUserID;
+  v[8] = entry.userId;
   v[9] = entry.dosage;
   v[10] = QString();
   v[11] = entry.location;
@@ -89,7 +90,7 @@ std::optional<PostingRefusal> CheckChargeRows(StationContext& context, const std
 }
 
 PostingResult PostChargeRows(StationContext& context, const PostingHeader& header, const PostingPolicy& policy,
-                             const std::vector<ChargeRow>& rows) {
+                             const std::vector<ChargeRow>& rows, const QString& signedBy) {
   db::Connection& connection = context.connection();
   PostingResult result;
   db::Transaction transaction(connection);
@@ -103,20 +104,20 @@ PostingResult PostChargeRows(StationContext& context, const PostingHeader& heade
       AppendStockCardEntry(
           context, {header.hospNum, header.idNum, row.cell(ColCode), slip,
                     Money::leading(row.cell(ColQuantity).trimmed()), Money::leading(row.cell(ColAmount).trimmed()),
-                    row.cell(ColDosage), row.cell(ColLocation), header.room, header.patientType, QString()});
+                    row.cell(ColDosage), row.cell(ColLocation), header.room, header.patientType, QString(), signedBy});
       const bool package = !row.cell(ColPackage).trimmed().isEmpty();
       if (package) TagStockCardPackage(connection, header.idNum, row.cell(ColCode), slip, row.cell(ColPackage));
       if (!package || !policy.onlyPackageLinesPrinted)
         connection.call("STATION..sp_DR_SaveChargePrint", {row.cell(ColCode), row.cell(ColAmount),
                                                            row.cell(ColQuantity), dept, row.cell(ColDescription)});
     } else {
-      appendCharge(context, header, row, slip);
+      appendCharge(context, header, row, slip, signedBy);
       if (policy.doctorMealLog && dept == "DR") {
         if (row.cell(ColMarkUp).isEmpty()) row.cells[ColMarkUp] = "0";
         AppendStationLog(context, header.idNum,
                          "DOCTOR MEAL:" + slip + ":" + row.cell(ColCode) + ":" +
                              Money::leading(row.cell(ColMarkUp)).text() + ":" + row.cell(ColMealRemarks),
-                         context.ValidatedUserID, "DR");
+                         signedBy, "DR");
       }
     }
     if (policy.clearsLateCharges) clearLateCharges(connection, header);
@@ -126,12 +127,12 @@ PostingResult PostChargeRows(StationContext& context, const PostingHeader& heade
       connection.call("STATION..sp_Save_Oxygen_Monitoring",
                       {header.idNum.trimmed(), slip, row.cell(ColCode).trimmed(), number(row.cell(ColPSIInitial)),
                        number(row.cell(ColPSILast)), row.cell(ColQuantity).trimmed(), row.cell(ColAmount).trimmed(),
-                       row.cell(ColTank).trimmed(), context.ValidatedUserID, "DR"});
+                       row.cell(ColTank).trimmed(), signedBy, "DR"});
     // Column 11 holds the approver of a price edit; on oxygen rows it is the reading mark.
     if (policy.supervisorAudit && !oxygen && !mark.isEmpty())
       connection.call("STATION..sp_Save_Supervisor_Transaction",
                       {header.idNum, dept, row.cell(ColCode), mark, slip, "Editing of Unit Price",
-                       number(row.cell(ColORSection)), number(row.cell(ColUnitPrice)), context.ValidatedUserID});
+                       number(row.cell(ColORSection)), number(row.cell(ColUnitPrice)), signedBy});
   }
   if (slip.isEmpty()) return result;
   if (policy.onlyPackageLinesPrinted)

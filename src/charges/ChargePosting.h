@@ -70,11 +70,11 @@ struct PostingRefusal {
 };
 std::optional<PostingRefusal> CheckChargeRows(StationContext& context, const std::vector<ChargeRow>& rows);
 
-// Posts every complete row under one number drawn inside the transaction. The
-// shared values read: ValidatedUserID, ServerDate (each row's own approver is
-// audited, never SupervisorID). Throws on any failure, after the rollback.
+// Posts every complete row under one number drawn inside the transaction,
+// signed by the user ID given; each row's own approver is audited. Reads
+// ServerDate. Throws on any failure, after the rollback.
 PostingResult PostChargeRows(StationContext& context, const PostingHeader& header, const PostingPolicy& policy,
-                             const std::vector<ChargeRow>& rows);
+                             const std::vector<ChargeRow>& rows, const QString& signedBy);
 
 // One stock-card line through the drug component, with the same line on the
 // stay's daily bill; a reversal carries negative quantity and amount.
@@ -89,7 +89,8 @@ struct StockCardEntry {
   QString location;
   QString room;
   QString patientType;
-  QString kind;  // "D" for a reversal; none for an issue
+  QString kind;    // "D" for a reversal; none for an issue
+  QString userId;  // who signed the issue or its reversal
 };
 // Answers the revenue code the line went under: "CS" for a central-supply location, else "PH".
 QString AppendStockCardEntry(StationContext& context, const StockCardEntry& entry);

@@ -10,7 +10,6 @@
 #include "frmPSIReading.h"
 #include "frmSupervisorAccessCode.h"
 #include "ui/FlexGrid.h"
-#include "ui/ModalRunner.h"
 #include "ui/MsgBox.h"
 
 #include <QLineEdit>
@@ -103,8 +102,9 @@ EnterResult ChargeQuantityPrice::quantityEntered(int row) {
     if (Money::leading(typed) <= Money()) return refuseQuantity(row, "Quantity should be greater than zero(0)!");
     if (!IsAllDigits(typed)) return refuseQuantity(row, "You are only allowed to enter whole number for quantity.");
     // The stock of the row's own item: the last look-up may have been another row's.
-    if (GetRevenueLocation(context_, dept) && context_.Hospital.AllowZeroOnHand) {
-      const qint64 onHand = GetDrugOnHand(context_, context_.RevenueLocationID, cell(row, ColCode).trimmed());
+    const std::optional<QString> location = GetRevenueLocation(context_, dept);
+    if (location && context_.Hospital.AllowZeroOnHand) {
+      const qint64 onHand = GetDrugOnHand(context_, *location, cell(row, ColCode).trimmed());
       if (Money::leading(typed) > Money::whole(onHand)) {
         ui::MsgBox::show("Stock is not enough for the quantity entered. Remaining stock is: " + QString::number(onHand),
                          ui::Buttons::Ok, ui::Icon::Information, kNotification, window_);
@@ -141,13 +141,14 @@ EnterResult ChargeQuantityPrice::reenterQuantity(int row) {
 
 void ChargeQuantityPrice::oxygenQuantity(int row, const QString& typed) {
   ui::FlexGrid& grid = *editor_.grid();
-  if (!TakeOxygenReadings(context_, grid, row, window_)) {
+  const std::optional<qint16> readings = TakeOxygenReadings(context_, grid, row, window_);
+  if (!readings) {
     MarkOxygenRow(grid, row, "0");
     setCell(row, ColAmount, (Money::leading(typed) * strictly(cell(row, ColUnitPrice))).text());
     setCell(row, ColQuantity, typed);
     return;
   }
-  const qint16 consumption = context_.PSIConsumption;
+  const qint16 consumption = *readings;
   setCell(row, ColQuantity, consumption > 0 ? " " + QString::number(consumption) : QStringLiteral("1"));
   const Money price = Money::leading(cell(row, ColUnitPrice));
   if (context_.Hospital.PSIOxygenComputationType == 1) {
@@ -169,10 +170,10 @@ void ChargeQuantityPrice::oxygenQuantity(int row, const QString& typed) {
 void ChargeQuantityPrice::statHoliday(int row) {
   if (ui::MsgBox::show("Is it Stat/Holiday?", ui::Buttons::YesNo, ui::Icon::Question, "Confirmation", window_,
                        ui::Answer::No) == ui::Answer::No) {
-    context_.StatHolidayAnswer = "N";
+    statHolidayAnswer_ = "N";
     return;
   }
-  context_.StatHolidayAnswer = "Y";
+  statHolidayAnswer_ = "Y";
   const Money rate = Money::fromVariant(QVariant(context_.Hospital.CashStatRate));
   const Money surcharge = (strictly(cell(row, ColUnitPrice)) * rate).dividedBy(kHundred).value_or(Money());
   setCell(row, ColAmount, (Money::leading(cell(row, ColAmount)) + surcharge).text());
@@ -205,16 +206,15 @@ EnterResult ChargeQuantityPrice::unitPriceEntered(int row) {
       context_.Hospital.isAllowEditAmount && (IsRevenueDrCrP(context_, dept) || (dept != "SN" && dept != "MD")) &&
       cell(row, ColPSIMark).trimmed().isEmpty() && typedPrice(typed) != Money::leading(listPrice);
   if (askSupervisor) {
-    frmSupervisorAccessCode supervisor(context_, window_);
-    ui::ModalRunner::exec(supervisor);
+    const std::optional<SupervisorApproval> approval = frmSupervisorAccessCode::Approve(context_, window_);
     const Money quantity = strictly(cell(row, ColQuantity));
-    if (context_.SupervisorID.isEmpty()) {
+    if (!approval) {
       setCell(row, ColUnitPrice, listPrice);
       editor_.setText(listPrice);
       setPricedAmount(row, Money::leading(listPrice) * quantity);
       return EnterResult::Stop;
     }
-    setCell(row, ColPSIMark, context_.SupervisorID);
+    setCell(row, ColPSIMark, approval->supervisorId);
     setCell(row, ColUnitPrice, typedPrice(typed).text());
     setPricedAmount(row, typedPrice(typed) * quantity);
   }

@@ -51,6 +51,9 @@ class ChargeQuantityPrice {
   // Column 6, on grids that open it: the typed total, never below quantity x unit price.
   ui::EnterResult AmountEntered(int row);
 
+  // "Y" or "N": the answer to the stat/holiday question of the quantity last entered.
+  const QString& statHolidayAnswer() const { return statHolidayAnswer_; }
+
  private:
   ui::EnterResult refusingOverflow(int row, ui::EnterResult (ChargeQuantityPrice::*step)(int row));
   ui::EnterResult quantityEntered(int row);
@@ -72,6 +75,7 @@ class ChargeQuantityPrice {
   QWidget* window_;
   std::function<void(int row)> afterQuantity_;
   QuantityPricePolicy policy_;
+  QString statHolidayAnswer_;
 };
 
 // The "Stat Patient" option over a whole grid: every complete row of OR

@@ -103,8 +103,13 @@ RevokePolicy ReceivableRevokePolicy() {
   return policy;
 }
 
+RevokeSigners SignersOf(const Signature& signature, const std::optional<SupervisorApproval>& approval) {
+  if (approval) return {signature.userId, approval->supervisorId, approval->remarks};
+  return {signature.userId, QString(), signature.reason};
+}
+
 ReversalResult ReversePostedLine(StationContext& context, const RevokeStay& stay, const PostedLine& line,
-                                 const QDateTime& chargingDate) {
+                                 const QDateTime& chargingDate, const RevokeSigners& signers) {
   db::Connection& connection = context.connection();
   db::Transaction transaction(connection);
   lockLine(connection, stay, line);
@@ -114,18 +119,18 @@ ReversalResult ReversePostedLine(StationContext& context, const RevokeStay& stay
   if (line.isInventory()) {
     const QString revenue =
         AppendStockCardEntry(context, {stay.hospNum, stay.idNum, line.item, line.slip, quantity, amount, line.dosage,
-                                       line.location, stay.room, stay.patientType, "D"});
+                                       line.location, stay.room, stay.patientType, "D", signers.userId});
     connection.call("Station..sp_Nurse_Append_tbBillAdjustInfo",
-                    {stay.idNum.trimmed(), revenue, line.item.trimmed(), amount.param(), context.SupervisorID.trimmed(),
-                     quantity.param(), line.slip, context.ValidationRemarks.trimmed()});
+                    {stay.idNum.trimmed(), revenue, line.item.trimmed(), amount.param(), signers.supervisorId.trimmed(),
+                     quantity.param(), line.slip, signers.remarks.trimmed()});
     if (line.isPackage()) TagStockCardPackage(connection, stay.idNum, line.item, line.slip, line.package);
   } else {
     connection.call(
         "STATION..Nurse_UpdateCharging",
         {stay.hospNum, stay.idNum, line.item, Money::leading(line.amount).param(),
-         Money::leading(line.quantity).param(), db::toUsDateTimeText(chargingDate), line.dept, context.ValidatedUserID,
+         Money::leading(line.quantity).param(), db::toUsDateTimeText(chargingDate), line.dept, signers.userId,
          stay.patientType, "C", stay.roomValue, line.slip, GetARCode(context, line.dept, "DR", "2"),
-         context.SupervisorID.trimmed(), context.ValidationRemarks.trimmed()});
+         signers.supervisorId.trimmed(), signers.remarks.trimmed()});
   }
   transaction.commit();
   return ReversalResult::Reversed;
@@ -162,21 +167,20 @@ bool RevokePostedLine(StationContext& context, const RevokeStay& stay, const Pos
   if (ui::MsgBox::show(policy.question(line), ui::Buttons::YesNo, ui::Icon::Question, QString(), parent) !=
       ui::Answer::Yes)
     return false;
-  if (!ValidationLoop(context, policy.retry(line), parent, 1)) return false;
-  if (!HasUserRight(context, UserRight::RevokeCharges, context.ValidatedUserID)) return notify(policy.noRight);
+  const std::optional<Signature> signature = ValidationLoop(context, policy.retry(line), parent, 1);
+  if (!signature) return false;
+  if (!HasUserRight(context, UserRight::RevokeCharges, signature->userId)) return notify(policy.noRight);
   if (policy.packageRightAtSite && packageSite && !HasUserRight(context, UserRight::RevokePackages))
     return notify("Sorry, you are not allowed to revoke packages.");
+  std::optional<SupervisorApproval> approval;
   if (context.Hospital.IsAllowSupervisorCodeForCancellationOfCharges) {
-    const bool signed_ = policy.supervisorRetry
-                             ? SupervisorValidationLoop(context, *policy.supervisorRetry, parent)
-                             : SupervisorValidationLoop(context, ValidationAction::RevokeCharges, parent);
-    if (!signed_) return false;
-  } else {
-    context.SupervisorID.clear();
+    approval = policy.supervisorRetry ? SupervisorValidationLoop(context, *policy.supervisorRetry, parent)
+                                      : SupervisorValidationLoop(context, ValidationAction::RevokeCharges, parent);
+    if (!approval) return false;
   }
   GetServerDate(context);
   const QDateTime date = posted.value_or(context.ServerDate);
-  if (ReversePostedLine(context, stay, line, date) == ReversalResult::AlreadyZero)
+  if (ReversePostedLine(context, stay, line, date, SignersOf(*signature, approval)) == ReversalResult::AlreadyZero)
     return notify(policy.alreadyZero, ui::Icon::Critical);
   return true;
 }

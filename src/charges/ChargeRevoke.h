@@ -78,11 +78,20 @@ RevokePolicy ReceivableRevokePolicy();
 
 enum class ReversalResult { Reversed, AlreadyZero };
 
+// Who takes the line back: the user who signed and, when one was asked, the
+// approving supervisor, whose remarks then replace the signer's reason.
+struct RevokeSigners {
+  QString userId;
+  QString supervisorId;  // empty when no approval was asked
+  QString remarks;
+};
+RevokeSigners SignersOf(const Signature& signature, const std::optional<SupervisorApproval>& approval);
+
 // The writes of a revoke, once: locks the line, verifies it again and writes
-// its reversal, all in one transaction. Reads ValidatedUserID, SupervisorID,
-// ValidationRemarks and ServerDate. Throws after the rollback on any failure.
+// its reversal, all in one transaction. Reads ServerDate. Throws after the
+// rollback on any failure.
 ReversalResult ReversePostedLine(StationContext& context, const RevokeStay& stay, const PostedLine& line,
-                                 const QDateTime& chargingDate);
+                                 const QDateTime& chargingDate, const RevokeSigners& signers);
 
 // The whole revoke of one line with its messages and dialogs. True when the
 // line was reversed: the caller reloads its list. Database failures reach the

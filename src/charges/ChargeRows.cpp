@@ -2,7 +2,7 @@
 
 #include "ChargeLookup.h"
 #include "HospitalSettings.h"
-#include "StationContext.h"
+#include "StationSettings.h"
 #include "SystemParameters.h"
 #include "db/Money.h"
 #include "ui/EntryGridEditor.h"
@@ -27,7 +27,7 @@ constexpr int kHiddenDataWidthTwips = 1;
 
 }  // namespace
 
-void LayOutChargeGrid(StationContext& context, ui::FlexGrid& grid, int columns, bool hideDosage) {
+void LayOutChargeGrid(StationSettings& settings, ui::FlexGrid& grid, int columns, bool hideDosage) {
   grid.clear();
   grid.setCols(columns);
   grid.setRows(2);
@@ -42,13 +42,13 @@ void LayOutChargeGrid(StationContext& context, ui::FlexGrid& grid, int columns, 
   grid.setColWidth(ColDept, 2 * numberWidth - 300);
   grid.setColWidth(ColCode, 2 * numberWidth - 300);
   int description = 4 * kQuantityWidthTwips;
-  const int amountWidth = context.Hospital.IsShowAmount ? kAmountWidthTwips : 0;
+  const int amountWidth = settings.Hospital.IsShowAmount ? kAmountWidthTwips : 0;
   grid.setColWidth(ColUnitPrice, amountWidth);
   grid.setColWidth(ColAmount, amountWidth);
   for (int col = ColLocation; col <= ColListPrice; ++col) grid.setColWidth(col, kHiddenDataWidthTwips);
   for (int col = ColPSIMark; col < columns; ++col)
     if (col != ColDosage || hideDosage) grid.setColWidth(col, 0);
-  if (context.Parameters.ShowDosagePostMedicines()) {
+  if (settings.Parameters.ShowDosagePostMedicines()) {
     grid.setColWidth(ColDosage, kDosageWidthTwips);
     description -= kDosageWidthTwips;
   }

@@ -7,7 +7,7 @@
 class QLineEdit;
 class QTreeWidget;
 class QWidget;
-struct StationContext;
+struct StationSettings;
 
 namespace ui {
 class FlexGrid;
@@ -18,7 +18,7 @@ namespace charges {
 // Clears the grid to one numbered row of the given number of columns, sizes
 // the columns from the settings and makes the department of row 1 current.
 // Without dosages shown, the dosage column is hidden or keeps its header's width.
-void LayOutChargeGrid(StationContext& context, ui::FlexGrid& grid, int columns, bool hideDosage);
+void LayOutChargeGrid(StationSettings& settings, ui::FlexGrid& grid, int columns, bool hideDosage);
 
 // A new department typed over a row whose item is described asks whether the
 // item goes: Yes empties the row after the department, No puts the old code

@@ -14,10 +14,8 @@
 #include "ValidationLoop.h"
 #include "db/Money.h"
 #include "frmCharge.h"
-#include "frmRequestingDoctor.h"
 #include "ui/EntryGridEditor.h"
 #include "ui/FlexGrid.h"
-#include "ui/ModalRunner.h"
 #include "ui/MsgBox.h"
 
 #include <QGroupBox>
@@ -64,24 +62,21 @@ bool frmCharge::saveChecksPass() {
 
 void frmCharge::saveCharges() {
   if (!saveChecksPass()) return;
-  if (!ValidationLoop(context_, ValidationAction::PostCharges, this)) return;
-  postCharges();
+  const std::optional<Signature> signer = ValidationLoop(context_, ValidationAction::PostCharges, this);
+  if (!signer) return;
+  postCharges(*signer);
 }
 
 // The stay the chart handed over, whatever the header boxes show by now.
-PostingHeader frmCharge::postingHeader() const {
-  return {patient_.HospNum,
-          patient_.IDNum,
-          patient_.Room,
-          lblDeptCode->text(),
-          ChargeLookup::PatientTypeOf(patient_.IDNum),
-          context_.RequestingDoctorCode,
-          context_.RequestingDoctorName};
+PostingHeader frmCharge::postingHeader(const RequestingDoctor& doctor) const {
+  return {
+      patient_.HospNum, patient_.IDNum, patient_.Room, lblDeptCode->text(), ChargeLookup::PatientTypeOf(patient_.IDNum),
+      doctor.code,      doctor.name};
 }
 
 // Nothing is written before every row passed; the posting is one transaction,
 // so a failure leaves the grid as it was for another try.
-void frmCharge::postCharges() {
+void frmCharge::postCharges(const Signature& signer) {
   const std::vector<ChargeRow> rows =
       ReadChargeRows(*mshflexEntry, [this](int row) { return IsChargeRowComplete(row); });
   PostingPolicy policy;
@@ -89,8 +84,10 @@ void frmCharge::postCharges() {
   policy.doctorMealLog = mealDoctors_;
   policy.supervisorAudit = context_.Hospital.isAllowEditAmount;
   Command1[0]->setEnabled(false);
+  RequestingDoctor doctor;
   const std::optional<PostingResult> posted = PostCheckedRows(
-      context_, rows, policy, [this] { return postingHeader(); }, this, [this] { askRequestingDoctor(); });
+      context_, rows, policy, [&] { return postingHeader(doctor); }, signer.userId, this,
+      [&] { doctor = askRequestingDoctor(); });
   if (!posted) {
     Command1[0]->setEnabled(true);
     return;
@@ -101,30 +98,23 @@ void frmCharge::postCharges() {
   });
   txtEntry->setFocus();
   Command1[0]->setEnabled(true);
-  if (context_.Hospital.IsPrintChargeSlip) RunGuarded(this, [&] { printPostedSlip(*posted); });
+  if (context_.Hospital.IsPrintChargeSlip) RunGuarded(this, [&] { printPostedSlip(*posted, signer); });
   RunGuarded(this, [this] { ListPostedCharges(); });
   KeepUnpostedRows(*mshflexEntry, rows, this);
   emit chargesPosted();
 }
 
 // A doctor's line names who asked for it; without one the lines carry no doctor.
-void frmCharge::askRequestingDoctor() {
-  if (GridHasDoctorRevenue(context_, *mshflexEntry)) {
-    frmRequestingDoctor doctor(context_, patient_.AttendingDoctor1Code, this);
-    ui::ModalRunner::exec(doctor);
-  } else {
-    context_.RequestingDoctorCode.clear();
-    context_.RequestingDoctorName.clear();
-  }
+RequestingDoctor frmCharge::askRequestingDoctor() {
+  if (!GridHasDoctorRevenue(context_, *mshflexEntry)) return {};
+  return frmRequestingDoctor::Ask(context_, patient_.AttendingDoctor1Code, this);
 }
 
-void frmCharge::printPostedSlip(const PostingResult& posted) {
-  PrintChargeSlip(context_,
-                  slipValues(posted.slipNumber, context_.ServerDate, context_.ValidatedUserName,
-                             context_.ValidatedUserID, "ORIGINAL COPY"),
-                  posted.printLines,
-                  {"Print Charge Slip! [YES] Preprinted Form [NO] Blank Paper", "Confirmation", "Print ChargeSlip"},
-                  this);
+void frmCharge::printPostedSlip(const PostingResult& posted, const Signature& signer) {
+  PrintChargeSlip(
+      context_, slipValues(posted.slipNumber, context_.ServerDate, signer.userName, signer.userId, "ORIGINAL COPY"),
+      posted.printLines,
+      {"Print Charge Slip! [YES] Preprinted Form [NO] Blank Paper", "Confirmation", "Print ChargeSlip"}, this);
 }
 
 // The slip's header is the window's own stay, as the chart handed it over.

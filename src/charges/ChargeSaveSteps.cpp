@@ -86,7 +86,8 @@ void KeepUnpostedRows(ui::FlexGrid& grid, const std::vector<ChargeRow>& rows, QW
 
 std::optional<PostingResult> PostCheckedRows(StationContext& context, const std::vector<ChargeRow>& rows,
                                              const PostingPolicy& policy, const std::function<PostingHeader()>& header,
-                                             QWidget* window, const std::function<void()>& beforePosting) {
+                                             const QString& signedBy, QWidget* window,
+                                             const std::function<void()>& beforePosting) {
   if (const auto refusal = CheckChargeRows(context, rows)) {
     ui::MsgBox::show(refusal->text, ui::Buttons::Ok, refusal->error ? ui::Icon::Critical : ui::Icon::Warning,
                      "Notification", window);
@@ -96,7 +97,7 @@ std::optional<PostingResult> PostCheckedRows(StationContext& context, const std:
   const bool done = RunGuarded(window, [&] {
     GetServerDate(context);
     if (beforePosting) beforePosting();
-    posted = PostChargeRows(context, header(), policy, rows);
+    posted = PostChargeRows(context, header(), policy, rows, signedBy);
   });
   if (!done) return std::nullopt;
   return posted;

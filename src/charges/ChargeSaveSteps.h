@@ -34,11 +34,12 @@ std::vector<ChargeRow> ReadChargeRows(const ui::FlexGrid& grid, const std::funct
 void KeepUnpostedRows(ui::FlexGrid& grid, const std::vector<ChargeRow>& rows, QWidget* window);
 
 // The dosage rule on every row and the refusal of a save without a complete
-// row, then the posting: beforePosting (what the window asks first) and the
-// header are taken inside the guard. Nothing when refused or failed, the
-// message shown and nothing written.
+// row, then the posting signed by signedBy: beforePosting (what the window
+// asks first) and the header are taken inside the guard. Nothing when refused
+// or failed, the message shown and nothing written.
 std::optional<PostingResult> PostCheckedRows(StationContext& context, const std::vector<ChargeRow>& rows,
                                              const PostingPolicy& policy, const std::function<PostingHeader()>& header,
-                                             QWidget* window, const std::function<void()>& beforePosting = {});
+                                             const QString& signedBy, QWidget* window,
+                                             const std::function<void()>& beforePosting = {});
 
 }  // namespace charges

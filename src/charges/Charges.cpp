@@ -9,7 +9,6 @@
 #include "frmMarkupSettings.h"
 #include "frmRecievable.h"
 #include "frmTransaction_UserValidation.h"
-#include "ui/ModalRunner.h"
 #include "ui/MsgBox.h"
 
 namespace {
@@ -23,9 +22,8 @@ Window* tellingSlipMoves(StationContext& context, Window* window) {
 
 // A second user with the charge-slip right sets the next charge-slip number.
 void setChargeSlipNumber(StationContext& context, const MenuArgs& menu) {
-  frmTransaction_UserValidation validation(context, menu.parent);
-  ui::ModalRunner::exec(validation);
-  if (!HasUserRight(context, UserRight::ChargeSlipSetting, context.ValidatedUserID)) {
+  const std::optional<Signature> signer = frmTransaction_UserValidation::Sign(context, menu.parent);
+  if (!signer || !HasUserRight(context, UserRight::ChargeSlipSetting, signer->userId)) {
     ui::MsgBox::show("Sorry, you don't have access right for Charge Slip Setting.", ui::Buttons::Ok,
                      ui::Icon::Information, "Notification", menu.parent);
     return;

@@ -1,6 +1,6 @@
 #include "PackageModel.h"
 
-#include "StationContext.h"
+#include "UserSession.h"
 #include "components/CurrentUser.h"
 #include "db/Money.h"
 
@@ -50,9 +50,9 @@ std::optional<QString> PackageUnitPrice(const QString& amount, const QString& qu
   return dividend < 0 && text != "0" ? u'-' + text : text;
 }
 
-void SavePackageItems(StationContext& context, const QString& packageID, const QString& packageDescription,
+void SavePackageItems(UserSession& session, const QString& packageID, const QString& packageDescription,
                       const QList<PackageItemRow>& rows) {
-  db::Connection& connection = context.connection();
+  db::Connection& connection = session.connection();
   db::Transaction transaction(connection);
   connection.execute(" Update Build_file..tbCoPackageItems  Set RecordStatus='I'  Where PackageID = ?;",
                      {packageID.trimmed()});
@@ -60,7 +60,7 @@ void SavePackageItems(StationContext& context, const QString& packageID, const Q
     connection.call("Build_File..sp_Save_Package_Items",
                     {row.itemCode.trimmed(), row.description.trimmed(), row.quantity.trimmed(),
                      row.department.trimmed(), QStringLiteral("DR"), packageID.trimmed(), packageDescription.trimmed(),
-                     row.locationID.trimmed(), row.inventoryKind.trimmed(), context.CurrentUser->EmployeeCode()});
+                     row.locationID.trimmed(), row.inventoryKind.trimmed(), session.CurrentUser->EmployeeCode()});
   transaction.commit();
 }
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-struct StationContext;
+struct UserSession;
 
 namespace charges {
 
@@ -32,7 +32,7 @@ struct PackageItemRow {
 // Replaces the package's current items by these rows in one transaction: the
 // stored items are marked 'I', then each row is recorded again. On a failure
 // nothing changes and the failure reaches the caller.
-void SavePackageItems(StationContext& context, const QString& packageID, const QString& packageDescription,
+void SavePackageItems(UserSession& session, const QString& packageID, const QString& packageDescription,
                       const QList<PackageItemRow>& rows);
 
 }  // namespace charges

@@ -1,6 +1,6 @@
 #include "PatientFund.h"
 
-#include "StationContext.h"
+#include "UserSession.h"
 #include "db/Connection.h"
 
 #include <QGridLayout>
@@ -120,8 +120,8 @@ CdfFigures FundFigures(const std::vector<CdfTransaction>& rows, Money totalCDF, 
   return f;
 }
 
-bool ComputeCDF(StationContext& context, const QString& IDNum, const QString& HospNum, CdfFigures& figures) {
-  db::Connection& connection = context.connection();
+bool ComputeCDF(UserSession& session, const QString& IDNum, const QString& HospNum, CdfFigures& figures) {
+  db::Connection& connection = session.connection();
   const bool visit = IDNum.endsWith(u'B');
   db::Recordset bills =
       visit ? connection.call("billing..sp_billing_search_for_patient_transactions_Kidney_Consolidated", {"", IDNum})

@@ -12,7 +12,7 @@
 
 class QLineEdit;
 class QPushButton;
-struct StationContext;
+struct UserSession;
 
 namespace charges {
 
@@ -79,7 +79,7 @@ CdfFigures FundFigures(const std::vector<CdfTransaction>& rows, db::Money totalC
 // Reads the stay's billing lines and the hospital number's fund into figures.
 // True when the patient has a fund and its balance is not 0. Database failures
 // reach the caller, figures untouched.
-bool ComputeCDF(StationContext& context, const QString& IDNum, const QString& HospNum, CdfFigures& figures);
+bool ComputeCDF(UserSession& session, const QString& IDNum, const QString& HospNum, CdfFigures& figures);
 
 // Two decimals, thousands grouped, a negative value in parentheses.
 QString CdfAmountText(db::Money value);

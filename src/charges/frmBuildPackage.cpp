@@ -370,13 +370,14 @@ EnterResult frmBuildPackage::lookUpItem(int row) {
   const QString dept = cell(row, ColDept);
   // Without a valid department nothing is looked up and the code is not kept.
   if (!CheckDepartment(dept)) return EnterResult::Proceed;
-  if (GetRevenueLocation(context_, dept.trimmed())) return stockItem(row);
+  if (const std::optional<QString> location = GetRevenueLocation(context_, dept.trimmed()))
+    return stockItem(row, *location);
   return serviceItem(row, dept);
 }
 
-EnterResult frmBuildPackage::stockItem(int row) {
+EnterResult frmBuildPackage::stockItem(int row, const QString& stockLocation) {
   components::DrugRecord& drug = component(context_.DrugLookup, "drug lookup").Drug;
-  QString location = context_.RevenueLocationID;
+  QString location = stockLocation;
   if (db::Money::leading(editor_->text()) <= db::Money())
     editor_->setText(component(context_.ItemPickList, "item list").ShowList(editor_->box(), false, location));
   if (!drug.SearchDrug(editor_->text(), location)) {
@@ -392,8 +393,8 @@ EnterResult frmBuildPackage::stockItem(int row) {
   setCell(row, ColCode, drug.DrugCode);
   setCell(row, ColDescription, drug.DrugName);
   if (cell(row, ColQuantity).isEmpty()) setCell(row, ColQuantity, "1");
-  setCell(row, ColLocation, context_.RevenueLocationID);
-  setCell(row, ColKind, GetInventoryType(context_, context_.RevenueLocationID) == "C" ? "CS" : "PH");
+  setCell(row, ColLocation, stockLocation);
+  setCell(row, ColKind, GetInventoryType(context_, stockLocation) == "C" ? "CS" : "PH");
   return EnterResult::Proceed;
 }
 

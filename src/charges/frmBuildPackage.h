@@ -71,7 +71,7 @@ class frmBuildPackage : public QDialog {
   void numberRows();
   ui::EnterResult departmentEntered(int row);
   ui::EnterResult lookUpItem(int row);
-  ui::EnterResult stockItem(int row);
+  ui::EnterResult stockItem(int row, const QString& stockLocation);
   ui::EnterResult serviceItem(int row, const QString& dept);
   ui::EnterResult quantityEntered(int row);
   void addItem();

@@ -231,7 +231,6 @@ int frmCharge::entryRows() const { return mshflexEntry->rows() - 1; }
 // ---- loading and layout -------------------------------------------------------------
 
 void frmCharge::Form_Load() {
-  context_.SlipNumberAssigned = false;
   txtEntry->clear();
   LoadHospitalInfo(context_);
   LayoutEntryGrid();

@@ -8,8 +8,10 @@
 #include "ChartPatient.h"
 #include "ChargeQuantityPrice.h"
 #include "PatientFund.h"
+#include "Signatures.h"
 #include "WindowRegistry.h"
 #include "db/Money.h"
+#include "frmRequestingDoctor.h"
 
 #include <QWidget>
 #include <array>
@@ -98,6 +100,7 @@ class frmCharge : public QWidget, public ReopenableWindow {
   QLabel* lblNote;
 
   ui::EntryGridEditor& editor() const { return *editor_; }
+  const ChargeQuantityPrice& quantityPrice() const { return *quantityPrice_; }
 
  signals:
   // Charges were posted: the next charge-slip number moved on.
@@ -109,15 +112,15 @@ class frmCharge : public QWidget, public ReopenableWindow {
  private:
   void saveCharges();
   bool saveChecksPass();
-  void postCharges();
-  void printPostedSlip(const PostingResult& posted);
+  void postCharges(const Signature& signer);
+  void printPostedSlip(const PostingResult& posted, const Signature& signer);
   ChargeSlipValues slipValues(const QString& slip, const QDateTime& date, const QString& userName,
                               const QString& userCode, const QString& copy) const;
   void viewPackages();
   void deleteCurrentRow();
   void reprintSelectedSlip();
-  void askRequestingDoctor();
-  PostingHeader postingHeader() const;
+  RequestingDoctor askRequestingDoctor();
+  PostingHeader postingHeader(const RequestingDoctor& doctor) const;
   void buildWindow();
   void mshflexList_Click();
   ui::EnterResult departmentEntered(int row);

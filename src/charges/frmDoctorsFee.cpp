@@ -1,7 +1,7 @@
 #include "frmDoctorsFee.h"
 
 #include "CommonServices.h"
-#include "StationContext.h"
+#include "UserSession.h"
 #include "db/Connection.h"
 #include "ui/FlexGrid.h"
 #include "ui/GridFill.h"
@@ -20,9 +20,9 @@ enum FeeColumn { ColDescription = 1, ColAmount = 2 };
 
 }  // namespace
 
-frmDoctorsFee::frmDoctorsFee(StationContext& context, QWidget* parent)
+frmDoctorsFee::frmDoctorsFee(UserSession& session, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      context_(context) {
+      session_(session) {
   setObjectName("frmDoctorsFee");
   setWindowTitle("Doctor's Fee");
   auto* layout = new QVBoxLayout(this);
@@ -50,7 +50,7 @@ frmDoctorsFee::frmDoctorsFee(StationContext& context, QWidget* parent)
 }
 
 bool frmDoctorsFee::SearchRecord() {
-  return !context_.connection()
+  return !session_.connection()
               .open("Select 1 from BUILD_FILE..tbCoDoctorBill Where DoctorID = ? and Status = 1 and Amount > 0",
                     {DoctorCode.trimmed()})
               .isEmpty();
@@ -64,7 +64,7 @@ void frmDoctorsFee::LoadDoctorFees() {
   mshFlexDoctorsFee->setColWidth(0, 0);
   mshFlexDoctorsFee->setColWidth(ColDescription, kDescriptionWidthTwips);
   mshFlexDoctorsFee->setColWidth(ColAmount, kAmountWidthTwips);
-  const db::Recordset fees = context_.connection().open(
+  const db::Recordset fees = session_.connection().open(
       "Select Description, Amount from BUILD_FILE..tbCoDoctorBill Where DoctorID = ? and Status = 1 and Amount > 0 "
       "Order By Description",
       {DoctorCode.trimmed()});

@@ -8,7 +8,7 @@
 #include <optional>
 
 class QLabel;
-struct StationContext;
+struct UserSession;
 
 namespace ui {
 class FlexGrid;
@@ -20,7 +20,7 @@ class frmDoctorsFee : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmDoctorsFee(StationContext& context, QWidget* parent = nullptr);
+  explicit frmDoctorsFee(UserSession& session, QWidget* parent = nullptr);
 
   QString DoctorName;
   QString DoctorCode;
@@ -39,7 +39,7 @@ class frmDoctorsFee : public QDialog {
  private:
   void pick();
 
-  StationContext& context_;
+  UserSession& session_;
 };
 
 }  // namespace charges

@@ -222,8 +222,9 @@ void frmListPackage::LoadPackageItems(const QString& packageID) {
 bool frmListPackage::failsStockCheck(int row) {
   if (!context_.Hospital.AllowZeroOnHand) return false;
   ui::FlexGrid& items = *mshflexPackageItems;
-  if (!GetRevenueLocation(context_, trimmedCell(items, row, ItemRevenue))) return false;
-  const qint64 onHand = GetDrugOnHand(context_, context_.RevenueLocationID, items.textMatrix(row, ItemCode));
+  const std::optional<QString> location = GetRevenueLocation(context_, trimmedCell(items, row, ItemRevenue));
+  if (!location) return false;
+  const qint64 onHand = GetDrugOnHand(context_, *location, items.textMatrix(row, ItemCode));
   if (Money::leading(items.textMatrix(row, ItemQuantity)) <= Money::whole(onHand)) return false;
   ui::MsgBox::show("There is no stock left for " + items.textMatrix(row, ItemDescription) +
                        ". The item will not be included in the request.",

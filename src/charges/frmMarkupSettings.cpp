@@ -1,7 +1,7 @@
 #include "frmMarkupSettings.h"
 
 #include "CommonServices.h"
-#include "StationContext.h"
+#include "UserSession.h"
 #include "WindowParts.h"
 #include "db/Connection.h"
 #include "db/LikePattern.h"
@@ -30,9 +30,9 @@ constexpr int kListColumns = 4;
 
 }  // namespace
 
-frmMarkupSettings::frmMarkupSettings(StationContext& context, QWidget* parent)
+frmMarkupSettings::frmMarkupSettings(UserSession& session, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      context_(context) {
+      session_(session) {
   setObjectName("frmMarkupSettings");
   setWindowTitle("Mark Up Settings");
   auto* layout = new QVBoxLayout(this);
@@ -132,18 +132,18 @@ void frmMarkupSettings::showList(const db::Recordset& rows) {
 }
 
 void frmMarkupSettings::load_Normalvalues() {
-  showList(context_.connection().open("Select * from Station..tbDRMarkUp order by MarkupID"));
+  showList(session_.connection().open("Select * from Station..tbDRMarkUp order by MarkupID"));
 }
 
 void frmMarkupSettings::SearchMarkups() {
-  showList(context_.connection().open("select * from Station..tbDRMarkUp where Description like ? ESCAPE '\\'",
+  showList(session_.connection().open("select * from Station..tbDRMarkUp where Description like ? ESCAPE '\\'",
                                       {db::likeStartsWith(txtSearch->text())}));
 }
 
 void frmMarkupSettings::ShowCurrentMarkup() {
   const int row = grdListing->row();
   const QString code = row >= 1 && row < grdListing->rows() ? grdListing->textMatrix(row, 1) : QString();
-  const db::Recordset r = context_.connection().call("Station..SearchDRMarkup", {code});
+  const db::Recordset r = session_.connection().call("Station..SearchDRMarkup", {code});
   if (r.eof()) {
     ui::MsgBox::show("No data found.", ui::Buttons::Ok, ui::Icon::None, "Message", this);
     return;
@@ -184,7 +184,7 @@ void frmMarkupSettings::cmdSave_Click() {
     ui::MsgBox::show("Can't save blank description.", ui::Buttons::Ok, ui::Icon::Warning, "Notification", this);
     return;
   }
-  context_.connection().call("Station..SaveDRMarkupValues",
+  session_.connection().call("Station..SaveDRMarkupValues",
                              {txtCode->text(), txtMarkup->text(), txtDesc->text(), chkActive->isChecked() ? "A" : "I",
                               operation_->selected() == 0 ? "*" : "+"});
   ui::MsgBox::show("Mark up successfully saved.", ui::Buttons::Ok, ui::Icon::Information, "Notification", this);

@@ -9,7 +9,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
-struct StationContext;
+struct UserSession;
 
 namespace db {
 class Recordset;
@@ -25,7 +25,7 @@ class frmMarkupSettings : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmMarkupSettings(StationContext& context, QWidget* parent = nullptr);
+  explicit frmMarkupSettings(UserSession& session, QWidget* parent = nullptr);
   ~frmMarkupSettings() override;
 
   // (Re)fills the list with every mark-up; an empty table leaves it as it was.
@@ -56,7 +56,7 @@ class frmMarkupSettings : public QDialog {
   void showList(const db::Recordset& rows);
   void setEditing(bool editing);
 
-  StationContext& context_;
+  UserSession& session_;
   ui::OptionGroup* operation_;
 };
 

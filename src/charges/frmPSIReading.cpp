@@ -104,6 +104,7 @@ frmPSIReading::frmPSIReading(StationContext& context, QWidget* parent)
 }
 
 void frmPSIReading::showEvent(QShowEvent* event) {
+  consumption_ = 0;
   lblCode->setText(" " + Code);
   lblDescription->setText(" " + Description);
   txtTank->clear();
@@ -291,13 +292,13 @@ void frmPSIReading::Save() {
     return;
   }
   writeRow(txtInitialReading->text(), txtLastReading->text(), txtTank->text());
-  context_.PSIConsumption = static_cast<qint16>(consumption);
+  consumption_ = static_cast<qint16>(consumption);
   accept();
 }
 
 void frmPSIReading::CloseWithoutReadings() {
   if (Grid) MarkOxygenRow(*Grid, SelectedRow, "0");
-  context_.PSIConsumption = 0;
+  consumption_ = 0;
   reject();
 }
 
@@ -308,11 +309,10 @@ void frmPSIReading::writeRow(const QString& initial, const QString& last, const 
   Grid->setTextMatrix(SelectedRow, ColTank, tank);
 }
 
-bool TakeOxygenReadings(StationContext& context, ui::FlexGrid& grid, int row, QWidget* parent) {
+std::optional<qint16> TakeOxygenReadings(StationContext& context, ui::FlexGrid& grid, int row, QWidget* parent) {
   if (ui::MsgBox::show("Is this a PSI Oxygen?", ui::Buttons::YesNo, ui::Icon::Question, "Confirmation", parent,
                        ui::Answer::No) == ui::Answer::No)
-    return false;
-  context.PSIConsumption = 0;
+    return std::nullopt;
   MarkOxygenRow(grid, row, "1");
   frmPSIReading dialog(context, parent);
   dialog.Code = grid.textMatrix(row, ColCode);
@@ -320,7 +320,7 @@ bool TakeOxygenReadings(StationContext& context, ui::FlexGrid& grid, int row, QW
   dialog.Grid = &grid;
   dialog.SelectedRow = row;
   ui::ModalRunner::exec(dialog);
-  return true;
+  return dialog.consumption();
 }
 
 void MarkOxygenRow(ui::FlexGrid& grid, int row, const QString& mark) {

@@ -2,11 +2,12 @@
 // "OXYGEN PSI READING": how much oxygen one tank gave, as its pressure drop.
 // The caller names the oxygen item and hands over its own entry grid and row;
 // Save writes the initial and last readings and the tank into columns 12 to 14
-// of that row and leaves the consumption in PSIConsumption. Every charge grid
+// of that row and hands back the consumption. Every charge grid
 // (post charges, receivables, assessments) opens it the same way, through
 // TakeOxygenReadings.
 #include <QDialog>
 #include <array>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -36,10 +37,13 @@ class frmPSIReading : public QDialog {
   bool LastReadingEntered();
   bool IsInitialReadingValid();
   bool IsLastReadingValid();
-  // lblExit(1): the readings into the caller's row, the consumption into PSIConsumption.
+  // lblExit(1): the readings into the caller's row and the consumption kept.
   void Save();
   // lblExit(0): the row is not measured; no consumption.
   void CloseWithoutReadings();
+
+  // The oxygen the saved readings show; 0 until Save, and after Close.
+  qint16 consumption() const { return consumption_; }
 
   QLabel* lblCode;
   QLabel* lblDescription;
@@ -60,12 +64,14 @@ class frmPSIReading : public QDialog {
   void writeRow(const QString& initial, const QString& last, const QString& tank);
 
   StationContext& context_;
+  qint16 consumption_ = 0;
 };
 
 // The calling protocol of a charge grid's oxygen row: asks "Is this a PSI
-// Oxygen?"; on Yes marks the row ("1" in column 11, readings emptied), sets
-// PSIConsumption to 0 and shows the dialog over the row. True when answered Yes.
-bool TakeOxygenReadings(StationContext& context, ui::FlexGrid& grid, int row, QWidget* parent);
+// Oxygen?"; on Yes marks the row ("1" in column 11, readings emptied) and shows
+// the dialog over the row. The consumption when answered Yes (0 when the
+// dialog was closed without saving); nothing when answered No.
+std::optional<qint16> TakeOxygenReadings(StationContext& context, ui::FlexGrid& grid, int row, QWidget* parent);
 
 // A row's PSI mark set to mark ("1" measured, "0" not) and its readings and tank emptied.
 void MarkOxygenRow(ui::FlexGrid& grid, int row, const QString& mark);

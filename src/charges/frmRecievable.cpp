@@ -182,7 +182,6 @@ void frmRecievable::buildWindow() {
 // The loaded patient's pick and values stay until the next pick, so a slip
 // printed after a save still names the membership and account.
 void frmRecievable::Form_Load() {
-  context_.SlipNumberAssigned = false;
   txtEntry->clear();
   LoadHospitalInfo(context_);
   layoutEntryGrid();
@@ -257,8 +256,9 @@ void frmRecievable::saveLateCharges() {
   if (!ChargeSaveChecksPass(context_, *mshflexEntry, *txtEntry, "Can't Save a Blank Charge! Enter a Charge first.",
                             this))
     return;
-  if (!ValidationLoop(context_, ValidationAction::PostLateCharges, this)) return;
-  postLateCharges();
+  const std::optional<Signature> signer = ValidationLoop(context_, ValidationAction::PostLateCharges, this);
+  if (!signer) return;
+  postLateCharges(*signer);
 }
 
 // The stay is the window's own loaded one, whatever its header boxes show: its
@@ -270,7 +270,7 @@ PostingHeader frmRecievable::postingHeader() const {
 
 // Every check before the first write and one transaction for the posting and
 // the late-charge marks, so a failure leaves the grid for another try.
-void frmRecievable::postLateCharges() {
+void frmRecievable::postLateCharges(const Signature& signer) {
   PostingPolicy policy;
   policy.formats = SlipFormats::ChargeSlipOnly;
   policy.serverDatePerRow = true;
@@ -278,7 +278,7 @@ void frmRecievable::postLateCharges() {
   const std::vector<ChargeRow> rows =
       ReadChargeRows(*mshflexEntry, [this](int row) { return rows_->IsReceivableRowComplete(row); });
   const std::optional<PostingResult> posted = PostCheckedRows(
-      context_, rows, policy, [this] { return postingHeader(); }, this);
+      context_, rows, policy, [this] { return postingHeader(); }, signer.userId, this);
   if (!posted) return;
   RunGuarded(this, [this] {
     mshflexEntry->clear();
@@ -289,10 +289,10 @@ void frmRecievable::postLateCharges() {
     RunGuarded(this, [&] {
       ChargeSlipPrint print{QString(), QString(), "Print ChargeSlip"};
       print.form = SlipForm::Preprinted;
-      PrintChargeSlip(context_,
-                      slipValues(posted->slipNumber, context_.ServerDate, context_.ValidatedUserName,
-                                 context_.ValidatedUserID, "ORIGINAL COPY"),
-                      posted->printLines, print, this);
+      PrintChargeSlip(
+          context_,
+          slipValues(posted->slipNumber, context_.ServerDate, signer.userName, signer.userId, "ORIGINAL COPY"),
+          posted->printLines, print, this);
     });
   RunGuarded(this, [this] { ListPostedCharges(); });
   KeepUnpostedRows(*mshflexEntry, rows, this);

@@ -6,6 +6,7 @@
 #include "ChargeSlipReport.h"
 #include "ReceivablePatient.h"
 #include "ReceivableRows.h"
+#include "Signatures.h"
 #include "ui/EntryGridEditor.h"
 
 #include <QWidget>
@@ -83,7 +84,7 @@ class frmRecievable : public QWidget {
 
  private:
   void saveLateCharges();
-  void postLateCharges();
+  void postLateCharges(const Signature& signer);
   PostingHeader postingHeader() const;
   ChargeSlipValues slipValues(const QString& slip, const QDateTime& date, const QString& userName,
                               const QString& userCode, const QString& copy) const;

@@ -1,7 +1,7 @@
 #include "frmSpecimenEntry.h"
 
 #include "CommonServices.h"
-#include "StationContext.h"
+#include "UserSession.h"
 #include "db/Connection.h"
 #include "ui/FlexGrid.h"
 #include "ui/GridFill.h"
@@ -18,9 +18,9 @@ namespace {
 constexpr int kNameWidthTwips = 3975;
 }
 
-frmSpecimenEntry::frmSpecimenEntry(StationContext& context, QWidget* parent)
+frmSpecimenEntry::frmSpecimenEntry(UserSession& session, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      context_(context) {
+      session_(session) {
   setObjectName("frmSpecimenEntry");
   setWindowTitle("Specimen Entry");
   auto* layout = new QVBoxLayout(this);
@@ -58,7 +58,7 @@ void frmSpecimenEntry::setItemID(const QVariant& value) { itemID_ = value.toStri
 void frmSpecimenEntry::LoadData() {
   morethan1_ = false;
   SelectedSpecimenID.clear();
-  const db::Recordset specimens = context_.connection().open(
+  const db::Recordset specimens = session_.connection().open(
       "Select isnull(A.SpecimenID,'47')SpecimenID, isnull(B.Specimen,'NONE')Specimen "
       "from Build_File..tbcoLabSpecimenExam A "
       "Left Outer Join Build_File..tbcoLabSpecimen B on A.SpecimenID = B.SpecimenID "

@@ -7,7 +7,7 @@
 
 class QLineEdit;
 class QPushButton;
-struct StationContext;
+struct UserSession;
 
 namespace ui {
 class FlexGrid;
@@ -19,7 +19,7 @@ class frmSpecimenEntry : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmSpecimenEntry(StationContext& context, QWidget* parent = nullptr);
+  explicit frmSpecimenEntry(UserSession& session, QWidget* parent = nullptr);
 
   QString ItemID() const { return itemID_; }
   void setItemID(const QVariant& value);
@@ -40,7 +40,7 @@ class frmSpecimenEntry : public QDialog {
   void grdSpecimen_DblClick();
   void showListWhenEmpty();
 
-  StationContext& context_;
+  UserSession& session_;
   QString itemID_;
   bool morethan1_ = false;
 };

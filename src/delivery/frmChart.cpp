@@ -21,7 +21,6 @@
 #include "db/DateText.h"
 #include "ui/DateTimePicker.h"
 #include "ui/KeyFilter.h"
-#include "ui/ModalRunner.h"
 #include "ui/MsgBox.h"
 #include "ui/OptionGroup.h"
 
@@ -787,7 +786,7 @@ bool frmChart::passesChecks() {
 
 // ---- save ---------------------------------------------------------------------------
 
-chart::SaveValues frmChart::ChartValues() const {
+chart::SaveValues frmChart::ChartValues(const QString& signedBy) const {
   const SystemParameters& switches = context_.Parameters;
   const auto time = [](const ui::DateTimePicker* picker) { return chart::StoredTime(picker->time()); };
   chart::SaveValues values;
@@ -795,7 +794,7 @@ chart::SaveValues frmChart::ChartValues() const {
       {chart::HospNum, keys_.HospNum},
       {chart::IDNum, keys_.IDNum},
       {chart::SavedAt, context_.ServerDate},
-      {chart::UserID, context_.ValidatedUserID},
+      {chart::UserID, signedBy},
       {chart::Surgeon, txtSurgeon[0]->text()},
       {chart::FirstAssistant, txtSurgeon[1]->text()},
       {chart::SecondAssistant, txtSurgeon[2]->text()},
@@ -861,32 +860,34 @@ QList<QPair<chart::Column, QVariant>> frmChart::chartColumns() const {
 }
 
 bool frmChart::SaveOperationChart() {
-  bool ready = false;
-  if (!RunGuarded(this, [&] { ready = readyToSave(); }) || !ready) return false;
+  std::optional<Signature> signer;
+  if (!RunGuarded(this, [&] { signer = readyToSave(); }) || !signer) return false;
   QString number;
-  if (!RunSave(context_.connection(), this, [&] { number = writeChart(); })) return false;
+  if (!RunSave(context_.connection(), this, [&] { number = writeChart(signer->userId); })) return false;
   keys_.CurrentRecordNum = number;
   ui::MsgBox::show("Details of operation saved.", ui::Buttons::Ok, ui::Icon::Information, "Notification", this);
   return true;
 }
 
-// The checks, the signature and its right, and the server time the save carries.
-bool frmChart::readyToSave() {
-  if (!passesChecks()) return false;
-  if (!ValidationLoop(context_, ValidationAction::SaveOperationChart, this)) return false;
-  if (!HasUserRight(context_, UserRight::SaveClinicalOperation, context_.ValidatedUserID)) {
+// The checks, the signature and its right, and the server time the save carries;
+// who signed, nothing when the save stops here.
+std::optional<Signature> frmChart::readyToSave() {
+  if (!passesChecks()) return std::nullopt;
+  const std::optional<Signature> signer = ValidationLoop(context_, ValidationAction::SaveOperationChart, this);
+  if (!signer) return std::nullopt;
+  if (!HasUserRight(context_, UserRight::SaveClinicalOperation, signer->userId)) {
     refuse("Sorry, you don't have access to save clinical operation.", false, SSTab2->currentIndex());
-    return false;
+    return std::nullopt;
   }
   GetServerDate(context_);
-  return true;
+  return signer;
 }
 
 // The call, a new chart's number read back and the single columns, inside the save's
 // transaction; the chart's number.
-QString frmChart::writeChart() {
+QString frmChart::writeChart(const QString& signedBy) {
   db::Connection& connection = context_.connection();
-  chart::SaveDRChart(connection, ChartValues());
+  chart::SaveDRChart(connection, ChartValues(signedBy));
   QString number = keys_.CurrentRecordNum;
   if (number == "0") number = chart::PostedLineChart(connection, keys_.IDNum, keys_.RefNum, keys_.ProcedureID);
   // The columns of a chart that cannot be found again would be lost.
@@ -926,20 +927,15 @@ void frmChart::cmdReset_Click() {
   if (ui::MsgBox::show("Are you sure want to reset saved information for this operation?", ui::Buttons::YesNo,
                        ui::Icon::Warning, "Confirmation", this) != ui::Answer::Yes)
     return;
-  {
-    frmTransaction_UserValidation validation(context_, this);
-    validation.setPostOrCancel(1);
-    ui::ModalRunner::exec(validation);
-  }
-  if (context_.ValidatedUserID.isEmpty()) return;
-  if (!HasUserRight(context_, UserRight::ResetClinicalOperation, context_.ValidatedUserID)) {
+  const std::optional<Signature> signer = frmTransaction_UserValidation::Sign(context_, this, 1);
+  if (!signer) return;
+  if (!HasUserRight(context_, UserRight::ResetClinicalOperation, signer->userId)) {
     ui::MsgBox::show("Sorry, you don't have access to reset clinical operations.", ui::Buttons::Ok,
                      ui::Icon::Information, "Notification", this);
     return;
   }
   chart::DeleteDRChart(context_.connection(), keys_.CurrentRecordNum);
-  WriteStationLog(context_, keys_.IDNum, "RESET OR CHART: " + context_.ValidationRemarks, context_.ValidatedUserID,
-                  "OR");
+  WriteStationLog(context_, keys_.IDNum, "RESET OR CHART: " + signer->reason, signer->userId, "OR");
   ui::MsgBox::show("Information successfully reset.", ui::Buttons::Ok, ui::Icon::Information, "Notification", this);
   accept();
 }

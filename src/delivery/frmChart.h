@@ -5,6 +5,7 @@
 // out by the client site and the operating-room switches, sets its defaults from the
 // server clock and shows the stored chart.
 #include "ChartRecord.h"
+#include "Signatures.h"
 
 #include <QDialog>
 #include <QMap>
@@ -75,9 +76,9 @@ class frmChart : public QDialog {
   bool HasValidAnesthesiologist();
   bool HasAnesthesiaType() const;
 
-  // The 47 values of the save as the window holds them, signed by ValidatedUserID
-  // at the server time read last.
-  chart::SaveValues ChartValues() const;
+  // The 47 values of the save as the window holds them, signed by signedBy at
+  // the server time read last.
+  chart::SaveValues ChartValues(const QString& signedBy) const;
 
   // Patient header.
   QLineEdit *txtId, *txtPno, *txtPatient, *txtSex, *txtDob, *txtAge, *txtRoom, *txtDiagnosis, *txtDateAdmitted,
@@ -148,8 +149,8 @@ class frmChart : public QDialog {
   void applySwitches();
   void refuse(const QString& text, bool critical, int tab, QWidget* focus = nullptr);
   bool passesChecks();
-  bool readyToSave();
-  QString writeChart();
+  std::optional<Signature> readyToSave();
+  QString writeChart(const QString& signedBy);
   QList<QPair<chart::Column, QVariant>> chartColumns() const;
   void lookUp(QLineEdit* box);
   void lookUpRVSCode();

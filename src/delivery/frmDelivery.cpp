@@ -15,7 +15,6 @@
 #include "ui/DateTimePicker.h"
 #include "ui/FlexGrid.h"
 #include "ui/KeyFilter.h"
-#include "ui/ModalRunner.h"
 #include "ui/MsgBox.h"
 #include "ui/OptionGroup.h"
 
@@ -448,7 +447,7 @@ void frmDelivery::cmdOption_Click(int index) {
   }
 }
 
-db::Params frmDelivery::SaveValues() const {
+db::Params frmDelivery::SaveValues(const QString& signedBy) const {
   const bool cesarean = modeGroup->selected() == 0;
   const QString marker = cesarean ? QStringLiteral("0") : QString();
   const int fetus = fetusGroup->selected();
@@ -472,7 +471,7 @@ db::Params frmDelivery::SaveValues() const {
           marker,
           marker,
           txtRemarks->toPlainText(),
-          context_.ValidatedUserID,
+          signedBy,
           txtSurgeon[0]->text(),
           txtSurgeon[1]->text(),
           txtSurgeon[2]->text(),
@@ -495,31 +494,27 @@ void frmDelivery::Save() {
     info("Please tag if Cesarian Section or Normal Delivery.", this);
     return;
   }
-  {
-    frmTransaction_UserValidation validation(context_, this);
-    ui::ModalRunner::exec(validation);
-  }
-  if (context_.ValidatedUserID.isEmpty()) return;
+  const std::optional<Signature> signer = frmTransaction_UserValidation::Sign(context_, this);
+  if (!signer) return;
   if (const std::optional<QString> refusal = babies->RowRefusal()) {
     info(*refusal, this);
     return;
   }
-  if (!RunSave(context_.connection(), this, [this] { writeDelivery(); })) return;
+  if (!RunSave(context_.connection(), this, [&] { writeDelivery(signer->userId); })) return;
   info("Data Successfully Saved!", this);
   accept();
 }
 
 // The record, its number read back, that number's babies and the log line: all of
 // them or none.
-void frmDelivery::writeDelivery() {
+void frmDelivery::writeDelivery(const QString& user) {
   db::Connection& connection = context_.connection();
-  connection.call("STATION..sp_Save_Delivery_List_new", SaveValues());
+  connection.call("STATION..sp_Save_Delivery_List_new", SaveValues(user));
   const db::Recordset saved = connection.open(
       "SELECT MAX(DeliveryNum) AS DeliveryNum FROM STATION..tbDRMasterFile "
       "WHERE IDNum = ? AND RefNum = ? AND ProcedureID = ?",
       {keys_.PatientIDNum, keys_.RefNum, keys_.ProcedureID});
   const qint32 number = saved.eof() ? 0 : qint32(saved.field("DeliveryNum").value().toLongLong());
-  const QString user = context_.ValidatedUserID;
   babies->SaveBabies(connection, keys_.PatientIDNum, keys_.RefNum, number, user);
   AppendStationLog(context_, keys_.PatientIDNum, "UPDATE BABY INFO:" + keys_.RefNum + ":" + QString::number(number),
                    user, "DR");

@@ -46,8 +46,8 @@ class frmDelivery : public QDialog {
   // The window's load; run by the opener before the age is written.
   void Form_Load();
 
-  // The 36 values of the save call, from the controls and ValidatedUserID.
-  db::Params SaveValues() const;
+  // The 36 values of the save call, from the controls and the user who signed.
+  db::Params SaveValues(const QString& signedBy) const;
   // Save, Exit and Delete Row.
   void cmdOption_Click(int index);
   // The delivery number of the loaded record; 0 when none was found.
@@ -97,7 +97,7 @@ class frmDelivery : public QDialog {
   void lookUpDoctor(QLineEdit* box, QLabel* name);
   void lookUpNurse(QLineEdit* box, QLabel* name);
   void Save();
-  void writeDelivery();
+  void writeDelivery(const QString& user);
   void moveFocusOn();
 
   StationContext& context_;

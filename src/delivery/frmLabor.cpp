@@ -151,6 +151,7 @@ void frmLabor::Save() {
     ui::MsgBox::show(ErrorDescription(e), ui::Buttons::Ok, ui::Icon::Critical, "lblheading_click", this);
   };
   std::optional<bool> previous;
+  std::optional<Signature> signer;
   try {
     if (!endsAfterStart()) {
       info("Date/time labor ended must not be equal or earlier than date/time started labor.", "Notification", this);
@@ -163,19 +164,20 @@ void frmLabor::Save() {
         ui::MsgBox::show("Previous labor record will be overwritten. Are you sure to perform this transaction?",
                          ui::Buttons::YesNo, ui::Icon::Information, "Confirmation", this) != ui::Answer::Yes)
       return;
-    if (!ValidationLoop(context_, ValidationAction::SaveLaborData, this)) return;
+    signer = ValidationLoop(context_, ValidationAction::SaveLaborData, this);
+    if (!signer) return;
   } catch (const std::exception& e) {
     showFailure(e);
     return;
   }
-  const auto write = [&] { writeLabor(*previous); };
+  const auto write = [&] { writeLabor(*previous, signer->userId); };
   if (!RunSave(context_.connection(), this, write, showFailure)) return;
   info("Mother successfully tagged as in labor.", "Notification", this);
   accept();
 }
 
 // The older rows marked previous and the new current row: both or neither.
-void frmLabor::writeLabor(bool previous) {
+void frmLabor::writeLabor(bool previous, const QString& signedBy) {
   db::Connection& connection = context_.connection();
   if (previous) connection.execute("UPDATE STATION..TBMOTHERLABOR SET PREVIOUS = 1 WHERE IDNUM = ?", {idNum_});
   const QDateTime started(DTPicker1[0]->date(), DTPicker1[1]->time());
@@ -184,7 +186,7 @@ void frmLabor::writeLabor(bool previous) {
   connection.execute(
       "INSERT INTO STATION..TBMOTHERLABOR (IDNUM,STARTEDLABOR,ENDLABOR,TRANSDATE,USERID,HOSTNAME,PREVIOUS) "
       "VALUES (?,?,?,getdate(),?,HOST_NAME(),0)",
-      {idNum_, started, ended, context_.ValidatedUserID});
+      {idNum_, started, ended, signedBy});
 }
 
 // Escape would close the window and drop what was keyed.

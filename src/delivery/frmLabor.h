@@ -45,7 +45,7 @@ class frmLabor : public QDialog {
   void setEarliestEnd();
   std::optional<bool> hasLaborRow(const QString& IDNum);
   bool endsAfterStart() const;
-  void writeLabor(bool previous);
+  void writeLabor(bool previous, const QString& signedBy);
 
   StationContext& context_;
   QString idNum_;

@@ -1,7 +1,7 @@
 #include "frmPHICRVS.h"
 
 #include "CommonServices.h"
-#include "StationContext.h"
+#include "UserSession.h"
 #include "WindowParts.h"
 #include "db/Connection.h"
 #include "db/LikePattern.h"
@@ -45,7 +45,7 @@ QString upperCased(QString text) {
 
 }  // namespace
 
-frmPHICRVS::frmPHICRVS(StationContext& context, const QString& key, QWidget* parent)
+frmPHICRVS::frmPHICRVS(UserSession& session, const QString& key, QWidget* parent)
     : PickListDialog({.objectName = "frmPHICRVS",
                       .title = "PHIC (RVS Code)",
                       .prompt = "RVS Code/Description:",
@@ -59,7 +59,7 @@ frmPHICRVS::frmPHICRVS(StationContext& context, const QString& key, QWidget* par
                       .size = QSize(900, 480),
                       .narrowAsTyped = false},
                      parent),
-      context_(context) {
+      session_(session) {
   cmdClose->setText("&Close");
   cmdClose->setObjectName("cmdClose");
   txtKey->setObjectName("txtKey");
@@ -76,8 +76,8 @@ frmPHICRVS::frmPHICRVS(StationContext& context, const QString& key, QWidget* par
   RunGuarded(this, [this] { SearchRVSCodes(); });
 }
 
-RVSPick frmPHICRVS::Pick(StationContext& context, const QString& key, QWidget* parent) {
-  frmPHICRVS picker(context, key, parent);
+RVSPick frmPHICRVS::Pick(UserSession& session, const QString& key, QWidget* parent) {
+  frmPHICRVS picker(session, key, parent);
   ui::ModalRunner::exec(picker);
   return picker.picked();
 }
@@ -102,7 +102,7 @@ RVSPick frmPHICRVS::picked() const {
 // The key is a bound value: an apostrophe, a percent sign or an underscore is
 // searched as itself.
 ui::PickListDialog::Rows frmPHICRVS::findMatches(const QString& typed) {
-  db::Connection& connection = context_.connection();
+  db::Connection& connection = session_.connection();
   Rows rows = typed.isEmpty()
                   ? connection.open(kProcedures).rows()
                   : connection

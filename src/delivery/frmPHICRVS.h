@@ -8,7 +8,7 @@
 #include <QString>
 
 class QToolButton;
-struct StationContext;
+struct UserSession;
 
 // What the picker hands back: all three empty when it was closed.
 struct RVSPick {
@@ -22,10 +22,10 @@ class frmPHICRVS : public ui::PickListDialog {
 
  public:
   // The key goes into the search box and the first search runs with it.
-  frmPHICRVS(StationContext& context, const QString& key, QWidget* parent = nullptr);
+  frmPHICRVS(UserSession& session, const QString& key, QWidget* parent = nullptr);
 
   // Shows the picker modally and returns the pick.
-  static RVSPick Pick(StationContext& context, const QString& key, QWidget* parent);
+  static RVSPick Pick(UserSession& session, const QString& key, QWidget* parent);
 
   QLineEdit* const txtKey = txtSearch;
   ui::FlexGrid* const mshflexEntry = grdList;
@@ -42,5 +42,5 @@ class frmPHICRVS : public ui::PickListDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  StationContext& context_;
+  UserSession& session_;
 };

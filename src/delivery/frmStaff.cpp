@@ -1,7 +1,7 @@
 #include "frmStaff.h"
 
 #include "CommonServices.h"
-#include "StationContext.h"
+#include "UserSession.h"
 #include "WindowParts.h"
 #include "db/Connection.h"
 #include "db/LikePattern.h"
@@ -49,8 +49,8 @@ ui::PickListDialog::Setup staffSetup(const QString& searchKey) {
 
 }  // namespace
 
-frmStaff::frmStaff(StationContext& context, const QString& searchKey, const QString& heading, QWidget* parent)
-    : PickListDialog(staffSetup(searchKey), parent), context_(context) {
+frmStaff::frmStaff(UserSession& session, const QString& searchKey, const QString& heading, QWidget* parent)
+    : PickListDialog(staffSetup(searchKey), parent), session_(session) {
   // Nothing is picked by a button here: Enter or a double-click on a name picks.
   cmdPick->hide();
   lblCount->hide();
@@ -89,8 +89,8 @@ frmStaff::frmStaff(StationContext& context, const QString& searchKey, const QStr
   RunGuarded(this, [this] { refill(); });
 }
 
-StaffPick frmStaff::Pick(StationContext& context, const QString& searchKey, const QString& heading, QWidget* parent) {
-  frmStaff picker(context, searchKey, heading, parent);
+StaffPick frmStaff::Pick(UserSession& session, const QString& searchKey, const QString& heading, QWidget* parent) {
+  frmStaff picker(session, searchKey, heading, parent);
   ui::ModalRunner::exec(picker);
   return picker.picked();
 }
@@ -110,8 +110,8 @@ void frmStaff::LayoutGrid() {
 }
 
 ui::PickListDialog::Rows frmStaff::findMatches(const QString& typed) {
-  db::Connection& connection = context_.connection();
-  const QString department = context_.DepartmentCode;
+  db::Connection& connection = session_.connection();
+  const QString department = session_.DepartmentCode;
   if (typed.isEmpty()) return connection.open(kStaffColumns + " order by [OR STAFF]", {department}).rows();
   return connection
       .open(kStaffColumns + "  and lastname like ? ESCAPE '\\' order by [OR STAFF]",

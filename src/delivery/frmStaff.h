@@ -9,7 +9,7 @@
 
 class QLabel;
 class QToolButton;
-struct StationContext;
+struct UserSession;
 
 // What the staff picker hands back: both empty when nobody was picked.
 struct StaffPick {
@@ -23,10 +23,10 @@ class frmStaff : public ui::PickListDialog {
  public:
   // The search key goes into the search box and the list starts with its matches;
   // the heading is the caller's (the hospital name).
-  frmStaff(StationContext& context, const QString& searchKey, const QString& heading, QWidget* parent = nullptr);
+  frmStaff(UserSession& session, const QString& searchKey, const QString& heading, QWidget* parent = nullptr);
 
   // Shows the picker modally and returns the pick.
-  static StaffPick Pick(StationContext& context, const QString& searchKey, const QString& heading, QWidget* parent);
+  static StaffPick Pick(UserSession& session, const QString& searchKey, const QString& heading, QWidget* parent);
 
   QLineEdit* const Text1 = txtSearch;
   ui::FlexGrid* const MSHFlexGrid1 = grdList;
@@ -49,5 +49,5 @@ class frmStaff : public ui::PickListDialog {
  private:
   void closeWhenEmpty();
 
-  StationContext& context_;
+  UserSession& session_;
 };

@@ -1,5 +1,6 @@
 #include "ProfilePage.h"
 
+#include "StationContext.h"
 #include "UserRights.h"
 #include "ui/TextFit.h"
 

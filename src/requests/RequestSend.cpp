@@ -15,7 +15,6 @@
 #include "frmExamPicker.h"
 #include "frmRequestingDoctor.h"
 #include "ui/FlexGrid.h"
-#include "ui/ModalRunner.h"
 #include "ui/MsgBox.h"
 
 #include <QPushButton>
@@ -104,13 +103,12 @@ void RequestTab::sendOrders() {
     Form_Initialize();
     return;
   }
-  if (!ValidationLoop(context_, ValidationAction::SendExamRequests, page_)) return;
+  const std::optional<Signature> signer = ValidationLoop(context_, ValidationAction::SendExamRequests, page_);
+  if (!signer) return;
   cmdSave->setEnabled(false);
-  {
-    frmRequestingDoctor doctor(context_, chart_.patient().AttendingDoctor1Code, page_);
-    ui::ModalRunner::exec(doctor);
-  }
-  if (!SaveAndSendOrders()) return;
+  // Closed without a doctor, the send goes on with none.
+  const RequestingDoctor doctor = frmRequestingDoctor::Ask(context_, chart_.patient().AttendingDoctor1Code, page_);
+  if (!SaveAndSendOrders({*signer, doctor, std::nullopt})) return;
   // Sent: whatever the reload meets, the list is set up afresh so nothing goes twice.
   RunGuarded(page_, [this] { chart_.reloadStatusLists(); });
   unloadPickers();
@@ -134,10 +132,10 @@ void RequestTab::unloadPickers() {
     if (picker && unloaded.contains(picker->objectName())) delete picker.data();
 }
 
-bool RequestTab::SaveAndSendOrders() {
+bool RequestTab::SaveAndSendOrders(const OrderSender& sender) {
   db::Connection& connection = context_.connection();
   const QString IDNum = chart_.patient().IDNum.trimmed();
-  const QString& user = context_.ValidatedUserID;
+  const QString& user = sender.signer.userId;
   LastRequestNum.clear();
   LastReferenceNum.clear();
   std::optional<LabFormLines> form;
@@ -148,21 +146,21 @@ bool RequestTab::SaveAndSendOrders() {
     connection.execute("DELETE STATION..tbNurse_DepartmentCharging Where UserID = ?", {user});
     QSet<QString> departments;
     for (int row = 1; row < mshflexOrders->rows(); ++row) {
-      sendOrderRow(row, laboratory);
+      sendOrderRow(row, laboratory, sender);
       departments << cell(*mshflexOrders, row, kDept);
     }
-    if (context_.Hospital.IsLBDirectCharging && laboratory) chargeLaboratory();
+    if (context_.Hospital.IsLBDirectCharging && laboratory) chargeLaboratory(user);
     for (const DirectCharging& charging : kDirectCharging)
       if (context_.Hospital.*charging.setting && departments.contains(charging.dept))
         connection.call(charging.procedure, {IDNum, user.trimmed()});
-    if (laboratory) form = FillStatLabRequestForm();
+    if (laboratory) form = FillStatLabRequestForm(sender);
   });
   if (!sent) return false;
-  if (form) PrintStatLabRequestForm(form->Stat, form->SectionID);
+  if (form) PrintStatLabRequestForm(form->Stat, form->SectionID, sender);
   return true;
 }
 
-void RequestTab::sendOrderRow(int row, bool& laboratory) {
+void RequestTab::sendOrderRow(int row, bool& laboratory, const OrderSender& sender) {
   db::Connection& connection = context_.connection();
   const ChartPatient& patient = chart_.patient();
   const ui::FlexGrid& orders = *mshflexOrders;
@@ -181,9 +179,9 @@ void RequestTab::sendOrderRow(int row, bool& laboratory) {
                                                         cell(orders, row, kSection),
                                                         when,
                                                         dept,
-                                                        context_.RequestingDoctorCode,
+                                                        sender.doctor.code,
                                                         " ",
-                                                        context_.ValidatedUserID,
+                                                        sender.signer.userId,
                                                         cell(orders, row, kRemarks),
                                                         cell(orders, row, kDescription),
                                                         context_.StationCode,
@@ -193,12 +191,12 @@ void RequestTab::sendOrderRow(int row, bool& laboratory) {
                                                         patient.Status.TransplantID.trimmed(),
                                                         patient.Status.DialysisID.trimmed(),
                                                         cell(orders, row, kAMPickup).toInt(),
-                                                        context_.RequestingDoctorName,
+                                                        sender.doctor.name,
                                                         portable.isEmpty() ? 0 : portable.toInt(),
                                                         cell(orders, row, kReason)});
   if (dept == "LB") {
     connection.call("STATION..sp_Nurse_SaveStatRequest",
-                    {code, cell(orders, row, kSpecimen), cell(orders, row, kSection), context_.ValidatedUserID, stat,
+                    {code, cell(orders, row, kSpecimen), cell(orders, row, kSection), sender.signer.userId, stat,
                      context_.StationCode, when});
     laboratory = true;
   }
@@ -214,19 +212,19 @@ void RequestTab::sendOrderRow(int row, bool& laboratory) {
     highest = std::max(highest, r.field("Requestnum").value().toLongLong());
   if (highest > 0) RequestNumber = QString::number(highest);
 
-  if (context_.SupervisorID.trimmed().isEmpty()) return;
+  const std::optional<SupervisorApproval>& approval = sender.statApproval;
+  if (!approval || approval->supervisorId.trimmed().isEmpty()) return;
   bool number = false;
   const double amount = cell(orders, row, kAmount).toDouble(&number);
   connection.call(
       "Station..sp_Nurse_Append_tbBillAdjustInfo",
-      {patient.IDNum.trimmed(), dept, code, number ? amount : 0.0, context_.SupervisorID.trimmed(), 1, RequestNumber,
-       context_.ValidationRemarks.trimmed() + " Note: By pass Cash Basis Condition For STAT Request."});
+      {patient.IDNum.trimmed(), dept, code, number ? amount : 0.0, approval->supervisorId.trimmed(), 1, RequestNumber,
+       approval->remarks.trimmed() + " Note: By pass Cash Basis Condition For STAT Request."});
 }
 
-void RequestTab::chargeLaboratory() {
+void RequestTab::chargeLaboratory(const QString& user) {
   db::Connection& connection = context_.connection();
   const QString& IDNum = chart_.patient().IDNum;
-  const QString& user = context_.ValidatedUserID;
   {
     const db::Recordset sent =
         connection.call("STATION..sp_Nurse_Get_RequestNum_ReferenceNum", {IDNum, user, QString(), QString()});
@@ -242,15 +240,15 @@ void RequestTab::chargeLaboratory() {
 
 // ---- the laboratory request form
 
-std::optional<RequestTab::LabFormLines> RequestTab::FillStatLabRequestForm() {
+std::optional<RequestTab::LabFormLines> RequestTab::FillStatLabRequestForm(const OrderSender& sender) {
   StationContext& c = context_;
   db::Connection& connection = c.connection();
   const ChartPatient& patient = chart_.patient();
-  const db::Recordset requests =
-      connection.call("STATION..sp_Nurse__GetLabStatRequest_RequestNumber",
-                      {patient.IDNum.trimmed(), c.ValidatedUserID.trimmed(), LastReferenceNum.trimmed()});
+  const QString& user = sender.signer.userId;
+  const db::Recordset requests = connection.call("STATION..sp_Nurse__GetLabStatRequest_RequestNumber",
+                                                 {patient.IDNum.trimmed(), user.trimmed(), LastReferenceNum.trimmed()});
   if (requests.eof()) return std::nullopt;
-  connection.call("LABORATORY..Lab_CleanUp_tbLabRequestForm", {c.ValidatedUserID});
+  connection.call("LABORATORY..Lab_CleanUp_tbLabRequestForm", {user});
   const QString when = db::toUsDateTimeText(c.ServerDate);
   QString Stat;
   QString SectionID;
@@ -258,19 +256,18 @@ std::optional<RequestTab::LabFormLines> RequestTab::FillStatLabRequestForm() {
     Stat = r.text("Stat");
     SectionID = r.text("SectionID");
     const QString RequestNum = r.text("RequestNum");
-    connection.call(
-        "LABORATORY..Lab_SaveRequestForm",
-        {"NS", r.text("ExamID"), r.text("SpecimenID"), c.ValidatedUserID, SectionID, c.ValidatedUserID, Stat,
-         patient.AccountNumber.trimmed(), RequestNum, c.RequestingDoctorCode, when, c.ValidatedUserID});
+    connection.call("LABORATORY..Lab_SaveRequestForm",
+                    {"NS", r.text("ExamID"), r.text("SpecimenID"), user, SectionID, user, Stat,
+                     patient.AccountNumber.trimmed(), RequestNum, sender.doctor.code, when, user});
     if (c.Parameters.ShowReprintLab())
       connection.execute(
           "UPDATE STATION..TBNURSECOMMUNICATIONFILE SET PRINTGROUP = ? WHERE REQUESTNUM = ? AND REVENUEID = 'LB'",
-          {patient.IDNum + c.ValidatedUserID + when, RequestNum});
+          {patient.IDNum + user + when, RequestNum});
   }
   return LabFormLines{Stat, SectionID};
 }
 
-void RequestTab::PrintStatLabRequestForm(const QString& Stat, const QString& SectionID) {
+void RequestTab::PrintStatLabRequestForm(const QString& Stat, const QString& SectionID, const OrderSender& sender) {
   RunGuarded(page_, [&] {
     const ChartPatient& patient = chart_.patient();
     // The stay's own kind, not the patient list's option, which may show the other list by now.
@@ -295,9 +292,9 @@ void RequestTab::PrintStatLabRequestForm(const QString& Stat, const QString& Sec
                               Stat.trimmed() == "Y" ? "STAT" : "ROUTINE",
                               patient.Status.transplantText(),
                               patient.Status.dialysisText(),
-                              context_.RequestingDoctorName,
+                              sender.doctor.name,
                               inPatient ? "In-Patient" : "Out-Patient",
-                              context_.ValidatedUserID,
+                              sender.signer.userId,
                               SectionID};
     OpenReport(context_, ReportPath("LabRequestForm.RPT"), values);
     ShowReport(context_, "LABORATORY REQUEST FORM");

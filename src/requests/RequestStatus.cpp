@@ -174,12 +174,11 @@ void ActivityTab::cancelRequest() {
     Get_CanPenProc();
     return;
   }
-  if (ValidationLoop(context_, ValidationAction::CancelExamRequest, page_, 1)) {
+  if (const std::optional<Signature> signer = ValidationLoop(context_, ValidationAction::CancelExamRequest, page_, 1)) {
     GetServerDate(context_);
     db::Connection& connection = context_.connection();
     const bool revoked = RunSave(connection, page_, [&] {
-      connection.call("STATION..sp_Nurse_Revoke_Request",
-                      {key.trimmed(), context_.ValidatedUserID, context_.ValidationRemarks});
+      connection.call("STATION..sp_Nurse_Revoke_Request", {key.trimmed(), signer->userId, signer->reason});
     });
     if (!revoked) return;
   }

@@ -20,7 +20,6 @@
 #include "frmRemarks.h"
 #include "frmRequest.h"
 #include "ui/FlexGrid.h"
-#include "ui/ModalRunner.h"
 #include "ui/MsgBox.h"
 #include "ui/Twips.h"
 
@@ -202,14 +201,9 @@ QStringList RequestTab::loadedPickers() const {
 // ---- set-up
 
 void RequestTab::Form_Initialize() {
-  runStep("request values", [this] { context_.LabSpecimenCode = "0"; });
   runStep("order list", [this] { layOutOrders(); });
   runStep("profile grid", [this] { layOutProfiles(); });
   runStep("exam lists", [this] { emptyLists(); });
-  runStep("pending message", [this] {
-    context_.ExamPendingPrefix = "The same exam had been requested at...";
-    context_.ExamPendingSuffix = "   and it is Pending...";
-  });
   loadCatalogues();
 }
 
@@ -312,9 +306,11 @@ void RequestTab::listClick(const ListKind& kind) {
     untickClickedLine(list);
     return;
   }
-  if (!askRemarks(CurrentExamDept, kind.laboratory ? CurrentExamCode : QString(), LineDescription(line.text))) return;
+  const std::optional<ExamRemarks> remarks =
+      askRemarks(CurrentExamDept, kind.laboratory ? CurrentExamCode : QString(), LineDescription(line.text));
+  if (!remarks) return;
   priceExam(CurrentExamDept, CurrentExamCode);
-  writeOrderRow(kind, line, index);
+  writeOrderRow(kind, line, index, *remarks);
 }
 
 // The pending, processed-today, duplicate and profile checks; true after a refusal.
@@ -336,22 +332,10 @@ bool RequestTab::refusedByChecks(const ListKind& kind) {
   return IsExamInProfile(CurrentExamCode, *mshflexProfileList);
 }
 
-// Shows the remarks dialog for the exam; false when it was left with Esc.
-bool RequestTab::askRemarks(const QString& DeptID, const QString& LabExamID, const QString& ExamName) {
-  frmRemarks remarks(context_, chart_.patient(), *page_->window(), page_);
-  remarks.DeptID = DeptID;
-  remarks.ExamID = LabExamID;
-  remarks.ExamName = ExamName;
-  remarks.Form_Load();
-  if (LabExamID.isEmpty()) {
-    remarks.lblSpecimen[1]->setEnabled(false);
-    remarks.cmdSpecimen->setEnabled(false);
-  }
-  // Only its accept step hands an exam back; any other end abandons it.
-  const bool accepted = ui::ModalRunner::exec(remarks) == QDialog::Accepted;
-  if (accepted && !context_.Remarks.RemarksCancelled) return true;
-  context_.Remarks.RemarksCancelled = false;
-  return false;
+// Shows the remarks dialog for the exam; nothing when it was left with Esc.
+std::optional<ExamRemarks> RequestTab::askRemarks(const QString& DeptID, const QString& LabExamID,
+                                                  const QString& ExamName) {
+  return frmRemarks::Ask(context_, chart_.patient(), *page_->window(), page_, {DeptID, LabExamID, ExamName});
 }
 
 void RequestTab::priceExam(const QString& DeptCode, const QString& ExamCode) {
@@ -378,17 +362,17 @@ void RequestTab::applyInternationalRate() {
   ExamAmount = PlainNumberText(amount * 1.1);
 }
 
-void RequestTab::writeOrderRow(const ListKind& kind, const CatalogLine& line, int lineIndex) {
-  const DialogResults::ExamRemarksResults& remarks = context_.Remarks;
+void RequestTab::writeOrderRow(const ListKind& kind, const CatalogLine& line, int lineIndex,
+                               const ExamRemarks& remarks) {
   const TransplantDialysis& status = chart_.patient().Status;
   appendOrderRow({line.department, line.code, LineDescription(line.text), "1", ExamAmount,
-                  kind.laboratory ? line.section : QString(), remarks.ExamStatFlag, remarks.ExamRemarks, kind.listName,
-                  line.text, QString::number(lineIndex), context_.LabSpecimenCode, status.TransplantID,
-                  status.DialysisID, remarks.AMPickUpRequested ? "1" : "0",
-                  kind.laboratory              ? QString()
-                  : remarks.UsePortableMachine ? "1"
-                                               : "0",
-                  remarks.ExamReason});
+                  kind.laboratory ? line.section : QString(), remarks.statFlag, remarks.remarks, kind.listName,
+                  line.text, QString::number(lineIndex), remarks.specimenCode, status.TransplantID, status.DialysisID,
+                  remarks.amPickUp ? "1" : "0",
+                  kind.laboratory           ? QString()
+                  : remarks.portableMachine ? "1"
+                                            : "0",
+                  remarks.reason});
 }
 
 void RequestTab::appendOrderRow(const QStringList& cells) {

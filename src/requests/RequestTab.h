@@ -4,6 +4,9 @@
 // department gate and the remarks dialog. The six department pickers are
 // created hidden with the tab and filled by its set-up.
 #include "ChartPages.h"
+#include "Signatures.h"
+#include "frmRemarks.h"
+#include "frmRequestingDoctor.h"
 
 #include <QPointer>
 #include <QString>
@@ -23,6 +26,15 @@ struct CatalogLine;
 class frmExamPicker;
 struct DepartmentRow;
 struct PickerDesign;
+
+// Who sends the order list: the user who signed, the requesting doctor and,
+// for STAT requests let past the cash-basis condition, the approving
+// supervisor (nothing in the send asks for one yet).
+struct OrderSender {
+  Signature signer;
+  RequestingDoctor doctor;
+  std::optional<SupervisorApproval> statApproval;
+};
 
 class RequestTab : public ChartPageBase {
  public:
@@ -105,7 +117,7 @@ class RequestTab : public ChartPageBase {
   // doctor was asked: every order row and the laboratory request form in one
   // transaction, then the form shown. True when committed; a failure is rolled
   // back and shown.
-  bool SaveAndSendOrders();
+  bool SaveAndSendOrders(const OrderSender& sender);
 
   ExamList* lstListLaboratory;
   ExamList* lstListXray;
@@ -124,12 +136,12 @@ class RequestTab : public ChartPageBase {
   void listClick(const ListKind& kind);
   bool refusedByChecks(const ListKind& kind);
   // The remarks dialog for the named exam (the laboratory exam's code, else
-  // empty); false when it was left with Esc.
-  bool askRemarks(const QString& DeptID, const QString& LabExamID, const QString& ExamName);
+  // empty); nothing when it was left with Esc.
+  std::optional<ExamRemarks> askRemarks(const QString& DeptID, const QString& LabExamID, const QString& ExamName);
   void priceExam(const QString& DeptCode, const QString& ExamCode);
   void pricePickerExam(const PickerDesign& design, const CatalogLine& line);
   void applyInternationalRate();
-  void writeOrderRow(const ListKind& kind, const CatalogLine& line, int lineIndex);
+  void writeOrderRow(const ListKind& kind, const CatalogLine& line, int lineIndex, const ExamRemarks& remarks);
   // Fills the first blank row, else a new last row, from column 1 on.
   void appendOrderRow(const QStringList& cells);
   void searchClick(const DepartmentRow& row, const QString& caption);
@@ -148,8 +160,8 @@ class RequestTab : public ChartPageBase {
   // ---- sending (RequestSend.cpp)
   void sendOrders();
   void CheckPatientRoom();
-  void sendOrderRow(int row, bool& laboratory);
-  void chargeLaboratory();
+  void sendOrderRow(int row, bool& laboratory, const OrderSender& sender);
+  void chargeLaboratory(const QString& user);
   // What the printed form's header takes from its last line.
   struct LabFormLines {
     QString Stat;
@@ -157,8 +169,8 @@ class RequestTab : public ChartPageBase {
   };
   // Writes the laboratory request form of the send, inside its transaction; none
   // when the send left no laboratory request for it.
-  std::optional<LabFormLines> FillStatLabRequestForm();
-  void PrintStatLabRequestForm(const QString& Stat, const QString& SectionID);
+  std::optional<LabFormLines> FillStatLabRequestForm(const OrderSender& sender);
+  void PrintStatLabRequestForm(const QString& Stat, const QString& SectionID, const OrderSender& sender);
   // The pickers loaded afresh after a send: every one but the heart station's.
   void unloadPickers();
 

@@ -47,15 +47,15 @@ void RequestTab::pickerList_Click(frmExamPicker& picker) {
     return;
   }
   if (picker.LineAlreadyOrdered) return;
-  if (!askRemarks(design.deptCode, QString(), LineDescription(line.text))) return;
+  const std::optional<ExamRemarks> remarks = askRemarks(design.deptCode, QString(), LineDescription(line.text));
+  if (!remarks) return;
   const bool priced = design.rateFLookup != nullptr;
   if (priced) pricePickerExam(design, line);
-  const DialogResults::ExamRemarksResults& remarks = context_.Remarks;
   const TransplantDialysis& status = chart_.patient().Status;
   appendOrderRow({line.department, line.code, LineDescription(line.text), "1", priced ? ExamAmount : QString(),
-                  QString(), priced ? remarks.ExamStatFlag : QString(), remarks.ExamRemarks, design.list, line.text,
-                  QString::number(index), context_.LabSpecimenCode, status.TransplantID, status.DialysisID,
-                  remarks.AMPickUpRequested ? "1" : "0", QString(), remarks.ExamReason});
+                  QString(), priced ? remarks->statFlag : QString(), remarks->remarks, design.list, line.text,
+                  QString::number(index), remarks->specimenCode, status.TransplantID, status.DialysisID,
+                  remarks->amPickUp ? "1" : "0", QString(), remarks->reason});
 }
 
 void RequestTab::pricePickerExam(const PickerDesign& design, const CatalogLine& line) {

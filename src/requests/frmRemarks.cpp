@@ -8,6 +8,7 @@
 #include "db/Connection.h"
 #include "ui/FlexGrid.h"
 #include "ui/KeyFilter.h"
+#include "ui/ModalRunner.h"
 #include "ui/MsgBox.h"
 
 #include <QCheckBox>
@@ -156,21 +157,36 @@ frmRemarks::frmRemarks(StationContext& context, const ChartPatient& patient, QWi
   connectGuarded(mshflexSpecimen, &ui::FlexGrid::click, this, [this] { mshflexSpecimen_Click(); });
 }
 
+std::optional<ExamRemarks> frmRemarks::Ask(StationContext& context, const ChartPatient& patient, QWidget& chart,
+                                           QWidget* parent, const RemarksExam& exam) {
+  frmRemarks remarks(context, patient, chart, parent);
+  remarks.DeptID = exam.dept;
+  remarks.ExamID = exam.labExamID;
+  remarks.ExamName = exam.name;
+  remarks.Form_Load();
+  // Only its accept step hands an exam back; any other end abandons it.
+  if (ui::ModalRunner::exec(remarks) != QDialog::Accepted) return std::nullopt;
+  return remarks.result();
+}
+
 void frmRemarks::Form_Load() {
   lblExam->setText(ExamName);
-  lblSpecimen[1]->setEnabled(true);
-  cmdSpecimen->setEnabled(true);
-  context_.Remarks.ExamRemarks.clear();
-  context_.LabSpecimenCode = "0";
-  context_.Remarks.RemarksCancelled = false;
+  // Only a laboratory exam has a specimen to choose.
+  const bool specimen = !ExamID.isEmpty();
+  lblSpecimen[1]->setEnabled(specimen);
+  cmdSpecimen->setEnabled(specimen);
+  result_.reset();
+  specimenCode_ = "0";
+  multipleSpecimens_ = false;
   resetSpecimenGrid();
   cboDialysis->setEditText(status_.dialysisText());
   cboTransplant->setEditText(status_.transplantText());
-  context_.Remarks.AMPickUpRequested = false;
   if (DeptID == "LB") {
     lblLBExamID->setText(ExamID);
-    QString specimenCode;
-    lblSpecimen[1]->setText(GetLabExamSpecimen(context_, ExamID.trimmed(), specimenCode));
+    const LabExamSpecimen found = GetLabExamSpecimen(context_, ExamID.trimmed());
+    lblSpecimen[1]->setText(found.description);
+    specimenCode_ = found.code;
+    multipleSpecimens_ = found.multiple;
     cmdSpecimen_Click();
   }
   fraSpecimen->setVisible(true);
@@ -178,12 +194,13 @@ void frmRemarks::Form_Load() {
 }
 
 void frmRemarks::showEvent(QShowEvent* event) {
+  // Each showing answers for its own exam.
+  if (!event->spontaneous()) result_.reset();
   QDialog::showEvent(event);
   if (!event->spontaneous()) RunGuarded(this, [this] { Form_Activate(); });
 }
 
 void frmRemarks::Form_Activate() {
-  context_.Remarks.UsePortableMachine = false;
   if (DeptID == "LB") cmdSpecimen_Click();
   chkPortable->setVisible(DeptID == "US" || DeptID == "XR");
   chkAMPickUp->setVisible(DeptID == "LB");
@@ -211,7 +228,7 @@ void frmRemarks::resetSpecimenGrid() {
 
 void frmRemarks::cmdSpecimen_Click() {
   resetSpecimenGrid();
-  if (!context_.MultipleSpecimens) {
+  if (!multipleSpecimens_) {
     Picture1->setVisible(false);
     return;
   }
@@ -231,7 +248,7 @@ void frmRemarks::cmdSpecimen_Click() {
 
 void frmRemarks::mshflexSpecimen_Click() {
   const int row = mshflexSpecimen->row();
-  context_.LabSpecimenCode = mshflexSpecimen->textMatrix(row, 1);
+  specimenCode_ = mshflexSpecimen->textMatrix(row, 1);
   lblSpecimen[1]->setText(mshflexSpecimen->textMatrix(row, 2));
   Picture1->setVisible(false);
 }
@@ -247,13 +264,20 @@ void frmRemarks::chkAMPickUp_Click() {
     txtRemarks->setPlainText("In AM PICK UP");
     Option1[1]->setEnabled(false);
     Option1[0]->setChecked(true);
-    context_.Remarks.AMPickUpRequested = true;
     return;
   }
   txtRemarks->clear();
   Option1[1]->setEnabled(true);
-  SetStatOption(context_, lblLBExamID->text().trimmed(), *this);
-  context_.Remarks.AMPickUpRequested = false;
+  applyStatOption();
+}
+
+// The exam's own Routine / Stat rule; an exam not on file leaves the options as they are.
+void frmRemarks::applyStatOption() {
+  const std::optional<StatOption> option = GetStatOption(context_, lblLBExamID->text().trimmed());
+  if (!option) return;
+  Option1[option->stat ? 1 : 0]->setChecked(true);
+  Option1[0]->setEnabled(option->routineEnabled);
+  Option1[1]->setEnabled(option->statEnabled);
 }
 
 bool frmRemarks::reasonMissing() const {
@@ -283,26 +307,28 @@ void frmRemarks::Command1_Click() {
     txtReason->setFocus();
     return;
   }
-  context_.Remarks.UsePortableMachine = chkPortable->isChecked();
-  if (DeptID == "LB" && (context_.LabSpecimenCode.isEmpty() || lblSpecimen[1]->text().isEmpty())) {
+  if (DeptID == "LB" && (specimenCode_.isEmpty() || lblSpecimen[1]->text().isEmpty())) {
     ui::MsgBox::show("Please select specimen!", ui::Buttons::Ok, ui::Icon::Warning, "Notification", this);
     cmdSpecimen_Click();
     return;
   }
-  context_.Remarks.ExamStatFlag = Option1[1]->isChecked() ? "Y" : "N";
-  context_.Remarks.ExamRemarks = txtRemarks->toPlainText();
-  context_.Remarks.ExamReason = txtReason->toPlainText();
+  ExamRemarks accepted{Option1[1]->isChecked() ? "Y" : "N",
+                       txtRemarks->toPlainText(),
+                       txtReason->toPlainText(),
+                       specimenCode_,
+                       chkAMPickUp->isChecked(),
+                       chkPortable->isChecked()};
   takeStatusCodes();
   SaveTransplantDialysisInfo(context_, idNum_, status_);
   LoadPatientBanner(context_, chart_, idNum_);
-  context_.Remarks.AMPickUpRequested = chkAMPickUp->isChecked();
+  result_ = accepted;
   ExamID.clear();
   DeptID.clear();
   accept();
 }
 
 void frmRemarks::reject() {
-  context_.Remarks.RemarksCancelled = true;
+  result_.reset();
   DeptID.clear();
   QDialog::reject();
 }

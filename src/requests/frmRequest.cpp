@@ -11,7 +11,6 @@
 #include "frmRemarks.h"
 #include "ui/EntryGridEditor.h"
 #include "ui/FlexGrid.h"
-#include "ui/ModalRunner.h"
 #include "ui/MsgBox.h"
 #include "ui/Twips.h"
 
@@ -381,35 +380,24 @@ bool frmRequest::refusedByProfiles(int row) {
 
 bool frmRequest::askRemarks(int row, const QString& dept) {
   ui::FlexGrid& grid = *mshflexEntry;
-  frmRemarks remarks(context_, patient_, *chart_, this);
   const bool laboratory = dept == "LB";
-  if (laboratory) {
-    remarks.ExamID = grid.textMatrix(row, kCodeCol).trimmed();
-    remarks.DeptID = "LB";
-  } else if (dept == "XR" || dept == "US" || dept == "MI" || dept == "MR") {
-    remarks.DeptID = dept;
-  }
-  remarks.ExamName = grid.textMatrix(row, kDescriptionCol);
-  remarks.Form_Load();
-  if (!laboratory) {
-    remarks.lblSpecimen[1]->setEnabled(false);
-    remarks.cmdSpecimen->setEnabled(false);
-  }
-  const bool accepted = ui::ModalRunner::exec(remarks) == QDialog::Accepted;
-  DialogResults::ExamRemarksResults& results = context_.Remarks;
-  if (!accepted || results.RemarksCancelled) {
-    results.RemarksCancelled = false;
+  const bool namedDept = laboratory || dept == "XR" || dept == "US" || dept == "MI" || dept == "MR";
+  const std::optional<ExamRemarks> remarks =
+      frmRemarks::Ask(context_, patient_, *chart_, this,
+                      {namedDept ? dept : QString(), laboratory ? grid.textMatrix(row, kCodeCol).trimmed() : QString(),
+                       grid.textMatrix(row, kDescriptionCol)});
+  if (!remarks) {
     clearCells(row, 1, 11);
     return false;
   }
-  const QStringList cells{results.ExamStatFlag,
-                          oneLine(results.ExamRemarks),
-                          context_.LabSpecimenCode,
+  const QStringList cells{remarks->statFlag,
+                          oneLine(remarks->remarks),
+                          remarks->specimenCode,
                           patient_.Status.TransplantID,
                           patient_.Status.DialysisID,
-                          results.AMPickUpRequested ? "1" : "0",
-                          results.UsePortableMachine ? "1" : "0",
-                          results.ExamReason};
+                          remarks->amPickUp ? "1" : "0",
+                          remarks->portableMachine ? "1" : "0",
+                          remarks->reason};
   for (int i = 0; i < cells.size(); ++i) grid.setTextMatrix(row, kStatCol + i, cells[i]);
   markRemarked(row, true);
   return true;

@@ -1,7 +1,7 @@
 #include "AccessCodeDialog.h"
 
 #include "CommonServices.h"
-#include "StationContext.h"
+#include "UserSession.h"
 #include "WindowParts.h"
 #include "components/Crypt.h"
 #include "db/Connection.h"
@@ -34,23 +34,23 @@ bool isEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key-
 
 }  // namespace
 
-std::optional<QString> CheckUserDepartmentAccess(StationContext& context, const QString& userId,
+std::optional<QString> CheckUserDepartmentAccess(UserSession& session, const QString& userId,
                                                  const QString& accessCode) {
   const std::optional<QString> cipher = components::EncipherAccessCode(accessCode);
   if (!cipher) return std::nullopt;
-  const db::Recordset user = context.connection().call("Station..sp_Check_User_Department_Access",
-                                                       {userId.trimmed(), *cipher, context.DepartmentCode});
+  const db::Recordset user = session.connection().call("Station..sp_Check_User_Department_Access",
+                                                       {userId.trimmed(), *cipher, session.DepartmentCode});
   if (user.eof()) return std::nullopt;
   return user.text("LastName") + ", " + user.text("FirstName") + " " + user.text("MiddleName");
 }
 
-QString UnauthorizedUserMessage(const StationContext& context) {
-  return "Unauthorized User for this department(" + context.StationCode.trimmed() + "-" +
-         context.StationName.trimmed() + ")";
+QString UnauthorizedUserMessage(const UserSession& session) {
+  return "Unauthorized User for this department(" + session.StationCode.trimmed() + "-" +
+         session.StationName.trimmed() + ")";
 }
 
-AccessCodeDialog::AccessCodeDialog(StationContext& context, const AccessCodeLayout& layout, QWidget* parent)
-    : QDialog(parent), context_(context) {
+AccessCodeDialog::AccessCodeDialog(UserSession& session, const AccessCodeLayout& layout, QWidget* parent)
+    : QDialog(parent), session_(session) {
   const auto& banner = layout.banner;
   Shape1 = AddShape(this, "Shape1", layout.bannerFill, banner.left, banner.top, banner.width, banner.height);
   const auto& panel = layout.panel;
@@ -88,13 +88,11 @@ AccessCodeDialog::AccessCodeDialog(StationContext& context, const AccessCodeLayo
   txtUserID->installEventFilter(this);
   txtAccessCode->installEventFilter(this);
 
-  connectGuarded(Command1, &QToolButton::clicked, this, [this] { SearchCMRemarks(context_, *txtRemarks, this); });
+  connectGuarded(Command1, &QToolButton::clicked, this, [this] { SearchCMRemarks(session_, *txtRemarks, this); });
 }
 
-bool AccessCodeDialog::ValidateUserAccess() {
-  const std::optional<QString> name = CheckUserDepartmentAccess(context_, txtUserID->text(), txtAccessCode->text());
-  context_.ValidatedUserName = name.value_or(QString());
-  return name.has_value();
+std::optional<QString> AccessCodeDialog::ValidateUserAccess() {
+  return CheckUserDepartmentAccess(session_, txtUserID->text(), txtAccessCode->text());
 }
 
 void AccessCodeDialog::AcceptGuarded() {

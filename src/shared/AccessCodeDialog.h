@@ -10,7 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QToolButton;
-struct StationContext;
+struct UserSession;
 
 // Where one access-code window puts its parts, in twips, and what they say.
 struct AccessCodeLayout {
@@ -40,9 +40,8 @@ class AccessCodeDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // The department check on this window's boxes; leaves the user's name in
-  // ValidatedUserName (empty when refused).
-  bool ValidateUserAccess();
+  // The department check on this window's boxes: the user's name, nothing when refused.
+  std::optional<QString> ValidateUserAccess();
 
   QFrame* Shape1;
   QFrame* shpLogin;
@@ -54,7 +53,7 @@ class AccessCodeDialog : public QDialog {
   QToolButton* Command1;
 
  protected:
-  AccessCodeDialog(StationContext& context, const AccessCodeLayout& layout, QWidget* parent);
+  AccessCodeDialog(UserSession& session, const AccessCodeLayout& layout, QWidget* parent);
 
   // The dialog's acceptance: Enter in the code box and its OK button.
   virtual void Accept() = 0;
@@ -65,14 +64,14 @@ class AccessCodeDialog : public QDialog {
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-  StationContext& context_;
+  UserSession& session_;
 };
 
 // The department check both validation dialogs use: the name (last, first
 // middle) of the user who may sign for the station's department with that
 // access code, nothing otherwise. Only the enciphered code is compared.
-std::optional<QString> CheckUserDepartmentAccess(StationContext& context, const QString& userId,
+std::optional<QString> CheckUserDepartmentAccess(UserSession& session, const QString& userId,
                                                  const QString& accessCode);
 
 // "Unauthorized User for this department(DR-Delivery Room)".
-QString UnauthorizedUserMessage(const StationContext& context);
+QString UnauthorizedUserMessage(const UserSession& session);

@@ -52,13 +52,11 @@ QString DrawChargeSlipNumber(StationContext& context, const QString& IDNum, Slip
                              const QString& printTable) {
   db::Connection& connection = context.connection();
   if (!connection.inTransaction()) throw db::DbError("A charge-slip number is drawn inside the save's transaction.");
-  context.SlipNumberAssigned = false;
   const SlipFormat format = ChargeSlipFormat(context, IDNum, formats);
   for (int tries = 0; tries < kMaxTries; ++tries) {
     const QString number = format.number(connection.drawCounter("STATION..tbDRChargeSlip", format.column));
     if (number.trimmed().isEmpty() || IsRefNumUsed(context, number)) continue;
     if (!printTable.isEmpty()) connection.execute("Delete " + printTable);
-    context.SlipNumberAssigned = true;
     return number;
   }
   throw db::DbError("No unused charge-slip number was found after " + QString::number(kMaxTries) +

@@ -32,7 +32,7 @@ SlipFormat ChargeSlipFormat(StationContext& context, const QString& IDNum, SlipF
 
 // Draws the next unused number inside the caller's transaction: the locked
 // increment of the counter, the used-number check, then the print work table
-// (when named) emptied and SlipNumberAssigned set. A rollback of the caller's
+// (when named) emptied. A rollback of the caller's
 // transaction gives the numbers back. Throws DbError when the counter table
 // has no row or no free number turns up within a bounded number of tries.
 QString DrawChargeSlipNumber(StationContext& context, const QString& IDNum, SlipFormats formats,

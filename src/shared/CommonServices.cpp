@@ -1,6 +1,6 @@
 #include "CommonServices.h"
 
-#include "StationContext.h"
+#include "UserSession.h"
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/DiagnosticLog.h"
@@ -8,9 +8,9 @@
 
 #include <QProgressBar>
 
-void GetServerDate(StationContext& context) {
-  const db::Recordset r = context.connection().open("select GETDATE() AS Tdate");
-  context.ServerDate = r.field("Tdate").toDateTime();
+void GetServerDate(UserSession& session) {
+  const db::Recordset r = session.connection().open("select GETDATE() AS Tdate");
+  session.ServerDate = r.field("Tdate").toDateTime();
 }
 
 void ShowUnexpectedError(const QString& description, QWidget* parent) {
@@ -18,18 +18,18 @@ void ShowUnexpectedError(const QString& description, QWidget* parent) {
                    "Notification", parent);
 }
 
-void AppendStationLog(StationContext& context, const QString& IdNum, const QString& Remarks, const QString& UserID,
+void AppendStationLog(UserSession& session, const QString& IdNum, const QString& Remarks, const QString& UserID,
                       const QString& StationID) {
-  context.connection().execute(
+  session.connection().execute(
       "Insert Into STATION..tbStationLogs(Idnum,Transdate,Remarks,UserID,Hostname,StationID) "
       "Values(?,GetDate(), ?,?,Host_Name(),?)",
       {IdNum, Remarks, UserID, StationID});
 }
 
-void WriteStationLog(StationContext& context, const QString& IdNum, const QString& Remarks, const QString& UserID,
+void WriteStationLog(UserSession& session, const QString& IdNum, const QString& Remarks, const QString& UserID,
                      const QString& StationID) {
   try {
-    AppendStationLog(context, IdNum, Remarks, UserID, StationID);
+    AppendStationLog(session, IdNum, Remarks, UserID, StationID);
   } catch (const std::exception& e) {
     diag::log("WriteStationLog", ErrorDescription(e) + " (remarks: " + Remarks + ")");
   }

@@ -8,13 +8,13 @@
 #include <type_traits>
 
 class QProgressBar;
-struct StationContext;
+struct UserSession;
 namespace db {
 class Connection;
 }
 
 // Reads the server's clock into ServerDate.
-void GetServerDate(StationContext& context);
+void GetServerDate(UserSession& session);
 
 // The standard error message: the description, an empty line, and the request
 // to call IT, titled "Notification".
@@ -22,12 +22,12 @@ void ShowUnexpectedError(const QString& description, QWidget* parent = nullptr);
 
 // One line of the station log inside the caller's save: a failure reaches the
 // caller, whose transaction then takes the line back with the rest.
-void AppendStationLog(StationContext& context, const QString& IdNum, const QString& Remarks, const QString& UserID,
+void AppendStationLog(UserSession& session, const QString& IdNum, const QString& Remarks, const QString& UserID,
                       const QString& StationID);
 
 // One line of the station log. Never interrupts the caller: a failure goes to
 // the diagnostic log instead.
-void WriteStationLog(StationContext& context, const QString& IdNum, const QString& Remarks, const QString& UserID,
+void WriteStationLog(UserSession& session, const QString& IdNum, const QString& Remarks, const QString& UserID,
                      const QString& StationID);
 
 // Replaces Value by its text, Null becoming one blank, and returns that text.

@@ -2,20 +2,16 @@
 
 #include "ChartPatient.h"
 #include "CommonServices.h"
-#include "StationContext.h"
+#include "UserSession.h"
 #include "db/Connection.h"
 #include "db/DateText.h"
 #include "ui/MsgBox.h"
 
-#include <QAbstractButton>
-#include <QWidget>
-#include <stdexcept>
-
 namespace {
 
-bool askRepeatIfPostedToday(StationContext& context, const QString& IDNum, const QString& code, const QString& DeptCode,
+bool askRepeatIfPostedToday(UserSession& session, const QString& IDNum, const QString& code, const QString& DeptCode,
                             const QString& question) {
-  const db::Recordset r = context.connection().call("STATION..Nurse_CheckExam_Posted",
+  const db::Recordset r = session.connection().call("STATION..Nurse_CheckExam_Posted",
                                                     {IDNum.trimmed(), code.trimmed(), DeptCode.trimmed()});
   if (r.eof()) return false;
   const ui::Answer answer =
@@ -24,8 +20,8 @@ bool askRepeatIfPostedToday(StationContext& context, const QString& IDNum, const
   return answer == ui::Answer::No;
 }
 
-double maxQuantity(StationContext& context, const QString& table, const QString& keyColumn, const QString& examID) {
-  const db::Recordset r = context.connection().open(
+double maxQuantity(UserSession& session, const QString& table, const QString& keyColumn, const QString& examID) {
+  const db::Recordset r = session.connection().open(
       "Select Case "
       "           When IsNull(Isprocedure,0) = 1 and IsNull(Openquantity,0) = 1 then isnull(MaxQty,1) "
       "           Else 1 "
@@ -37,91 +33,58 @@ double maxQuantity(StationContext& context, const QString& table, const QString&
   return r.field("MaxQty").toDouble();
 }
 
-QAbstractButton& optionButton(QWidget& host, const QString& name) {
-  auto* button = host.findChild<QAbstractButton*>(name);
-  if (!button) throw std::logic_error(("The dialog has no option button " + name + ".").toStdString());
-  return *button;
-}
-
 }  // namespace
 
-bool CheckExamStatus(StationContext& context, const QString& IDNum, const QString& ExamID, const QString& DeptCode) {
-  const db::Recordset r = context.connection().call("STATION..Nurse_CheckExamStatus",
+bool CheckExamStatus(UserSession& session, const QString& IDNum, const QString& ExamID, const QString& DeptCode) {
+  const db::Recordset r = session.connection().call("STATION..Nurse_CheckExamStatus",
                                                     {IDNum.trimmed(), ExamID.trimmed(), DeptCode.trimmed()});
   if (r.eof()) return false;
-  ui::MsgBox::show(context.ExamPendingPrefix + db::toListText(r.value("Requestdate")) + context.ExamPendingSuffix,
-                   ui::Buttons::Ok, ui::Icon::None, "Message ");
+  ui::MsgBox::show(
+      "The same exam had been requested at..." + db::toListText(r.value("Requestdate")) + "   and it is Pending...",
+      ui::Buttons::Ok, ui::Icon::None, "Message ");
   return true;
 }
 
-bool CheckExamPostedToday(StationContext& context, const QString& IDNum, const QString& ExamID,
-                          const QString& DeptCode) {
-  return askRepeatIfPostedToday(context, IDNum, ExamID, DeptCode, "This Request has been PROCCESSED TODAY AT ");
+bool CheckExamPostedToday(UserSession& session, const QString& IDNum, const QString& ExamID, const QString& DeptCode) {
+  return askRepeatIfPostedToday(session, IDNum, ExamID, DeptCode, "This Request has been PROCCESSED TODAY AT ");
 }
 
-bool CheckItemPostedToday(StationContext& context, const QString& IDNum, const QString& ItemID,
-                          const QString& DeptCode) {
-  return askRepeatIfPostedToday(context, IDNum, ItemID, DeptCode, "This Item has been POSTED TODAY AT ");
+bool CheckItemPostedToday(UserSession& session, const QString& IDNum, const QString& ItemID, const QString& DeptCode) {
+  return askRepeatIfPostedToday(session, IDNum, ItemID, DeptCode, "This Item has been POSTED TODAY AT ");
 }
 
-QString GetLabExamSpecimen(StationContext& context, const QString& LabExamID, QString& SpecimenCode) {
-  db::Recordset r = context.connection().call("STATION..sp_Nurse_GetLabExam_Specimen", {LabExamID.trimmed()});
+LabExamSpecimen GetLabExamSpecimen(UserSession& session, const QString& LabExamID) {
+  db::Recordset r = session.connection().call("STATION..sp_Nurse_GetLabExam_Specimen", {LabExamID.trimmed()});
   const int count = r.recordCount();
-  context.MultipleSpecimens = count > 1;
-  if (count > 1) {
-    context.LabSpecimenCode.clear();
-    SpecimenCode.clear();
-    return QString();
-  }
-  if (count == 0) {
-    context.LabSpecimenCode = QStringLiteral("0");
-    SpecimenCode = QStringLiteral("0");
-    return QStringLiteral("None");
-  }
-  context.LabSpecimenCode = r.text("Code");
-  SpecimenCode = context.LabSpecimenCode;
-  return r.text("Description");
+  if (count > 1) return {QString(), QString(), true};
+  if (count == 0) return {QStringLiteral("None"), QStringLiteral("0"), false};
+  return {r.text("Description"), r.text("Code"), false};
 }
 
-void SetStatOption(StationContext& context, const QString& LabExamID, QWidget& host) {
-  QAbstractButton& routine = optionButton(host, QStringLiteral("Option1(0)"));
-  QAbstractButton& stat = optionButton(host, QStringLiteral("Option1(1)"));
-  const db::Recordset r = context.connection().open(
+std::optional<StatOption> GetStatOption(UserSession& session, const QString& LabExamID) {
+  const db::Recordset r = session.connection().open(
       "Select isnull(stat,'') as Stat, datepart(dw,GETDATE()) as DayofWeek, "
       "Case When Convert(varchar(8),GETDATE(),108) > '17:00:00' Then 'T' Else 'F' End as AFter5 "
       "from BUILD_FILE..tbcoLabExam where LabexamID = ?",
       {LabExamID});
-  if (r.eof()) return;
+  if (r.eof()) return std::nullopt;
   const QString flag = r.text("Stat");
-  if (flag == "Y") {
-    stat.setChecked(true);
-    routine.setEnabled(false);
-    stat.setEnabled(true);
-  } else if (flag == "N") {
-    routine.setChecked(true);
-    stat.setEnabled(false);
-    routine.setEnabled(true);
-  } else {
-    routine.setEnabled(true);
-    stat.setEnabled(true);
-    if (r.field("DayofWeek").toInt() == 7 || r.text("AFter5") == "T")
-      stat.setChecked(true);
-    else
-      routine.setChecked(true);
-  }
+  if (flag == "Y") return StatOption{true, false, true};
+  if (flag == "N") return StatOption{false, true, false};
+  return StatOption{r.field("DayofWeek").toInt() == 7 || r.text("AFter5") == "T", true, true};
 }
 
-void SaveTransplantDialysisInfo(StationContext& context, const QString& IDNum, const TransplantDialysis& status) {
-  context.connection().call("STATION..sp_Nurse_Update_OtherInfo",
+void SaveTransplantDialysisInfo(UserSession& session, const QString& IDNum, const TransplantDialysis& status) {
+  session.connection().call("STATION..sp_Nurse_Update_OtherInfo",
                             {IDNum, status.TransplantID, status.DialysisID, QStringLiteral("I")});
 }
 
-bool CheckRequestLocked(StationContext& context, const QString& RequestKey) {
-  const db::Recordset r = context.connection().call("STATION..sp_Nurse_Check_Request", {RequestKey.trimmed()});
+bool CheckRequestLocked(UserSession& session, const QString& RequestKey) {
+  const db::Recordset r = session.connection().call("STATION..sp_Nurse_Check_Request", {RequestKey.trimmed()});
   if (r.eof()) return false;
   QString message;
   const QString status = r.text("RecordStatus");
-  if (r.text("StationID").trimmed() != context.StationCode.trimmed()) {
+  if (r.text("StationID").trimmed() != session.StationCode.trimmed()) {
     message = "You can't revoked item(s)/exam(s) requested from station: " + r.text("StationID");
   } else if (status == "R") {
     message = "Item(s)/exam(s) requested has been revoked By: " + r.text("RevokeBy") + " at " +
@@ -136,28 +99,28 @@ bool CheckRequestLocked(StationContext& context, const QString& RequestKey) {
   return true;
 }
 
-double GetLabExamMaxQty(StationContext& context, const QString& LabExamID) {
-  return maxQuantity(context, "BUILD_FILE..tbCoLabExam", "LabexamID", LabExamID);
+double GetLabExamMaxQty(UserSession& session, const QString& LabExamID) {
+  return maxQuantity(session, "BUILD_FILE..tbCoLabExam", "LabexamID", LabExamID);
 }
 
-double GetXrayExamMaxQty(StationContext& context, const QString& XrayExamID) {
-  return maxQuantity(context, "BUILD_FILE..tbCoXrayExam", "XrayexamID", XrayExamID);
+double GetXrayExamMaxQty(UserSession& session, const QString& XrayExamID) {
+  return maxQuantity(session, "BUILD_FILE..tbCoXrayExam", "XrayexamID", XrayExamID);
 }
 
-double GetUltraExamMaxQty(StationContext& context, const QString& UltraExamID) {
-  return maxQuantity(context, "BUILD_FILE..tbCoultraExam", "UltraexamID", UltraExamID);
+double GetUltraExamMaxQty(UserSession& session, const QString& UltraExamID) {
+  return maxQuantity(session, "BUILD_FILE..tbCoultraExam", "UltraexamID", UltraExamID);
 }
 
-QString GetLabSectionID(StationContext& context, const QString& LabExamID) {
-  const db::Recordset r = context.connection().open(
+QString GetLabSectionID(UserSession& session, const QString& LabExamID) {
+  const db::Recordset r = session.connection().open(
       "Select isnull(LabSectionID,'') LabSectionID from Build_File..tbcoLabExam where LabExamID = ?", {LabExamID});
   if (r.eof()) return QString();
   return r.text("LabSectionID").trimmed();
 }
 
-bool IsInternationalPatient(StationContext& context, const QString& IDNum) {
+bool IsInternationalPatient(UserSession& session, const QString& IDNum) {
   try {
-    const db::Recordset r = context.connection().call("STATION..CheckIfInternational", {IDNum});
+    const db::Recordset r = session.connection().call("STATION..CheckIfInternational", {IDNum});
     return !r.eof() && r.text("isInternational") == "Y";
   } catch (const std::exception& e) {
     ShowUnexpectedError(ErrorDescription(e));

@@ -1,54 +1,61 @@
 #pragma once
 #include <QString>
+#include <optional>
 
-class QWidget;
-struct StationContext;
 struct TransplantDialysis;
+struct UserSession;
 
 // The checks a window asks before it puts an exam (or a pharmacy, supply or
 // charge item) on a patient's order. Unless a function says otherwise, a
 // database failure goes to the caller.
 
-// True, after the pending message (ExamPendingPrefix, the request date,
-// ExamPendingSuffix), when the same code is already requested and pending.
-bool CheckExamStatus(StationContext& context, const QString& IDNum, const QString& ExamID, const QString& DeptCode);
+// True, after the pending message ("The same exam had been requested at...",
+// the request date, "   and it is Pending..."), when the same code is already
+// requested and pending.
+bool CheckExamStatus(UserSession& session, const QString& IDNum, const QString& ExamID, const QString& DeptCode);
 
 // True when the request was processed today and the user answers No to
 // repeating it; Yes, or nothing processed today, gives False.
-bool CheckExamPostedToday(StationContext& context, const QString& IDNum, const QString& ExamID,
-                          const QString& DeptCode);
+bool CheckExamPostedToday(UserSession& session, const QString& IDNum, const QString& ExamID, const QString& DeptCode);
 
 // The same for a charge item posted today.
-bool CheckItemPostedToday(StationContext& context, const QString& IDNum, const QString& ItemID,
-                          const QString& DeptCode);
+bool CheckItemPostedToday(UserSession& session, const QString& IDNum, const QString& ItemID, const QString& DeptCode);
 
-// The specimen of a laboratory exam: its description, with the code in
-// SpecimenCode and LabSpecimenCode. No specimen gives "None" and code "0";
-// several give "" (the user picks one) and set MultipleSpecimens.
-QString GetLabExamSpecimen(StationContext& context, const QString& LabExamID, QString& SpecimenCode);
+// The specimen of a laboratory exam. No specimen gives "None" and code "0";
+// several give an empty description and code: the user picks one.
+struct LabExamSpecimen {
+  QString description;
+  QString code;
+  bool multiple = false;
+};
+LabExamSpecimen GetLabExamSpecimen(UserSession& session, const QString& LabExamID);
 
-// Presets the remarks dialog's Routine / Stat option buttons, the host's
-// children named "Option1(0)" and "Option1(1)", from the exam's stat flag and,
-// for an exam without a fixed flag, the server's clock (Stat on Saturdays and
-// after 17:00:00). An exam that is not on file changes nothing.
-void SetStatOption(StationContext& context, const QString& LabExamID, QWidget& host);
+// How the Routine / Stat choice of a laboratory exam opens: from the exam's
+// stat flag and, for an exam without a fixed flag, the server's clock (Stat on
+// Saturdays and after 17:00:00). Nothing for an exam that is not on file.
+struct StatOption {
+  bool stat = false;  // Stat chosen, else Routine
+  bool routineEnabled = true;
+  bool statEnabled = true;
+};
+std::optional<StatOption> GetStatOption(UserSession& session, const QString& LabExamID);
 
 // Saves the stay's transplant and dialysis status.
-void SaveTransplantDialysisInfo(StationContext& context, const QString& IDNum, const TransplantDialysis& status);
+void SaveTransplantDialysisInfo(UserSession& session, const QString& IDNum, const TransplantDialysis& status);
 
 // True, after saying why, when the request may not be cancelled here: it was
 // made by another station, or it is already revoked or processed.
-bool CheckRequestLocked(StationContext& context, const QString& RequestKey);
+bool CheckRequestLocked(UserSession& session, const QString& RequestKey);
 
 // The most units of an exam that may be ordered: its MaxQty for a procedure
 // with an open quantity, otherwise (or when not on file) 1.
-double GetLabExamMaxQty(StationContext& context, const QString& LabExamID);
-double GetXrayExamMaxQty(StationContext& context, const QString& XrayExamID);
-double GetUltraExamMaxQty(StationContext& context, const QString& UltraExamID);
+double GetLabExamMaxQty(UserSession& session, const QString& LabExamID);
+double GetXrayExamMaxQty(UserSession& session, const QString& XrayExamID);
+double GetUltraExamMaxQty(UserSession& session, const QString& UltraExamID);
 
 // The laboratory section of an exam, "" when not on file.
-QString GetLabSectionID(StationContext& context, const QString& LabExamID);
+QString GetLabSectionID(UserSession& session, const QString& LabExamID);
 
 // True for a patient priced as an international patient. A failure shows the
 // standard error message and gives False.
-bool IsInternationalPatient(StationContext& context, const QString& IDNum);
+bool IsInternationalPatient(UserSession& session, const QString& IDNum);

@@ -1,6 +1,6 @@
 #include "LabProfiles.h"
 
-#include "StationContext.h"
+#include "UserSession.h"
 #include "db/Connection.h"
 #include "ui/FlexGrid.h"
 #include "ui/ListLines.h"
@@ -56,8 +56,8 @@ void LayOutProfileGrid(ui::FlexGrid& ProfileGrid) {
   for (int col = 0; col < 5; ++col) ProfileGrid.setColWidth(col, widths[col]);
 }
 
-bool LoadProfileExams(StationContext& context, const QString& ProfileID, ui::FlexGrid& ProfileGrid) {
-  db::Recordset r = context.connection().call("STATION..sp_Nurse_Get_ProfileList", {ProfileID.trimmed()});
+bool LoadProfileExams(UserSession& session, const QString& ProfileID, ui::FlexGrid& ProfileGrid) {
+  db::Recordset r = session.connection().call("STATION..sp_Nurse_Get_ProfileList", {ProfileID.trimmed()});
   if (r.eof()) return false;
   for (; !r.eof(); r.moveNext()) {
     const int row = ProfileGrid.nextDataRow(kExamIDCol);

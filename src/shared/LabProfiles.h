@@ -2,7 +2,7 @@
 #include <QString>
 
 class QListWidget;
-struct StationContext;
+struct UserSession;
 namespace ui {
 class FlexGrid;
 }
@@ -17,7 +17,7 @@ void LayOutProfileGrid(ui::FlexGrid& ProfileGrid);
 
 // Appends the profile's members to the grid (filling the blank row first).
 // False, with the grid untouched, when the code is not a profile.
-bool LoadProfileExams(StationContext& context, const QString& ProfileID, ui::FlexGrid& ProfileGrid);
+bool LoadProfileExams(UserSession& session, const QString& ProfileID, ui::FlexGrid& ProfileGrid);
 
 // True, after one warning naming the first match in order-row order, when an
 // order row's code (column CodeColumn) is a member listed in the profile grid.

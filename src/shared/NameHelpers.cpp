@@ -1,7 +1,8 @@
 #include "NameHelpers.h"
 
 #include "CommonServices.h"
-#include "StationContext.h"
+#include "SharedComponents.h"
+#include "UserSession.h"
 #include "components/RVSList.h"
 #include "db/Connection.h"
 #include "db/Recordset.h"
@@ -32,8 +33,8 @@ bool RecordsetHasField(const db::Recordset& Rs, const QString& FieldName) {
   return !FieldName.isEmpty() && Rs.hasField(FieldName);
 }
 
-QString GetRVSDescription(StationContext& context, const QString& RVSCode) {
-  const db::Recordset r = context.connection().open(
+QString GetRVSDescription(UserSession& session, const QString& RVSCode) {
+  const db::Recordset r = session.connection().open(
       "select isnull(MP.Description,rvs.description) as Description from medicare..tbmedrvs rvs "
       "left outer join medicare..tbmed_procedures mp on RVS.node_key = MP.rvscode  where rvs.node_key = ?",
       {RVSCode});
@@ -41,17 +42,17 @@ QString GetRVSDescription(StationContext& context, const QString& RVSCode) {
   return r.text("Description").toUpper();
 }
 
-QString GetRVSUnit(StationContext& context, const QString& RVSCode) {
+QString GetRVSUnit(UserSession& session, const QString& RVSCode) {
   const db::Recordset r =
-      context.connection().open("SELECT Unit FROM MEDICARE..tbMedRVS WHERE node_key = ?", {RVSCode});
+      session.connection().open("SELECT Unit FROM MEDICARE..tbMedRVS WHERE node_key = ?", {RVSCode});
   if (r.eof()) return QString();
   return r.text("Unit");
 }
 
-void ShowRVSList(StationContext& context) {
+void ShowRVSList(SharedComponents& shared) {
   try {
-    if (!context.RVSLookup) throw std::runtime_error("Object variable or With block variable not set");
-    context.RVSLookup->List();
+    if (!shared.RVSLookup) throw std::runtime_error("Object variable or With block variable not set");
+    shared.RVSLookup->List();
   } catch (const std::exception& e) {
     ShowUnexpectedError(ErrorDescription(e));
   }

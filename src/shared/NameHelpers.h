@@ -1,7 +1,8 @@
 #pragma once
 #include <QString>
 
-struct StationContext;
+struct SharedComponents;
+struct UserSession;
 namespace db {
 class Recordset;
 }
@@ -16,12 +17,12 @@ bool RecordsetHasField(const db::Recordset& Rs, const QString& FieldName);
 
 // The relative value scale code's description in capitals (the PhilHealth
 // procedure's own description when it has one), or "" for an unknown code.
-QString GetRVSDescription(StationContext& context, const QString& RVSCode);
+QString GetRVSDescription(UserSession& session, const QString& RVSCode);
 
 // The code's unit as text, or "" for an unknown code or an empty unit.
-QString GetRVSUnit(StationContext& context, const QString& RVSCode);
+QString GetRVSUnit(UserSession& session, const QString& RVSCode);
 
-// Shows the RVS pick list of context.RVSLookup; the caller then reads its
+// Shows the RVS pick list of shared.RVSLookup; the caller then reads its
 // RVSCode, RVSDescription and RVSPoints. A failure shows the standard error
 // message and returns normally.
-void ShowRVSList(StationContext& context);
+void ShowRVSList(SharedComponents& shared);

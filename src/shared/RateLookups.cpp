@@ -188,14 +188,14 @@ bool IsRevenueGroupP(StationContext& context, const QString& RevenueID) {
   }
 }
 
-bool GetRevenueLocation(StationContext& context, const QString& RevenueID) {
+std::optional<QString> GetRevenueLocation(StationContext& context, const QString& RevenueID) {
   const db::Recordset r = context.connection().open(
       "Select isnull(locationid,'') AS LocationID from BUILD_FILE..tbCoRevenueCode where revenueid = ?",
       {RevenueID.trimmed()});
-  if (r.eof()) return false;
+  if (r.eof()) return std::nullopt;
   const QString location = r.text("LocationID");
-  context.RevenueLocationID = location.trimmed().isEmpty() ? QString() : location;
-  return !context.RevenueLocationID.isEmpty();
+  if (location.trimmed().isEmpty()) return std::nullopt;
+  return location;
 }
 
 bool IsRefNumUsed(StationContext& context, const QString& RefNum) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 struct StationContext;
 namespace ui {
@@ -76,10 +77,9 @@ bool IsRevenueDrCrP(StationContext& context, const QString& RevenueID);
 // standard error message and gives False.
 bool IsRevenueGroupP(StationContext& context, const QString& RevenueID);
 
-// True when the revenue sells stock: RevenueLocationID then holds its location.
-// A revenue without a location sets RevenueLocationID to ""; an unknown one
-// leaves it as it was.
-bool GetRevenueLocation(StationContext& context, const QString& RevenueID);
+// The stock location of a revenue that sells stock; nothing for a revenue
+// without a location or not on file.
+std::optional<QString> GetRevenueLocation(StationContext& context, const QString& RevenueID);
 
 // True when a charge slip of that number is already used in the daily bills
 // of admissions or visits or on the stock card.

@@ -2,7 +2,6 @@
 // The station's shared values, one part per concern, each in its own header.
 // The components are forward-declared: a file that uses one's members, or the
 // settings' and parameters' types, includes their own headers too.
-#include "DialogResults.h"
 #include "OpenWindows.h"
 #include "PatientContext.h"
 #include "SharedComponents.h"
@@ -12,7 +11,7 @@
 
 // The program-wide state that windows and services read and write. main
 // creates one; every test makes its own. Add a value to the part it belongs to.
-struct StationContext : UserSession, StationSettings, PatientContext, DialogResults, OpenWindows, SharedComponents {
+struct StationContext : UserSession, StationSettings, PatientContext, OpenWindows, SharedComponents {
   StationContext();
   ~StationContext();
   StationContext(const StationContext&) = delete;

@@ -1,7 +1,7 @@
 #include "StockLookups.h"
 
 #include "CommonServices.h"
-#include "StationContext.h"
+#include "UserSession.h"
 #include "db/Connection.h"
 #include "ui/MsgBox.h"
 
@@ -17,19 +17,19 @@ QVariant currency(double amount) { return QVariant(std::round(amount * 10000.0) 
 
 }  // namespace
 
-void EraseCreditMemo(StationContext& context, const QString& ID, const QString& IdNum, const QString& RefNum) {
-  context.connection().call("INVENTORY..Pharma_EraseCM", {varchar(ID, 10), varchar(IdNum, 10), varchar(RefNum, 10)});
+void EraseCreditMemo(UserSession& session, const QString& ID, const QString& IdNum, const QString& RefNum) {
+  session.connection().call("INVENTORY..Pharma_EraseCM", {varchar(ID, 10), varchar(IdNum, 10), varchar(RefNum, 10)});
 }
 
-bool CreditMemoExists(StationContext& context, const QString& CreditMemoNum) {
-  const db::Recordset r = context.connection().open(
+bool CreditMemoExists(UserSession& session, const QString& CreditMemoNum) {
+  const db::Recordset r = session.connection().open(
       "Select IdNum from INVENTORY..tbInvStockCard Where CreditMemoNum = ?", {CreditMemoNum.trimmed()});
   return r.recordCount() > 0;
 }
 
-void AppendCreditMemo(StationContext& context, const QString& UserID, const QString& RefNum, const QString& Description,
+void AppendCreditMemo(UserSession& session, const QString& UserID, const QString& RefNum, const QString& Description,
                       double Quantity, double Amount, const QString& ChargeSlip, int QtyIssued, const QString& IdNum) {
-  context.connection().call(
+  session.connection().call(
       "INVENTORY..Pharma_AppendCM",
       {varchar(UserID, 10), varchar(RefNum, 10), varchar(Description, 90), QVariant(Quantity), currency(Amount),
        varchar(ChargeSlip, 10), QVariant(qint32(QtyIssued)), varchar(IdNum, 10)});
@@ -41,10 +41,10 @@ bool IsAllDigits(const QString& Text) {
   return true;
 }
 
-bool HasNotAdministeredMeds(StationContext& context, const QString& IDNum, const QString& ItemID, int Kind) {
+bool HasNotAdministeredMeds(UserSession& session, const QString& IDNum, const QString& ItemID, int Kind) {
   try {
     const db::Recordset r =
-        context.connection().call("STATION..Check_NotAdministeredMeds", {IDNum, ItemID, QString::number(Kind)});
+        session.connection().call("STATION..Check_NotAdministeredMeds", {IDNum, ItemID, QString::number(Kind)});
     return !r.eof() && r.field("Unused").toDouble() > 0;
   } catch (const std::exception& e) {
     ui::MsgBox::show(ErrorDescriptionAndNumber(e), ui::Buttons::Ok, ui::Icon::Critical, "Warning");
@@ -52,15 +52,15 @@ bool HasNotAdministeredMeds(StationContext& context, const QString& IDNum, const
   }
 }
 
-qint64 GetDrugOnHand(StationContext& context, const QString& LocationID, const QString& ItemID) {
-  const db::Recordset r = context.connection().call("INVENTORY..Drug_Invent", {LocationID, ItemID});
+qint64 GetDrugOnHand(UserSession& session, const QString& LocationID, const QString& ItemID) {
+  const db::Recordset r = session.connection().call("INVENTORY..Drug_Invent", {LocationID, ItemID});
   if (r.eof()) return 0;
   return std::llround(r.field("OnHand").toDouble());
 }
 
-bool IsPNFDrug(StationContext& context, const QString& ItemID) {
+bool IsPNFDrug(UserSession& session, const QString& ItemID) {
   try {
-    return !context.connection().call("Station..CheckIfPNF", {ItemID}).eof();
+    return !session.connection().call("Station..CheckIfPNF", {ItemID}).eof();
   } catch (const std::exception& e) {
     ShowUnexpectedError(ErrorDescription(e));
     return false;

@@ -1,19 +1,19 @@
 #pragma once
 #include <QString>
 
-struct StationContext;
+struct UserSession;
 
 // Empties the credit-memo print lines of (ID, IdNum, RefNum) through the
 // typed procedure INVENTORY..Pharma_EraseCM.
-void EraseCreditMemo(StationContext& context, const QString& ID, const QString& IdNum, const QString& RefNum);
+void EraseCreditMemo(UserSession& session, const QString& ID, const QString& IdNum, const QString& RefNum);
 
 // True when a stock-card line carries the credit-memo number (blanks around it ignored).
-bool CreditMemoExists(StationContext& context, const QString& CreditMemoNum);
+bool CreditMemoExists(UserSession& session, const QString& CreditMemoNum);
 
 // Adds one credit-memo print line through the typed procedure
 // INVENTORY..Pharma_AppendCM; texts are cut to their declared sizes (the
 // description to its first 90 characters).
-void AppendCreditMemo(StationContext& context, const QString& UserID, const QString& RefNum, const QString& Description,
+void AppendCreditMemo(UserSession& session, const QString& UserID, const QString& RefNum, const QString& Description,
                       double Quantity, double Amount, const QString& ChargeSlip, int QtyIssued, const QString& IdNum);
 
 // True when every character is a digit 0 to 9 (also for "").
@@ -21,11 +21,11 @@ bool IsAllDigits(const QString& Text);
 
 // True when medicines requested earlier for the patient are not yet
 // administered. A failure shows its description (title "Warning") and gives False.
-bool HasNotAdministeredMeds(StationContext& context, const QString& IDNum, const QString& ItemID, int Kind);
+bool HasNotAdministeredMeds(UserSession& session, const QString& IDNum, const QString& ItemID, int Kind);
 
 // The stock on hand of the item at the location, 0 when it has no stock row.
-qint64 GetDrugOnHand(StationContext& context, const QString& LocationID, const QString& ItemID);
+qint64 GetDrugOnHand(UserSession& session, const QString& LocationID, const QString& ItemID);
 
 // True when the drug is on the national formulary. A failure shows the
 // standard error message and gives False.
-bool IsPNFDrug(StationContext& context, const QString& ItemID);
+bool IsPNFDrug(UserSession& session, const QString& ItemID);

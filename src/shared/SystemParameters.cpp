@@ -1,6 +1,6 @@
 #include "SystemParameters.h"
 
-#include "StationContext.h"
+#include "UserSession.h"
 #include "db/Connection.h"
 
 #include <QHash>
@@ -58,9 +58,9 @@ void SystemParameters::reset() {
   }
 }
 
-void SystemParameters::LoadParameters(StationContext& context) {
+void SystemParameters::LoadParameters(UserSession& session) {
   reset();
-  db::Recordset rows = context.connection().open("select * from STATION..tbNurseSetup where status = '1'");
+  db::Recordset rows = session.connection().open("select * from STATION..tbNurseSetup where status = '1'");
   for (; !rows.eof(); rows.moveNext()) {
     // Setup names match exactly: "drshowcf4" or "DRShowCF4 " is no parameter.
     const Definition* d = findBy(rows.text("Field"), true);

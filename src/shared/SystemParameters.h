@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-struct StationContext;
+struct UserSession;
 
 // The station's 65 system parameters, one table: each row gives the property
 // (a read-only member of SystemParameters), its setup name in
@@ -121,7 +121,7 @@ class SystemParameters {
   // Starts again from the defaults, then applies the active setup rows
   // (status 1) in the order the server returns them. A failure leaves the
   // values reached so far and passes the error on.
-  void LoadParameters(StationContext& context);
+  void LoadParameters(UserSession& session);
 
  private:
   void reset();

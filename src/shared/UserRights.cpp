@@ -1,22 +1,22 @@
 #include "UserRights.h"
 
-#include "StationContext.h"
+#include "UserSession.h"
 #include "components/CurrentUser.h"
 #include "db/Connection.h"
 #include "ui/MsgBox.h"
 
-bool RequireRight(StationContext& context, const QString& RightCode, const QString& Refusal, QWidget* parent) {
-  if (HasUserRight(context, RightCode)) return true;
+bool RequireRight(UserSession& session, const QString& RightCode, const QString& Refusal, QWidget* parent) {
+  if (HasUserRight(session, RightCode)) return true;
   ui::MsgBox::show(Refusal, ui::Buttons::Ok, ui::Icon::Information, "Notification", parent);
   return false;
 }
 
-bool HasUserRight(StationContext& context, const QString& RightCode, const QString& EmployeeID) {
+bool HasUserRight(UserSession& session, const QString& RightCode, const QString& EmployeeID) {
   // The charge-slip setting is signed for by a second user: nobody signed, nobody holds it.
   if (RightCode.trimmed() == UserRight::ChargeSlipSetting && EmployeeID.trimmed().isEmpty()) return false;
   const QString employee =
-      EmployeeID.trimmed().isEmpty() ? context.CurrentUser->EmployeeCode().trimmed() : EmployeeID.trimmed();
-  const db::Recordset r = context.connection().open(
+      EmployeeID.trimmed().isEmpty() ? session.CurrentUser->EmployeeCode().trimmed() : EmployeeID.trimmed();
+  const db::Recordset r = session.connection().open(
       "SELECT EmployeeRights FROM STATION..tbNurseUserRights WHERE EmployeeID = ?", {employee});
   const QString rights = r.eof() ? QString() : r.text("EmployeeRights");
   if (rights.size() <= 1) return false;

@@ -2,7 +2,7 @@
 #include <QString>
 
 class QWidget;
-struct StationContext;
+struct UserSession;
 
 // The station's user rights by their codes (STATION..tbNurseUserSettings).
 namespace UserRight {
@@ -34,8 +34,8 @@ inline const QString RevokePackages = QStringLiteral("38");
 // logged-in user, except for the charge-slip setting, which nobody holds then. Rights are read afresh each time, so a
 // change made in the rights administration applies to the next check; an employee without a row holds no right.
 // Database failures reach the caller.
-bool HasUserRight(StationContext& context, const QString& RightCode, const QString& EmployeeID = QString());
+bool HasUserRight(UserSession& session, const QString& RightCode, const QString& EmployeeID = QString());
 
 // True when the logged-in user holds the right; otherwise shows the refusal
 // (an information box titled "Notification") and answers false.
-bool RequireRight(StationContext& context, const QString& RightCode, const QString& Refusal, QWidget* parent);
+bool RequireRight(UserSession& session, const QString& RightCode, const QString& Refusal, QWidget* parent);

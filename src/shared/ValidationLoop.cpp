@@ -1,9 +1,7 @@
 #include "ValidationLoop.h"
 
-#include "StationContext.h"
 #include "frmSupervisorAccessCode.h"
 #include "frmTransaction_UserValidation.h"
-#include "ui/ModalRunner.h"
 
 #include <array>
 #include <functional>
@@ -61,13 +59,15 @@ const std::array<WordingEntry, 13>& wordings() {
   return table;
 }
 
-// Shows the dialog until `signedBy` is not empty or the user gives up.
-bool loop(const ValidationWording& wording, QWidget* parent, const std::function<QString()>& showAndRead) {
+// Shows the dialog until someone signs or the user gives up.
+template <typename Result>
+std::optional<Result> loop(const ValidationWording& wording, QWidget* parent,
+                           const std::function<std::optional<Result>()>& show) {
   for (;;) {
-    if (!showAndRead().trimmed().isEmpty()) return true;
+    if (std::optional<Result> result = show()) return result;
     if (ui::MsgBox::show(RetryQuestion(wording), ui::Buttons::YesNo, wording.icon, wording.title, parent) !=
         ui::Answer::Yes)
-      return false;
+      return std::nullopt;
   }
 }
 
@@ -81,27 +81,23 @@ const ValidationWording& WordingOf(ValidationAction action) {
 
 QString RetryQuestion(const ValidationWording& wording) { return wording.firstLine + "\r\n" + wording.question; }
 
-bool ValidationLoop(StationContext& context, ValidationAction action, QWidget* parent, qint16 postOrCancel) {
+std::optional<Signature> ValidationLoop(StationContext& context, ValidationAction action, QWidget* parent,
+                                        qint16 postOrCancel) {
   return ValidationLoop(context, WordingOf(action), parent, postOrCancel);
 }
 
-bool ValidationLoop(StationContext& context, const ValidationWording& wording, QWidget* parent, qint16 postOrCancel) {
-  return loop(wording, parent, [&] {
-    frmTransaction_UserValidation dialog(context, parent);
-    dialog.setPostOrCancel(postOrCancel);
-    ui::ModalRunner::exec(dialog);
-    return context.ValidatedUserID;
-  });
+std::optional<Signature> ValidationLoop(StationContext& context, const ValidationWording& wording, QWidget* parent,
+                                        qint16 postOrCancel) {
+  return loop<Signature>(wording, parent,
+                         [&] { return frmTransaction_UserValidation::Sign(context, parent, postOrCancel); });
 }
 
-bool SupervisorValidationLoop(StationContext& context, ValidationAction action, QWidget* parent) {
-  return SupervisorValidationLoop(context, WordingOf(action), parent);
+std::optional<SupervisorApproval> SupervisorValidationLoop(UserSession& session, ValidationAction action,
+                                                           QWidget* parent) {
+  return SupervisorValidationLoop(session, WordingOf(action), parent);
 }
 
-bool SupervisorValidationLoop(StationContext& context, const ValidationWording& wording, QWidget* parent) {
-  return loop(wording, parent, [&] {
-    frmSupervisorAccessCode dialog(context, parent);
-    ui::ModalRunner::exec(dialog);
-    return context.SupervisorID;
-  });
+std::optional<SupervisorApproval> SupervisorValidationLoop(UserSession& session, const ValidationWording& wording,
+                                                           QWidget* parent) {
+  return loop<SupervisorApproval>(wording, parent, [&] { return frmSupervisorAccessCode::Approve(session, parent); });
 }

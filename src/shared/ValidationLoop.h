@@ -1,11 +1,14 @@
 #pragma once
+#include "Signatures.h"
 #include "ui/MsgBox.h"
 
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 class QWidget;
 struct StationContext;
+struct UserSession;
 
 // The actions that ask for a signature before they write, each with the
 // question its retry asks when nobody signed.
@@ -39,15 +42,17 @@ const ValidationWording& WordingOf(ValidationAction action);
 QString RetryQuestion(const ValidationWording& wording);
 
 // Shows the user-validation dialog (in cancellation mode when postOrCancel is
-// 1) until someone signs. True with ValidatedUserID set; false when the user
-// answered No to the retry question: the caller then writes nothing.
-bool ValidationLoop(StationContext& context, ValidationAction action, QWidget* parent = nullptr,
-                    qint16 postOrCancel = 0);
+// 1) until someone signs, and hands back who did; none when the user answered
+// No to the retry question: the caller then writes nothing.
+std::optional<Signature> ValidationLoop(StationContext& context, ValidationAction action, QWidget* parent = nullptr,
+                                        qint16 postOrCancel = 0);
 
 // The same with a retry question of the caller's own (one naming the line at hand).
-bool ValidationLoop(StationContext& context, const ValidationWording& wording, QWidget* parent = nullptr,
-                    qint16 postOrCancel = 0);
+std::optional<Signature> ValidationLoop(StationContext& context, const ValidationWording& wording,
+                                        QWidget* parent = nullptr, qint16 postOrCancel = 0);
 
-// The same loop around the supervisor dialog. True with SupervisorID set.
-bool SupervisorValidationLoop(StationContext& context, ValidationAction action, QWidget* parent = nullptr);
-bool SupervisorValidationLoop(StationContext& context, const ValidationWording& wording, QWidget* parent = nullptr);
+// The same loop around the supervisor dialog, handing back the approval.
+std::optional<SupervisorApproval> SupervisorValidationLoop(UserSession& session, ValidationAction action,
+                                                           QWidget* parent = nullptr);
+std::optional<SupervisorApproval> SupervisorValidationLoop(UserSession& session, const ValidationWording& wording,
+                                                           QWidget* parent = nullptr);

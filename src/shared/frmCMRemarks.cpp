@@ -1,7 +1,7 @@
 #include "frmCMRemarks.h"
 
 #include "CommonServices.h"
-#include "StationContext.h"
+#include "UserSession.h"
 #include "db/Connection.h"
 #include "ui/FlexGrid.h"
 #include "ui/GridFill.h"
@@ -14,7 +14,7 @@
 #include <QStyle>
 #include <QToolButton>
 
-frmCMRemarks::frmCMRemarks(StationContext& context, QWidget* parent) : QDialog(parent), context_(context) {
+frmCMRemarks::frmCMRemarks(UserSession& session, QWidget* parent) : QDialog(parent), session_(session) {
   setObjectName("frmCMRemarks");
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   setFixedSize(ui::twipsToPixels(3720), ui::twipsToPixels(4620));
@@ -71,7 +71,7 @@ void frmCMRemarks::LoadCMRemarks() {
   grid.setColWidth(2, 2500);
   grid.setEnabled(false);
 
-  const db::Recordset remarks = context_.connection().call("STATION..sp_Nurse_Get_CMRemarks", {3});
+  const db::Recordset remarks = session_.connection().call("STATION..sp_Nurse_Get_CMRemarks", {3});
   if (!remarks.isEmpty()) {
     grid.setCols(qMax(3, 1 + remarks.fieldCount()));
     for (int col = 3; col < grid.cols(); ++col) grid.setColWidth(col, 1500);
@@ -97,8 +97,8 @@ QString AppendCMRemark(const QString& remarks, const QString& picked) {
   return remarks.trimmed().isEmpty() ? remarks + picked : remarks + ", " + picked;
 }
 
-void SearchCMRemarks(StationContext& context, QPlainTextEdit& box, QWidget* parent) {
-  frmCMRemarks picker(context, parent);
+void SearchCMRemarks(UserSession& session, QPlainTextEdit& box, QWidget* parent) {
+  frmCMRemarks picker(session, parent);
   ui::ModalRunner::exec(picker);
   const QString updated = AppendCMRemark(box.toPlainText(), picker.SelectedRemarks());
   if (updated != box.toPlainText()) box.setPlainText(updated);

@@ -6,7 +6,7 @@ class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QToolButton;
-struct StationContext;
+struct UserSession;
 
 namespace ui {
 class FlexGrid;
@@ -17,7 +17,7 @@ class frmCMRemarks : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmCMRemarks(StationContext& context, QWidget* parent = nullptr);
+  explicit frmCMRemarks(UserSession& session, QWidget* parent = nullptr);
 
   QLabel* lblTitle;
   ui::FlexGrid* mshFlexCMRemarks;
@@ -37,7 +37,7 @@ class frmCMRemarks : public QDialog {
  private:
   void mshFlexCMRemarks_DblClick();
 
-  StationContext& context_;
+  UserSession& session_;
   QString selectedRemarks_;
 };
 
@@ -48,4 +48,4 @@ QString AppendCMRemark(const QString& remarks, const QString& picked);
 
 // "Search CM Remarks" of the validation dialogs: shows the picker and appends
 // the remark picked to the box.
-void SearchCMRemarks(StationContext& context, QPlainTextEdit& box, QWidget* parent);
+void SearchCMRemarks(UserSession& session, QPlainTextEdit& box, QWidget* parent);

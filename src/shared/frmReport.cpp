@@ -10,18 +10,18 @@
 #include <QVBoxLayout>
 
 #include "CommonServices.h"
+#include "UserSession.h"
 #include "ui/ModalRunner.h"
-#include "StationContext.h"
 #include "ui/MsgBox.h"
 
-bool frmReport::AskRange(StationContext& ctx, QWidget* parent, const QString& caption) {
-  frmReport dialog(ctx, parent);
+std::optional<ReportDates> frmReport::AskRange(const UserSession& session, QWidget* parent, const QString& caption) {
+  frmReport dialog(session, parent);
   if (!caption.isEmpty()) dialog.setWindowTitle(caption);
   ui::ModalRunner::exec(dialog);
-  return !ctx.ReportDateFrom.isNull() && !ctx.ReportDateTo.isNull();
+  return dialog.range();
 }
 
-frmReport::frmReport(StationContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+frmReport::frmReport(const UserSession& session, QWidget* parent) : QDialog(parent) {
   setObjectName("frmReport");
   setWindowTitle("ENTER Report Date");
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -62,13 +62,12 @@ frmReport::frmReport(StationContext& ctx, QWidget* parent) : QDialog(parent), ct
   layout->addWidget(fraFrom);
   layout->addLayout(buttons);
 
-  Form_Load();
+  Form_Load(session);
 }
 
-void frmReport::Form_Load() {
-  ctx_.ReportDateFrom = QDate();
-  ctx_.ReportDateTo = QDate();
-  const QDate today = ctx_.ServerDate.isValid() ? ctx_.ServerDate.date() : QDate::currentDate();
+void frmReport::Form_Load(const UserSession& session) {
+  range_.reset();
+  const QDate today = session.ServerDate.isValid() ? session.ServerDate.date() : QDate::currentDate();
   for (QDateEdit* picker : {dtpFrom, dtpTo}) {
     picker->setMaximumDate(today);
     picker->setDate(today);
@@ -76,8 +75,7 @@ void frmReport::Form_Load() {
 }
 
 void frmReport::cmdOption_Click(int Index) {
-  ctx_.ReportDateFrom = QDate();
-  ctx_.ReportDateTo = QDate();
+  range_.reset();
   if (Index == 1) {
     reject();
     return;
@@ -86,7 +84,6 @@ void frmReport::cmdOption_Click(int Index) {
     ui::MsgBox::show("Invalid dates.", ui::Buttons::Ok, ui::Icon::Information, "Notification", this);
     return;
   }
-  ctx_.ReportDateFrom = dtpFrom->date();
-  ctx_.ReportDateTo = dtpTo->date();
+  range_ = ReportDates{dtpFrom->date(), dtpTo->date()};
   accept();
 }

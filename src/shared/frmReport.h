@@ -1,25 +1,38 @@
 #pragma once
-// The report date dialog: asks for the period of a report and leaves it in
-// ctx.ReportDateFrom and ctx.ReportDateTo (both null when the user left
-// without one). The caller sets the caption, then shows it modally.
+// The report date dialog: asks for the period of a report and hands it back
+// (nothing when the user left without one). The caller sets the caption, then
+// shows it modally.
+#include <QDate>
 #include <QDialog>
 #include <array>
+#include <optional>
 
 class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-struct StationContext;
+struct UserSession;
+
+// The period a report covers, both days included.
+struct ReportDates {
+  QDate from;
+  QDate to;
+};
 
 class frmReport : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmReport(StationContext& ctx, QWidget* parent = nullptr);
+  // The pickers open on the session's server date, the latest day they offer.
+  explicit frmReport(const UserSession& session, QWidget* parent = nullptr);
 
-  // Shows the dialog (recaptioned when a caption is given); true when the user
-  // left a range, which is then in ReportDateFrom and ReportDateTo.
-  static bool AskRange(StationContext& ctx, QWidget* parent, const QString& caption = QString());
+  // Shows the dialog (recaptioned when a caption is given); the range the user
+  // left, nothing when closed without one.
+  static std::optional<ReportDates> AskRange(const UserSession& session, QWidget* parent,
+                                             const QString& caption = QString());
+
+  // The range of the last View; nothing until then and after Close.
+  const std::optional<ReportDates>& range() const { return range_; }
 
   QGroupBox* fraFrom = nullptr;
   QLabel* lblFrom = nullptr;
@@ -32,7 +45,7 @@ class frmReport : public QDialog {
   void cmdOption_Click(int Index);
 
  private:
-  void Form_Load();
+  void Form_Load(const UserSession& session);
 
-  StationContext& ctx_;
+  std::optional<ReportDates> range_;
 };

@@ -1,8 +1,9 @@
 #include "frmRequestingDoctor.h"
 
 #include "CommonServices.h"
-#include "StationContext.h"
+#include "SharedComponents.h"
 #include "ui/KeyFilter.h"
+#include "ui/ModalRunner.h"
 #include "ui/MsgBox.h"
 #include "ui/Twips.h"
 #include "components/CodeSearch.h"
@@ -22,15 +23,22 @@ namespace {
 
 bool isEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
-components::CodeSearch& codeSearch(StationContext& context) {
-  if (!context.CodeSearch) throw std::logic_error("The code search component is not available.");
-  return *context.CodeSearch;
+components::CodeSearch& codeSearch(SharedComponents& shared) {
+  if (!shared.CodeSearch) throw std::logic_error("The code search component is not available.");
+  return *shared.CodeSearch;
 }
 
 }  // namespace
 
-frmRequestingDoctor::frmRequestingDoctor(StationContext& context, const QString& attendingDoctorCode, QWidget* parent)
-    : QDialog(parent), context_(context), attendingDoctorCode_(attendingDoctorCode) {
+RequestingDoctor frmRequestingDoctor::Ask(SharedComponents& shared, const QString& attendingDoctorCode,
+                                          QWidget* parent) {
+  frmRequestingDoctor dialog(shared, attendingDoctorCode, parent);
+  ui::ModalRunner::exec(dialog);
+  return dialog.doctor();
+}
+
+frmRequestingDoctor::frmRequestingDoctor(SharedComponents& shared, const QString& attendingDoctorCode, QWidget* parent)
+    : QDialog(parent), shared_(shared), attendingDoctorCode_(attendingDoctorCode) {
   setObjectName("frmRequestingDoctor");
   setWindowTitle("Enter Requesting Doctor");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -83,8 +91,7 @@ void frmRequestingDoctor::showEvent(QShowEvent* event) {
   nameBox()->setEnabled(false);
   checkedCode_.clear();
   refusedCode_.clear();
-  context_.RequestingDoctorCode.clear();
-  context_.RequestingDoctorName.clear();
+  doctor_ = {};
   // A pre-filled "0" opens ready for the name instead of warning before the
   // user could type it.
   if (!codeBox()->text().trimmed().isEmpty()) RunGuarded(this, [this] { validate(false); });
@@ -103,7 +110,7 @@ bool frmRequestingDoctor::validate(bool warnOfMissingName) {
   const QString code = codeBox()->text().trimmed();
   if (code != "0") {
     nameBox()->setEnabled(false);
-    if (codeSearch(context_).SearchListing(code, components::ListDoctors)) {
+    if (codeSearch(shared_).SearchListing(code, components::ListDoctors)) {
       showDoctor();
       return true;
     }
@@ -127,14 +134,14 @@ bool frmRequestingDoctor::validate(bool warnOfMissingName) {
 }
 
 void frmRequestingDoctor::showDoctor() {
-  const components::CodeSearchDoctor& doctor = codeSearch(context_).DoctorRecord;
+  const components::CodeSearchDoctor& doctor = codeSearch(shared_).DoctorRecord;
   codeBox()->setText(doctor.ResultCode);
   nameBox()->setText(doctor.LastName.trimmed() + ", " + doctor.FirstName.trimmed());
   checkedCode_ = codeBox()->text();
 }
 
 void frmRequestingDoctor::cmdReqDoc_Click() {
-  if (codeSearch(context_).SearchListing(codeBox()->text().trimmed(), components::ListDoctors)) {
+  if (codeSearch(shared_).SearchListing(codeBox()->text().trimmed(), components::ListDoctors)) {
     showDoctor();
     return;
   }
@@ -151,8 +158,7 @@ void frmRequestingDoctor::cmdOption_Click() {
   if (unchecked && !validate(true)) return;
   const bool valid = noCode || code == checkedCode_;
   if (valid && !code.isEmpty() && !nameBox()->text().isEmpty()) {
-    context_.RequestingDoctorCode = codeBox()->text();
-    context_.RequestingDoctorName = nameBox()->text();
+    doctor_ = {codeBox()->text(), nameBox()->text()};
     accept();
     return;
   }

@@ -7,17 +7,29 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
-struct StationContext;
+struct SharedComponents;
+
+// The doctor who requests the items being saved; empty when none was given.
+struct RequestingDoctor {
+  QString code;
+  QString name;
+};
 
 // Asks who requests the items being saved. Opens with the code of the patient's
 // attending doctor the opener hands over; a doctor without a code is entered as
-// "0" with a typed name. OK leaves the doctor in RequestingDoctorCode and
-// RequestingDoctorName.
+// "0" with a typed name. OK hands the doctor back; closed any other way the
+// dialog gives none.
 class frmRequestingDoctor : public QDialog {
   Q_OBJECT
 
  public:
-  frmRequestingDoctor(StationContext& context, const QString& attendingDoctorCode, QWidget* parent = nullptr);
+  frmRequestingDoctor(SharedComponents& shared, const QString& attendingDoctorCode, QWidget* parent = nullptr);
+
+  // Shows the dialog; the doctor confirmed with OK, empty otherwise.
+  static RequestingDoctor Ask(SharedComponents& shared, const QString& attendingDoctorCode, QWidget* parent);
+
+  // The doctor confirmed at the last showing; empty until OK.
+  const RequestingDoctor& doctor() const { return doctor_; }
 
   QLabel* lblRequestingDoctor;
   QLabel* lblDash;
@@ -42,8 +54,9 @@ class frmRequestingDoctor : public QDialog {
   void cmdOption_Click();
   void leaving(QLineEdit* box);
 
-  StationContext& context_;
+  SharedComponents& shared_;
   const QString attendingDoctorCode_;
+  RequestingDoctor doctor_;
   bool validating_ = false;
   // The code box text the last successful check accepted, and the last one
   // it refused.

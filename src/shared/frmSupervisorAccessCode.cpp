@@ -1,9 +1,9 @@
 #include "frmSupervisorAccessCode.h"
 
 #include "CommonServices.h"
-#include "StationContext.h"
 #include "UserRights.h"
 #include "WindowParts.h"
+#include "ui/ModalRunner.h"
 #include "ui/MsgBox.h"
 #include "ui/Twips.h"
 
@@ -11,8 +11,6 @@
 #include <QPushButton>
 
 namespace {
-
-// The right that makes an employee a supervisor.
 
 // The reason frame lies below the window's lower edge: the approval takes no reason.
 const AccessCodeLayout kLayout{
@@ -34,8 +32,14 @@ const AccessCodeLayout kLayout{
 
 }  // namespace
 
-frmSupervisorAccessCode::frmSupervisorAccessCode(StationContext& context, QWidget* parent)
-    : AccessCodeDialog(context, kLayout, parent) {
+std::optional<SupervisorApproval> frmSupervisorAccessCode::Approve(UserSession& session, QWidget* parent) {
+  frmSupervisorAccessCode dialog(session, parent);
+  ui::ModalRunner::exec(dialog);
+  return dialog.approval();
+}
+
+frmSupervisorAccessCode::frmSupervisorAccessCode(UserSession& session, QWidget* parent)
+    : AccessCodeDialog(session, kLayout, parent) {
   MakeFramelessWindow(*this, "frmSupervisorAccessCode", 4500, 2940, "background-color: rgb(197, 226, 254);");
 
   const char* captions[] = {"OK", "Exit"};
@@ -55,32 +59,28 @@ frmSupervisorAccessCode::frmSupervisorAccessCode(StationContext& context, QWidge
 }
 
 void frmSupervisorAccessCode::showEvent(QShowEvent* event) {
-  // An approval belongs to the action that asked for it. The user validated for
-  // that same action (ValidatedUserID) is kept: the caller still records it.
-  context_.SupervisorID.clear();
-  context_.ValidationRemarks.clear();
-  context_.ValidatedUserName.clear();
+  // An approval belongs to the action that asked for it.
+  approval_.reset();
   AccessCodeDialog::showEvent(event);
 }
 
 void frmSupervisorAccessCode::Accept() {
-  context_.SupervisorID.clear();
-  context_.ValidationRemarks.clear();
+  approval_.reset();
   const QString supervisor = txtUserID->text().trimmed();
-  bool valid = false;
+  std::optional<QString> name;
   bool isSupervisor = false;
   const bool checked = RunGuarded(this, [&] {
-    valid = ValidateUserAccess();
+    name = ValidateUserAccess();
     // Approval must come from the person who signed here, not from whoever is
     // logged in at this workstation.
-    isSupervisor = valid && HasUserRight(context_, UserRight::Supervisor, supervisor);
+    isSupervisor = name && HasUserRight(session_, UserRight::Supervisor, supervisor);
   });
   if (!checked) {
     done(QDialog::Rejected);
     return;
   }
-  if (!valid) {
-    ui::MsgBox::show(UnauthorizedUserMessage(context_), ui::Buttons::Ok, ui::Icon::Information, "Notification", this);
+  if (!name) {
+    ui::MsgBox::show(UnauthorizedUserMessage(session_), ui::Buttons::Ok, ui::Icon::Information, "Notification", this);
     done(QDialog::Rejected);
     return;
   }
@@ -90,13 +90,11 @@ void frmSupervisorAccessCode::Accept() {
     done(QDialog::Rejected);
     return;
   }
-  context_.SupervisorID = supervisor;
-  context_.ValidationRemarks = QStringLiteral("Allowed ");
+  approval_ = SupervisorApproval{supervisor, *name};
   done(QDialog::Accepted);
 }
 
 void frmSupervisorAccessCode::reject() {
-  context_.SupervisorID.clear();
-  context_.ValidationRemarks.clear();
+  approval_.reset();
   QDialog::reject();
 }

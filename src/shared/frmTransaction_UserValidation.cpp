@@ -4,6 +4,7 @@
 #include "HospitalSettings.h"
 #include "StationContext.h"
 #include "WindowParts.h"
+#include "ui/ModalRunner.h"
 #include "ui/MsgBox.h"
 #include "ui/Twips.h"
 
@@ -42,8 +43,16 @@ QString ReasonOnOneLine(const QString& reason) {
 
 }  // namespace
 
+std::optional<Signature> frmTransaction_UserValidation::Sign(StationContext& context, QWidget* parent,
+                                                             qint16 postOrCancel) {
+  frmTransaction_UserValidation dialog(context, parent);
+  dialog.setPostOrCancel(postOrCancel);
+  ui::ModalRunner::exec(dialog);
+  return dialog.signature();
+}
+
 frmTransaction_UserValidation::frmTransaction_UserValidation(StationContext& context, QWidget* parent)
-    : AccessCodeDialog(context, kLayout, parent) {
+    : AccessCodeDialog(context, kLayout, parent), hospital_(context.Hospital) {
   MakeFramelessWindow(*this, "frmTransaction_UserValidation", 3465, kNormalHeight);
 
   fraRemarks->setStyleSheet(
@@ -65,31 +74,27 @@ frmTransaction_UserValidation::frmTransaction_UserValidation(StationContext& con
 
 void frmTransaction_UserValidation::showEvent(QShowEvent* event) {
   // Each showing answers its own caller: nothing of an earlier signing survives.
-  context_.ValidatedUserID.clear();
-  context_.ValidatedUserName.clear();
-  context_.ValidationRemarks.clear();
-  context_.SupervisorID.clear();
+  signature_.reset();
   setFixedHeight(ui::twipsToPixels(postOrCancel_ != 0 ? kCancellationHeight : kNormalHeight));
   AccessCodeDialog::showEvent(event);
 }
 
 void frmTransaction_UserValidation::Accept() {
-  context_.ValidatedUserID.clear();
-  bool valid = false;
-  if (!RunGuarded(this, [this, &valid] { valid = ValidateUserAccess(); })) {
+  signature_.reset();
+  std::optional<QString> name;
+  if (!RunGuarded(this, [this, &name] { name = ValidateUserAccess(); })) {
     // The check itself failed: nobody signed, and the caller's loop decides.
-    context_.ValidatedUserName.clear();
     done(QDialog::Rejected);
     return;
   }
-  if (!valid) {
-    ui::MsgBox::show(UnauthorizedUserMessage(context_), ui::Buttons::Ok, ui::Icon::Information, "Notification", this);
+  if (!name) {
+    ui::MsgBox::show(UnauthorizedUserMessage(session_), ui::Buttons::Ok, ui::Icon::Information, "Notification", this);
     done(QDialog::Rejected);
     return;
   }
 
-  if (postOrCancel_ == 1 && context_.Hospital.IsAllowEntryOfReasonForCancellation) {
-    context_.ValidationRemarks.clear();
+  Signature signature{txtUserID->text().trimmed(), *name, QString()};
+  if (postOrCancel_ == 1 && hospital_.IsAllowEntryOfReasonForCancellation) {
     const QString reason = txtRemarks->toPlainText();
     if (QString(reason).remove(u'\r').remove(u'\n').trimmed().isEmpty()) {
       ui::MsgBox::show("Please enter reason of cancellation!", ui::Buttons::Ok, ui::Icon::Critical, "Notification",
@@ -97,14 +102,14 @@ void frmTransaction_UserValidation::Accept() {
       txtRemarks->setFocus();
       return;
     }
-    context_.ValidationRemarks = ReasonOnOneLine(reason);
+    signature.reason = ReasonOnOneLine(reason);
   }
-  context_.ValidatedUserID = txtUserID->text().trimmed();
+  signature_ = signature;
   done(QDialog::Accepted);
 }
 
 void frmTransaction_UserValidation::reject() {
-  context_.ValidatedUserID.clear();
+  signature_.reset();
   QDialog::reject();
 }
 

@@ -1,12 +1,13 @@
 #include "frmUser.h"
 
 #include "CommonServices.h"
-#include "StationContext.h"
+#include "UserSession.h"
 #include "WindowParts.h"
 #include "db/Connection.h"
 #include "ui/FlexGrid.h"
 #include "ui/GridFill.h"
 #include "ui/KeyFilter.h"
+#include "ui/ModalRunner.h"
 #include "ui/Twips.h"
 
 #include <QGroupBox>
@@ -61,9 +62,9 @@ void FormatUserGrid(ui::FlexGrid& grid) {
   grid.setColWidth(3, 1900);
 }
 
-int SearchNurseUsers(StationContext& context, ui::FlexGrid& grid, const QString& searchText) {
+int SearchNurseUsers(UserSession& session, ui::FlexGrid& grid, const QString& searchText) {
   const db::Recordset found =
-      context.connection().call("STATION..spNurse_SearchNurseUsers", {context.StationCode.trimmed(), searchText});
+      session.connection().call("STATION..spNurse_SearchNurseUsers", {session.StationCode.trimmed(), searchText});
   FormatUserGrid(grid);
   ui::fillGrid(grid, found, ui::GridColumnMap::sequential(1, 3));
   if (grid.rows() > grid.fixedRows()) {
@@ -108,7 +109,13 @@ void AddUserSearch(QDialog& window, UserSearchControls& c, QWidget* rowParent, c
   new UserSearchKeys(window, *c.txtEmployeeID, *c.grdUsers, std::move(search));
 }
 
-frmUser::frmUser(StationContext& context, QWidget* parent) : QDialog(parent), context_(context) {
+std::optional<PickedUser> frmUser::Pick(UserSession& session, QWidget* parent) {
+  frmUser picker(session, parent);
+  ui::ModalRunner::exec(picker);
+  return picker.picked();
+}
+
+frmUser::frmUser(UserSession& session, QWidget* parent) : QDialog(parent), session_(session) {
   MakeFramelessWindow(*this, "frmUser", 5955, 6150);
 
   AddUserSearch(*this, *this, this, "List Of Users",
@@ -140,14 +147,13 @@ void frmUser::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   txtEmployee->clear();
   txtEmployeeID->clear();
-  context_.SelectedUserCode.clear();
-  context_.SelectedUserName.clear();
+  picked_.reset();
   txtEmployeeID->setFocus();
 }
 
 void frmUser::SearchUsers() {
   grdUsers->setEnabled(false);
-  if (SearchNurseUsers(context_, *grdUsers, txtEmployeeID->text()) == 0) return;
+  if (SearchNurseUsers(session_, *grdUsers, txtEmployeeID->text()) == 0) return;
   grdUsers->setEnabled(true);
   fmeUsers->setEnabled(true);
   fmeUsers->setVisible(true);
@@ -159,8 +165,7 @@ void frmUser::grdUsers_DblClick() {
   const QString code = grdUsers->textMatrix(grdUsers->row(), 1);
   if (code.isEmpty()) return;
   txtEmployeeID->setText(code);
-  context_.SelectedUserCode = code;
   txtEmployee->setText(grdUsers->textMatrix(grdUsers->row(), 2));
-  context_.SelectedUserName = txtEmployee->text();
+  picked_ = PickedUser{code, txtEmployee->text()};
   accept();
 }

@@ -2,13 +2,14 @@
 #include <QDialog>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QToolButton;
-struct StationContext;
+struct UserSession;
 
 namespace ui {
 class FlexGrid;
@@ -28,14 +29,25 @@ struct UserSearchControls {
   ui::FlexGrid* grdUsers;
 };
 
-// Picks one employee of the station. A double-click on a found employee leaves
-// it in SelectedUserCode and SelectedUserName (both empty when the window is
-// closed without a pick).
+// The employee picked in frmUser.
+struct PickedUser {
+  QString code;
+  QString name;
+};
+
+// Picks one employee of the station. A double-click on a found employee hands
+// it back; closed without a pick the window gives none.
 class frmUser : public QDialog, public UserSearchControls {
   Q_OBJECT
 
  public:
-  explicit frmUser(StationContext& context, QWidget* parent = nullptr);
+  explicit frmUser(UserSession& session, QWidget* parent = nullptr);
+
+  // Shows the picker; the employee double-clicked, nothing when closed without a pick.
+  static std::optional<PickedUser> Pick(UserSession& session, QWidget* parent);
+
+  // The pick of the last showing.
+  const std::optional<PickedUser>& picked() const { return picked_; }
 
   QToolButton* cmdClose;
 
@@ -46,7 +58,8 @@ class frmUser : public QDialog, public UserSearchControls {
   void SearchUsers();
   void grdUsers_DblClick();
 
-  StationContext& context_;
+  UserSession& session_;
+  std::optional<PickedUser> picked_;
 };
 
 // The grid of found employees: its header and column widths, no rows.
@@ -54,7 +67,7 @@ void FormatUserGrid(ui::FlexGrid& grid);
 
 // Fills the grid with the station's employees matching the search text, sent
 // as typed. Returns how many were found.
-int SearchNurseUsers(StationContext& context, ui::FlexGrid& grid, const QString& searchText);
+int SearchNurseUsers(UserSession& session, ui::FlexGrid& grid, const QString& searchText);
 
 // Both user windows let Down in the search box go to the grid once it lists someone.
 bool UserGridHasEmployees(const ui::FlexGrid& grid);

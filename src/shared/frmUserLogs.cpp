@@ -7,7 +7,6 @@
 #include "WindowParts.h"
 #include "frmUser.h"
 #include "ui/KeyFilter.h"
-#include "ui/ModalRunner.h"
 #include "ui/MsgBox.h"
 #include "ui/Twips.h"
 
@@ -179,10 +178,10 @@ void frmUserLogs::ShowUserSearch() {
 }
 
 void frmUserLogs::cmdSearch_Click() {
-  frmUser picker(context_, this);
-  ui::ModalRunner::exec(picker);
-  txtEmployee->setText(context_.SelectedUserName);
-  txtCode->setText(context_.SelectedUserCode);
+  // Closed without a pick, the employee is emptied.
+  const PickedUser picked = frmUser::Pick(context_, this).value_or(PickedUser());
+  txtEmployee->setText(picked.name);
+  txtCode->setText(picked.code);
 }
 
 void frmUserLogs::lblSearch_Click() {

@@ -1,7 +1,7 @@
 #include "frmUserRights.h"
 
 #include "CommonServices.h"
-#include "StationContext.h"
+#include "UserSession.h"
 #include "WindowParts.h"
 #include "components/CurrentUser.h"
 #include "db/Connection.h"
@@ -39,7 +39,7 @@ bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 }  // namespace
 
-frmUserRights::frmUserRights(StationContext& context, QWidget* parent) : QDialog(parent), context_(context) {
+frmUserRights::frmUserRights(UserSession& session, QWidget* parent) : QDialog(parent), session_(session) {
   MakeFramelessWindow(*this, "frmUserRights", 6285, 6720);
 
   Frame1 = stepFrame(this, "1. Search User", "Frame1");
@@ -98,7 +98,7 @@ frmUserRights::frmUserRights(StationContext& context, QWidget* parent) : QDialog
 
 void frmUserRights::LoadRightsCatalogue() {
   lstRights->clear();
-  const db::Recordset catalogue = context_.connection().open(
+  const db::Recordset catalogue = session_.connection().open(
       "Select Description,ItemID From  STATION..tbNurseUserSettings Where Status = ?", {"A"});
   for (const auto& row : catalogue.rows()) {
     auto* line = new QListWidgetItem(row[0].isNull() ? QString() : row[0].toString(), lstRights);
@@ -112,7 +112,7 @@ void frmUserRights::LoadRightsCatalogue() {
 void frmUserRights::SearchUsers() {
   fmeUsers->setVisible(true);
   fmeUsers->raise();
-  if (SearchNurseUsers(context_, *grdUsers, txtEmployeeID->text()) == 0) {
+  if (SearchNurseUsers(session_, *grdUsers, txtEmployeeID->text()) == 0) {
     grdUsers->setEnabled(false);
     fmeUsers->setEnabled(false);
     return;
@@ -139,7 +139,7 @@ void frmUserRights::PickEmployee() {
 }
 
 QString frmUserRights::StoredRights(const QString& employee) {
-  const db::Recordset stored = context_.connection().open(
+  const db::Recordset stored = session_.connection().open(
       "SELECT EmployeeRights FROM STATION..tbNurseUserRights WHERE EmployeeID = ?", {employee.trimmed()});
   return stored.eof() ? QString() : stored.text("EmployeeRights");
 }
@@ -180,8 +180,8 @@ QString frmUserRights::RightsText() const {
 
 void frmUserRights::cmdSave_Click() {
   // The ticks belong to the employee picked, whatever was typed in the search box since.
-  context_.connection().call("STATION..spNurse_SaveUserRights",
-                             {pickedEmployee_.trimmed(), RightsText(), context_.CurrentUser->EmployeeCode()});
+  session_.connection().call("STATION..spNurse_SaveUserRights",
+                             {pickedEmployee_.trimmed(), RightsText(), session_.CurrentUser->EmployeeCode()});
   ui::MsgBox::show("User rights updated.", ui::Buttons::Ok, ui::Icon::Information, "Notification", this);
   accept();
 }

@@ -15,7 +15,7 @@ class frmUserRights : public QDialog, public UserSearchControls {
   Q_OBJECT
 
  public:
-  explicit frmUserRights(StationContext& context, QWidget* parent = nullptr);
+  explicit frmUserRights(UserSession& session, QWidget* parent = nullptr);
 
   QGroupBox* Frame1;
   QGroupBox* Frame2;
@@ -42,7 +42,7 @@ class frmUserRights : public QDialog, public UserSearchControls {
   void setAllTicks(bool ticked);
   void cmdSave_Click();
 
-  StationContext& context_;
+  UserSession& session_;
   // The employee whose rights are shown; the search box may hold other text.
   QString pickedEmployee_;
 };

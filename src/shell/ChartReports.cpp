@@ -89,13 +89,15 @@ void OpenStationReport(StationContext& ctx, const ChartPatient& patient, const u
         parameters = {ctx.StationName.trimmed(), hospital.Company.trimmed(), hospital.Address1.trimmed()};
         caption = "Discharged List";
         break;
-      case 3:
-        if (!frmReport::AskRange(ctx, parent)) return;
+      case 3: {
+        const std::optional<ReportDates> dates = frmReport::AskRange(ctx, parent);
+        if (!dates) return;
         file = "List_Of_Proccess_Request_AllPatient.rpt";
-        parameters = {ctx.ReportDateFrom, ctx.ReportDateTo, ctx.StationCode, ctx.StationName};
+        parameters = {dates->from, dates->to, ctx.StationCode, ctx.StationName};
         caption = "List of Request and Orders";
         groupTree = true;
         break;
+      }
       case 4:
       case 5:
         file = type == 4 ? "Posted Medicines.RPT" : "Posted Supplies.RPT";
@@ -119,9 +121,10 @@ void OpenStationReport(StationContext& ctx, const ChartPatient& patient, const u
                                    : "Sorry you don't have access right to view Summary Income Report!",
                           parent))
           return;
-        if (!frmReport::AskRange(ctx, parent, "Enter Report Date for Income Report")) return;
+        const std::optional<ReportDates> dates = frmReport::AskRange(ctx, parent, "Enter Report Date for Income Report");
+        if (!dates) return;
         file = detailed ? "Nurse_Station_Income_Detailed.RPT" : "Nurse_Station_Income_Summary.RPT";
-        parameters = {ctx.ReportDateFrom, ctx.ReportDateTo, ctx.StationCode, hospital.IsShowAmount};
+        parameters = {dates->from, dates->to, ctx.StationCode, hospital.IsShowAmount};
         caption = detailed ? "Income Report (Detailed)" : "Income Report (Summary)";
         break;
       }
@@ -135,12 +138,15 @@ void OpenStationReport(StationContext& ctx, const ChartPatient& patient, const u
         parameters = {ctx.ServerDate.toString("MM/dd/yyyy"), QString()};
         caption = "Census Report (All Station)";
         break;
-      case 14:
-        frmReport::AskRange(ctx, parent, "Enter Report Date for Room Transfer");
+      case 14: {
+        // Closed without dates, the report still opens, for no period.
+        const ReportDates dates =
+            frmReport::AskRange(ctx, parent, "Enter Report Date for Room Transfer").value_or(ReportDates());
         file = "DailySummaryOfRoomTransfer.rpt";
-        parameters = {usDate(ctx.ReportDateFrom), usDate(ctx.ReportDateTo), 2};
+        parameters = {usDate(dates.from), usDate(dates.to), 2};
         caption = "Room Transfer (By Date)";
         break;
+      }
       case 16:
         GetServerDate(ctx);
         file = "DoctorPxList.rpt";

@@ -34,22 +34,23 @@ struct DateReport {
 };
 
 void dateReport(StationContext& context, QWidget* parent, const DateReport& report,
-                const std::function<QVariantList()>& parameters) {
+                const std::function<QVariantList(const ReportDates&)>& parameters) {
   RunGuarded(parent, [&] {
     if (!report.right.isEmpty() && !RequireRight(context, report.right, report.refusal, parent)) return;
-    if (!frmReport::AskRange(context, parent, report.dialogCaption)) return;
-    show(context, report.file, parameters(), report.caption, report.options);
+    const std::optional<ReportDates> dates = frmReport::AskRange(context, parent, report.dialogCaption);
+    if (!dates) return;
+    show(context, report.file, parameters(*dates), report.caption, report.options);
   });
 }
 
 void census(StationContext& context, QWidget* parent, const QString& kind, const QString& group) {
   RunGuarded(parent, [&] {
     if (!ValidationLoop(context, ValidationAction::CensusReport, parent)) return;
-    if (!frmReport::AskRange(context, parent, "Enter Report Dates for Census Report")) return;
+    const std::optional<ReportDates> dates =
+        frmReport::AskRange(context, parent, "Enter Report Dates for Census Report");
+    if (!dates) return;
     show(context, "MonthlyCensus.RPT",
-         {context.Hospital.Address1, context.Hospital.Company, kind, group, context.ReportDateFrom,
-          context.ReportDateTo},
-         "Census Report");
+         {context.Hospital.Address1, context.Hospital.Company, kind, group, dates->from, dates->to}, "Census Report");
   });
 }
 
@@ -84,8 +85,8 @@ void mnuEquipment_Click(StationContext& c, QWidget* p) {
               "EquipmentPostCharge.RPT",
               "Equipment Charges (EQ)",
               ReportOptions()},
-             [&] {
-               return QVariantList{c.ReportDateFrom, c.ReportDateTo};
+             [&](const ReportDates& d) {
+               return QVariantList{d.from, d.to};
              });
 }
 
@@ -95,8 +96,8 @@ void mnuDetailed_Click(StationContext& c, QWidget* p) {
       {UserRight::DetailedIncomeAndPackages, "Sorry, you don't have access right to view Detailed Income Report.",
        "Enter Report Date for Income Report", "Nurse_Station_Income_Detailed.RPT", "Income Report (Detailed)",
        ReportOptions()},
-      [&] {
-        return QVariantList{c.ReportDateFrom, c.ReportDateTo, c.StationCode, c.Hospital.IsShowAmount};
+      [&](const ReportDates& d) {
+        return QVariantList{d.from, d.to, c.StationCode, c.Hospital.IsShowAmount};
       });
 }
 
@@ -105,16 +106,15 @@ void mnuSummary_Click(StationContext& c, QWidget* p) {
              {UserRight::SummaryIncomeReport, "Sorry, you don't have access right to view Summary Income Report.",
               "Enter Report Date for Income Report", "Nurse_Station_Income_Summary.RPT", "Income Report (Summary)",
               ReportOptions()},
-             [&] {
-               return QVariantList{c.ReportDateFrom, c.ReportDateTo, c.StationCode, c.Hospital.IsShowAmount};
+             [&](const ReportDates& d) {
+               return QVariantList{d.from, d.to, c.StationCode, c.Hospital.IsShowAmount};
              });
 }
 
 void mnuAudit_Click(StationContext& c, QWidget* p) {
   dateReport(c, p, {{}, {}, "Enter Report Date for Audit Report", "Audit_report.RPT", "Audit Report", ReportOptions()},
-             [&] {
-               return QVariantList{c.ReportDateFrom, c.ReportDateTo, c.Hospital.Company, c.Hospital.Address1,
-                                   "DR AUDIT REPORT"};
+             [&](const ReportDates& d) {
+               return QVariantList{d.from, d.to, c.Hospital.Company, c.Hospital.Address1, "DR AUDIT REPORT"};
              });
 }
 
@@ -126,8 +126,8 @@ void mnuMonthly_Click(StationContext& c, QWidget* p) {
               "Monthly_Report.RPT",
               "Monthly Report",
               ReportOptions().withGroupTree()},
-             [&] {
-               return QVariantList{c.Hospital.Company, c.Hospital.Address1, c.ReportDateFrom, c.ReportDateTo};
+             [&](const ReportDates& d) {
+               return QVariantList{c.Hospital.Company, c.Hospital.Address1, d.from, d.to};
              });
 }
 
@@ -139,8 +139,8 @@ void mnuCaesarean_Click(StationContext& c, QWidget* p) {
               "Delivery_List.RPT",
               "Caesarean Section Report",
               ReportOptions()},
-             [&] {
-               return QVariantList{c.ReportDateFrom, c.ReportDateTo};
+             [&](const ReportDates& d) {
+               return QVariantList{d.from, d.to};
              });
 }
 
@@ -152,8 +152,8 @@ void mnuNormal_Click(StationContext& c, QWidget* p) {
               "NormalDelivery_List.RPT",
               "Normal Delivery Report",
               ReportOptions()},
-             [&] {
-               return QVariantList{c.ReportDateFrom, c.ReportDateTo, 2};
+             [&](const ReportDates& d) {
+               return QVariantList{d.from, d.to, 2};
              });
 }
 
@@ -164,9 +164,10 @@ void mnuCensusAllSummary_Click(StationContext& c, QWidget* p) { census(c, p, "S"
 
 void mnuMICUMonthly_Click(StationContext& c, QWidget* p) {
   RunGuarded(p, [&] {
-    if (!frmReport::AskRange(c, p, QString())) return;
+    const std::optional<ReportDates> d = frmReport::AskRange(c, p, QString());
+    if (!d) return;
     // The MICU's code and name go to this report only.
-    show(c, "List_Of_Proccess_Request_AllPatient.rpt", {c.ReportDateFrom, c.ReportDateTo, "MIC", "MICU Department"},
+    show(c, "List_Of_Proccess_Request_AllPatient.rpt", {d->from, d->to, "MIC", "MICU Department"},
          "List of Request and Orders", ReportOptions().withGroupTree());
   });
 }

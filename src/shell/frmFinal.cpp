@@ -439,7 +439,7 @@ void frmFinal::cmdPrecautions_Click() {
 // ---- exit
 
 bool frmFinal::cmdExit_Click() {
-  if (hasUnsentOrders() && frmMessage::Ask(context_, this)) {
+  if (hasUnsentOrders() && frmMessage::Ask(this)) {
     selectTab(TabRequests);
     for (const auto& page : pages_) page->sendUnsentOrders();
   }

@@ -2,15 +2,13 @@
 
 #include "ui/ModalRunner.h"
 
-#include "StationContext.h"
-
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
-frmMessage::frmMessage(StationContext& context, QWidget* parent) : QDialog(parent), context_(context) {
+frmMessage::frmMessage(QWidget* parent) : QDialog(parent) {
   setObjectName("frmMessage");
   setWindowTitle("IMPORTANT MESSAGE");
   setAutoFillBackground(true);
@@ -54,19 +52,19 @@ frmMessage::frmMessage(StationContext& context, QWidget* parent) : QDialog(paren
   setMinimumWidth(440);
 }
 
-bool frmMessage::Ask(StationContext& context, QWidget* parent) {
-  frmMessage box(context, parent);
+bool frmMessage::Ask(QWidget* parent) {
+  frmMessage box(parent);
   ui::ModalRunner::exec(box);
-  return context.SendRequestsNow;
+  return box.answeredYes();
 }
 
 void frmMessage::showEvent(QShowEvent* event) {
   // Closing the box with its close box must mean NO, not the previous answer.
-  context_.SendRequestsNow = false;
+  yes_ = false;
   QDialog::showEvent(event);
 }
 
 void frmMessage::cmdOption_Click(int Index) {
-  context_.SendRequestsNow = Index == 0;
+  yes_ = Index == 0;
   accept();
 }

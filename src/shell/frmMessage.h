@@ -4,18 +4,20 @@
 
 class QLabel;
 class QPushButton;
-struct StationContext;
 
-// The important-message box: YES or NO, the answer handed back by Ask and left
-// in context.SendRequestsNow. Callers may recaption it before showing it.
+// The important-message box: YES or NO, the answer handed back. Callers may
+// recaption it before showing it.
 class frmMessage : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmMessage(StationContext& context, QWidget* parent = nullptr);
+  explicit frmMessage(QWidget* parent = nullptr);
 
   // Shows the box; true when the user answered YES.
-  static bool Ask(StationContext& context, QWidget* parent);
+  static bool Ask(QWidget* parent);
+
+  // True when the last showing was answered YES; closing it any other way is NO.
+  bool answeredYes() const { return yes_; }
 
   QLabel* Image1;
   QLabel* lblMessage;
@@ -28,5 +30,5 @@ class frmMessage : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  StationContext& context_;
+  bool yes_ = false;
 };

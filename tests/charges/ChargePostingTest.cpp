@@ -281,6 +281,21 @@ class ChargePostingTest : public QObject {
     QCOMPARE(counter(), QString("1045"));
   }
 
+  // Nobody signs and the retry is declined: no doctor is asked, nothing is posted, the lines stay.
+  void nobodySigningPostsNothing() {
+    frmCharge& w = open();
+    put({kRoomFee});
+    const QString billed = rows("SELECT COUNT(*) FROM BILLING..tbBillDailyBill");
+    ui::MsgBox::queueAnswer(ui::Answer::Yes);
+    answerValidation(false);
+    ui::MsgBox::queueAnswer(ui::Answer::No);
+    w.Command1[0]->click();
+    QCOMPARE(ui::ModalRunner::shownDialogs(), QStringList{"frmTransaction_UserValidation"});
+    QCOMPARE(counter(), QString("1045"));
+    QCOMPARE(rows("SELECT COUNT(*) FROM BILLING..tbBillDailyBill"), billed);
+    QCOMPARE(f_->grid().textMatrix(1, ColCode), QString("D002"));
+  }
+
   // (dept, code, description) of two rows -> duplicates.
   void duplicateRows_data() {
     QTest::addColumn<QStringList>("first");
@@ -318,7 +333,6 @@ class ChargePostingTest : public QObject {
     edited.more.insert(ColORSection, "12");
     Line second{"OR", "O002", "DILATATION AND CURETTAGE", "1", "4800", "4800", {{ColPSIMark, "DR05"}}};
     put({edited, kOxygen, second});
-    f_->context.SupervisorID = "DR09";
     signAndConfirm();
     w.Command1[0]->click();
     QCOMPARE(rows("SELECT IDNum, RevenueID, ItemID, SupervisorID, RefNum, Remarks, ORSection, UnitPrice FROM "
@@ -327,17 +341,21 @@ class ChargePostingTest : public QObject {
                      "2612001|OR|O002|DR05|C1046D|Editing of Unit Price|0|4800"));
   }
 
+  // The doctor of an earlier save is not carried to a save without a doctor row.
   void withoutADoctorRowTheRequestingDoctorIsCleared() {
     frmCharge& w = open();
+    put({kRoomFee});
+    signAndConfirm();
+    w.Command1[0]->click();
+    QCOMPARE(rows("SELECT DoctorID FROM BILLING..tbBillDailyBill WHERE RefNum = 'C1046D'"), QString("1001"));
     put({kOxygen});
-    f_->context.RequestingDoctorCode = "1001";
-    f_->context.RequestingDoctorName = "SANTOS, MARIA";
+    ui::ModalRunner::clearShown();
     ui::MsgBox::queueAnswer(ui::Answer::Yes);
     answerValidation(true);
     w.Command1[0]->click();
     QVERIFY(!ui::ModalRunner::shownDialogs().contains("frmRequestingDoctor"));
     QCOMPARE(rows("SELECT IFNULL(DoctorID, ''), IFNULL(DoctorName, '') FROM BILLING..tbBillDailyBill WHERE "
-                  "RefNum = 'C1046D'"),
+                  "RefNum = 'C1047D'"),
              QString("|"));
   }
 

@@ -5,6 +5,10 @@
 #include "StationContext.h"
 #include "TestRegistry.h"
 #include "frmPSIReading.h"
+#include "frmSupervisorAccessCode.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 
 using charges::ColAmount;
 using charges::ColCode;
@@ -274,7 +278,7 @@ class ChargeQuantityTest : public QObject {
     QCOMPARE(testsupport::lastMessage().title, QString("Confirmation"));
     QCOMPARE(testsupport::lastMessage().defaultButton, ui::Answer::No);
     QCOMPARE(f.cell(1, ColAmount), amount);
-    QCOMPARE(f.context.StatHolidayAnswer, answer);
+    QCOMPARE(f.window->quantityPrice().statHolidayAnswer(), answer);
   }
 
   // (typed price) -> message, stored price and amount of a line listed at 800, quantity 2.
@@ -339,7 +343,7 @@ class ChargeQuantityTest : public QObject {
     QTest::addColumn<QString>("approver");
     QTest::addColumn<QString>("amount");
     QTest::newRow("service approved") << "DR" << true << true << "900"
-                                      << "DR05"
+                                      << "DR04"
                                       << "1800";
     QTest::newRow("service refused") << "DR" << false << true << "800"
                                      << ""
@@ -364,9 +368,14 @@ class ChargeQuantityTest : public QObject {
     f.line(1, dept, dept == "MD" ? "1001" : "D005", "A LINE", "2", "800");
     ui::ModalRunner::clearShown();
     if (asked)
-      testsupport::onDialog("frmSupervisorAccessCode", [&](QDialog&) {
-        if (signs) f.context.SupervisorID = "DR05";
-        return signs ? int(QDialog::Accepted) : int(QDialog::Rejected);
+      testsupport::onDialog("frmSupervisorAccessCode", [&](QDialog& d) {
+        auto& supervisor = dynamic_cast<frmSupervisorAccessCode&>(d);
+        if (signs) {
+          supervisor.txtUserID->setText("DR04");
+          supervisor.txtAccessCode->setText("SUPER4");
+        }
+        supervisor.cmdOption[signs ? 0 : 1]->click();
+        return d.result();
       });
     f.key(1, ColUnitPrice, "900");
     QCOMPARE(ui::ModalRunner::shownDialogs().contains("frmSupervisorAccessCode"), asked);

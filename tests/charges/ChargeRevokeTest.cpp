@@ -231,6 +231,30 @@ class ChargeRevokeTest : public QObject {
     emit w.mshflexList->dblClick();
     QCOMPARE(rows("SELECT ApprovedBy, Remarks FROM BILLING..tbBillAdjustInfo WHERE IDNum = '2612003'"),
              QString("DR04|Allowed"));
+    // The nurse who signed still signs the reversal.
+    QCOMPARE(rows("SELECT TOP 1 UserID FROM BILLING..tbBillDailyBill WHERE ItemID = ? AND Amount < 0 ORDER BY BillID "
+                  "DESC",
+                  {kMedicineRow}),
+             QString("DR01"));
+  }
+
+  // The supervisor's retry declined: the signed revoke writes nothing.
+  void noSupervisorApprovalWritesNothing() {
+    f_->hospital("IsAllowSupervisorCodeForCancellationOfCharges", 1);
+    frmCharge& w = openListed();
+    const QString before = trace();
+    w.mshflexList->setRow(rowOf(w, kMedicineRow));
+    ui::MsgBox::queueAnswer(ui::Answer::Yes);
+    signCancellation("DR01", "NURSE1", "WRONG ENTRY");
+    testsupport::onDialog("frmSupervisorAccessCode", [](QDialog& d) {
+      dynamic_cast<frmSupervisorAccessCode&>(d).cmdOption[1]->click();
+      return d.result();
+    });
+    ui::MsgBox::queueAnswer(ui::Answer::No);
+    emit w.mshflexList->dblClick();
+    QCOMPARE(testsupport::lastMessage().text,
+             QString("Selected charge(s) will not be revoked! \r\nAre you sure you want to revoke this charge?"));
+    QCOMPARE(trace(), before);
   }
 
   // A line reversed by someone else while the dialogs were open is found again
@@ -243,7 +267,8 @@ class ChargeRevokeTest : public QObject {
     ui::MsgBox::queueAnswer(ui::Answer::Yes);
     ReversalResult meanwhile = ReversalResult::AlreadyZero;
     testsupport::onDialog("frmTransaction_UserValidation", [&](QDialog& d) {
-      meanwhile = ReversePostedLine(f_->context, stay, line, QDateTime(QDate(2026, 12, 12), QTime(0, 0)));
+      meanwhile = ReversePostedLine(f_->context, stay, line, QDateTime(QDate(2026, 12, 12), QTime(0, 0)),
+                                    {"DR02", QString(), "DOUBLE ENTRY"});
       auto& v = dynamic_cast<frmTransaction_UserValidation&>(d);
       v.txtUserID->setText("DR01");
       v.txtAccessCode->setText("NURSE1");

@@ -219,7 +219,7 @@ class PSIReadingTest : public QObject {
     QTest::keyClicks(f.dialog.txtLastReading, last);
     f.dialog.Save();
     QCOMPARE(testsupport::lastMessage().text, message);
-    QCOMPARE(int(f.context.PSIConsumption), consumption);
+    QCOMPARE(int(f.dialog.consumption()), consumption);
     QCOMPARE(f.row(), row);
     QCOMPARE(f.dialog.isVisible(), !message.isEmpty());
   }
@@ -237,13 +237,17 @@ class PSIReadingTest : public QObject {
     QCOMPARE(f.dialog.focusWidget(), f.dialog.txtLastReading);
   }
 
+  // Close after a save: the row is unmarked and no consumption stays.
   void closeUnmarksTheRow() {
     PSIFixture f;
-    f.context.PSIConsumption = 99;
-    f.grid.setTextMatrix(1, ColTank, "5001");
+    f.enter(f.dialog.txtTank, "5001");
+    QTest::keyClicks(f.dialog.txtInitialReading, "1500");
+    QTest::keyClicks(f.dialog.txtLastReading, "1350");
+    f.dialog.Save();
+    QCOMPARE(int(f.dialog.consumption()), 150);
     f.dialog.CloseWithoutReadings();
     QCOMPARE(f.row(), (QStringList{"0", "", "", ""}));
-    QCOMPARE(int(f.context.PSIConsumption), 0);
+    QCOMPARE(int(f.dialog.consumption()), 0);
   }
 };
 

@@ -127,8 +127,7 @@ class DeliveryRecordTest : public QObject {
     testsupport::UiTestMode mode;
     DeliveryFixture f;
     auto w = f.open(DeliveryFixture::caesarean());
-    f.context.ValidatedUserID = "DR01";
-    const db::Params values = w->SaveValues();
+    const db::Params values = w->SaveValues("DR01");
     QCOMPARE(values.size(), 36);
     QCOMPARE(values.at(position - 1), expected);
   }
@@ -141,7 +140,7 @@ class DeliveryRecordTest : public QObject {
     w->optFetus[3]->click();
     QVERIFY(!w->txtMore->isReadOnly());
     QTest::keyClicks(w->txtMore, "4");
-    const db::Params values = w->SaveValues();
+    const db::Params values = w->SaveValues("DR01");
     QCOMPARE(values.at(11), QVariant("2"));
     QCOMPARE(values.at(13), QVariant(""));
     for (int marker : {16, 17, 18, 19, 34}) QCOMPARE(values.at(marker - 1), QVariant(""));
@@ -385,7 +384,7 @@ class DeliveryRecordTest : public QObject {
     QVERIFY(w->optAnesth[3]->isHidden());
     QCOMPARE(w->optAnesth[element]->text(), caption);
     w->optAnesth[element]->click();
-    QCOMPARE(w->SaveValues().at(12), QVariant(code));
+    QCOMPARE(w->SaveValues("DR01").at(12), QVariant(code));
   }
 
   void deliveryModesAreNumberedByTheirPlaceInTheList_data() {
@@ -430,8 +429,7 @@ class DeliveryRecordTest : public QObject {
     QCOMPARE(w->txtSurgeon[1]->text(), QString("9999 "));
     QVERIFY(w->lblInfoAt(28)->text().isEmpty());
     QVERIFY(f.context.CodeSearch->SearchMode);
-    f.context.ValidatedUserID = "DR01";
-    QCOMPARE(w->SaveValues().at(22), QVariant("9999 "));
+    QCOMPARE(w->SaveValues("DR01").at(22), QVariant("9999 "));
   }
 
   void aDeliveryNumberPast32767LoadsAndSaves() {

@@ -420,7 +420,7 @@ class OperationChartSaveTest : public QObject {
     QCOMPARE(chartFour(), before);
     QCOMPARE(f.count("SELECT COUNT(*) FROM STATION..tbDRChart WHERE IDNUM = '2612009'"), 1);
 
-    chart::SaveValues values = w->ChartValues();
+    chart::SaveValues values = w->ChartValues("DR01");
     values.set(chart::OperatingNum, "4");
     QVERIFY_THROWS_EXCEPTION(db::DbError, chart::SaveDRChart(f.connection(), values));
     QCOMPARE(chartFour(), before);

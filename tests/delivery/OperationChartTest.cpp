@@ -510,7 +510,7 @@ class OperationChartTest : public QObject {
     bool shown = false;
     auto window = opened(f, hospNum, idNum, curettage(), &shown);
     QVERIFY(shown);
-    QCOMPARE(window->ChartValues().at(chart::PatientType).toString(), patientType);
+    QCOMPARE(window->ChartValues("DR01").at(chart::PatientType).toString(), patientType);
     QCOMPARE(window->txtId->text(), idNum);
     QCOMPARE(window->txtPno->text(), hospNum);
     if (!patient.isEmpty()) QCOMPARE(window->txtPatient->text(), patient);
@@ -529,7 +529,7 @@ class OperationChartTest : public QObject {
     bool shown = true;
     auto window = opened(f, "0041201", "2612999B", curettage(), &shown);
     QVERIFY(!shown);
-    QCOMPARE(window->ChartValues().at(chart::PatientType).toString(), QString("O"));
+    QCOMPARE(window->ChartValues("DR01").at(chart::PatientType).toString(), QString("O"));
     QVERIFY(testsupport::lastMessage().text.endsWith("Please notify your IT department."));
   }
 

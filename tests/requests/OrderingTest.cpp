@@ -174,7 +174,6 @@ class OrderingTest : public QObject {
     const int line = RequestFixture::click(*tab.lstListLaboratory, "485");
     QVERIFY(tab.lstListLaboratory->isTicked(line));
     QVERIFY(!tab.hasUnsentOrders());
-    QVERIFY(!f_->context.Remarks.RemarksCancelled);
     // Clicking it again unticks it and removes nothing.
     tab.lstListLaboratory->clickLine(line);
     QVERIFY(!tab.lstListLaboratory->isTicked(line));

@@ -33,9 +33,15 @@ class RemarksDialogTest : public QObject {
     ui::ModalRunner::exec(dialog);
     lastDept_ = dialog.DeptID;
     lastExam_ = dialog.ExamID;
+    result_ = dialog.result();
   }
   QString lastDept_, lastExam_;
-  const DialogResults::ExamRemarksResults& results() const { return f_->context.Remarks; }
+  std::optional<requests::ExamRemarks> result_;
+  // What the last showing handed back; an abandoned exam fails the test.
+  const requests::ExamRemarks& results() const {
+    if (!result_) throw std::logic_error("The remarks dialog handed nothing back.");
+    return *result_;
+  }
 
  private slots:
   void init() {
@@ -60,10 +66,10 @@ class RemarksDialogTest : public QObject {
     QVERIFY(bothEnabled);
     QVERIFY(emptyRemarks);
     QVERIFY(acceptFocused);
-    QVERIFY(!results().RemarksCancelled);
-    QCOMPARE(results().ExamStatFlag, QString("N"));
-    QCOMPARE(results().ExamRemarks, QString());
-    QCOMPARE(f_->context.LabSpecimenCode, QString("SR"));
+    QVERIFY(result_);
+    QCOMPARE(results().statFlag, QString("N"));
+    QCOMPARE(results().remarks, QString());
+    QCOMPARE(results().specimenCode, QString("SR"));
     QCOMPARE(lastDept_, QString());
     QCOMPARE(lastExam_, QString());
   }
@@ -83,26 +89,51 @@ class RemarksDialogTest : public QObject {
       d.Command1->click();
     });
     QCOMPARE(seen, QStringList({"STAT", ""}));
-    QCOMPARE(results().ExamStatFlag, QString("Y"));
-    QCOMPARE(results().ExamRemarks, QString("STAT BED 3"));
+    QCOMPARE(results().statFlag, QString("Y"));
+    QCOMPARE(results().remarks, QString("STAT BED 3"));
+    QCOMPARE(results().reason, QString("R/O PNEUMONIA"));
   }
 
-  void escapeKeepsTheLastAcceptedValues() {
+  // Esc hands nothing back, also after an accepted exam; the exam named stays.
+  void escapeHandsNothingBack() {
     show("XR", "", [](frmRemarks& d) {
       d.Option1[1]->click();
       d.txtReason->setPlainText("R/O FRACTURE");
       d.Command1->click();
     });
+    QCOMPARE(results().statFlag, QString("Y"));
+    QCOMPARE(results().reason, QString("R/O FRACTURE"));
     show("LB", "485", [](frmRemarks& d) {
       d.txtRemarks->setPlainText("FASTING");
       QTest::keyClick(d.txtRemarks, Qt::Key_Escape);
     });
-    QVERIFY(results().RemarksCancelled);
-    QCOMPARE(results().ExamStatFlag, QString("Y"));
-    QCOMPARE(results().ExamReason, QString("R/O FRACTURE"));
-    QCOMPARE(results().ExamRemarks, QString());
+    QVERIFY(!result_);
     QCOMPARE(lastDept_, QString());
     QCOMPARE(lastExam_, QString("485"));
+  }
+
+  // The same dialog accepted, then shown again and left, hands back nothing of the first exam.
+  void aSecondShowingLeftWithEscHandsNothingBack() {
+    ChartPatient patient;
+    patient.IDNum = "2612002";
+    frmRemarks dialog(f_->context, patient, *chart_);
+    dialog.DeptID = "XR";
+    dialog.Form_Load();
+    testsupport::onDialog("frmRemarks", [](QDialog& d) {
+      auto& remarks = dynamic_cast<frmRemarks&>(d);
+      remarks.txtReason->setPlainText("R/O FRACTURE");
+      remarks.Command1->click();
+      return d.result();
+    });
+    ui::ModalRunner::exec(dialog);
+    QVERIFY(dialog.result());
+    dialog.DeptID = "XR";
+    testsupport::onDialog("frmRemarks", [](QDialog& d) {
+      QTest::keyClick(&d, Qt::Key_Escape);
+      return d.result();
+    });
+    ui::ModalRunner::exec(dialog);
+    QVERIFY(!dialog.result());
   }
 
   void theReasonRule_data() {
@@ -168,8 +199,8 @@ class RemarksDialogTest : public QObject {
     QCOMPARE(remarks, QStringList({"", "STAT"}));
     QVERIFY(statLockedWhileTicked);
     QVERIFY(routineLockedAfter);
-    QVERIFY(results().AMPickUpRequested);
-    QCOMPARE(results().ExamStatFlag, QString("N"));
+    QVERIFY(results().amPickUp);
+    QCOMPARE(results().statFlag, QString("N"));
   }
 
   void aMorningPickUpTickedAtRoutineWritesItsRemark() {
@@ -180,7 +211,7 @@ class RemarksDialogTest : public QObject {
       d.Command1->click();
     });
     QCOMPARE(remark, QString("In AM PICK UP"));
-    QCOMPARE(results().ExamRemarks, QString("In AM PICK UP"));
+    QCOMPARE(results().remarks, QString("In AM PICK UP"));
   }
 
   void anExamWithoutSpecimenPassesWithNone() {
@@ -190,8 +221,7 @@ class RemarksDialogTest : public QObject {
       d.Command1->click();
     });
     QCOMPARE(shown, QString("None"));
-    QCOMPARE(f_->context.LabSpecimenCode, QString("0"));
-    QVERIFY(!results().RemarksCancelled);
+    QCOMPARE(results().specimenCode, QString("0"));
   }
 
   void thePortableMachineIsOfferedForUltrasoundAndXray_data() {
@@ -213,7 +243,7 @@ class RemarksDialogTest : public QObject {
       d.Command1->click();
     });
     QCOMPARE(shown, offered);
-    QCOMPARE(results().UsePortableMachine, offered);
+    QCOMPARE(results().portableMachine, offered);
   }
 
   // The hidden status boxes show the chart's status as text and give it back as codes, saved for the stay.
@@ -249,8 +279,8 @@ class RemarksDialogTest : public QObject {
       QTest::keyClicks(d.txtReason, "r/o o'clock");
       d.Command1->click();
     });
-    QCOMPARE(results().ExamRemarks, QString("PTS BED"));
-    QCOMPARE(results().ExamReason, QString("R/O OCLOCK"));
+    QCOMPARE(results().remarks, QString("PTS BED"));
+    QCOMPARE(results().reason, QString("R/O OCLOCK"));
   }
 };
 STATION_TEST(RemarksDialogTest);

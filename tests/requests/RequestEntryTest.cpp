@@ -433,7 +433,6 @@ class RequestEntryTest : public QObject {
       play(w, "{Esc-R}485{Enter}");
       QCOMPARE(entryRows(*w.mshflexEntry), QStringList{"|||||||"});
       QCOMPARE(w.txtEntry->text(), QString("485"));
-      QVERIFY(!f_->context.Remarks.RemarksCancelled);
       play(w, "{R}{Enter}");
       QCOMPARE(entryRows(*w.mshflexEntry).first(), QString("|485|HBSAG SCREENING|1|450|SER|N|"));
     });

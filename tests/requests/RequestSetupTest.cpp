@@ -73,8 +73,6 @@ class RequestSetupTest : public QObject {
     QCOMPARE(lines(*tab.picker("frmHeart").examList), QStringList({"Ecg 12 leads" + QString(38, u' ') + "HS    7"}));
     QCOMPARE(tab.picker("frmPTFile").examList->count(), 0);
     QVERIFY(ticked(*tab.lstListLaboratory).isEmpty());
-    QCOMPARE(f_->context.ExamPendingPrefix, QString("The same exam had been requested at..."));
-    QCOMPARE(f_->context.ExamPendingSuffix, QString("   and it is Pending..."));
   }
 
   void pickersAreCreatedHiddenWithTheirParts() {

@@ -238,15 +238,14 @@ class SendOrdersTest : public QObject {
     QVERIFY(shownReports().isEmpty());
   }
 
-  // A supervisor approval still standing adds a billing note to every row.
-  void aStandingApprovalNotesEveryRowForBilling() {
+  // A supervisor's approval handed to the send adds a billing note to every row.
+  void anApprovalNotesEveryRowForBilling() {
     RequestTab& tab = chart();
     for (const Order& order : {kBloodCount, kChest}) addOrder(tab, order);
-    f_->context.ValidatedUserID = "DR02";
-    f_->context.SupervisorID = "DR04 ";
-    f_->context.ValidationRemarks = "Allowed ";
     ReportRecording recording;
-    QVERIFY(tab.SaveAndSendOrders());
+    QVERIFY(tab.SaveAndSendOrders({{"DR02", "SALVADOR, MARK ANTHONY PEREZ", QString()},
+                                   {},
+                                   SupervisorApproval{"DR04 ", "VILLAREAL, CORAZON LIM"}}));
     const db::Recordset notes = f_->connection().open(
         "SELECT b.ItemID, b.Amount, b.Quantity, b.ApprovedBy, b.Remarks, c.RequestNum FROM BILLING..tbBillAdjustInfo b "
         "JOIN STATION..tbNurseCommunicationFile c ON c.RequestNum = CAST(b.RequestNum AS INT) WHERE b.IDNum = "

@@ -118,7 +118,6 @@ class ChargeSlipTest : public QObject, public testsupport::StationFixture {
     setParameter("BirCSlipFormat", bir);
     QCOMPARE(draw(idNum, splitKnown ? SlipFormats::All : SlipFormats::ChargeSlipOnly), number);
     QCOMPARE(counters(), after);
-    QVERIFY(ctx_->SlipNumberAssigned);
   }
 
   void usedNumbersAreSkippedForGood_data() {
@@ -155,7 +154,6 @@ class ChargeSlipTest : public QObject, public testsupport::StationFixture {
     run("DELETE FROM STATION..tbDRChargeSlip");
     db::Transaction t(ctx_->connection());
     QVERIFY_THROWS_EXCEPTION(db::DbError, DrawChargeSlipNumber(*ctx_, "2612001", SlipFormats::All, QString()));
-    QVERIFY(!ctx_->SlipNumberAssigned);
   }
 
   // Every candidate taken: the draw gives up instead of looping for ever.

@@ -4,23 +4,7 @@
 #include "TestStation.h"
 #include "TestUi.h"
 
-#include <QRadioButton>
 #include <QTest>
-#include <QWidget>
-
-namespace {
-
-struct RemarksHost {
-  QWidget host;
-  QRadioButton* routine = new QRadioButton("Routine", &host);
-  QRadioButton* stat = new QRadioButton("Stat", &host);
-  RemarksHost() {
-    routine->setObjectName("Option1(0)");
-    stat->setObjectName("Option1(1)");
-  }
-};
-
-}  // namespace
 
 class ExamRequestChecksTest : public QObject, public testsupport::StationFixture {
   Q_OBJECT
@@ -39,11 +23,7 @@ class ExamRequestChecksTest : public QObject, public testsupport::StationFixture
   }
 
  private slots:
-  void init() {
-    setUpStation();
-    ctx_->ExamPendingPrefix = "The same exam had been requested at...";
-    ctx_->ExamPendingSuffix = "   and it is Pending...";
-  }
+  void init() { setUpStation(); }
   void cleanup() { tearDownStation(); }
 
   // The caller drops an exam when either check says so, asking the repeat
@@ -132,15 +112,11 @@ class ExamRequestChecksTest : public QObject, public testsupport::StationFixture
     run("INSERT INTO BUILD_FILE..tbCoLabSpecimen (SpecimenID, Specimen) VALUES ('SR', 'SERUM')");
     for (const QString& s : specimens)
       run("INSERT INTO BUILD_FILE..tbCoLabSpecimenExam (LabExamID, SpecimenID) VALUES (482, ?)", {s});
-    // What the previous exam left behind must not survive.
-    ctx_->LabSpecimenCode = "XX";
-    ctx_->MultipleSpecimens = !multiple;
-    QString specimenCode = "old";
 
-    QCOMPARE(GetLabExamSpecimen(*ctx_, " 482 ", specimenCode), description);
-    QCOMPARE(specimenCode, code);
-    QCOMPARE(ctx_->LabSpecimenCode, code);
-    QCOMPARE(ctx_->MultipleSpecimens, multiple);
+    const LabExamSpecimen found = GetLabExamSpecimen(*ctx_, " 482 ");
+    QCOMPARE(found.description, description);
+    QCOMPARE(found.code, code);
+    QCOMPARE(found.multiple, multiple);
   }
 
   void statPreselection_data() {
@@ -172,29 +148,18 @@ class ExamRequestChecksTest : public QObject, public testsupport::StationFixture
     QFETCH(bool, statEnabled);
     addLabExam(486, flag);
     db_->driver().setClock([now] { return now; });
-    RemarksHost dialog;
-    // The opposite of what is expected, so every setting must come from the call.
-    (statChecked ? dialog.routine : dialog.stat)->setChecked(true);
-    dialog.routine->setEnabled(!routineEnabled);
-    dialog.stat->setEnabled(!statEnabled);
 
-    SetStatOption(*ctx_, "486", dialog.host);
+    const std::optional<StatOption> option = GetStatOption(*ctx_, "486");
 
-    QCOMPARE(dialog.stat->isChecked(), statChecked);
-    QCOMPARE(dialog.routine->isChecked(), !statChecked);
-    QCOMPARE(dialog.routine->isEnabled(), routineEnabled);
-    QCOMPARE(dialog.stat->isEnabled(), statEnabled);
+    QVERIFY(option);
+    QCOMPARE(option->stat, statChecked);
+    QCOMPARE(option->routineEnabled, routineEnabled);
+    QCOMPARE(option->statEnabled, statEnabled);
   }
 
   void statPreselectionLeavesAnUnknownExamAlone() {
     addLabExam(486, "Y");
-    RemarksHost dialog;
-    dialog.routine->setChecked(true);
-    dialog.stat->setEnabled(false);
-    SetStatOption(*ctx_, "999", dialog.host);
-    QVERIFY(dialog.routine->isChecked());
-    QVERIFY(!dialog.stat->isEnabled());
-    QVERIFY(dialog.routine->isEnabled());
+    QVERIFY(!GetStatOption(*ctx_, "999"));
   }
 
   void requestLockMessages_data() {
@@ -262,9 +227,9 @@ class ExamRequestChecksTest : public QObject, public testsupport::StationFixture
     QFETCH(double, expected);
     run("INSERT INTO BUILD_FILE.." + table + " (" + key + ", IsProcedure, OpenQuantity, MaxQty) VALUES (203, ?, ?, ?)",
         {isProcedure, openQuantity, maxQty});
-    double (*lookup)(StationContext&, const QString&) = table == "tbCoLabExam"    ? GetLabExamMaxQty
-                                                        : table == "tbCoXrayExam" ? GetXrayExamMaxQty
-                                                                                  : GetUltraExamMaxQty;
+    double (*lookup)(UserSession&, const QString&) = table == "tbCoLabExam"    ? GetLabExamMaxQty
+                                                     : table == "tbCoXrayExam" ? GetXrayExamMaxQty
+                                                                               : GetUltraExamMaxQty;
     QCOMPARE(lookup(*ctx_, " 203 "), expected);
     QCOMPARE(lookup(*ctx_, "204"), 1.0);
   }
@@ -302,16 +267,12 @@ class ExamRequestChecksTest : public QObject, public testsupport::StationFixture
     testsupport::TestDatabase demo(true);
     StationContext context;
     context.CurrentUser = demo.takeUser();
-    context.ExamPendingPrefix = ctx_->ExamPendingPrefix;
-    context.ExamPendingSuffix = ctx_->ExamPendingSuffix;
     QVERIFY(CheckExamStatus(context, "2612001", "482", "LB"));
     testsupport::queueAnswers({ui::Answer::No});
     QVERIFY(CheckExamPostedToday(context, "2612001", "484", "LB"));
     QVERIFY(CheckRequestLocked(context, "5004"));
-    QString code;
-    QCOMPARE(GetLabExamSpecimen(context, "489", code), QString());
-    QVERIFY(context.MultipleSpecimens);
-    QCOMPARE(GetLabExamSpecimen(context, "484", code), QString("RANDOM URINE"));
+    QVERIFY(GetLabExamSpecimen(context, "489").multiple);
+    QCOMPARE(GetLabExamSpecimen(context, "484").description, QString("RANDOM URINE"));
     QCOMPARE(GetXrayExamMaxQty(context, "104"), 3.0);
     QVERIFY(IsInternationalPatient(context, "2612008"));
     QCOMPARE(testsupport::messages().size(), 3);

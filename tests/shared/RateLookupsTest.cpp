@@ -29,7 +29,6 @@ class RateLookupsTest : public QObject, public testsupport::StationFixture {
     setUpStation();
     ctx_->Hospital.ClientName = "DEMO";
     ctx_->Parameters.LoadParameters(*ctx_);
-    ctx_->RevenueLocationID.clear();
     run("INSERT INTO BUILD_FILE..tbCoRoom (RoomID, RoomClassID) VALUES ('LR-1', 'A'), ('SP-201A', 'B'), "
         "('PV-202', 'C'), ('XX-000', NULL)");
     run("INSERT INTO BUILD_FILE..tbCoCompany (AccountNum, Company, Class) VALUES ('C0001', 'MAKIBAGO HEALTH PLAN', "
@@ -305,15 +304,10 @@ class RateLookupsTest : public QObject, public testsupport::StationFixture {
   void revenueLocation() {
     run("INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, LocationID, DRCR, LGRP) VALUES ('PH', '20', 'P', 'P'), "
         "('DR', '', 'C', 'S'), ('CS', NULL, NULL, 'S')");
-    QVERIFY(GetRevenueLocation(*ctx_, " PH "));
-    QCOMPARE(ctx_->RevenueLocationID, QString("20"));
+    QCOMPARE(GetRevenueLocation(*ctx_, " PH ").value_or("none"), QString("20"));
     QVERIFY(!GetRevenueLocation(*ctx_, "XX"));
-    QCOMPARE(ctx_->RevenueLocationID, QString("20"));
     QVERIFY(!GetRevenueLocation(*ctx_, "CS"));
-    QCOMPARE(ctx_->RevenueLocationID, QString());
-    ctx_->RevenueLocationID = "20";
     QVERIFY(!GetRevenueLocation(*ctx_, "DR"));
-    QCOMPARE(ctx_->RevenueLocationID, QString());
 
     QVERIFY(IsRevenueDrCrP(*ctx_, "PH"));
     QVERIFY(!IsRevenueDrCrP(*ctx_, "DR"));

@@ -14,29 +14,34 @@ class ReportDateDialogTest : public QObject {
   Q_OBJECT
   StationContext ctx_;
 
-  // Shows the dialog; `act` plays the user and returns nothing. Returns the dialog's result.
+  // Shows the dialog; `act` plays the user and returns nothing. Returns the
+  // dialog's result and keeps the range it handed back in range_.
   int show(const std::function<void(frmReport&)>& act) {
     auto* dialog = new frmReport(ctx_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowTitle("Enter Report Date for Delivery List Report");
     testsupport::onDialog("frmReport", [&](QDialog& d) {
-      act(static_cast<frmReport&>(d));
+      auto& report = static_cast<frmReport&>(d);
+      act(report);
+      range_ = report.range();
       return d.result();
     });
     return ui::ModalRunner::exec(*dialog);
   }
+  std::optional<ReportDates> range_;
+  QDate from() const { return range_ ? range_->from : QDate(); }
+  QDate to() const { return range_ ? range_->to : QDate(); }
 
  private slots:
   void init() {
     ctx_.ServerDate = QDateTime(QDate(2026, 12, 12), QTime(9, 30));
-    ctx_.ReportDateFrom = QDate(2026, 1, 1);  // left from an earlier showing
-    ctx_.ReportDateTo = QDate(2026, 1, 31);
+    range_.reset();
   }
 
   void opensOnTheServerDateWithNothingChosen() {
     frmReport dialog(ctx_);
     QCOMPARE(dialog.windowTitle(), QString("ENTER Report Date"));
-    QVERIFY(ctx_.ReportDateFrom.isNull() && ctx_.ReportDateTo.isNull());
+    QVERIFY(!dialog.range());
     for (QDateEdit* picker : {dialog.dtpFrom, dialog.dtpTo}) {
       QCOMPARE(picker->date(), QDate(2026, 12, 12));
       QCOMPARE(picker->maximumDate(), QDate(2026, 12, 12));
@@ -66,10 +71,11 @@ class ReportDateDialogTest : public QObject {
       dialog.cmdOption[button]->click();
       return d.result();
     });
-    QCOMPARE(frmReport::AskRange(ctx_, nullptr, "Enter Report Date for Income Report"), chosen);
+    range_ = frmReport::AskRange(ctx_, nullptr, "Enter Report Date for Income Report");
+    QCOMPARE(range_.has_value(), chosen);
     QCOMPARE(caption, QString("Enter Report Date for Income Report"));
-    QCOMPARE(ctx_.ReportDateFrom, chosen ? QDate(2026, 12, 1) : QDate());
-    QCOMPARE(ctx_.ReportDateTo, chosen ? QDate(2026, 12, 12) : QDate());
+    QCOMPARE(from(), chosen ? QDate(2026, 12, 1) : QDate());
+    QCOMPARE(to(), chosen ? QDate(2026, 12, 12) : QDate());
   }
 
   void datesAfterTheServerDateCannotBePicked() {
@@ -94,8 +100,8 @@ class ReportDateDialogTest : public QObject {
       d.cmdOption[0]->click();
     });
     QCOMPARE(result, int(QDialog::Accepted));
-    QCOMPARE(ctx_.ReportDateFrom, from);
-    QCOMPARE(ctx_.ReportDateTo, to);
+    QCOMPARE(this->from(), from);
+    QCOMPARE(this->to(), to);
     QVERIFY(testsupport::messages().isEmpty());
   }
 
@@ -106,7 +112,7 @@ class ReportDateDialogTest : public QObject {
       d.dtpFrom->setDate(QDate(2026, 12, 10));
       d.dtpTo->setDate(QDate(2026, 12, 9));
       d.cmdOption[0]->click();
-      stayedOpen = d.isVisible() && ctx_.ReportDateFrom.isNull() && ctx_.ReportDateTo.isNull();
+      stayedOpen = d.isVisible() && !d.range();
       d.dtpTo->setDate(QDate(2026, 12, 11));
       d.cmdOption[0]->click();
     });
@@ -116,8 +122,8 @@ class ReportDateDialogTest : public QObject {
     QCOMPARE(m.text, QString("Invalid dates."));
     QCOMPARE(m.title, QString("Notification"));
     QCOMPARE(m.icon, ui::Icon::Information);
-    QCOMPARE(ctx_.ReportDateFrom, QDate(2026, 12, 10));
-    QCOMPARE(ctx_.ReportDateTo, QDate(2026, 12, 11));
+    QCOMPARE(from(), QDate(2026, 12, 10));
+    QCOMPARE(to(), QDate(2026, 12, 11));
   }
 
   void closeLeavesBothDatesEmpty_data() {
@@ -137,8 +143,7 @@ class ReportDateDialogTest : public QObject {
       d.cmdOption[1]->click();
     });
     QCOMPARE(result, int(QDialog::Rejected));
-    QVERIFY(ctx_.ReportDateFrom.isNull());
-    QVERIFY(ctx_.ReportDateTo.isNull());
+    QVERIFY(!range_);
     QCOMPARE(testsupport::messages().size(), refusedFirst ? 1 : 0);
   }
 };

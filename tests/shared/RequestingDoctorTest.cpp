@@ -14,11 +14,15 @@
 class RequestingDoctorTest : public QObject, public testsupport::StationFixture {
   Q_OBJECT
 
-  // The dialog as a window opens it for a patient whose attending doctor has that code.
+  // The dialog as a window opens it for a patient whose attending doctor has
+  // that code; keeps the doctor it handed back in picked_.
   int show(const QString& attending = QString()) {
     frmRequestingDoctor dialog(*ctx_, attending);
-    return ui::ModalRunner::exec(dialog);
+    const int result = ui::ModalRunner::exec(dialog);
+    picked_ = dialog.doctor();
+    return result;
   }
+  RequestingDoctor picked_;
   static frmRequestingDoctor& doctor(QDialog& d) { return dynamic_cast<frmRequestingDoctor&>(d); }
 
  private slots:
@@ -46,28 +50,35 @@ class RequestingDoctorTest : public QObject, public testsupport::StationFixture 
     QCOMPARE(code, QString("1002"));
     QCOMPARE(name, QString("BAUTISTA, EMMANUEL"));
     QVERIFY(!nameEnabled);
-    QCOMPARE(ctx_->RequestingDoctorCode, QString("1002"));
-    QCOMPARE(ctx_->RequestingDoctorName, QString("BAUTISTA, EMMANUEL"));
+    QCOMPARE(picked_.code, QString("1002"));
+    QCOMPARE(picked_.name, QString("BAUTISTA, EMMANUEL"));
     QVERIFY(testsupport::messages().isEmpty());
   }
 
   void withoutADoctorOkAsksForOne() {
     testsupport::UiTestMode ui;
-    ctx_->RequestingDoctorCode = "1001";
-    ctx_->RequestingDoctorName = "ALCANTARA, ROSARIO";
+    frmRequestingDoctor dialog(*ctx_, "1001");
+    testsupport::onDialog("frmRequestingDoctor", [](QDialog& d) {
+      doctor(d).cmdOption->click();
+      return d.result();
+    });
+    ui::ModalRunner::exec(dialog);
+    QCOMPARE(dialog.doctor().code, QString("1001"));
     bool stayed = false;
     testsupport::onDialog("frmRequestingDoctor", [&](QDialog& d) {
+      doctor(d).txtRequestingDoctor[1]->clear();
+      doctor(d).txtRequestingDoctor[0]->clear();
       doctor(d).cmdOption->click();
       stayed = d.isVisible();
       return QDialog::Rejected;
     });
-    show();
+    ui::ModalRunner::exec(dialog);
     QVERIFY(stayed);
     QCOMPARE(testsupport::lastMessage().text, QString("Please provide requesting doctor."));
     QCOMPARE(testsupport::lastMessage().icon, ui::Icon::Information);
     // An earlier doctor is never carried over.
-    QVERIFY(ctx_->RequestingDoctorCode.isEmpty());
-    QVERIFY(ctx_->RequestingDoctorName.isEmpty());
+    QVERIFY(dialog.doctor().code.isEmpty());
+    QVERIFY(dialog.doctor().name.isEmpty());
   }
 
   void aCodeNotOnFileIsRefused() {
@@ -85,7 +96,7 @@ class RequestingDoctorTest : public QObject, public testsupport::StationFixture 
     QCOMPARE(shown[0].text, QString("Doctor code not exist!"));
     QCOMPARE(shown[1].text, QString("Doctor code does not exist!"));
     QCOMPARE(shown[1].title, QString("Notification"));
-    QVERIFY(ctx_->RequestingDoctorCode.isEmpty());
+    QVERIFY(picked_.code.isEmpty());
   }
 
   void codeZeroTakesATypedName() {
@@ -105,8 +116,8 @@ class RequestingDoctorTest : public QObject, public testsupport::StationFixture 
     QCOMPARE(testsupport::messages().size(), 1);
     QCOMPARE(testsupport::messages()[0].text, QString("Please Enter the Name of the requesting Doctor!"));
     QCOMPARE(testsupport::messages()[0].icon, ui::Icon::Warning);
-    QCOMPARE(ctx_->RequestingDoctorCode, QString("0"));
-    QCOMPARE(ctx_->RequestingDoctorName, QString("DR. ONEIL"));
+    QCOMPARE(picked_.code, QString("0"));
+    QCOMPARE(picked_.name, QString("DR. ONEIL"));
   }
 
   void aPrefilledZeroWaitsForTheName() {
@@ -121,7 +132,7 @@ class RequestingDoctorTest : public QObject, public testsupport::StationFixture 
     QCOMPARE(show("0"), int(QDialog::Accepted));
     QVERIFY(enabled);
     QVERIFY(testsupport::messages().isEmpty());
-    QCOMPARE(ctx_->RequestingDoctorName, QString("   "));
+    QCOMPARE(picked_.name, QString("   "));
   }
 
   void theSearchButtonOffersMatchingDoctors() {
@@ -140,8 +151,8 @@ class RequestingDoctorTest : public QObject, public testsupport::StationFixture 
       return d.result();
     });
     QCOMPARE(show(), int(QDialog::Accepted));
-    QCOMPARE(ctx_->RequestingDoctorCode, QString("1005"));
-    QCOMPARE(ctx_->RequestingDoctorName, QString("FERRER, LOURDES"));
+    QCOMPARE(picked_.code, QString("1005"));
+    QCOMPARE(picked_.name, QString("FERRER, LOURDES"));
   }
 
   // OK in the dialog's order: a code refused once is not refused again, and
@@ -190,7 +201,7 @@ class RequestingDoctorTest : public QObject, public testsupport::StationFixture 
     for (const ui::ShownMessage& m : testsupport::messages()) texts << m.text;
     QCOMPARE(texts, shown);
     QCOMPARE(stayed, chosen.isEmpty());
-    QCOMPARE(ctx_->RequestingDoctorCode, chosen);
+    QCOMPARE(picked_.code, chosen);
   }
 
   // Clicking OK leaves the code box first, which checks the code; the click
@@ -231,8 +242,8 @@ class RequestingDoctorTest : public QObject, public testsupport::StationFixture 
     QVERIFY(stayed);
     QCOMPARE(testsupport::messages().size(), 1);
     QCOMPARE(testsupport::messages()[0].text, QString("Doctor code not exist!"));
-    QCOMPARE(ctx_->RequestingDoctorCode, QString("1001"));
-    QCOMPARE(ctx_->RequestingDoctorName, QString("ALCANTARA, ROSARIO"));
+    QCOMPARE(picked_.code, QString("1001"));
+    QCOMPARE(picked_.name, QString("ALCANTARA, ROSARIO"));
   }
 };
 STATION_TEST(RequestingDoctorTest);

@@ -30,11 +30,14 @@ class SupervisorAccessCodeTest : public QObject, public testsupport::StationFixt
     setUpStation(true);
     QCOMPARE(ctx_->CurrentUser->logIn(id, code), std::nullopt);
   }
-  void show() {
+  // Shows the dialog once; the approval it handed back.
+  std::optional<SupervisorApproval> show() {
     frmSupervisorAccessCode dialog(*ctx_);
     ui::ModalRunner::exec(dialog);
-    QVERIFY(!dialog.isVisible());
+    [&] { QVERIFY(!dialog.isVisible()); }();
+    return dialog.approval();
   }
+  static QString idOf(const std::optional<SupervisorApproval>& a) { return a ? a->supervisorId : QString(); }
 
  private slots:
   void cleanup() { tearDownStation(); }
@@ -49,15 +52,12 @@ class SupervisorAccessCodeTest : public QObject, public testsupport::StationFixt
   void aSupervisorApprovesAtANursesWorkstation() {
     logIn("DR02", "NURSE2");  // a staff nurse without right 29
     testsupport::UiTestMode ui;
-    ctx_->ValidatedUserID = "DR02";
-    ctx_->ValidationRemarks = "WRONG ENTRY";
     testsupport::onDialog("frmSupervisorAccessCode", approveWith(" DR04 ", "SUPER4"));
-    show();
-    QCOMPARE(ctx_->SupervisorID, QString("DR04"));
-    QCOMPARE(ctx_->ValidationRemarks, QString("Allowed "));
-    QCOMPARE(ctx_->ValidatedUserName, QString("VILLAREAL, CORAZON LIM"));
-    // The nurse validated for the same action still signs it.
-    QCOMPARE(ctx_->ValidatedUserID, QString("DR02"));
+    const std::optional<SupervisorApproval> approval = show();
+    QVERIFY(approval);
+    QCOMPARE(approval->supervisorId, QString("DR04"));
+    QCOMPARE(approval->remarks, QString("Allowed "));
+    QCOMPARE(approval->supervisorName, QString("VILLAREAL, CORAZON LIM"));
     QVERIFY(testsupport::messages().isEmpty());
   }
 
@@ -65,9 +65,7 @@ class SupervisorAccessCodeTest : public QObject, public testsupport::StationFixt
     logIn("DR01", "NURSE1");  // the head nurse holds right 29
     testsupport::UiTestMode ui;
     testsupport::onDialog("frmSupervisorAccessCode", approveWith("DR02", "NURSE2"));
-    show();
-    QVERIFY(ctx_->SupervisorID.isEmpty());
-    QVERIFY(ctx_->ValidationRemarks.isEmpty());
+    QVERIFY(!show());
     QCOMPARE(testsupport::messages().size(), 1);
     QCOMPARE(testsupport::lastMessage().text, QString("Sorry, you don't have supervisory rights."));
     QCOMPARE(testsupport::lastMessage().icon, ui::Icon::Information);
@@ -80,8 +78,7 @@ class SupervisorAccessCodeTest : public QObject, public testsupport::StationFixt
     ctx_->connection().execute(
         "UPDATE STATION..tbNurseUserRights SET EmployeeRights = '|1|29' WHERE EmployeeID = 'DR03'");
     testsupport::onDialog("frmSupervisorAccessCode", approveWith("DR03", "MIDWIFE3"));
-    show();
-    QCOMPARE(ctx_->SupervisorID, QString("DR03"));
+    QCOMPARE(idOf(show()), QString("DR03"));
   }
 
   void aWrongCodeGetsTheDepartmentRefusal_data() {
@@ -100,9 +97,7 @@ class SupervisorAccessCodeTest : public QObject, public testsupport::StationFixt
     logIn("DR01", "NURSE1");
     testsupport::UiTestMode ui;
     testsupport::onDialog("frmSupervisorAccessCode", approveWith(id, code));
-    show();
-    QVERIFY(ctx_->SupervisorID.isEmpty());
-    QVERIFY(ctx_->ValidatedUserName.isEmpty());
+    QVERIFY(!show());
     QCOMPARE(testsupport::lastMessage().text, QString("Unauthorized User for this department(DR-Delivery Room)"));
   }
 
@@ -111,13 +106,15 @@ class SupervisorAccessCodeTest : public QObject, public testsupport::StationFixt
     QTest::newRow("Exit") << false;
     QTest::newRow("Esc") << true;
   }
+  // The same dialog shown again after an approval and left hands back none.
   void leavingClearsAnEarlierApproval() {
     QFETCH(bool, escape);
     logIn("DR02", "NURSE2");
     testsupport::UiTestMode ui;
+    frmSupervisorAccessCode dialog(*ctx_);
     testsupport::onDialog("frmSupervisorAccessCode", approveWith("DR04", "SUPER4"));
-    show();
-    QCOMPARE(ctx_->SupervisorID, QString("DR04"));
+    ui::ModalRunner::exec(dialog);
+    QCOMPARE(idOf(dialog.approval()), QString("DR04"));
     testsupport::onDialog("frmSupervisorAccessCode", [escape](QDialog& d) {
       auto& s = dynamic_cast<frmSupervisorAccessCode&>(d);
       if (escape)
@@ -126,9 +123,8 @@ class SupervisorAccessCodeTest : public QObject, public testsupport::StationFixt
         s.cmdOption[1]->click();
       return d.result();
     });
-    show();
-    QVERIFY(ctx_->SupervisorID.isEmpty());
-    QVERIFY(ctx_->ValidationRemarks.isEmpty());
+    ui::ModalRunner::exec(dialog);
+    QVERIFY(!dialog.approval());
   }
 
   void theLoopRetriesAndGivesUp() {
@@ -138,7 +134,6 @@ class SupervisorAccessCodeTest : public QObject, public testsupport::StationFixt
     testsupport::onDialog("frmSupervisorAccessCode", approveWith("DR05", "CLERK5"));
     testsupport::queueAnswers({ui::Answer::Ok, ui::Answer::Yes, ui::Answer::Ok, ui::Answer::No});
     QVERIFY(!SupervisorValidationLoop(*ctx_, ValidationAction::RevokeCharges));
-    QVERIFY(ctx_->SupervisorID.isEmpty());
     QCOMPARE(testsupport::lastMessage().text,
              QString("Selected charge(s) will not be revoked! \r\nAre you sure you want to revoke this charge?"));
     QCOMPARE(testsupport::messages().size(), 4);
@@ -148,8 +143,7 @@ class SupervisorAccessCodeTest : public QObject, public testsupport::StationFixt
     logIn("DR02", "NURSE2");
     testsupport::UiTestMode ui;
     testsupport::onDialog("frmSupervisorAccessCode", approveWith("DR04", "SUPER4"));
-    QVERIFY(SupervisorValidationLoop(*ctx_, ValidationAction::ApproveReturns));
-    QCOMPARE(ctx_->SupervisorID, QString("DR04"));
+    QCOMPARE(idOf(SupervisorValidationLoop(*ctx_, ValidationAction::ApproveReturns)), QString("DR04"));
   }
 };
 STATION_TEST(SupervisorAccessCodeTest);

@@ -270,8 +270,6 @@ class UserRightsAdminTest : public QObject, public testsupport::StationFixture {
 
   void theUserPickerLeavesTheDoubleClickedEmployee() {
     testsupport::UiTestMode ui;
-    ctx_->SelectedUserCode = "DR09";
-    ctx_->SelectedUserName = "EARLIER PICK";
     testsupport::onDialog("frmUser", [](QDialog& d) {
       auto& w = dynamic_cast<frmUser&>(d);
       QTest::keyClicks(w.txtEmployeeID, "villa");
@@ -284,16 +282,17 @@ class UserRightsAdminTest : public QObject, public testsupport::StationFixture {
     });
     frmUser w(*ctx_);
     QCOMPARE(ui::ModalRunner::exec(w), int(QDialog::Accepted));
-    QCOMPARE(ctx_->SelectedUserCode, QString("DR04"));
-    QCOMPARE(ctx_->SelectedUserName, QString("VILLAREAL, CORAZON LIM"));
+    QVERIFY(w.picked());
+    QCOMPARE(w.picked()->code, QString("DR04"));
+    QCOMPARE(w.picked()->name, QString("VILLAREAL, CORAZON LIM"));
 
     testsupport::onDialog("frmUser", [](QDialog& d) {
       dynamic_cast<frmUser&>(d).cmdClose->click();
       return d.result();
     });
+    // Shown again and closed, the earlier pick is not handed back.
     ui::ModalRunner::exec(w);
-    QVERIFY(ctx_->SelectedUserCode.isEmpty());
-    QVERIFY(ctx_->SelectedUserName.isEmpty());
+    QVERIFY(!w.picked());
   }
 };
 STATION_TEST(UserRightsAdminTest);

@@ -35,13 +35,18 @@ const QString kRefusal = QStringLiteral("Unauthorized User for this department(D
 class UserValidationTest : public QObject, public testsupport::StationFixture {
   Q_OBJECT
 
-  void show(qint16 postOrCancel = 0) {
+  // Shows the dialog once; what it handed back.
+  std::optional<Signature> show(qint16 postOrCancel = 0) {
     frmTransaction_UserValidation dialog(*ctx_);
     dialog.setPostOrCancel(postOrCancel);
     ui::ModalRunner::exec(dialog);
-    QVERIFY(!dialog.isVisible());
-    QCOMPARE(dialog.PostOrCancel(), qint16(0));
+    [&] {
+      QVERIFY(!dialog.isVisible());
+      QCOMPARE(dialog.PostOrCancel(), qint16(0));
+    }();
+    return dialog.signature();
   }
+  static QString idOf(const std::optional<Signature>& s) { return s ? s->userId : QString(); }
 
  private slots:
   void init() {
@@ -53,9 +58,10 @@ class UserValidationTest : public QObject, public testsupport::StationFixture {
   void aNurseSignsWithHerCode() {
     testsupport::UiTestMode ui;
     testsupport::onDialog("frmTransaction_UserValidation", signWith(" DR02 ", " NURSE2 "));
-    show();
-    QCOMPARE(ctx_->ValidatedUserID, QString("DR02"));
-    QCOMPARE(ctx_->ValidatedUserName, QString("SALVADOR, MARK ANTHONY PEREZ"));
+    const std::optional<Signature> signer = show();
+    QVERIFY(signer);
+    QCOMPARE(signer->userId, QString("DR02"));
+    QCOMPARE(signer->userName, QString("SALVADOR, MARK ANTHONY PEREZ"));
     QVERIFY(testsupport::messages().isEmpty());
   }
 
@@ -68,8 +74,7 @@ class UserValidationTest : public QObject, public testsupport::StationFixture {
       QTest::keyClick(v.txtAccessCode, Qt::Key_Return);
       return d.result();
     });
-    show();
-    QCOMPARE(ctx_->ValidatedUserID, QString("or06"));
+    QCOMPARE(idOf(show()), QString("or06"));
   }
 
   void noApostropheReachesTheBoxes() {
@@ -81,8 +86,7 @@ class UserValidationTest : public QObject, public testsupport::StationFixture {
       QTest::keyClick(v.txtAccessCode, Qt::Key_Return);
       return d.result();
     });
-    show();
-    QCOMPARE(ctx_->ValidatedUserID, QString("DR02"));
+    QCOMPARE(idOf(show()), QString("DR02"));
   }
 
   void theDepartmentRefusesOthers_data() {
@@ -105,11 +109,8 @@ class UserValidationTest : public QObject, public testsupport::StationFixture {
     QFETCH(QString, id);
     QFETCH(QString, code);
     testsupport::UiTestMode ui;
-    ctx_->ValidatedUserName = "LEFT OVER";
     testsupport::onDialog("frmTransaction_UserValidation", signWith(id, code));
-    show();
-    QVERIFY(ctx_->ValidatedUserID.isEmpty());
-    QVERIFY(ctx_->ValidatedUserName.isEmpty());
+    QVERIFY(!show());
     QCOMPARE(testsupport::messages().size(), 1);
     const ui::ShownMessage m = testsupport::lastMessage();
     QCOMPARE(m.text, kRefusal);
@@ -117,21 +118,29 @@ class UserValidationTest : public QObject, public testsupport::StationFixture {
     QCOMPARE(m.title, QString("Notification"));
   }
 
+  // The same dialog shown again after a signing hands back nothing of it.
   void eachShowingStartsWithoutEarlierResults() {
     testsupport::UiTestMode ui;
-    ctx_->ValidatedUserID = "DR04";
-    ctx_->ValidatedUserName = "VILLAREAL, CORAZON LIM";
-    ctx_->ValidationRemarks = "Allowed ";
-    ctx_->SupervisorID = "DR04";
+    ctx_->Hospital.IsAllowEntryOfReasonForCancellation = true;
+    frmTransaction_UserValidation dialog(*ctx_);
+    testsupport::onDialog("frmTransaction_UserValidation", [](QDialog& d) {
+      auto& v = dynamic_cast<frmTransaction_UserValidation&>(d);
+      v.txtUserID->setText("DR02");
+      v.txtAccessCode->setText("NURSE2");
+      v.txtRemarks->setPlainText("WRONG PATIENT");
+      v.cmdOK->click();
+      return d.result();
+    });
+    dialog.setPostOrCancel(1);
+    ui::ModalRunner::exec(dialog);
+    QCOMPARE(idOf(dialog.signature()), QString("DR02"));
     testsupport::onDialog("frmTransaction_UserValidation", [](QDialog& d) {
       QTest::keyClick(&d, Qt::Key_Escape);
       return d.result();
     });
-    show();
-    QVERIFY(ctx_->ValidatedUserID.isEmpty());
-    QVERIFY(ctx_->ValidatedUserName.isEmpty());
-    QVERIFY(ctx_->ValidationRemarks.isEmpty());
-    QVERIFY(ctx_->SupervisorID.isEmpty());
+    dialog.setPostOrCancel(1);
+    ui::ModalRunner::exec(dialog);
+    QVERIFY(!dialog.signature());
   }
 
   void cancellationModeIsTallerAndAsksForTheReason() {
@@ -146,20 +155,21 @@ class UserValidationTest : public QObject, public testsupport::StationFixture {
       v.txtAccessCode->setText("NURSE2");
       v.txtRemarks->setPlainText("\n  \n");
       v.cmdOK->click();
-      openAfterMissingReason = v.isVisible() && ctx_->ValidatedUserID.isEmpty();
+      openAfterMissingReason = v.isVisible() && !v.signature();
       v.txtRemarks->setPlainText("  WRONG\nPATIENT \n");
       v.cmdOK->click();
       return d.result();
     });
-    show(1);
+    const std::optional<Signature> signer = show(1);
     QCOMPARE(height, ui::twipsToPixels(frmTransaction_UserValidation::kCancellationHeight));
     QVERIFY(openAfterMissingReason);
     QCOMPARE(testsupport::messages().size(), 1);
     QCOMPARE(testsupport::messages().first().text, QString("Please enter reason of cancellation!"));
     QCOMPARE(testsupport::messages().first().icon, ui::Icon::Critical);
     QCOMPARE(testsupport::messages().first().title, QString("Notification"));
-    QCOMPARE(ctx_->ValidatedUserID, QString("DR02"));
-    QCOMPARE(ctx_->ValidationRemarks, QString("WRONG  PATIENT"));
+    QVERIFY(signer);
+    QCOMPARE(signer->userId, QString("DR02"));
+    QCOMPARE(signer->reason, QString("WRONG  PATIENT"));
   }
 
   // A line break in the reason counts as CR LF: two blanks.
@@ -194,9 +204,10 @@ class UserValidationTest : public QObject, public testsupport::StationFixture {
       v.cmdOK->click();
       return d.result();
     });
-    show(1);
-    QCOMPARE(ctx_->ValidatedUserID, QString("DR02"));
-    QCOMPARE(ctx_->ValidationRemarks, remarks);
+    const std::optional<Signature> signer = show(1);
+    QVERIFY(signer);
+    QCOMPARE(signer->userId, QString("DR02"));
+    QCOMPARE(signer->reason, remarks);
   }
 
   void theAccessCodeShowsAStarPerCharacter() {
@@ -217,17 +228,16 @@ class UserValidationTest : public QObject, public testsupport::StationFixture {
       QTest::keyClick(&d, Qt::Key_Escape);
       return d.result();
     });
-    show(1);
-    QVERIFY(ctx_->ValidatedUserID.isEmpty());
+    QVERIFY(!show(1));
   }
 
   void noReasonIsAskedWhenTheHospitalDoesNotWantOne() {
     testsupport::UiTestMode ui;
     ctx_->Hospital.IsAllowEntryOfReasonForCancellation = false;
     testsupport::onDialog("frmTransaction_UserValidation", signWith("DR02", "NURSE2"));
-    show(1);
-    QCOMPARE(ctx_->ValidatedUserID, QString("DR02"));
-    QVERIFY(ctx_->ValidationRemarks.isEmpty());
+    const std::optional<Signature> signer = show(1);
+    QCOMPARE(idOf(signer), QString("DR02"));
+    QVERIFY(signer->reason.isEmpty());
     QVERIFY(testsupport::messages().isEmpty());
   }
 
@@ -261,16 +271,16 @@ class UserValidationTest : public QObject, public testsupport::StationFixture {
       QTest::keyClick(picker.mshFlexCMRemarks, Qt::Key_Return);
       return d.result();
     });
-    show(1);
-    QCOMPARE(ctx_->ValidationRemarks, QString("PER DOCTOR, WRONG PATIENT"));
+    const std::optional<Signature> signer = show(1);
+    QVERIFY(signer);
+    QCOMPARE(signer->reason, QString("PER DOCTOR, WRONG PATIENT"));
   }
 
   void aFailingCheckShowsTheStandardMessageAndSignsNobody() {
     testsupport::UiTestMode ui;
     db_->driver().failProcedure("STATION..sp_Check_User_Department_Access", "Timeout expired");
     testsupport::onDialog("frmTransaction_UserValidation", signWith("DR02", "NURSE2"));
-    show();
-    QVERIFY(ctx_->ValidatedUserID.isEmpty());
+    QVERIFY(!show());
     QCOMPARE(testsupport::lastMessage().text, QString("Timeout expired\n\nPlease notify your IT department."));
   }
 
@@ -279,8 +289,7 @@ class UserValidationTest : public QObject, public testsupport::StationFixture {
     testsupport::onDialog("frmTransaction_UserValidation", signWith("DR02", "WRONG"));
     testsupport::queueAnswers({ui::Answer::Ok, ui::Answer::Yes});
     testsupport::onDialog("frmTransaction_UserValidation", signWith("DR02", "NURSE2"));
-    QVERIFY(ValidationLoop(*ctx_, ValidationAction::PostCharges));
-    QCOMPARE(ctx_->ValidatedUserID, QString("DR02"));
+    QCOMPARE(idOf(ValidationLoop(*ctx_, ValidationAction::PostCharges)), QString("DR02"));
     const QList<ui::ShownMessage> shown = testsupport::messages();
     QCOMPARE(shown.size(), 2);
     QCOMPARE(shown[0].text, kRefusal);
@@ -303,7 +312,6 @@ class UserValidationTest : public QObject, public testsupport::StationFixture {
     testsupport::queueAnswers({ui::Answer::No});
     QVERIFY(!ValidationLoop(*ctx_, ValidationAction::ReturnMedicines, nullptr, 1));
     QVERIFY(tall);
-    QVERIFY(ctx_->ValidatedUserID.isEmpty());
     QCOMPARE(
         testsupport::lastMessage().text,
         QString("Selected transaction(s) will not be saved. \r\nAre you sure you want to return this medicine(s)?"));

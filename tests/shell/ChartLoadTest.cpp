@@ -332,7 +332,6 @@ class ChartLoadTest : public QObject {
     // The tab strip itself waits for the header load.
     QVERIFY(chart.Timer1.isActive());
     QVERIFY(!chart.tabSSTab1->isEnabled());
-    QCOMPARE(f.context.ExamPendingSuffix, QString("   and it is Pending..."));
     QCOMPARE(ChartFixture::control<ui::FlexGrid>(chart, "mshflexOrders").rows(), 2);
     QCOMPARE(ChartFixture::control<ui::FlexGrid>(chart, "mshflexOrders").textMatrix(0, 1), QString("DEPT"));
   }

@@ -1,4 +1,3 @@
-#include "StationContext.h"
 #include "TestRegistry.h"
 #include "TestUi.h"
 #include "frmMessage.h"
@@ -25,48 +24,49 @@ class frmMessageTest : public QObject {
  private slots:
   void theButtonPressedIsTheAnswer_data() {
     QTest::addColumn<int>("button");
-    QTest::addColumn<bool>("before");
+    QTest::addColumn<int>("before");  // the button of an earlier showing of the same box; -1 none
     QTest::addColumn<bool>("answer");
-    QTest::newRow("YES") << 0 << false << true;
-    QTest::newRow("NO after a YES") << 1 << true << false;
+    QTest::newRow("YES") << 0 << -1 << true;
+    QTest::newRow("NO after a YES") << 1 << 0 << false;
   }
   void theButtonPressedIsTheAnswer() {
     QFETCH(int, button);
-    QFETCH(bool, before);
+    QFETCH(int, before);
     QFETCH(bool, answer);
     testsupport::UiTestMode testMode;
-    StationContext context;
-    context.SendRequestsNow = before;
-    pressOnNextBox(button);
-    frmMessage box(context);
+    frmMessage box;
     QCOMPARE(box.windowTitle(), QString("IMPORTANT MESSAGE"));
     QCOMPARE(box.cmdOption[0]->text(), QString("YES"));
     QCOMPARE(box.cmdOption[1]->text(), QString("NO"));
+    if (before >= 0) {
+      pressOnNextBox(before);
+      ui::ModalRunner::exec(box);
+    }
+    pressOnNextBox(button);
     ui::ModalRunner::exec(box);
-    QCOMPARE(context.SendRequestsNow, answer);
+    QCOMPARE(box.answeredYes(), answer);
 
     // Asked again, the box hands the answer back.
     pressOnNextBox(button);
-    QCOMPARE(frmMessage::Ask(context, nullptr), answer);
+    QCOMPARE(frmMessage::Ask(nullptr), answer);
   }
 
   void closingWithoutAButtonMeansNo() {
     testsupport::UiTestMode testMode;
-    StationContext context;
-    context.SendRequestsNow = true;  // the previous showing's YES
+    frmMessage box;
+    pressOnNextBox(0);  // the previous showing's YES
+    ui::ModalRunner::exec(box);
     testsupport::onDialog("frmMessage", [](QDialog& d) {
       d.close();
       return d.result();
     });
-    frmMessage box(context);
     ui::ModalRunner::exec(box);
-    QVERIFY(!context.SendRequestsNow);
+    QVERIFY(!box.answeredYes());
   }
 
   void aCallerMayTurnItIntoAWarning() {
     testsupport::UiTestMode testMode;
-    StationContext context;
-    frmMessage warning(context);
+    frmMessage warning;
     warning.cmdOption[1]->setText("OK");
     warning.cmdOption[0]->hide();
     warning.lblMessage->setText("ITEM IS TAGGED AS HIGH ALERT!");
@@ -77,9 +77,9 @@ class frmMessageTest : public QObject {
       return d.result();
     });
     QCOMPARE(ui::ModalRunner::exec(warning), int(QDialog::Accepted));
-    QVERIFY(!context.SendRequestsNow);
+    QVERIFY(!warning.answeredYes());
     // The next box starts from its own text.
-    frmMessage next(context);
+    frmMessage next;
     QVERIFY(next.lblMessage->text().startsWith("The requests entered are not yet sent to the departments!"));
     QVERIFY(next.cmdOption[0]->isVisibleTo(&next));
   }
