@@ -121,7 +121,8 @@ void OpenStationReport(StationContext& ctx, const ChartPatient& patient, const u
                                    : "Sorry you don't have access right to view Summary Income Report!",
                           parent))
           return;
-        const std::optional<ReportDates> dates = frmReport::AskRange(ctx, parent, "Enter Report Date for Income Report");
+        const std::optional<ReportDates> dates =
+            frmReport::AskRange(ctx, parent, "Enter Report Date for Income Report");
         if (!dates) return;
         file = detailed ? "Nurse_Station_Income_Detailed.RPT" : "Nurse_Station_Income_Summary.RPT";
         parameters = {dates->from, dates->to, ctx.StationCode, hospital.IsShowAmount};
