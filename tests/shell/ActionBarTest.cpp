@@ -35,10 +35,16 @@ class ChargeStandIn : public frmPlaceholder {
   bool keyed = false;
 };
 
-// The chart's own tests open the stand-in in place of the charges' window.
+// The chart's own tests open stand-ins in place of the charges' and the
+// pharmacy request windows, which keep the stay they were opened for.
 void standInForCharges(ChartFixture& f) {
   Windows(f.context).registerWindow("frmCharge", [](StationContext&, const WindowArgs& args) {
     auto* window = new ChargeStandIn("frmCharge", args.caption, args.parent);
+    window->takeArgs(args);
+    return window;
+  });
+  Windows(f.context).registerWindow("frmPHEntry", [](StationContext&, const WindowArgs& args) {
+    auto* window = new frmPlaceholder("frmPHEntry", args.caption, args.parent);
     window->takeArgs(args);
     return window;
   });

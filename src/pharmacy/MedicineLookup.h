@@ -1,0 +1,72 @@
+#pragma once
+// What Enter does in a medicine request line, without the grid: the item
+// lookup of the code column (by generic code, item code or the pick list) with
+// its request checks in order, and the dosage, quantity and STAT steps. Each
+// step works on a copy of the line and says how the window goes on; a refusal
+// has been shown by then.
+#include <QString>
+#include <functional>
+
+#include "ChartPatient.h"
+#include "RequestLine.h"
+#include "ui/MsgBox.h"
+
+class QWidget;
+struct StationContext;
+
+namespace pharmacy {
+
+enum class LineStep {
+  Proceed,  // store the line, then on to the next cell
+  Stop,     // store the line; the editor keeps its text and stays
+  Drop,     // the line is refused: the window drops it
+  Reenter,  // store the line; the editor reloads the cell
+};
+
+class MedicineLookup {
+ public:
+  // The drug pick list, seeded with the typed text: the picked code, "" for none.
+  using Picker = std::function<QString(const QString& seed)>;
+  // True when another line of the window holds the code.
+  using Duplicate = std::function<bool(const QString& code)>;
+
+  MedicineLookup(StationContext& context, const ChartPatient& patient, QWidget* parent, Picker pick);
+
+  // Enter in the code column. `text` is the editor's text; after an item
+  // lookup it holds the item's code.
+  LineStep codeEntered(QString& text, RequestLine& line, const Duplicate& duplicate);
+  // Enter in the dosage column: the dosage code and its frequency as the quantity.
+  LineStep frequencyEntered(const QString& text, RequestLine& line);
+  LineStep quantityEntered(const QString& text, RequestLine& line);
+  LineStep statEntered(const QString& text, RequestLine& line);
+
+ private:
+  enum class Route { A, B, C, D, E, F };
+  bool byGenericRoute(Route route) const { return route == Route::A || route == Route::D; }
+  bool searchItem(const QString& code);
+  bool refusedByRequests(const QString& code);
+  bool refusedUnadministered(const QString& code);
+  bool formularyRefuses(const QString& code);
+  void fill(Route route, const QString& code, RequestLine& line);
+  void warnIfTagged(const QString& code);
+  // The line's own item's stock and name, read afresh.
+  struct Stock {
+    double onHand = 0;
+    QString name;
+  };
+  Stock stockOf(const RequestLine& line);
+  void notify(const QString& text, ui::Icon icon) const;
+
+  StationContext& context_;
+  ChartPatient patient_;
+  QWidget* parent_;
+  Picker pick_;
+};
+
+// True when the quantity is a whole number above 0; else shows why not.
+bool AcceptsQuantity(const QString& quantity, QWidget* parent);
+
+// "<leading number of quantity> x <leading number of unit price>" as the amount text.
+QString AmountOf(const QString& quantity, const QString& unitPrice);
+
+}  // namespace pharmacy

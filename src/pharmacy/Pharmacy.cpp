@@ -1,0 +1,36 @@
+#include "Pharmacy.h"
+
+#include "RequestEntryWindow.h"
+#include "WindowRegistry.h"
+
+namespace pharmacy {
+
+RequestRules PharmacyRequestRules() {
+  RequestRules rules;
+  rules.windowName = "frmPHEntry";
+  rules.caption = "Pharmacy Request Entry";
+  rules.columns = RequestColumns::medicines();
+  rules.format = "<# |<Code |<Item Description    |<Dosage |<Quantity|<Amount |<Remarks    |";
+  rules.widths = {0, 800, 4900, 800, 1000, 800, 2200, 1, 1, 600};
+  rules.maxLengths = {0, 5, 35, 8, 3, 3, 30, 0, 0, 1};
+  rules.revenue = "PH";
+  rules.departmentName = "Pharmacy";
+  rules.noLinesMessage = "Please enter medicines to request.";
+  rules.wording = {"Entered request(s) will not be saved! ", "Do you want to save and send the request(s)?",
+                   ui::Icon::Information, "Confirmation"};
+  rules.failurePrefix = "Error While Saving Pharmacy Requests  ";
+  rules.formCaption = "PHARMACY REQUEST FORM";
+  rules.note =
+      "Upon hitting the SAVE button, all entered requests will be shown in the list of pending requests (Nursing "
+      "Activity) and Pharmacy department will be notified. Once processed, requests will be transferred to list of "
+      "processed requests.";
+  return rules;
+}
+
+void registerWindows(WindowRegistry& registry) {
+  registry.registerWindow("frmPHEntry", [](StationContext& context, const WindowArgs& args) {
+    return new RequestEntryWindow(context, args, PharmacyRequestRules());
+  });
+}
+
+}  // namespace pharmacy

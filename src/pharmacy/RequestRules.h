@@ -1,0 +1,36 @@
+#pragma once
+// What sets one request entry window apart from the others: its name and
+// caption, its grid's columns and their editor rules, the department it
+// requests from, and its save's and form's wording. The windows are these
+// configurations of one entry window.
+#include <QList>
+#include <QString>
+
+#include "RequestLine.h"
+#include "ValidationLoop.h"
+
+namespace pharmacy {
+
+struct RequestRules {
+  QString windowName;  // the registered name, e.g. "frmPHEntry"
+  QString caption;
+  RequestColumns columns;
+  QString format;          // the grid's format string
+  QList<int> widths;       // twips, by column
+  QList<int> maxLengths;   // the editor's length limit by column, 0 = none
+  QString revenue;         // "PH" or "CS"
+  QString departmentName;  // in the cleared message: "Pharmacy"
+  QString noLinesMessage;  // Save with an empty first line
+  bool frequencyRequired = true;
+  ValidationWording wording;  // the retry question when nobody signs
+  QString failurePrefix;      // the save's error message, before the description
+  ui::Icon failureIcon = ui::Icon::Information;
+  QString failureTitle = QStringLiteral("Notification");
+  QString formCaption;  // the request form's window caption
+  QString note;         // the fixed note under the grid
+};
+
+// The pharmacy request entry window.
+RequestRules PharmacyRequestRules();
+
+}  // namespace pharmacy
