@@ -23,22 +23,33 @@ enum class LineStep {
   Reenter,  // store the line; the editor reloads the cell
 };
 
-class MedicineLookup {
+// What Enter does in the columns of one kind of request line.
+class LineSteps {
  public:
-  // The drug pick list, seeded with the typed text: the picked code, "" for none.
-  using Picker = std::function<QString(const QString& seed)>;
   // True when another line of the window holds the code.
   using Duplicate = std::function<bool(const QString& code)>;
 
-  MedicineLookup(StationContext& context, const ChartPatient& patient, QWidget* parent, Picker pick);
-
+  virtual ~LineSteps() = default;
   // Enter in the code column. `text` is the editor's text; after an item
   // lookup it holds the item's code.
-  LineStep codeEntered(QString& text, RequestLine& line, const Duplicate& duplicate);
-  // Enter in the dosage column: the dosage code and its frequency as the quantity.
-  LineStep frequencyEntered(const QString& text, RequestLine& line);
-  LineStep quantityEntered(const QString& text, RequestLine& line);
-  LineStep statEntered(const QString& text, RequestLine& line);
+  virtual LineStep codeEntered(QString& text, RequestLine& line, const Duplicate& duplicate) = 0;
+  virtual LineStep frequencyEntered(const QString& text, RequestLine& line) = 0;
+  virtual LineStep quantityEntered(const QString& text, RequestLine& line) = 0;
+  virtual LineStep statEntered(const QString& text, RequestLine& line) = 0;
+};
+
+class MedicineLookup : public LineSteps {
+ public:
+  // The drug pick list, seeded with the typed text: the picked code, "" for none.
+  using Picker = std::function<QString(const QString& seed)>;
+
+  MedicineLookup(StationContext& context, const ChartPatient& patient, QWidget* parent, Picker pick);
+
+  LineStep codeEntered(QString& text, RequestLine& line, const Duplicate& duplicate) override;
+  // The dosage code, and its frequency as the quantity.
+  LineStep frequencyEntered(const QString& text, RequestLine& line) override;
+  LineStep quantityEntered(const QString& text, RequestLine& line) override;
+  LineStep statEntered(const QString& text, RequestLine& line) override;
 
  private:
   enum class Route { A, B, C, D, E, F };

@@ -1,7 +1,12 @@
 #include "Pharmacy.h"
 
 #include "RequestEntryWindow.h"
+#include "StationContext.h"
 #include "WindowRegistry.h"
+#include "components/DrugList.h"
+
+#include <QLineEdit>
+#include <stdexcept>
 
 namespace pharmacy {
 
@@ -20,6 +25,18 @@ RequestRules PharmacyRequestRules() {
                    ui::Icon::Information, "Confirmation"};
   rules.failurePrefix = "Error While Saving Pharmacy Requests  ";
   rules.formCaption = "PHARMACY REQUEST FORM";
+  rules.codeHint = "Type Item Code or first 4 letters of Item Name then Press <Enter>.";
+  rules.frequencyHint = "Type Dosage Code or first letters of Dosage Name then Press <Enter>.";
+  rules.quantityHint = "Type Quantity to request then Press <Enter>.";
+  rules.remarksHint = "Type additional remarks and then press <Enter>.";
+  rules.statHint = "Type [Y]-YES if the medicine is STAT and [N]-NO if it is Routine and then Press <Enter>.";
+  rules.steps = [](StationContext& context, const ChartPatient& patient, QLineEdit* box, QWidget* parent) {
+    return std::make_unique<MedicineLookup>(context, patient, parent, [&context, box](const QString&) {
+      if (!context.DrugList) throw std::logic_error("The drug list component is not available.");
+      QString location = QStringLiteral("20");
+      return context.DrugList->ShowList(box, false, location);
+    });
+  };
   rules.note =
       "Upon hitting the SAVE button, all entered requests will be shown in the list of pending requests (Nursing "
       "Activity) and Pharmacy department will be notified. Once processed, requests will be transferred to list of "

@@ -5,7 +5,6 @@
 #include "StationContext.h"
 #include "SystemParameters.h"
 #include "WindowRegistry.h"
-#include "components/DrugList.h"
 #include "ui/EntryGridEditor.h"
 #include "ui/FlexGrid.h"
 #include "ui/MsgBox.h"
@@ -33,12 +32,6 @@ RequestEntryWindow::RequestEntryWindow(StationContext& context, const WindowArgs
       context_(context),
       patient_(chartPatient(args)),
       rules_(std::move(rules)),
-      lookup_(context, patient_, this,
-              [this](const QString&) {
-                if (!context_.DrugList) throw std::logic_error("The drug list component is not available.");
-                QString location = QStringLiteral("20");
-                return context_.DrugList->ShowList(txtEntry, false, location);
-              }),
       save_(context, patient_, rules_, this) {
   setObjectName(rules_.windowName);
   setWindowTitle(rules_.caption);
@@ -74,6 +67,7 @@ RequestEntryWindow::RequestEntryWindow(StationContext& context, const WindowArgs
 
   LoadHospitalInfo(context_);
   layOutGrid();
+  steps_ = rules_.steps(context_, patient_, txtEntry, this);
 
   const RequestColumns& c = rules_.columns;
   using Column = ui::EntryColumn;
@@ -85,17 +79,16 @@ RequestEntryWindow::RequestEntryWindow(StationContext& context, const WindowArgs
     QString hint;
   } roles[] = {
       {0, Column::Exempt, {}},
-      {c.code, Column::NoRule, "Type Item Code or first 4 letters of Item Name then Press <Enter>."},
+      {c.code, Column::NoRule, rules_.codeHint},
       {c.description, Column::StoresTypedText, {}},
-      {c.frequency, Column::NoRule, "Type Dosage Code or first letters of Dosage Name then Press <Enter>."},
+      {c.frequency, Column::NoRule, rules_.frequencyHint},
       {c.written, Column::StoresTypedText, {}},
-      {c.quantity, Column::DigitsOnly | Column::Decimals, "Type Quantity to request then Press <Enter>."},
+      {c.quantity, Column::DigitsOnly | Column::Decimals, rules_.quantityHint},
       {c.amount, Column::Exempt | Column::DigitsOnly | Column::Decimals, {}},
-      {c.remarks, Column::StoresTypedText, "Type additional remarks and then press <Enter>."},
+      {c.remarks, Column::StoresTypedText, rules_.remarksHint},
       {c.generic, Column::Exempt | Column::NoRowOnLeave, {}},
       {c.unitPrice, Column::Exempt | Column::NoRowOnLeave, {}},
-      {c.stat, Column::NoRowOnLeave,
-       "Type [Y]-YES if the medicine is STAT and [N]-NO if it is Routine and then Press <Enter>."},
+      {c.stat, Column::NoRowOnLeave, rules_.statHint},
   };
   for (const auto& role : roles) {
     if (role.col < 0) continue;
@@ -173,7 +166,7 @@ ui::EnterResult RequestEntryWindow::entered(int row,
 LineStep RequestEntryWindow::codeStep(QString& text, RequestLine& line) {
   const bool looksUp = text.trimmed() != "00";
   const LineStep step =
-      lookup_.codeEntered(text, line, [this](const QString& code) { return editor_->Check_Code(code); });
+      steps_->codeEntered(text, line, [this](const QString& code) { return editor_->Check_Code(code); });
   // From the first lookup on, the description is the lookup's.
   if (looksUp) {
     const RequestColumns& c = rules_.columns;
@@ -183,14 +176,14 @@ LineStep RequestEntryWindow::codeStep(QString& text, RequestLine& line) {
 }
 
 LineStep RequestEntryWindow::frequencyStep(QString& text, RequestLine& line) {
-  return lookup_.frequencyEntered(text, line);
+  return steps_->frequencyEntered(text, line);
 }
 
 LineStep RequestEntryWindow::quantityStep(QString& text, RequestLine& line) {
-  return lookup_.quantityEntered(text, line);
+  return steps_->quantityEntered(text, line);
 }
 
-LineStep RequestEntryWindow::statStep(QString& text, RequestLine& line) { return lookup_.statEntered(text, line); }
+LineStep RequestEntryWindow::statStep(QString& text, RequestLine& line) { return steps_->statEntered(text, line); }
 
 // A refused line leaves the grid; the bottom line is blanked, so one blank line stays.
 void RequestEntryWindow::dropLine(int row) {

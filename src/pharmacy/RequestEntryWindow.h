@@ -64,8 +64,8 @@ class RequestEntryWindow : public QDialog {
   StationContext& context_;
   ChartPatient patient_;
   RequestRules rules_;
-  MedicineLookup lookup_;
   RequestSave save_;
+  std::unique_ptr<LineSteps> steps_;
   std::unique_ptr<ui::EntryGridEditor> editor_;
 };
 

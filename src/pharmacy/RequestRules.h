@@ -5,11 +5,20 @@
 // configurations of one entry window.
 #include <QList>
 #include <QString>
+#include <functional>
+#include <memory>
 
 #include "RequestLine.h"
 #include "ValidationLoop.h"
 
+class QLineEdit;
+class QWidget;
+struct ChartPatient;
+struct StationContext;
+
 namespace pharmacy {
+
+class LineSteps;
 
 struct RequestRules {
   QString windowName;  // the registered name, e.g. "frmPHEntry"
@@ -28,6 +37,15 @@ struct RequestRules {
   QString failureTitle = QStringLiteral("Notification");
   QString formCaption;  // the request form's window caption
   QString note;         // the fixed note under the grid
+  // Hints by column role; the other columns leave the hint as it stands.
+  QString codeHint;
+  QString frequencyHint;
+  QString quantityHint;
+  QString remarksHint;
+  QString statHint;
+  // What Enter does in the window's lines; the pick list is seeded from the box.
+  std::function<std::unique_ptr<LineSteps>(StationContext&, const ChartPatient&, QLineEdit* box, QWidget* parent)>
+      steps;
 };
 
 // The pharmacy request entry window.

@@ -134,9 +134,9 @@ class PharmacySaveTest : public QObject {
     QCOMPARE(shown[0].caption, QString("PHARMACY REQUEST FORM"));
     QVERIFY(shown[0].medicationSheet);
     const ChartPatient patient = f_->patient("2612006");
-    QCOMPARE(shown[0].parameters,
-             (QVariantList{"ORIGINAL COPY", patient.PatientName, "0041206", patient.Age + "/" + patient.Sex, "",
-                           patient.AccountName, patient.Room, "MACARAEG, TERESA DIMACULANGAN", "PH", "2612006", "DR01", false, ""}));
+    QCOMPARE(shown[0].parameters, (QVariantList{"ORIGINAL COPY", patient.PatientName, "0041206",
+                                                patient.Age + "/" + patient.Sex, "", patient.AccountName, patient.Room,
+                                                "MACARAEG, TERESA DIMACULANGAN", "PH", "2612006", "DR01", false, ""}));
     const QList<QVariantList> given = shown[0].givenRows.value(QString());
     QCOMPARE(given.size(), 2);
   }
