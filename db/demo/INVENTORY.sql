@@ -93,3 +93,13 @@ INSERT INTO tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('20', '10051', 0);
 INSERT INTO tbInvItemHandling (ItemID, HighAlert, Refrigerated) VALUES ('PH00210', 1, 1);
 INSERT INTO tbInvItemHandling (ItemID, HighAlert, Refrigerated) VALUES ('PH00215', 0, 1);
 INSERT INTO tbInvItemHandling (ItemID, HighAlert, Refrigerated) VALUES ('10051', 1, 0);
+
+-- Supply requests: supplies typed by number at central supply, one with a
+-- company price.
+INSERT INTO tbInvMaster (ItemID, Description, Route, IsPNF, Status, Strength, SellingPriceIn, SellingPriceOut) VALUES ('20052', 'ALCOHOL SWAB', NULL, 0, 'A', NULL, 7.5, 8.25);
+INSERT INTO tbInvMaster (ItemID, Description, Route, IsPNF, Status, Strength, SellingPriceIn, SellingPriceOut) VALUES ('20063', 'IV CANNULA G18', NULL, 0, 'A', NULL, 65, 71.5);
+INSERT INTO tbInvMaster (ItemID, Description, Route, IsPNF, Status, Strength, SellingPriceIn, SellingPriceOut) VALUES ('20071', 'UMBILICAL CORD CLAMP', NULL, 0, 'I', NULL, 12, 13.2);
+INSERT INTO tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('21', '20052', 300);
+INSERT INTO tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('21', '20063', 3);
+INSERT INTO tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('21', '20071', 40);
+INSERT INTO tbInvCompanyPrice (ItemID, LocationID, CompanyPrice) VALUES ('20063', '21', 58.5);

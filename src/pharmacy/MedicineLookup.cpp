@@ -34,12 +34,45 @@ QString AmountOf(const QString& quantity, const QString& unitPrice) {
   return (db::Money::leading(quantity) * db::Money::leading(unitPrice)).text();
 }
 
-MedicineLookup::MedicineLookup(StationContext& context, const ChartPatient& patient, QWidget* parent, Picker pick)
-    : context_(context), patient_(patient), parent_(parent), pick_(std::move(pick)) {}
+ItemSteps::ItemSteps(StationContext& context, const ChartPatient& patient, QWidget* parent, Picker pick,
+                     QString location, QString statRefusal)
+    : context_(context),
+      patient_(patient),
+      parent_(parent),
+      pick_(std::move(pick)),
+      location_(std::move(location)),
+      statRefusal_(std::move(statRefusal)) {}
 
-void MedicineLookup::notify(const QString& text, ui::Icon icon) const {
+void ItemSteps::notify(const QString& text, ui::Icon icon) const {
   ui::MsgBox::show(text, ui::Buttons::Ok, icon, "Notification", parent_);
 }
+
+bool ItemSteps::searchItem(const QString& code) {
+  QString location = location_;
+  components::DrugRecord& drug = component(context_.DrugLookup, "drug lookup").Drug;
+  if (context_.Parameters.InventoryRoomClassRate()) return drug.SearchDrug(code, location, patient_.IDNum);
+  return drug.SearchDrug(code, location);
+}
+
+QString ItemSteps::priceOf(const QString& code) const {
+  db::Money price = context_.DrugLookup->Drug.Invent.SellingPriceIn;
+  // Without a company price the item keeps its selling price.
+  if (context_.Hospital.IsCompanyPrice && IsCompanyAccount(context_, patient_.IDNum))
+    price = GetCompanyPrice(context_, code, location_).value_or(price);
+  return price.text();
+}
+
+ItemSteps::Stock ItemSteps::stockOf(const RequestLine& line) {
+  if (!searchItem(line.code)) return {0, line.description};
+  const components::DrugRecord& drug = context_.DrugLookup->Drug;
+  return {drug.Invent.StockOnHand, drug.DrugName};
+}
+
+LineStep ItemSteps::frequencyEntered(const QString&, RequestLine&) { return LineStep::Proceed; }
+
+MedicineLookup::MedicineLookup(StationContext& context, const ChartPatient& patient, QWidget* parent, Picker pick)
+    : ItemSteps(context, patient, parent, std::move(pick), QStringLiteral("20"),
+                QStringLiteral("Invalid entry! Please enter <Y> STAT and <N> Non STAT.")) {}
 
 // ---- the code column
 
@@ -88,13 +121,6 @@ LineStep MedicineLookup::codeEntered(QString& text, RequestLine& line, const Dup
   }
   if (context_.Hospital.HighAlert) warnIfTagged(text);
   return LineStep::Proceed;
-}
-
-bool MedicineLookup::searchItem(const QString& code) {
-  QString location = QStringLiteral("20");
-  components::DrugRecord& drug = component(context_.DrugLookup, "drug lookup").Drug;
-  if (context_.Parameters.InventoryRoomClassRate()) return drug.SearchDrug(code, location, patient_.IDNum);
-  return drug.SearchDrug(code, location);
 }
 
 bool MedicineLookup::refusedByRequests(const QString& code) {
@@ -146,11 +172,7 @@ void MedicineLookup::fill(Route route, const QString& code, RequestLine& line) {
   if (context_.Hospital.AppendDrugDescCharge) line.description += " " + drug.Description;
   if (route == Route::B || route == Route::E || prn) line.quantity = "1";
   if (route == Route::C || route == Route::F) line.generic = "0";
-  db::Money price = drug.Invent.SellingPriceIn;
-  // Without a company price the item keeps its selling price.
-  if (context_.Hospital.IsCompanyPrice && IsCompanyAccount(context_, patient_.IDNum))
-    price = GetCompanyPrice(context_, code, "20").value_or(price);
-  line.amount = price.text();
+  line.amount = priceOf(code);
   line.unitPrice = line.amount;
 }
 
@@ -171,10 +193,10 @@ void MedicineLookup::warnIfTagged(const QString& code) {
 
 // ---- the other columns
 
-MedicineLookup::Stock MedicineLookup::stockOf(const RequestLine& line) {
+ItemSteps::Stock MedicineLookup::stockOf(const RequestLine& line) {
+  if (line.generic.trimmed() != "1") return ItemSteps::stockOf(line);
   components::DrugRecord& drug = component(context_.DrugLookup, "drug lookup").Drug;
-  const bool found = line.generic.trimmed() == "1" ? drug.Generic.Search(line.code) : searchItem(line.code);
-  if (!found) return {0, line.description};
+  if (!drug.Generic.Search(line.code)) return {0, line.description};
   return {drug.Invent.StockOnHand, drug.DrugName};
 }
 
@@ -210,7 +232,7 @@ bool AcceptsQuantity(const QString& quantity, QWidget* parent) {
   return !refusal;
 }
 
-LineStep MedicineLookup::quantityEntered(const QString& text, RequestLine& line) {
+LineStep ItemSteps::quantityEntered(const QString& text, RequestLine& line) {
   if (!AcceptsQuantity(text, parent_)) return LineStep::Reenter;
   if (context_.Hospital.AllowZeroOnHand) {
     const Stock stock = stockOf(line);
@@ -226,14 +248,62 @@ LineStep MedicineLookup::quantityEntered(const QString& text, RequestLine& line)
   return LineStep::Proceed;
 }
 
-LineStep MedicineLookup::statEntered(const QString& text, RequestLine& line) {
+LineStep ItemSteps::statEntered(const QString& text, RequestLine& line) {
   const QString flag = text.trimmed().toUpper();
   if (flag != "Y" && flag != "N") {
-    notify("Invalid entry! Please enter <Y> STAT and <N> Non STAT.", ui::Icon::Information);
+    notify(statRefusal_, ui::Icon::Information);
     line.stat = "N";
     return LineStep::Stop;
   }
   line.stat = text;
+  return LineStep::Proceed;
+}
+
+// ---- supplies
+
+SupplyLookup::SupplyLookup(StationContext& context, const ChartPatient& patient, QWidget* parent, Picker pick)
+    : ItemSteps(context, patient, parent, std::move(pick), QStringLiteral("21"),
+                QStringLiteral("Invalid entry! Please Enter <Y> STAT and <N> Non STAT.")) {}
+
+LineStep SupplyLookup::codeEntered(QString& text, RequestLine& line, const Duplicate& duplicate) {
+  if (line.code.isEmpty()) line.code = text;
+  const bool typed = db::Money::leading(text) > db::Money();
+  if (!typed) {
+    const QString picked = pick_(text);
+    if (picked.isEmpty()) return LineStep::Stop;
+    text = picked;
+  }
+  if (!searchItem(text)) {
+    notify("Code does not exist!", ui::Icon::Information);
+    return LineStep::Stop;
+  }
+  const components::DrugRecord& drug = context_.DrugLookup->Drug;
+  if (drug.Status) {
+    notify(typed ? "Record is inactive. Please check build of items."
+                 : "Record is inactive. Please check build file of items.",
+           ui::Icon::Warning);
+    return LineStep::Drop;
+  }
+  text = drug.DrugCode;
+  if (context_.Hospital.AllowZeroOnHand && drug.Invent.StockOnHand <= 0) {
+    notify("There is no stock left for " + drug.DrugName + ". The system can't process the specified item.",
+           ui::Icon::Critical);
+    return LineStep::Drop;
+  }
+  if (duplicate(text)) {
+    notify(typed ? "Can't request the same supply!" : "Can't Request the Same Supply!", ui::Icon::Information);
+    return LineStep::Drop;
+  }
+  if (CheckExamStatus(context_, patient_.IDNum, text, "CS") ||
+      CheckExamPostedToday(context_, patient_.IDNum, text, "CS"))
+    return LineStep::Drop;
+  line.code = text;
+  line.description = drug.DrugName;
+  if (context_.Hospital.AppendDrugDescCharge) line.description += " " + drug.Description;
+  line.unitPrice = priceOf(text);
+  line.quantity = "1";
+  line.amount = AmountOf(line.quantity, line.unitPrice);
+  line.stat = "N";
   return LineStep::Proceed;
 }
 

@@ -109,11 +109,17 @@ RequestEntryWindow::RequestEntryWindow(StationContext& context, const WindowArgs
   hooks.cellOpens = [this](int row, int col) {
     return col <= rules_.columns.code || !mshflexEntry->textMatrix(row, rules_.columns.description).isEmpty();
   };
-  hooks.failed = [this](const std::exception& e) { ShowUnexpectedError(ErrorDescription(e), this); };
+  hooks.failed = [this](const std::exception& e) {
+    if (rules_.keyFailurePrefix.isEmpty())
+      ShowUnexpectedError(ErrorDescription(e), this);
+    else
+      ui::MsgBox::show(rules_.keyFailurePrefix + ErrorDescription(e), ui::Buttons::Ok, ui::Icon::Information,
+                       "Notification", this);
+  };
   txtEntry->setFixedHeight(ui::twipsToPixels(mshflexEntry->rowHeight(1)) - 2);
   editor_ = std::make_unique<ui::EntryGridEditor>(mshflexEntry, txtEntry, lblMessage, table, hooks);
-  editor_->setExemptColumns({c.amount, c.generic, c.unitPrice});
-  lblMessage->setText("Type Item Code or first 4 letters of Item Name then Press <Enter>....");
+  editor_->setExemptColumns(rules_.exemptAtLoad);
+  lblMessage->setText(rules_.loadHint);
   editor_->EnterCell();
 }
 
@@ -168,10 +174,7 @@ LineStep RequestEntryWindow::codeStep(QString& text, RequestLine& line) {
   const LineStep step =
       steps_->codeEntered(text, line, [this](const QString& code) { return editor_->Check_Code(code); });
   // From the first lookup on, the description is the lookup's.
-  if (looksUp) {
-    const RequestColumns& c = rules_.columns;
-    editor_->setExemptColumns({c.description, c.amount, c.generic, c.unitPrice});
-  }
+  if (looksUp) editor_->setExemptColumns(rules_.exemptAfterLookup);
   return step;
 }
 

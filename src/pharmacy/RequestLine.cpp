@@ -38,6 +38,15 @@ RequestColumns RequestColumns::medicinesWithWritten() {
   return columns;
 }
 
+RequestColumns RequestColumns::supplies() {
+  RequestColumns columns;
+  columns.generic = -1;
+  columns.unitPrice = 7;
+  columns.stat = 8;
+  columns.count = 9;
+  return columns;
+}
+
 RequestLine RequestColumns::read(const ui::FlexGrid& grid, int row) const {
   RequestLine line;
   for (const Placed& placed : kParts)

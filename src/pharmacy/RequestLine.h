@@ -42,6 +42,9 @@ struct RequestColumns {
   static RequestColumns medicines();
   // The medicines' grid with a written column after the dosage code (dosage or route).
   static RequestColumns medicinesWithWritten();
+  // The supplies' grid: code, description, a dosage column never filled, quantity,
+  // amount, remarks, unit price, STAT.
+  static RequestColumns supplies();
 
   RequestLine read(const ui::FlexGrid& grid, int row) const;
   // Writes every part the window has a column for.

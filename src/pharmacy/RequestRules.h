@@ -37,12 +37,19 @@ struct RequestRules {
   QString failureTitle = QStringLiteral("Notification");
   QString formCaption;  // the request form's window caption
   QString note;         // the fixed note under the grid
+  QString loadHint;     // the hint the window opens with
   // Hints by column role; the other columns leave the hint as it stands.
   QString codeHint;
   QString frequencyHint;
   QString quantityHint;
   QString remarksHint;
   QString statHint;
+  // The columns the editor passes over from the start, and after the first lookup.
+  QList<int> exemptAtLoad;
+  QList<int> exemptAfterLookup;
+  // A failure while a key is handled: this text and the description; the
+  // standard error message when empty.
+  QString keyFailurePrefix;
   // What Enter does in the window's lines; the pick list is seeded from the box.
   std::function<std::unique_ptr<LineSteps>(StationContext&, const ChartPatient&, QLineEdit* box, QWidget* parent)>
       steps;
@@ -50,5 +57,7 @@ struct RequestRules {
 
 // The pharmacy request entry window.
 RequestRules PharmacyRequestRules();
+// The central-supply request entry window.
+RequestRules SupplyRequestRules();
 
 }  // namespace pharmacy

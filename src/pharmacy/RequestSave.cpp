@@ -110,29 +110,13 @@ bool RequestSave::send(const QList<RequestLine>& lines, const Signature& signer,
 
 void RequestSave::appendLine(const RequestLine& line, const QString& when, const QString& user,
                              const QString& doctorCode, const QString& doctorName) {
-  context_.connection().call("STATION..Nurse_AppendNurseLogBook", {patient_.HospNum,
-                                                                   patient_.IDNum,
-                                                                   patient_.isVisit() ? "O" : "I",
-                                                                   line.code,
-                                                                   line.amount,
-                                                                   line.quantity,
-                                                                   line.frequency,
-                                                                   " ",
-                                                                   when,
-                                                                   rules_.revenue,
-                                                                   doctorCode,
-                                                                   " ",
-                                                                   user,
-                                                                   line.remarks,
-                                                                   line.description,
-                                                                   context_.StationCode,
-                                                                   line.stat,
-                                                                   line.generic.trimmed(),
-                                                                   "0",
-                                                                   "0",
-                                                                   "0",
-                                                                   0,
-                                                                   doctorName});
+  context_.connection().call(
+      "STATION..Nurse_AppendNurseLogBook",
+      {patient_.HospNum, patient_.IDNum, patient_.isVisit() ? "O" : "I", line.code, line.amount, line.quantity,
+       line.frequency, " ", when, rules_.revenue, doctorCode, " ", user, line.remarks, line.description,
+       context_.StationCode, line.stat,
+       // Supplies have no generic flag: "0".
+       rules_.columns.generic < 0 ? QStringLiteral("0") : line.generic.trimmed(), "0", "0", "0", 0, doctorName});
 }
 
 void RequestSave::printForm(const Signature& signer, const db::Recordset& sent) {

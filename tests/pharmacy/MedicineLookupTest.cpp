@@ -356,6 +356,128 @@ class MedicineLookupTest : public QObject {
     QCOMPARE(testsupport::lastMessage().text, message);
   }
 
+  // Central supply: alcohol swabs (20052) cost 7.50, IV cannulas (20063) 65 with
+  // three left (58.50 on 2612003's company account), the cord clamp (20071) is
+  // inactive, chromic catgut (CS00412) out of stock.
+  void supplyCodeEntered_data() {
+    QTest::addColumn<QString>("idNum");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("picked");
+    QTest::addColumn<bool>("duplicate");
+    QTest::addColumn<LineStep>("step");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("message");
+    const QString empty = "||||||||";
+    QTest::newRow("typed") << "2612006"
+                           << "20052"
+                           << "-" << false << LineStep::Proceed << "20052|ALCOHOL SWAB||1|7.5|||7.5|N"
+                           << "";
+    QTest::newRow("picked") << "2612006"
+                            << "ALC"
+                            << "20052" << false << LineStep::Proceed << "20052|ALCOHOL SWAB||1|7.5|||7.5|N"
+                            << "";
+    QTest::newRow("company price") << "2612003"
+                                   << "20063"
+                                   << "-" << false << LineStep::Proceed << "20063|IV CANNULA G18||1|58.5|||58.5|N"
+                                   << "";
+    QTest::newRow("no such code keeps the typed code") << "2612006"
+                                                       << "99999"
+                                                       << "-" << false << LineStep::Stop << "99999||||||||"
+                                                       << "Code does not exist!";
+    QTest::newRow("pick list closed") << "2612006"
+                                      << "ALC"
+                                      << "" << false << LineStep::Stop << "ALC||||||||"
+                                      << "";
+    QTest::newRow("typed inactive") << "2612006"
+                                    << "20071"
+                                    << "-" << false << LineStep::Drop << "20071||||||||"
+                                    << "Record is inactive. Please check build of items.";
+    QTest::newRow("picked inactive") << "2612006"
+                                     << "UMB"
+                                     << "20071" << false << LineStep::Drop << "UMB||||||||"
+                                     << "Record is inactive. Please check build file of items.";
+    QTest::newRow("out of stock") << "2612006"
+                                  << "CHR"
+                                  << "CS00412" << false << LineStep::Drop << "CHR||||||||"
+                                  << "There is no stock left for CHROMIC CATGUT 2-0 SUTURE. The system can't "
+                                     "process the specified item.";
+    QTest::newRow("repeated, typed") << "2612006"
+                                     << "20052"
+                                     << "-" << true << LineStep::Drop << "20052||||||||"
+                                     << "Can't request the same supply!";
+    QTest::newRow("repeated, picked") << "2612006"
+                                      << "ALC"
+                                      << "20052" << true << LineStep::Drop << "ALC||||||||"
+                                      << "Can't Request the Same Supply!";
+  }
+
+  void supplyCodeEntered() {
+    QFETCH(QString, idNum);
+    QFETCH(QString, typed);
+    QFETCH(QString, picked);
+    QFETCH(bool, duplicate);
+    QFETCH(LineStep, step);
+    QFETCH(QString, after);
+    QFETCH(QString, message);
+    bool opened = false;
+    pharmacy::SupplyLookup lookup(f_->context, f_->patient(idNum), nullptr, [&](const QString&) {
+      opened = true;
+      return picked;
+    });
+    RequestLine line;
+    QString box = typed;
+    QCOMPARE(lookup.codeEntered(box, line, [&](const QString&) { return duplicate; }), step);
+    QCOMPARE(textOf(line), after);
+    QCOMPARE(opened, picked != "-");
+    QCOMPARE(testsupport::lastMessage().text, message);
+  }
+
+  void supplyQuantityAndStat_data() {
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<LineStep>("step");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("12 at 7.50") << "quantity"
+                                << "12"
+                                << "20052|ALCOHOL SWAB||1|7.5|||7.5|N" << LineStep::Proceed
+                                << "20052|ALCOHOL SWAB||12|90|||7.5|N"
+                                << "";
+    QTest::newRow("above the line's own stock")
+        << "quantity"
+        << "5"
+        << "20063|IV CANNULA G18||1|65|||65|N" << LineStep::Reenter << "20063|IV CANNULA G18|||65|||65|N"
+        << "Stock is not enough for the quantity entered. Remaining stock is: 3";
+    QTest::newRow("half") << "quantity"
+                          << "1/2"
+                          << "20052|ALCOHOL SWAB||1|7.5|||7.5|N" << LineStep::Reenter
+                          << "20052|ALCOHOL SWAB||1|7.5|||7.5|N"
+                          << "You are only allowed to enter whole number for quantity.";
+    QTest::newRow("STAT refused") << "stat"
+                                  << "X"
+                                  << "20052|ALCOHOL SWAB||1|7.5|||7.5|Y" << LineStep::Stop
+                                  << "20052|ALCOHOL SWAB||1|7.5|||7.5|N"
+                                  << "Invalid entry! Please Enter <Y> STAT and <N> Non STAT.";
+  }
+
+  void supplyQuantityAndStat() {
+    QFETCH(QString, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, before);
+    QFETCH(LineStep, step);
+    QFETCH(QString, after);
+    QFETCH(QString, message);
+    pharmacy::SupplyLookup lookup(f_->context, f_->patient("2612006"), nullptr, {});
+    // The supply looked up last is another one.
+    QString location = "21";
+    context().DrugLookup->Drug.SearchDrug("20052", location);
+    RequestLine line = lineOf(before);
+    QCOMPARE(column == "quantity" ? lookup.quantityEntered(typed, line) : lookup.statEntered(typed, line), step);
+    QCOMPARE(textOf(line), after);
+    QCOMPARE(testsupport::lastMessage().text, message);
+  }
+
  private:
   StationContext& context() { return f_->context; }
 };

@@ -24,6 +24,8 @@ class PharmacyFixture : public ChartFixture {
     context.DrugLookup->InitConnect(QString(), connection());
     context.DrugList = std::make_unique<components::DrugList>();
     context.DrugList->InitConnection(QString(), connection());
+    context.ItemPickList = std::make_unique<components::DrugList>();
+    context.ItemPickList->InitConnection(QString(), connection());
   }
 
   // A system parameter, read again as a window reads it when it opens.
@@ -46,12 +48,13 @@ class PharmacyFixture : public ChartFixture {
     return LoadChartPatient(context, stay.text("HospNum"), idNum);
   }
 
-  // The pharmacy request window for the stay, shown as the chart shows it.
-  std::unique_ptr<pharmacy::RequestEntryWindow> openWindow(const QString& idNum) {
+  // The pharmacy (or another) request window for the stay, shown as the chart shows it.
+  std::unique_ptr<pharmacy::RequestEntryWindow> openWindow(
+      const QString& idNum, const pharmacy::RequestRules& rules = pharmacy::PharmacyRequestRules()) {
     WindowArgs args;
-    args.caption = "Pharmacy Request Entry";
+    args.caption = rules.caption;
     args.patient = patient(idNum);
-    auto window = std::make_unique<pharmacy::RequestEntryWindow>(context, args, pharmacy::PharmacyRequestRules());
+    auto window = std::make_unique<pharmacy::RequestEntryWindow>(context, args, rules);
     window->show();
     return window;
   }

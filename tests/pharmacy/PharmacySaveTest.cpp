@@ -64,14 +64,14 @@ class PharmacySaveTest : public QObject {
     return window;
   }
 
-  QStringList logBook(const QString& idNum) {
+  QStringList logBook(const QString& idNum, const QString& revenue = "PH") {
     QStringList lines;
     for (db::Recordset r = f_->connection().open(
              "SELECT HospNum, IDNum, PatientType, ItemID, Amount, Quantity, Dosage, SectionID, RequestDate, "
              "RevenueID, DoctorID, OtherInfo, RequestBy, Remarks, Description, StationID, Stat, IsGeneric, SpecimenID, "
              "TransplantID, DialysisID, AMPickup, DoctorName, PortableMachine, Reason, RecordStatus "
-             "FROM STATION..tbNurseCommunicationFile WHERE IDNum = ? AND RevenueID = 'PH' ORDER BY RequestNum",
-             {idNum});
+             "FROM STATION..tbNurseCommunicationFile WHERE IDNum = ? AND RevenueID = ? ORDER BY RequestNum",
+             {idNum, revenue});
          !r.eof(); r.moveNext()) {
       QStringList values;
       for (int i = 0; i < 26; ++i) {
@@ -251,6 +251,45 @@ class PharmacySaveTest : public QObject {
     QCOMPARE(lines.size(), 1);
     QCOMPARE(lines[0].section('|', 0, 3), QString("0041201|2612001|I|10011"));
     QVERIFY(logBook("2612006").isEmpty());
+  }
+
+  // The supply window: its lines go to central supply with their STAT cells.
+  void supplySaveSendsTheLines() {
+    auto window = f_->openWindow("2612006", pharmacy::SupplyRequestRules());
+    play(*window, "20052{Enter}12{Enter}{Enter}y{Enter}20041{Enter}{Enter}{Enter}{Enter}");
+    QCOMPARE(rows(*window->mshflexEntry), (QStringList{" 1|20052|ALCOHOL SWAB||12|90||7.5|Y",
+                                                       " 2|20041|URINARY CATHETER FR 16||1|95||95|N", " 3||||||||"}));
+    acceptDoctor();
+    answerValidation(true);
+    ReportRecording recording;
+    window->cmdMedOption[0]->click();
+
+    QCOMPARE(window->result(), int(QDialog::Accepted));
+    const QStringList lines = logBook("2612006", "CS");
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0].section('|', 3, 7), QString("20052|90|12||"));
+    QCOMPARE(lines[0].section('|', 16, 17), QString("Y|0"));
+    QCOMPARE(lines[1].section('|', 16, 17), QString("N|0"));
+    QCOMPARE(shownReports().value(0).caption, QString("CSSR REQUEST FORM"));
+    QCOMPARE(shownReports().value(0).parameters.value(8), QVariant("CS"));
+  }
+
+  void supplySaveRefuses_data() {
+    QTest::addColumn<QString>("idNum");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("nothing keyed") << "2612006"
+                                   << "Please enter supplies to request.";
+    QTest::newRow("final notice") << "2612009"
+                                  << "Final discharge order was already sent for NAVARRO, CECILIA";
+  }
+
+  void supplySaveRefuses() {
+    QFETCH(QString, idNum);
+    QFETCH(QString, message);
+    auto window = f_->openWindow(idNum, pharmacy::SupplyRequestRules());
+    window->cmdMedOption[0]->click();
+    QVERIFY2(testsupport::lastMessage().text.startsWith(message), qPrintable(testsupport::lastMessage().text));
+    QVERIFY(logBook(idNum, "CS").isEmpty());
   }
 
   void deleteAsksAndRenumbers() {

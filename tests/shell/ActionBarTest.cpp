@@ -36,18 +36,19 @@ class ChargeStandIn : public frmPlaceholder {
 };
 
 // The chart's own tests open stand-ins in place of the charges' and the
-// pharmacy request windows, which keep the stay they were opened for.
+// pharmacy and supply request windows, which keep the stay they were opened for.
 void standInForCharges(ChartFixture& f) {
   Windows(f.context).registerWindow("frmCharge", [](StationContext&, const WindowArgs& args) {
     auto* window = new ChargeStandIn("frmCharge", args.caption, args.parent);
     window->takeArgs(args);
     return window;
   });
-  Windows(f.context).registerWindow("frmPHEntry", [](StationContext&, const WindowArgs& args) {
-    auto* window = new frmPlaceholder("frmPHEntry", args.caption, args.parent);
-    window->takeArgs(args);
-    return window;
-  });
+  for (const char* name : {"frmPHEntry", "frmCSREntry"})
+    Windows(f.context).registerWindow(name, [name](StationContext&, const WindowArgs& args) {
+      auto* window = new frmPlaceholder(name, args.caption, args.parent);
+      window->takeArgs(args);
+      return window;
+    });
 }
 
 void closeWindows() {
