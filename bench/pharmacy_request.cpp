@@ -57,7 +57,7 @@ struct Station : bench::BenchStation {
       const QString id = QString::number(10000 + i);
       sql("INSERT INTO INVENTORY.tbInvMaster (ItemID, Description, IsPNF, Status, Strength, SellingPriceIn, "
           "SellingPriceOut) VALUES (?, ?, ?, 'A', 'TAB', 12.75, 14)",
-          {id, QStringLiteral("MEDICINE NUMBER %1").arg(i), i % 7 == 0 ? 0 : 1});
+          {id, QStringLiteral("MEDICINE NUMBER %1").arg(i), i % 7 == 1 ? 0 : 1});
       sql("INSERT INTO INVENTORY.tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('20', ?, 500)", {id});
       if (i % 2 == 0)
         sql("INSERT INTO INVENTORY.tbInvCompanyPrice (ItemID, LocationID, CompanyPrice) VALUES (?, '20', 11.5)", {id});
@@ -70,7 +70,7 @@ struct Station : bench::BenchStation {
       sql("INSERT INTO STATION.tbNurseCommunicationFile (IDNum, HospNum, PatientType, RevenueID, ItemID, Description, "
           "Quantity, Amount, Stat, RequestDate, RequestBy, StationID, RecordStatus, ProcessDate) VALUES ('2650001', "
           "'0050001', 'I', ?, ?, 'REQUESTED ITEM', 2, 25.5, 'N', '2026-11-02 08:00:00', 'DR02', 'DR', ?, ?)",
-          {departments[i % 3], QString::number(10000 + (i * 7) % kItems + (i % 3 ? 300 : 0)), status,
+          {departments[i % 3], QString::number(10000 + (i * 7) % (kItems - 1) + (i % 3 ? 300 : 0)), status,
            *status == 'X' ? QVariant("2026-11-03 09:00:00") : QVariant()});
     }
   }
@@ -81,7 +81,8 @@ Station& station() {
   return s;
 }
 
-// The code typed: one of the stay's items that was never requested.
+// The code typed: the one item the stay never had from the pharmacy, so that
+// every check runs and none stops at a question.
 const QString kTyped = QString::number(10000 + kItems - 1);
 
 void lookUpOnce() {
