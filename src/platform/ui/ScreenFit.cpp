@@ -42,16 +42,16 @@ QRect availableArea(const QWidget& window) {
 }
 
 void fitToScreen(QWidget& window, const QRect& area) {
-  if (area.isEmpty()) return;
+  // A maximised window takes the screen as it is.
+  if (area.isEmpty() || window.isMaximized() || window.isFullScreen()) return;
   const QSize room = (area.size() - kFrame).expandedTo(QSize(1, 1));
   const QSize needed =
       window.layout() ? window.minimumSizeHint().expandedTo(window.minimumSize()) : window.minimumSize();
   if (fits(window.size().expandedTo(needed), room)) return;
   if (!fits(needed, room)) {
     // A main window's layout holds its bars and central widget: it keeps them.
-    if (window.layout() && !window.inherits("QMainWindow") &&
-        !window.findChild<QScrollArea*>("scrollContent", Qt::FindDirectChildrenOnly))
-      scrollContent(window);
+    // Once the content scrolls, the window needs little room: it is not wrapped twice.
+    if (window.layout() && !window.inherits("QMainWindow")) scrollContent(window);
     window.setMinimumSize(window.minimumSize().boundedTo(room));
   }
   window.resize(window.size().boundedTo(room));

@@ -11,8 +11,8 @@ namespace ui {
 // on, or of the primary screen while it has none.
 QRect availableArea(const QWidget& window);
 
-// Brings the window, its frame included, within the area. A window that fits is
-// left as it is; a larger one shrinks to the area, and where its layout cannot
+// Brings the window, its frame included, within the area. A window that fits,
+// or is maximised, is left as it is; a larger one shrinks to the area, and where its layout cannot
 // shrink that far its content moves into a scroll area ("scrollContent").
 void fitToScreen(QWidget& window, const QRect& area);
 // The same on the window's own screen.
