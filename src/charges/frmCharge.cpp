@@ -221,11 +221,7 @@ QString frmCharge::heldStay() const { return patient_.IDNum; }
 
 QString frmCharge::heldPatientName() const { return patient_.PatientName; }
 
-bool frmCharge::hasKeyedLines() const {
-  for (int row = 1; row < mshflexEntry->rows(); ++row)
-    if (RowHasEntries(row)) return true;
-  return false;
-}
+bool frmCharge::hasKeyedLines() const { return ChargeGridHasEntries(*mshflexEntry); }
 
 int frmCharge::entryRows() const { return mshflexEntry->rows() - 1; }
 

@@ -19,7 +19,9 @@
 #include "ui/MsgBox.h"
 #include "ui/TextFit.h"
 #include "ui/Twips.h"
+#include "ui/ChildWindows.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -85,6 +87,14 @@ frmRecievable::frmRecievable(StationContext& context, QWidget* parent) : QWidget
 }
 
 frmRecievable::~frmRecievable() = default;
+
+void frmRecievable::closeEvent(QCloseEvent* event) {
+  if (ChargeGridHasEntries(*mshflexEntry) && !ui::mayDropUnsavedEntries(this)) {
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
+}
 
 void frmRecievable::buildWindow() {
   auto* layout = new QVBoxLayout(this);
@@ -236,7 +246,7 @@ void frmRecievable::Command1_Click(int Index) {
   switch (Index) {
     case 0: saveLateCharges(); break;
     case 1: viewPackages(); break;
-    case 2: close(); break;
+    case 2: ui::closeWindow(*this); break;
     case 3: searchPatient(); break;
     case 4: deleteCurrentRow(); break;
     case 5: ListPostedCharges(); break;

@@ -82,6 +82,10 @@ class frmRecievable : public QWidget {
   // Late charges were posted: the next charge-slip number moved on.
   void chargesPosted();
 
+ protected:
+  // Lines keyed and not posted are not dropped unasked.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void saveLateCharges();
   void postLateCharges(const Signature& signer);

@@ -19,6 +19,7 @@
 #include "frmExamPicker.h"
 #include "frmRemarks.h"
 #include "frmRequest.h"
+#include "ui/ChildWindows.h"
 #include "ui/FlexGrid.h"
 #include "ui/MsgBox.h"
 #include "ui/Twips.h"
@@ -335,7 +336,8 @@ bool RequestTab::refusedByChecks(const ListKind& kind) {
 // Shows the remarks dialog for the exam; nothing when it was left with Esc.
 std::optional<ExamRemarks> RequestTab::askRemarks(const QString& DeptID, const QString& LabExamID,
                                                   const QString& ExamName) {
-  return frmRemarks::Ask(context_, chart_.patient(), *page_->window(), page_, {DeptID, LabExamID, ExamName});
+  // The banner goes on the chart's caption, never the main window's.
+  return frmRemarks::Ask(context_, chart_.patient(), ui::childWindow(*page_), page_, {DeptID, LabExamID, ExamName});
 }
 
 void RequestTab::priceExam(const QString& DeptCode, const QString& ExamCode) {

@@ -58,10 +58,12 @@ struct MenuArgs {
   // The item's caption without its access key.
   QString caption;
   // The patient the patient list picked; empty when none is.
+  QString pickedHospNum;
   QString pickedIDNum;
   QString pickedName;
-  // The hospital number in the patient list's chart row as the list now stands.
-  QString listedHospNum;
+  // The chart's patient when the chart is the window in front: an item chosen
+  // there acts on it, whatever the list picked since.
+  std::optional<ChartPatient> chartPatient;
   QWidget* parent = nullptr;
 };
 

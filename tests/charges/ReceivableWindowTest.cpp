@@ -89,6 +89,31 @@ class ReceivableWindowTest : public QObject {
     QCOMPARE(ui::ModalRunner::pendingHandlers(), 0);
   }
 
+  // Exit with late charges keyed asks first, No being the default; an empty
+  // grid closes at once.
+  void exitWithKeyedLinesAsksFirst_data() {
+    QTest::addColumn<bool>("keyed");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("nothing keyed") << false << -1 << true;
+    QTest::newRow("a line keyed, kept") << true << int(ui::Answer::No) << false;
+    QTest::newRow("a line keyed, dropped") << true << int(ui::Answer::Yes) << true;
+  }
+  void exitWithKeyedLinesAsksFirst() {
+    QFETCH(bool, keyed);
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    open();
+    if (keyed) line(1, "DR", "D005", "NORMAL SPONTANEOUS DELIVERY ");
+    const qsizetype shownBefore = ui::MsgBox::shown().size();
+    if (answer >= 0) ui::MsgBox::queueAnswer(ui::Answer(answer));
+    w->Command1[2]->click();
+    QCOMPARE(!w->isVisible(), closed);
+    QCOMPARE(ui::MsgBox::shown().size() - shownBefore, qsizetype(answer >= 0 ? 1 : 0));
+    if (answer >= 0) QCOMPARE(ui::MsgBox::shown().last().defaultButton, ui::Answer::No);
+    if (keyed && !closed) QCOMPARE(grid().textMatrix(1, ColCode), QString("D005"));
+  }
+
   void menuOpensTheWindowAndAPickKeepsTheListPatient() {
     StationFixture station;
     QCOMPARE(station.start("DR01", "NURSE1"), mdiDRMenu::StartUp::Running);

@@ -76,6 +76,26 @@ class PickListColumnTest : public QObject {
     QCOMPARE(w.grid->textMatrix(1, 2), QString("Single"));
   }
 
+  // Enter on a list just opened over an empty cell takes the entry it shows
+  // highlighted; over a filled cell, that cell's entry.
+  void enterOnAFreshListTakesTheHighlightedEntry() {
+    testsupport::UiTestMode mode;
+    ListWindow w;
+    w.show();
+    w.box->setText("Baby Ñiño");
+    QTest::keyClick(w.box, Qt::Key_Return);
+    QVERIFY(!w.kinds->isHidden());
+    QVERIFY(w.kinds->currentItem() && w.kinds->currentItem()->isSelected());
+    QCOMPARE(w.kinds->currentItem()->text(), QString("Single"));
+    QTest::keyClick(w.kinds, Qt::Key_Return);
+    QCOMPARE(w.grid->textMatrix(1, 2), QString("Single"));
+    w.grid->setTextMatrix(1, 2, "Twins");
+    w.grid->setCol(1);
+    w.grid->setCol(2);
+    QTest::keyClick(w.kinds, Qt::Key_Return);
+    QCOMPARE(w.grid->textMatrix(1, 2), QString("Twins"));
+  }
+
   void aClosedCellKeepsItsListShut() {
     testsupport::UiTestMode mode;
     ListWindow w;

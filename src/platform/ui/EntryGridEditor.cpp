@@ -161,8 +161,14 @@ void EntryGridEditor::showPickList(int col, int row) {
     list->raise();
   }
   list->setFocus();
-  const QList<QListWidgetItem*> same = list->findItems(grid_->textMatrix(row, col), Qt::MatchExactly);
-  if (!same.isEmpty()) list->setCurrentItem(same.first());
+  // The cell's entry is highlighted, or on an empty cell the first: Enter takes
+  // what is highlighted, never leaving the cell empty behind a list that looked picked.
+  const QString text = grid_->textMatrix(row, col);
+  const QList<QListWidgetItem*> same = list->findItems(text, Qt::MatchExactly);
+  if (!same.isEmpty())
+    list->setCurrentItem(same.first());
+  else if (text.isEmpty() && list->count() > 0)
+    list->setCurrentRow(0);
 }
 
 void EntryGridEditor::hidePickLists(const QListWidget* except) {
