@@ -95,6 +95,12 @@ bool ChargeRowHasEntries(const ui::FlexGrid& grid, int row) {
   return false;
 }
 
+bool ChargeGridHasEntries(const ui::FlexGrid& grid) {
+  for (int row = 1; row < grid.rows(); ++row)
+    if (ChargeRowHasEntries(grid, row)) return true;
+  return false;
+}
+
 bool HasDuplicateChargeRows(const ui::FlexGrid& grid) {
   const auto key = [&grid](int row) {
     return QStringList{grid.textMatrix(row, ColDept).trimmed(), grid.textMatrix(row, ColCode).trimmed(),

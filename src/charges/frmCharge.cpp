@@ -51,6 +51,7 @@ frmCharge::frmCharge(StationContext& context, const WindowArgs& args, QWidget* p
   buildWindow();
 
   ui::EntryTable table;
+  table.keys = ui::GridKeys::UpDownOnly;
   for (int col = 0; col < kEntryColumns; ++col) table.columns << ui::EntryColumn(0, ui::EntryColumn::NoRule);
   table.columns[ColNumber] = ui::EntryColumn(0, ui::EntryColumn::Exempt);
   table.columns[ColDept] = ui::EntryColumn(3);
@@ -220,11 +221,7 @@ QString frmCharge::heldStay() const { return patient_.IDNum; }
 
 QString frmCharge::heldPatientName() const { return patient_.PatientName; }
 
-bool frmCharge::hasKeyedLines() const {
-  for (int row = 1; row < mshflexEntry->rows(); ++row)
-    if (RowHasEntries(row)) return true;
-  return false;
-}
+bool frmCharge::hasKeyedLines() const { return ChargeGridHasEntries(*mshflexEntry); }
 
 int frmCharge::entryRows() const { return mshflexEntry->rows() - 1; }
 
@@ -234,6 +231,8 @@ void frmCharge::Form_Load() {
   txtEntry->clear();
   LoadHospitalInfo(context_);
   LayoutEntryGrid();
+  // Only a load waits for the list to be read; emptying the grid leaves it as it stands.
+  mshflexList->setEnabled(false);
   LoadFund();
   LoadMealDoctorsFlag();
 }
@@ -296,7 +295,6 @@ void frmCharge::LoadMealDoctorsFlag() {
 void frmCharge::LayoutEntryGrid() {
   LayOutChargeGrid(context_, *mshflexEntry, ChargeColumnCount, true);
   if (editor_) editor_->EnterCell();
-  mshflexList->setEnabled(false);
 }
 
 // ---- the editor's rules ---------------------------------------------------------------
