@@ -314,7 +314,8 @@ bool EntryGridEditor::handleBoxKey(QKeyEvent* key) {
       if (table_.keys == GridKeys::UpDownOnly) return false;
       guarded([this, home = key->key() == Qt::Key_Home] {
         const int col = home ? previousEditableColumn(grid_->col()) : nextEditableColumn(grid_->col());
-        if (col >= 0) grid_->setCol(col);
+        const bool pastBound = !home && table_.endBound >= 0 && col > table_.endBound;
+        if (col >= 0 && !pastBound) grid_->setCol(col);
         finishKey();
       });
       return true;

@@ -111,6 +111,7 @@ enum class GridKeys {
 struct EntryTable {
   QList<EntryColumn> columns;  // index = grid column; the last one is the last entry column
   int codeColumn = 1;          // the column Check_Code compares
+  int endBound = -1;           // End never moves past this column; -1: no bound
   GridKeys keys = GridKeys::All;
   // A new row's number in column 0 carries a leading blank (the place of the sign).
   bool blankBeforeRowNumber = true;
