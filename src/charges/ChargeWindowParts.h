@@ -34,6 +34,9 @@ QGroupBox* MakePostedList(QWidget* parent, ui::FlexGrid*& list, QLabel*& message
 // so both buttons beside it (Reprint, Revoke) are shut.
 void FillPostedList(StationContext& context, ui::FlexGrid& list, QLabel& message,
                     const std::array<QPushButton*, 2>& options, const QString& hospNum, const QString& idNum);
+// What a revoke does to those buttons once its gates passed: Reprint shut, Revoke
+// open, however the revoke ends.
+std::function<void()> RevokeButtonsOnceGatesPass(const std::array<QPushButton*, 2>& options);
 
 // The slip header a window gives for a slip number, date, user and copy text.
 using SlipValuesOf = std::function<ChargeSlipValues(const QString& slip, const QDateTime& date, const QString& userName,

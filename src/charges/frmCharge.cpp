@@ -52,6 +52,7 @@ frmCharge::frmCharge(StationContext& context, const WindowArgs& args, QWidget* p
   buildWindow();
 
   ui::EntryTable table;
+  table.keys = ui::GridKeys::UpDownOnly;
   for (int col = 0; col < kEntryColumns; ++col) table.columns << ui::EntryColumn(0, ui::EntryColumn::NoRule);
   table.columns[ColNumber] = ui::EntryColumn(0, ui::EntryColumn::Exempt);
   table.columns[ColDept] = ui::EntryColumn(3);
@@ -231,6 +232,8 @@ void frmCharge::Form_Load() {
   txtEntry->clear();
   LoadHospitalInfo(context_);
   LayoutEntryGrid();
+  // Only a load waits for the list to be read; emptying the grid leaves it as it stands.
+  mshflexList->setEnabled(false);
   LoadFund();
   LoadMealDoctorsFlag();
 }
@@ -293,7 +296,6 @@ void frmCharge::LoadMealDoctorsFlag() {
 void frmCharge::LayoutEntryGrid() {
   LayOutChargeGrid(context_, *mshflexEntry, ChargeColumnCount, true);
   if (editor_) editor_->EnterCell();
-  mshflexList->setEnabled(false);
 }
 
 // ---- the editor's rules ---------------------------------------------------------------

@@ -50,6 +50,7 @@ frmRecievable::frmRecievable(StationContext& context, QWidget* parent) : QWidget
   rows_ = std::make_unique<ReceivableRows>(context_, *mshflexEntry, *lvwDepartments);
 
   ui::EntryTable table;
+  table.keys = ui::GridKeys::NoLeftRight;
   for (int col = 0; col < kEntryColumns; ++col) table.columns << ui::EntryColumn(0, ui::EntryColumn::NoRule);
   table.columns[ColDept] =
       ui::EntryColumn(3, ui::EntryColumn::NoRule, "Type the Charging Code..(See Department Codes for the list)");
@@ -60,6 +61,8 @@ frmRecievable::frmRecievable(StationContext& context, QWidget* parent) : QWidget
       ui::EntryColumn(0, ui::EntryColumn::DigitsOnly | ui::EntryColumn::Decimals, "Type how many quantity to charge.");
   table.columns[ColAmount] =
       ui::EntryColumn(0, ui::EntryColumn::DigitsOnly | ui::EntryColumn::Decimals, "Type the total amount to charge.");
+  // The unit price has no hint of its own: the one shown before stays.
+  table.columns[ColUnitPrice] = ui::EntryColumn(0, ui::EntryColumn::KeepsHint);
   table.columns[ColDept].onEnter = [this](int row) { return departmentEntered(row); };
   table.columns[ColCode].onEnter = [this](int row) { return lookup_->LookUpItem(row); };
   table.columns[ColQuantity].onEnter = [this](int row) { return quantityPrice_->QuantityEntered(row); };
@@ -328,8 +331,10 @@ void frmRecievable::ListPostedCharges() {
 // The stay is the window's own, as the save's; the list is read again after a reversal.
 void frmRecievable::RevokeSelectedLine() {
   if (!mshflexList->isEnabled()) return;
+  RevokePolicy policy = ReceivableRevokePolicy();
+  policy.gatesPassed = RevokeButtonsOnceGatesPass(cmdOption);
   if (!RevokePostedLine(context_, RevokeStayOf(header_.txtPno, header_.txtId, header_.txtRoom),
-                        PostedLineAt(*mshflexList, mshflexList->row()), ReceivableRevokePolicy(), this))
+                        PostedLineAt(*mshflexList, mshflexList->row()), policy, this))
     return;
   ListPostedCharges();
 }
@@ -357,12 +362,17 @@ ChargeSlipValues frmRecievable::slipValues(const QString& slip, const QDateTime&
 }
 
 void frmRecievable::searchPatient() {
-  frmSearchRecievable search(context_, this);
-  ui::ModalRunner::exec(search);
-  const ReceivablePick picked = search.pick();
-  if (!picked.HospNum.trimmed().isEmpty() && !picked.IDNum.trimmed().isEmpty()) LoadReceivablePatient(picked);
+  if (!search_) search_ = std::make_unique<frmSearchRecievable>(context_, this);
+  ui::ModalRunner::exec(*search_);
+  const ReceivablePick picked = search_->pick();
+  // Lines priced for the loaded stay never move under another stay's header.
+  if (!picked.HospNum.trimmed().isEmpty() && !picked.IDNum.trimmed().isEmpty() &&
+      MayTakeStay(*this, picked.IDNum, windowTitle(), this))
+    LoadReceivablePatient(picked);
   txtEntry->setFocus();
 }
+
+bool frmRecievable::hasKeyedLines() const { return ChargeGridHasEntries(*mshflexEntry); }
 
 void frmRecievable::LoadReceivablePatient(const ReceivablePick& pick) {
   pick_ = pick;

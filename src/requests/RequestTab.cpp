@@ -25,9 +25,11 @@
 #include "ui/Twips.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <functional>
 
 namespace requests {
@@ -106,7 +108,14 @@ struct RequestTab::ListKind {
 };
 
 RequestTab::RequestTab(StationContext& context, ChartHost& chart) : ChartPageBase(context, chart, "RequestPage") {
-  auto* layout = new QGridLayout(page_);
+  auto* outer = new QVBoxLayout(page_);
+  outer->setContentsMargins(0, 0, 0, 0);
+  fraCommonExams = new QGroupBox("Common Diagnostic Exams", page_);
+  fraCommonExams->setObjectName("fraCommonExams");
+  outer->addWidget(fraCommonExams);
+  auto* layout = new QGridLayout(fraCommonExams);
+  // The frame's border takes the place of the page's margins: the order list keeps its width.
+  layout->setContentsMargins(4, 4, 4, 4);
   auto list = [this](ExamList*& box, const char* name) {
     box = new ExamList(page_);
     box->setObjectName(name);
@@ -157,6 +166,13 @@ RequestTab::RequestTab(StationContext& context, ChartHost& chart) : ChartPageBas
   connectGuarded(cmdUltraMore, &QPushButton::clicked, page_, [this] { cmdUltraMore_Click(); });
   connectGuarded(cmdXrayMore, &QPushButton::clicked, page_, [this] { cmdXrayMore_Click(); });
   for (const PickerDesign& design : PickerDesigns()) picker(design.form);
+}
+
+// The chart lays the page out before it opens; the frame's own layout follows
+// here, so the order list's columns are set by its laid-out width.
+void RequestTab::chartOpened() {
+  fraCommonExams->layout()->activate();
+  Form_Initialize();
 }
 
 void RequestTab::chartLoaded(const ChartPatient& patient) {

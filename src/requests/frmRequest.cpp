@@ -161,6 +161,8 @@ frmRequest::frmRequest(StationContext& context, const WindowArgs& args)
   LayOutProfileGrid(*mshflexProfileList);
 
   ui::EntryTable table;
+  // F3 on the first row keeps its reason; the remarks of the next exam there write it anew.
+  table.firstRowClearedTo = kReasonCol - 1;
   using Column = ui::EntryColumn;
   table.columns = {
       {0, Column::Exempt},

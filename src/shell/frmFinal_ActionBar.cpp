@@ -235,12 +235,7 @@ void frmFinal::openChargeWindow(const QString& windowName, const QString& captio
       Windows(context_).showChild(context_, windowName, {});
       return;
     }
-    // Lines keyed for one patient must never end up under another's header.
-    if (open->hasKeyedLines()) {
-      notify("The " + caption + " window is still open for " + open->heldPatientName().trimmed() + " (" + openId +
-                 ") with entries not yet saved.\r\n\r\nSave or close that window before opening it for this "
-                 "patient.",
-             ui::Icon::Information, this);
+    if (!MayTakeStay(*open, patient_.IDNum, caption, this)) {
       Windows(context_).showChild(context_, windowName, {});
       return;
     }

@@ -24,7 +24,8 @@ QString cellText(const QVariant& value) { return value.isNull() ? QString() : va
 
 }  // namespace
 
-int fillGrid(FlexGrid& grid, const db::Recordset& records, const GridColumnMap& columns) {
+int fillGrid(FlexGrid& grid, const db::Recordset& records, const GridColumnMap& columns,
+             const std::function<void(int, int)>& recordFilled) {
   // (field, column) pairs of the fill.
   std::vector<std::pair<int, int>> placed;
   if (columns.named_.empty()) {
@@ -51,6 +52,7 @@ int fillGrid(FlexGrid& grid, const db::Recordset& records, const GridColumnMap& 
       if (column < 0) grid.setTextMatrix(grid.fixedRows() + row, column, QString());
       texts[column] = cellText(values[static_cast<std::size_t>(field)]);
     }
+    if (recordFilled) recordFilled(row + 1, records.recordCount());
   });
   return records.recordCount();
 }
