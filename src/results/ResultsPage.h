@@ -2,16 +2,20 @@
 // The chart's "&View  Results" tab: the result tab strip with its nine pages
 // (0 X-ray, 1 ultrasound, 2 CT, 3 laboratory, 4 heart station, 5 rehabilitation
 // medicine, 6 nuclear, 7 pulmonary, 8 neurology), each loaded once per patient
-// when it is first shown. The pages' grids and loaders are still to come: each
-// page shows that it is not available yet, with its buttons.
+// when it is first shown. The radiology and laboratory pages list the chart
+// patient's results; the other pages show that they are not available yet,
+// with their buttons.
 #include "ChartPages.h"
+#include "RadiologyResults.h"
 
+#include <array>
 #include <map>
 
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class QTextEdit;
 
 namespace ui {
 class FlexGrid;
@@ -40,6 +44,27 @@ class ResultsPage : public ChartPageBase {
   // A selected result page loads when its flag is set, and clears it.
   void tabSSTab2_Click();
 
+  // A radiology grid's row click: the result's details and interpretation, and
+  // the "View" button enabled; a grid without results clears them and disables it.
+  void mshflexXray_Click();
+  void mshflexUltra_Click();
+  void mshflexCT_Click();
+  // 0 "Refresh", 1 "Exit", 2 "View" (prints the current row's result); each
+  // first sets the viewer's print switch from right 16.
+  void cmdResultX_Click(int Index);
+  void cmdResultU_Click(int Index);
+  void cmdCTExit_Click(int Index);
+
+  // The laboratory page: a list row click keeps the row's charge slip and
+  // enables the viewer buttons; 0 "View Result Per Exam", 1 "View Result Per
+  // ChargeSlip"; the switch between the list and the cumulative table; a table
+  // row with normal values offers the exam's graph; 0 "Exit", 1 "Refresh".
+  void mshflexLab_Click();
+  void cmdLabView_Click(int Index);
+  void cmdTabular_Click();
+  void mshflexLabTabular_Click();
+  void cmdExitResultL_Click(int Index);
+
   // The pages to load at their next visit.
   bool XrayResultsPending = true;
   bool UltrasoundResultsPending = true;
@@ -52,11 +77,29 @@ class ResultsPage : public ChartPageBase {
   bool NeuroResultsPending = true;
 
   QTabWidget* tabSSTab2;
-  // The pages' buttons: 1 "Exit" (0 on the laboratory and heart-station pages,
-  // 2 on the neurology page), 2 "View" where a page has one.
+  // The radiology pages: the lists, the interpretations, and the detail labels
+  // of all three (captions and values; see RadiologyKind).
+  ui::FlexGrid* mshflexXray;
+  ui::FlexGrid* mshflexUltra;
+  ui::FlexGrid* mshflexCT;
+  QTextEdit* txtXrayInterp;
+  QTextEdit* txtUltraInterp;
+  QTextEdit* txtCTInterp;
+  std::map<int, QLabel*> lblXrayInfo;
+  // The laboratory page.
+  ui::FlexGrid* mshflexLab;
+  ui::FlexGrid* mshflexLabTabular;
+  std::map<int, QPushButton*> cmdLabView;
+  QPushButton* cmdTabular;
+  // The trimmed Reference of the list row clicked last.
+  QString SelectedCSNumber;
+
+  // The pages' buttons: 0 "Refresh" on the radiology pages (1 on the laboratory
+  // page), 1 "Exit" (0 on the laboratory and heart-station pages, 2 on the
+  // neurology page), 2 "View" where a page has one.
   std::map<int, QPushButton*> cmdResultX;
   std::map<int, QPushButton*> cmdResultU;
-  std::map<int, QPushButton*> cmdCTexit;
+  std::map<int, QPushButton*> cmdCTExit;
   std::map<int, QPushButton*> cmdExitResultL;
   std::map<int, QPushButton*> cmdExitResultE;
   std::map<int, QPushButton*> cmdNuclear;
@@ -69,10 +112,10 @@ class ResultsPage : public ChartPageBase {
 
  protected:
   // The result pages' loaders, for the chart's patient.
-  virtual void LoadXrayResults() {}
-  virtual void LoadUltrasoundResults() {}
-  virtual void LoadCTResults() {}
-  virtual void LoadLaboratoryResults() {}
+  virtual void LoadXrayResults();
+  virtual void LoadUltrasoundResults();
+  virtual void LoadCTResults();
+  virtual void LoadLaboratoryResults();
   virtual void Get_HeartResults() {}
   virtual void Get_PTResults() {}
   virtual void Get_NuclearResults() {}
@@ -80,9 +123,27 @@ class ResultsPage : public ChartPageBase {
   virtual void LoadNeurologyExams() {}
 
  private:
+  // One radiology page's controls with its kind.
+  struct RadiologyPage {
+    const RadiologyKind* kind;
+    ui::FlexGrid* grid;
+    QTextEdit* interpretation;
+    std::map<int, QPushButton*>* buttons;
+  };
+
+  QWidget* buildRadiologyPage(RadiologyPage& page);
+  QWidget* buildLaboratoryPage();
   QWidget* buildPulmonaryPage();
   void markPagesPending();
+  void loadRadiology(RadiologyPage& page);
+  void clearDetails(const RadiologyKind& kind);
+  void radiologyRowClick(RadiologyPage& page);
+  void radiologyButtonClick(RadiologyPage& page, int index);
+  void showLaboratoryList(bool list);
 
+  std::array<RadiologyPage, 3> radiology_;
+  // The list row the viewer buttons act on: clicked since the last load, else -1.
+  int clickedLabRow_ = -1;
   PatientChange patientChange_;
 };
 
