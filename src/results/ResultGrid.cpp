@@ -15,7 +15,7 @@ void layOutResultGrid(ui::FlexGrid& grid, const ResultGridLayout& layout) {
   grid.setFormatString(layout.format);
   grid.setColWidth(0, 1);
   for (std::size_t i = 0; i < layout.widths.size(); ++i)
-    grid.setColWidth(int(i) + 1, grid.colWidth(0) + layout.widths[i]);
+    grid.setColWidth(int(i) + 1, layout.widths[i] < 0 ? 0 : grid.colWidth(0) + layout.widths[i]);
 }
 
 int loadResultGrid(ui::FlexGrid& grid, const ResultGridLayout& layout, const db::Recordset& records) {

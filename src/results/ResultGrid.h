@@ -15,7 +15,8 @@ namespace results {
 
 struct ResultGridLayout {
   QString format;
-  // Columns 1, 2, ...: what each adds to column 0's width, in twips.
+  // Columns 1, 2, ...: what each adds to column 0's width, in twips; a negative
+  // amount hides the column.
   std::vector<int> widths;
   // Which field of the records goes into which column.
   ui::GridColumnMap columns;

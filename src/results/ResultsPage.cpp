@@ -68,42 +68,11 @@ ResultsPage::ResultsPage(StationContext& context, ChartHost& chart)
   txtCTInterp = radiology_[2].interpretation;
   tabSSTab2->addTab(buildLaboratoryPage(), kCaptions[3]);
 
-  struct ExitOf {
-    std::map<int, QPushButton*>* array;
-    const char* name;
-    int index;
-  };
-  // The exit of each page still to come; the rehabilitation page has none.
-  const ExitOf exits[] = {{&cmdExitResultE, "cmdExitResultE", 0},
-                          {nullptr, nullptr, -1},
-                          {&cmdNuclear, "cmdNuclear", 1},
-                          {&cmdPulmo, "cmdPulmo", 1},
-                          {&cmdNeuro, "cmdNeuro", 2}};
-  for (int tab = 4; tab < 9; ++tab) {
-    QWidget* result = tab == 7 ? buildPulmonaryPage() : new QWidget;
-    tabSSTab2->addTab(result, kCaptions[tab]);
-    auto* pageLayout = static_cast<QVBoxLayout*>(result->layout());
-    if (!pageLayout) {
-      pageLayout = new QVBoxLayout(result);
-      pageLayout->addWidget(PageNotAvailableLabel(result), 1);
-    }
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    const ExitOf& exit = exits[tab - 4];
-    if (tab == 7) {
-      QPushButton* view = button("View", "cmdPulmo(2)", result);
-      view->setVisible(false);
-      cmdPulmo[2] = view;
-      buttons->addWidget(view);
-    }
-    if (exit.array) {
-      QPushButton* exitButton =
-          ChartExitButton(chart_, QStringLiteral("%1(%2)").arg(exit.name).arg(exit.index), result);
-      (*exit.array)[exit.index] = exitButton;
-      buttons->addWidget(exitButton);
-    }
-    pageLayout->addLayout(buttons);
-  }
+  tabSSTab2->addTab(buildHeartPage(), kCaptions[4]);
+  tabSSTab2->addTab(buildRehabilitationPage(), kCaptions[5]);
+  tabSSTab2->addTab(buildReaderPage(false), kCaptions[6]);
+  tabSSTab2->addTab(buildReaderPage(true), kCaptions[7]);
+  tabSSTab2->addTab(buildNeurologyPage(), kCaptions[8]);
   connectGuarded(tabSSTab2, &QTabWidget::currentChanged, page_, [this] { tabSSTab2_Click(); });
 }
 
@@ -203,30 +172,163 @@ ResultsPage::~ResultsPage() {
   tabSSTab2->blockSignals(true);
 }
 
-// The interpretation beside the list of examinations.
-QWidget* ResultsPage::buildPulmonaryPage() {
+namespace {
+
+// A page's buttons in their row, right-aligned, each under the standard guard.
+QHBoxLayout* buttonRow(const std::vector<QPushButton*>& buttons) {
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  for (QPushButton* b : buttons) row->addWidget(b);
+  return row;
+}
+
+// Caption and value labels side by side, the values named by their index.
+QGridLayout* detailLabels(const QStringList& captions, int firstValue, std::map<int, QLabel*>& labels,
+                          const QString& name, QWidget* parent) {
+  auto* grid = new QGridLayout;
+  for (int k = 0; k < captions.size(); ++k) {
+    labels[k] = new QLabel(captions.at(k), parent);
+    labels[k]->setObjectName(QStringLiteral("%1(%2)").arg(name).arg(k));
+    labels[firstValue + k] = new QLabel(parent);
+    labels[firstValue + k]->setObjectName(QStringLiteral("%1(%2)").arg(name).arg(firstValue + k));
+    labels[firstValue + k]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    grid->addWidget(labels[k], k, 0);
+    grid->addWidget(labels[firstValue + k], k, 1);
+  }
+  grid->setColumnStretch(1, 1);
+  return grid;
+}
+
+ui::FlexGrid* resultGrid(const char* name, const DepartmentList& list, QWidget* parent) {
+  auto* grid = new ui::FlexGrid(parent);
+  grid->setObjectName(name);
+  layOutResultGrid(*grid, list.layout);
+  return grid;
+}
+
+QTextEdit* readOnlyBox(const QString& name, QWidget* parent) {
+  auto* box = new QTextEdit(parent);
+  box->setObjectName(name);
+  box->setReadOnly(true);
+  return box;
+}
+
+}  // namespace
+
+QWidget* ResultsPage::buildHeartPage() {
+  auto* result = new QWidget;
+  auto* pageLayout = new QVBoxLayout(result);
+  mshflexHeart = resultGrid("mshflexHeart", heartList(), result);
+  pageLayout->addWidget(mshflexHeart, 2);
+  pageLayout->addLayout(
+      detailLabels({"Request No.", "Exam Date", "Result Date", "Exam Name", "Attending Doctor", "Cardiologist"}, 6,
+                   lblHEart, "lblHEart", result),
+      1);
+  cmdExitResultE[0] = ChartExitButton(chart_, "cmdExitResultE(0)", result);
+  cmdExitResultE[1] = button("Refresh", "cmdExitResultE(1)", result);
+  cmdExitResultE[2] = button("View", "cmdExitResultE(2)", result);
+  cmdExitResultE[2]->setEnabled(false);
+  pageLayout->addLayout(buttonRow({cmdExitResultE[1], cmdExitResultE[2], cmdExitResultE[0]}));
+  connectGuarded(cmdExitResultE[1], &QPushButton::clicked, page_, [this] {
+    Get_HeartResults();
+    cmdExitResultE.at(2)->setEnabled(false);
+  });
+  connectGuarded(mshflexHeart, &ui::FlexGrid::click, page_, [this] { mshflexHeart_Click(); });
+  return result;
+}
+
+QWidget* ResultsPage::buildRehabilitationPage() {
+  auto* result = new QWidget;
+  auto* pageLayout = new QVBoxLayout(result);
+  mshflexPT = resultGrid("mshflexPT", rehabilitationList(), result);
+  pageLayout->addWidget(mshflexPT, 2);
+  auto* texts = new QHBoxLayout;
+  const char* const frames[] = {"Result", "Initial Evaluation", "Endorsement"};
+  for (int index = 0; index < 3; ++index) {
+    auto* frame = new QGroupBox(frames[index], result);
+    frame->setObjectName(QStringLiteral("fraPT(%1)").arg(index));
+    txtPT[index] = readOnlyBox(QStringLiteral("txtPT(%1)").arg(index), frame);
+    (new QVBoxLayout(frame))->addWidget(txtPT[index]);
+    texts->addWidget(frame);
+  }
+  pageLayout->addLayout(texts, 1);
+  connectGuarded(mshflexPT, &ui::FlexGrid::click, page_, [this] { mshflexPT_Click(); });
+  return result;
+}
+
+QWidget* ResultsPage::buildReaderPage(bool pulmonary) {
   auto* result = new QWidget;
   auto* pageLayout = new QVBoxLayout(result);
   auto* columns = new QHBoxLayout;
   auto* left = new QVBoxLayout;
-  lblHead[11] = new QLabel("Interpretation", result);
-  lblHead[11]->setObjectName("lblHead(11)");
-  fraPulmo = new QGroupBox(result);
-  fraPulmo->setObjectName("fraPulmo");
-  auto* interpretation = new QVBoxLayout(fraPulmo);
-  interpretation->addWidget(PageNotAvailableLabel(fraPulmo));
-  left->addWidget(lblHead[11]);
-  left->addWidget(fraPulmo, 1);
+  std::map<int, QLabel*>& labels = pulmonary ? lblPulmoInfo : lblNuclearInfo;
+  const QStringList captions =
+      pulmonary ? QStringList{"Trans. No.", "Trans. Date", "Result Date", "Exam Name", "Doctor"}
+                : QStringList{"Trans. No.", "Exam Name", "Trans. Date", "Attending Dr.", "Result Date"};
+  left->addLayout(detailLabels(captions, 5, labels, pulmonary ? "lblPulmoInfo" : "lblNuclearInfo", result));
+  auto* frame = new QGroupBox(result);
+  frame->setObjectName(pulmonary ? "fraPulmo" : "fraInterpretation");
+  QTextEdit* interpretation = readOnlyBox(pulmonary ? "txtPulmoInterpretation" : "txtNucInterp", frame);
+  (new QVBoxLayout(frame))->addWidget(interpretation);
   auto* right = new QVBoxLayout;
-  lblHead[10] = new QLabel("List of Examinations", result);
-  lblHead[10]->setObjectName("lblHead(10)");
-  mshflexPulmo = new ui::FlexGrid(result);
-  mshflexPulmo->setObjectName("mshflexPulmo");
-  right->addWidget(lblHead[10]);
-  right->addWidget(mshflexPulmo, 1);
+  ui::FlexGrid* grid = resultGrid(pulmonary ? "mshflexPulmo" : "mshflexNuclear",
+                                  pulmonary ? pulmonaryList(false) : nuclearList(), result);
+  std::map<int, QPushButton*>& buttons = pulmonary ? cmdPulmo : cmdNuclear;
+  const char* name = pulmonary ? "cmdPulmo" : "cmdNuclear";
+  buttons[0] = button("Refresh", QStringLiteral("%1(0)").arg(name), result);
+  buttons[1] = ChartExitButton(chart_, QStringLiteral("%1(1)").arg(name), result, pulmonary ? "Exit" : "&Exit");
+  std::vector<QPushButton*> row{buttons[0]};
+  if (pulmonary) {
+    lblHead[11] = new QLabel("Interpretation", result);
+    lblHead[11]->setObjectName("lblHead(11)");
+    lblHead[10] = new QLabel("List of Examinations", result);
+    lblHead[10]->setObjectName("lblHead(10)");
+    left->addWidget(lblHead[11]);
+    right->addWidget(lblHead[10]);
+    fraPulmo = frame;
+    txtPulmoInterpretation = interpretation;
+    mshflexPulmo = grid;
+    buttons[2] = button("View", "cmdPulmo(2)", result);
+    buttons[2]->setVisible(false);
+    row.push_back(buttons[2]);
+  } else {
+    txtNucInterp = interpretation;
+    mshflexNuclear = grid;
+  }
+  row.push_back(buttons[1]);
+  left->addWidget(frame, 1);
+  right->addWidget(grid, 1);
   columns->addLayout(left, 1);
   columns->addLayout(right, 1);
   pageLayout->addLayout(columns, 1);
+  pageLayout->addLayout(buttonRow(row));
+  connectGuarded(buttons[0], &QPushButton::clicked, page_, [this, pulmonary] {
+    if (pulmonary)
+      LoadPulmonaryResults();
+    else
+      Get_NuclearResults();
+  });
+  connectGuarded(grid, &ui::FlexGrid::click, page_, [this, pulmonary] {
+    if (pulmonary)
+      mshflexPulmo_Click();
+    else
+      mshflexNuclear_Click();
+  });
+  return result;
+}
+
+QWidget* ResultsPage::buildNeurologyPage() {
+  auto* result = new QWidget;
+  auto* pageLayout = new QVBoxLayout(result);
+  mshflexNeuro = resultGrid("mshflexNeuro", neurologyList(), result);
+  pageLayout->addWidget(mshflexNeuro, 1);
+  cmdNeuro[0] = button("Refresh", "cmdNeuro(0)", result);
+  cmdNeuro[1] = button("View", "cmdNeuro(1)", result);
+  cmdNeuro[1]->setEnabled(false);
+  cmdNeuro[2] = ChartExitButton(chart_, "cmdNeuro(2)", result);
+  pageLayout->addLayout(buttonRow({cmdNeuro[0], cmdNeuro[1], cmdNeuro[2]}));
+  connectGuarded(cmdNeuro[0], &QPushButton::clicked, page_, [this] { LoadNeurologyExams(); });
+  connectGuarded(mshflexNeuro, &ui::FlexGrid::click, page_, [this] { mshflexNeuro_Click(); });
   return result;
 }
 
@@ -348,6 +450,69 @@ void ResultsPage::radiologyButtonClick(RadiologyPage& radiology, int index) {
   printRadiologyResult(context_, *radiology.kind, chart_.patient(), printed, ReportOptions(), page_);
   if (radiology.kind->viewDisabledAfterPrint) radiology.buttons->at(2)->setEnabled(false);
 }
+
+// ---- the departments
+
+void ResultsPage::Get_HeartResults() {
+  for (int k = 6; k <= 11; ++k) lblHEart.at(k)->clear();
+  loadDepartmentList(*mshflexHeart, heartList(), context_.connection(), chart_.patient().IDNum);
+}
+
+void ResultsPage::Get_PTResults() {
+  for (auto& [index, box] : txtPT) box->clear();
+  loadDepartmentList(*mshflexPT, rehabilitationList(), context_.connection(), chart_.patient().IDNum);
+}
+
+void ResultsPage::clearReaderDetails(std::map<int, QLabel*>& labels, QTextEdit& interpretation) {
+  for (int k = 5; k <= 9; ++k) labels.at(k)->clear();
+  interpretation.clear();
+}
+
+void ResultsPage::Get_NuclearResults() {
+  clearReaderDetails(lblNuclearInfo, *txtNucInterp);
+  loadDepartmentList(*mshflexNuclear, nuclearList(), context_.connection(), chart_.patient().IDNum);
+}
+
+void ResultsPage::LoadPulmonaryResults() {
+  clearReaderDetails(lblPulmoInfo, *txtPulmoInterpretation);
+  loadDepartmentList(*mshflexPulmo, pulmonaryList(context_.Parameters.EnablePulmoResultPrint()), context_.connection(),
+                     chart_.patient().IDNum);
+}
+
+void ResultsPage::LoadNeurologyExams() {
+  if (loadDepartmentList(*mshflexNeuro, neurologyList(), context_.connection(), chart_.patient().IDNum) == 0)
+    cmdNeuro.at(1)->setEnabled(false);
+}
+
+void ResultsPage::mshflexHeart_Click() {
+  const ui::FlexGrid& grid = *mshflexHeart;
+  const int row = grid.row();
+  // Request number, exam date, result date, exam name, attending doctor, cardiologist.
+  const int columns[] = {1, 3, 4, 2, 6, 7};
+  for (int k = 0; k < 6; ++k) lblHEart.at(6 + k)->setText(grid.textMatrix(row, columns[k]));
+  cmdExitResultE.at(2)->setEnabled(true);
+}
+
+void ResultsPage::mshflexPT_Click() {
+  for (int index = 0; index < 3; ++index)
+    txtPT.at(index)->setPlainText(mshflexPT->textMatrix(mshflexPT->row(), 5 + index));
+}
+
+void ResultsPage::showReaderRow(const ui::FlexGrid& grid, std::map<int, QLabel*>& labels, QTextEdit& interpretation) {
+  clearReaderDetails(labels, interpretation);
+  if (grid.rows() <= 1) return;
+  const int row = grid.row();
+  labels.at(5)->setText(grid.textMatrix(row, 1));
+  labels.at(6)->setText(grid.textMatrix(row, 3));
+  labels.at(7)->setText(grid.textMatrix(row, 4));
+  labels.at(8)->setText(grid.textMatrix(row, 2));
+  labels.at(9)->setText(grid.textMatrix(row, 5) + " , " + grid.textMatrix(row, 6) + " " + grid.textMatrix(row, 7));
+  interpretation.setPlainText(grid.textMatrix(row, 8));
+}
+
+void ResultsPage::mshflexNuclear_Click() { showReaderRow(*mshflexNuclear, lblNuclearInfo, *txtNucInterp); }
+void ResultsPage::mshflexPulmo_Click() { showReaderRow(*mshflexPulmo, lblPulmoInfo, *txtPulmoInterpretation); }
+void ResultsPage::mshflexNeuro_Click() { cmdNeuro.at(1)->setEnabled(true); }
 
 // ---- laboratory
 

@@ -2,10 +2,9 @@
 // The chart's "&View  Results" tab: the result tab strip with its nine pages
 // (0 X-ray, 1 ultrasound, 2 CT, 3 laboratory, 4 heart station, 5 rehabilitation
 // medicine, 6 nuclear, 7 pulmonary, 8 neurology), each loaded once per patient
-// when it is first shown. The radiology and laboratory pages list the chart
-// patient's results; the other pages show that they are not available yet,
-// with their buttons.
+// when it is first shown, each listing the chart patient's results.
 #include "ChartPages.h"
+#include "DepartmentResults.h"
 #include "RadiologyResults.h"
 
 #include <array>
@@ -65,6 +64,15 @@ class ResultsPage : public ChartPageBase {
   void mshflexLabTabular_Click();
   void cmdExitResultL_Click(int Index);
 
+  // The department pages' row clicks: the heart station's details (and its
+  // "View" enabled), the rehabilitation texts, the nuclear and pulmonary details
+  // and interpretation, the neurology "View" enabled.
+  void mshflexHeart_Click();
+  void mshflexPT_Click();
+  void mshflexNuclear_Click();
+  void mshflexPulmo_Click();
+  void mshflexNeuro_Click();
+
   // The pages to load at their next visit.
   bool XrayResultsPending = true;
   bool UltrasoundResultsPending = true;
@@ -94,9 +102,23 @@ class ResultsPage : public ChartPageBase {
   // The trimmed Reference of the list row clicked last.
   QString SelectedCSNumber;
 
-  // The pages' buttons: 0 "Refresh" on the radiology pages (1 on the laboratory
-  // page), 1 "Exit" (0 on the laboratory and heart-station pages, 2 on the
-  // neurology page), 2 "View" where a page has one.
+  // The heart-station page: captions 0 to 5, the clicked result's values 6 to 11.
+  ui::FlexGrid* mshflexHeart;
+  std::map<int, QLabel*> lblHEart;
+  // The rehabilitation page: the result, initial evaluation and endorsement.
+  ui::FlexGrid* mshflexPT;
+  std::map<int, QTextEdit*> txtPT;
+  // The nuclear and pulmonary pages: captions 0 to 4, values 5 to 9, the interpretation.
+  ui::FlexGrid* mshflexNuclear;
+  std::map<int, QLabel*> lblNuclearInfo;
+  QTextEdit* txtNucInterp;
+  std::map<int, QLabel*> lblPulmoInfo;
+  QTextEdit* txtPulmoInterpretation;
+  ui::FlexGrid* mshflexNeuro;
+
+  // The pages' buttons: "Refresh" at 0 (1 on the laboratory and heart-station
+  // pages), "Exit" at 1 (0 on the laboratory and heart-station pages, 2 on the
+  // neurology page), "View" at 2 (1 on the neurology page) where a page has one.
   std::map<int, QPushButton*> cmdResultX;
   std::map<int, QPushButton*> cmdResultU;
   std::map<int, QPushButton*> cmdCTExit;
@@ -116,11 +138,11 @@ class ResultsPage : public ChartPageBase {
   virtual void LoadUltrasoundResults();
   virtual void LoadCTResults();
   virtual void LoadLaboratoryResults();
-  virtual void Get_HeartResults() {}
-  virtual void Get_PTResults() {}
-  virtual void Get_NuclearResults() {}
-  virtual void LoadPulmonaryResults() {}
-  virtual void LoadNeurologyExams() {}
+  virtual void Get_HeartResults();
+  virtual void Get_PTResults();
+  virtual void Get_NuclearResults();
+  virtual void LoadPulmonaryResults();
+  virtual void LoadNeurologyExams();
 
  private:
   // One radiology page's controls with its kind.
@@ -133,7 +155,15 @@ class ResultsPage : public ChartPageBase {
 
   QWidget* buildRadiologyPage(RadiologyPage& page);
   QWidget* buildLaboratoryPage();
-  QWidget* buildPulmonaryPage();
+  QWidget* buildHeartPage();
+  QWidget* buildRehabilitationPage();
+  // The nuclear and pulmonary pages: the details beside the interpretation,
+  // the list beside them; fraPulmo frames the pulmonary interpretation.
+  QWidget* buildReaderPage(bool pulmonary);
+  QWidget* buildNeurologyPage();
+  // A reader page's details and interpretation from the list's current row.
+  void showReaderRow(const ui::FlexGrid& grid, std::map<int, QLabel*>& labels, QTextEdit& interpretation);
+  void clearReaderDetails(std::map<int, QLabel*>& labels, QTextEdit& interpretation);
   void markPagesPending();
   void loadRadiology(RadiologyPage& page);
   void clearDetails(const RadiologyKind& kind);
