@@ -1,5 +1,6 @@
 #include "RichText.h"
 
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -19,7 +20,7 @@ bool isHiddenDestination(const QString& word) {
 
 class RtfReader {
  public:
-  explicit RtfReader(const QString& source) : s_(source) {}
+  explicit RtfReader(QString source) : s_(std::move(source)) {}
 
   QString read() {
     while (i_ < s_.size()) {
@@ -85,7 +86,7 @@ class RtfReader {
       hidden_.back() = true;
   }
 
-  const QString& s_;
+  const QString s_;
   int i_ = 0;
   std::vector<bool> hidden_{false};
   QString out_;
@@ -95,7 +96,8 @@ class RtfReader {
 
 QString plainText(const QString& stored) {
   if (!isRichText(stored)) return stored;
-  return RtfReader(stored).read();
+  // Blanks around the document are no text of it.
+  return RtfReader(stored.trimmed()).read();
 }
 
 }  // namespace ui
