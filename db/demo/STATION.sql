@@ -255,3 +255,22 @@ INSERT INTO tbDRMarkUp (MarkupID, MarkUp, Description, Status, Operation) VALUES
 -- The readings behind 2612002's oxygen (slip C1036D) and the meal of the doctor on her slip C1037D.
 INSERT INTO tbDROxygenMonitoring (IDNum, RefNum, ItemID, InitialPSI, LastPSI, Quantity, Amount, TankNo, UserID, StationID, TransDate) VALUES ('2612002', 'C1036D', 'X001', 1800, 1400.5, 2, 500, 'T-03', 'DR02', 'DR', '2026-12-11 06:10:00');
 INSERT INTO tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2612002', '2026-12-11 09:30:05', 'DOCTOR MEAL:C1037D:D002:150:DR. REYES LUNCH', 'DR02', 'DR-WS02', 'DR');
+
+-- The department results of the chart's other result pages: heart station (an echo "A",
+-- an ECG "I" read as "E", a pulmonary reading "R", a package exam without form) and
+-- rehabilitation, nuclear, pulmonary (an ABG, form "A") and neurology rows of 2612006
+-- and 2612003.
+INSERT INTO tbHSResult (RequestNum, IDNum, ExamID, TransDate, ResultDate, FormType, AttendingID, CardiologistID, ReaderID, PackageNum) VALUES
+(6301, '2612006', 701, '2026-12-11 12:30:00', '2026-12-11 13:10:00', 'I', '1002', '1008', 'E', NULL),
+(6302, '2612006', 702, '2026-12-11 14:00:00', '2026-12-11 16:30:00', 'A', '1002', '1008', NULL, NULL),
+(6303, '2612006', 702, '2026-12-12 08:00:00', '2026-12-12 10:00:00', NULL, '1002', '1008', NULL, 6302),
+(6311, '2612003', 701, '2026-12-10 07:00:00', '2026-12-10 07:45:00', 'I', '1004', '1008', 'R', NULL);
+INSERT INTO tbPTResult (ReferenceNum, RequestNum, IDNum, ExamID, ResultDate, Result, InitialEvaluation, Endorsement) VALUES
+('PT-26-0311', 6321, '2612003', 301, '2026-12-11 10:00:00', 'Tolerated the session well.', NULL, 'Continue twice daily.');
+INSERT INTO tbNucResult (RequestNum, IDNum, ExamID, TransDate, ResultDate, ReaderID, Interpretation) VALUES
+(6331, '2612006', 501, '2026-12-11 09:00:00', '2026-12-11 15:00:00', '1006', 'Normal thyroid uptake.');
+INSERT INTO tbPulmoResult (RequestNum, IDNum, ExamID, TransDate, ResultDate, ReaderID, Interpretation, FormType) VALUES
+(6341, '2612006', 602, '2026-12-11 06:30:00', '2026-12-11 07:00:00', '1008', 'Compensated respiratory alkalosis.', 'A'),
+(6342, '2612003', 604, '2026-12-10 09:00:00', '2026-12-10 11:00:00', '1008', NULL, NULL);
+INSERT INTO tbNeuroExam (RequestNum, IDNum, Code, Description, RequestDate, ChargeSlip, Section, FileNumber) VALUES
+(6351, '2612006', 'EEG01', 'ROUTINE EEG', '2026-12-11 10:00:00', 'NE-0000412', 'EEG', 'NE-26-118');

@@ -30,6 +30,8 @@
 #include "components/IssuedMedicines.h"
 #include "components/KeyPress.h"
 #include "components/LabViewer.h"
+#include "LaboratoryTabularFormat.h"
+#include "ReportOpening.h"
 #include "components/NursingActivities.h"
 #include "components/ORVANEClasses.h"
 #include "components/PatientInfo.h"
@@ -601,6 +603,7 @@ void mdiDRMenu::CreateGlobalObjects() {
   c.DrugLookup = factory.CreateComObject<DrugLookup>("Brisq.clsDrug", "");
   c.ItemPickList = factory.CreateComObject<DrugList>("Tannor.clsListDrugs", "");
   c.LabViewer = factory.CreateComObject<LabViewer>("Quorbel.Labresultviewer", "");
+  ConnectLabViewer(c);
   c.KeyFilter = factory.CreateComObject<KeyPress>("Yaxil.KeyPress", "");
   c.CodeSearch = factory.CreateComObject<CodeSearch>("Vintessa.clsCodeSearch", "");
   c.KeyFilter2 = factory.CreateComObject<KeyPress>("Yaxil.KeyPress", "");
@@ -668,6 +671,7 @@ void mdiDRMenu::releaseSharedObjects(bool atShutDown) {
   f.Release(c.CurrentUser, "CurrentUser");
   f.Release(c.CodeSearch, "CodeSearch");
   f.Release(c.LabViewer, "LabViewer");
+  c.LabTabularFormat.reset();
   if (!atShutDown) return;
   f.Release(c.PatientInfo, "PatientInfo");
   f.Release(c.IssuedMedicines, "IssuedMedicines");

@@ -17,6 +17,8 @@
 #include "frmSearch.h"
 #include "frmTransaction_UserValidation.h"
 #include "mdiDRMenu.h"
+#include "ReportOpening.h"
+#include "components/LabViewer.h"
 #include "components/NursingActivities.h"
 #include "components/PatientSearch.h"
 
@@ -53,6 +55,9 @@ class ChartFixture {
     context.PatientSearch = std::make_unique<components::PatientSearch>();
     context.PatientSearch->InitConnection(context.connection(), QString());
     context.NurseRequest = std::make_unique<components::NurseRequest>();
+    context.NurseResults = std::make_unique<components::NurseResults>();
+    context.LabViewer = std::make_unique<components::LabViewer>();
+    ConnectLabViewer(context);
     LoadHospitalInfo(context);
     registerFeatureWindows(Windows(context));
   }

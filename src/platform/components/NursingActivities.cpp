@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "db/DateText.h"
 #include "db/DbError.h"
+#include "ui/RichText.h"
 
 #include <QStringList>
 
@@ -71,6 +72,69 @@ db::Recordset NurseRequest::GetRequests(db::Connection& connection, const QStrin
     rows.push_back(std::move(row));
   }
   return db::Recordset(columns, std::move(rows));
+}
+
+namespace {
+
+// The result table of each radiology kind, with its exam catalogue.
+struct RadiologyTable {
+  const char* kind;
+  const char* results;
+  const char* exams;
+  const char* examId;
+  const char* examName;
+};
+
+const RadiologyTable kRadiologyTables[] = {
+    {"1", "RADIOLOGY..tbXRResult", "BUILD_FILE..tbCoXrayExam", "XrayExamID", "XrayExam"},
+    {"2", "RADIOLOGY..tbUlResult", "BUILD_FILE..tbCoUltraExam", "UltraExamID", "UltraExam"},
+    {"3", "RADIOLOGY..tbCTResult", "BUILD_FILE..tbCoCTExam", "CTExamID", "CTExam"},
+};
+
+db::Recordset radiologyResults(db::Connection& connection, const RadiologyTable& table, const QString& IDNum) {
+  const db::Recordset found = connection.open(
+      QStringLiteral("SELECT r.RequestNum, e.%1, r.TransDate, r.ResultDate, d.LastName, d.FirstName, d.MiddleName, "
+                     "r.Interpretation FROM %2 AS r LEFT JOIN %3 AS e ON e.%4 = r.ExamID "
+                     "LEFT JOIN RADIOLOGY..tbRadiologist AS d ON d.ReaderID = r.ReaderID "
+                     "WHERE r.IDNum = ? AND r.Verified = 1 ORDER BY r.ResultDate, r.RequestNum")
+          .arg(table.examName, table.results, table.exams, table.examId),
+      {IDNum});
+  std::vector<std::vector<QVariant>> rows;
+  rows.reserve(std::size_t(found.recordCount()));
+  for (db::Recordset r = found; !r.eof(); r.moveNext()) {
+    const QVariant interpretation = r.field(7).value();
+    rows.push_back({r.field(0).value(), r.field(1).value(), db::toListText(r.field(2).value()),
+                    db::toListText(r.field(3).value()), r.field(4).value(), r.field(5).value(), r.field(6).value(),
+                    interpretation.isNull() ? interpretation : QVariant(ui::plainText(interpretation.toString()))});
+  }
+  return db::Recordset({"TRANS. NO", "EXAM. NAME", "TRANS. DATE", "RESULT DATE", "DR. LASTNAME", "DR. FIRSTNAME",
+                        "Dr. MiddleName", "Interpretation"},
+                       std::move(rows));
+}
+
+db::Recordset laboratoryResults(db::Connection& connection, const QString& IDNum) {
+  const db::Recordset found = connection.open(
+      "SELECT r.RequestNum, r.ResultDate, r.LabExamID, e.LabExam, s.SectionName, r.ChargeSlip "
+      "FROM LABORATORY..tbLabResult AS r LEFT JOIN BUILD_FILE..tbCoLabExam AS e ON e.LabExamID = r.LabExamID "
+      "LEFT JOIN LABORATORY..tbLabSection AS s ON s.SectionID = r.SectionID "
+      "WHERE r.IDNum = ? ORDER BY r.ResultDate, r.RequestNum",
+      {IDNum});
+  std::vector<std::vector<QVariant>> rows;
+  rows.reserve(std::size_t(found.recordCount()));
+  for (db::Recordset r = found; !r.eof(); r.moveNext())
+    rows.push_back({r.field(0).value(), db::toListText(r.field(1).value()), r.field(2).value(), r.field(3).value(),
+                    r.field(4).value(), r.field(5).value()});
+  return db::Recordset({"RequestNum", "Resultdate", "LabExamID", "LabExam", "SectionName", "Reference"},
+                       std::move(rows));
+}
+
+}  // namespace
+
+db::Recordset NurseResults::GetResults(db::Connection& connection, const QString& IDNum, const QString& Kind) {
+  if (Kind == "4") return laboratoryResults(connection, IDNum);
+  for (const RadiologyTable& table : kRadiologyTables)
+    if (Kind == table.kind) return radiologyResults(connection, table, IDNum);
+  throw db::DbError("Unknown result kind '" + Kind + "'.");
 }
 
 }  // namespace components

@@ -31,7 +31,18 @@ class NurseRequest : public NursingActivity {
   virtual db::Recordset GetRequests(db::Connection& connection, const QString& IDNum, const QString& Kind);
 };
 
-class NurseResults : public NursingActivity {};             // Sednavo.clsResults
+// Sednavo.clsResults: the results the departments released for a stay.
+class NurseResults : public NursingActivity {
+ public:
+  // The stay's verified results of one kind, oldest first: "1" X-ray, "2"
+  // ultrasound, "3" CT, with the fields TRANS. NO, EXAM. NAME, TRANS. DATE,
+  // RESULT DATE, DR. LASTNAME, DR. FIRSTNAME, Dr. MiddleName, Interpretation (as
+  // plain text); "4" laboratory, with RequestNum, Resultdate, LabExamID, LabExam,
+  // SectionName, Reference (the charge slip). Dates as "mm/dd/yyyy hh:mm:ss
+  // AM/PM". The stay number is used as given. An unknown kind is an error.
+  virtual db::Recordset GetResults(db::Connection& connection, const QString& IDNum, const QString& Kind);
+};
+
 class NurseConfinementResults : public NursingActivity {};  // Sednavo.clsConfinementResults
 class NurseConfinement : public NursingActivity {};         // Sednavo.clsConfinement
 
