@@ -374,3 +374,10 @@ INSERT INTO tbAdmResult (ResultID, Result, Status) VALUES
 INSERT INTO tbAdmDisposition (DispositionID, Disposition, Status) VALUES
 ('1', 'DISCHARGED', 1), ('2', 'TRANSFERRED', 1), ('3', 'ABSCONDED', 1), ('4', 'AUTOPSIED', 1), ('5', 'DAMA/HAMA', 1),
 ('6', 'HPR', 1), ('8', 'EXPIRED ON ARRIVAL', 0);
+
+-- Discharge console: the final diagnoses of the two patients ready for discharge;
+-- LACSON's stored result (improved), disposition (DAMA/HAMA) and reason.
+UPDATE tbPatientHistory SET FinalDiagnosis = 'G1P1 (1001) PREGNANCY UTERINE, DELIVERED, NSD',
+  HAMAReason = 'WANTS TO CARE FOR HER OTHER CHILD AT HOME' WHERE IDNum = '2612022';
+UPDATE tbPatientHistory SET FinalDiagnosis = 'G1P2 (1002) PREGNANCY UTERINE, TWIN, DELIVERED, NSD' WHERE IDNum = '2612024';
+UPDATE tbPatient SET ResultID = '2', DispositionID = '5' WHERE IDNum = '2612022';

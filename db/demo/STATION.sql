@@ -255,3 +255,9 @@ INSERT INTO tbDRMarkUp (MarkupID, MarkUp, Description, Status, Operation) VALUES
 -- The readings behind 2612002's oxygen (slip C1036D) and the meal of the doctor on her slip C1037D.
 INSERT INTO tbDROxygenMonitoring (IDNum, RefNum, ItemID, InitialPSI, LastPSI, Quantity, Amount, TankNo, UserID, StationID, TransDate) VALUES ('2612002', 'C1036D', 'X001', 1800, 1400.5, 2, 500, 'T-03', 'DR02', 'DR', '2026-12-11 06:10:00');
 INSERT INTO tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2612002', '2026-12-11 09:30:05', 'DOCTOR MEAL:C1037D:D002:150:DR. REYES LUNCH', 'DR02', 'DR-WS02', 'DR');
+
+-- Discharge console: two more patients whose processing sheet Billing printed (P),
+-- cleared by the delivery room; LACSON carries stored codes and a HAMA reason.
+INSERT INTO TBNURSEDISCHARGENOTICE (IDNum, HospNum, PatientName, PatientType, StationID, RecordStatus, Noticedate, OrderedDate, BillUpTo, OperationDate, Procedures, FinalDiagnosis, MedicalFees, Remarks, SentBy, ClearDate, ClearedBy, ClearRemarks)
+VALUES ('2612022', '0041226', 'LACSON, BEVERLY MENDIOLA', 'I', 'DR', 'P', '2026-12-12 07:10:00', '2026-12-12 06:30:00', '2026-12-12 12:00:00', NULL, NULL, 'G1P1 (1001) PREGNANCY UTERINE, DELIVERED, NSD', 'DR. ROSARIO B. ALCANTARA 15,000.00', 'AGAINST ADVICE', 'DR02', '2026-12-12 08:00:00', 'DR04', 'OK'),
+       ('2612024', '0041228', 'NATIVIDAD, ELAINE CORPUZ', 'I', 'DR', 'P', '2026-12-11 18:00:00', '2026-12-11 17:00:00', '2026-12-12 12:00:00', NULL, NULL, 'G1P2 (1002) PREGNANCY UTERINE, TWIN, DELIVERED, NSD', 'DR. LOURDES T. FERRER 18,000.00', NULL, 'DR01', '2026-12-11 19:00:00', 'DR01', 'CLEARED');

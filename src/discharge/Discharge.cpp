@@ -3,6 +3,7 @@
 #include "StationContext.h"
 #include "WindowRegistry.h"
 #include "frmClearPatient.h"
+#include "frmDischargeComm.h"
 #include "frmDischargeNotice.h"
 #include "frmHBPS.h"
 
@@ -20,6 +21,11 @@ void discharge::registerWindows(WindowRegistry& registry) {
     auto* list = new frmDischargeNotice(context, args.parent);
     list->Form_Load();
     return list;
+  });
+  registry.registerWindow("frmDischargeComm", [](StationContext& context, const WindowArgs& args) {
+    auto* console = new frmDischargeComm(context, args.parent);
+    console->Form_Load();
+    return console;
   });
   registry.registerWindow("frmClearPatient", [](StationContext& context, const WindowArgs& args) {
     auto* clearing = new frmClearPatient(context, args.values.value("IDNum").toString(), args.parent);

@@ -52,15 +52,3 @@ class DischargeFixture : public ChartFixture {
     return rows;
   }
 };
-
-// The next signature in cancellation mode: DR01 signs with the reason.
-inline void answerCancellation(const QString& reason) {
-  testsupport::onDialog("frmTransaction_UserValidation", [reason](QDialog& d) {
-    auto& v = dynamic_cast<frmTransaction_UserValidation&>(d);
-    v.txtRemarks->setPlainText(reason);
-    QTest::keyClicks(v.txtUserID, "DR01");
-    QTest::keyClicks(v.txtAccessCode, "NURSE1");
-    QTest::keyClick(v.txtAccessCode, Qt::Key_Return);
-    return d.result();
-  });
-}

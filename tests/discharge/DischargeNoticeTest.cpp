@@ -63,11 +63,13 @@ class DischargeNoticeTest : public QObject {
         listed(*list),
         (QStringList{"NAVARRO, CECILIA BAUTISTA|W101-C|2612009|SALVADOR, MARK ANTHONY PEREZ|12/11/2026 03:30:00 PM",
                      "KIM, JI-WOO|PV-203|2612008|O'HARA, MAUREEN LUCERO|",
+                     "LACSON, BEVERLY MENDIOLA|W103-C|2612022|SALVADOR, MARK ANTHONY PEREZ|12/12/2026 07:10:00 AM",
+                     "NATIVIDAD, ELAINE CORPUZ|W104-A|2612024|MACARAEG, TERESA DIMACULANGAN|12/11/2026 06:00:00 PM",
                      "MENDOZA, ROWENA CASTILLO|SP-201A|2612005|MACARAEG, TERESA DIMACULANGAN|12/11/2026 "
                      "09:10:00 AM"}));
     QCOMPARE(iconOf(*list, 0), QString("open"));
     QCOMPARE(iconOf(*list, 1), QString("open"));
-    QCOMPARE(iconOf(*list, 2), QString("clear"));
+    for (int row = 2; row < 5; ++row) QCOMPARE(iconOf(*list, row), QString("clear"));
     QVERIFY(!list->imgOpen->pixmap().isNull());
     QVERIFY(!list->imgClear->pixmap().isNull());
   }
@@ -81,7 +83,7 @@ class DischargeNoticeTest : public QObject {
       auto& list = dynamic_cast<discharge::frmDischargeNotice&>(d);
       list.cmdSelect->click();
       if (!list.isVisible()) qFatal("Select closed the list without a selected row");
-      list.lvwRequest->setCurrentItem(list.lvwRequest->topLevelItem(1));
+      list.lvwRequest->setCurrentItem(list.lvwRequest->topLevelItem(3));
       list.cmdSelect->click();
       return d.result();
     });
