@@ -110,7 +110,10 @@ void frmDischargeNotice::Form_Load() {
   lvwRequest->setColumnWidth(Patient, ui::twipsToPixels(3000));
   lvwRequest->setColumnWidth(NoticeTime, ui::twipsToPixels(2100));
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  RunGuarded(this, [this] {
+  // Drawn once per load, not once per row.
+  const QIcon open = statusIcon("open");
+  const QIcon clear = statusIcon("clear");
+  RunGuarded(this, [&] {
     for (db::Recordset rs = LoadNoticeList(session_.connection()); !rs.eof(); rs.moveNext()) {
       auto* row = new QTreeWidgetItem(lvwRequest);
       row->setText(Patient, rs.text("PatientName"));
@@ -118,12 +121,12 @@ void frmDischargeNotice::Form_Load() {
       row->setText(AdmNo, rs.text("IDNum"));
       row->setText(Nurse, rs.text("DischargeNurse"));
       row->setText(NoticeTime, db::toUsDateOrDateTimeText(rs.field("Noticedate").toDateTime()));
-      row->setIcon(Patient, statusIcon(rs.field("ClearDate").isNull() ? "open" : "clear"));
+      row->setIcon(Patient, rs.field("ClearDate").isNull() ? open : clear);
     }
   });
   QApplication::restoreOverrideCursor();
-  imgClear->setPixmap(statusIcon("clear").pixmap(16, 16));
-  imgOpen->setPixmap(statusIcon("open").pixmap(16, 16));
+  imgClear->setPixmap(clear.pixmap(16, 16));
+  imgOpen->setPixmap(open.pixmap(16, 16));
 }
 
 void frmDischargeNotice::cmdSelect_Click() {

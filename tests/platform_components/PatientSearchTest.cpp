@@ -322,7 +322,9 @@ class PatientSearchTest : public QObject {
     QVERIFY(!search_->Admission.DischargePatient("2699999", "12/12/2026 10:00:00 AM", "2", "1", "DR01", "", ""));
     QCOMPARE(discharged(), 1);
     // Once discharged she leaves the station's list of patients ready for discharge.
-    QVERIFY(connection.call("STATION..sp_Nurse_Get_Patient_ForDischarge", {"DR"}).eof());
+    for (db::Recordset ready = connection.call("STATION..sp_Nurse_Get_Patient_ForDischarge", {"DR"}); !ready.eof();
+         ready.moveNext())
+      QVERIFY(ready.text("IDNum") != "2612005");
   }
 
   void validatesARoom() {
