@@ -274,3 +274,8 @@ INSERT INTO tbPulmoResult (RequestNum, IDNum, ExamID, TransDate, ResultDate, Rea
 (6342, '2612003', 604, '2026-12-10 09:00:00', '2026-12-10 11:00:00', '1008', NULL, NULL);
 INSERT INTO tbNeuroExam (RequestNum, IDNum, Code, Description, RequestDate, ChargeSlip, Section, FileNumber) VALUES
 (6351, '2612006', 'EEG01', 'ROUTINE EEG', '2026-12-11 10:00:00', 'NE-0000412', 'EEG', 'NE-26-118');
+-- Discharge console: two more patients whose processing sheet Billing printed (P),
+-- cleared by the delivery room; LACSON carries stored codes and a HAMA reason.
+INSERT INTO TBNURSEDISCHARGENOTICE (IDNum, HospNum, PatientName, PatientType, StationID, RecordStatus, Noticedate, OrderedDate, BillUpTo, OperationDate, Procedures, FinalDiagnosis, MedicalFees, Remarks, SentBy, ClearDate, ClearedBy, ClearRemarks)
+VALUES ('2612022', '0041226', 'LACSON, BEVERLY MENDIOLA', 'I', 'DR', 'P', '2026-12-12 07:10:00', '2026-12-12 06:30:00', '2026-12-12 12:00:00', NULL, NULL, 'G1P1 (1001) PREGNANCY UTERINE, DELIVERED, NSD', 'DR. ROSARIO B. ALCANTARA 15,000.00', 'AGAINST ADVICE', 'DR02', '2026-12-12 08:00:00', 'DR04', 'OK'),
+       ('2612024', '0041228', 'NATIVIDAD, ELAINE CORPUZ', 'I', 'DR', 'P', '2026-12-11 18:00:00', '2026-12-11 17:00:00', '2026-12-12 12:00:00', NULL, NULL, 'G1P2 (1002) PREGNANCY UTERINE, TWIN, DELIVERED, NSD', 'DR. LOURDES T. FERRER 18,000.00', NULL, 'DR01', '2026-12-11 19:00:00', 'DR01', 'CLEARED');

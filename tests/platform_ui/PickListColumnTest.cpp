@@ -154,6 +154,25 @@ class PickListColumnTest : public QObject {
     QCOMPARE(picker.date(), QDate(2026, 11, 30));
   }
 
+  // Between an admission at 10 PM and today: the bound days themselves count.
+  void theLatestValueBindsTheUserNotTheProgram() {
+    ui::DateTimePicker picker(ui::DateTimePicker::Kind::Date);
+    picker.setEarliest(QDateTime(QDate(2026, 12, 5), QTime(22, 0)));
+    picker.setLatest(QDateTime(QDate(2026, 12, 12), QTime(9, 30)));
+    picker.setValue(QDateTime(QDate(2026, 12, 20), QTime(0, 0)));
+    QCOMPARE(picker.date(), QDate(2026, 12, 20));
+    picker.setDate(QDate(2026, 12, 13));
+    QCOMPARE(picker.date(), QDate(2026, 12, 20));
+    picker.setDate(QDate(2026, 12, 12));
+    QCOMPARE(picker.date(), QDate(2026, 12, 12));
+    picker.setDate(QDate(2026, 12, 13));
+    QCOMPARE(picker.date(), QDate(2026, 12, 12));
+    picker.setDate(QDate(2026, 12, 5));
+    QCOMPARE(picker.date(), QDate(2026, 12, 5));
+    picker.setDate(QDate(2026, 12, 4));
+    QCOMPARE(picker.date(), QDate(2026, 12, 5));
+  }
+
   void anOptionGroupGoesBackToNone() {
     QWidget parent;
     QList<QRadioButton*> buttons{new QRadioButton("A", &parent), new QRadioButton("B", &parent)};

@@ -25,6 +25,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStringList>
 #include <QTest>
 #include <memory>
@@ -38,6 +39,18 @@ inline void answerValidation(bool sign) {
       QTest::keyClicks(v.txtAccessCode, "NURSE1");
       QTest::keyClick(v.txtAccessCode, Qt::Key_Return);
     }
+    return d.result();
+  });
+}
+
+// The next signature in cancellation mode: DR01 signs with the reason.
+inline void answerCancellation(const QString& reason) {
+  testsupport::onDialog("frmTransaction_UserValidation", [reason](QDialog& d) {
+    auto& v = dynamic_cast<frmTransaction_UserValidation&>(d);
+    v.txtRemarks->setPlainText(reason);
+    QTest::keyClicks(v.txtUserID, "DR01");
+    QTest::keyClicks(v.txtAccessCode, "NURSE1");
+    QTest::keyClick(v.txtAccessCode, Qt::Key_Return);
     return d.result();
   });
 }
