@@ -255,3 +255,61 @@ INSERT INTO tbDRMarkUp (MarkupID, MarkUp, Description, Status, Operation) VALUES
 -- The readings behind 2612002's oxygen (slip C1036D) and the meal of the doctor on her slip C1037D.
 INSERT INTO tbDROxygenMonitoring (IDNum, RefNum, ItemID, InitialPSI, LastPSI, Quantity, Amount, TankNo, UserID, StationID, TransDate) VALUES ('2612002', 'C1036D', 'X001', 1800, 1400.5, 2, 500, 'T-03', 'DR02', 'DR', '2026-12-11 06:10:00');
 INSERT INTO tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2612002', '2026-12-11 09:30:05', 'DOCTOR MEAL:C1037D:D002:150:DR. REYES LUNCH', 'DR02', 'DR-WS02', 'DR');
+
+-- Vital signs and nurses' notes. 2612003 (caesarean on 12/09): readings every four hours
+-- from her admission, the fast pulse after the operation (118) out of range; 2612001 in labour:
+-- hourly readings since she came in. Notes of both by DR02 and DR03 over several shifts.
+INSERT INTO tbNurseVitalSigns (IDNum, TransDate, BloodPressure, Temperature, PulseRate, RespiratoryRate, OxygenSaturation, UserID, MonitoringProfile, ProfileID, Status) VALUES
+('2612003', '2026-12-09 15:00:00', '120/80', '36.8', '82', '18', '98', 'DR02', 'Every 4 hours', 4, 'DONE'),
+('2612003', '2026-12-09 19:00:00', '100/60', '37.8', '118', '20', '99', 'DR03', 'Every 4 hours', 4, 'DONE'),
+('2612003', '2026-12-09 23:00:00', '124/82', '37.2', '88', '18', '98', 'DR02', 'Every 4 hours', 4, 'DONE'),
+('2612003', '2026-12-10 03:00:00', '130/84', '36.9', '84', '19', '97', 'DR04', 'Every 4 hours', 4, 'DONE'),
+('2612003', '2026-12-10 07:00:00', '116/76', '37.4', '80', '20', '99', 'DR02', 'Every 4 hours', 4, 'DONE'),
+('2612003', '2026-12-10 11:00:00', '122/80', '36.7', '90', '18', '98', 'DR03', 'Every 4 hours', 4, 'DONE'),
+('2612003', '2026-12-10 15:00:00', '120/80', '36.8', '82', '18', '98', 'DR02', 'Every 4 hours', 4, 'DONE'),
+('2612003', '2026-12-10 19:00:00', '118/78', '37.0', '86', '20', '99', 'DR04', 'Every 4 hours', 4, 'DONE'),
+('2612003', '2026-12-10 23:00:00', '124/82', '37.2', '88', '18', '98', 'DR02', 'Every 4 hours', 4, 'DONE'),
+('2612003', '2026-12-11 03:00:00', '130/84', '36.9', '84', '19', '97', 'DR03', 'Every 4 hours', 4, 'DONE'),
+('2612003', '2026-12-11 07:00:00', '116/76', '37.4', '80', '20', '99', 'DR02', 'Every 4 hours', 4, 'DONE'),
+('2612003', '2026-12-11 11:00:00', '122/80', '36.7', '90', '18', '98', 'DR04', 'Every 4 hours', 4, 'DONE'),
+('2612003', '2026-12-11 15:00:00', '120/80', '36.8', '82', '18', '98', 'DR02', 'Every 4 hours', 4, 'DONE'),
+('2612003', '2026-12-11 19:00:00', '118/78', '37.0', '86', '20', '99', 'DR03', 'Every 4 hours', 4, 'DONE'),
+('2612003', '2026-12-11 23:00:00', '124/82', '37.2', '88', '18', '98', 'DR02', 'Every 4 hours', 4, 'DONE'),
+('2612003', '2026-12-12 03:00:00', '130/84', '36.9', '84', '19', '97', 'DR04', 'Every 4 hours', 4, 'DONE'),
+('2612003', '2026-12-12 07:00:00', '116/76', '37.4', '80', '20', '99', 'DR02', 'Every 4 hours', 4, 'DONE'),
+('2612001', '2026-12-10 22:30:00', '110/70', '36.9', '84', '20', '99', 'DR03', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-11 00:30:00', '112/72', '37.0', '88', '20', '', 'DR03', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-11 02:30:00', '118/76', '37.1', '92', '20', '', 'DR03', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-11 04:30:00', '114/74', '36.8', '86', '20', '', 'DR03', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-11 06:30:00', '110/70', '36.9', '84', '20', '', 'DR03', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-11 07:30:00', '112/72', '37.0', '88', '20', '99', 'DR03', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-11 08:30:00', '118/76', '37.1', '92', '20', '', 'DR02', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-11 09:30:00', '114/74', '36.8', '86', '20', '', 'DR02', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-11 10:30:00', '110/70', '36.9', '84', '20', '', 'DR02', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-11 11:30:00', '112/72', '37.0', '88', '20', '', 'DR02', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-11 12:30:00', '118/76', '37.1', '92', '20', '99', 'DR02', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-11 13:30:00', '114/74', '36.8', '86', '20', '', 'DR02', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-11 14:30:00', '110/70', '36.9', '84', '20', '', 'DR02', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-11 15:30:00', '112/72', '37.0', '88', '20', '', 'DR02', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-11 16:30:00', '118/76', '37.1', '92', '20', '', 'DR03', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-11 17:30:00', '114/74', '36.8', '86', '20', '99', 'DR03', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-11 18:30:00', '110/70', '36.9', '84', '20', '', 'DR03', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-11 19:30:00', '112/72', '37.0', '88', '20', '', 'DR03', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-11 20:30:00', '118/76', '37.1', '92', '20', '', 'DR03', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-11 21:30:00', '114/74', '36.8', '86', '20', '', 'DR03', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-11 22:30:00', '110/70', '36.9', '84', '20', '99', 'DR03', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-12 00:30:00', '112/72', '37.0', '88', '20', '', 'DR03', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-12 02:30:00', '118/76', '37.1', '92', '20', '', 'DR03', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-12 04:30:00', '114/74', '36.8', '86', '20', '', 'DR03', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-12 06:30:00', '110/70', '36.9', '84', '20', '', 'DR03', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-12 07:30:00', '112/72', '37.0', '88', '20', '99', 'DR03', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-12 08:30:00', '118/76', '37.1', '92', '20', '', 'DR02', 'Every Hour', 2, 'DONE');
+INSERT INTO tbNurseNotes (IDNum, transdate, Dayshift, Notes, UserID, StationID) VALUES
+('2612003', '2026-12-09 14:30:00', '6AM-2PM', 'ADMITTED VIA WHEELCHAIR, G2P1 38 WEEKS. FOR PRIMARY CAESAREAN SECTION. NPO SINCE 6AM.', 'DR02', 'DR'),
+('2612003', '2026-12-09 19:10:00', '2PM-10PM', 'POST-OP: AWAKE, PULSE 118, BP 100/60. DR. BAUTISTA INFORMED, IVF RATE INCREASED. BABY BOY TO NURSERY.', 'DR03', 'DR'),
+('2612003', '2026-12-09 23:40:00', '10PM-6AM', 'SLEPT WELL. DRESSING DRY AND INTACT. FOLEY CATHETER DRAINING CLEAR URINE.', 'DR03', 'DR'),
+('2612003', '2026-12-10 10:15:00', '6AM-2PM', 'PATIENT`S PAIN SCORE 4/10, GIVEN MEFENAMIC ACID 500 MG AS ORDERED. STARTED SOFT DIET.', 'DR02', 'DR'),
+('2612003', '2026-12-11 16:00:00', '2PM-10PM', 'AMBULATORY. BREASTFEEDING ON DEMAND WITH GOOD LATCH. HUSBAND ÑINO AT BEDSIDE.', 'DR02', 'DR'),
+('2612003', '2026-12-12 07:05:00', '6AM-2PM', 'FOR DISCHARGE PLANNING. TAUGHT WOUND CARE AND DANGER SIGNS.', 'DR03', 'DR'),
+('2612001', '2026-12-10 22:40:00', '10PM-6AM', 'ADMITTED IN ACTIVE LABOR, CERVIX 5 CM. FETAL HEART TONE 142 BPM.', 'DR03', 'DR'),
+('2612001', '2026-12-11 08:20:00', '6AM-2PM', 'CERVIX 7 CM, CONTRACTIONS EVERY 3 MINUTES. ON CLEAR LIQUIDS.', 'DR02', 'DR');

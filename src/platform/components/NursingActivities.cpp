@@ -14,9 +14,54 @@ QString quantityText(const db::Field& field) {
   return field.isNull() ? QString() : QString::number(field.toDouble(), 'g', 15);
 }
 
+// The next reading a monitoring profile asks for after one taken at `taken`;
+// Null without a profile.
+QVariant nextReadingDue(const QVariant& taken, const db::Field& profile) {
+  static const int kMinutes[] = {0, 8 * 60, 60, 2 * 60, 4 * 60, 15, 30};
+  const qlonglong number = profile.isNull() ? 0 : profile.value().toLongLong();
+  if (number < 1 || number > 6 || taken.isNull()) return {};
+  return taken.toDateTime().addSecs(kMinutes[number] * 60);
+}
+
+// Kind "4": the stay's vital-signs readings in the order they were taken.
+db::Recordset vitalSigns(db::Connection& connection, const QString& IDNum) {
+  const db::Recordset found = connection.open(
+      "SELECT TransDate, BloodPressure, Temperature, RespiratoryRate, PulseRate, OxygenSaturation, UserID, "
+      "ReadingID, MonitoringProfile, Status, ProfileID FROM STATION..tbNurseVitalSigns WHERE IDNum = ? "
+      "ORDER BY TransDate, ReadingID",
+      {IDNum.trimmed()});
+  enum {
+    TransDate,
+    BloodPressure,
+    Temperature,
+    RespiratoryRate,
+    PulseRate,
+    Oxygen,
+    UserID,
+    ReadingID,
+    Profile,
+    Status,
+    ProfileID
+  };
+  std::vector<std::vector<QVariant>> rows;
+  rows.reserve(std::size_t(found.recordCount()));
+  for (db::Recordset r = found; !r.eof(); r.moveNext()) {
+    const QVariant taken = r.field(TransDate).value();
+    rows.push_back({db::toListText(taken), r.field(BloodPressure).value(), r.field(Temperature).value(),
+                    r.field(RespiratoryRate).value(), r.field(PulseRate).value(), r.field(Oxygen).value(),
+                    r.field(UserID).value(), r.field(ReadingID).toString(), r.field(Profile).value(),
+                    r.field(Status).value(), r.field(ProfileID).isNull() ? QVariant() : r.field(ProfileID).toString(),
+                    db::toListText(nextReadingDue(taken, r.field(ProfileID)))});
+  }
+  return db::Recordset({"DATE / TIME", "BLOOD PRESSURE", "Temperature", "RESPIRATORY RATE", "PULSE RATE",
+                        "Oxygen Saturation", "Encoder", "ItemID", "Protocol", "Remarks", "Remarks2", "ScheduleTime"},
+                       std::move(rows));
+}
+
 }  // namespace
 
 db::Recordset NurseRequest::GetRequests(db::Connection& connection, const QString& IDNum, const QString& Kind) {
+  if (Kind == "4") return vitalSigns(connection, IDNum);
   QString which;
   if (Kind == "1")
     which = "RecordStatus = 'X'";
