@@ -79,10 +79,11 @@ NotesPage::NotesPage(StationContext& context, ChartHost& chart) : ChartPageBase(
   SSNotebookNotes->setObjectName("SSNotebookNotes");
   buildEntryPage();
   buildPastPage();
+  // Exit beside the notebook's pages keeps the notes' boxes their height.
   cmdNotesExit = button("Exit", "cmdNotesExit", page_);
+  SSNotebookNotes->setCornerWidget(cmdNotesExit);
   auto* layout = new QVBoxLayout(page_);
   layout->addWidget(SSNotebookNotes, 1);
-  layout->addWidget(cmdNotesExit, 0, Qt::AlignRight);
   layOutList();
 
   for (int index : {0, 1, 2})
@@ -112,6 +113,7 @@ void NotesPage::buildEntryPage() {
   cboShift[0] = shiftBox("cboShift(0)", entry);
   txtNotesEntry = new QPlainTextEdit(entry);
   txtNotesEntry->setObjectName("txtNotesEntry");
+  txtNotesEntry->setMinimumHeight(60);
   cmdSaveNotes[0] = button("Save", "cmdSaveNotes(0)", entry);
   cmdSaveNotes[0]->setEnabled(false);
   auto* layout = new QGridLayout(entry);
@@ -122,9 +124,9 @@ void NotesPage::buildEntryPage() {
   layout->addWidget(new QLabel("Shift :", entry), 0, 4);
   layout->addWidget(cboShift[0], 0, 5);
   layout->setColumnStretch(6, 1);
-  layout->addWidget(new QLabel("Notes....", entry), 1, 0, 1, 7);
-  layout->addWidget(txtNotesEntry, 2, 0, 1, 7);
-  layout->addWidget(cmdSaveNotes[0], 3, 6, Qt::AlignRight);
+  layout->addWidget(cmdSaveNotes[0], 0, 7);
+  layout->addWidget(new QLabel("Notes....", entry), 1, 0, 1, 8);
+  layout->addWidget(txtNotesEntry, 2, 0, 1, 8);
   layout->setRowStretch(2, 1);
   SSNotebookNotes->addTab(entry, "Notes Entry");
 }
@@ -140,6 +142,7 @@ void NotesPage::buildPastPage() {
   cboShift[1] = shiftBox("cboShift(1)", past);
   txtPrevNotes = new QPlainTextEdit(past);
   txtPrevNotes->setObjectName("txtPrevNotes");
+  txtPrevNotes->setMinimumHeight(60);
   lblInfo[12] = new QLabel("Entered By:", past);
   lblInfo[13] = new QLabel(past);
   lblInfo[13]->setObjectName("lblInfo(13)");
@@ -153,26 +156,34 @@ void NotesPage::buildPastPage() {
   cmdSaveNotes[1]->setEnabled(true);
   cmdNotesPrint->setEnabled(false);
 
+  // The list above; the shown note's fields and buttons beside its text below.
   auto* fields = new QGridLayout;
   fields->addWidget(new QLabel("Date :", past), 0, 0);
   fields->addWidget(dtpNotes[2], 0, 1);
-  fields->addWidget(new QLabel("Time :", past), 0, 2);
-  fields->addWidget(dtpNotes[3], 0, 3);
-  fields->addWidget(new QLabel("Shift :", past), 0, 4);
-  fields->addWidget(cboShift[1], 0, 5);
-  fields->addWidget(lblInfo[12], 0, 6);
-  fields->addWidget(lblInfo[13], 0, 7);
-  fields->setColumnStretch(7, 1);
-  auto* buttons = new QHBoxLayout;
-  for (QPushButton* b : {cmdSaveNotes[1], cmdSaveNotes[2], cmdNotesPrint, cmdDeleteNote, cmdPrintAll})
-    buttons->addWidget(b);
-  buttons->addStretch();
+  fields->addWidget(new QLabel("Time :", past), 1, 0);
+  fields->addWidget(dtpNotes[3], 1, 1);
+  fields->addWidget(new QLabel("Shift :", past), 2, 0);
+  fields->addWidget(cboShift[1], 2, 1);
+  fields->addWidget(lblInfo[12], 3, 0);
+  fields->addWidget(lblInfo[13], 3, 1);
+  auto* buttons = new QGridLayout;
+  buttons->addWidget(cmdSaveNotes[1], 0, 0);
+  buttons->addWidget(cmdSaveNotes[2], 0, 1);
+  buttons->addWidget(cmdNotesPrint, 1, 0);
+  buttons->addWidget(cmdDeleteNote, 1, 1);
+  buttons->addWidget(cmdPrintAll, 2, 0, 1, 2);
+  auto* side = new QVBoxLayout;
+  side->addLayout(fields);
+  side->addLayout(buttons);
+  auto* note = new QVBoxLayout;
+  note->addWidget(new QLabel("Notes....", past));
+  note->addWidget(txtPrevNotes, 1);
+  auto* shown = new QHBoxLayout;
+  shown->addLayout(side);
+  shown->addLayout(note, 1);
   auto* layout = new QVBoxLayout(past);
   layout->addWidget(mshflexPrevNotes, 1);
-  layout->addLayout(fields);
-  layout->addWidget(new QLabel("Notes....", past));
-  layout->addWidget(txtPrevNotes, 1);
-  layout->addLayout(buttons);
+  layout->addLayout(shown);
   SSNotebookNotes->addTab(past, "Past Notes");
 }
 
