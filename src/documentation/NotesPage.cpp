@@ -104,16 +104,21 @@ NotesPage::NotesPage(StationContext& context, ChartHost& chart) : ChartPageBase(
   });
 }
 
+QPlainTextEdit* NotesPage::buildNoteFields(int note, const QString& textName, QWidget* parent) {
+  using Kind = ui::DateTimePicker::Kind;
+  dtpNotes[2 * note] = picker(2 * note, Kind::Date, parent);
+  dtpNotes[2 * note + 1] = picker(2 * note + 1, Kind::TimeOfDay, parent);
+  cboShift[note] = shiftBox(QStringLiteral("cboShift(%1)").arg(note), parent);
+  auto* text = new QPlainTextEdit(parent);
+  text->setObjectName(textName);
+  text->setMinimumHeight(60);
+  return text;
+}
+
 void NotesPage::buildEntryPage() {
   auto* entry = new QWidget(SSNotebookNotes);
   entry->setObjectName("NotesEntry");
-  using Kind = ui::DateTimePicker::Kind;
-  dtpNotes[0] = picker(0, Kind::Date, entry);
-  dtpNotes[1] = picker(1, Kind::TimeOfDay, entry);
-  cboShift[0] = shiftBox("cboShift(0)", entry);
-  txtNotesEntry = new QPlainTextEdit(entry);
-  txtNotesEntry->setObjectName("txtNotesEntry");
-  txtNotesEntry->setMinimumHeight(60);
+  txtNotesEntry = buildNoteFields(0, "txtNotesEntry", entry);
   cmdSaveNotes[0] = button("Save", "cmdSaveNotes(0)", entry);
   cmdSaveNotes[0]->setEnabled(false);
   auto* layout = new QGridLayout(entry);
@@ -136,13 +141,7 @@ void NotesPage::buildPastPage() {
   past->setObjectName("PastNotes");
   mshflexPrevNotes = new ui::FlexGrid(past);
   mshflexPrevNotes->setObjectName("mshflexPrevNotes");
-  using Kind = ui::DateTimePicker::Kind;
-  dtpNotes[2] = picker(2, Kind::Date, past);
-  dtpNotes[3] = picker(3, Kind::TimeOfDay, past);
-  cboShift[1] = shiftBox("cboShift(1)", past);
-  txtPrevNotes = new QPlainTextEdit(past);
-  txtPrevNotes->setObjectName("txtPrevNotes");
-  txtPrevNotes->setMinimumHeight(60);
+  txtPrevNotes = buildNoteFields(1, "txtPrevNotes", past);
   lblInfo[12] = new QLabel("Entered By:", past);
   lblInfo[13] = new QLabel(past);
   lblInfo[13]->setObjectName("lblInfo(13)");

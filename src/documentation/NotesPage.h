@@ -71,6 +71,9 @@ class NotesPage : public QObject, public ChartPageBase {
     QString text;
   };
 
+  // The date and time pickers, the shift box and the text box of the new note
+  // (0) or of the shown note (1).
+  QPlainTextEdit* buildNoteFields(int note, const QString& textName, QWidget* parent);
   void buildEntryPage();
   void buildPastPage();
   void layOutList();
