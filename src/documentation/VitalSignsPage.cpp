@@ -199,7 +199,9 @@ void VitalSignsPage::emptyMeasurements() {
 void VitalSignsPage::Get_VitalSigns() {
   RunGuarded(page_, [this] {
     cmdPrintVitalSigns->setEnabled(false);
-    emptyMeasurements();
+    // Values typed and not yet saved stay: a visit of the tab or Refresh only
+    // lists the readings again.
+    txtBloodPressure[0]->setFocus();
     layOutGrid();
     const db::Recordset readings =
         context_.NurseRequest->GetRequests(context_.connection(), chart_.patient().IDNum, "4");

@@ -53,7 +53,7 @@ class VitalSignsPage : public QObject, public ChartPageBase {
   const QString& lastProfileText() const { return lastProfileText_; }
 
  protected:
-  // Empties the measurement boxes and lists the stay's readings.
+  // Lists the stay's readings.
   virtual void Get_VitalSigns();
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -127,6 +127,19 @@ class NotesTest : public QObject {
     QVERIFY(!page.cmdSaveNotes.at(0)->isEnabled());
   }
 
+  // A stay without notes lists none; a click there shows nothing.
+  void aStayWithoutNotesListsNone() {
+    DocumentationFixture f;
+    NotesPage& page = notes(f.openStay("2612007"));
+    QCOMPARE(page.mshflexPrevNotes->rows(), 2);
+    QVERIFY(!page.mshflexPrevNotes->isEnabled());
+    clickRow(page, 1);
+    QVERIFY(page.lblInfo.at(13)->text().isEmpty());
+    QVERIFY(!page.cmdNotesPrint->isEnabled());
+    page.cmdDeleteNote->click();
+    QCOMPARE(testsupport::lastMessage().text, QString("Sorry, no data to delete."));
+  }
+
   void onlyTheAuthorMayEditANote() {
     DocumentationFixture f;
     NotesPage& page = notes(f.openStay("2612003"));

@@ -168,6 +168,22 @@ class VitalSignsTest : public QObject {
     QVERIFY(page.cmdPrintVitalSigns->isEnabled());
   }
 
+  // What the nurse typed and did not save survives another visit of the tab and Refresh.
+  void listingAgainKeepsTheTypedValues() {
+    DocumentationFixture f;
+    frmFinal& chart = f.openStay("2612001");
+    VitalSignsPage& page = vitalSigns(chart);
+    fill(page, "120", "36.8");
+    page.txtO2Sat->setText("98");
+    chart.selectTab(TabNotes);
+    chart.selectTab(TabVitalSigns);
+    page.cmdVitalExit.at(1)->click();
+    QCOMPARE(page.txtBloodPressure[0]->text(), QString("120"));
+    QCOMPARE(page.txtTemperature->text(), QString("36.8"));
+    QCOMPARE(page.txtO2Sat->text(), QString("98"));
+    QCOMPARE(page.mshflexProcessed.at(3)->rows() - 1, readings(f, "2612001"));
+  }
+
   void aStayWithoutReadingsShowsOneEmptyRow() {
     DocumentationFixture f;
     VitalSignsPage& page = vitalSigns(f.openStay("2612007"));
