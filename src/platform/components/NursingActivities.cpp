@@ -5,6 +5,8 @@
 #include "db/DbError.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <optional>
 
 namespace components {
 
@@ -116,6 +118,34 @@ db::Recordset NurseRequest::GetRequests(db::Connection& connection, const QStrin
     rows.push_back(std::move(row));
   }
   return db::Recordset(columns, std::move(rows));
+}
+
+db::Recordset NurseConfinement::GetConfinementPeriod(db::Connection& connection, const QString& HospNum,
+                                                     const QString& AdmissionDate) {
+  const std::optional<QDateTime> until = db::parseDateText(AdmissionDate.trimmed());
+  if (!until) throw db::DbError("The admission date '" + AdmissionDate + "' cannot be read as a date.");
+  // A date without its time takes in the whole day.
+  const QDateTime last = until->time() == QTime(0, 0) ? until->addDays(1).addSecs(-1) : *until;
+  struct Stay {
+    QDateTime admitted;
+    std::vector<QVariant> row;
+  };
+  std::vector<Stay> stays;
+  const auto read = [&](const QString& sql) {
+    for (db::Recordset r = connection.open(sql, {HospNum.trimmed(), last}); !r.eof(); r.moveNext())
+      stays.push_back({r.field(1).toDateTime(),
+                       {r.field(0).toString(), db::toListText(r.field(1).value()), db::toListText(r.field(2).value()),
+                        r.field(3).toString()}});
+  };
+  read("SELECT IDNum, AdmDate, DischargeDate, RoomID FROM PATIENT_DATA..tbPatient WHERE HospNum = ? AND AdmDate <= ?");
+  read(
+      "SELECT IDNum, AdmDate, DischargeDate, 'ER/OPD' FROM PATIENT_DATA..tbOutPatient WHERE HospNum = ? AND "
+      "AdmDate <= ?");
+  std::stable_sort(stays.begin(), stays.end(), [](const Stay& a, const Stay& b) { return a.admitted > b.admitted; });
+  std::vector<std::vector<QVariant>> rows;
+  rows.reserve(stays.size());
+  for (Stay& stay : stays) rows.push_back(std::move(stay.row));
+  return db::Recordset({"Admision No.", "Admision Date/Time", "Discharged Date/Time", "Room"}, std::move(rows));
 }
 
 }  // namespace components

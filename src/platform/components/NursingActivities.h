@@ -38,6 +38,16 @@ class NurseRequest : public NursingActivity {
 
 class NurseResults : public NursingActivity {};             // Sednavo.clsResults
 class NurseConfinementResults : public NursingActivity {};  // Sednavo.clsConfinementResults
-class NurseConfinement : public NursingActivity {};         // Sednavo.clsConfinement
+// Sednavo.clsConfinement: the stays of one patient.
+class NurseConfinement : public NursingActivity {
+ public:
+  // Every admission and visit of the hospital number begun on or before the
+  // date (a date alone counts to its end), newest first: "Admision No.",
+  // "Admision Date/Time", "Discharged Date/Time" (dates as "mm/dd/yyyy hh:mm:ss
+  // AM/PM", '' when unset) and "Room" ("ER/OPD" for a visit). A date that cannot
+  // be read is an error.
+  virtual db::Recordset GetConfinementPeriod(db::Connection& connection, const QString& HospNum,
+                                             const QString& AdmissionDate);
+};
 
 }  // namespace components
