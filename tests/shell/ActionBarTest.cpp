@@ -35,13 +35,20 @@ class ChargeStandIn : public frmPlaceholder {
   bool keyed = false;
 };
 
-// The chart's own tests open the stand-in in place of the charges' window.
+// The chart's own tests open stand-ins in place of the charges' and the
+// pharmacy and supply request windows, which keep the stay they were opened for.
 void standInForCharges(ChartFixture& f) {
   Windows(f.context).registerWindow("frmCharge", [](StationContext&, const WindowArgs& args) {
     auto* window = new ChargeStandIn("frmCharge", args.caption, args.parent);
     window->takeArgs(args);
     return window;
   });
+  for (const char* name : {"frmPHEntry", "frmCSREntry"})
+    Windows(f.context).registerWindow(name, [name](StationContext&, const WindowArgs& args) {
+      auto* window = new frmPlaceholder(name, args.caption, args.parent);
+      window->takeArgs(args);
+      return window;
+    });
 }
 
 void closeWindows() {
