@@ -518,3 +518,35 @@ CREATE TABLE tbNeuroExam (
   FileNumber  TEXT COLLATE TSQL
 );
 CREATE INDEX ixNeuroExam_Stay ON tbNeuroExam (IDNum);
+-- Vital-signs readings of a stay, one row per save (Nurse_UpdateVitalSigns):
+-- the values as the nurse keyed them, the signing nurse, the monitoring profile
+-- chosen then (its text and number 1-6, Null when none) and the status 'DONE'.
+-- Listed by the request component's kind "4" and Vital Signs.rpt.
+CREATE TABLE tbNurseVitalSigns (
+  ReadingID          INTEGER PRIMARY KEY,
+  IDNum              TEXT COLLATE TSQL NOT NULL,
+  TransDate          DATETIME,
+  BloodPressure      TEXT COLLATE TSQL,
+  Temperature        TEXT COLLATE TSQL,
+  PulseRate          TEXT COLLATE TSQL,
+  RespiratoryRate    TEXT COLLATE TSQL,
+  OxygenSaturation   TEXT COLLATE TSQL,
+  UserID             TEXT COLLATE TSQL,
+  MonitoringProfile  TEXT COLLATE TSQL,
+  ProfileID          INTEGER,
+  Status             TEXT COLLATE TSQL
+);
+CREATE INDEX ixNurseVitalSigns_Stay ON tbNurseVitalSigns (IDNum, TransDate);
+
+-- Nurses' notes of a stay: the note's date and time, its shift label, the text
+-- (apostrophes kept as backquotes), the signing author and the station.
+CREATE TABLE tbNurseNotes (
+  TransNum   INTEGER PRIMARY KEY,
+  IDNum      TEXT COLLATE TSQL NOT NULL,
+  transdate  DATETIME,
+  Dayshift   TEXT COLLATE TSQL,
+  Notes      TEXT COLLATE TSQL,
+  UserID     TEXT COLLATE TSQL,
+  StationID  TEXT COLLATE TSQL
+);
+CREATE INDEX ixNurseNotes_Stay ON tbNurseNotes (IDNum, transdate);

@@ -6,6 +6,8 @@
 #include "ui/RichText.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <optional>
 
 namespace components {
 
@@ -15,9 +17,54 @@ QString quantityText(const db::Field& field) {
   return field.isNull() ? QString() : QString::number(field.toDouble(), 'g', 15);
 }
 
+// The next reading a monitoring profile asks for after one taken at `taken`;
+// Null without a profile.
+QVariant nextReadingDue(const QVariant& taken, const db::Field& profile) {
+  static const int kMinutes[] = {0, 8 * 60, 60, 2 * 60, 4 * 60, 15, 30};
+  const qlonglong number = profile.isNull() ? 0 : profile.value().toLongLong();
+  if (number < 1 || number > 6 || taken.isNull()) return {};
+  return taken.toDateTime().addSecs(kMinutes[number] * 60);
+}
+
+// Kind "4": the stay's vital-signs readings in the order they were taken.
+db::Recordset vitalSigns(db::Connection& connection, const QString& IDNum) {
+  const db::Recordset found = connection.open(
+      "SELECT TransDate, BloodPressure, Temperature, RespiratoryRate, PulseRate, OxygenSaturation, UserID, "
+      "ReadingID, MonitoringProfile, Status, ProfileID FROM STATION..tbNurseVitalSigns WHERE IDNum = ? "
+      "ORDER BY TransDate, ReadingID",
+      {IDNum.trimmed()});
+  enum {
+    TransDate,
+    BloodPressure,
+    Temperature,
+    RespiratoryRate,
+    PulseRate,
+    Oxygen,
+    UserID,
+    ReadingID,
+    Profile,
+    Status,
+    ProfileID
+  };
+  std::vector<std::vector<QVariant>> rows;
+  rows.reserve(std::size_t(found.recordCount()));
+  for (db::Recordset r = found; !r.eof(); r.moveNext()) {
+    const QVariant taken = r.field(TransDate).value();
+    rows.push_back({db::toListText(taken), r.field(BloodPressure).value(), r.field(Temperature).value(),
+                    r.field(RespiratoryRate).value(), r.field(PulseRate).value(), r.field(Oxygen).value(),
+                    r.field(UserID).value(), r.field(ReadingID).toString(), r.field(Profile).value(),
+                    r.field(Status).value(), r.field(ProfileID).isNull() ? QVariant() : r.field(ProfileID).toString(),
+                    db::toListText(nextReadingDue(taken, r.field(ProfileID)))});
+  }
+  return db::Recordset({"DATE / TIME", "BLOOD PRESSURE", "Temperature", "RESPIRATORY RATE", "PULSE RATE",
+                        "Oxygen Saturation", "Encoder", "ItemID", "Protocol", "Remarks", "Remarks2", "ScheduleTime"},
+                       std::move(rows));
+}
+
 }  // namespace
 
 db::Recordset NurseRequest::GetRequests(db::Connection& connection, const QString& IDNum, const QString& Kind) {
+  if (Kind == "4") return vitalSigns(connection, IDNum);
   QString which;
   if (Kind == "1")
     which = "RecordStatus = 'X'";
@@ -135,6 +182,32 @@ db::Recordset NurseResults::GetResults(db::Connection& connection, const QString
   for (const RadiologyTable& table : kRadiologyTables)
     if (Kind == table.kind) return radiologyResults(connection, table, IDNum);
   throw db::DbError("Unknown result kind '" + Kind + "'.");
+db::Recordset NurseConfinement::GetConfinementPeriod(db::Connection& connection, const QString& HospNum,
+                                                     const QString& AdmissionDate) {
+  const std::optional<QDateTime> until = db::parseDateText(AdmissionDate.trimmed());
+  if (!until) throw db::DbError("The admission date '" + AdmissionDate + "' cannot be read as a date.");
+  // A date without its time takes in the whole day.
+  const QDateTime last = until->time() == QTime(0, 0) ? until->addDays(1).addSecs(-1) : *until;
+  struct Stay {
+    QDateTime admitted;
+    std::vector<QVariant> row;
+  };
+  std::vector<Stay> stays;
+  const auto read = [&](const QString& sql) {
+    for (db::Recordset r = connection.open(sql, {HospNum.trimmed(), last}); !r.eof(); r.moveNext())
+      stays.push_back({r.field(1).toDateTime(),
+                       {r.field(0).toString(), db::toListText(r.field(1).value()), db::toListText(r.field(2).value()),
+                        r.field(3).toString()}});
+  };
+  read("SELECT IDNum, AdmDate, DischargeDate, RoomID FROM PATIENT_DATA..tbPatient WHERE HospNum = ? AND AdmDate <= ?");
+  read(
+      "SELECT IDNum, AdmDate, DischargeDate, 'ER/OPD' FROM PATIENT_DATA..tbOutPatient WHERE HospNum = ? AND "
+      "AdmDate <= ?");
+  std::stable_sort(stays.begin(), stays.end(), [](const Stay& a, const Stay& b) { return a.admitted > b.admitted; });
+  std::vector<std::vector<QVariant>> rows;
+  rows.reserve(stays.size());
+  for (Stay& stay : stays) rows.push_back(std::move(stay.row));
+  return db::Recordset({"Admision No.", "Admision Date/Time", "Discharged Date/Time", "Room"}, std::move(rows));
 }
 
 }  // namespace components

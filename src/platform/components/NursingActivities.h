@@ -26,6 +26,11 @@ class NurseRequest : public NursingActivity {
   // Request Date/Time, Code, REQUESTED BY, PROCESS DATE/TIME, PROCESSED BY, RESULT
   // DATE/TIME, RESULT BY, Remarks; kind "2" ends with the request number, the
   // key a cancel hands back. Dates as "mm/dd/yyyy hh:mm:ss AM/PM", '' when unset.
+  // Kind "4" lists the stay's vital-signs readings, oldest first: DATE / TIME,
+  // BLOOD PRESSURE, Temperature, RESPIRATORY RATE, PULSE RATE, Oxygen Saturation,
+  // Encoder (the signing nurse), ItemID (the reading's key), Protocol (the
+  // monitoring profile), Remarks (its status), Remarks2 (the profile's number)
+  // and ScheduleTime (when the profile wants the next reading; '' without one).
   // The stand-in reads on the shared connection it is handed. An unknown kind
   // is an error.
   virtual db::Recordset GetRequests(db::Connection& connection, const QString& IDNum, const QString& Kind);
@@ -44,6 +49,16 @@ class NurseResults : public NursingActivity {
 };
 
 class NurseConfinementResults : public NursingActivity {};  // Sednavo.clsConfinementResults
-class NurseConfinement : public NursingActivity {};         // Sednavo.clsConfinement
+// Sednavo.clsConfinement: the stays of one patient.
+class NurseConfinement : public NursingActivity {
+ public:
+  // Every admission and visit of the hospital number begun on or before the
+  // date (a date alone counts to its end), newest first: "Admision No.",
+  // "Admision Date/Time", "Discharged Date/Time" (dates as "mm/dd/yyyy hh:mm:ss
+  // AM/PM", '' when unset) and "Room" ("ER/OPD" for a visit). A date that cannot
+  // be read is an error.
+  virtual db::Recordset GetConfinementPeriod(db::Connection& connection, const QString& HospNum,
+                                             const QString& AdmissionDate);
+};
 
 }  // namespace components
