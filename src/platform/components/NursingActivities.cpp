@@ -182,6 +182,8 @@ db::Recordset NurseResults::GetResults(db::Connection& connection, const QString
   for (const RadiologyTable& table : kRadiologyTables)
     if (Kind == table.kind) return radiologyResults(connection, table, IDNum);
   throw db::DbError("Unknown result kind '" + Kind + "'.");
+}
+
 db::Recordset NurseConfinement::GetConfinementPeriod(db::Connection& connection, const QString& HospNum,
                                                      const QString& AdmissionDate) {
   const std::optional<QDateTime> until = db::parseDateText(AdmissionDate.trimmed());
