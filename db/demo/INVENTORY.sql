@@ -71,3 +71,9 @@ INSERT INTO tbCSROxygen (ItemID, TankNum, TransDate, InitialR, LastR, IDNum, Ref
 
 -- The ampule behind 2612012's late charge on slip C1035D.
 INSERT INTO tbInvStockcard (TransDate, LocationID, ItemID, Description, TransType, Quantity, UnitCost, SellingPrice, Amount, IDNum, HospNum, RefNum, ChargeSlip, PackageID, CreditMemoNum, Remarks, UserID, StationID) VALUES ('2026-12-11 14:00:00', '20', 'PH00210', 'OXYTOCIN 10 IU AMPULE', 'I', 2, 40, 85, 170, '2612012', '0041212', 'C1035D', '1035', '', NULL, NULL, 'DR01', 'DR');
+
+-- Cash assessments: a central-supply delivery kit sold to walk-in customers as a
+-- package (its code ends in "P"), priced by the package's rate A.
+INSERT INTO tbInvMaster (ItemID, Description, Route, IsPNF, Status, Strength, SellingPriceIn, SellingPriceOut) VALUES ('20051P', 'DELIVERY KIT, MOTHER''S SET', NULL, 0, 'A', NULL, 1500, 1650);
+INSERT INTO tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('21', '20051P', 12);
+INSERT INTO tbInvPackage (PackageID, Description, RateA, RateB, RateC, RateD, RateE, Status) VALUES ('20051P', 'DELIVERY KIT, MOTHER''S SET', 1800, 2000, 2200, 2400, 2600, 'A');

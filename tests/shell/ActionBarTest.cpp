@@ -26,8 +26,8 @@ QWidget* openWindow(const QString& name) {
   return nullptr;
 }
 
-// The post-charges window as the chart sees it: a stand-in that keeps what it is
-// handed, with lines keyed when a test says so.
+// The post-charges and cash assessment windows as the chart sees them: a
+// stand-in that keeps what it is handed, with lines keyed when a test says so.
 class ChargeStandIn : public frmPlaceholder {
  public:
   using frmPlaceholder::frmPlaceholder;
@@ -37,11 +37,13 @@ class ChargeStandIn : public frmPlaceholder {
 
 // The chart's own tests open the stand-in in place of the charges' window.
 void standInForCharges(ChartFixture& f) {
-  Windows(f.context).registerWindow("frmCharge", [](StationContext&, const WindowArgs& args) {
-    auto* window = new ChargeStandIn("frmCharge", args.caption, args.parent);
-    window->takeArgs(args);
-    return window;
-  });
+  for (const QString name : {"frmCharge", "frmCashAssessment"}) {
+    Windows(f.context).registerWindow(name, [name](StationContext&, const WindowArgs& args) {
+      auto* window = new ChargeStandIn(name, args.caption, args.parent);
+      window->takeArgs(args);
+      return window;
+    });
+  }
 }
 
 void closeWindows() {
