@@ -72,6 +72,38 @@ INSERT INTO tbCSROxygen (ItemID, TankNum, TransDate, InitialR, LastR, IDNum, Ref
 -- The ampule behind 2612012's late charge on slip C1035D.
 INSERT INTO tbInvStockcard (TransDate, LocationID, ItemID, Description, TransType, Quantity, UnitCost, SellingPrice, Amount, IDNum, HospNum, RefNum, ChargeSlip, PackageID, CreditMemoNum, Remarks, UserID, StationID) VALUES ('2026-12-11 14:00:00', '20', 'PH00210', 'OXYTOCIN 10 IU AMPULE', 'I', 2, 40, 85, 170, '2612012', '0041212', 'C1035D', '1035', '', NULL, NULL, 'DR01', 'DR');
 
+-- Pharmacy requests: the generics of the medicines (typed by number when the
+-- hospital looks drugs up by generic name), an out-of-stock medicine typed by
+-- number, and the items the pharmacy tags as high alert or refrigerated.
+INSERT INTO tbInvGeneric (GenericID, GenericName, ClassificationName, Status) VALUES ('5001', 'OXYTOCIN', 'UTEROTONIC', 'A');
+INSERT INTO tbInvGeneric (GenericID, GenericName, ClassificationName, Status) VALUES ('5002', 'MEFENAMIC ACID', 'NSAID', 'A');
+INSERT INTO tbInvGeneric (GenericID, GenericName, ClassificationName, Status) VALUES ('5003', 'CEFAZOLIN', 'CEPHALOSPORIN', 'A');
+INSERT INTO tbInvGeneric (GenericID, GenericName, ClassificationName, Status) VALUES ('5004', 'FERROUS SULFATE', 'HAEMATINIC', 'A');
+INSERT INTO tbInvGeneric (GenericID, GenericName, ClassificationName, Status) VALUES ('5005', 'PARACETAMOL', 'ANALGESIC', 'A');
+INSERT INTO tbInvGeneric (GenericID, GenericName, ClassificationName, Status) VALUES ('5006', 'METHYLERGOMETRINE', 'UTEROTONIC', 'A');
+INSERT INTO tbInvGeneric (GenericID, GenericName, ClassificationName, Status) VALUES ('5007', 'HYDRALAZINE', 'ANTIHYPERTENSIVE', 'A');
+UPDATE tbInvMaster SET GenericID = '5001' WHERE ItemID = 'PH00210';
+UPDATE tbInvMaster SET GenericID = '5002' WHERE ItemID = '10011';
+UPDATE tbInvMaster SET GenericID = '5003' WHERE ItemID = 'PH00125';
+UPDATE tbInvMaster SET GenericID = '5004' WHERE ItemID = '10012';
+UPDATE tbInvMaster SET GenericID = '5005' WHERE ItemID = 'PH00301';
+UPDATE tbInvMaster SET GenericID = '5006' WHERE ItemID = 'PH00215';
+INSERT INTO tbInvMaster (ItemID, Description, Route, IsPNF, Status, Strength, SellingPriceIn, SellingPriceOut, GenericID) VALUES ('10051', 'HYDRALAZINE 20 MG AMPULE', 'IV', 1, 'A', '20 MG/ML', 145, 159.5, '5007');
+INSERT INTO tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('20', '10051', 0);
+INSERT INTO tbInvItemHandling (ItemID, HighAlert, Refrigerated) VALUES ('PH00210', 1, 1);
+INSERT INTO tbInvItemHandling (ItemID, HighAlert, Refrigerated) VALUES ('PH00215', 0, 1);
+INSERT INTO tbInvItemHandling (ItemID, HighAlert, Refrigerated) VALUES ('10051', 1, 0);
+
+-- Supply requests: supplies typed by number at central supply, one with a
+-- company price.
+INSERT INTO tbInvMaster (ItemID, Description, Route, IsPNF, Status, Strength, SellingPriceIn, SellingPriceOut) VALUES ('20052', 'ALCOHOL SWAB', NULL, 0, 'A', NULL, 7.5, 8.25);
+INSERT INTO tbInvMaster (ItemID, Description, Route, IsPNF, Status, Strength, SellingPriceIn, SellingPriceOut) VALUES ('20063', 'IV CANNULA G18', NULL, 0, 'A', NULL, 65, 71.5);
+INSERT INTO tbInvMaster (ItemID, Description, Route, IsPNF, Status, Strength, SellingPriceIn, SellingPriceOut) VALUES ('20071', 'UMBILICAL CORD CLAMP', NULL, 0, 'I', NULL, 12, 13.2);
+INSERT INTO tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('21', '20052', 300);
+INSERT INTO tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('21', '20063', 3);
+INSERT INTO tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('21', '20071', 40);
+INSERT INTO tbInvCompanyPrice (ItemID, LocationID, CompanyPrice) VALUES ('20063', '21', 58.5);
+
 -- Cash assessments: a central-supply delivery kit sold to walk-in customers as a
 -- package (its code ends in "P"), priced by the package's rate A.
 INSERT INTO tbInvMaster (ItemID, Description, Route, IsPNF, Status, Strength, SellingPriceIn, SellingPriceOut) VALUES ('20051P', 'DELIVERY KIT, MOTHER''S SET', NULL, 0, 'A', NULL, 1500, 1650);

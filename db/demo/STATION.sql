@@ -1,6 +1,6 @@
 -- Demo settings, rights and station records of the delivery room (dates around 2026-12-12).
 
-INSERT INTO tbNursing_Settings (EnableMotherLabor, ValidateUnusedMedClearance, DRNoPreprinted, ShowPrecautions, NoRequestingAfterFinalNotice, AppendDrugDescCharge, PrintPHCSRequest, AssessmentMaxItems, DRShowLabSpecimen, NurseResultDispositionOnly, ORDRMealDoctors, isAllowShowNewResult) VALUES (1, 0, 1, 1, 1, 0, 1, 15, 1, 0, 1, 0);
+INSERT INTO tbNursing_Settings (EnableMotherLabor, ValidateUnusedMedClearance, DRNoPreprinted, ShowPrecautions, NoRequestingAfterFinalNotice, AppendDrugDescCharge, PrintPHCSRequest, AssessmentMaxItems, DRShowLabSpecimen, NurseResultDispositionOnly, ORDRMealDoctors, isAllowShowNewResult) VALUES (1, 1, 1, 1, 1, 0, 1, 15, 1, 0, 1, 0);
 
 -- The 65 system parameters, all active. The last row is inactive and has no effect.
 INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('NurseValidateIfORProcedure', '0', 1, 'Operation chart save does not require an operation procedure');
@@ -16,7 +16,7 @@ INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('CSlipForma
 INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('DRShowCF4', '0', 1, 'Show the PhilHealth CF4 menu');
 INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('CF4RequireStart', '', 1, 'First admission date (yyyy-mm-dd) for a CF4');
 INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('NoPNFByPass', '0', 1, 'Refuse items outside the national formulary');
-INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('CheckPNF', '0', 1, 'Check items against the national formulary');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('CheckPNF', '1', 1, 'Check items against the national formulary');
 INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('TestServerIP', 'TESTSERVER', 1, 'Name of the test database server');
 INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('LiveServerIP', 'HISSERVER', 1, 'Name of the live database server');
 INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('HideServerIP', '0', 1, 'Show LIVE/TEST SERVER instead of the server name');

@@ -61,7 +61,24 @@ CREATE TABLE tbInvMaster (
   Status           TEXT COLLATE TSQL,
   Strength         TEXT COLLATE TSQL,
   SellingPriceIn   MONEY,
-  SellingPriceOut  MONEY
+  SellingPriceOut  MONEY,
+  GenericID        TEXT COLLATE TSQL
+);
+
+-- Generic names: a medicine item names its generic by GenericID; ClassificationName
+-- is the generic's drug class. Status 'I' = inactive.
+CREATE TABLE tbInvGeneric (
+  GenericID           TEXT COLLATE TSQL NOT NULL PRIMARY KEY,
+  GenericName         TEXT COLLATE TSQL,
+  ClassificationName  TEXT COLLATE TSQL,
+  Status              TEXT COLLATE TSQL
+);
+
+-- Items the pharmacy tags for special handling (1 = tagged).
+CREATE TABLE tbInvItemHandling (
+  ItemID        TEXT COLLATE TSQL NOT NULL PRIMARY KEY,
+  HighAlert     INTEGER NOT NULL DEFAULT 0,
+  Refrigerated  INTEGER NOT NULL DEFAULT 0
 );
 
 -- The price company-account patients pay for an item at a location.

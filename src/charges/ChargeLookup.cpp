@@ -455,12 +455,8 @@ void ChargeLookup::priceMedicine(int row, const QString& dept, const QString& lo
     price = invent.SellingPriceOut;
   if (variant_.pharmacyOutAtZorpa && dept.trimmed() == "PH" && context_.Hospital.ClientName == "ZORPA")
     price = invent.SellingPriceOut;
-  if (context_.Hospital.IsCompanyPrice && variant_.isCompanyAccount(variant_.idNum())) {
-    const db::Recordset company =
-        context_.connection().call("Inventory..sp_Get_CompanyPrice", {editor_.text().trimmed(), location});
-    // Without a company price the item keeps its selling price.
-    if (!company.eof()) price = company.money("CompanyPrice");
-  }
+  if (context_.Hospital.IsCompanyPrice && variant_.isCompanyAccount(variant_.idNum()))
+    price = GetCompanyPrice(context_, editor_.text(), location).value_or(price);
   setCell(row, ColUnitPrice, price.text());
 }
 

@@ -5,6 +5,7 @@
 #include "ChartPatient.h"
 #include "CommonServices.h"
 #include "HospitalSettings.h"
+#include "PatientStatus.h"
 #include "RateLookups.h"
 #include "StationContext.h"
 #include "SystemParameters.h"
@@ -376,11 +377,7 @@ bool frmCharge::RowHasEntries(int Row) const { return ChargeRowHasEntries(*mshfl
 // A failing query answers False: the patient is then priced as a personal account.
 bool frmCharge::IsCompanyAccount(const QString& IDNum) const {
   try {
-    const QString table = patient_.isVisit() ? "Patient_data..tboutpatient" : "Patient_data..tbpatient";
-    const db::Recordset r = context_.connection().open(
-        "Select isnull(HospNum,'') as HospNum, isnull(AccountNum,'') as AccountNum From " + table + " Where Idnum = ?",
-        {IDNum});
-    return !r.eof() && r.text("AccountNum") != r.text("HospNum");
+    return ::IsCompanyAccount(context_, IDNum);
   } catch (const std::exception&) {
     return false;
   }

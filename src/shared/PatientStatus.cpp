@@ -48,6 +48,14 @@ bool IsCashBasisDR(StationContext& context, const QString& IDNum) {
   return !r.eof() && !r.field("OKeyDR").toBool();
 }
 
+bool IsCompanyAccount(StationContext& context, const QString& IDNum) {
+  const QString table = IDNum.trimmed().endsWith('B') ? "Patient_data..tboutpatient" : "Patient_data..tbpatient";
+  const db::Recordset r = context.connection().open(
+      "Select isnull(HospNum,'') as HospNum, isnull(AccountNum,'') as AccountNum From " + table + " Where Idnum = ?",
+      {IDNum.trimmed()});
+  return !r.eof() && r.text("AccountNum") != r.text("HospNum");
+}
+
 bool HasPatientsMed(StationContext& context, const QString& IDNum) {
   const db::Recordset r = context.connection().open(
       "Select Isnull(PatientsMed,0) as PatientsMed from Patient_data..tbPatient2 where IDNum =?", {IDNum.trimmed()});

@@ -34,6 +34,10 @@ bool IsDepartmentCleared(StationContext& context, const QString& IDNum, const QS
 // or Null); False when the flag is set or the stay has no extension row.
 bool IsCashBasisDR(StationContext& context, const QString& IDNum);
 
+// True when the stay (its admission, or its visit when the number ends in "B")
+// is charged to an account other than the patient's own: a company account.
+bool IsCompanyAccount(StationContext& context, const QString& IDNum);
+
 // True when the patient uses her own medicines.
 bool HasPatientsMed(StationContext& context, const QString& IDNum);
 

@@ -66,3 +66,10 @@ bool IsPNFDrug(UserSession& session, const QString& ItemID) {
     return false;
   }
 }
+
+std::optional<db::Money> GetCompanyPrice(UserSession& session, const QString& ItemID, const QString& LocationID) {
+  const db::Recordset r =
+      session.connection().call("Inventory..sp_Get_CompanyPrice", {ItemID.trimmed(), LocationID.trimmed()});
+  if (r.eof()) return std::nullopt;
+  return r.money("CompanyPrice");
+}

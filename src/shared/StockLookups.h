@@ -1,5 +1,8 @@
 #pragma once
 #include <QString>
+#include <optional>
+
+#include "db/Money.h"
 
 struct UserSession;
 
@@ -29,3 +32,7 @@ qint64 GetDrugOnHand(UserSession& session, const QString& LocationID, const QStr
 // True when the drug is on the national formulary. A failure shows the
 // standard error message and gives False.
 bool IsPNFDrug(UserSession& session, const QString& ItemID);
+
+// What a company-account patient pays for the item at the stock location; none
+// when no company price is set, so the item keeps its selling price.
+std::optional<db::Money> GetCompanyPrice(UserSession& session, const QString& ItemID, const QString& LocationID);

@@ -58,6 +58,14 @@ bool frmMessage::Ask(QWidget* parent) {
   return box.answeredYes();
 }
 
+void frmMessage::Warn(const QString& text, QWidget* parent) {
+  frmMessage box(parent);
+  box.cmdOption[0]->setVisible(false);
+  box.cmdOption[1]->setText("OK");
+  box.lblMessage->setText(text);
+  ui::ModalRunner::exec(box);
+}
+
 void frmMessage::showEvent(QShowEvent* event) {
   // Closing the box with its close box must mean NO, not the previous answer.
   yes_ = false;

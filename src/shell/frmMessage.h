@@ -15,6 +15,8 @@ class frmMessage : public QDialog {
 
   // Shows the box; true when the user answered YES.
   static bool Ask(QWidget* parent);
+  // Shows the box as a one-button warning: the text, centred, and OK.
+  static void Warn(const QString& text, QWidget* parent);
 
   // True when the last showing was answered YES; closing it any other way is NO.
   bool answeredYes() const { return yes_; }

@@ -35,7 +35,8 @@ class ChargeStandIn : public frmPlaceholder {
   bool keyed = false;
 };
 
-// The chart's own tests open the stand-in in place of the charges' window.
+// The chart's own tests open stand-ins in place of the charges' (post charges,
+// cash assessment) and the pharmacy and supply request windows, which keep the stay they were opened for.
 void standInForCharges(ChartFixture& f) {
   for (const QString name : {"frmCharge", "frmCashAssessment"}) {
     Windows(f.context).registerWindow(name, [name](StationContext&, const WindowArgs& args) {
@@ -44,6 +45,12 @@ void standInForCharges(ChartFixture& f) {
       return window;
     });
   }
+  for (const char* name : {"frmPHEntry", "frmCSREntry"})
+    Windows(f.context).registerWindow(name, [name](StationContext&, const WindowArgs& args) {
+      auto* window = new frmPlaceholder(name, args.caption, args.parent);
+      window->takeArgs(args);
+      return window;
+    });
 }
 
 void closeWindows() {

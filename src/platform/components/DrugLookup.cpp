@@ -7,11 +7,7 @@ namespace components {
 bool DrugRecord::SearchDrug(const QString& code, QString& location, const std::optional<QString>& admission) {
   Q_UNUSED(admission);
   if (!connection_) throw std::logic_error("The drug lookup has no database connection.");
-  DrugCode.clear();
-  DrugName.clear();
-  Description.clear();
-  Status = false;
-  Invent = {};
+  clear();
   const db::Recordset r = connection_->open(
       "SELECT m.ItemID, m.Description, m.Strength, m.Status, m.SellingPriceIn, m.SellingPriceOut, "
       "ISNULL(s.OnHand, 0) AS OnHand "
@@ -27,6 +23,35 @@ bool DrugRecord::SearchDrug(const QString& code, QString& location, const std::o
   Invent.StockOnHand = r.field("OnHand").toDouble();
   Invent.SellingPriceIn = r.money("SellingPriceIn");
   Invent.SellingPriceOut = r.money("SellingPriceOut");
+  return true;
+}
+
+void DrugRecord::clear() {
+  DrugCode.clear();
+  DrugName.clear();
+  Description.clear();
+  Status = false;
+  Invent = {};
+  Generic.GenericName.clear();
+  Generic.ClassificationName.clear();
+}
+
+bool GenericRecord::Search(const QString& code) {
+  if (!drug_.connection_) throw std::logic_error("The drug lookup has no database connection.");
+  const db::Recordset r = drug_.connection_->open(
+      "SELECT g.GenericID, g.GenericName, g.ClassificationName, "
+      "(SELECT ISNULL(SUM(s.OnHand), 0) FROM INVENTORY..tbInvOnHand s "
+      " JOIN INVENTORY..tbInvMaster m ON m.ItemID = s.ItemID "
+      " WHERE m.GenericID = g.GenericID AND s.LocationID = ?) AS OnHand "
+      "FROM INVENTORY..tbInvGeneric g WHERE g.GenericID = ? AND ISNULL(g.Status, 'A') <> 'I'",
+      {QStringLiteral("20"), code.trimmed()});
+  if (r.eof()) return false;
+  drug_.clear();
+  drug_.DrugCode = r.text("GenericID");
+  drug_.DrugName = r.text("GenericName");
+  drug_.Invent.StockOnHand = r.field("OnHand").toDouble();
+  GenericName = r.text("GenericName");
+  ClassificationName = r.text("ClassificationName");
   return true;
 }
 

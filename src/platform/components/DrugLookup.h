@@ -15,10 +15,32 @@ struct DrugInvent {
   db::Money SellingPriceOut;
 };
 
+class DrugRecord;
+
+// The generic names of the medicines. A search by generic code makes the generic
+// the drug lookup's current record: its name, and as stock the pharmacy's stock
+// of all the generic's items.
+class GenericRecord {
+ public:
+  explicit GenericRecord(DrugRecord& drug) : drug_(drug) {}
+  // True when the text is a generic's code.
+  bool Search(const QString& code);
+
+  QString GenericName;
+  QString ClassificationName;
+
+ private:
+  DrugRecord& drug_;
+};
+
 // The drug or supply master: SearchDrug makes one item current; it stays
 // current until the next search (a failed search leaves no item).
 class DrugRecord {
  public:
+  DrugRecord() : Generic(*this) {}
+  DrugRecord(const DrugRecord&) = delete;
+  DrugRecord& operator=(const DrugRecord&) = delete;
+
   // True when the code is an item on file; its stock is that of the location.
   // The admission number is taken for room-class pricing; the stand-in prices
   // every patient alike.
@@ -40,9 +62,12 @@ class DrugRecord {
   QString Description;
   bool Status = false;  // True for an inactive item
   DrugInvent Invent;
+  GenericRecord Generic;
 
  private:
   friend class DrugLookup;
+  friend class GenericRecord;
+  void clear();
   db::Connection* connection_ = nullptr;
 };
 

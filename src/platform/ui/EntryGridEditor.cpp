@@ -311,7 +311,8 @@ bool EntryGridEditor::handleBoxKey(QKeyEvent* key) {
     case Qt::Key_End:
       guarded([this, home = key->key() == Qt::Key_Home] {
         const int col = home ? previousEditableColumn(grid_->col()) : nextEditableColumn(grid_->col());
-        if (col >= 0) grid_->setCol(col);
+        const bool pastBound = !home && table_.endBound >= 0 && col > table_.endBound;
+        if (col >= 0 && !pastBound) grid_->setCol(col);
         finishKey();
       });
       return true;

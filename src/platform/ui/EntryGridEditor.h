@@ -101,6 +101,7 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(EntryColumn::Rules)
 struct EntryTable {
   QList<EntryColumn> columns;  // index = grid column; the last one is the last entry column
   int codeColumn = 1;          // the column Check_Code compares
+  int endBound = -1;           // End never moves past this column; -1: no bound
 };
 
 struct EntryHooks {

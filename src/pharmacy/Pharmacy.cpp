@@ -1,0 +1,98 @@
+#include "Pharmacy.h"
+
+#include "RequestEntryWindow.h"
+#include "StationContext.h"
+#include "WindowRegistry.h"
+#include "components/DrugList.h"
+
+#include <QLineEdit>
+#include <stdexcept>
+
+namespace pharmacy {
+
+RequestRules PharmacyRequestRules() {
+  RequestRules rules;
+  rules.windowName = "frmPHEntry";
+  rules.caption = "Pharmacy Request Entry";
+  rules.columns = RequestColumns::medicines();
+  rules.format = "<# |<Code |<Item Description    |<Dosage |<Quantity|<Amount |<Remarks    |";
+  rules.widths = {0, 800, 4900, 800, 1000, 800, 2200, 1, 1, 600};
+  rules.maxLengths = {0, 5, 35, 8, 3, 3, 30, 0, 0, 1};
+  rules.exemptAtLoad = {5, 7, 8};
+  rules.exemptAfterLookup = {2, 5, 7, 8};
+  rules.revenue = "PH";
+  rules.departmentName = "Pharmacy";
+  rules.noLinesMessage = "Please enter medicines to request.";
+  rules.wording = {"Entered request(s) will not be saved! ", "Do you want to save and send the request(s)?",
+                   ui::Icon::Information, "Confirmation"};
+  rules.failurePrefix = "Error While Saving Pharmacy Requests  ";
+  rules.formCaption = "PHARMACY REQUEST FORM";
+  rules.loadHint = "Type Item Code or first 4 letters of Item Name then Press <Enter>....";
+  rules.codeHint = "Type Item Code or first 4 letters of Item Name then Press <Enter>.";
+  rules.frequencyHint = "Type Dosage Code or first letters of Dosage Name then Press <Enter>.";
+  rules.quantityHint = "Type Quantity to request then Press <Enter>.";
+  rules.remarksHint = "Type additional remarks and then press <Enter>.";
+  rules.statHint = "Type [Y]-YES if the medicine is STAT and [N]-NO if it is Routine and then Press <Enter>.";
+  rules.steps = [](StationContext& context, const ChartPatient& patient, QLineEdit* box, QWidget* parent) {
+    return std::make_unique<MedicineLookup>(context, patient, parent, [&context, box](const QString&) {
+      if (!context.DrugList) throw std::logic_error("The drug list component is not available.");
+      QString location = QStringLiteral("20");
+      return context.DrugList->ShowList(box, false, location);
+    });
+  };
+  rules.note =
+      "Upon hitting the SAVE button, all entered requests will be shown in the list of pending requests (Nursing "
+      "Activity) and Pharmacy department will be notified. Once processed, requests will be transferred to list of "
+      "processed requests.";
+  return rules;
+}
+
+RequestRules SupplyRequestRules() {
+  RequestRules rules;
+  rules.windowName = "frmCSREntry";
+  rules.caption = "Central Supply Request Entry";
+  rules.columns = RequestColumns::supplies();
+  rules.format = "<# |<Code |<Item Description    |<Dosage |<Quantity|<Amount |<Remarks ";
+  rules.widths = {0, 800, 4900, 0, 1000, 800, 2200, 1, 600};
+  rules.maxLengths = {0, 5, 35, 8, 3, 3, 30, 0, 0};
+  rules.exemptAtLoad = {2, 3, 5, 7};
+  rules.exemptAfterLookup = rules.exemptAtLoad;
+  rules.revenue = "CS";
+  rules.departmentName = "Central Supply";
+  rules.noLinesMessage = "Please enter supplies to request.";
+  rules.frequencyRequired = false;
+  rules.wording = WordingOf(ValidationAction::CentralSupplyRequest);
+  rules.failurePrefix = "Error while saving requested supplies.  ";
+  rules.failureIcon = ui::Icon::Critical;
+  rules.failureTitle = "Warning!";
+  rules.keyFailurePrefix = "Error While Selecting Supply.  ";
+  rules.formCaption = "CSSR REQUEST FORM";
+  rules.codeHint = "Type Item Code or first four letters of Item Name then Press <Enter>.";
+  rules.loadHint = rules.codeHint;
+  rules.quantityHint = "Type Quantity to request then Press <Enter>.";
+  rules.remarksHint = "Type Addition Remarks and then Press <Enter>.";
+  rules.statHint = "Type [Y]-YES if the medicine is STAT and [N]-NO if it is Routine and then Press <Enter>.";
+  rules.steps = [](StationContext& context, const ChartPatient& patient, QLineEdit* box, QWidget* parent) {
+    return std::make_unique<SupplyLookup>(context, patient, parent, [&context, box](const QString&) {
+      if (!context.ItemPickList) throw std::logic_error("The item pick list component is not available.");
+      QString location = QStringLiteral("21");
+      return context.ItemPickList->ShowList(box, false, location);
+    });
+  };
+  rules.note =
+      "Upon hitting the SAVE button, all entered requests will be shown in the list of pending requests (Nursing "
+      "Activity) and Central Supplies department will be notified. Once processed, requests will be transferred to "
+      "list of processed requests.";
+  return rules;
+}
+
+void registerWindows(WindowRegistry& registry) {
+  registry.registerWindow("frmCSREntry", [](StationContext& context, const WindowArgs& args) {
+    return new RequestEntryWindow(context, args, SupplyRequestRules());
+  });
+  registry.registerWindow("frmPHEntry", [](StationContext& context, const WindowArgs& args) {
+    return new RequestEntryWindow(context, args, PharmacyRequestRules());
+  });
+}
+
+}  // namespace pharmacy

@@ -1,0 +1,72 @@
+#pragma once
+// The request entry window of the pharmacy and central supply: an entry grid of
+// request lines for the chart's patient, keyed by item code or picked, checked
+// as they are keyed, and sent to the nursing log book on Save. Each window of
+// this kind is a RequestRules configuration of this one.
+//
+// Opened modally through the registry with the chart's patient (WindowArgs::patient).
+#include <QDialog>
+#include <array>
+#include <memory>
+
+#include "ChartPatient.h"
+#include "MedicineLookup.h"
+#include "RequestRules.h"
+#include "RequestSave.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+struct StationContext;
+struct WindowArgs;
+
+namespace ui {
+class EntryGridEditor;
+class FlexGrid;
+enum class EnterResult;
+}  // namespace ui
+
+namespace pharmacy {
+
+class RequestEntryWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  RequestEntryWindow(StationContext& context, const WindowArgs& args, RequestRules rules);
+  ~RequestEntryWindow() override;
+
+  // 0 Save, 1 Close, 2 Delete.
+  void cmdMedOption_Click(int Index);
+
+  const RequestRules& rules() const { return rules_; }
+  ui::EntryGridEditor& editor() { return *editor_; }
+  // The grid's data rows as request lines, top to bottom.
+  QList<RequestLine> lines() const;
+
+  ui::FlexGrid* mshflexEntry;
+  QLineEdit* txtEntry;
+  QLabel* lblMessage;
+  QLabel* Label1;
+  std::array<QPushButton*, 3> cmdMedOption{};
+
+ private:
+  void layOutGrid();
+  ui::EnterResult entered(int row, LineStep (RequestEntryWindow::*step)(QString& text, RequestLine& line));
+  LineStep codeStep(QString& text, RequestLine& line);
+  LineStep frequencyStep(QString& text, RequestLine& line);
+  LineStep quantityStep(QString& text, RequestLine& line);
+  LineStep statStep(QString& text, RequestLine& line);
+  void dropLine(int row);
+  void deleteLine();
+  void renumber();
+  void saveLines();
+
+  StationContext& context_;
+  ChartPatient patient_;
+  RequestRules rules_;
+  RequestSave save_;
+  std::unique_ptr<LineSteps> steps_;
+  std::unique_ptr<ui::EntryGridEditor> editor_;
+};
+
+}  // namespace pharmacy

@@ -1,0 +1,54 @@
+#pragma once
+// Saving a request entry window: the department gate on the chart's patient,
+// the line checks, the requesting doctor and a signature, then one log-book
+// line per complete line in one transaction, and the request form.
+#include <QList>
+#include <QWidget>
+#include <functional>
+
+#include "ChartPatient.h"
+#include "RequestLine.h"
+#include "RequestRules.h"
+
+struct RequestingDoctor;
+struct Signature;
+struct StationContext;
+namespace db {
+class Recordset;
+}
+
+namespace pharmacy {
+
+class RequestSave {
+ public:
+  RequestSave(StationContext& context, const ChartPatient& patient, const RequestRules& rules, QWidget* parent);
+
+  // True when every part the log book needs is filled.
+  bool complete(const RequestLine& line) const;
+
+  // Runs the whole save over the window's lines (the grid's data rows in order).
+  // `refused` is told the line a check refused. True when the lines were sent
+  // (and the form shown): the window then closes.
+  bool save(const QList<RequestLine>& lines, const std::function<void(int line)>& refused);
+
+  // Writes the complete lines in one transaction, then shows the form when the
+  // station prints request forms. False when nothing was written (the failure shown).
+  bool send(const QList<RequestLine>& lines, const Signature& signer, const RequestingDoctor& doctor);
+
+  // The request form of the lines just sent, signed by the user.
+  void printForm(const Signature& signer, const db::Recordset& sent);
+
+ private:
+  bool gatesPass();
+  bool linesPass(const QList<RequestLine>& lines, const std::function<void(int line)>& refused);
+  void appendLine(const RequestLine& line, const QString& when, const QString& user, const QString& doctorCode,
+                  const QString& doctorName);
+  void notify(const QString& text, ui::Icon icon) const;
+
+  StationContext& context_;
+  ChartPatient patient_;
+  const RequestRules& rules_;
+  QWidget* parent_;
+};
+
+}  // namespace pharmacy

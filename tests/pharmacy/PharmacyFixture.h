@@ -1,0 +1,61 @@
+#pragma once
+// The demo station with the drug lookup, the pick lists and the code search on
+// its connection, for the request entry windows.
+#include "../shell/ChartFixture.h"
+#include "ChartPatient.h"
+#include "HospitalSettings.h"
+#include "RequestEntryWindow.h"
+#include "RequestLine.h"
+#include "WindowRegistry.h"
+#include "components/CodeSearch.h"
+#include "components/DrugList.h"
+#include "components/DrugLookup.h"
+
+#include <memory>
+
+class PharmacyFixture : public ChartFixture {
+ public:
+  PharmacyFixture() : ChartFixture(true) {
+    context.CodeSearch = std::make_unique<components::CodeSearch>();
+    context.CodeSearch->Initialize_Classes();
+    context.CodeSearch->Connection = &connection();
+    context.CodeSearch->SearchMode = true;
+    context.DrugLookup = std::make_unique<components::DrugLookup>();
+    context.DrugLookup->InitConnect(QString(), connection());
+    context.DrugList = std::make_unique<components::DrugList>();
+    context.DrugList->InitConnection(QString(), connection());
+    context.ItemPickList = std::make_unique<components::DrugList>();
+    context.ItemPickList->InitConnection(QString(), connection());
+  }
+
+  // A system parameter, read again as a window reads it when it opens.
+  void setting(const QString& field, const QString& value) {
+    run("DELETE FROM STATION..tbNurseSetup WHERE Field = ?", {field});
+    run("INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES (?, ?, 1)", {field, value});
+    LoadHospitalInfo(context);
+  }
+  // A hospital or nursing setting ("PATIENT_DATA..tbHospitalInfo", "Bygeneric").
+  void settingIn(const QString& table, const QString& column, const QVariant& value) {
+    run("UPDATE " + table + " SET " + column + " = ?", {value});
+    LoadHospitalInfo(context);
+  }
+
+  ChartPatient patient(const QString& idNum) {
+    const db::Recordset stay = connection().open(
+        "SELECT HospNum FROM PATIENT_DATA..tbPatient WHERE IDNum = ? "
+        "UNION ALL SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?",
+        {idNum, idNum});
+    return LoadChartPatient(context, stay.text("HospNum"), idNum);
+  }
+
+  // The pharmacy (or another) request window for the stay, shown as the chart shows it.
+  std::unique_ptr<pharmacy::RequestEntryWindow> openWindow(
+      const QString& idNum, const pharmacy::RequestRules& rules = pharmacy::PharmacyRequestRules()) {
+    WindowArgs args;
+    args.caption = rules.caption;
+    args.patient = patient(idNum);
+    auto window = std::make_unique<pharmacy::RequestEntryWindow>(context, args, rules);
+    window->show();
+    return window;
+  }
+};
