@@ -138,7 +138,7 @@ bool AssessmentGrid::cellOpens(int row, int col) const {
 bool AssessmentGrid::isLastColumn(int row, int col) const {
   const bool shown = context_.Hospital.IsShowAmount;
   const bool editable = context_.Hospital.isAllowEditAmount;
-  if (!rules_.priceOpensForDrCrP) return col > ColQuantity || !(shown && editable);
+  if (!rules_.priceOpensForDrCrP) return col > ColQuantity || (col == ColQuantity && !(shown && editable));
   if (!shown) return col == ColQuantity;
   if (editable) return col == ColUnitPrice;
   const QString dept = grid_.textMatrix(row, ColDept);

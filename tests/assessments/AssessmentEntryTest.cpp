@@ -77,6 +77,10 @@ class AssessmentEntryTest : public QObject {
     walkIn.key(1, ColDept, "XX");
     QCOMPARE(testsupport::lastMessage().text, QString("Department code does not exist!"));
     QCOMPARE(walkIn.cell(1, ColDept), QString());
+    // A listed one goes on to the item code.
+    walkIn.key(1, ColDept, "MD");
+    QCOMPARE(walkIn.cell(1, ColDept), QString("MD"));
+    QCOMPARE(walkIn.grid().col(), int(ColCode));
   }
 
   // (window, department, code, mark-up picked or "-" for no dialog) -> quantity, unit price, amount, price floor,
