@@ -101,34 +101,22 @@ frmCharge::~frmCharge() = default;
 void frmCharge::buildWindow() {
   auto* layout = new QVBoxLayout(this);
 
-  auto* header = new QGridLayout;
-  const struct {
-    QLineEdit** box;
-    const char* name;
-    const char* label;
-  } boxes[] = {{&txtPno, "txtPno", "Hospital No."},
-               {&txtId, "txtId", "Admission No."},
-               {&txtPatient, "txtPatient", "Patient"},
-               {&txtRoom, "txtRoom", "Room"},
-               {&txtAge, "txtAge", "Age"},
-               {&txtSex, "txtSex", "Sex"},
-               {&txtDob, "txtDob", "Birth Date"},
-               {&txtStatus, "txtStatus", "Civil Status"},
-               {&txtDateAdmitted, "txtDateAdmitted", "Admitted"},
-               {&txtDateDischarged, "txtDateDischarged", "Discharged"},
-               {&txtBloodType, "txtBloodType", "Blood Type"},
-               {&txtAdiet, "txtAdiet", "Diet"},
-               {&txtDiagnosis, "txtDiagnosis", "Diagnosis"},
-               {&txtDoctor1, "txtDoctor1", "Admitting Doctor"},
-               {&txtDoctor2, "txtDoctor2", "Attending Doctor"},
-               {&txtDoctor3, "txtDoctor3", "Attending Doctor"}};
-  int i = 0;
-  for (const auto& b : boxes) {
-    *b.box = MakeHeaderBox(this, b.name);
-    header->addWidget(new QLabel(b.label, this), i / 4, (i % 4) * 2);
-    header->addWidget(*b.box, i / 4, (i % 4) * 2 + 1);
-    ++i;
-  }
+  QGridLayout* header = MakeHeader(this, {{&txtPno, "txtPno", "Hospital No."},
+                                          {&txtId, "txtId", "Admission No."},
+                                          {&txtPatient, "txtPatient", "Patient"},
+                                          {&txtRoom, "txtRoom", "Room"},
+                                          {&txtAge, "txtAge", "Age"},
+                                          {&txtSex, "txtSex", "Sex"},
+                                          {&txtDob, "txtDob", "Birth Date"},
+                                          {&txtStatus, "txtStatus", "Civil Status"},
+                                          {&txtDateAdmitted, "txtDateAdmitted", "Admitted"},
+                                          {&txtDateDischarged, "txtDateDischarged", "Discharged"},
+                                          {&txtBloodType, "txtBloodType", "Blood Type"},
+                                          {&txtAdiet, "txtAdiet", "Diet"},
+                                          {&txtDiagnosis, "txtDiagnosis", "Diagnosis"},
+                                          {&txtDoctor1, "txtDoctor1", "Admitting Doctor"},
+                                          {&txtDoctor2, "txtDoctor2", "Attending Doctor"},
+                                          {&txtDoctor3, "txtDoctor3", "Attending Doctor"}});
   layout->addLayout(header);
 
   auto* middle = new QHBoxLayout;
@@ -195,25 +183,10 @@ void frmCharge::buildWindow() {
 }
 
 void frmCharge::takeArgs(const WindowArgs& args) {
-  if (!args.caption.isEmpty()) setWindowTitle(args.caption);
-  QVariantMap values = args.values;
-  if (args.patient) {
-    patient_ = *args.patient;
-    values.insert(ChartHeaderValues(*args.patient));
-  }
-  for (QLineEdit* box : findChildren<QLineEdit*>()) {
-    if (box == txtEntry) continue;
-    if (values.contains(box->objectName())) ui::showStart(*box, values.value(box->objectName()).toString());
-  }
-  if (values.contains("lvwDepartments")) {
-    lvwDepartments->clear();
-    for (const QString& item : values.value("lvwDepartments").toStringList()) {
-      const QStringList fields = item.split(u'\t');
-      auto* row = new QTreeWidgetItem(lvwDepartments, {fields.value(0), fields.value(1)});
-      Q_UNUSED(row);
-    }
-  }
-  if (values.contains("lblDeptCode")) lblDeptCode->setText(values.value("lblDeptCode").toString());
+  if (args.patient) patient_ = *args.patient;
+  QList<QLineEdit*> header = findChildren<QLineEdit*>();
+  header.removeOne(txtEntry);
+  TakeChartOpening(*this, header, *lvwDepartments, *lblDeptCode, args);
   // Opened again for a patient: the fund is that patient's.
   if (loaded_) LoadFund();
 }

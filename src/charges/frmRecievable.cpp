@@ -136,13 +136,7 @@ void frmRecievable::buildWindow() {
   auto* middle = new QHBoxLayout;
   auto* side = new QVBoxLayout;
   side->addWidget(MakeDepartmentCodes(this, lvwDepartments, lblDeptCode), 3);
-  auto* message = new QGroupBox("Message", this);
-  auto* messageLayout = new QVBoxLayout(message);
-  lblMessage = new QLabel(message);
-  lblMessage->setObjectName("lblMessage");
-  lblMessage->setWordWrap(true);
-  messageLayout->addWidget(lblMessage);
-  side->addWidget(message, 1);
+  side->addWidget(MakeMessageFrame(this, lblMessage), 1);
   middle->addLayout(side, 1);
 
   middle->addWidget(MakeEntryGrid(this, mshflexEntry, txtEntry), 4);
@@ -150,16 +144,7 @@ void frmRecievable::buildWindow() {
 
   auto* lower = new QHBoxLayout;
   lower->addWidget(MakePostedList(this, mshflexList, txtMessage), 4);
-  auto* options = new QVBoxLayout;
-  const char* optionCaptions[] = {"Reprint", "Revoke"};
-  for (int o = 0; o < 2; ++o) {
-    cmdOption[o] = new QPushButton(optionCaptions[o], this);
-    cmdOption[o]->setObjectName(QStringLiteral("cmdOption(%1)").arg(o));
-    cmdOption[o]->setEnabled(false);
-    options->addWidget(cmdOption[o]);
-  }
-  options->addStretch();
-  lower->addLayout(options, 1);
+  lower->addLayout(MakeListOptions(this, cmdOption), 1);
   layout->addLayout(lower, 2);
 
   MakePackageGrids(this, mshflexPackageItems, mshflexCancelPackageItems);

@@ -297,6 +297,7 @@ void mdiDRMenu::buildMenus() {
   report(inquiry, mnuRS, "mnuRS", "Request Status")->setEnabled(false);
 
   feature(bar, mnuRUpdate, "mnuRUpdate", "&Receivable Update");
+  feature(bar, mnuAssessmentEntry, "mnuAssessmentEntry", "&Assessment Entry");
   feature(bar, mnuDeliveryList, "mnuDeliveryList", "&Delivery List Entry");
   feature(bar, mnuClinical, "mnuClinical", "&Clinical Operations");
   mnuClinical->setVisible(false);

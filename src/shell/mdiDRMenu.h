@@ -168,6 +168,7 @@ class mdiDRMenu : public QMainWindow {
   QAction* mnuReprintLab;
   QAction* mnuRS;
   QAction* mnuRUpdate;
+  QAction* mnuAssessmentEntry;
   QAction* mnuDeliveryList;
   QAction* mnuClinical;
   QAction* mnuWindow;
