@@ -9,6 +9,7 @@
 //   Heart/...    the heart-station grid: its results with their exams and doctors
 //   EcgCopy/...  a double-click's save: an ECG reading read and copied to its work row
 //   .../Window   the station's load with its grid; .../Sqlite the traced statements
+//   Heart/Statements  the heart-station list's procedure alone, without its grid
 #include "BenchStation.h"
 #include "ChartPatient.h"
 #include "DepartmentResults.h"
@@ -157,6 +158,10 @@ void HeartWindow(benchmark::State& state) {
   for (auto _ : state) station().loadHeart();
   state.counters["rows"] = station().heart.rows() - 1;
 }
+void HeartStatements(benchmark::State& state) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(station().context.connection().call(results::heartList().procedure, {kStay}));
+}
 void HeartSqlite(benchmark::State& state) {
   runRaw(state, [] { station().loadHeart(); });
 }
@@ -181,9 +186,10 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("Xray/Window", XrayWindow)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Xray/Sqlite", XraySqlite)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Heart/Window", HeartWindow)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Heart/Statements", HeartStatements)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Heart/Sqlite", HeartSqlite)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("EcgCopy/Window", EcgCopyWindow)->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark("EcgCopy/Sqlite", EcgCopySqlite)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("EcgCopy/Window", EcgCopyWindow)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("EcgCopy/Sqlite", EcgCopySqlite)->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   station();
   char heading[200];
@@ -194,6 +200,7 @@ int main(int argc, char** argv) {
   bench::RatioReporter reporter(heading, {{"LabList/Window", "LabList/Sqlite"},
                                           {"Table/Window", "Table/Sqlite"},
                                           {"Xray/Window", "Xray/Sqlite"},
+                                          {"Heart/Statements", "Heart/Sqlite"},
                                           {"Heart/Window", "Heart/Sqlite"},
                                           {"EcgCopy/Window", "EcgCopy/Sqlite"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
