@@ -450,8 +450,9 @@ void ResultsPage::radiologyButtonClick(RadiologyPage& radiology, int index) {
   const ui::FlexGrid& grid = *radiology.grid;
   const int row = grid.row();
   const RadiologyRow printed{grid.textMatrix(row, 1), grid.textMatrix(row, 2), grid.textMatrix(row, 3),
-                             grid.textMatrix(row, 5), grid.textMatrix(row, 6), grid.textMatrix(row, 7)};
-  printRadiologyResult(context_, *radiology.kind, chart_.patient(), printed, ReportOptions(), page_);
+                             grid.textMatrix(row, 5) + ", " + grid.textMatrix(row, 6) + " " + grid.textMatrix(row, 7),
+                             QString()};
+  printRadiologyResult(context_, chartPrintForm(*radiology.kind), chart_.patient(), printed, ReportOptions(), page_);
   if (radiology.kind->viewDisabledAfterPrint) radiology.buttons->at(2)->setEnabled(false);
 }
 
