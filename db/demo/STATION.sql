@@ -367,9 +367,9 @@ INSERT INTO tbNurseNotes (IDNum, transdate, Dayshift, Notes, UserID, StationID) 
 ('2612001', '2026-12-10 22:40:00', '10PM-6AM', 'ADMITTED IN ACTIVE LABOR, CERVIX 5 CM. FETAL HEART TONE 142 BPM.', 'DR03', 'DR'),
 ('2612001', '2026-12-11 08:20:00', '6AM-2PM', 'CERVIX 7 CM, CONTRACTIONS EVERY 3 MINUTES. ON CLEAR LIQUIDS.', 'DR02', 'DR');
 -- STAT laboratory sends printed in print groups, which the request form reprints: two
--- exams of 2612006 (a post-dialysis patient's form) and one of the visit 2612101B, all
--- processed by the laboratory since.
+-- exams of 2612003 (a post-dialysis patient's form) and one of the released visit
+-- 2612103B, sent by DR04 and processed by the laboratory since.
 INSERT INTO tbNurseCommunicationFile (RequestNum, IDNum, HospNum, PatientType, RevenueID, ItemID, Description, Quantity, Amount, Stat, Remarks, RequestDate, RequestBy, StationID, RecordStatus, ProcessDate, ProcessBy, SectionID, SpecimenID, TransplantID, DialysisID, ReferenceNum, PRINTGROUP) VALUES
-(5911, '2612006', '0041206', 'I', 'LB', '482', 'COMPLETE BLOOD COUNT', 1, 350, 'Y', 'Pre-op', '2026-12-12 09:00:00', 'DR01', 'DR', 'X', '2026-12-12 09:40:00', 'LB01', 'HEM', 'WB', '0', '2', 7101, '2612006DR0112/12/2026 09:00:00 AM'),
-(5912, '2612006', '0041206', 'I', 'LB', '486', 'PLATELET COUNT', 1, 200, 'Y', NULL, '2026-12-12 09:00:00', 'DR01', 'DR', 'X', '2026-12-12 09:40:00', 'LB01', 'HEM', 'WB', '0', '2', 7101, '2612006DR0112/12/2026 09:00:00 AM'),
-(5921, '2612101B', '0041213', 'O', 'LB', '488', 'CAPILLARY BLOOD GLUCOSE', 1, 120, 'Y', NULL, '2026-12-12 10:05:00', 'DR02', 'DR', 'X', '2026-12-12 10:20:00', 'LB01', 'CHE', 'SR', '1', '0', 7102, '2612101BDR0212/12/2026 10:05:00 AM');
+(5911, '2612003', '0041203', 'I', 'LB', '487', 'PRENATAL PROFILE', 1, 950, 'Y', 'Post-op', '2026-12-10 06:00:00', 'DR04', 'DR', 'X', '2026-12-10 06:40:00', 'LB01', 'HEM', 'WB', '0', '2', 7101, '2612003DR0412/10/2026 06:00:00 AM'),
+(5912, '2612003', '0041203', 'I', 'LB', '486', 'PLATELET COUNT', 1, 200, 'Y', NULL, '2026-12-10 06:00:00', 'DR04', 'DR', 'X', '2026-12-10 06:40:00', 'LB01', 'HEM', 'WB', '0', '2', 7101, '2612003DR0412/10/2026 06:00:00 AM'),
+(5921, '2612103B', '0041201', 'O', 'LB', '488', 'CAPILLARY BLOOD GLUCOSE', 1, 120, 'Y', NULL, '2026-12-03 10:30:00', 'DR04', 'DR', 'X', '2026-12-03 10:50:00', 'LB01', 'CHE', 'SR', '1', '0', 7102, '2612103BDR0412/03/2026 10:30:00 AM');

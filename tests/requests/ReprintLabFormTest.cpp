@@ -33,17 +33,17 @@ class ReprintLabFormTest : public QObject {
  private slots:
   void theStaysLaboratoryRequestsAreListed() {
     ChartFixture f(true);
-    frmReprintLabForm window(f.context, "TAN, GRACE UY", "0041206", "2612006");
+    frmReprintLabForm window(f.context, "LIM, ANGELICA", "0041203", "2612003");
     window.Form_Load();
     const ui::FlexGrid& grid = *window.mshflexLabList;
-    QCOMPARE(window.windowTitle(), QString("List of Requested Laboratory Exams - TAN, GRACE UY"));
-    QCOMPARE(column(grid, 8), (QStringList{"5901", "5902", "5903", "5904", "5905", "5911", "5912", ""}));
-    QCOMPARE(column(grid, 6), (QStringList{"ROUTINE", "ROUTINE", "ROUTINE", "ROUTINE", "ROUTINE", "STAT", "STAT", ""}));
+    QCOMPARE(window.windowTitle(), QString("List of Requested Laboratory Exams - LIM, ANGELICA"));
+    QCOMPARE(column(grid, 8), (QStringList{"5911", "5912", ""}));
+    QCOMPARE(column(grid, 6), (QStringList{"STAT", "STAT", ""}));
     const int cbc = rowOf(grid, "5911");
     QCOMPARE(grid.textMatrix(cbc, 5), QString("HEMATOLOGY"));
     QCOMPARE(grid.textMatrix(cbc, 7), QString("WHOLE BLOOD (EDTA)"));
     QCOMPARE(grid.textMatrix(cbc, 10), QString("7101"));
-    QCOMPARE(grid.textMatrix(cbc, 11), QString("Pre-op"));
+    QCOMPARE(grid.textMatrix(cbc, 11), QString("Post-op"));
     QCOMPARE(grid.row(), grid.rows() - 1);
     QCOMPARE(grid.colWidth(9), 0);
   }
@@ -51,7 +51,7 @@ class ReprintLabFormTest : public QObject {
   // The trailing empty row, and a stay without laboratory requests.
   void reprintWithoutAnExamIsRefused_data() {
     QTest::addColumn<QString>("idNum");
-    QTest::newRow("trailing row") << "2612006";
+    QTest::newRow("trailing row") << "2612003";
     QTest::newRow("no requests") << "2612004";
   }
   void reprintWithoutAnExamIsRefused() {
@@ -75,14 +75,14 @@ class ReprintLabFormTest : public QObject {
     QTest::addColumn<QString>("transplant");
     QTest::addColumn<QString>("dialysis");
     QTest::addColumn<QString>("section");
-    QTest::newRow("admission") << "0041206"
-                               << "2612006"
-                               << "5912" << QStringList{"482", "486"} << "In-Patient"
+    QTest::newRow("admission") << "0041203"
+                               << "2612003"
+                               << "5912" << QStringList{"487", "486"} << "In-Patient"
                                << "Non_Transplant"
                                << "Post-Dialysis"
                                << "HEM";
-    QTest::newRow("visit") << "0041213"
-                           << "2612101B"
+    QTest::newRow("visit") << "0041201"
+                           << "2612103B"
                            << "5921" << QStringList{"488"} << "Out-Patient"
                            << "Transplant"
                            << "None"
@@ -148,7 +148,7 @@ class ReprintLabFormTest : public QObject {
     ChartFixture f(true);
     testsupport::UiTestMode ui;
     f.run("INSERT INTO LABORATORY..tbLabRequestForm (UserID, ExamID) VALUES ('DR01', '999')");
-    frmReprintLabForm window(f.context, "PATIENT", "0041206", "2612006");
+    frmReprintLabForm window(f.context, "PATIENT", "0041203", "2612003");
     window.Form_Load();
     window.mshflexLabList->setRow(rowOf(*window.mshflexLabList, "5911"));
     answerValidation(false);
