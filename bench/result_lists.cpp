@@ -6,8 +6,14 @@
 //   LabList/...  the laboratory list: its results, laid out and coloured
 //   Table/...    the cumulative table: the day span and every result line laid out
 //   Xray/...     the X-ray grid: its results with their readers, laid out
+//   Heart/...    the heart-station grid: its results with their exams and doctors
+//   EcgCopy/...  a double-click's save: an ECG reading read and copied to its work row
 //   .../Window   the station's load with its grid; .../Sqlite the traced statements
+//   Heart/Statements  the heart-station list's procedure alone, without its grid
 #include "BenchStation.h"
+#include "ChartPatient.h"
+#include "DepartmentResults.h"
+#include "HeartResults.h"
 #include "LaboratoryResults.h"
 #include "LaboratoryTabularFormat.h"
 #include "RadiologyResults.h"
@@ -25,6 +31,8 @@ constexpr int kDays = 60;
 constexpr int kLabRequests = 900;
 constexpr int kLinesPerRequest = 5;
 constexpr int kXrayResults = 300;
+// Ten times the heart-station results of the demo's busiest stay.
+constexpr int kHeartResults = 60;
 const QString kStay = QStringLiteral("2612001");
 
 const QDateTime kNow(QDate(2026, 12, 12), QTime(9, 0));
@@ -34,6 +42,8 @@ struct Station : bench::BenchStation {
   ui::FlexGrid list;
   ui::FlexGrid table;
   ui::FlexGrid xray;
+  ui::FlexGrid heart;
+  ChartPatient patient;
 
   Station() : BenchStation(kNow, generate) {}
 
@@ -74,6 +84,22 @@ struct Station : bench::BenchStation {
            result % 3 == 0 ? QStringLiteral("{\\rtf1\\ansi Lungs are clear.\\par Heart not enlarged.\\par}")
                            : QStringLiteral("Lungs are clear. Heart not enlarged.")});
     }
+    sql("INSERT INTO BUILD_FILE.tbCoHSExam (HSExamID, HSExam, RateA, Status) VALUES (701, 'ECG, 12 LEADS', 400, 'A')");
+    sql("INSERT INTO BUILD_FILE.tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, Status) VALUES "
+        "('1002', 'BAUTISTA', 'EMMANUEL', 'CRUZ', 'A'), ('1008', 'IBARRA', 'JOSE MIGUEL', 'SANTOS', 'A')");
+    for (int result = 1; result <= kHeartResults; ++result) {
+      const QDateTime when = start.addSecs(qint64(random() % (kDays * 86400)));
+      sql("INSERT INTO STATION.tbHSResult (RequestNum, IDNum, ExamID, TransDate, ResultDate, FormType, AttendingID, "
+          "CardiologistID, ReaderID, Findings, Conclusion) VALUES (?, ?, 701, ?, ?, 'I', '1002', '1008', 'E', "
+          "'Sinus rhythm.', 'Normal ECG.')",
+          {20000 + result, kStay, when.toString("yyyy-MM-dd HH:mm:ss"),
+           when.addSecs(3600).toString("yyyy-MM-dd HH:mm:ss")});
+      sql("INSERT INTO STATION.tbHSECGResult (RequestNum, rhythm, atrial, ventric, pwave, pr_inter, qrs, st_seg, "
+          "twave, qt_inter, interpret, ExamTime, ResidentID, bp, WT) VALUES (?, 'SINUS', '88', '88', 'NORMAL', "
+          "'0.16', '0.08', 'ISOELECTRIC', 'UPRIGHT', '0.36', 'Normal ECG.', '08:00 AM', 'DR. O''NEIL', '120/80', "
+          "NULL)",
+          {20000 + result});
+    }
   }
 
   void loadList() { results::loadLaboratoryList(list, results.GetResults(context.connection(), kStay, "4")); }
@@ -84,6 +110,16 @@ struct Station : bench::BenchStation {
   }
   void loadXray() {
     results::loadResultGrid(xray, results::radiologyGridLayout(), results.GetResults(context.connection(), kStay, "1"));
+  }
+  void loadHeart() { results::loadDepartmentList(heart, results::heartList(), context.connection(), kStay); }
+  void copyEcg() {
+    patient.IDNum = kStay;
+    patient.PatientName = "DELA CRUZ, MARIA ÑIEVES";
+    const int row = 1 + int(heart.rows() / 2);
+    results::copyHeartReading(context, patient,
+                              {"E", heart.textMatrix(row, 1).trimmed(), heart.textMatrix(row, 4),
+                               heart.textMatrix(row, 6), heart.textMatrix(row, 7)},
+                              nullptr);
   }
 };
 
@@ -118,6 +154,26 @@ void XraySqlite(benchmark::State& state) {
   runRaw(state, [] { station().loadXray(); });
 }
 
+void HeartWindow(benchmark::State& state) {
+  for (auto _ : state) station().loadHeart();
+  state.counters["rows"] = station().heart.rows() - 1;
+}
+void HeartStatements(benchmark::State& state) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(station().context.connection().call(results::heartList().procedure, {kStay}));
+}
+void HeartSqlite(benchmark::State& state) {
+  runRaw(state, [] { station().loadHeart(); });
+}
+void EcgCopyWindow(benchmark::State& state) {
+  station().loadHeart();
+  for (auto _ : state) station().copyEcg();
+}
+void EcgCopySqlite(benchmark::State& state) {
+  station().loadHeart();
+  runRaw(state, [] { station().copyEcg(); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -129,16 +185,24 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("Table/Sqlite", TableSqlite)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Xray/Window", XrayWindow)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Xray/Sqlite", XraySqlite)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Heart/Window", HeartWindow)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Heart/Statements", HeartStatements)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Heart/Sqlite", HeartSqlite)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("EcgCopy/Window", EcgCopyWindow)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("EcgCopy/Sqlite", EcgCopySqlite)->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   station();
-  char heading[160];
+  char heading[200];
   std::snprintf(heading, sizeof heading,
-                "On one stay of %d days: %d laboratory results of %d lines each and %d X-ray results, as a ratio "
-                "to plain SQLite:",
-                kDays, kLabRequests, kLinesPerRequest, kXrayResults);
-  bench::RatioReporter reporter(
-      heading,
-      {{"LabList/Window", "LabList/Sqlite"}, {"Table/Window", "Table/Sqlite"}, {"Xray/Window", "Xray/Sqlite"}});
+                "On one stay of %d days: %d laboratory results of %d lines each, %d X-ray and %d heart-station "
+                "results, as a ratio to plain SQLite:",
+                kDays, kLabRequests, kLinesPerRequest, kXrayResults, kHeartResults);
+  bench::RatioReporter reporter(heading, {{"LabList/Window", "LabList/Sqlite"},
+                                          {"Table/Window", "Table/Sqlite"},
+                                          {"Xray/Window", "Xray/Sqlite"},
+                                          {"Heart/Statements", "Heart/Sqlite"},
+                                          {"Heart/Window", "Heart/Sqlite"},
+                                          {"EcgCopy/Window", "EcgCopy/Sqlite"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

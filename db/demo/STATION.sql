@@ -263,7 +263,7 @@ INSERT INTO tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationI
 INSERT INTO tbHSResult (RequestNum, IDNum, ExamID, TransDate, ResultDate, FormType, AttendingID, CardiologistID, ReaderID, PackageNum) VALUES
 (6301, '2612006', 701, '2026-12-11 12:30:00', '2026-12-11 13:10:00', 'I', '1002', '1008', 'E', NULL),
 (6302, '2612006', 702, '2026-12-11 14:00:00', '2026-12-11 16:30:00', 'A', '1002', '1008', NULL, NULL),
-(6303, '2612006', 702, '2026-12-12 08:00:00', '2026-12-12 10:00:00', NULL, '1002', '1008', NULL, 6302),
+(6303, '2612006', 702, '2026-12-12 08:00:00', '2026-12-12 10:00:00', NULL, '1002', '1008', NULL, NULL),
 (6311, '2612003', 701, '2026-12-10 07:00:00', '2026-12-10 07:45:00', 'I', '1004', '1008', 'R', NULL);
 INSERT INTO tbPTResult (ReferenceNum, RequestNum, IDNum, ExamID, ResultDate, Result, InitialEvaluation, Endorsement) VALUES
 ('PT-26-0311', 6321, '2612003', 301, '2026-12-11 10:00:00', 'Tolerated the session well.', NULL, 'Continue twice daily.');
@@ -273,7 +273,37 @@ INSERT INTO tbPulmoResult (RequestNum, IDNum, ExamID, TransDate, ResultDate, Rea
 (6341, '2612006', 602, '2026-12-11 06:30:00', '2026-12-11 07:00:00', '1008', 'Compensated respiratory alkalosis.', 'A'),
 (6342, '2612003', 604, '2026-12-10 09:00:00', '2026-12-10 11:00:00', '1008', NULL, NULL);
 INSERT INTO tbNeuroExam (RequestNum, IDNum, Code, Description, RequestDate, ChargeSlip, Section, FileNumber) VALUES
-(6351, '2612006', 'EEG01', 'ROUTINE EEG', '2026-12-11 10:00:00', 'NE-0000412', 'EEG', 'NE-26-118');
+(6351, '2612006', 'EEG01', 'ROUTINE EEG', '2026-12-11 10:00:00', 'NE-0000412', 'A', 'NE-26-118'),
+(6352, '2612006', 'EMG02', 'EMG-NCV, UPPER EXTREMITIES', '2026-12-12 09:00:00', 'NE-0000415', 'B', 'NE-26-121');
+-- Heart-station results with their readings: 6303 is a package request (no form) whose
+-- exams 6304 (carotid, two forms) and 6305 (echo) print in its place; a carotid "C", a
+-- lower venous "L" and a renal artery "G" read by D11 for 2612006; the ECG of 6301 and
+-- the pulmonary reading of 6311 (no height taken) that a double-click copies.
+INSERT INTO tbHSResult (RequestNum, IDNum, ExamID, TransDate, ResultDate, FormType, AttendingID, CardiologistID, ReaderID, PackageNum, Findings, Conclusion) VALUES
+(6304, '2612006', 705, '2026-12-12 08:00:00', '2026-12-12 10:00:00', 'C', '1002', '1008', NULL, 6303, 'Intima-media thickness 0.6 mm on both sides; no plaque.', 'Normal carotid duplex scan.'),
+(6305, '2612006', 702, '2026-12-12 08:30:00', '2026-12-12 10:00:00', 'A', '1002', '1008', NULL, 6303, 'Normal chamber sizes; EF 64%.', 'Normal 2D echocardiogram.'),
+(6306, '2612006', 705, '2026-12-12 11:00:00', '2026-12-12 13:00:00', 'C', '1002', '1008', NULL, NULL, 'Minimal plaque at the left bulb, < 30% stenosis.', 'Mild carotid atherosclerosis.'),
+(6307, '2612006', 706, '2026-12-12 14:00:00', '2026-12-12 15:30:00', 'L', '1002', '1008', NULL, NULL, 'Veins fully compressible; normal phasic flow.', 'No deep vein thrombosis of the lower extremities.'),
+(6308, '2612006', 707, '2026-12-12 16:00:00', '2026-12-12 17:00:00', 'G', '1002', '1008', 'D11', NULL, 'Renal artery peak systolic velocity 110 cm/s.', 'No renal artery stenosis.');
+UPDATE tbHSResult SET Findings = 'Sinus rhythm, rate 88/min; normal axis.', Conclusion = 'Normal ECG.' WHERE RequestNum = 6301;
+UPDATE tbHSResult SET Findings = 'Normal chamber sizes; EF 62%; trace mitral regurgitation.', Conclusion = 'Essentially normal 2D echocardiogram.' WHERE RequestNum = 6302;
+UPDATE tbHSResult SET Findings = 'Ñormal sinus rhythm after the operation.', Conclusion = 'Patient''s ECG within normal limits.' WHERE RequestNum = 6311;
+INSERT INTO tbHSECGResult (RequestNum, rhythm, atrial, ventric, pwave, pr_inter, qrs, st_seg, twave, qt_inter, interpret, ExamTime, ResidentID, bp, WT) VALUES
+(6301, 'SINUS ', '88', '88', 'NORMAL', '0.16', '0.08', 'ISOELECTRIC', 'UPRIGHT', '0.36', 'Normal ECG.', '12:30 PM', 'DR. O''NEIL', '120/80', NULL);
+INSERT INTO tbHSPulmoResult (RequestNum, Transtime, Height, Result) VALUES
+(6311, '07:00 AM', NULL, 'FEV1/FVC 82%; normal spirometry.');
+INSERT INTO tbPulmoABG (RequestNum, FiO2, pH, PCO2, PO2, HCO3, BaseExcess, O2Saturation) VALUES
+(6341, '21%', 7.480, 30.0, 92.0, 22.0, -1.0, 97.0);
+INSERT INTO tbNeuroReading (FileNumber, Findings, Impression, ReaderID) VALUES
+('NE-26-118', 'Posterior dominant rhythm of 10 Hz, reactive to eye opening; no epileptiform discharges.', 'Normal awake EEG.', '1006'),
+('NE-26-121', 'Prolonged median distal latency on the right; EMG of the abductor pollicis brevis normal.', 'Mild right carpal tunnel syndrome.', '1006');
+INSERT INTO tbNeuroNCV (FileNumber, HospNum, Nerve, Site, Latency, Amplitude, Velocity) VALUES
+('NE-26-121', '0041206', 'MEDIAN MOTOR, RIGHT', 'Wrist', 4.60, 8.20, NULL),
+('NE-26-121', '0041206', 'MEDIAN MOTOR, RIGHT', 'Elbow', 8.90, 7.90, 52.0),
+('NE-26-121', '0041206', 'ULNAR MOTOR, RIGHT', 'Wrist', 2.80, 10.10, 58.0);
+INSERT INTO tbNeuroEMG (FileNumber, HospNum, Muscle, Insertional, Fibrillation, MUAP, Recruitment) VALUES
+('NE-26-121', '0041206', 'ABDUCTOR POLLICIS BREVIS, RIGHT', 'Normal', 'None', 'Normal', 'Full'),
+('NE-26-121', '0041206', 'FIRST DORSAL INTEROSSEOUS, RIGHT', 'Normal', 'None', 'Normal', 'Full');
 -- Discharge console: two more patients whose processing sheet Billing printed (P),
 -- cleared by the delivery room; LACSON carries stored codes and a HAMA reason.
 INSERT INTO TBNURSEDISCHARGENOTICE (IDNum, HospNum, PatientName, PatientType, StationID, RecordStatus, Noticedate, OrderedDate, BillUpTo, OperationDate, Procedures, FinalDiagnosis, MedicalFees, Remarks, SentBy, ClearDate, ClearedBy, ClearRemarks)
@@ -336,3 +366,10 @@ INSERT INTO tbNurseNotes (IDNum, transdate, Dayshift, Notes, UserID, StationID) 
 ('2612003', '2026-12-12 07:05:00', '6AM-2PM', 'FOR DISCHARGE PLANNING. TAUGHT WOUND CARE AND DANGER SIGNS.', 'DR03', 'DR'),
 ('2612001', '2026-12-10 22:40:00', '10PM-6AM', 'ADMITTED IN ACTIVE LABOR, CERVIX 5 CM. FETAL HEART TONE 142 BPM.', 'DR03', 'DR'),
 ('2612001', '2026-12-11 08:20:00', '6AM-2PM', 'CERVIX 7 CM, CONTRACTIONS EVERY 3 MINUTES. ON CLEAR LIQUIDS.', 'DR02', 'DR');
+-- STAT laboratory sends printed in print groups, which the request form reprints: two
+-- exams of 2612003 (a post-dialysis patient's form) and one of the released visit
+-- 2612103B, sent by DR04 and processed by the laboratory since.
+INSERT INTO tbNurseCommunicationFile (RequestNum, IDNum, HospNum, PatientType, RevenueID, ItemID, Description, Quantity, Amount, Stat, Remarks, RequestDate, RequestBy, StationID, RecordStatus, ProcessDate, ProcessBy, SectionID, SpecimenID, TransplantID, DialysisID, ReferenceNum, PRINTGROUP) VALUES
+(5911, '2612003', '0041203', 'I', 'LB', '487', 'PRENATAL PROFILE', 1, 950, 'Y', 'Post-op', '2026-12-10 06:00:00', 'DR04', 'DR', 'X', '2026-12-10 06:40:00', 'LB01', 'HEM', 'WB', '0', '2', 7101, '2612003DR0412/10/2026 06:00:00 AM'),
+(5912, '2612003', '0041203', 'I', 'LB', '486', 'PLATELET COUNT', 1, 200, 'Y', NULL, '2026-12-10 06:00:00', 'DR04', 'DR', 'X', '2026-12-10 06:40:00', 'LB01', 'HEM', 'WB', '0', '2', 7101, '2612003DR0412/10/2026 06:00:00 AM'),
+(5921, '2612103B', '0041201', 'O', 'LB', '488', 'CAPILLARY BLOOD GLUCOSE', 1, 120, 'Y', NULL, '2026-12-03 10:30:00', 'DR04', 'DR', 'X', '2026-12-03 10:50:00', 'LB01', 'CHE', 'SR', '1', '0', 7102, '2612103BDR0412/03/2026 10:30:00 AM');

@@ -468,9 +468,81 @@ CREATE TABLE tbHSResult (
   AttendingID   TEXT COLLATE TSQL,
   CardiologistID TEXT COLLATE TSQL,
   ReaderID      TEXT COLLATE TSQL,
-  PackageNum    INTEGER
+  PackageNum    INTEGER,
+  Findings      TEXT COLLATE TSQL,
+  Conclusion    TEXT COLLATE TSQL
 );
 CREATE INDEX ixHSResult_Stay ON tbHSResult (IDNum);
+CREATE INDEX ixHSResult_Package ON tbHSResult (PackageNum);
+
+-- An ECG's measurements and a pulmonary reading's values, by the heart-station request.
+CREATE TABLE tbHSECGResult (
+  RequestNum   INTEGER PRIMARY KEY,
+  rhythm       TEXT COLLATE TSQL,
+  atrial       TEXT COLLATE TSQL,
+  ventric      TEXT COLLATE TSQL,
+  pwave        TEXT COLLATE TSQL,
+  pr_inter     TEXT COLLATE TSQL,
+  qrs          TEXT COLLATE TSQL,
+  st_seg       TEXT COLLATE TSQL,
+  twave        TEXT COLLATE TSQL,
+  qt_inter     TEXT COLLATE TSQL,
+  interpret    TEXT COLLATE TSQL,
+  ExamTime     TEXT COLLATE TSQL,
+  ResidentID   TEXT COLLATE TSQL,
+  bp           TEXT COLLATE TSQL,
+  WT           TEXT COLLATE TSQL
+);
+
+CREATE TABLE tbHSPulmoResult (
+  RequestNum  INTEGER PRIMARY KEY,
+  Transtime   TEXT COLLATE TSQL,
+  Height      TEXT COLLATE TSQL,
+  Result      TEXT COLLATE TSQL
+);
+
+-- The work rows the ECG and pulmonary report forms print from, one per copy a
+-- nurse made from the heart-station list (Nurse_addecg_rep, Nurse_addpulmo_rep).
+CREATE TABLE tbNurseECGRep (
+  RepID           INTEGER PRIMARY KEY,
+  rhythm          TEXT COLLATE TSQL,
+  atrial          TEXT COLLATE TSQL,
+  ventric         TEXT COLLATE TSQL,
+  pwave           TEXT COLLATE TSQL,
+  pr_inter        TEXT COLLATE TSQL,
+  qrs             TEXT COLLATE TSQL,
+  st_seg          TEXT COLLATE TSQL,
+  twave           TEXT COLLATE TSQL,
+  qt_inter        TEXT COLLATE TSQL,
+  interpret       TEXT COLLATE TSQL,
+  PatientName     TEXT COLLATE TSQL,
+  IDNum           TEXT COLLATE TSQL,
+  Age             TEXT COLLATE TSQL,
+  ResultDate      TEXT COLLATE TSQL,
+  ExamTime        TEXT COLLATE TSQL,
+  Room            TEXT COLLATE TSQL,
+  AttendingDoctor TEXT COLLATE TSQL,
+  Cardiologist    TEXT COLLATE TSQL,
+  ResidentID      TEXT COLLATE TSQL,
+  bp              TEXT COLLATE TSQL,
+  WT              TEXT COLLATE TSQL
+);
+
+CREATE TABLE tbNursePulmoRep (
+  RepID           INTEGER PRIMARY KEY,
+  PatientName     TEXT COLLATE TSQL,
+  Age             TEXT COLLATE TSQL,
+  Remarks         TEXT COLLATE TSQL,
+  Room            TEXT COLLATE TSQL,
+  Sex             TEXT COLLATE TSQL,
+  AttendingDoctor TEXT COLLATE TSQL,
+  Transtime       TEXT COLLATE TSQL,
+  Height          TEXT COLLATE TSQL,
+  ResultDate      TEXT COLLATE TSQL,
+  Result          TEXT COLLATE TSQL,
+  Cardiologist    TEXT COLLATE TSQL,
+  IDNum           TEXT COLLATE TSQL
+);
 
 CREATE TABLE tbPTResult (
   ReferenceNum      TEXT COLLATE TSQL NOT NULL PRIMARY KEY,
@@ -507,6 +579,18 @@ CREATE TABLE tbPulmoResult (
 );
 CREATE INDEX ixPulmoResult_Stay ON tbPulmoResult (IDNum);
 
+-- The blood-gas values of an arterial blood gas (pulmonary form "A").
+CREATE TABLE tbPulmoABG (
+  RequestNum    INTEGER PRIMARY KEY,
+  FiO2          TEXT COLLATE TSQL,
+  pH            DECIMAL(5,3),
+  PCO2          DECIMAL(6,1),
+  PO2           DECIMAL(6,1),
+  HCO3          DECIMAL(6,1),
+  BaseExcess    DECIMAL(6,1),
+  O2Saturation  DECIMAL(6,1)
+);
+
 CREATE TABLE tbNeuroExam (
   RequestNum  INTEGER PRIMARY KEY,
   IDNum       TEXT COLLATE TSQL NOT NULL,
@@ -518,6 +602,37 @@ CREATE TABLE tbNeuroExam (
   FileNumber  TEXT COLLATE TSQL
 );
 CREATE INDEX ixNeuroExam_Stay ON tbNeuroExam (IDNum);
+
+-- The neurology section's reading of a file (EEG or EMG/NCV) and the EMG/NCV data
+-- behind it, by file and hospital number.
+CREATE TABLE tbNeuroReading (
+  FileNumber  TEXT COLLATE TSQL NOT NULL PRIMARY KEY,
+  Findings    TEXT COLLATE TSQL,
+  Impression  TEXT COLLATE TSQL,
+  ReaderID    TEXT COLLATE TSQL
+);
+
+CREATE TABLE tbNeuroNCV (
+  NCVID       INTEGER PRIMARY KEY,
+  FileNumber  TEXT COLLATE TSQL NOT NULL,
+  HospNum     TEXT COLLATE TSQL NOT NULL,
+  Nerve       TEXT COLLATE TSQL,
+  Site        TEXT COLLATE TSQL,
+  Latency     DECIMAL(6,2),
+  Amplitude   DECIMAL(6,2),
+  Velocity    DECIMAL(6,1)
+);
+
+CREATE TABLE tbNeuroEMG (
+  EMGID        INTEGER PRIMARY KEY,
+  FileNumber   TEXT COLLATE TSQL NOT NULL,
+  HospNum      TEXT COLLATE TSQL NOT NULL,
+  Muscle       TEXT COLLATE TSQL,
+  Insertional  TEXT COLLATE TSQL,
+  Fibrillation TEXT COLLATE TSQL,
+  MUAP         TEXT COLLATE TSQL,
+  Recruitment  TEXT COLLATE TSQL
+);
 -- Vital-signs readings of a stay, one row per save (Nurse_UpdateVitalSigns):
 -- the values as the nurse keyed them, the signing nurse, the monitoring profile
 -- chosen then (its text and number 1-6, Null when none) and the status 'DONE'.

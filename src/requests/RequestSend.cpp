@@ -5,6 +5,7 @@
 #include "ChartHost.h"
 #include "CommonServices.h"
 #include "HospitalSettings.h"
+#include "LabRequestForm.h"
 #include "PatientStatus.h"
 #include "ReportOpening.h"
 #include "StationContext.h"
@@ -281,33 +282,8 @@ std::optional<RequestTab::LabFormLines> RequestTab::FillStatLabRequestForm(const
 
 void RequestTab::PrintStatLabRequestForm(const QString& Stat, const QString& SectionID, const OrderSender& sender) {
   RunGuarded(page_, [&] {
-    const ChartPatient& patient = chart_.patient();
-    // The stay's own kind, not the patient list's option, which may show the other list by now.
-    const bool inPatient = !patient.isVisit();
-    QString accommodation;
-    const db::Recordset room = context_.connection().open(
-        "SELECT a.Description FROM BUILD_FILE..tbCoRoom r JOIN BUILD_FILE..tbCoAccomodation a "
-        "ON a.AccomodationID = r.AccomodationID WHERE r.RoomID = ?",
-        {patient.RoomID});
-    if (!room.eof()) accommodation = room.text("Description");
-    const QVariantList values{context_.Hospital.Address1,
-                              context_.Hospital.PhoneNum,
-                              patient.HospNum,
-                              patient.IDNum,
-                              patient.PatientName,
-                              patient.Age,
-                              patient.Sex,
-                              patient.Room,
-                              inPatient ? accommodation : QString("OPD/HEMODIALYSIS"),
-                              LastReferenceNum,
-                              QString(),
-                              Stat.trimmed() == "Y" ? "STAT" : "ROUTINE",
-                              patient.Status.transplantText(),
-                              patient.Status.dialysisText(),
-                              sender.doctor.name,
-                              inPatient ? "In-Patient" : "Out-Patient",
-                              sender.signer.userId,
-                              SectionID};
+    const QVariantList values = labRequestFormValues(
+        context_, chart_.patient(), {LastReferenceNum, Stat, sender.doctor.name, sender.signer.userId, SectionID});
     OpenReport(context_, ReportPath("LabRequestForm.RPT"), values);
     ShowReport(context_, "LABORATORY REQUEST FORM");
   });

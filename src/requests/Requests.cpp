@@ -3,6 +3,7 @@
 #include "ActivityTab.h"
 #include "RequestTab.h"
 #include "WindowRegistry.h"
+#include "frmReprintLabForm.h"
 #include "frmRequest.h"
 #include "ui/MsgBox.h"
 
@@ -14,9 +15,11 @@ void reprintLaboratoryForms(StationContext& context, const MenuArgs& menu) {
     ui::MsgBox::show("Please select patient.", ui::Buttons::Ok, ui::Icon::Information, "Notification", menu.parent);
     return;
   }
-  Windows(context).showModal(context, "frmReprintLabForm",
-                             WindowArgs::Plain("List of Requested Laboratory Exams - " + menu.pickedName, menu.parent,
-                                               {{"PxName", menu.pickedName}, {"SetIDNum", menu.pickedIDNum}}));
+  Windows(context).showModal(
+      context, "frmReprintLabForm",
+      WindowArgs::Plain(
+          "List of Requested Laboratory Exams - " + menu.pickedName, menu.parent,
+          {{"PxName", menu.pickedName}, {"HospNum", menu.pickedHospNum}, {"SetIDNum", menu.pickedIDNum}}));
 }
 
 }  // namespace
@@ -32,4 +35,11 @@ void requests::registerWindows(WindowRegistry& registry) {
     return new requests::frmRequest(context, args);
   });
   registry.registerMenuItem("mnuReprintLab", reprintLaboratoryForms);
+  registry.registerWindow("frmReprintLabForm", [](StationContext& context, const WindowArgs& args) {
+    auto* window = new requests::frmReprintLabForm(context, args.values.value("PxName").toString(),
+                                                   args.values.value("HospNum").toString(),
+                                                   args.values.value("SetIDNum").toString(), args.parent);
+    window->Form_Load();
+    return window;
+  });
 }

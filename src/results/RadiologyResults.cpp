@@ -83,8 +83,8 @@ QVariantList radiologyPrintValues(const ChartPatient& patient, const RadiologyRo
           patient.Room,
           row.transDate,
           ui::plainText(data("Interpretation")),
-          row.lastName + ", " + row.firstName + " " + row.middleName,
-          QString(),
+          row.readBy,
+          row.findings,
           data("TelNum"),
           xrayNum,
           data("ControlNum"),
@@ -97,24 +97,29 @@ QVariantList radiologyPrintValues(const ChartPatient& patient, const RadiologyRo
           data("Radiologist4")};
 }
 
-bool printRadiologyResult(StationContext& context, const RadiologyKind& kind, const ChartPatient& patient,
-                          const RadiologyRow& row, const ReportOptions& options, QWidget* parent) {
+RadiologyPrintForm chartPrintForm(const RadiologyKind& kind) {
+  return {kind.printKind, kind.sectionTitle, kind.viewerCaption};
+}
+
+RadiologyPrint printRadiologyResult(StationContext& context, const RadiologyPrintForm& form,
+                                    const ChartPatient& patient, const RadiologyRow& row, const ReportOptions& options,
+                                    QWidget* parent) {
   db::Connection& connection = context.connection();
   const db::Recordset printData =
-      connection.call("STATION..sp_Nurse_Get_RadiologyResults", {row.transNo.trimmed(), kind.printKind});
-  if (printData.eof()) return false;
+      connection.call("STATION..sp_Nurse_Get_RadiologyResults", {row.transNo.trimmed(), form.printKind});
+  if (printData.eof()) return RadiologyPrint::NoPrintData;
   const QString user = context.CurrentUser->EmployeeCode();
   const QString admission = patient.IDNum.trimmed();
   const bool saved = RunSave(connection, parent, [&] {
     connection.execute("DELETE RADIOLOGY..tbRadioResult WHERE UserID = ? and AdmNum = ?", {user, admission});
     connection.call("RADIOLOGY..SPRADIO_ResultPrint", radiologyPrintValues(patient, row, printData, user));
   });
-  if (!saved) return false;
+  if (!saved) return RadiologyPrint::Failed;
   OpenReport(context, ReportPath("RadioResult.Rpt"),
-             {kind.sectionTitle, context.Hospital.Company.trimmed(), context.Hospital.Address1.trimmed(),
+             {form.sectionTitle, context.Hospital.Company.trimmed(), context.Hospital.Address1.trimmed(),
               user.trimmed(), admission});
-  ShowReport(context, kind.viewerCaption, options);
-  return true;
+  ShowReport(context, form.caption, options);
+  return RadiologyPrint::Printed;
 }
 
 }  // namespace results

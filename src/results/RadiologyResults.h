@@ -42,28 +42,40 @@ extern const RadiologyKind kCTKind;
 // The three radiology grids' layout: Trans. No to Interpretation in columns 1 to 8.
 const ResultGridLayout& radiologyGridLayout();
 
-// A result row of a radiology list, as its cells stand.
+// A radiology result as a list row gives it.
 struct RadiologyRow {
   QString transNo;
   QString examName;
   QString transDate;
-  QString lastName;
-  QString firstName;
-  QString middleName;
+  QString readBy;  // the reader's name as printed
+  QString findings;
 };
 
+// The form a result prints on: the kind of its print data (1 X-ray, 2 CT, 3
+// ultrasound), the section title (report value 1) and the caption.
+struct RadiologyPrintForm {
+  int printKind;
+  QString sectionTitle;
+  QString caption;
+};
+
+// The chart's print of a kind: its own section title and viewer caption.
+RadiologyPrintForm chartPrintForm(const RadiologyKind& kind);
+
 // The 24 values of the print row (RADIOLOGY..SPRADIO_ResultPrint) from the
-// chart's patient, the list row and the result's print data (its first row): the
-// patient's values as they stand, the reader as "last, first middle", the X-ray
-// number twice, the reader's code trimmed, a Null field as "", and the
-// interpretation as plain text.
+// patient, the list row and the result's print data (its first row): the
+// patient's values as they stand, the X-ray number twice, the reader's code
+// trimmed, a Null field as "", and the interpretation as plain text.
 QVariantList radiologyPrintValues(const ChartPatient& patient, const RadiologyRow& row, const db::Recordset& printData,
                                   const QString& userCode);
 
+enum class RadiologyPrint { Printed, NoPrintData, Failed };
+
 // Prints the row's result: reads its print data, replaces the user's print row
-// of the stay in one save and shows RadioResult.Rpt under the kind's caption.
-// False when the result has no print data or the save failed (told there).
-bool printRadiologyResult(StationContext& context, const RadiologyKind& kind, const ChartPatient& patient,
-                          const RadiologyRow& row, const ReportOptions& options, QWidget* parent);
+// of the stay in one save and brings RadioResult.Rpt to the user as asked. A
+// failed save is told there.
+RadiologyPrint printRadiologyResult(StationContext& context, const RadiologyPrintForm& form,
+                                    const ChartPatient& patient, const RadiologyRow& row, const ReportOptions& options,
+                                    QWidget* parent);
 
 }  // namespace results

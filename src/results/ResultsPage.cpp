@@ -233,7 +233,9 @@ QWidget* ResultsPage::buildHeartPage() {
     Get_HeartResults();
     cmdExitResultE.at(2)->setEnabled(false);
   });
+  connectGuarded(cmdExitResultE[2], &QPushButton::clicked, page_, [this] { viewHeartResult(); });
   connectGuarded(mshflexHeart, &ui::FlexGrid::click, page_, [this] { mshflexHeart_Click(); });
+  connectGuarded(mshflexHeart, &ui::FlexGrid::dblClick, page_, [this] { mshflexHeart_DblClick(); });
   return result;
 }
 
@@ -279,6 +281,9 @@ QWidget* ResultsPage::buildReaderPage(bool pulmonary) {
   buttons[1] = ChartExitButton(chart_, QStringLiteral("%1(1)").arg(name), result, pulmonary ? "Exit" : "&Exit");
   std::vector<QPushButton*> row{buttons[0]};
   if (pulmonary) {
+    connectGuarded(buttons[2] = button("View", "cmdPulmo(2)", result), &QPushButton::clicked, page_,
+                   [this] { printBloodGas(); });
+    buttons[2]->setVisible(false);
     lblHead[11] = new QLabel("Interpretation", result);
     lblHead[11]->setObjectName("lblHead(11)");
     lblHead[10] = new QLabel("List of Examinations", result);
@@ -288,8 +293,6 @@ QWidget* ResultsPage::buildReaderPage(bool pulmonary) {
     fraPulmo = frame;
     txtPulmoInterpretation = interpretation;
     mshflexPulmo = grid;
-    buttons[2] = button("View", "cmdPulmo(2)", result);
-    buttons[2]->setVisible(false);
     row.push_back(buttons[2]);
   } else {
     txtNucInterp = interpretation;
@@ -328,6 +331,7 @@ QWidget* ResultsPage::buildNeurologyPage() {
   cmdNeuro[2] = ChartExitButton(chart_, "cmdNeuro(2)", result);
   pageLayout->addLayout(buttonRow({cmdNeuro[0], cmdNeuro[1], cmdNeuro[2]}));
   connectGuarded(cmdNeuro[0], &QPushButton::clicked, page_, [this] { LoadNeurologyExams(); });
+  connectGuarded(cmdNeuro[1], &QPushButton::clicked, page_, [this] { printNeurologyResult(); });
   connectGuarded(mshflexNeuro, &ui::FlexGrid::click, page_, [this] { mshflexNeuro_Click(); });
   return result;
 }
@@ -446,8 +450,9 @@ void ResultsPage::radiologyButtonClick(RadiologyPage& radiology, int index) {
   const ui::FlexGrid& grid = *radiology.grid;
   const int row = grid.row();
   const RadiologyRow printed{grid.textMatrix(row, 1), grid.textMatrix(row, 2), grid.textMatrix(row, 3),
-                             grid.textMatrix(row, 5), grid.textMatrix(row, 6), grid.textMatrix(row, 7)};
-  printRadiologyResult(context_, *radiology.kind, chart_.patient(), printed, ReportOptions(), page_);
+                             grid.textMatrix(row, 5) + ", " + grid.textMatrix(row, 6) + " " + grid.textMatrix(row, 7),
+                             QString()};
+  printRadiologyResult(context_, chartPrintForm(*radiology.kind), chart_.patient(), printed, ReportOptions(), page_);
   if (radiology.kind->viewDisabledAfterPrint) radiology.buttons->at(2)->setEnabled(false);
 }
 
@@ -491,6 +496,58 @@ void ResultsPage::mshflexHeart_Click() {
   const int columns[] = {1, 3, 4, 2, 6, 7};
   for (int k = 0; k < 6; ++k) lblHEart.at(6 + k)->setText(grid.textMatrix(row, columns[k]));
   cmdExitResultE.at(2)->setEnabled(true);
+}
+
+HeartPrint ResultsPage::heartPrint(int row) const {
+  return {chart_.patient(), context_.Hospital.Address1, mshflexHeart->textMatrix(row, 6),
+          mshflexHeart->textMatrix(row, 7)};
+}
+
+void ResultsPage::viewHeartResult() {
+  const ui::FlexGrid& grid = *mshflexHeart;
+  const int row = grid.row();
+  const QString form = grid.textMatrix(row, 5).trimmed();
+  const QString requestNum = grid.textMatrix(row, 1).trimmed();
+  if (form.isEmpty())
+    // A failing package stops there, told, and the button goes off all the same.
+    RunGuarded(page_, [&] { printPackageExamResults(context_, chart_.patient().IDNum, requestNum, heartPrint(row)); });
+  else
+    printHeartResult(context_, form, requestNum, heartPrint(row),
+                     renalArteryFile(context_.Hospital.ClientName, grid.textMatrix(row, 8)));
+  cmdExitResultE.at(2)->setEnabled(false);
+}
+
+void ResultsPage::mshflexHeart_DblClick() {
+  const ui::FlexGrid& grid = *mshflexHeart;
+  const int row = grid.row();
+  copyHeartReading(context_, chart_.patient(),
+                   {grid.textMatrix(row, 8).trimmed(), grid.textMatrix(row, 1).trimmed(), grid.textMatrix(row, 4),
+                    grid.textMatrix(row, 6), grid.textMatrix(row, 7)},
+                   page_);
+}
+
+void ResultsPage::printBloodGas() {
+  const ui::FlexGrid& grid = *mshflexPulmo;
+  const int row = grid.row();
+  if (grid.textMatrix(row, 9) != "A") return;
+  OpenReport(context_, ReportPath("ABGResult.Rpt"),
+             {grid.textMatrix(row, 1), chart_.patient().HospNum.trimmed(), context_.Hospital.Address1.trimmed()});
+  ShowReport(context_, "ABG RESULT");
+}
+
+void ResultsPage::printNeurologyResult() {
+  const ui::FlexGrid& grid = *mshflexNeuro;
+  const int row = grid.row();
+  const QString fileNumber = grid.textMatrix(row, 7).trimmed();
+  if (grid.textMatrix(row, 6).trimmed() == "A") {
+    OpenReport(context_, ReportPath("EEGReport.Rpt"), {fileNumber});
+  } else {
+    OpenReport(context_, ReportPath("EMG-NCVReport.Rpt"), {fileNumber});
+    const QVariantList data{fileNumber, chart_.patient().HospNum.trimmed()};
+    OpenSubreport(context_, "NCVDataReport", data);
+    OpenSubreport(context_, "EMGDataReport", data);
+  }
+  ShowReport(context_, "Neurology Results Viewing");
 }
 
 void ResultsPage::mshflexPT_Click() {

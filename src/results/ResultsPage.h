@@ -5,6 +5,7 @@
 // when it is first shown, each listing the chart patient's results.
 #include "ChartPages.h"
 #include "DepartmentResults.h"
+#include "HeartResults.h"
 #include "RadiologyResults.h"
 
 #include <array>
@@ -72,6 +73,9 @@ class ResultsPage : public ChartPageBase {
   void mshflexNuclear_Click();
   void mshflexPulmo_Click();
   void mshflexNeuro_Click();
+  // A double-click on an ECG or pulmonary heart-station result copies its
+  // reading into the report work rows.
+  void mshflexHeart_DblClick();
 
   // The pages to load at their next visit.
   bool XrayResultsPending = true;
@@ -162,6 +166,14 @@ class ResultsPage : public ChartPageBase {
   QWidget* buildReaderPage(bool pulmonary);
   QWidget* buildNeurologyPage();
   // A reader page's details and interpretation from the list's current row.
+  // The heart station's View: the row's forms by its letter, or its package's
+  // exams when it has none; the button goes off after.
+  void viewHeartResult();
+  HeartPrint heartPrint(int row) const;
+  // The pulmonary View: an arterial blood gas ("A") row's result.
+  void printBloodGas();
+  // The neurology View: an EEG (section "A") or the EMG and NCV report with its data.
+  void printNeurologyResult();
   void showReaderRow(const ui::FlexGrid& grid, std::map<int, QLabel*>& labels, QTextEdit& interpretation);
   void clearReaderDetails(std::map<int, QLabel*>& labels, QTextEdit& interpretation);
   void markPagesPending();

@@ -71,7 +71,8 @@ QVariantMap WindowRegistry::showModal(StationContext& context, const QString& na
   std::unique_ptr<QWidget> window(create(context, name, args));
   auto* dialog = qobject_cast<QDialog*>(window.get());
   if (!dialog) throw std::logic_error(("The window " + name + " is not a dialog.").toStdString());
-  ui::ModalRunner::exec(*dialog);
+  if (auto* declining = dynamic_cast<DecliningWindow*>(dialog); !declining || !declining->declinedToOpen())
+    ui::ModalRunner::exec(*dialog);
   return heldValues(*dialog);
 }
 

@@ -48,6 +48,14 @@ class ReopenableWindow : public KeyedLinesHolder {
   virtual void takeArgs(const WindowArgs& args) = 0;
 };
 
+// A modal window that may decide while it is made that it has nothing to show:
+// the registry then does not show it (it never flashes on screen).
+class DecliningWindow {
+ public:
+  virtual ~DecliningWindow() = default;
+  virtual bool declinedToOpen() const = 0;
+};
+
 // What the main window hands the handler of a menu item.
 struct MenuArgs {
   // The item's caption without its access key.
@@ -86,7 +94,8 @@ class WindowRegistry {
   const MenuHandler* menuItem(const QString& name) const;
 
   // Shows the window modally; returns the named values it holds when it closes
-  // (its dynamic properties), which is how a dialog hands back its result.
+  // (its dynamic properties), which is how a dialog hands back its result. A
+  // window that declined to open is not shown.
   QVariantMap showModal(StationContext& context, const QString& name, const WindowArgs& args) const;
   // Opens the window as a child of the main window (a window of its own
   // without one), or brings the open one of that name forward and returns it

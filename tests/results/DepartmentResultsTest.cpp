@@ -49,7 +49,7 @@ class DepartmentResultsTest : public QObject {
     QTest::addColumn<QStringList>("first");
     QTest::newRow("heart station")
         << "2612006"
-        << "0041206" << 4 << 3
+        << "0041206" << 4 << 6
         << QStringList{"6301", "ECG, 12 LEADS",           "12/11/2026 12:30:00 PM",     "12/11/2026 01:10:00 PM",
                        "I",    "BAUTISTA, EMMANUEL CRUZ", "IBARRA, JOSE MIGUEL SANTOS", "E"};
     // A Null field shows as an empty cell, here too.
@@ -79,9 +79,9 @@ class DepartmentResultsTest : public QObject {
                                               "Compensated respiratory alkalosis.",
                                               "A"};
     QTest::newRow("neurology") << "2612006"
-                               << "0041206" << 8 << 1
+                               << "0041206" << 8 << 2
                                << QStringList{"EEG01", "ROUTINE EEG", "12/11/2026 10:00:00 AM", "NE-0000412", "6351",
-                                              "EEG",   "NE-26-118"};
+                                              "A",     "NE-26-118"};
   }
   void eachPageListsTheStaysResultsFromItsProcedure() {
     QFETCH(QString, idNum);
@@ -178,7 +178,7 @@ class DepartmentResultsTest : public QObject {
     page.tabSSTab2->setCurrentIndex(4);
     page.lblHEart.at(6)->setText("6301");
     emit page.cmdExitResultE.at(1)->clicked();
-    QCOMPARE(page.mshflexHeart->rows(), 4);
+    QCOMPARE(page.mshflexHeart->rows(), 7);
     QCOMPARE(page.lblHEart.at(6)->text(), QString());
     page.tabSSTab2->setCurrentIndex(6);
     page.txtNucInterp->setPlainText("old");

@@ -283,10 +283,12 @@ class RadiologyResultsTest : public QObject {
     ChartFixture f(true);
     openResults(f);
     ReportRecording recording;
-    const results::RadiologyRow row{"7777", "CHEST PA", "12/11/2026", "SALVADOR", "TERESITA", "ÑOÑO"};
+    const results::RadiologyRow row{"7777", "CHEST PA", "12/11/2026", "SALVADOR, TERESITA ÑOÑO", ""};
     ChartPatient patient;
     patient.IDNum = "2612006";
-    QVERIFY(!results::printRadiologyResult(f.context, results::kXrayKind, patient, row, ReportOptions(), nullptr));
+    QCOMPARE(results::printRadiologyResult(f.context, results::chartPrintForm(results::kXrayKind), patient, row,
+                                           ReportOptions(), nullptr),
+             results::RadiologyPrint::NoPrintData);
     QVERIFY(shownReports().isEmpty());
     QCOMPARE(f.connection().open("SELECT COUNT(*) AS n FROM RADIOLOGY..tbRadioResult").field(0).toInt(), 0);
   }
@@ -301,7 +303,7 @@ class RadiologyResultsTest : public QObject {
     patient.Sex = "F";
     patient.IDNum = "2612006";
     patient.Room = "DR-101";
-    const results::RadiologyRow row{"6001 ", "CHEST PA", "12/11/2026 12:10:00 PM", "O'CAMPO", "RENATO", ""};
+    const results::RadiologyRow row{"6001 ", "CHEST PA", "12/11/2026 12:10:00 PM", "O'CAMPO, RENATO ", ""};
     const db::Recordset data({"XrayNum", "Interpretation", "TelNum", "ControlNum", "Radiologist2", "Remarks", "RadCode",
                               "Radiologist3", "Radiologist4"},
                              {{"XR-1", "{\\rtf1\\ansi Clear lungs.\\par}", QVariant(), "C-9", "O'BRIEN", "PATIENT'S",

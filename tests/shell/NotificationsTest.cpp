@@ -85,10 +85,44 @@ class NotificationsTest : public QObject {
     QCOMPARE(station.window->IsShown(station.window->cmdLabor), shown);
   }
 
+  // Every result of the demo's patients printed: nothing waits.
+  static void markEveryResultPrinted(StationFixture& station) {
+    station.run("UPDATE LABORATORY..tbLabResult SET Printed = 1");
+    for (const char* table : {"tbXRResult", "tbCTResult", "tbUlResult"})
+      station.run(QStringLiteral("UPDATE RADIOLOGY..%1 SET Printed = 1").arg(table));
+  }
+
+  void resultsPollShowsTheButtonWhileAResultWaits_data() {
+    QTest::addColumn<QString>("waiting");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("a laboratory result") << "UPDATE LABORATORY..tbLabResult SET Printed = 0 WHERE RequestNum = 6205"
+                                         << true;
+    QTest::newRow("a verified X-ray") << "UPDATE RADIOLOGY..tbXRResult SET Printed = 0 WHERE RequestNum = 6002" << true;
+    QTest::newRow("an unverified CT")
+        << "UPDATE RADIOLOGY..tbCTResult SET Printed = 0, Verified = 0 WHERE RequestNum = 6021" << false;
+    QTest::newRow("a stay in no room of the station")
+        << "UPDATE LABORATORY..tbLabResult SET Printed = 0, IDNum = '2699001' WHERE RequestNum = 6205" << false;
+    QTest::newRow("nothing") << "SELECT 1" << false;
+  }
+  void resultsPollShowsTheButtonWhileAResultWaits() {
+    QFETCH(QString, waiting);
+    QFETCH(bool, shown);
+    StationFixture station;
+    QCOMPARE(station.start(), mdiDRMenu::StartUp::Running);
+    mdiDRMenu& w = *station.window;
+    w.tmrComm_Timer();
+    QVERIFY(w.IsShown(w.cmdCommunication));
+    markEveryResultPrinted(station);
+    station.run(waiting);
+    w.tmrComm_Timer();
+    QCOMPARE(w.IsShown(w.cmdCommunication), shown);
+  }
+
   void resultsPollKeepsTheLabourBlinking() {
     StationFixture station;
     QCOMPARE(station.start(), mdiDRMenu::StartUp::Running);
     mdiDRMenu& w = *station.window;
+    markEveryResultPrinted(station);
     w.tmrLabor_Timer();
     w.tmrComm_Timer();
     QVERIFY(!w.IsShown(w.cmdCommunication));
@@ -169,9 +203,12 @@ class NotificationsTest : public QObject {
     QCOMPARE(station.start(), mdiDRMenu::StartUp::Running);
     mdiDRMenu& w = *station.window;
     w.tmrLabor_Timer();
+    w.tmrComm_Timer();
+    QVERIFY(w.IsShown(w.cmdCommunication));
     bool pausedWhileOpen = false;
     testsupport::onDialog("frmAutoPrint", [&](QDialog& d) {
       pausedWhileOpen = !w.tmrButton.isActive() && !w.tmrComm.isActive() && d.windowTitle() == "Verified Results";
+      markEveryResultPrinted(station);
       return 0;
     });
     w.cmdCommunication_Click();

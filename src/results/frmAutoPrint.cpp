@@ -1,0 +1,291 @@
+#include "frmAutoPrint.h"
+
+#include "ChartPatient.h"
+#include "CommonServices.h"
+#include "HospitalSettings.h"
+#include "RadiologyResults.h"
+#include "ReportOpening.h"
+#include "StationContext.h"
+#include "components/CurrentUser.h"
+#include "components/LabViewer.h"
+#include "db/Connection.h"
+#include "ui/FlexGrid.h"
+#include "ui/GridFill.h"
+#include "ui/MsgBox.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <stdexcept>
+
+namespace results {
+
+namespace {
+
+// What differs between the four lists.
+struct ListKind {
+  const char* caption;
+  const char* frameCaption;
+  const char* grid;
+  const char* status;
+  const char* progress;
+  const char* printAll;
+  const char* printTagged;
+  const char* close;
+  const char* statusPrefix;
+  const char* department;   // of the master-file update
+  RadiologyPrintForm form;  // printKind 0: the laboratory list
+};
+
+const std::array<ListKind, 4>& listKinds() {
+  static const std::array<ListKind, 4> kinds{{{"Laboratory",
+                                               "Patients with Results",
+                                               "grdResults",
+                                               "lblStatus",
+                                               "pbarPrint",
+                                               "cmdAll",
+                                               "cmdPrint",
+                                               "cmdClose",
+                                               "  Printing : ",
+                                               "LB",
+                                               {0, {}, {}}},
+                                              {"Xray",
+                                               "List of Patients With Results",
+                                               "mshflexRadiology(0)",
+                                               "lblXray",
+                                               "pbarXray",
+                                               "cmdXrayPrintAll",
+                                               "cmdPrintTag",
+                                               "cmdXrayExit",
+                                               "Printing : ",
+                                               "XR",
+                                               {1, "X-RAY SECTION", "Xray Result"}},
+                                              {"CT-Scan",
+                                               "List of Patients With Results",
+                                               "mshflexRadiology(1)",
+                                               "lblCT",
+                                               "pbarCT",
+                                               "cmdPrintAllCT",
+                                               "cmdPrintCT",
+                                               "cmdCTExit",
+                                               "Printing : ",
+                                               "CT",
+                                               {2, "CT-SCAN SECTION", "CT Result"}},
+                                              {"Ultrasound",
+                                               "List of Patients With Results",
+                                               "mshflexRadiology(2)",
+                                               "lblUltra",
+                                               "pbarUltra",
+                                               "cmdPrintAllUltra",
+                                               "cmdPrintUltra",
+                                               "cmdUltraExit",
+                                               "Printing : ",
+                                               "US",
+                                               {3, "ULTRASOUND SECTION", "Ultrasound Result"}}}};
+  return kinds;
+}
+
+constexpr int kLaboratory = 0;
+
+QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
+  auto* result = new QPushButton(caption, parent);
+  result->setObjectName(name);
+  return result;
+}
+
+}  // namespace
+
+frmAutoPrint::frmAutoPrint(StationContext& context, QWidget* parent) : QDialog(parent), context_(context) {
+  setObjectName("frmAutoPrint");
+  setWindowTitle("Verified Results");
+  setModal(true);
+  resize(900, 520);
+  auto* layout = new QVBoxLayout(this);
+  tabViewResults = new QTabWidget(this);
+  tabViewResults->setObjectName("tabViewResults");
+  layout->addWidget(tabViewResults);
+  for (int index = 0; index < 4; ++index) {
+    const ListKind& kind = listKinds()[std::size_t(index)];
+    ResultTab& tab = tabs[std::size_t(index)];
+    auto* page = new QWidget;
+    auto* pageLayout = new QVBoxLayout(page);
+    auto* frame = new QGroupBox(kind.frameCaption, page);
+    tab.grid = new ui::FlexGrid(frame);
+    tab.grid->setObjectName(kind.grid);
+    (new QVBoxLayout(frame))->addWidget(tab.grid);
+    pageLayout->addWidget(frame, 1);
+    tab.status = new QLabel(page);
+    tab.status->setObjectName(kind.status);
+    tab.status->setVisible(false);
+    tab.progress = new QProgressBar(page);
+    tab.progress->setObjectName(kind.progress);
+    tab.progress->setVisible(false);
+    pageLayout->addWidget(tab.status);
+    pageLayout->addWidget(tab.progress);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    tab.printAll = button("Print &All", kind.printAll, page);
+    tab.printTagged = button("&Print Tagged", kind.printTagged, page);
+    tab.printTagged->setEnabled(false);
+    tab.close = button("&Close", kind.close, page);
+    for (QPushButton* b : {tab.printAll, tab.printTagged, tab.close}) buttons->addWidget(b);
+    pageLayout->addLayout(buttons);
+    tabViewResults->addTab(page, kind.caption);
+    connectGuarded(tab.grid, &ui::FlexGrid::click, this, [&tab] { tab.printTagged->setEnabled(true); });
+    connectGuarded(tab.printAll, &QPushButton::clicked, this, [this, index] { printAll(index); });
+    connectGuarded(tab.printTagged, &QPushButton::clicked, this, [this, index] { printTagged(index); });
+    connect(tab.close, &QPushButton::clicked, this, &QDialog::reject);
+  }
+}
+
+void frmAutoPrint::Form_Load() {
+  for (ResultTab& tab : tabs) tab.filled = false;
+  RefreshResultLists();
+}
+
+void frmAutoPrint::RefreshResultLists() {
+  for (int tab = 0; tab < 4; ++tab) LoadResultList(tab);
+  ArrangeResultTabs();
+}
+
+void frmAutoPrint::LoadResultList(int index) {
+  ResultTab& tab = tabs[std::size_t(index)];
+  tab.grid->clear();
+  tab.grid->setRows(1);
+  SetResultGridWidths();
+  tab.filled = false;
+  tabViewResults->setTabEnabled(index, false);
+  // A list that cannot be read is told and stays empty; the others still load.
+  RunGuarded(this, [&] {
+    db::Connection& connection = context_.connection();
+    const QString& station = context_.StationCode;
+    const db::Recordset records = index == kLaboratory
+                                      ? connection.call("STATION..sp_Nurse_Get_LabAutoPrint", {station})
+                                      : connection.call("STATION..sp_Nurse_Get_RadiologyAutoPrint",
+                                                        {station, listKinds()[std::size_t(index)].form.printKind});
+    tab.grid->setCols(records.fieldCount() + 1);
+    tab.grid->setHeaders(QStringList{QString()} + records.columnNames());
+    SetResultGridWidths();
+    if (records.isEmpty()) return;
+    ui::fillGrid(*tab.grid, db::withListDates(records));
+    tab.grid->setRow(1);
+    tab.filled = true;
+    tabViewResults->setTabEnabled(index, true);
+  });
+}
+
+void frmAutoPrint::SetResultGridWidths() {
+  const int widths[] = {300, 3000, 4000, 2000};
+  for (ResultTab& tab : tabs)
+    for (int col = 0; col < tab.grid->cols() && col <= 10; ++col)
+      tab.grid->setColWidth(col, col < 4 ? widths[col] : 1000);
+}
+
+void frmAutoPrint::ArrangeResultTabs() {
+  for (int index = 0; index < 4; ++index) tabViewResults->setTabEnabled(index, false);
+  const auto first = std::find_if(tabs.begin(), tabs.end(), [](const ResultTab& tab) { return tab.filled; });
+  if (first == tabs.end()) {
+    ui::MsgBox::show("No results are available for printing.", ui::Buttons::Ok, ui::Icon::Information, "Notification",
+                     this);
+    declined_ = true;
+    reject();
+    return;
+  }
+  for (int index = 0; index < 4; ++index)
+    if (tabs[std::size_t(index)].filled) tabViewResults->setTabEnabled(index, true);
+  tabViewResults->setCurrentIndex(int(first - tabs.begin()));
+}
+
+void frmAutoPrint::printRow(int index) {
+  if (index == kLaboratory)
+    PrintLaboratoryResult();
+  else
+    PrintRadiologyResult(index);
+}
+
+void frmAutoPrint::printAll(int index) {
+  const ListKind& kind = listKinds()[std::size_t(index)];
+  ResultTab& tab = tabs[std::size_t(index)];
+  ui::FlexGrid& grid = *tab.grid;
+  tab.status->setVisible(true);
+  tab.progress->setVisible(true);
+  InitProgressBar(*tab.progress, 1, grid.rows() - 1);
+  tab.progress->setValue(0);
+  if (index == kLaboratory) PrintingAll = true;
+  for (int row = 1; row < grid.rows(); ++row) {
+    grid.setRow(row);
+    tab.status->setText(kind.statusPrefix + QStringLiteral(" ") + grid.textMatrix(row, 1) + "'s " +
+                        grid.textMatrix(row, 2) + " result.");
+    tab.progress->setValue(tab.progress->value() + 1);
+    // A row that fails is told and the run goes on with the next.
+    RunGuarded(this, [&] { printRow(index); });
+  }
+  tab.status->setVisible(false);
+  tab.progress->setVisible(false);
+  RefreshResultLists();
+}
+
+void frmAutoPrint::printTagged(int index) {
+  ResultTab& tab = tabs[std::size_t(index)];
+  if (index == kLaboratory) PrintingAll = false;
+  RunGuarded(this, [&] { printRow(index); });
+  tab.printTagged->setEnabled(false);
+  if (index == kLaboratory)
+    RefreshResultLists();
+  else
+    LoadResultList(index);
+}
+
+void frmAutoPrint::PrintLaboratoryResult() {
+  const ui::FlexGrid& grid = *tabs[kLaboratory].grid;
+  const int row = grid.row();
+  const QString requestNum = grid.textMatrix(row, 5).trimmed();
+  components::LabViewer& viewer = *context_.LabViewer;
+  viewer.sqlconnection = &context_.connection();
+  viewer.RequestNum = requestNum;
+  viewer.IDNumber = grid.textMatrix(row, 6);
+  viewer.UserID = context_.CurrentUser->EmployeeCode();
+  viewer.CSNumber = grid.textMatrix(row, 4);
+  const bool preview = context_.Hospital.ClientName == "WKL" && !PrintingAll;
+  viewer.AutoPrint = !preview;
+  viewer.ViewMode = preview ? 0 : 1;
+  viewer.Show_Results();
+  markPrinted(requestNum, "LB");
+}
+
+void frmAutoPrint::PrintRadiologyResult(int index) {
+  const ListKind& kind = listKinds()[std::size_t(index)];
+  const ui::FlexGrid& grid = *tabs[std::size_t(index)].grid;
+  const int r = grid.row();
+  auto cell = [&grid, r](int col) { return grid.textMatrix(r, col).trimmed(); };
+  ChartPatient patient;
+  patient.PatientName = cell(1);
+  patient.HospNum = cell(7);
+  patient.AttendingDoctor1 = cell(13);
+  patient.CivilStatus = cell(12);
+  patient.Age = cell(10);
+  patient.Sex = cell(9);
+  patient.IDNum = cell(6);
+  patient.Room = cell(8);
+  const RadiologyRow row{cell(5), cell(2), cell(3), cell(14), cell(11)};
+  if (printRadiologyResult(context_, kind.form, patient, row, ReportOptions().printedDirectly(), this) !=
+      RadiologyPrint::Failed)
+    markPrinted(row.transNo, kind.department);
+}
+
+bool frmAutoPrint::markPrinted(const QString& requestNum, const QString& department) {
+  db::Connection& connection = context_.connection();
+  return RunSave(connection, this, [&] {
+    const db::Recordset marked = connection.call("STATION..sp_Comm_UpdateMasterFile", {requestNum, department});
+    if (marked.field("Marked").toInt() == 0)
+      throw std::runtime_error(
+          QStringLiteral("No result %1 was found to mark it printed.").arg(requestNum).toStdString());
+  });
+}
+
+}  // namespace results

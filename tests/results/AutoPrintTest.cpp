@@ -1,0 +1,282 @@
+#include "../shell/ChartFixture.h"
+#include "ReportOpening.h"
+#include "TestRegistry.h"
+#include "TestUi.h"
+#include "WindowRegistry.h"
+#include "components/LabViewer.h"
+#include "frmAutoPrint.h"
+#include "ui/FlexGrid.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using results::frmAutoPrint;
+
+namespace {
+
+// What the viewer was asked to print, and the printed flag it found then.
+struct LabPrint {
+  QString requestNum;
+  bool autoPrint;
+  short viewMode;
+  QString csNumber;
+};
+
+class RecordingViewer : public components::LabViewer {
+ public:
+  explicit RecordingViewer(QList<LabPrint>& prints) : prints_(prints) {}
+  void Show_Results() override { prints_ << LabPrint{RequestNum, AutoPrint, ViewMode, CSNumber}; }
+
+ private:
+  QList<LabPrint>& prints_;
+};
+
+QStringList column(const ui::FlexGrid& grid, int col) {
+  QStringList texts;
+  for (int row = 1; row < grid.rows(); ++row) texts << grid.textMatrix(row, col);
+  return texts;
+}
+
+QList<bool> selectable(const frmAutoPrint& window) {
+  QList<bool> tabs;
+  for (int tab = 0; tab < 4; ++tab) tabs << window.tabViewResults->isTabEnabled(tab);
+  return tabs;
+}
+
+int printed(ChartFixture& f, const char* table, int requestNum) {
+  return f.connection()
+      .open(QStringLiteral("SELECT Printed FROM %1 WHERE RequestNum = ?").arg(table), {requestNum})
+      .field(0)
+      .toInt();
+}
+
+const char* const kPrintAll = "UPDATE LABORATORY..tbLabResult SET Printed = 1";
+
+}  // namespace
+
+class AutoPrintTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void theListsHoldTheStationsWaitingResults() {
+    ChartFixture f(true);
+    frmAutoPrint window(f.context);
+    window.Form_Load();
+    QVERIFY(!window.declinedToOpen());
+    QCOMPARE(window.tabViewResults->currentIndex(), 0);
+    QCOMPARE(selectable(window), (QList<bool>{true, true, true, true}));
+    const ui::FlexGrid& lab = *window.tabs[0].grid;
+    // Printed ones and other stations' patients are not listed, the oldest first.
+    QCOMPARE(column(lab, 5), (QStringList{"6203", "6204", "5901", "5902", "5903", "5904", "6205", "6206"}));
+    QCOMPARE(lab.textMatrix(1, 3), QString("12/10/2026 06:10:00 AM"));
+    QCOMPARE(lab.textMatrix(1, 4), QString("LB-0004391"));
+    QCOMPARE(lab.textMatrix(1, 6), QString("2612003"));
+    QCOMPARE(lab.colWidth(2), 4000);
+    QCOMPARE(column(*window.tabs[1].grid, 5), (QStringList{"6001", "6002"}));
+    QCOMPARE(column(*window.tabs[2].grid, 5), (QStringList{"6121", "6021"}));
+    QCOMPARE(column(*window.tabs[3].grid, 5), (QStringList{"6111", "6011"}));
+  }
+
+  void theFirstFilledTabIsSelected_data() {
+    QTest::addColumn<QStringList>("printedFirst");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QList<bool>>("tabs");
+    QTest::newRow("only CT") << QStringList{kPrintAll, "UPDATE RADIOLOGY..tbXRResult SET Printed = 1",
+                                            "UPDATE RADIOLOGY..tbUlResult SET Printed = 1"}
+                             << 2 << QList<bool>{false, false, true, false};
+    QTest::newRow("laboratory and ultrasound")
+        << QStringList{"UPDATE RADIOLOGY..tbXRResult SET Printed = 1", "UPDATE RADIOLOGY..tbCTResult SET Printed = 1"}
+        << 0 << QList<bool>{true, false, false, true};
+    // An unverified result is not released to the wards yet.
+    QTest::newRow("X-ray unverified") << QStringList{kPrintAll, "UPDATE RADIOLOGY..tbXRResult SET Verified = 0"} << 2
+                                      << QList<bool>{false, false, true, true};
+  }
+  void theFirstFilledTabIsSelected() {
+    QFETCH(QStringList, printedFirst);
+    QFETCH(int, current);
+    QFETCH(QList<bool>, tabs);
+    ChartFixture f(true);
+    for (const QString& sql : printedFirst) f.run(sql);
+    frmAutoPrint window(f.context);
+    window.Form_Load();
+    QCOMPARE(window.tabViewResults->currentIndex(), current);
+    QCOMPARE(selectable(window), tabs);
+  }
+
+  // Nothing waiting: told, and the window is never shown.
+  void nothingWaitingDeclinesToOpen() {
+    ChartFixture f(true);
+    testsupport::UiTestMode ui;
+    for (const char* sql :
+         {kPrintAll, "UPDATE RADIOLOGY..tbXRResult SET Printed = 1", "UPDATE RADIOLOGY..tbCTResult SET Printed = 1",
+          "UPDATE RADIOLOGY..tbUlResult SET Printed = 1"})
+      f.run(sql);
+    Windows(f.context).showModal(f.context, "frmAutoPrint", WindowArgs::Plain("Verified Results", nullptr));
+    QCOMPARE(testsupport::lastMessage().text, QString("No results are available for printing."));
+    QCOMPARE(testsupport::lastMessage().icon, ui::Icon::Information);
+    QVERIFY(ui::ModalRunner::shownDialogs().isEmpty());
+  }
+
+  void printTaggedPrintsARadiologyResultDirectly_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("requestNum");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("X-ray") << 1 << "RADIOLOGY..tbXRResult" << 6002 << "X-RAY SECTION"
+                           << "Xray Result";
+    QTest::newRow("CT") << 2 << "RADIOLOGY..tbCTResult" << 6021 << "CT-SCAN SECTION"
+                        << "CT Result";
+    QTest::newRow("ultrasound") << 3 << "RADIOLOGY..tbUlResult" << 6011 << "ULTRASOUND SECTION"
+                                << "Ultrasound Result";
+  }
+  void printTaggedPrintsARadiologyResultDirectly() {
+    QFETCH(int, tab);
+    QFETCH(QString, table);
+    QFETCH(int, requestNum);
+    QFETCH(QString, title);
+    QFETCH(QString, caption);
+    ChartFixture f(true);
+    frmAutoPrint window(f.context);
+    window.Form_Load();
+    ui::FlexGrid& grid = *window.tabs[std::size_t(tab)].grid;
+    QPushButton& tagged = *window.tabs[std::size_t(tab)].printTagged;
+    QVERIFY(!tagged.isEnabled());
+    grid.setRow(2);
+    emit grid.click();
+    QVERIFY(tagged.isEnabled());
+    QVERIFY(!window.tabs[0].printTagged->isEnabled());
+    ReportRecording recording;
+    emit tagged.clicked();
+    const QList<ShownReport> shown = shownReports();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.at(0).fileName(), QString("RadioResult.Rpt"));
+    QVERIFY(shown.at(0).printDirectly);
+    QCOMPARE(shown.at(0).caption, caption);
+    QCOMPARE(shown.at(0).parameters, (QVariantList{title, f.context.Hospital.Company.trimmed(),
+                                                   f.context.Hospital.Address1.trimmed(), "DR01", "2612006"}));
+    QCOMPARE(printed(f, qPrintable(table), requestNum), 1);
+    QCOMPARE(grid.rows(), 2);
+    QVERIFY(!tagged.isEnabled());
+    const db::Recordset row = f.connection().open(
+        "SELECT PatientName, HospNum, Sex, RoomNum, AdmNum, ReadBy FROM RADIOLOGY..tbRadioResult WHERE UserID = "
+        "'DR01'");
+    QCOMPARE(row.recordCount(), 1);
+    QCOMPARE(row.text("HospNum"), QString("0041206"));
+    QCOMPARE(row.text("RoomNum"), QString("DX-205"));
+    QCOMPARE(row.text("AdmNum"), QString("2612006"));
+    QVERIFY(!row.text("PatientName").isEmpty() && !row.text("ReadBy").isEmpty());
+  }
+
+  // A Null reader's code prints as an empty one, and the result leaves the list.
+  void aResultWithoutReadersCodePrints() {
+    ChartFixture f(true);
+    f.run("UPDATE RADIOLOGY..tbXRResult SET RadCode = NULL WHERE RequestNum = 6001");
+    frmAutoPrint window(f.context);
+    window.Form_Load();
+    ReportRecording recording;
+    emit window.tabs[1].printTagged->clicked();
+    QCOMPARE(shownReports().size(), 1);
+    QCOMPARE(f.connection().open("SELECT RadCode FROM RADIOLOGY..tbRadioResult").text("RadCode"), QString());
+    QCOMPARE(printed(f, "RADIOLOGY..tbXRResult", 6001), 1);
+    QCOMPARE(column(*window.tabs[1].grid, 5), QStringList{"6002"});
+  }
+
+  // A print row that cannot be written is told, the result stays listed, and the
+  // run goes on with the next row.
+  void aFailingPrintRowIsToldAndPrintAllGoesOn() {
+    ChartFixture f(true);
+    testsupport::UiTestMode ui;
+    f.run("DROP TABLE RADIOLOGY..tbRadioResult");
+    frmAutoPrint window(f.context);
+    window.Form_Load();
+    ReportRecording recording;
+    emit window.tabs[2].printAll->clicked();
+    QCOMPARE(testsupport::messages().size(), 2);
+    QVERIFY(testsupport::lastMessage().text.contains("Please notify your IT department."));
+    QCOMPARE(printed(f, "RADIOLOGY..tbCTResult", 6021), 0);
+    QCOMPARE(printed(f, "RADIOLOGY..tbCTResult", 6121), 0);
+    QVERIFY(shownReports().isEmpty());
+    QCOMPARE(column(*window.tabs[2].grid, 5), (QStringList{"6121", "6021"}));
+    QVERIFY(!window.declinedToOpen());
+  }
+
+  void theLaboratoryViewerPrintsOrShowsBySite_data() {
+    QTest::addColumn<QString>("site");
+    QTest::addColumn<bool>("all");
+    QTest::addColumn<bool>("autoPrint");
+    QTest::addColumn<int>("viewMode");
+    QTest::newRow("WKL, tagged") << "WKL" << false << false << 0;
+    QTest::newRow("WKL, all") << "WKL" << true << true << 1;
+    QTest::newRow("another site, tagged") << "DEMO" << false << true << 1;
+  }
+  void theLaboratoryViewerPrintsOrShowsBySite() {
+    QFETCH(QString, site);
+    QFETCH(bool, all);
+    QFETCH(bool, autoPrint);
+    QFETCH(int, viewMode);
+    ChartFixture f(true);
+    QList<LabPrint> prints;
+    f.context.LabViewer = std::make_unique<RecordingViewer>(prints);
+    f.context.Hospital.ClientName = site;
+    frmAutoPrint window(f.context);
+    window.Form_Load();
+    QProgressBar& bar = *window.tabs[0].progress;
+    emit(all ? window.tabs[0].printAll : window.tabs[0].printTagged)->clicked();
+    QCOMPARE(prints.size(), all ? 8 : 1);
+    QCOMPARE(prints.first().requestNum, QString("6203"));
+    QCOMPARE(prints.first().csNumber, QString("LB-0004391"));
+    QCOMPARE(prints.last().requestNum, all ? QString("6206") : QString("6203"));
+    for (const LabPrint& print : prints) {
+      QCOMPARE(print.autoPrint, autoPrint);
+      QCOMPARE(print.viewMode, short(viewMode));
+    }
+    QCOMPARE(printed(f, "LABORATORY..tbLabResult", 6203), 1);
+    QCOMPARE(printed(f, "LABORATORY..tbLabResult", 6206), all ? 1 : 0);
+    if (all) {
+      QCOMPARE(bar.maximum(), 8);
+      QCOMPARE(bar.value(), 8);
+      QVERIFY(bar.isHidden());
+      QVERIFY(!window.tabViewResults->isTabEnabled(0));
+      QCOMPARE(window.tabViewResults->currentIndex(), 1);
+    } else {
+      QCOMPARE(window.tabs[0].grid->rows(), 8);
+    }
+  }
+
+  // A viewer that fails sends no update and the window stays open.
+  void aFailingLaboratoryPrintSendsNoUpdate() {
+    ChartFixture f(true);
+    testsupport::UiTestMode ui;
+    f.context.LabViewer = std::make_unique<components::LabViewer>();
+    frmAutoPrint window(f.context);
+    window.Form_Load();
+    emit window.tabs[0].printTagged->clicked();
+    QVERIFY(testsupport::lastMessage().text.contains("Please notify your IT department."));
+    QCOMPARE(printed(f, "LABORATORY..tbLabResult", 6203), 0);
+    QCOMPARE(window.tabs[0].grid->rows(), 9);
+  }
+
+  // The last Print All that empties every list tells so and closes the window.
+  void printingTheLastResultClosesTheWindow() {
+    ChartFixture f(true);
+    testsupport::UiTestMode ui;
+    for (const char* sql :
+         {kPrintAll, "UPDATE RADIOLOGY..tbXRResult SET Printed = 1", "UPDATE RADIOLOGY..tbCTResult SET Printed = 1"})
+      f.run(sql);
+    frmAutoPrint window(f.context);
+    window.Form_Load();
+    window.show();
+    ReportRecording recording;
+    emit window.tabs[3].printAll->clicked();
+    QCOMPARE(shownReports().size(), 2);
+    QCOMPARE(testsupport::lastMessage().text, QString("No results are available for printing."));
+    QVERIFY(!window.isVisible());
+    QCOMPARE(window.result(), int(QDialog::Rejected));
+  }
+};
+STATION_TEST(AutoPrintTest);
+#include "AutoPrintTest.moc"
