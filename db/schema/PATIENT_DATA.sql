@@ -226,3 +226,15 @@ CREATE TABLE tbAdmDisposition (
   Disposition    TEXT COLLATE TSQL,
   Status         INTEGER NOT NULL DEFAULT 1
 );
+
+-- A patient's allergies, kept across stays: five allergy codes (F1-F7 foods,
+-- M1-M3 medicines, O1-O2 others) and other allergies as text.
+CREATE TABLE tbMasterAllergies (
+  Hospnum     TEXT COLLATE TSQL NOT NULL PRIMARY KEY,
+  AllergyID1  TEXT COLLATE TSQL,
+  AllergyID2  TEXT COLLATE TSQL,
+  AllergyID3  TEXT COLLATE TSQL,
+  AllergyID4  TEXT COLLATE TSQL,
+  AllergyID5  TEXT COLLATE TSQL,
+  Others      TEXT COLLATE TSQL
+);

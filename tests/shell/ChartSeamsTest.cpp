@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMdiArea>
+#include <QPlainTextEdit>
 #include <QMdiSubWindow>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -24,8 +25,11 @@ QStringList headerTexts(const frmFinal& chart) {
   QStringList texts;
   for (const char* name : {"txtId", "txtPno", "txtPatient", "txtSex", "txtStatus", "txtDob", "txtAge", "txtBloodType",
                            "txtRoom", "txtPxAccount", "txtDateAdmitted", "txtDateDischarged", "txtMannerOfAdmission",
-                           "txtDoctor1", "txtDoctor2", "txtDoctor3", "txtDiagnosis", "txtChiefComplaints", "txtAdiet"})
+                           "txtDoctor1", "txtDoctor2", "txtDoctor3", "txtDiagnosis", "txtAdiet"})
     texts << QString(name) + "=" + chart.findChild<QLineEdit*>(name)->text();
+  // The admitting information moved to the profile tab.
+  for (const char* name : {"txtADMDiagnosis", "txtChiefComplaints", "txtImpression"})
+    texts << QString(name) + "=" + chart.findChild<QPlainTextEdit*>(name)->toPlainText();
   return texts;
 }
 
