@@ -345,3 +345,9 @@ INSERT INTO tbCoPackageItems (PackageID, RevenueID, ItemID, Description, Quantit
 INSERT INTO tbCoPackageItems (PackageID, RevenueID, ItemID, Description, Quantity, Amount, SectionID, PackageDescription, LocationID, InventoryKind, DosageID, RecordStatus, UserID, UpdatedDate) VALUES ('PKG-NSD', 'PH', 'PH00210', 'OXYTOCIN 10 IU AMPULE', 2, 170, 'DR', 'NORMAL SPONTANEOUS DELIVERY PACKAGE', '20', 'PH', NULL, 'A', 'DR01', '2026-11-30 00:00:00');
 INSERT INTO tbCoPackageItems (PackageID, RevenueID, ItemID, Description, Quantity, Amount, SectionID, PackageDescription, LocationID, InventoryKind, DosageID, RecordStatus, UserID, UpdatedDate) VALUES ('PKG-NSD', 'DR', 'D001', 'NORMAL SPONTANEOUS DELIVERY', 1, 6000, 'DR', 'NORMAL SPONTANEOUS DELIVERY PACKAGE', NULL, NULL, NULL, 'A', 'DR01', '2026-11-30 00:00:00');
 INSERT INTO tbCoPackageItems (PackageID, RevenueID, ItemID, Description, Quantity, Amount, SectionID, PackageDescription, LocationID, InventoryKind, DosageID, RecordStatus, UserID, UpdatedDate) VALUES ('PKG-NSD', 'CS', 'CS00310', 'STERILE GLOVES SIZE 7', 4, 120, 'DR', 'NORMAL SPONTANEOUS DELIVERY PACKAGE', '21', 'CS', NULL, 'I', 'DR01', '2026-11-30 00:00:00');
+
+-- The kitchen's remarks of each diet, which a diet change offers as the stay's remarks.
+UPDATE tbCoDiet SET Remarks = 'THREE MEALS A DAY, ALL FOOD GROUPS' WHERE DietID = 'REG';
+UPDATE tbCoDiet SET Remarks = 'SOFT, EASY TO CHEW; NO FRIED FOOD' WHERE DietID = 'SOF';
+UPDATE tbCoDiet SET Remarks = 'BROTH, TEA, GELATIN; NO MILK' WHERE DietID = 'CLQ';
+UPDATE tbCoDiet SET Remarks = 'PATIENT''S SALT ALLOWANCE 2 G A DAY' WHERE DietID = 'LSD';
