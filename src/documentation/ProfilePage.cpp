@@ -167,8 +167,11 @@ QWidget* ProfilePage::buildAdmittingPage() {
   txtChiefComplaints = textBox("txtChiefComplaints", page);
   txtImpression = textBox("txtImpression", page);
   txtBriefHistory = textBox("txtBriefHistory", page);
-  for (QPlainTextEdit* locked : {txtADMDiagnosis, txtChiefComplaints, txtImpression, txtBriefHistory})
+  // Three lines each, so that the check-box groups stay in view.
+  for (QPlainTextEdit* locked : {txtADMDiagnosis, txtChiefComplaints, txtImpression, txtBriefHistory}) {
     locked->setReadOnly(true);
+    locked->setMaximumHeight(locked->fontMetrics().lineSpacing() * 3 + 10);
+  }
 
   auto* admitting = new QGridLayout;
   const auto row = [&](int at, const QString& label, QWidget* box) {
@@ -187,6 +190,8 @@ QWidget* ProfilePage::buildAdmittingPage() {
   chkPSH = checkBoxes("chkPSH", kPersonalCaptions, page);
   txtAllergyOthers = textBox("txtAllergyOthers", page);
   txtFMOthers = textBox("txtFMOthers", page);
+  for (QPlainTextEdit* others : {txtAllergyOthers, txtFMOthers})
+    others->setMaximumHeight(others->fontMetrics().lineSpacing() * 2 + 10);
   QGroupBox* allergies = checkGroup("Allergies:", chkAllergy, 2, page);
   static_cast<QGridLayout*>(allergies->layout())->addWidget(txtAllergyOthers, 6, 0, 1, 2);
   QGroupBox* family = checkGroup("Family History:", chkFH, 2, page);
