@@ -1,5 +1,5 @@
--- Demo posted charges. Charge slips C1036D, C1037D and C1039D to C1045D are taken (the
--- counter stands at 1046, the first free number).
+-- Demo posted charges. Charge slips C1036D, C1037D, C1039D to C1045D and C1091D are taken
+-- (the counter stands at 1046, the first free number).
 
 INSERT INTO tbBillDailyBill (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, Quantity, Amount, RefNum, UserID, StationID, Status) VALUES ('2612005', '0041205', '2026-12-08 02:30:00', 'DR', 'D001', 'NORMAL SPONTANEOUS DELIVERY', 1, 7000, 'C1040D', 'DR02', 'DR', 'A');
 INSERT INTO tbBillDailyBill (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, Quantity, Amount, RefNum, UserID, StationID, Status) VALUES ('2612005', '0041205', '2026-12-08 02:30:00', 'DR', 'D003', 'EPISIOTOMY AND REPAIR', 1, 3000, 'C1040D', 'DR02', 'DR', 'A');
@@ -49,3 +49,10 @@ INSERT INTO tbParsCDFUtilized (HospNum, IDNum, TransDate, Amount) VALUES ('00412
 -- C1035D: an ampule issued from the pharmacy and a non-stress test.
 INSERT INTO tbBillDailyBill (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, Quantity, Amount, RefNum, UserID, StationID, Status) VALUES ('2612012', '0041212', '2026-12-11 14:00:00', 'PH', 'PH00210', 'OXYTOCIN 10 IU AMPULE', 2, 170, 'C1035D', 'DR01', 'DR', 'A');
 INSERT INTO tbBillDailyBill (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, Quantity, Amount, RefNum, UserID, StationID, Status) VALUES ('2612012', '0041212', '2026-12-11 14:05:00', 'DR', 'D005', 'NON-STRESS TEST', 1, 1000, 'C1035D', 'DR01', 'DR', 'A');
+
+-- Medicines given at REYES's prenatal visit 2612103B on slip C1091D (their stock-card
+-- lines in INVENTORY): the clinical summary lists them.
+INSERT INTO tbBillOPDailyOut (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, Quantity, Amount, RefNum, UserID, StationID, Status) VALUES
+('2612103B', '0041201', '2026-12-03 10:40:00', 'PH', '10012', 'FERROUS SULFATE 325 MG TABLET', 30, 120, 'C1091D', 'DR03', 'DR', 'A'),
+('2612103B', '0041201', '2026-12-03 10:40:00', 'PH', 'PH00301', 'PARACETAMOL 500 MG TABLET', 10, 50, 'C1091D', 'DR03', 'DR', 'A'),
+('2612103B', '0041201', '2026-12-03 10:45:00', 'CS', 'CS00310', 'STERILE GLOVES SIZE 7', 2, 60, 'C1091D', 'DR03', 'DR', 'A');

@@ -349,3 +349,9 @@ INSERT INTO tbCoPackageItems (PackageID, RevenueID, ItemID, Description, Quantit
 INSERT INTO tbCoHSExam (HSExamID, HSExam, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, Status) VALUES (705, 'CAROTID DUPLEX SCAN', 3800, 4000, 4300, 4600, 5000, 3500, 3800, 3800, 'A');
 INSERT INTO tbCoHSExam (HSExamID, HSExam, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, Status) VALUES (706, 'VENOUS DUPLEX SCAN, LOWER EXTREMITIES', 4200, 4400, 4700, 5000, 5400, 3900, 4200, 4200, 'A');
 INSERT INTO tbCoHSExam (HSExamID, HSExam, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, Status) VALUES (707, 'RENAL ARTERY DUPLEX SCAN', 4500, 4700, 5000, 5400, 5800, 4200, 4500, 4500, 'A');
+
+-- The kitchen's remarks of each diet, which a diet change offers as the stay's remarks.
+UPDATE tbCoDiet SET Remarks = 'THREE MEALS A DAY, ALL FOOD GROUPS' WHERE DietID = 'REG';
+UPDATE tbCoDiet SET Remarks = 'SOFT, EASY TO CHEW; NO FRIED FOOD' WHERE DietID = 'SOF';
+UPDATE tbCoDiet SET Remarks = 'BROTH, TEA, GELATIN; NO MILK' WHERE DietID = 'CLQ';
+UPDATE tbCoDiet SET Remarks = 'PATIENT''S SALT ALLOWANCE 2 G A DAY' WHERE DietID = 'LSD';

@@ -109,3 +109,10 @@ INSERT INTO tbInvCompanyPrice (ItemID, LocationID, CompanyPrice) VALUES ('20063'
 INSERT INTO tbInvMaster (ItemID, Description, Route, IsPNF, Status, Strength, SellingPriceIn, SellingPriceOut) VALUES ('20051P', 'DELIVERY KIT, MOTHER''S SET', NULL, 0, 'A', NULL, 1500, 1650);
 INSERT INTO tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('21', '20051P', 12);
 INSERT INTO tbInvPackage (PackageID, Description, RateA, RateB, RateC, RateD, RateE, Status) VALUES ('20051P', 'DELIVERY KIT, MOTHER''S SET', 1800, 2000, 2200, 2400, 2600, 'A');
+
+-- The issues behind slip C1091D of visit 2612103B: two medicines with their dosage
+-- (kept as Remarks) and a pair of gloves from central supply.
+INSERT INTO tbInvStockcard (TransDate, LocationID, ItemID, Description, TransType, Quantity, UnitCost, SellingPrice, Amount, IDNum, HospNum, RefNum, ChargeSlip, PackageID, CreditMemoNum, Remarks, UserID, StationID) VALUES
+('2026-12-03 10:40:00', '20', '10012', 'FERROUS SULFATE 325 MG TABLET', 'I', 30, 2, 4, 120, '2612103B', '0041201', 'C1091D', '1091', '', NULL, 'OD', 'DR03', 'DR'),
+('2026-12-03 10:40:00', '20', 'PH00301', 'PARACETAMOL 500 MG TABLET', 'I', 10, 2, 5, 50, '2612103B', '0041201', 'C1091D', '1091', '', NULL, NULL, 'DR03', 'DR'),
+('2026-12-03 10:45:00', '21', 'CS00310', 'STERILE GLOVES SIZE 7', 'I', 2, 12, 30, 60, '2612103B', '0041201', 'C1091D', '1091', '', NULL, NULL, 'DR03', 'DR');

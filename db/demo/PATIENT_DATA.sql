@@ -381,3 +381,9 @@ UPDATE tbPatientHistory SET FinalDiagnosis = 'G1P1 (1001) PREGNANCY UTERINE, DEL
   HAMAReason = 'WANTS TO CARE FOR HER OTHER CHILD AT HOME' WHERE IDNum = '2612022';
 UPDATE tbPatientHistory SET FinalDiagnosis = 'G1P2 (1002) PREGNANCY UTERINE, TWIN, DELIVERED, NSD' WHERE IDNum = '2612024';
 UPDATE tbPatient SET ResultID = '2', DispositionID = '5' WHERE IDNum = '2612022';
+
+-- Allergies: REYES (0041201) to shrimps, crabs and penicillin; 0041203 to eggs,
+-- house dust and a code no longer in use (X9).
+INSERT INTO tbMasterAllergies (Hospnum, AllergyID1, AllergyID2, AllergyID3, AllergyID4, AllergyID5, Others) VALUES
+('0041201', 'F3', 'F4', 'M1', '', '', 'MANGO (RASHES)  '),
+('0041203', 'F2', 'X9', 'O2', NULL, NULL, NULL);

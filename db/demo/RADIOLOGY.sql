@@ -1,5 +1,6 @@
 -- RADIOLOGY: the readers, and the X-ray, ultrasound and CT results of 2612006 (one
--- interpretation stored as rich text) and 2612003. Every other stay has none.
+-- interpretation stored as rich text) and 2612003, and REYES's prenatal visit 2612103B
+-- (an ultrasound verified, an X-ray not yet). Every other stay has none.
 INSERT INTO tbRadiologist (ReaderID, LastName, FirstName, MiddleName) VALUES ('R01', 'SALVADOR', 'TERESITA', 'ÑOÑO');
 INSERT INTO tbRadiologist (ReaderID, LastName, FirstName, MiddleName) VALUES ('R02', 'DE LEON', 'MA. CRISTINA', NULL);
 INSERT INTO tbRadiologist (ReaderID, LastName, FirstName, MiddleName) VALUES ('R03', 'O''CAMPO', 'RENATO', 'LIM');
@@ -18,3 +19,8 @@ INSERT INTO tbUlResult (RequestNum, IDNum, HospNum, ExamID, TransDate, ResultDat
 INSERT INTO tbCTResult (RequestNum, IDNum, HospNum, ExamID, TransDate, ResultDate, ReaderID, Interpretation, XrayNum, TelNum, ControlNum, Radiologist2, Remarks, RadCode, Radiologist3, Radiologist4, Verified, Printed) VALUES
 (6021, '2612006', '0041206', 402, '2026-12-12 07:00:00', '2026-12-12 11:40:00', 'R01', 'No intracranial haemorrhage. No mass effect.', 'CT-26-00412', '8123-4567', 'C-26-1010', 'O''CAMPO, RENATO L.', NULL, 'R01', 'DE LEON, MA. CRISTINA', NULL, 1, 0),
 (6121, '2612003', '0041203', 401, '2026-12-11 09:00:00', '2026-12-11 13:30:00', 'R01', 'Gravid uterus. No free fluid in the pelvis.', 'CT-26-00405', '8123-4567', 'C-26-0999', NULL, NULL, 'R01', NULL, NULL, 1, 0);
+
+INSERT INTO tbUlResult (RequestNum, IDNum, HospNum, ExamID, TransDate, ResultDate, ReaderID, Interpretation, XrayNum, TelNum, ControlNum, Radiologist2, Remarks, RadCode, Radiologist3, Radiologist4, Verified, Printed) VALUES
+(6211, '2612103B', '0041201', 201, '2026-12-03 10:20:00', '2026-12-03 11:05:00', 'R02', 'Single live intrauterine pregnancy, 38 weeks by biometry. Placenta posterior, grade II. Amniotic fluid adequate.', 'US-26-00801', '8123-4567', 'C-26-0901', NULL, NULL, 'R02', NULL, NULL, 1, 1);
+INSERT INTO tbXRResult (RequestNum, IDNum, HospNum, ExamID, TransDate, ResultDate, ReaderID, Interpretation, XrayNum, TelNum, ControlNum, Radiologist2, Remarks, RadCode, Radiologist3, Radiologist4, Verified, Printed) VALUES
+(6201, '2612103B', '0041201', 101, '2026-12-03 10:30:00', NULL, 'R03', NULL, 'XR-26-03801', '8123-4567', 'C-26-0902', NULL, 'ABDOMEN SHIELDED', 'R03', NULL, NULL, 0, 0);

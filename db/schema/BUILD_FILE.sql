@@ -90,9 +90,10 @@ CREATE TABLE tbCoCompany (
 );
 
 CREATE TABLE tbCoDiet (
-  DietID  TEXT COLLATE TSQL NOT NULL PRIMARY KEY,
-  Diet    TEXT COLLATE TSQL,
-  Status  TEXT COLLATE TSQL
+  DietID   TEXT COLLATE TSQL NOT NULL PRIMARY KEY,
+  Diet     TEXT COLLATE TSQL,
+  Status   TEXT COLLATE TSQL,
+  Remarks  TEXT COLLATE TSQL
 );
 
 -- Executive packages (shown in the chart's caption).

@@ -124,7 +124,9 @@ CREATE INDEX ixPatient_RoomID ON tbPatient (RoomID);
 
 -- Per-stay extension row, keyed by IDNum (admissions, and visits that have one).
 -- Okey flags: 1 = the department may charge the account, 0 = Billing placed the
--- account on cash basis for it, Null = not decided (counts as allowed).
+-- account on cash basis for it, Null = not decided: allowed for every department
+-- but the delivery room, whose gate reads a Null OkeyDR as cash basis (and a stay
+-- without this row as allowed).
 -- PackageID: an executive package (tbExecPackageCode) or an admission package
 -- (tbCoADmPackage). TransplantID "0"/"1", DialysisID "0"/"1"/"2".
 -- isSpecial: 0 normal, 1 or 9 special rate class F. Membership and ADMType: the
@@ -225,4 +227,16 @@ CREATE TABLE tbAdmDisposition (
   DispositionID  TEXT COLLATE TSQL NOT NULL PRIMARY KEY,
   Disposition    TEXT COLLATE TSQL,
   Status         INTEGER NOT NULL DEFAULT 1
+);
+
+-- A patient's allergies, kept across stays: five allergy codes (F1-F7 foods,
+-- M1-M3 medicines, O1-O2 others) and other allergies as text.
+CREATE TABLE tbMasterAllergies (
+  Hospnum     TEXT COLLATE TSQL NOT NULL PRIMARY KEY,
+  AllergyID1  TEXT COLLATE TSQL,
+  AllergyID2  TEXT COLLATE TSQL,
+  AllergyID3  TEXT COLLATE TSQL,
+  AllergyID4  TEXT COLLATE TSQL,
+  AllergyID5  TEXT COLLATE TSQL,
+  Others      TEXT COLLATE TSQL
 );

@@ -665,3 +665,37 @@ CREATE TABLE tbNurseNotes (
   StationID  TEXT COLLATE TSQL
 );
 CREATE INDEX ixNurseNotes_Stay ON tbNurseNotes (IDNum, transdate);
+
+-- The nursing profile of an admission: past (PH), family (FH) and personal and
+-- social (PSH) history codes, the brief history, the physical examination by
+-- region, other family history (Others), and who saved it last and when.
+CREATE TABLE tbNurseProfile (
+  Hospnum         TEXT COLLATE TSQL NOT NULL,
+  IDNum           TEXT COLLATE TSQL NOT NULL,
+  BriefHistory    TEXT COLLATE TSQL,
+  PEskin          TEXT COLLATE TSQL,
+  PEheadneck      TEXT COLLATE TSQL,
+  PEthorax        TEXT COLLATE TSQL,
+  PEabdomen       TEXT COLLATE TSQL,
+  PEextremeties   TEXT COLLATE TSQL,
+  PElympnodes     TEXT COLLATE TSQL,
+  PEgenitalia     TEXT COLLATE TSQL,
+  PErectal        TEXT COLLATE TSQL,
+  PEneurological  TEXT COLLATE TSQL,
+  PH1             TEXT COLLATE TSQL,
+  PH2             TEXT COLLATE TSQL,
+  PH3             TEXT COLLATE TSQL,
+  PH4             TEXT COLLATE TSQL,
+  PSH1            TEXT COLLATE TSQL,
+  PSH2            TEXT COLLATE TSQL,
+  PSH3            TEXT COLLATE TSQL,
+  FH1             TEXT COLLATE TSQL,
+  FH2             TEXT COLLATE TSQL,
+  FH3             TEXT COLLATE TSQL,
+  FH4             TEXT COLLATE TSQL,
+  UpdatedDate     DATETIME,
+  UpdatedBy       TEXT COLLATE TSQL,
+  Others          TEXT COLLATE TSQL,
+  PEOthers        TEXT COLLATE TSQL,
+  PRIMARY KEY (Hospnum, IDNum)
+);

@@ -1,12 +1,16 @@
 #include "Documentation.h"
 
+#include "ChartPatient.h"
 #include "NotesPage.h"
 #include "ProfilePage.h"
 #include "SchedulePage.h"
 #include "SummaryPage.h"
 #include "VitalSignsPage.h"
 #include "WindowRegistry.h"
+#include "frmPostDiet.h"
 #include "frmPrecautions.h"
+
+#include <stdexcept>
 
 namespace documentation {
 
@@ -30,6 +34,14 @@ void registerWindows(WindowRegistry& registry) {
   // Opened by the chart's precautions button on the chart's patient.
   registry.registerWindow("frmPrecautions", [](StationContext& context, const WindowArgs& args) {
     auto* window = new frmPrecautions(context, args.patient ? args.patient->IDNum : QString(), args.parent);
+    window->Form_Load();
+    return window;
+  });
+
+  // Opened by the chart's Change Diet on the chart's admission.
+  registry.registerWindow("frmPostDiet", [](StationContext& context, const WindowArgs& args) {
+    if (!args.patient) throw std::invalid_argument("frmPostDiet opens on the chart's patient.");
+    auto* window = new frmPostDiet(context, *args.patient, args.parent);
     window->Form_Load();
     return window;
   });

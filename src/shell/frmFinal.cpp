@@ -163,9 +163,7 @@ QWidget* frmFinal::buildHeader() {
   line({{"Admitting", box(txtDoctor1, "txtDoctor1"), 3},
         {"Attending", box(txtDoctor2, "txtDoctor2"), 3},
         {"Attending 2", box(txtDoctor3, "txtDoctor3"), 3}});
-  line({{"Diagnosis", box(txtDiagnosis, "txtDiagnosis"), 6},
-        {"Admission", box(txtMannerOfAdmission, "txtMannerOfAdmission"), 3}});
-  line({{"Complaint", box(txtChiefComplaints, "txtChiefComplaints"), 6}, {"Diet", box(txtAdiet, "txtAdiet"), 3}});
+  line({{"Diagnosis", box(txtDiagnosis, "txtDiagnosis"), 6}, {"Diet", box(txtAdiet, "txtAdiet"), 3}});
   for (QLineEdit* date : {txtDateAdmitted, txtDateDischarged}) date->setMinimumWidth(ui::twipsToPixels(1650));
   // The name box takes typed keys upper-cased.
   txtPatient->setReadOnly(false);
@@ -351,12 +349,10 @@ void frmFinal::showHeader() {
                                                          {txtPxAccount, &p.AccountName},
                                                          {txtDateAdmitted, &p.DateAdmitted},
                                                          {txtDateDischarged, &p.DateDischarged},
-                                                         {txtMannerOfAdmission, &p.AdmissionManner},
                                                          {txtDoctor1, &p.AdmittingDoctor},
                                                          {txtDoctor2, &p.AttendingDoctor1},
                                                          {txtDoctor3, &p.AttendingDoctor2},
                                                          {txtDiagnosis, &p.AdmittingDiagnosis},
-                                                         {txtChiefComplaints, &p.ChiefComplaint},
                                                          {txtAdiet, &p.Diet}};
   for (const auto& [box, text] : boxes) ui::showStart(*box, *text);
 }

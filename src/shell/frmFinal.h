@@ -102,12 +102,10 @@ class frmFinal : public QWidget, public ChartHost {
   QLineEdit* txtPxAccount;
   QLineEdit* txtDateAdmitted;
   QLineEdit* txtDateDischarged;
-  QLineEdit* txtMannerOfAdmission;
   QLineEdit* txtDoctor1;
   QLineEdit* txtDoctor2;
   QLineEdit* txtDoctor3;
   QLineEdit* txtDiagnosis;
-  QLineEdit* txtChiefComplaints;
   QLineEdit* txtAdiet;
   // 0 "PHIC TYPE ", 1 the PhilHealth text of the patient.
   std::array<QLabel*, 2> lblPhilhealth{};

@@ -59,10 +59,13 @@ class ReportNurseLogsTest : public QObject, public testsupport::StationFixture {
         << "Transaction: Delivery Operation"
         << QStringList{"UPDATE BABY INFO:", "PRINT CLINICAL OPERATION: LOW SEGMENT CAESAREAN SECTION"}
         << QStringList{"UPDATE PRECAUTIONS"};
+    // The profile saves of 2612001 and 2612003 stand beside the log lines.
     QTest::newRow("patient profile") << "D" << first << ""
                                      << "Transaction: Edit Patient Profile"
                                      << QStringList{"DELETED NURSE NOTES: BABY WEIGHT 3.1 KG",
-                                                    "UPDATE PRECAUTIONS: FALL PRECAUTION", "2 line(s)"}
+                                                    "UPDATE PRECAUTIONS: FALL PRECAUTION",
+                                                    "12/10/2026 11:00 PM\t2612001 REYES", "UPDATE PATIENT PROFILE",
+                                                    "4 line(s)"}
                                      << QStringList{"OLDDIET", "not recorded"};
     QTest::newRow("one employee, one day")
         << "V" << QDate(2026, 12, 12) << "DR01"

@@ -69,6 +69,8 @@ class ChartFixture {
     context.PatientSearch->InitConnection(context.connection(), QString());
     context.NurseRequest = std::make_unique<components::NurseRequest>();
     context.NurseResults = std::make_unique<components::NurseResults>();
+    context.NurseConfinement = std::make_unique<components::NurseConfinement>();
+    context.NurseConfinementResults = std::make_unique<components::NurseConfinementResults>();
     context.LabViewer = std::make_unique<components::LabViewer>();
     ConnectLabViewer(context);
     LoadHospitalInfo(context);

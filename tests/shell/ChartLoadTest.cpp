@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -29,26 +30,20 @@ void addReyesAndLopez(ChartFixture& f) {
 }
 
 QList<QLineEdit*> headerBoxes(const frmFinal& chart) {
-  return {chart.txtPatient,
-          chart.txtSex,
-          chart.txtStatus,
-          chart.txtDob,
-          chart.txtAge,
-          chart.txtBloodType,
-          chart.txtRoom,
-          chart.txtPxAccount,
-          chart.txtDateAdmitted,
-          chart.txtDateDischarged,
-          chart.txtMannerOfAdmission,
-          chart.txtDoctor1,
-          chart.txtDoctor2,
-          chart.txtDoctor3,
-          chart.txtDiagnosis,
-          &ChartFixture::control<QLineEdit>(chart, "txtADMDiagnosis"),
-          chart.txtChiefComplaints,
-          &ChartFixture::control<QLineEdit>(chart, "txtImpression"),
-          chart.txtAdiet};
+  return {chart.txtPatient,   chart.txtSex,     chart.txtStatus,    chart.txtDob,          chart.txtAge,
+          chart.txtBloodType, chart.txtRoom,    chart.txtPxAccount, chart.txtDateAdmitted, chart.txtDateDischarged,
+          chart.txtDoctor1,   chart.txtDoctor2, chart.txtDoctor3,   chart.txtDiagnosis,    chart.txtAdiet};
 }
+
+// The admitting information the profile tab shows, by box name.
+QString admitting(const frmFinal& chart, const char* name) {
+  auto& page = ChartFixture::page<documentation::ProfilePage>(chart, TabProfile);
+  if (QString(name) == "txtMannerOfAdmission") return page.txtMannerOfAdmission->text();
+  return ChartFixture::control<QPlainTextEdit>(chart, name).toPlainText();
+}
+
+const char* const kAdmittingBoxes[] = {"txtMannerOfAdmission", "txtADMDiagnosis", "txtChiefComplaints",
+                                       "txtImpression"};
 
 QList<QWidget*> requestControls(const frmFinal& chart) {
   QList<QWidget*> controls;
@@ -92,14 +87,14 @@ class ChartLoadTest : public QObject {
     QCOMPARE(chart.txtPxAccount->text(), QString("MAKIBAGO HEALTH PLAN INC."));
     QCOMPARE(chart.txtDateAdmitted->text(), QString("12/10/2026 10:15:00 PM"));
     QCOMPARE(chart.txtDateDischarged->text(), QString());
-    QCOMPARE(chart.txtMannerOfAdmission->text(), QString("WALK-IN"));
+    QCOMPARE(admitting(chart, "txtMannerOfAdmission"), QString("WALK-IN"));
     QCOMPARE(chart.txtDoctor1->text(), QString("ROSARIO B. ALCANTARA, MD"));
     QCOMPARE(chart.txtDoctor2->text(), QString("EMMANUEL C. BAUTISTA, MD"));
     QCOMPARE(chart.txtDoctor3->text(), QString("ROSARIO B. ALCANTARA, MD"));
     QCOMPARE(chart.txtDiagnosis->text(), QString("G1P0 PREGNANCY UTERINE 39 WEEKS AOG, IN LABOR"));
-    QCOMPARE(ChartFixture::control<QLineEdit>(chart, "txtADMDiagnosis").text(), chart.txtDiagnosis->text());
-    QCOMPARE(chart.txtChiefComplaints->text(), QString("LABOR PAINS"));
-    QCOMPARE(ChartFixture::control<QLineEdit>(chart, "txtImpression").text(), QString("PREGNANCY IN LABOR"));
+    QCOMPARE(admitting(chart, "txtADMDiagnosis"), chart.txtDiagnosis->text());
+    QCOMPARE(admitting(chart, "txtChiefComplaints"), QString("LABOR PAINS"));
+    QCOMPARE(admitting(chart, "txtImpression"), QString("PREGNANCY IN LABOR"));
     QCOMPARE(chart.txtAdiet->text(), QString("REGULAR DIET"));
     QCOMPARE(chart.lblPhilhealth[1]->text(), QString(" EMPLOYED-PRIVATE"));
     QCOMPARE(chart.patient().AccountNumber, QString("0000101"));
@@ -142,8 +137,8 @@ class ChartLoadTest : public QObject {
     QCOMPARE(chart.txtPxAccount->text(), QString("PERSONAL"));
     QCOMPARE(chart.txtDateAdmitted->text(), QString("12/12/2026"));
     QCOMPARE(chart.txtDateDischarged->text(), QString());
-    QCOMPARE(chart.txtChiefComplaints->text(), QString("VAGINAL SPOTTING"));
-    QCOMPARE(chart.txtMannerOfAdmission->text(), QString("WALK-IN"));
+    QCOMPARE(admitting(chart, "txtChiefComplaints"), QString("VAGINAL SPOTTING"));
+    QCOMPARE(admitting(chart, "txtMannerOfAdmission"), QString("WALK-IN"));
     QCOMPARE(chart.txtDoctor1->text(), QString("EMMANUEL C. BAUTISTA, MD"));
     QCOMPARE(chart.txtDoctor2->text(), QString("ROSARIO B. ALCANTARA, MD"));
     QCOMPARE(chart.txtDoctor3->text(), QString());
@@ -152,10 +147,9 @@ class ChartLoadTest : public QObject {
     QCOMPARE(chart.patient().RoomID, QString("OPD"));
     QCOMPARE(chart.patient().AdmissionDate, QString("12/12/2026 09:15:00 AM"));
     QVERIFY(chart.patient().RoomRate.isEmpty());
-    for (QLineEdit* box :
-         {chart.txtDiagnosis, &ChartFixture::control<QLineEdit>(chart, "txtADMDiagnosis"),
-          &ChartFixture::control<QLineEdit>(chart, "txtImpression"), chart.txtBloodType, chart.txtAdiet})
+    for (QLineEdit* box : {chart.txtDiagnosis, chart.txtBloodType, chart.txtAdiet})
       QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
+    for (const char* box : {"txtADMDiagnosis", "txtImpression"}) QVERIFY2(admitting(chart, box).isEmpty(), box);
     QVERIFY(!chart.cmdNextPatient.at(4)->isEnabled());
     // A visit of class C may send and remove orders; the clearance opens its lists.
     for (QWidget* control : requestControls(chart)) QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
@@ -185,6 +179,7 @@ class ChartLoadTest : public QObject {
     chart.Timer1.start();
     QTRY_VERIFY(!chart.Timer1.isActive());
     for (QLineEdit* box : headerBoxes(chart)) QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
+    for (const char* box : kAdmittingBoxes) QVERIFY2(admitting(chart, box).isEmpty(), box);
     QVERIFY(chart.patient().AccountNumber.isEmpty());
     QTEST(chart.lblPhilhealth[1]->text(), "label");
     QVERIFY(chart.patient().Membership.isEmpty());

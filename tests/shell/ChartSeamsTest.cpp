@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMdiArea>
+#include <QPlainTextEdit>
 #include <QMdiSubWindow>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -24,8 +25,11 @@ QStringList headerTexts(const frmFinal& chart) {
   QStringList texts;
   for (const char* name : {"txtId", "txtPno", "txtPatient", "txtSex", "txtStatus", "txtDob", "txtAge", "txtBloodType",
                            "txtRoom", "txtPxAccount", "txtDateAdmitted", "txtDateDischarged", "txtMannerOfAdmission",
-                           "txtDoctor1", "txtDoctor2", "txtDoctor3", "txtDiagnosis", "txtChiefComplaints", "txtAdiet"})
+                           "txtDoctor1", "txtDoctor2", "txtDoctor3", "txtDiagnosis", "txtAdiet"})
     texts << QString(name) + "=" + chart.findChild<QLineEdit*>(name)->text();
+  // The admitting information moved to the profile tab.
+  for (const char* name : {"txtADMDiagnosis", "txtChiefComplaints", "txtImpression"})
+    texts << QString(name) + "=" + chart.findChild<QPlainTextEdit*>(name)->toPlainText();
   return texts;
 }
 
@@ -193,14 +197,14 @@ class ChartSeamsTest : public QObject {
     f.context.CurrentPatientType = "I";
     frmFinal& chart = f.openChart("0041201", "2612001");
     QVariantMap held;
-    testsupport::onDialog("frmPostDiet", [&held](QDialog& d) {
+    testsupport::onDialog("frmDischargeMenu", [&held](QDialog& d) {
       held.insert("placeholder", qobject_cast<frmPlaceholder*>(&d) != nullptr);
       held.insert("txtId", d.property("txtId"));
       held.insert("txtPatient", d.property("txtPatient"));
       held.insert("message", d.findChild<QLabel*>("lblMessage")->text());
       return d.result();
     });
-    chart.cmdNextPatient_Click(3);
+    chart.cmdNextPatient_Click(4);
     QVERIFY(held.value("placeholder").toBool());
     QCOMPARE(held.value("txtId").toString(), QString("2612001"));
     QCOMPARE(held.value("txtPatient").toString(), chart.txtPatient->text());

@@ -201,10 +201,35 @@ CodeSearchKind stationsKind() {
   return kind;
 }
 
-// Diets join this table as their windows come.
+// Diets still served, by code as by name.
+CodeSearchKind dietsKind() {
+  CodeSearchKind kind;
+  kind.listingKind = ListDiets;
+  kind.title = QStringLiteral("Diets");
+  kind.headings = {QStringLiteral("Diet")};
+  kind.findCode = [](const CodeSearch&, db::Connection& connection, const QString& code) {
+    return connection.open(
+        "SELECT DietID, Diet, Remarks FROM BUILD_FILE..tbCoDiet WHERE DietID = ? AND ISNULL(Status, ?) = ?",
+        {code, "A", "A"});
+  };
+  kind.findMatches = [](const CodeSearch&, db::Connection& connection, const QString& letters) {
+    const QString pattern = db::likeStartsWith(letters);
+    return connection.open(
+        "SELECT DietID, Diet FROM BUILD_FILE..tbCoDiet "
+        "WHERE ISNULL(Status, ?) = ? AND (DietID LIKE ? ESCAPE '\\' OR Diet LIKE ? ESCAPE '\\') "
+        "ORDER BY Diet, DietID",
+        {"A", "A", pattern, pattern});
+  };
+  kind.keep = [](CodeSearch& search, const db::Recordset& r) {
+    search.DietRecord =
+        r.eof() ? CodeSearchDiet{} : CodeSearchDiet{r.text("DietID"), r.text("Diet"), r.text("Remarks")};
+  };
+  return kind;
+}
+
 std::vector<CodeSearchKind> standardKinds() {
-  return {doctorsKind(),  stationsKind(),  otherRevenueKind(),   dosagesKind(),
-          labExamsKind(), xrayExamsKind(), ultrasoundExamsKind()};
+  return {doctorsKind(), dietsKind(),    stationsKind(),  otherRevenueKind(),
+          dosagesKind(), labExamsKind(), xrayExamsKind(), ultrasoundExamsKind()};
 }
 
 }  // namespace

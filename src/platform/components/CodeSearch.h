@@ -60,6 +60,13 @@ struct CodeSearchDosage {
   QString Frequency;
 };
 
+// The diet the last kind-6 search found or the user picked, with its remarks.
+struct CodeSearchDiet {
+  QString ResultCode;
+  QString Diet;
+  QString Remarks;
+};
+
 // The station the last kind-10 search found or the user picked.
 struct CodeSearchStation {
   QString ResultCode;
@@ -85,6 +92,7 @@ struct CodeSearchKind {
 // The listing kinds callers pass to SearchListing.
 enum CodeSearchListing : int {
   ListDoctors = 1,
+  ListDiets = 6,
   ListStations = 10,
   ListDosages = 16,
   ListLabExams = 18,
@@ -122,6 +130,7 @@ class CodeSearch {
   CodeSearchUltrasound UltrasoundRecord;
   CodeSearchDosage DosageRecord;
   CodeSearchStation StationRecord;
+  CodeSearchDiet DietRecord;
 
   const CodeSearchKind* kind(int listingKind) const;
 

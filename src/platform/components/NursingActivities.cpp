@@ -123,9 +123,11 @@ db::Recordset NurseRequest::GetRequests(db::Connection& connection, const QStrin
 
 namespace {
 
-// The result table of each radiology kind, with its exam catalogue.
+// The result table of each radiology kind, with its exam catalogue; the
+// confinement results number the same tables one higher.
 struct RadiologyTable {
   const char* kind;
+  const char* confinementKind;
   const char* results;
   const char* exams;
   const char* examId;
@@ -133,27 +135,37 @@ struct RadiologyTable {
 };
 
 const RadiologyTable kRadiologyTables[] = {
-    {"1", "RADIOLOGY..tbXRResult", "BUILD_FILE..tbCoXrayExam", "XrayExamID", "XrayExam"},
-    {"2", "RADIOLOGY..tbUlResult", "BUILD_FILE..tbCoUltraExam", "UltraExamID", "UltraExam"},
-    {"3", "RADIOLOGY..tbCTResult", "BUILD_FILE..tbCoCTExam", "CTExamID", "CTExam"},
+    {"1", "2", "RADIOLOGY..tbXRResult", "BUILD_FILE..tbCoXrayExam", "XrayExamID", "XrayExam"},
+    {"2", "3", "RADIOLOGY..tbUlResult", "BUILD_FILE..tbCoUltraExam", "UltraExamID", "UltraExam"},
+    {"3", "4", "RADIOLOGY..tbCTResult", "BUILD_FILE..tbCoCTExam", "CTExamID", "CTExam"},
 };
 
-db::Recordset radiologyResults(db::Connection& connection, const RadiologyTable& table, const QString& IDNum) {
-  const db::Recordset found = connection.open(
+enum RadiologyField { RequestNum, ExamName, TransDate, ResultDate, LastName, FirstName, MiddleName, Interpretation };
+
+// The stay's verified results of one table, in the order they were released.
+db::Recordset verifiedRadiology(db::Connection& connection, const RadiologyTable& table, const QString& IDNum) {
+  return connection.open(
       QStringLiteral("SELECT r.RequestNum, e.%1, r.TransDate, r.ResultDate, d.LastName, d.FirstName, d.MiddleName, "
                      "r.Interpretation FROM %2 AS r LEFT JOIN %3 AS e ON e.%4 = r.ExamID "
                      "LEFT JOIN RADIOLOGY..tbRadiologist AS d ON d.ReaderID = r.ReaderID "
                      "WHERE r.IDNum = ? AND r.Verified = 1 ORDER BY r.ResultDate, r.RequestNum")
           .arg(table.examName, table.results, table.exams, table.examId),
       {IDNum});
+}
+
+QVariant plainInterpretation(const db::Field& field) {
+  const QVariant interpretation = field.value();
+  return interpretation.isNull() ? interpretation : QVariant(ui::plainText(interpretation.toString()));
+}
+
+db::Recordset radiologyResults(db::Connection& connection, const RadiologyTable& table, const QString& IDNum) {
+  const db::Recordset found = verifiedRadiology(connection, table, IDNum);
   std::vector<std::vector<QVariant>> rows;
   rows.reserve(std::size_t(found.recordCount()));
-  for (db::Recordset r = found; !r.eof(); r.moveNext()) {
-    const QVariant interpretation = r.field(7).value();
-    rows.push_back({r.field(0).value(), r.field(1).value(), db::toListText(r.field(2).value()),
-                    db::toListText(r.field(3).value()), r.field(4).value(), r.field(5).value(), r.field(6).value(),
-                    interpretation.isNull() ? interpretation : QVariant(ui::plainText(interpretation.toString()))});
-  }
+  for (db::Recordset r = found; !r.eof(); r.moveNext())
+    rows.push_back({r.field(RequestNum).value(), r.field(ExamName).value(), db::toListText(r.field(TransDate).value()),
+                    db::toListText(r.field(ResultDate).value()), r.field(LastName).value(), r.field(FirstName).value(),
+                    r.field(MiddleName).value(), plainInterpretation(r.field(Interpretation))});
   return db::Recordset({"TRANS. NO", "EXAM. NAME", "TRANS. DATE", "RESULT DATE", "DR. LASTNAME", "DR. FIRSTNAME",
                         "Dr. MiddleName", "Interpretation"},
                        std::move(rows));
@@ -182,6 +194,45 @@ db::Recordset NurseResults::GetResults(db::Connection& connection, const QString
   for (const RadiologyTable& table : kRadiologyTables)
     if (Kind == table.kind) return radiologyResults(connection, table, IDNum);
   throw db::DbError("Unknown result kind '" + Kind + "'.");
+}
+
+namespace {
+
+// Kind "1": the pharmacy's stock-card lines of the stay.
+db::Recordset confinementMedicines(db::Connection& connection, const QString& IDNum) {
+  const db::Recordset found = connection.open(
+      "SELECT s.TransDate, ISNULL(m.Description, s.Description), d.Dosage, s.Quantity "
+      "FROM INVENTORY..tbInvStockcard AS s JOIN INVENTORY..tbInvLocation AS l ON l.LocationID = s.LocationID "
+      "LEFT JOIN INVENTORY..tbInvMaster AS m ON m.ItemID = s.ItemID "
+      "LEFT JOIN BUILD_FILE..tbCoDosage AS d ON d.DosageID = s.Remarks "
+      "WHERE s.IDNum = ? AND l.InventoryType = 'P' ORDER BY s.TransDate, s.SequenceNumber",
+      {IDNum.trimmed()});
+  std::vector<std::vector<QVariant>> rows;
+  rows.reserve(std::size_t(found.recordCount()));
+  for (db::Recordset r = found; !r.eof(); r.moveNext())
+    rows.push_back(
+        {db::toListText(r.field(0).value()), r.field(1).value(), r.field(2).value(), quantityText(r.field(3))});
+  return db::Recordset({"transdate", "Drug Name", "Dosage", "Quantity"}, std::move(rows));
+}
+
+db::Recordset confinementRadiology(db::Connection& connection, const RadiologyTable& table, const QString& IDNum) {
+  const db::Recordset found = verifiedRadiology(connection, table, IDNum.trimmed());
+  std::vector<std::vector<QVariant>> rows;
+  rows.reserve(std::size_t(found.recordCount()));
+  for (db::Recordset r = found; !r.eof(); r.moveNext())
+    rows.push_back({r.field(ExamName).value(), db::toListText(r.field(TransDate).value()),
+                    plainInterpretation(r.field(Interpretation))});
+  return db::Recordset({"Examination", "Exam. Date", "Interpretation"}, std::move(rows));
+}
+
+}  // namespace
+
+db::Recordset NurseConfinementResults::GetConfinementResults(db::Connection& connection, const QString& IDNum,
+                                                             const QString& Kind) {
+  if (Kind == "1") return confinementMedicines(connection, IDNum);
+  for (const RadiologyTable& table : kRadiologyTables)
+    if (Kind == table.confinementKind) return confinementRadiology(connection, table, IDNum);
+  throw db::DbError("Unknown confinement result kind '" + Kind + "'.");
 }
 
 db::Recordset NurseConfinement::GetConfinementPeriod(db::Connection& connection, const QString& HospNum,

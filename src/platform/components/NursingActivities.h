@@ -48,7 +48,17 @@ class NurseResults : public NursingActivity {
   virtual db::Recordset GetResults(db::Connection& connection, const QString& IDNum, const QString& Kind);
 };
 
-class NurseConfinementResults : public NursingActivity {};  // Sednavo.clsConfinementResults
+// Sednavo.clsConfinementResults: what one stay was given and examined with.
+class NurseConfinementResults : public NursingActivity {
+ public:
+  // The stay's lines of one kind, oldest first. "1" the medicines the pharmacy
+  // issued to it on the stock card (reversals and returns as their own negative
+  // lines): "transdate", "Drug Name", "Dosage" (Null when none was kept),
+  // "Quantity". "2" X-ray, "3" ultrasound, "4" CT, its verified results:
+  // "Examination", "Exam. Date", "Interpretation" (plain text). Dates as
+  // "mm/dd/yyyy hh:mm:ss AM/PM". An unknown kind is an error.
+  virtual db::Recordset GetConfinementResults(db::Connection& connection, const QString& IDNum, const QString& Kind);
+};
 // Sednavo.clsConfinement: the stays of one patient.
 class NurseConfinement : public NursingActivity {
  public:
