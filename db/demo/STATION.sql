@@ -22,7 +22,7 @@ INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('LiveServer
 INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('HideServerIP', '0', 1, 'Show LIVE/TEST SERVER instead of the server name');
 INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('DRShowDosagePostMedicines', '1', 1, 'Charge entry shows the dosage of medicines');
 INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('OutInPHICSameChecking', '0', 1, 'Out-patients get the in-patient PhilHealth label check');
-INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('DisableRoomTransferNotice', '1', 1, 'Room transfer through a transfer notice');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('DisableRoomTransferNotice', '0', 1, 'Room transfer through a transfer notice');
 INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('DREnableChartEntry', '1', 1, 'Show the clinical operation chart menu');
 INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('ORDontRequireCirc', '0', 1, 'Operation chart: circulating nurses not required');
 INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('ORDontRequireScrub', '0', 1, 'Operation chart: scrub nurses not required');
@@ -336,3 +336,7 @@ INSERT INTO tbNurseNotes (IDNum, transdate, Dayshift, Notes, UserID, StationID) 
 ('2612003', '2026-12-12 07:05:00', '6AM-2PM', 'FOR DISCHARGE PLANNING. TAUGHT WOUND CARE AND DANGER SIGNS.', 'DR03', 'DR'),
 ('2612001', '2026-12-10 22:40:00', '10PM-6AM', 'ADMITTED IN ACTIVE LABOR, CERVIX 5 CM. FETAL HEART TONE 142 BPM.', 'DR03', 'DR'),
 ('2612001', '2026-12-11 08:20:00', '6AM-2PM', 'CERVIX 7 CM, CONTRACTIONS EVERY 3 MINUTES. ON CLEAR LIQUIDS.', 'DR02', 'DR');
+
+-- GARCIA (2612004) lies in the delivery room; her OB-GYN ward bed is kept for her.
+INSERT INTO tbNurseMaintainedRoom (IDNum, RoomID, MaintainedBy, MaintainedDate, Status) VALUES
+('2612004', 'NS3-310', 'DR01', '2026-12-10 05:50:00', 'M');
