@@ -97,6 +97,7 @@ frmDischargeMenu::frmDischargeMenu(StationContext& context, const ChartPatient& 
   pageLayout->addLayout(fields);
   pageLayout->addLayout(buttons);
   (new QVBoxLayout(this))->addWidget(SSTab1);
+  resize(480, 340);
 
   // No box of the dialog takes an apostrophe.
   ui::KeyFilter::install(this);
