@@ -42,8 +42,10 @@ inline std::vector<std::string> traceStatements(sqlite3* handle, const std::func
   return statements;
 }
 
-// Every statement prepared once, then stepped to its end with every column read.
-inline void runRaw(benchmark::State& state, sqlite3* handle, const std::vector<std::string>& statements) {
+// Every statement prepared once, then stepped to its end with every column read;
+// `between` runs after each run, outside the timing (a save taken back).
+inline void runRaw(benchmark::State& state, sqlite3* handle, const std::vector<std::string>& statements,
+                   const std::function<void()>& between = {}) {
   std::vector<sqlite3_stmt*> prepared;
   for (const std::string& text : statements) {
     sqlite3_stmt* statement = nullptr;
@@ -59,6 +61,11 @@ inline void runRaw(benchmark::State& state, sqlite3* handle, const std::vector<s
       while (sqlite3_step(statement) == SQLITE_ROW)
         for (int col = 0; col < sqlite3_column_count(statement); ++col)
           benchmark::DoNotOptimize(sqlite3_column_text(statement, col));
+    }
+    if (between) {
+      state.PauseTiming();
+      between();
+      state.ResumeTiming();
     }
   }
   for (sqlite3_stmt* statement : prepared) sqlite3_finalize(statement);

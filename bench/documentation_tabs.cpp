@@ -45,6 +45,8 @@ class BenchChart : public ChartHost {
   void unloadChart() override {}
   void runChartAction(const QString&) override {}
   void reloadStatusLists() override {}
+  bool hasPendingRequests() const override { return false; }
+  bool hasUnsentOrders() const override { return false; }
   void reloadStationReports() override {}
   void showProgress(int) override {}
   void setActionEnabled(int, bool) override {}

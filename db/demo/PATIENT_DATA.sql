@@ -387,3 +387,10 @@ UPDATE tbPatient SET ResultID = '2', DispositionID = '5' WHERE IDNum = '2612022'
 INSERT INTO tbMasterAllergies (Hospnum, AllergyID1, AllergyID2, AllergyID3, AllergyID4, AllergyID5, Others) VALUES
 ('0041201', 'F3', 'F4', 'M1', '', '', 'MANGO (RASHES)  '),
 ('0041203', 'F2', 'X9', 'O2', NULL, NULL, NULL);
+-- Room transfers: GARCIA came from the OB-GYN ward (her bed there is kept for her,
+-- see STATION's kept rooms), VILLANUEVA went to a private room after her caesarean section,
+-- DIMAANO from the labour room to the private room 2612012 had left.
+INSERT INTO tbPatientRoomTransfer (IDNum, FromRoomID, ToRoomID, TransferDate, RoomRate, UserID, StationID, Flag) VALUES
+('2612003', 'LR-3', 'PV-202', '2026-12-09 18:30:00', 4500, 'DR03', 'DR', '0'),
+('2612004', 'NS3-310', 'W101-A', '2026-12-10 05:50:00', 1500, 'DR01', 'DR', '0'),
+('2612044', 'LR-4', 'PV-204', '2026-12-11 11:15:00', 4500, 'DR02', 'DR', '0');

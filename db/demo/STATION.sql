@@ -22,7 +22,7 @@ INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('LiveServer
 INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('HideServerIP', '0', 1, 'Show LIVE/TEST SERVER instead of the server name');
 INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('DRShowDosagePostMedicines', '1', 1, 'Charge entry shows the dosage of medicines');
 INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('OutInPHICSameChecking', '0', 1, 'Out-patients get the in-patient PhilHealth label check');
-INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('DisableRoomTransferNotice', '1', 1, 'Room transfer through a transfer notice');
+INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('DisableRoomTransferNotice', '0', 1, 'Room transfer through a transfer notice');
 INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('DREnableChartEntry', '1', 1, 'Show the clinical operation chart menu');
 INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('ORDontRequireCirc', '0', 1, 'Operation chart: circulating nurses not required');
 INSERT INTO tbNurseSetup (Field, value, status, Description) VALUES ('ORDontRequireScrub', '0', 1, 'Operation chart: scrub nurses not required');
@@ -379,3 +379,7 @@ INSERT INTO tbNurseCommunicationFile (RequestNum, IDNum, HospNum, PatientType, R
 INSERT INTO tbNurseProfile (Hospnum, IDNum, BriefHistory, PEskin, PEheadneck, PEthorax, PEabdomen, PEextremeties, PElympnodes, PEgenitalia, PErectal, PEneurological, PH1, PH2, PH3, PH4, PSH1, PSH2, PSH3, FH1, FH2, FH3, FH4, UpdatedDate, UpdatedBy, Others, PEOthers) VALUES
 ('0041201', '2612001', 'ONSET OF LABOR PAINS 8 HOURS PRIOR TO ADMISSION', 'WARM, NO RASHES', 'NO NECK VEIN ENGORGEMENT', 'CLEAR BREATH SOUNDS', 'FUNDIC HEIGHT 34 CM, FHT 142 BPM', 'NO EDEMA', 'NOT PALPABLE', 'CERVIX 5 CM', 'DEFERRED', 'CONSCIOUS, COHERENT', '1', '4', '', '', '', '', '', '4', '5', '', '', '2026-12-10 23:00:00', 'DR02', 'MOTHER''S SIDE: HYPERTENSION', 'CERVIX 5 CM DILATED, 80% EFFACED, STATION -1'),
 ('0041203', '2612003', 'ARREST OF DESCENT IN PREVIOUS LABOR', NULL, NULL, NULL, 'HEALED LOW TRANSVERSE SCAR', NULL, NULL, NULL, NULL, NULL, '12', '25', NULL, NULL, '1', NULL, NULL, '3', NULL, NULL, NULL, '2026-12-09 16:30:00', 'DR03', NULL, NULL);
+
+-- GARCIA (2612004) lies in the delivery room; her OB-GYN ward bed is kept for her.
+INSERT INTO tbNurseMaintainedRoom (IDNum, RoomID, MaintainedBy, MaintainedDate, Status) VALUES
+('2612004', 'NS3-310', 'DR01', '2026-12-10 05:50:00', 'M');

@@ -240,3 +240,19 @@ CREATE TABLE tbMasterAllergies (
   AllergyID5  TEXT COLLATE TSQL,
   Others      TEXT COLLATE TSQL
 );
+-- Room transfers of an admission, one row per move: the room left and the room
+-- taken, the time of the move, the new room's daily rate, the signing user and
+-- the station that moved her. Written by sp_Adm_RoomTransfer.
+CREATE TABLE tbPatientRoomTransfer (
+  TransferID    INTEGER PRIMARY KEY,
+  IDNum         TEXT COLLATE TSQL NOT NULL,
+  FromRoomID    TEXT COLLATE TSQL,
+  ToRoomID      TEXT COLLATE TSQL NOT NULL,
+  TransferDate  DATETIME NOT NULL,
+  RoomRate      MONEY,
+  UserID        TEXT COLLATE TSQL,
+  StationID     TEXT COLLATE TSQL,
+  Flag          TEXT COLLATE TSQL
+);
+CREATE INDEX ixPatientRoomTransfer_Date ON tbPatientRoomTransfer (TransferDate);
+CREATE INDEX ixPatientRoomTransfer_Stay ON tbPatientRoomTransfer (IDNum);

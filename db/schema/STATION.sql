@@ -699,3 +699,31 @@ CREATE TABLE tbNurseProfile (
   PEOthers        TEXT COLLATE TSQL,
   PRIMARY KEY (Hospnum, IDNum)
 );
+-- Room-transfer requests a station sends instead of moving the patient itself:
+-- the admission, the room asked for, the time of the move, the room's rate, the
+-- signing user, the flag, when it was sent. Written by NurseReq_RmTransfer.
+CREATE TABLE tbNurseRoomTransferRequest (
+  RequestID     INTEGER PRIMARY KEY,
+  IDNum         TEXT COLLATE TSQL NOT NULL,
+  RoomID        TEXT COLLATE TSQL NOT NULL,
+  TransferDate  DATETIME NOT NULL,
+  RequestBy     TEXT COLLATE TSQL,
+  RoomRate      MONEY,
+  Flag          TEXT COLLATE TSQL,
+  RequestDate   DATETIME NOT NULL
+);
+CREATE INDEX ixNurseRoomTransferRequest_Stay ON tbNurseRoomTransferRequest (IDNum);
+
+-- Rooms kept for a patient who lies elsewhere: the admission, the kept room, who
+-- kept it and when, Status 'M' kept or 'R' released, who released it and when.
+CREATE TABLE tbNurseMaintainedRoom (
+  MaintainedID    INTEGER PRIMARY KEY,
+  IDNum           TEXT COLLATE TSQL NOT NULL,
+  RoomID          TEXT COLLATE TSQL NOT NULL,
+  MaintainedBy    TEXT COLLATE TSQL,
+  MaintainedDate  DATETIME,
+  Status          TEXT COLLATE TSQL NOT NULL DEFAULT 'M',
+  UpdatedBy       TEXT COLLATE TSQL,
+  UpdatedDate     DATETIME
+);
+CREATE INDEX ixNurseMaintainedRoom_Stay ON tbNurseMaintainedRoom (IDNum);

@@ -4,6 +4,7 @@
 #include "WindowRegistry.h"
 #include "frmClearPatient.h"
 #include "frmDischargeComm.h"
+#include "frmDischargeMenu.h"
 #include "frmDischargeNotice.h"
 #include "frmHBPS.h"
 
@@ -26,6 +27,13 @@ void discharge::registerWindows(WindowRegistry& registry) {
     auto* console = new frmDischargeComm(context, args.parent);
     console->Form_Load();
     return console;
+  });
+  // The chart's room transfer: its patient, and the chart it closes afterwards.
+  registry.registerWindow("frmDischargeMenu", [](StationContext& context, const WindowArgs& args) {
+    if (!args.patient || !args.chart) throw std::logic_error("The room transfer needs the chart.");
+    auto* transfer = new frmDischargeMenu(context, *args.patient, *args.chart, args.parent);
+    transfer->Form_Load();
+    return transfer;
   });
   registry.registerWindow("frmClearPatient", [](StationContext& context, const WindowArgs& args) {
     auto* clearing = new frmClearPatient(context, args.values.value("IDNum").toString(), args.parent);

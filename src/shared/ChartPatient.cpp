@@ -56,7 +56,7 @@ void loadAdmission(StationContext& context, ChartPatient& patient) {
   patient.RoomID = admission.Room.RoomID;
   patient.RoomStation = admission.Room.Station.Description;
   patient.RateClass = admission.Room.RoomClassID;
-  patient.RoomRate = QString::number(admission.Room.RoomRate);
+  patient.RoomRate = admission.Room.RoomRate.text();
 
   patient.AttendingDoctor1Code = admission.AttendingDoctor1.Code;
   patient.AttendingDoctor1 = admission.AttendingDoctor1.CompleteName;

@@ -44,6 +44,11 @@ class ChartHost {
   // Reloads the request status lists (ChartPage::reloadStatusLists of every
   // page). Errors reach the caller.
   virtual void reloadStatusLists() = 0;
+  // True when the pending list of the last reload holds a request; reload first
+  // to ask the database.
+  virtual bool hasPendingRequests() const = 0;
+  // True while a page holds order rows not yet sent; unloadChart would drop them.
+  virtual bool hasUnsentOrders() const = 0;
   // Lays out and fills the station report list again (ChartPage::reloadStationReports
   // of every page), as the request tab's set-up does first. Reports its own errors.
   virtual void reloadStationReports() = 0;

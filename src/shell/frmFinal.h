@@ -48,8 +48,6 @@ class frmFinal : public QWidget, public ChartHost {
   void selectTab(int tab);
   // The page hosted in the tab.
   ChartPage& page(int tab) const { return *pages_.at(std::size_t(tab)); }
-  // True while a page holds order rows not yet sent.
-  bool hasUnsentOrders() const;
 
   // ---- what pages and opened windows may ask of the chart
   const ChartPatient& patient() const override { return patient_; }
@@ -57,6 +55,8 @@ class frmFinal : public QWidget, public ChartHost {
   void unloadChart() override;
   void runChartAction(const QString& action) override;
   void reloadStatusLists() override;
+  bool hasPendingRequests() const override;
+  bool hasUnsentOrders() const override;
   void reloadStationReports() override;
   void showProgress(int percent) override;
   void setActionEnabled(int index, bool enabled) override;
@@ -142,8 +142,6 @@ class frmFinal : public QWidget, public ChartHost {
   void showHeader();
   void enableForPatient();
   void applyPhilhealthLabel();
-  // True while the pending list holds a request.
-  bool hasPendingRequests() const;
   void setButtonBackColor(const QColor& color);
   // Wires the action bar and the key preview.
   void installActionBar();

@@ -463,7 +463,7 @@ void frmSearch::mshflexList_Click() {
     context_.CurrentPatientType = "I";
     context_.CurrentRoomClassID = admission.Room.RoomClassID;
     context_.CurrentRoomID = admission.Room.RoomID;
-    context_.CurrentRoomRate = QString::number(admission.Room.RoomRate);
+    context_.CurrentRoomRate = admission.Room.RoomRate.text();
     context_.CurrentAdmissionDate = db::toUsDateTimeText(admission.AdmissionDate);
     context_.CurrentDischargeDate = dateText(admission.DischargeDate);
     publishAccount(context_, admission.Account);

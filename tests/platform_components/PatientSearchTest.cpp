@@ -40,7 +40,7 @@ class PatientSearchTest : public QObject {
     QCOMPARE(a.Account.Company, QString("TANGLAW ELECTRIC COOPERATIVE"));
     QCOMPARE(a.Room.Text(), QString("PV-202"));
     QCOMPARE(a.Room.RoomClassID, QString("C"));
-    QCOMPARE(a.Room.RoomRate, 4500.0);
+    QCOMPARE(a.Room.RoomRate, db::Money::whole(4500));
     QCOMPARE(a.Room.Station.Description, QString("Delivery Room"));
     QCOMPARE(a.Room.Accomodation.Description, QString("PRIVATE ROOM"));
     QCOMPARE(a.History.AdmittingDiagnosis,
@@ -331,7 +331,7 @@ class PatientSearchTest : public QObject {
     QVERIFY(search_->ValidateRoom("pv-203 "));
     QCOMPARE(search_->Room.RoomID, QString("PV-203"));
     QCOMPARE(search_->Room.RoomClassID, QString("C"));
-    QCOMPARE(search_->Room.RoomRate, 4500.0);
+    QCOMPARE(search_->Room.RoomRate, db::Money::whole(4500));
     QCOMPARE(search_->Room.Station.Description, QString("Delivery Room"));
     QVERIFY(!search_->ValidateRoom("ZZ-9"));
     QCOMPARE(search_->Room.RoomID, QString("PV-203"));

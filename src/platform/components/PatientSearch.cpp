@@ -159,7 +159,7 @@ bool AdmissionRecord::read(const QString& idNumber) {
   Account.Company = r.text("CompanyName");
   Room.RoomID = r.text("RoomID");
   Room.RoomClassID = r.text("RoomClassID");
-  Room.RoomRate = r.field("RoomRate").toDouble();
+  Room.RoomRate = r.field("RoomRate").toMoney();
   Room.Station.Description = r.text("StationName");
   Room.Accomodation.Description = r.text("AccomodationName");
   History.AdmittingDiagnosis = r.text("ADMDiagnosis");
@@ -309,7 +309,7 @@ bool PatientSearch::ValidateRoom(const QString& RoomText) {
   if (r.eof()) return false;
   Room.RoomID = r.text("RoomID");
   Room.RoomClassID = r.text("RoomClassID");
-  Room.RoomRate = r.field("RoomRate").toDouble();
+  Room.RoomRate = r.field("RoomRate").toMoney();
   Room.Station.Description = r.text("StationName");
   Room.Accomodation.Description = r.text("AccomodationName");
   return true;

@@ -1,4 +1,6 @@
 #pragma once
+#include "db/Money.h"
+
 #include <QDateTime>
 #include <QString>
 #include <optional>
@@ -86,7 +88,7 @@ class PatientRecord {
 struct RoomRecord {
   QString RoomID;
   QString RoomClassID;  // the room's rate class letter
-  double RoomRate = 0;
+  db::Money RoomRate;   // the daily rate, exact
   DescriptionRecord Station;
   DescriptionRecord Accomodation;
   // The room as text (what the room shows where it is read as a value): its code.

@@ -1,0 +1,310 @@
+// The chart's room transfer: the room looked up as typed, the refusals in their
+// order, the move with its history and the release of a kept room as one save,
+// the request instead of the move, and the chart closed afterwards.
+#include "DischargeFixture.h"
+#include "TestRegistry.h"
+#include "frmDischargeMenu.h"
+#include "reports/Report.h"
+#include "reports/RenderedReport.h"
+#include "reports/ReportRenderer.h"
+#include "ui/FlexGrid.h"
+
+#include <QCoreApplication>
+#include <QDateTimeEdit>
+#include <QPushButton>
+#include <functional>
+
+namespace {
+
+using Transfer = discharge::frmDischargeMenu;
+
+// GARCIA, ANALYN (2612004) lies in W101-A; her OB-GYN ward bed NS3-310 is kept for her.
+constexpr auto kGarciaHosp = "0041204";
+constexpr auto kGarcia = "2612004";
+
+// Opens the room transfer from the chart's action bar and runs the steps on it;
+// the chart is gone afterwards when the transfer closed it.
+void onTransfer(DischargeFixture& f, const QString& hospNum, const QString& idNum,
+                const std::function<void(Transfer&)>& steps) {
+  frmFinal& chart = f.openChart(hospNum, idNum);
+  bool shown = false;
+  testsupport::onDialog("frmDischargeMenu", [&](QDialog& d) {
+    shown = true;
+    steps(dynamic_cast<Transfer&>(d));
+    return d.result();
+  });
+  chart.cmdNextPatient_Click(4);
+  QVERIFY(shown);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Types the room as a nurse does, Enter looking it up.
+void typeRoom(Transfer& transfer, const QString& room) {
+  transfer.txtNewRoom->setFocus();
+  QTest::keyClicks(transfer.txtNewRoom, room);
+  QTest::keyClick(transfer.txtNewRoom, Qt::Key_Return);
+}
+
+// The stay's room, her transfer history as "from>to|time|rate|user|station|flag",
+// the kept rooms as "room|status|by" and the room requests as "room|time|rate|by".
+QString roomOf(DischargeFixture& f, const QString& idNum) {
+  return f.connection().open("SELECT RoomID FROM PATIENT_DATA..tbPatient WHERE IDNum = ?", {idNum}).text("RoomID");
+}
+QStringList history(DischargeFixture& f, const QString& idNum) {
+  QStringList rows;
+  for (db::Recordset r = f.connection().open(
+           "SELECT * FROM PATIENT_DATA..tbPatientRoomTransfer WHERE IDNum = ? ORDER BY TransferID", {idNum});
+       !r.eof(); r.moveNext())
+    rows << QStringList{r.text("FromRoomID") + ">" + r.text("ToRoomID"),
+                        r.field("TransferDate").toDateTime().toString("yyyy-MM-dd HH:mm:ss"),
+                        r.field("RoomRate").toMoney().text(),
+                        r.text("UserID"),
+                        r.text("StationID"),
+                        r.text("Flag")}
+                .join('|');
+  return rows;
+}
+QStringList keptRooms(DischargeFixture& f, const QString& idNum) {
+  QStringList rows;
+  for (db::Recordset r = f.connection().open(
+           "SELECT * FROM STATION..tbNurseMaintainedRoom WHERE IDNum = ? ORDER BY MaintainedID", {idNum});
+       !r.eof(); r.moveNext())
+    rows << QStringList{r.text("RoomID"), r.text("Status"), r.text("UpdatedBy")}.join('|');
+  return rows;
+}
+QStringList requests(DischargeFixture& f, const QString& idNum) {
+  QStringList rows;
+  for (db::Recordset r = f.connection().open(
+           "SELECT * FROM STATION..tbNurseRoomTransferRequest WHERE IDNum = ? ORDER BY RequestID", {idNum});
+       !r.eof(); r.moveNext())
+    rows << QStringList{r.text("RoomID"), r.field("TransferDate").toDateTime().toString("yyyy-MM-dd HH:mm:ss"),
+                        r.field("RoomRate").toMoney().text(), r.text("RequestBy")}
+                .join('|');
+  return rows;
+}
+
+// Everything the transfer may write, to see that a refusal or a failure wrote nothing.
+QString written(DischargeFixture& f, const QString& idNum) {
+  return QStringList{roomOf(f, idNum), history(f, idNum).join(';'), keptRooms(f, idNum).join(';'),
+                     requests(f, idNum).join(';')}
+      .join(" / ");
+}
+
+QStringList texts(const QList<ui::ShownMessage>& shown) {
+  QStringList list;
+  for (const auto& message : shown) list << message.text;
+  return list;
+}
+
+}  // namespace
+
+class RoomTransferTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Typed in lower case, looked up on Enter; at 2:30 PM by the picker, whatever
+  // the clock shows: moved with her history, her kept bed released, the chart
+  // closed without its question, and the move on the room-transfer report.
+  void aTransferMovesHerAndClosesTheChart() {
+    DischargeFixture f;
+    onTransfer(f, kGarciaHosp, kGarcia, [&](Transfer& t) {
+      QCOMPARE(t.windowTitle(), QString("Discharges /Room Transfer"));
+      QCOMPARE(t.txtOldRoom->text(), QString("W101-A"));
+      QCOMPARE(t.txtOldStation->text(), QString("Delivery Room"));
+      QCOMPARE(t.dtpTimeTransfer->time(), testsupport::kTestNow.time());
+      typeRoom(t, "ns3-312");
+      QCOMPARE(t.txtNewRoom->text(), QString("NS3-312"));
+      QCOMPARE(t.txtNewStation->text(), QString("Nursing Station 3 - OB-GYN Ward"));
+      t.dtpTimeTransfer->setTime(QTime(14, 30));
+      testsupport::queueAnswers({ui::Answer::Yes, ui::Answer::Ok});
+      answerValidation(true);
+      t.cmdTransfer[Transfer::SaveNewRoom]->click();
+    });
+    QCOMPARE(texts(testsupport::messages()),
+             (QStringList{"Are you sure you want to send this notification of room transfer  to Room NS3-312?",
+                          "Patient successfully transfered to NS3-312."}));
+    QCOMPARE(roomOf(f, kGarcia), QString("NS3-312"));
+    QCOMPARE(history(f, kGarcia).last(), QString("W101-A>NS3-312|2026-12-12 14:30:00|4500|DR01|DR|0"));
+    QCOMPARE(keptRooms(f, kGarcia), QStringList{"NS3-310|R|DR01"});
+    QVERIFY(requests(f, kGarcia).isEmpty());
+    QVERIFY(!f.context.ChartWindow);
+    QVERIFY(!f.connection().inTransaction());
+
+    const auto report =
+        reports::Report::open(QCoreApplication::applicationDirPath() + "/Reports/DailySummaryOfRoomTransfer.rpt");
+    report->setParameterValues({"12/12/2026", "12/12/2026", 2});
+    const QString text = reports::renderReport(*report, f.connection(), testsupport::kTestNow)->text();
+    for (const char* shown : {"GARCIA, ANALYN", "W101-A", "NS3-312", "02:30 PM", "4,500.00"})
+      QVERIFY2(text.contains(shown), qPrintable(QString(shown) + " missing in:\n" + text));
+    QVERIFY2(!text.contains("DIMAANO"), "a move of another day listed");
+  }
+
+  // Where the station only asks for moves: the request is kept with the signer,
+  // the room stays as it is, and nothing kept is released.
+  void theRequestLeavesHerRoom() {
+    DischargeFixture f;
+    f.setParameter("DisableRoomTransferNotice", "1");
+    const QStringList before = history(f, kGarcia);
+    onTransfer(f, kGarciaHosp, kGarcia, [&](Transfer& t) {
+      typeRoom(t, "NS3-312");
+      t.dtpTimeTransfer->setTime(QTime(0, 0));
+      testsupport::queueAnswers({ui::Answer::Yes, ui::Answer::Ok});
+      answerValidation(true);
+      t.cmdTransfer[Transfer::SaveNewRoom]->click();
+    });
+    QCOMPARE(testsupport::lastMessage().text, QString("Request for room transfer to NS3-312 sent."));
+    QCOMPARE(roomOf(f, kGarcia), QString("W101-A"));
+    QCOMPARE(requests(f, kGarcia), QStringList{"NS3-312|2026-12-12 00:00:00|4500|DR01"});
+    QCOMPARE(history(f, kGarcia), before);
+    QCOMPARE(keptRooms(f, kGarcia), QStringList{"NS3-310|M|"});
+    QVERIFY(!f.context.ChartWindow);
+  }
+
+  // Each refusal in its place stops the click with the dialog open and nothing written.
+  void theRefusals_data() {
+    QTest::addColumn<QString>("idNum");
+    QTest::addColumn<QString>("room");
+    QTest::addColumn<QString>("refusal");  // "" refused silently, the focus kept in the box
+    QTest::newRow("no room") << kGarcia << ""
+                             << "Please provide a new room.";
+    QTest::newRow("blanks only: left to the lookup") << kGarcia << "   "
+                                                     << "";
+    QTest::newRow("unknown room") << kGarcia << "NS3-399"
+                                  << "";
+    QTest::newRow("pending requests") << "2612001"
+                                      << "NS3-312"
+                                      << "Patient can't be transferred at this time. There are still pending "
+                                         "requests.";
+    QTest::newRow("account closed") << "2612005"
+                                    << "NS3-312"
+                                    << "The patient's account has already been closed. \r\n\r\nIf you have "
+                                       "transactions to make, please notify the Billing staff immediately for "
+                                       "further instructions.";
+  }
+  void theRefusals() {
+    QFETCH(QString, idNum);
+    QFETCH(QString, room);
+    QFETCH(QString, refusal);
+    DischargeFixture f;
+    const QString hospNum =
+        f.connection().open("SELECT HospNum FROM PATIENT_DATA..tbPatient WHERE IDNum = ?", {idNum}).text("HospNum");
+    const QString before = written(f, idNum);
+    onTransfer(f, hospNum, idNum, [&](Transfer& t) {
+      QApplication::setActiveWindow(&t);
+      t.cmdTransfer[Transfer::Cancel]->setFocus();
+      t.txtNewRoom->setText(room);
+      t.cmdTransfer[Transfer::SaveNewRoom]->click();
+      QVERIFY(t.isVisible());
+      if (refusal.isEmpty()) QCOMPARE(QApplication::focusWidget(), t.txtNewRoom);
+      t.cmdTransfer[Transfer::Cancel]->click();
+    });
+    QCOMPARE(texts(testsupport::messages()), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+    QCOMPARE(written(f, idNum), before);
+    QVERIFY(f.context.ChartWindow);
+  }
+
+  // Pending requests do not stop the move where the hospital allows it.
+  void pendingRequestsMayBeAllowed() {
+    DischargeFixture f;
+    f.run("UPDATE PATIENT_DATA..tbHospitalInfo SET IsAllowRoomTransferWithPendingRequest = 1");
+    onTransfer(f, "0041201", "2612001", [&](Transfer& t) {
+      typeRoom(t, "NS3-312");
+      testsupport::queueAnswers({ui::Answer::Yes, ui::Answer::Ok});
+      answerValidation(true);
+      t.cmdTransfer[Transfer::SaveNewRoom]->click();
+    });
+    QCOMPARE(testsupport::lastMessage().text, QString("Patient successfully transfered to NS3-312."));
+    QCOMPARE(roomOf(f, "2612001"), QString("NS3-312"));
+  }
+
+  // No to the question closes the dialog; no signature and No to the retry keeps
+  // it open. Neither writes, and the chart stays.
+  void declining_data() {
+    QTest::addColumn<bool>("atQuestion");
+    QTest::newRow("the question") << true;
+    QTest::newRow("the signature's retry") << false;
+  }
+  void declining() {
+    QFETCH(bool, atQuestion);
+    DischargeFixture f;
+    const QString before = written(f, kGarcia);
+    onTransfer(f, kGarciaHosp, kGarcia, [&](Transfer& t) {
+      typeRoom(t, "NS3-312");
+      if (atQuestion) {
+        testsupport::queueAnswers({ui::Answer::No});
+      } else {
+        testsupport::queueAnswers({ui::Answer::Yes, ui::Answer::No});
+        answerValidation(false);
+      }
+      t.cmdTransfer[Transfer::SaveNewRoom]->click();
+      QCOMPARE(t.isVisible(), !atQuestion);
+      if (!atQuestion) t.cmdTransfer[Transfer::Cancel]->click();
+    });
+    if (!atQuestion)
+      QCOMPARE(testsupport::lastMessage().text,
+               QString("Selected patient will not be transfered to room NS3-312 \r\nAre you sure you want to transfer "
+                       "this patient?"));
+    QCOMPARE(written(f, kGarcia), before);
+    QVERIFY(f.context.ChartWindow);
+  }
+
+  // A failure anywhere in the move takes all of it back: the kept bed's release,
+  // or the room taken by another patient since it was looked up.
+  void aFailedMoveLeavesHerWhereSheWas_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("the kept room's release")
+        << "CREATE TRIGGER STATION.tgFailRelease BEFORE UPDATE ON tbNurseMaintainedRoom "
+           "BEGIN SELECT RAISE(ABORT, 'The disk is full'); END"
+        << "The disk is full";
+    QTest::newRow("the room taken meanwhile")
+        << "UPDATE PATIENT_DATA.tbPatient SET RoomID = 'NS3-312' WHERE IDNum = '2612006'"
+        << "Room NS3-312 is taken by admission 2612006.";
+  }
+  void aFailedMoveLeavesHerWhereSheWas() {
+    QFETCH(QString, fault);
+    QFETCH(QString, message);
+    DischargeFixture f;
+    const QString before = written(f, kGarcia);
+    onTransfer(f, kGarciaHosp, kGarcia, [&](Transfer& t) {
+      typeRoom(t, "NS3-312");
+      f.db.driver().runNative(fault, {});
+      testsupport::queueAnswers({ui::Answer::Yes});
+      answerValidation(true);
+      t.cmdTransfer[Transfer::SaveNewRoom]->click();
+      QVERIFY(t.isVisible());
+      t.cmdTransfer[Transfer::Cancel]->click();
+    });
+    QCOMPARE(testsupport::lastMessage().text, message + "\n\nPlease notify your IT department.");
+    QCOMPARE(written(f, kGarcia), before);
+    QVERIFY(!f.connection().inTransaction());
+    QVERIFY(f.context.ChartWindow);
+  }
+
+  // Orders keyed on the chart and not sent are never dropped by the close: the
+  // chart stays, its header showing the new room.
+  void unsentOrdersKeepTheChartOpen() {
+    DischargeFixture f;
+    frmFinal& chart = f.openChart(kGarciaHosp, kGarcia);
+    ChartFixture::control<ui::FlexGrid>(chart, "mshflexOrders").setTextMatrix(1, 1, "LB");
+    QVERIFY(chart.hasUnsentOrders());
+    testsupport::onDialog("frmDischargeMenu", [&](QDialog& d) {
+      auto& t = dynamic_cast<Transfer&>(d);
+      typeRoom(t, "NS3-312");
+      testsupport::queueAnswers({ui::Answer::Yes, ui::Answer::Ok, ui::Answer::Ok});
+      answerValidation(true);
+      t.cmdTransfer[Transfer::SaveNewRoom]->click();
+      return d.result();
+    });
+    chart.cmdNextPatient_Click(4);
+    QCOMPARE(roomOf(f, kGarcia), QString("NS3-312"));
+    QVERIFY(testsupport::lastMessage().text.startsWith("The chart stays open"));
+    QCOMPARE(f.context.ChartWindow, &chart);
+    chart.Timer1_Timer();
+    QCOMPARE(chart.patient().RoomID, QString("NS3-312"));
+    QVERIFY(chart.hasUnsentOrders());
+  }
+};
+
+STATION_TEST(RoomTransferTest);
+#include "RoomTransferTest.moc"
