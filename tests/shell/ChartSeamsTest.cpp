@@ -197,14 +197,14 @@ class ChartSeamsTest : public QObject {
     f.context.CurrentPatientType = "I";
     frmFinal& chart = f.openChart("0041201", "2612001");
     QVariantMap held;
-    testsupport::onDialog("frmDischargeMenu", [&held](QDialog& d) {
+    testsupport::onDialog("frmAssessmentClinical", [&held](QDialog& d) {
       held.insert("placeholder", qobject_cast<frmPlaceholder*>(&d) != nullptr);
       held.insert("txtId", d.property("txtId"));
       held.insert("txtPatient", d.property("txtPatient"));
       held.insert("message", d.findChild<QLabel*>("lblMessage")->text());
       return d.result();
     });
-    chart.cmdNextPatient_Click(4);
+    chart.cmdNextPatient_Click(9);
     QVERIFY(held.value("placeholder").toBool());
     QCOMPARE(held.value("txtId").toString(), QString("2612001"));
     QCOMPARE(held.value("txtPatient").toString(), chart.txtPatient->text());
