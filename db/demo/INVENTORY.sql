@@ -109,3 +109,11 @@ INSERT INTO tbInvCompanyPrice (ItemID, LocationID, CompanyPrice) VALUES ('20063'
 INSERT INTO tbInvMaster (ItemID, Description, Route, IsPNF, Status, Strength, SellingPriceIn, SellingPriceOut) VALUES ('20051P', 'DELIVERY KIT, MOTHER''S SET', NULL, 0, 'A', NULL, 1500, 1650);
 INSERT INTO tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('21', '20051P', 12);
 INSERT INTO tbInvPackage (PackageID, Description, RateA, RateB, RateC, RateD, RateE, Status) VALUES ('20051P', 'DELIVERY KIT, MOTHER''S SET', 1800, 2000, 2200, 2400, 2600, 'A');
+
+-- Stock monitoring: the delivery room's own stock room (22) holds medicines
+-- (stocked by the pharmacy, 20) and supplies (stocked by central supply, 21).
+INSERT INTO tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('22', 'PH00215', 6);
+INSERT INTO tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('22', '10011', 0);
+INSERT INTO tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('22', '20052', 150);
+INSERT INTO tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('22', '20063', 8);
+INSERT INTO tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('22', 'CS00412', 0);
