@@ -57,7 +57,8 @@ namespace {
 RequestRules withWrittenColumn(RequestRules rules, const QString& header) {
   rules.columns = RequestColumns::medicinesWithWritten();
   rules.format = "<# |<Code |<Item Description    |<Freq. |<" + header + " |<Quantity|<Amount |<Remarks    |";
-  rules.widths = {0, 800, 4900, 800, 1000, 1000, 800, 2200, 1, 1, 600};
+  // The written column and the quantity share what the grid has left beside the base columns.
+  rules.widths = {0, 800, 4900, 800, 800, 600, 800, 2200, 1, 1, 600};
   rules.maxLengths = {0, 5, 35, 8, 20, 3, 3, 30, 0, 0, 1};
   rules.exemptAtLoad = {6, 8, 9};
   rules.exemptAfterLookup = {2, 6, 8, 9};

@@ -38,7 +38,7 @@ frmPharmacyRequest::frmPharmacyRequest(StationContext& context, const WindowArgs
   LoadHospitalInfo(context_);
   const bool printing = context_.Hospital.PrintPHCSRequest;
   setWindowTitle(args.caption.isEmpty() ? (isPharmacy() ? "Pharmacy Menu" : "Supplies Menu") : args.caption);
-  setFixedSize(ui::twipsToPixels(2715), ui::twipsToPixels(printing ? 2760 : 2220) - ui::twipsToPixels(300));
+  setFixedSize(ui::twipsToPixels(2715), ui::twipsToPixels((printing ? 2760 : 2220) - 120));
 
   lblPharmacy = new QLabel(isPharmacy() ? "Pharmacy Menu" : "Supplies Menu", this);
   lblPharmacy->setObjectName("lblPharmacy");
@@ -119,12 +119,9 @@ bool frmPharmacyRequest::pharmacyGatePasses() {
 }
 
 void frmPharmacyRequest::open(const QString& windowName, const QString& caption, const QVariantMap& values) {
-  WindowArgs args;
-  args.caption = caption;
-  args.values = values;
+  WindowArgs args = WindowArgs::Plain(caption, this, values);
   args.patient = patient_;
   args.chart = chart_;
-  args.parent = this;
   Windows(context_).showModal(context_, windowName, args);
 }
 

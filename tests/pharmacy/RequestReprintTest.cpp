@@ -1,5 +1,6 @@
 #include "PharmacyFixture.h"
 #include "ReportOpening.h"
+#include "GridRows.h"
 #include "TestRegistry.h"
 
 #include "frmRequestReprint.h"
@@ -16,16 +17,8 @@ using pharmacy::frmStockMonitoring;
 
 namespace {
 
-// Columns 1 on of every data row, "|" between cells.
-QStringList rows(const ui::FlexGrid& grid) {
-  QStringList all;
-  for (int row = 1; row < grid.rows(); ++row) {
-    QStringList cells;
-    for (int col = 1; col < grid.cols(); ++col) cells << grid.textMatrix(row, col);
-    all << cells.join('|');
-  }
-  return all;
-}
+// Every column of every data row, "|" between cells; column 0 is the hidden one.
+QStringList rows(const ui::FlexGrid& grid) { return testsupport::gridRows(grid, grid.cols() - 1); }
 
 }  // namespace
 
@@ -56,10 +49,10 @@ class RequestReprintTest : public QObject {
 
   void listsTheTransactionsNewestFirst() {
     auto window = openReprint("PH");
-    QCOMPARE(rows(*window->mshPerTransaction), (QStringList{"12/10/2026 08:30:00 PM|MACARAEG, TERESA|1|5103",
-                                                            "12/10/2026 10:00:00 AM|SALVADOR, MARK ANTHONY|2|5101"}));
+    QCOMPARE(rows(*window->mshPerTransaction), (QStringList{"|12/10/2026 08:30:00 PM|MACARAEG, TERESA|1|5103",
+                                                            "|12/10/2026 10:00:00 AM|SALVADOR, MARK ANTHONY|2|5101"}));
     QCOMPARE(window->mshPerTransaction->colWidth(4), 0);
-    QCOMPARE(rows(*window->mshDetailed), QStringList{"||||"});
+    QCOMPARE(rows(*window->mshDetailed), QStringList{"|||||"});
   }
 
   // Each click shows only the clicked transaction's items; supplies hide the frequency.
@@ -68,12 +61,12 @@ class RequestReprintTest : public QObject {
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<bool>("frequencyShown");
     QTest::newRow("pharmacy") << "PH"
-                              << QStringList{"PH00210|OXYTOCIN 10 IU AMPULE|STAT|2.00|FOR AMTSL",
-                                             "PH00125|CEFAZOLIN 1 G VIAL|OD|1.00|"}
+                              << QStringList{"|PH00210|OXYTOCIN 10 IU AMPULE|STAT|2.00|FOR AMTSL",
+                                             "|PH00125|CEFAZOLIN 1 G VIAL|OD|1.00|"}
                               << true;
     QTest::newRow("supplies") << "CS"
-                              << QStringList{"20052|ALCOHOL SWAB||12.00|BED 1'S TRAY",
-                                             "CS00310|STERILE GLOVES SIZE 7||2.00|"}
+                              << QStringList{"|20052|ALCOHOL SWAB||12.00|BED 1'S TRAY",
+                                             "|CS00310|STERILE GLOVES SIZE 7||2.00|"}
                               << false;
   }
   void clickShowsTheTransactionsItems() {
@@ -87,7 +80,7 @@ class RequestReprintTest : public QObject {
     QCOMPARE(window->mshDetailed->colWidth(3) > 0, frequencyShown);
     if (revenue == "PH") {
       clickTransaction(*window, 1);
-      QCOMPARE(rows(*window->mshDetailed), QStringList{"10011|MEFENAMIC ACID 500 MG CAPSULE|TID|6.00|AFTER MEALS"});
+      QCOMPARE(rows(*window->mshDetailed), QStringList{"|10011|MEFENAMIC ACID 500 MG CAPSULE|TID|6.00|AFTER MEALS"});
     }
   }
 
