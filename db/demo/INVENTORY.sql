@@ -116,3 +116,10 @@ INSERT INTO tbInvStockcard (TransDate, LocationID, ItemID, Description, TransTyp
 ('2026-12-03 10:40:00', '20', '10012', 'FERROUS SULFATE 325 MG TABLET', 'I', 30, 2, 4, 120, '2612103B', '0041201', 'C1091D', '1091', '', NULL, 'OD', 'DR03', 'DR'),
 ('2026-12-03 10:40:00', '20', 'PH00301', 'PARACETAMOL 500 MG TABLET', 'I', 10, 2, 5, 50, '2612103B', '0041201', 'C1091D', '1091', '', NULL, NULL, 'DR03', 'DR'),
 ('2026-12-03 10:45:00', '21', 'CS00310', 'STERILE GLOVES SIZE 7', 'I', 2, 12, 30, 60, '2612103B', '0041201', 'C1091D', '1091', '', NULL, NULL, 'DR03', 'DR');
+-- Stock monitoring: the delivery room's own stock room (22) holds medicines
+-- (stocked by the pharmacy, 20) and supplies (stocked by central supply, 21).
+INSERT INTO tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('22', 'PH00215', 6);
+INSERT INTO tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('22', '10011', 0);
+INSERT INTO tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('22', '20052', 150);
+INSERT INTO tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('22', '20063', 8);
+INSERT INTO tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('22', 'CS00412', 0);

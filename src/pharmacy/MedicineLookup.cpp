@@ -6,6 +6,7 @@
 #include "StationContext.h"
 #include "StockLookups.h"
 #include "SystemParameters.h"
+#include "UserSession.h"
 #include "components/CodeSearch.h"
 #include "components/DrugLookup.h"
 #include "db/Connection.h"
@@ -305,6 +306,12 @@ LineStep SupplyLookup::codeEntered(QString& text, RequestLine& line, const Dupli
   line.amount = AmountOf(line.quantity, line.unitPrice);
   line.stat = "N";
   return LineStep::Proceed;
+}
+
+QString Get_Route(UserSession& session, const QString& itemId) {
+  const db::Recordset r =
+      session.connection().open("SELECT Route FROM INVENTORY..tbInvMaster WHERE ItemID = ?", {itemId.trimmed()});
+  return r.eof() ? QString() : r.text("Route");
 }
 
 }  // namespace pharmacy

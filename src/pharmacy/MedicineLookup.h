@@ -12,6 +12,7 @@
 #include "ui/MsgBox.h"
 
 class QWidget;
+struct UserSession;
 struct StationContext;
 
 namespace pharmacy {
@@ -108,5 +109,9 @@ bool AcceptsQuantity(const QString& quantity, QWidget* parent);
 
 // "<leading number of quantity> x <leading number of unit price>" as the amount text.
 QString AmountOf(const QString& quantity, const QString& unitPrice);
+
+// The route the inventory records for the item; "" when it has none or the item
+// is not on file. A database failure reaches the caller.
+QString Get_Route(UserSession& session, const QString& itemId);
 
 }  // namespace pharmacy

@@ -1,6 +1,9 @@
 #include "Pharmacy.h"
 
 #include "RequestEntryWindow.h"
+#include "frmPharmacyRequest.h"
+#include "frmRequestReprint.h"
+#include "frmStockMonitoring.h"
 #include "StationContext.h"
 #include "WindowRegistry.h"
 #include "components/DrugList.h"
@@ -47,6 +50,37 @@ RequestRules PharmacyRequestRules() {
   return rules;
 }
 
+namespace {
+
+// The pharmacy window with a column the nurse writes in after the dosage code:
+// it belongs to the grid alone, so the rest of the window stays as it is.
+RequestRules withWrittenColumn(RequestRules rules, const QString& header) {
+  rules.columns = RequestColumns::medicinesWithWritten();
+  rules.format = "<# |<Code |<Item Description    |<Freq. |<" + header + " |<Quantity|<Amount |<Remarks    |";
+  // The written column and the quantity share what the grid has left beside the base columns.
+  rules.widths = {0, 800, 4900, 800, 800, 600, 800, 2200, 1, 1, 600};
+  rules.maxLengths = {0, 5, 35, 8, 20, 3, 3, 30, 0, 0, 1};
+  rules.exemptAtLoad = {6, 8, 9};
+  rules.exemptAfterLookup = {2, 6, 8, 9};
+  return rules;
+}
+
+}  // namespace
+
+RequestRules PharmacyDosageRequestRules() {
+  RequestRules rules = withWrittenColumn(PharmacyRequestRules(), "Dosage");
+  rules.windowName = "frmPHEntrywithDosage";
+  rules.caption = "Pharmacy Request Entry Dosage";
+  return rules;
+}
+
+RequestRules PharmacyRouteRequestRules() {
+  RequestRules rules = withWrittenColumn(PharmacyRequestRules(), "Route");
+  rules.windowName = "frmPHEntrywithRouting";
+  rules.caption = "Pharmacy Request Entry Routing";
+  return rules;
+}
+
 RequestRules SupplyRequestRules() {
   RequestRules rules;
   rules.windowName = "frmCSREntry";
@@ -87,11 +121,23 @@ RequestRules SupplyRequestRules() {
 }
 
 void registerWindows(WindowRegistry& registry) {
-  registry.registerWindow("frmCSREntry", [](StationContext& context, const WindowArgs& args) {
-    return new RequestEntryWindow(context, args, SupplyRequestRules());
+  for (RequestRules (*rules)() :
+       {&SupplyRequestRules, &PharmacyRequestRules, &PharmacyDosageRequestRules, &PharmacyRouteRequestRules}) {
+    registry.registerWindow(rules().windowName, [rules](StationContext& context, const WindowArgs& args) {
+      return new RequestEntryWindow(context, args, rules());
+    });
+  }
+  registry.registerWindow("frmPharmacyRequest", [](StationContext& context, const WindowArgs& args) {
+    return new frmPharmacyRequest(context, args);
   });
-  registry.registerWindow("frmPHEntry", [](StationContext& context, const WindowArgs& args) {
-    return new RequestEntryWindow(context, args, PharmacyRequestRules());
+  registry.registerWindow("frmRequestReprint", [](StationContext& context, const WindowArgs& args) {
+    return new frmRequestReprint(context, args);
+  });
+  registry.registerWindow("frmStockMonitoring", [](StationContext& context, const WindowArgs& args) {
+    return new frmStockMonitoring(context, args.parent);
+  });
+  registry.registerMenuItem("mnuPHCS", [](StationContext& context, const MenuArgs& menu) {
+    Windows(context).showModal(context, "frmStockMonitoring", WindowArgs::Plain(menu.caption, menu.parent));
   });
 }
 

@@ -57,6 +57,10 @@ struct RequestRules {
 
 // The pharmacy request entry window.
 RequestRules PharmacyRequestRules();
+// The pharmacy window with a Dosage column the nurse writes beside the dosage code.
+RequestRules PharmacyDosageRequestRules();
+// The pharmacy window with a Route column the nurse writes beside the dosage code.
+RequestRules PharmacyRouteRequestRules();
 // The central-supply request entry window.
 RequestRules SupplyRequestRules();
 

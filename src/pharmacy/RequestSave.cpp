@@ -15,32 +15,39 @@
 
 namespace pharmacy {
 
+namespace {
+
+void notifyRefusal(const QString& text, ui::Icon icon, QWidget* parent) {
+  ui::MsgBox::show(text, ui::Buttons::Ok, icon, "Notification", parent);
+}
+
+}  // namespace
+
 RequestSave::RequestSave(StationContext& context, const ChartPatient& patient, const RequestRules& rules,
                          QWidget* parent)
     : context_(context), patient_(patient), rules_(rules), parent_(parent) {}
 
-void RequestSave::notify(const QString& text, ui::Icon icon) const {
-  ui::MsgBox::show(text, ui::Buttons::Ok, icon, "Notification", parent_);
-}
+void RequestSave::notify(const QString& text, ui::Icon icon) const { notifyRefusal(text, icon, parent_); }
 
 bool RequestSave::complete(const RequestLine& line) const {
   return !line.amount.isEmpty() && !line.quantity.isEmpty() && !line.code.isEmpty() &&
          (!rules_.frequencyRequired || !line.frequency.isEmpty());
 }
 
-bool RequestSave::gatesPass() {
-  if (IsAccountClosed(context_, patient_, parent_)) return false;
-  if (IsDepartmentCleared(context_, patient_.IDNum, rules_.revenue)) {
-    notify("Patient is already cleared by (" + rules_.departmentName +
-               " Department). If you have requests to make, notify the Billing staff immediately for further "
-               "instructions.",
-           ui::Icon::Information);
+bool RequestGatePasses(StationContext& context, const ChartPatient& patient, const RequestRules& rules,
+                       QWidget* parent) {
+  if (IsAccountClosed(context, patient, parent)) return false;
+  if (IsDepartmentCleared(context, patient.IDNum, rules.revenue)) {
+    notifyRefusal("Patient is already cleared by (" + rules.departmentName +
+                      " Department). If you have requests to make, notify the Billing staff immediately for further "
+                      "instructions.",
+                  ui::Icon::Information, parent);
     return false;
   }
-  if (context_.Hospital.NoRequestingAfterFinalNotice && HasActiveDischargeNotice(context_, patient_.IDNum)) {
-    notify("Final discharge order was already sent for " + patient_.PatientName +
-               ".\r\n\r\nYou have to revoke the discharge order to send additional requests.",
-           ui::Icon::Critical);
+  if (context.Hospital.NoRequestingAfterFinalNotice && HasActiveDischargeNotice(context, patient.IDNum)) {
+    notifyRefusal("Final discharge order was already sent for " + patient.PatientName +
+                      ".\r\n\r\nYou have to revoke the discharge order to send additional requests.",
+                  ui::Icon::Critical, parent);
     return false;
   }
   return true;
@@ -75,7 +82,7 @@ bool RequestSave::linesPass(const QList<RequestLine>& lines, const std::function
 }
 
 bool RequestSave::save(const QList<RequestLine>& lines, const std::function<void(int line)>& refused) {
-  if (!gatesPass() || !linesPass(lines, refused)) return false;
+  if (!RequestGatePasses(context_, patient_, rules_, parent_) || !linesPass(lines, refused)) return false;
   // Closed without a doctor, the lines go with none.
   const RequestingDoctor doctor = frmRequestingDoctor::Ask(context_, patient_.AttendingDoctor1Code, parent_);
   const std::optional<Signature> signer = ValidationLoop(context_, rules_.wording, parent_);

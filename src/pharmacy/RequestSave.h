@@ -19,6 +19,13 @@ class Recordset;
 
 namespace pharmacy {
 
+// The department gate of a request for the chart's patient, read afresh: the
+// account closed, the department's clearance, then a final discharge notice where
+// the station refuses requests after one. A refusal shows its message; true when
+// the request may go on.
+bool RequestGatePasses(StationContext& context, const ChartPatient& patient, const RequestRules& rules,
+                       QWidget* parent);
+
 class RequestSave {
  public:
   RequestSave(StationContext& context, const ChartPatient& patient, const RequestRules& rules, QWidget* parent);
@@ -39,7 +46,6 @@ class RequestSave {
   void printForm(const Signature& signer, const db::Recordset& sent);
 
  private:
-  bool gatesPass();
   bool linesPass(const QList<RequestLine>& lines, const std::function<void(int line)>& refused);
   void appendLine(const RequestLine& line, const QString& when, const QString& user, const QString& doctorCode,
                   const QString& doctorName);

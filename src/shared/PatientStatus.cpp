@@ -26,6 +26,11 @@ StayAccount ReadStayAccount(StationContext& context, const ChartPatient& patient
   return account;
 }
 
+bool MayChargeRequests(StationContext& context, const ChartPatient& patient, const std::optional<bool>& admissionFlag) {
+  if (!patient.isVisit()) return admissionFlag.value_or(false);
+  return GetOPDClassification(context, patient.IDNum) != "A" || context.Parameters.DRAllowRequestPersonalPx();
+}
+
 bool IsAccountClosed(StationContext& context, const ChartPatient& patient, QWidget* parent) {
   if (!ReadStayAccount(context, patient).BillingDate) return false;
   ui::MsgBox::show(

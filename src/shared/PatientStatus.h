@@ -23,6 +23,12 @@ struct StayAccount {
 };
 StayAccount ReadStayAccount(StationContext& context, const ChartPatient& patient);
 
+// True when pharmacy or central-supply requests may be charged to the stay: an
+// admission by its department flag (OkeyPH or OkeyCS of ReadStayAccount; a flag
+// Billing has not decided refuses, as cash basis), a visit unless it is of the
+// cash class "A" and personal patients may not request.
+bool MayChargeRequests(StationContext& context, const ChartPatient& patient, const std::optional<bool>& admissionFlag);
+
 // Reads the patient's stay afresh and reports a billing date with its warning.
 // True means the account is closed.
 bool IsAccountClosed(StationContext& context, const ChartPatient& patient, QWidget* parent = nullptr);

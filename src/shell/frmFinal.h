@@ -146,9 +146,6 @@ class frmFinal : public QWidget, public ChartHost {
   // Wires the action bar and the key preview.
   void installActionBar();
   void RequestPharmacy();
-  // Whether pharmacy and central-supply requests may be charged: an admission
-  // by its flag, a visit unless it is of the cash class.
-  bool mayChargeRequests(const std::optional<bool>& admissionFlag);
   void PostDRCharges();
   void OpenCashAssessment();
   // Fills and shows a charge or assessment child window for the chart patient.

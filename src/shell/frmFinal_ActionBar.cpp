@@ -250,11 +250,6 @@ void frmFinal::openChargeWindow(const QString& windowName, const QString& captio
   if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) sub->setWindowTitle(caption);
 }
 
-bool frmFinal::mayChargeRequests(const std::optional<bool>& admissionFlag) {
-  if (!patient_.isVisit()) return admissionFlag.value_or(false);
-  return GetOPDClassification(context_, patient_.IDNum) != "A" || context_.Parameters.DRAllowRequestPersonalPx();
-}
-
 WindowArgs frmFinal::argsFor(const QString& caption, const QVariantMap& values) {
   WindowArgs args;
   args.caption = caption;
@@ -278,7 +273,7 @@ void frmFinal::RequestPharmacy() {
         ui::Icon::Warning, this);
     return;
   }
-  if (!mayChargeRequests(account.OkeyPH)) {
+  if (!MayChargeRequests(context_, patient_, account.OkeyPH)) {
     notify(
         "The patient's account has been placed under cash basis for ( Pharmacy Charges ) by the Billing Officer. "
         "Please advise the patient/watcher to see the Billing staff immediately for further instructions.",
@@ -295,7 +290,7 @@ void frmFinal::CSR() {
     notify(clearedMessage("Central Supply", true), ui::Icon::Information, this);
     return;
   }
-  if (!mayChargeRequests(ReadStayAccount(context_, patient_).OkeyCS)) {
+  if (!MayChargeRequests(context_, patient_, ReadStayAccount(context_, patient_).OkeyCS)) {
     notify(
         "The patient's account has been placed under cash basis for ( Central Supply Charges ) by the Billing "
         "Officer. Please advice the patient/watcher to see the Billing staff immediately for further instructions",

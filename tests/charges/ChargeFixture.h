@@ -1,10 +1,7 @@
 #pragma once
 // The post-charges window of a demo patient, with the look-up components the
 // station wires at start-up, and helpers that key a cell as the nurse does.
-#include "../shell/ChartFixture.h"
-#include "components/CodeSearch.h"
-#include "components/DrugList.h"
-#include "components/DrugLookup.h"
+#include "../shell/LookupStationFixture.h"
 #include "RateLookups.h"
 #include "TestUi.h"
 #include "frmCharge.h"
@@ -70,26 +67,13 @@ inline void signCancellation(const QString& id, const QString& code, const QStri
 
 // The demo station with the look-up components it wires at start-up, for
 // every window that keys charges (post charges, the assessments).
-class ChargeStationFixture : public ChartFixture {
+class ChargeStationFixture : public LookupStationFixture {
  public:
-  ChargeStationFixture() : ChartFixture(true) {
-    context.CodeSearch = std::make_unique<components::CodeSearch>();
-    context.CodeSearch->Initialize_Classes();
-    context.CodeSearch->Connection = &connection();
-    context.CodeSearch->SearchMode = true;
-    context.DrugLookup = std::make_unique<components::DrugLookup>();
-    context.DrugLookup->InitConnect(QString(), connection());
-    context.ItemPickList = std::make_unique<components::DrugList>();
-    context.ItemPickList->InitConnection(QString(), connection());
+  ChargeStationFixture() {
     // The dosage and formulary steps have tests of their own.
     setting("DRShowDosagePostMedicines", "0");
   }
 
-  // A system parameter as the window will read it when it opens.
-  void setting(const QString& field, const QString& value) {
-    run("DELETE FROM STATION..tbNurseSetup WHERE Field = ?", {field});
-    run("INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES (?, ?, 1)", {field, value});
-  }
   // A hospital setting.
   void hospital(const QString& column, const QVariant& value) {
     run("UPDATE PATIENT_DATA..tbHospitalInfo SET " + column + " = ?", {value});

@@ -1,37 +1,25 @@
 #pragma once
-// The demo station with the drug lookup, the pick lists and the code search on
-// its connection, for the request entry windows.
-#include "../shell/ChartFixture.h"
+// The demo station with the look-up components and the drug list, for the
+// request entry windows.
+#include "../shell/LookupStationFixture.h"
 #include "ChartPatient.h"
 #include "HospitalSettings.h"
 #include "RequestEntryWindow.h"
 #include "RequestLine.h"
 #include "WindowRegistry.h"
-#include "components/CodeSearch.h"
-#include "components/DrugList.h"
-#include "components/DrugLookup.h"
 
 #include <memory>
 
-class PharmacyFixture : public ChartFixture {
+class PharmacyFixture : public LookupStationFixture {
  public:
-  PharmacyFixture() : ChartFixture(true) {
-    context.CodeSearch = std::make_unique<components::CodeSearch>();
-    context.CodeSearch->Initialize_Classes();
-    context.CodeSearch->Connection = &connection();
-    context.CodeSearch->SearchMode = true;
-    context.DrugLookup = std::make_unique<components::DrugLookup>();
-    context.DrugLookup->InitConnect(QString(), connection());
+  PharmacyFixture() {
     context.DrugList = std::make_unique<components::DrugList>();
     context.DrugList->InitConnection(QString(), connection());
-    context.ItemPickList = std::make_unique<components::DrugList>();
-    context.ItemPickList->InitConnection(QString(), connection());
   }
 
   // A system parameter, read again as a window reads it when it opens.
   void setting(const QString& field, const QString& value) {
-    run("DELETE FROM STATION..tbNurseSetup WHERE Field = ?", {field});
-    run("INSERT INTO STATION..tbNurseSetup (Field, value, status) VALUES (?, ?, 1)", {field, value});
+    LookupStationFixture::setting(field, value);
     LoadHospitalInfo(context);
   }
   // A hospital or nursing setting ("PATIENT_DATA..tbHospitalInfo", "Bygeneric").

@@ -141,6 +141,77 @@ class PharmacySaveTest : public QObject {
     QCOMPARE(given.size(), 2);
   }
 
+  // The Dosage or Route column lies between the dosage code and the quantity, is
+  // written as typed and belongs to the grid alone: the log book and the form
+  // never see it.
+  void writtenColumnStaysInTheGrid_data() {
+    QTest::addColumn<QString>("window");
+    QTest::newRow("dosage") << "frmPHEntrywithDosage";
+    QTest::newRow("route") << "frmPHEntrywithRouting";
+  }
+  void writtenColumnStaysInTheGrid() {
+    QFETCH(QString, window);
+    const pharmacy::RequestRules rules = window == "frmPHEntrywithDosage" ? pharmacy::PharmacyDosageRequestRules()
+                                                                          : pharmacy::PharmacyRouteRequestRules();
+    auto entry = f_->openWindow("2612006", rules);
+    QCOMPARE(entry->mshflexEntry->cols(), 11);
+    play(*entry, "10011{Enter}BID{Enter}");
+    QCOMPARE(entry->mshflexEntry->col(), 4);
+    play(*entry, "iv push{Enter}");
+    QCOMPARE(entry->mshflexEntry->col(), 5);
+    play(*entry, "{Enter}AFTER MEALS{Enter}");
+    QCOMPARE(entry->mshflexEntry->col(), 10);
+    play(*entry, "{Enter}");
+    // A line without a written cell is as complete as any.
+    play(*entry, "10012{Enter}OD{Enter}{Enter}2{Enter}{Enter}y{Enter}");
+    QCOMPARE(rows(*entry->mshflexEntry),
+             (QStringList{" 1|10011|MEFENAMIC ACID 500 MG CAPSULE|BID|IV PUSH|2|25.5|AFTER MEALS|0|12.75|N",
+                          " 2|10012|FERROUS SULFATE 325 MG TABLET|OD||2|7||0|3.5|Y", " 3||||||||||"}));
+
+    acceptDoctor();
+    answerValidation(true);
+    ReportRecording recording;
+    entry->cmdMedOption[0]->click();
+    QCOMPARE(entry->result(), int(QDialog::Accepted));
+    const QStringList lines = logBook("2612006");
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0].section('|', 3, 7), QString("10011|25.5|2|BID|"));
+    QCOMPARE(lines[0].section('|', 13, 17), QString("AFTER MEALS|MEFENAMIC ACID 500 MG CAPSULE|DR|N|0"));
+    QCOMPARE(lines[1].section('|', 3, 7), QString("10012|7|2|OD|"));
+    QVERIFY(!lines.join('|').contains("IV PUSH"));
+    for (const QVariantList& row : shownReports().value(0).givenRows.value(QString()))
+      QVERIFY(!row.contains(QVariant("IV PUSH")));
+  }
+
+  // The quantity is looked for in the written window's own Quantity column.
+  void writtenWindowRefusesAMissingQuantity() {
+    auto entry = f_->openWindow("2612006", pharmacy::PharmacyRouteRequestRules());
+    play(*entry, "10011{Enter}BID{Enter}IM{Enter}");
+    entry->mshflexEntry->setTextMatrix(1, 5, QString());
+    entry->cmdMedOption[0]->click();
+    QCOMPARE(testsupport::lastMessage().text,
+             QString("Please enter quantity to request for MEFENAMIC ACID 500 MG CAPSULE."));
+    QVERIFY(logBook("2612006").isEmpty());
+  }
+
+  void routeOfAnItem_data() {
+    QTest::addColumn<QString>("itemId");
+    QTest::addColumn<QString>("route");
+    QTest::newRow("recorded") << "PH00210"
+                              << "IM";
+    QTest::newRow("code with blanks") << " PH00125  "
+                                      << "IV";
+    QTest::newRow("no route recorded") << "CS00310"
+                                       << "";
+    QTest::newRow("not on file") << "99999"
+                                 << "";
+  }
+  void routeOfAnItem() {
+    QFETCH(QString, itemId);
+    QFETCH(QString, route);
+    QCOMPARE(pharmacy::Get_Route(f_->context, itemId), route);
+  }
+
   void failedLineLeavesNothing() {
     f_->db.driver().runNative(
         "CREATE TRIGGER STATION.tgFailFerrous BEFORE INSERT ON tbNurseCommunicationFile "

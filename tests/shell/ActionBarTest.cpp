@@ -367,10 +367,11 @@ class ActionBarTest : public QObject {
     f.context.CurrentPatientType = "I";
     frmFinal& chart = f.openChart("0041201", "2612001");
     QString revenue;
-    testsupport::onDialog("frmPharmacyRequest", [&](QDialog& d) {
-      revenue = d.property("SetRevenue").toString();
-      return d.result();
+    Windows(f.context).registerWindow("frmPharmacyRequest", [&revenue](StationContext&, const WindowArgs& args) {
+      revenue = args.values.value("SetRevenue").toString();
+      return new QDialog(args.parent);
     });
+    testsupport::onDialog("frmPharmacyRequest", [](QDialog& d) { return d.result(); });
     chart.cmdNextPatient_Click(2);
     QCOMPARE(revenue, QString("CS"));
   }

@@ -241,8 +241,10 @@ class MainMenuTest : public QObject {
     station.context.CurrentIDNum = "2612002";
     station.context.CurrentPatientName = "SANTOS, JENNIFER";
     bool placeholder = false;
+    // Every feature item has its handler now: one under a name nobody registered.
+    if (!registered) station.window->mnuPHCS->setObjectName("mnuNobodyRegistered");
     if (!registered)
-      testsupport::onDialog("mnuPHCS", [&placeholder](QDialog& d) {
+      testsupport::onDialog("mnuNobodyRegistered", [&placeholder](QDialog& d) {
         placeholder = qobject_cast<frmPlaceholder*>(&d) && d.windowTitle() == "DR Stock Monitoring";
         return 0;
       });
