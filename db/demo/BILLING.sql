@@ -49,3 +49,6 @@ INSERT INTO tbParsCDFUtilized (HospNum, IDNum, TransDate, Amount) VALUES ('00412
 -- C1035D: an ampule issued from the pharmacy and a non-stress test.
 INSERT INTO tbBillDailyBill (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, Quantity, Amount, RefNum, UserID, StationID, Status) VALUES ('2612012', '0041212', '2026-12-11 14:00:00', 'PH', 'PH00210', 'OXYTOCIN 10 IU AMPULE', 2, 170, 'C1035D', 'DR01', 'DR', 'A');
 INSERT INTO tbBillDailyBill (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, Quantity, Amount, RefNum, UserID, StationID, Status) VALUES ('2612012', '0041212', '2026-12-11 14:05:00', 'DR', 'D005', 'NON-STRESS TEST', 1, 1000, 'C1035D', 'DR01', 'DR', 'A');
+-- 2612004's mother holds a fund from the municipality, part of it used.
+INSERT INTO tbParsCDFTransaction (HospNum, TransDate, Amount, Remarks) VALUES ('0041204', '2026-12-08 11:00:00', 3000, 'MUNICIPAL GRANT');
+INSERT INTO tbParsCDFUtilized (HospNum, IDNum, TransDate, Amount) VALUES ('0041204', '2612004', '2026-12-09 10:30:00', 850);

@@ -336,3 +336,16 @@ INSERT INTO tbNurseNotes (IDNum, transdate, Dayshift, Notes, UserID, StationID) 
 ('2612003', '2026-12-12 07:05:00', '6AM-2PM', 'FOR DISCHARGE PLANNING. TAUGHT WOUND CARE AND DANGER SIGNS.', 'DR03', 'DR'),
 ('2612001', '2026-12-10 22:40:00', '10PM-6AM', 'ADMITTED IN ACTIVE LABOR, CERVIX 5 CM. FETAL HEART TONE 142 BPM.', 'DR03', 'DR'),
 ('2612001', '2026-12-11 08:20:00', '6AM-2PM', 'CERVIX 7 CM, CONTRACTIONS EVERY 3 MINUTES. ON CLEAR LIQUIDS.', 'DR02', 'DR');
+
+-- Cash assessments of 2612004 (cash basis) waiting for the cashier: DR85 paid, DR86 with
+-- one line paid and one revoked, DR87 still open; AssessNum 88 is the next number. Walk-in
+-- customers' assessments (IDNum 'CASH', named on the line) under slips C1031D and C1032D.
+INSERT INTO tbNurseClinicalAssessment (IDNum, HospNum, PatientName, AssessNum, RevenueID, ItemID, Description, Quantity, Amount, AssessDate, UserID, StationID, Status, DoctorCode, DoctorName) VALUES
+('2612004', '0041204', NULL, 'DR85', 'DR', 'D005', 'NON-STRESS TEST', 1, 850, '2026-12-09 10:15:00', 'DR01', 'DR', 'Given', '1001', 'ALCANTARA, ROSARIO B.'),
+('2612004', '0041204', NULL, 'DR86', 'PH', 'PH00210', 'OXYTOCIN 10 IU AMPULE', 2, 170, '2026-12-10 08:40:00', 'DR02', 'DR', 'Given', '', ''),
+('2612004', '0041204', NULL, 'DR86', 'PH', 'PH00125', 'CEFAZOLIN 1 G VIAL', 1, 180, '2026-12-10 08:40:00', 'DR02', 'DR', 'REVOKED', '', ''),
+('2612004', '0041204', NULL, 'DR87', 'DR', 'D002', 'DELIVERY ROOM FEE', 1, 4000, '2026-12-11 00:00:00', 'DR01', 'DR', '', '1001', 'ALCANTARA, ROSARIO B.'),
+('2612004', '0041204', NULL, 'DR87', 'OX', 'X001', 'OXYGEN PER HOUR', 2.5, 625, '2026-12-11 00:00:00', 'DR01', 'DR', '', '', ''),
+('CASH', 'CASH', 'DELA PEÑA, ROSARIO ', 'C1031D', 'DR', 'D005', 'NON-STRESS TEST', 1, 850, '2026-12-11 15:30:00', 'DR02', 'DR', 'Given', '1001', 'ALCANTARA, ROSARIO B.'),
+('CASH', 'CASH', 'O''BRIEN, KATHLEEN', 'C1032D', 'DR', 'D005', 'NON-STRESS TEST', 1, 850, '2026-12-12 09:05:00', 'DR02', 'DR', '', '1001', 'ALCANTARA, ROSARIO B.');
+UPDATE tbNurseClinicalAssessment SET RevokedBy = 'DR01', RevokeReason = 'DOUBLE ENTRY', RevokeDate = '2026-12-10 09:00:00' WHERE AssessNum = 'DR86' AND Status = 'REVOKED';
