@@ -175,6 +175,20 @@ class AssessmentSaveTest : public QObject {
     QCOMPARE(rows("SELECT COUNT(*) FROM STATION..tbNurseClinicalAssessment"), before);
   }
 
+  // Ignore leaves one empty data row, its number emptied too, and writes nothing.
+  void ignoreLeavesOneEmptyRow() {
+    testsupport::UiTestMode ui;
+    assessments::frmCashAssessment& w = f_->openCash("0041204", "2612004");
+    PutLines(f_->grid(), {kNonStress, kOxygen, kRoomFee});
+    w.Command1[1]->click();
+    QCOMPARE(f_->grid().rows(), 2);
+    QCOMPARE(f_->cell(1, ColNumber), QString());
+    QCOMPARE(f_->cell(1, ColCode), QString());
+    QVERIFY(!w.hasKeyedLines());
+    QCOMPARE(counters(), QString("1046|88"));
+    QVERIFY(testsupport::messages().isEmpty());
+  }
+
   void remarksSummary() {
     QCOMPARE(assessments::RemarksSummary({{"HS", "PRE-OP CLEARANCE"}, {"PT", ""}}),
              QString("FOR HS: PRE-OP CLEARANCE, FOR PT: "));
