@@ -139,7 +139,14 @@ RequestTab::RequestTab(StationContext& context, ChartHost& chart) : ChartPageBas
   layout->addWidget(button(cmdLabMore, "cmdLabMore", "Search Laboratory Exams"), 2, 0);
   layout->addWidget(button(cmdXrayMore, "cmdXrayMore", "Search Xray Exams"), 2, 1);
   layout->addWidget(button(cmdUltraMore, "cmdUltraMore", "Search Ultrasound Exams"), 2, 2);
-  layout->addWidget(new QLabel("Orders:            Examination's Name", page_), 3, 0, 1, 4);
+  layout->addWidget(new QLabel("Orders:            Examination's Name", page_), 3, 0, 1, 3);
+  // Beside the orders' heading, not under the list: in sight on a low screen
+  // with the patient's name.
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(button(cmdSave, "cmdSave", "&Save"));
+  buttons->addWidget(button(cmdDelete, "cmdDelete", "&Delete"));
+  layout->addLayout(buttons, 3, 3);
   mshflexOrders = new ui::FlexGrid(page_);
   mshflexOrders->setObjectName("mshflexOrders");
   mshflexOrders->setEnabled(false);
@@ -147,11 +154,6 @@ RequestTab::RequestTab(StationContext& context, ChartHost& chart) : ChartPageBas
   mshflexProfileList = new ui::FlexGrid(page_);
   mshflexProfileList->setObjectName("mshflexProfileList");
   mshflexProfileList->setVisible(false);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(button(cmdSave, "cmdSave", "&Save"));
-  buttons->addWidget(button(cmdDelete, "cmdDelete", "&Delete"));
-  layout->addLayout(buttons, 5, 0, 1, 4);
   layout->setRowStretch(1, 2);
   layout->setRowStretch(4, 1);
 

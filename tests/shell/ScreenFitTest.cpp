@@ -179,6 +179,21 @@ class ScreenFitTest : public QObject {
     QCOMPARE(shownPart(*chart, save).size(), save.size());
   }
 
+  // The orders' buttons are in sight as the tab opens, without scrolling away
+  // from the patient's name.
+  void theRequestTabsButtonsAreInSightAt1024x768() {
+    ChartFixture f(true);
+    frmSearch& list = showStation(f, QSize(1024, 768));
+    frmFinal* chart = openFromList(f, list, "2612001");
+    QVERIFY(chart);
+    QCoreApplication::processEvents();
+    for (const char* name : {"cmdSave", "cmdDelete"}) {
+      auto& button = ChartFixture::control<QPushButton>(*chart, name);
+      QCOMPARE(shownPart(*chart, button).size(), button.size());
+    }
+    QCOMPARE(shownPart(*chart, *chart->txtId).size(), chart->txtId->size());
+  }
+
   void patientListHeadingsShowInFull() {
     ChartFixture f(true);
     frmSearch& list = showStation(f, QSize(800, 600));
