@@ -56,3 +56,6 @@ INSERT INTO tbBillOPDailyOut (IDNum, HospNum, TransDate, RevenueID, ItemID, Desc
 ('2612103B', '0041201', '2026-12-03 10:40:00', 'PH', '10012', 'FERROUS SULFATE 325 MG TABLET', 30, 120, 'C1091D', 'DR03', 'DR', 'A'),
 ('2612103B', '0041201', '2026-12-03 10:40:00', 'PH', 'PH00301', 'PARACETAMOL 500 MG TABLET', 10, 50, 'C1091D', 'DR03', 'DR', 'A'),
 ('2612103B', '0041201', '2026-12-03 10:45:00', 'CS', 'CS00310', 'STERILE GLOVES SIZE 7', 2, 60, 'C1091D', 'DR03', 'DR', 'A');
+-- 2612004's mother holds a fund from the municipality, part of it used.
+INSERT INTO tbParsCDFTransaction (HospNum, TransDate, Amount, Remarks) VALUES ('0041204', '2026-12-08 11:00:00', 3000, 'MUNICIPAL GRANT');
+INSERT INTO tbParsCDFUtilized (HospNum, IDNum, TransDate, Amount) VALUES ('0041204', '2612004', '2026-12-09 10:30:00', 850);

@@ -391,3 +391,16 @@ INSERT INTO tbNurseCommunicationFile (RequestNum, IDNum, HospNum, PatientType, R
 INSERT INTO tbNurseCommunicationFile (RequestNum, IDNum, HospNum, PatientType, RevenueID, ItemID, Description, Quantity, Amount, Stat, Remarks, RequestDate, RequestBy, StationID, RecordStatus, ProcessDate, ProcessBy, Dosage, IsGeneric) VALUES (5103, '2612008', '0041208', 'I', 'PH', '10011', 'MEFENAMIC ACID 500 MG CAPSULE', 6, 76.5, 'N', 'AFTER MEALS', '2026-12-10 20:30:00', 'DR01', 'DR', 'X', '2026-12-10 21:15:00', 'PH03', 'TID', '0');
 INSERT INTO tbNurseCommunicationFile (RequestNum, IDNum, HospNum, PatientType, RevenueID, ItemID, Description, Quantity, Amount, Stat, Remarks, RequestDate, RequestBy, StationID, RecordStatus, ProcessDate, ProcessBy, Dosage, IsGeneric) VALUES (5104, '2612008', '0041208', 'I', 'CS', '20052', 'ALCOHOL SWAB', 12, 90, 'N', 'BED 1''S TRAY', '2026-12-10 20:35:00', 'DR01', 'DR', 'X', '2026-12-10 21:30:00', 'CS02', NULL, '0');
 INSERT INTO tbNurseCommunicationFile (RequestNum, IDNum, HospNum, PatientType, RevenueID, ItemID, Description, Quantity, Amount, Stat, Remarks, RequestDate, RequestBy, StationID, RecordStatus, ProcessDate, ProcessBy, Dosage, IsGeneric) VALUES (5105, '2612008', '0041208', 'I', 'CS', 'CS00310', 'STERILE GLOVES SIZE 7', 2, 60, 'Y', NULL, '2026-12-10 20:35:00', 'DR01', 'DR', 'X', '2026-12-10 21:30:00', 'CS02', NULL, '0');
+
+-- Cash assessments of 2612004 (cash basis) waiting for the cashier: DR85 paid, DR86 with
+-- one line paid and one revoked, DR87 still open; AssessNum 88 is the next number. Walk-in
+-- customers' assessments (IDNum 'CASH', named on the line) under slips C1031D and C1032D.
+INSERT INTO tbNurseClinicalAssessment (IDNum, HospNum, PatientName, AssessNum, RevenueID, ItemID, Description, Quantity, Amount, AssessDate, UserID, StationID, Status, DoctorCode, DoctorName) VALUES
+('2612004', '0041204', NULL, 'DR85', 'DR', 'D005', 'NON-STRESS TEST', 1, 850, '2026-12-09 10:15:00', 'DR01', 'DR', 'Given', '1001', 'ALCANTARA, ROSARIO B.'),
+('2612004', '0041204', NULL, 'DR86', 'PH', 'PH00210', 'OXYTOCIN 10 IU AMPULE', 2, 170, '2026-12-10 08:40:00', 'DR02', 'DR', 'Given', '', ''),
+('2612004', '0041204', NULL, 'DR86', 'PH', 'PH00125', 'CEFAZOLIN 1 G VIAL', 1, 180, '2026-12-10 08:40:00', 'DR02', 'DR', 'REVOKED', '', ''),
+('2612004', '0041204', NULL, 'DR87', 'DR', 'D002', 'DELIVERY ROOM FEE', 1, 4000, '2026-12-11 00:00:00', 'DR01', 'DR', '', '1001', 'ALCANTARA, ROSARIO B.'),
+('2612004', '0041204', NULL, 'DR87', 'OX', 'X001', 'OXYGEN PER HOUR', 2.5, 625, '2026-12-11 00:00:00', 'DR01', 'DR', '', '', ''),
+('CASH', 'CASH', 'DELA PEÑA, ROSARIO ', 'C1031D', 'DR', 'D005', 'NON-STRESS TEST', 1, 850, '2026-12-11 15:30:00', 'DR02', 'DR', 'Given', '1001', 'ALCANTARA, ROSARIO B.'),
+('CASH', 'CASH', 'O''BRIEN, KATHLEEN', 'C1032D', 'DR', 'D005', 'NON-STRESS TEST', 1, 850, '2026-12-12 09:05:00', 'DR02', 'DR', '', '1001', 'ALCANTARA, ROSARIO B.');
+UPDATE tbNurseClinicalAssessment SET RevokedBy = 'DR01', RevokeReason = 'DOUBLE ENTRY', RevokeDate = '2026-12-10 09:00:00' WHERE AssessNum = 'DR86' AND Status = 'REVOKED';

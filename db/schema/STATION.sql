@@ -257,8 +257,9 @@ CREATE TABLE tbNurse_DepartmentCharging (
 );
 CREATE INDEX ixNurse_DepartmentCharging_Request ON tbNurse_DepartmentCharging (RequestNum);
 
--- Clinical-department assessments of a stay, one row per assessed item.
--- Status: '' open, 'Given' paid at the cashier, 'REVOKED'.
+-- Assessments of a stay (cash and clinical departments) and of walk-in customers
+-- (IDNum 'CASH', known only by PatientName), one row per assessed item, waiting
+-- for the cashier. Status: '' open, 'Given' paid at the cashier, 'REVOKED'.
 CREATE TABLE tbNurseClinicalAssessment (
   LineID        INTEGER PRIMARY KEY,
   IDNum         TEXT COLLATE TSQL NOT NULL,
@@ -272,9 +273,30 @@ CREATE TABLE tbNurseClinicalAssessment (
   UserID        TEXT COLLATE TSQL,
   StationID     TEXT COLLATE TSQL,
   Status        TEXT COLLATE TSQL,
-  Remarks       TEXT COLLATE TSQL
+  Remarks       TEXT COLLATE TSQL,
+  HospNum       TEXT COLLATE TSQL,
+  PatientName   TEXT COLLATE TSQL,
+  DoctorCode    TEXT COLLATE TSQL,
+  DoctorName    TEXT COLLATE TSQL,
+  Specimen      TEXT COLLATE TSQL,
+  RevokedBy     TEXT COLLATE TSQL,
+  RevokeReason  TEXT COLLATE TSQL,
+  RevokeDate    DATETIME
 );
 CREATE INDEX ixNurseClinicalAssessment_IDNum ON tbNurseClinicalAssessment (IDNum);
+CREATE INDEX ixNurseClinicalAssessment_AssessNum ON tbNurseClinicalAssessment (AssessNum);
+
+-- The assessment-slip print work table: the lines of the assessment being
+-- printed, one table for every station, emptied when a number is drawn.
+CREATE TABLE tbDRAssessPrint (
+  LineID       INTEGER PRIMARY KEY,
+  AssessNum    TEXT COLLATE TSQL,
+  RevenueID    TEXT COLLATE TSQL,
+  ItemID       TEXT COLLATE TSQL,
+  Description  TEXT COLLATE TSQL,
+  Quantity     DECIMAL(12,2),
+  Amount       MONEY
+);
 
 -- Medicines requested for a patient and how many of them were given so far.
 CREATE TABLE tbNursePatientMedicines (

@@ -1,11 +1,21 @@
 #include "AssessmentWindow.h"
 
+#include "AssessmentGrid.h"
+#include "ChargeRows.h"
+#include "ChargeSaveSteps.h"
 #include "ChargeWindowParts.h"
+#include "CommonServices.h"
+#include "HospitalSettings.h"
+#include "StationContext.h"
+#include "ui/ChildWindows.h"
+#include "ui/EntryGridEditor.h"
+#include "ui/FlexGrid.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace assessments {
@@ -47,6 +57,92 @@ void AssessmentWindow::layOutLower(QVBoxLayout* layout, const std::array<const c
     buttons->addWidget(Command1[b]);
   }
   layout->addLayout(buttons);
+}
+
+void AssessmentWindow::connectCommands() {
+  for (int b = 0; b < int(Command1.size()); ++b)
+    connectGuarded(Command1[b], &QPushButton::clicked, this, [this, b] { Command1_Click(b); });
+  for (int b = 0; b < int(cmdOption.size()); ++b)
+    connectGuarded(cmdOption[b], &QPushButton::clicked, this, [this, b] { cmdOption_Click(b); });
+  connectGuarded(mshflexList, &ui::FlexGrid::click, this, [this] { mshflexList_Click(); });
+  connectGuarded(mshflexList, &ui::FlexGrid::dblClick, this, [this] { mshflexList_DblClick(); });
+}
+
+void AssessmentWindow::Command1_Click(int Index) {
+  switch (Index) {
+    case 0: SaveAssessment(); break;
+    case 1: ignoreAll(); break;
+    case 2: ui::closeWindow(*this); break;
+    case 3: LoadAssessmentStatusList(); break;
+    case 4: charges::DeleteChargeGridRow(*mshflexEntry, *txtEntry, mshflexEntry->row(), this); break;
+    default: break;
+  }
+}
+
+// One empty data row is left, its number emptied too; nothing is written.
+void AssessmentWindow::ignoreAll() {
+  grid().Reset();
+  mshflexEntry->setTextMatrix(1, charges::ColNumber, QString());
+  mshflexEntry->setCol(charges::ColDept);
+  txtEntry->setFocus();
+}
+
+void AssessmentWindow::refused(const SaveRefusal& refusal) {
+  if (refusal.hidesEditor) {
+    txtEntry->hide();
+    txtEntry->clear();
+  }
+  switch (refusal.focus) {
+    case SaveFocus::Grid: mshflexEntry->setFocus(); break;
+    case SaveFocus::Editor: txtEntry->setFocus(); break;
+    case SaveFocus::CustomerName: focusCustomerName(); break;
+  }
+}
+
+// Nothing is written before every check and question passed; the writes are one
+// transaction, so a failure keeps the grid as it was for another try.
+void AssessmentWindow::SaveAssessment() {
+  const std::vector<charges::ChargeRow> rows =
+      charges::ReadChargeRows(*mshflexEntry, [this](int row) { return grid().IsAssessmentRowComplete(row); });
+  const AssessedParty who = party();
+  Command1[0]->setEnabled(false);
+  const auto saved = assessments::SaveAssessment(
+      context_, saveForm(), who, rows, customerName(), [this](const SaveRefusal& r) { refused(r); }, this);
+  Command1[0]->setEnabled(true);
+  if (!saved) return;
+  RunGuarded(this, [this] { resetAfterSave(); });
+  txtEntry->setFocus();
+  RunGuarded(this, [&] { printSaved(saved->first, saved->second, who); });
+  if (listsAfterSave()) RunGuarded(this, [this] { LoadAssessmentStatusList(); });
+  charges::KeepUnpostedRows(*mshflexEntry, rows, this);
+  emit assessmentsChanged();
+}
+
+void AssessmentWindow::LoadAssessmentStatusList() {
+  FillAssessmentList(listForm(), context_.Hospital.IsShowAmount, readStatus(), *mshflexList, *txtMessage);
+}
+
+void AssessmentWindow::mshflexList_Click() {
+  cmdOption[0]->setEnabled(!listForm().reprintBySetting || context_.Hospital.IsPrintChargeSlip);
+  cmdOption[1]->setEnabled(true);
+  cmdOption[1]->setVisible(true);
+}
+
+void AssessmentWindow::mshflexList_DblClick() {
+  const AssessmentLine line = AssessmentLineAt(*mshflexList, mshflexList->row());
+  if (!RevokeAssessmentLine(context_, listForm(), party().idNum, line, this)) return;
+  cmdOption[1]->setEnabled(false);
+  LoadAssessmentStatusList();
+  emit assessmentsChanged();
+}
+
+void AssessmentWindow::cmdOption_Click(int Index) {
+  if (Index != 0) {
+    mshflexList_DblClick();
+    return;
+  }
+  const AssessmentLine line = AssessmentLineAt(*mshflexList, mshflexList->row());
+  if (const std::optional<Signature> signer = ReprintSigner(context_, listForm(), line, this)) reprint(line, *signer);
 }
 
 }  // namespace assessments

@@ -2,6 +2,9 @@
 // What the assessment windows lay out alike: the departments and the message
 // beside the entry grid, the list of saved lines with Reprint and Revoke, the
 // note and the command buttons.
+#include "AssessmentList.h"
+#include "AssessmentSave.h"
+
 #include <QWidget>
 #include <array>
 
@@ -9,12 +12,15 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
+struct StationContext;
 
 namespace ui {
 class FlexGrid;
 }
 
 namespace assessments {
+
+class AssessmentGrid;
 
 class AssessmentWindow : public QWidget {
   Q_OBJECT
@@ -31,13 +37,54 @@ class AssessmentWindow : public QWidget {
   // 0 Reprint, 1 Revoke: shut until a saved line is chosen.
   std::array<QPushButton*, 2> cmdOption{};
 
+ public:
+  void Command1_Click(int Index);
+  // Reads the saved lines of the window's stay into the list.
+  void LoadAssessmentStatusList();
+  void mshflexList_Click();
+  // Revokes the list's current line.
+  void mshflexList_DblClick();
+  // 0 reprints the current line, any other index revokes it.
+  void cmdOption_Click(int Index);
+
+ signals:
+  // A save or a revoke changed the stay's assessment lines.
+  void assessmentsChanged();
+
  protected:
-  explicit AssessmentWindow(QWidget* parent) : QWidget(parent) {}
+  AssessmentWindow(StationContext& context, QWidget* parent) : QWidget(parent), context_(context) {}
+  // Wires the buttons and the list once the entry grid exists.
+  void connectCommands();
+
+  virtual AssessmentGrid& grid() const = 0;
+  virtual const AssessmentSaveForm& saveForm() const = 0;
+  virtual const AssessmentListForm& listForm() const = 0;
+  // Who the lines are for; the walk-in also hands its typed name.
+  virtual AssessedParty party() const = 0;
+  virtual QString customerName() const { return QString(); }
+  // The status result of the window's stay.
+  virtual db::Recordset readStatus() = 0;
+  // The window's reset after a save: one empty row and its load.
+  virtual void resetAfterSave() = 0;
+  virtual void printSaved(const SavedAssessment& saved, const AssessmentSigning& signing,
+                          const AssessedParty& party) = 0;
+  virtual void reprint(const AssessmentLine& line, const Signature& signer) = 0;
+  // The save refills the list after it (the walk-in's waits for Refresh).
+  virtual bool listsAfterSave() const { return true; }
+  virtual void focusCustomerName() {}
+
+  StationContext& context_;
+
   // The departments part and the message frame beside the entry grid.
   void layOutEntry(QVBoxLayout* layout, QWidget* departments);
   // The saved lines with the option buttons (and the extra button under them),
   // the note and the command buttons, captioned in the window's words.
   void layOutLower(QVBoxLayout* layout, const std::array<const char*, 5>& captions, QPushButton* extra = nullptr);
+
+ private:
+  void SaveAssessment();
+  void ignoreAll();
+  void refused(const SaveRefusal& refusal);
 };
 
 }  // namespace assessments

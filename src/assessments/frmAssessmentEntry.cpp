@@ -1,8 +1,12 @@
 #include "frmAssessmentEntry.h"
 
+#include "AssessmentSlip.h"
 #include "ChargeWindowParts.h"
 #include "CommonServices.h"
 #include "HospitalSettings.h"
+#include "StationContext.h"
+#include "db/Connection.h"
+#include "db/DateText.h"
 #include "ui/EntryGridEditor.h"
 #include "ui/FlexGrid.h"
 #include "ui/KeyFilter.h"
@@ -18,7 +22,7 @@
 namespace assessments {
 
 frmAssessmentEntry::frmAssessmentEntry(StationContext& context, const WindowArgs& args, QWidget* parent)
-    : AssessmentWindow(parent), context_(context) {
+    : AssessmentWindow(context, parent) {
   setObjectName("frmAssessmentEntry");
   setWindowTitle("ASSESSMENT ENTRY");
   buildWindow();
@@ -26,6 +30,7 @@ frmAssessmentEntry::frmAssessmentEntry(StationContext& context, const WindowArgs
   grid_ = std::make_unique<AssessmentGrid>(
       context_, *mshflexEntry, *txtEntry, lblMessage, AssessmentGridRules::WalkIn(),
       [this](const QString& code) { return IsAssessmentDepartment(code); }, AssessmentGrid::Patient{}, this);
+  connectCommands();
   Form_Load();
 }
 
@@ -88,6 +93,37 @@ bool frmAssessmentEntry::IsAssessmentDepartment(const QString& code) const {
   for (const QLabel* label : lblDepartment)
     if (label->text().left(2) == code) return true;
   return false;
+}
+
+// A walk-in has no record: the lines carry "CASH" and the name as typed.
+AssessedParty frmAssessmentEntry::party() const { return {"CASH", "CASH", txtName->text(), QString()}; }
+
+QString frmAssessmentEntry::customerName() const { return txtName->text(); }
+
+void frmAssessmentEntry::focusCustomerName() { txtName->setFocus(); }
+
+db::Recordset frmAssessmentEntry::readStatus() {
+  return context_.connection().call("STATION..sp_DR_AssessmentStatus", {"CASH"});
+}
+
+void frmAssessmentEntry::resetAfterSave() {
+  mshflexEntry->clear();
+  Form_Load();
+}
+
+// The name is the one the save was keyed with; the reset has emptied the box.
+void frmAssessmentEntry::printSaved(const SavedAssessment& saved, const AssessmentSigning& signing,
+                                    const AssessedParty& party) {
+  ShowWalkInSlip(context_, WalkInSlipValues(saved.number, signing.date, party.name, lblDeptCode->text()),
+                 saved.printLines, "Print Assessment Slip");
+}
+
+// The slip carries the line's own name, date and time.
+void frmAssessmentEntry::reprint(const AssessmentLine& line, const Signature&) {
+  const db::Recordset lines = ReadAssessmentSlipLines(context_, line.number);
+  const QDateTime date = db::parseDateText(line.date.trimmed()).value_or(QDateTime());
+  ShowWalkInSlip(context_, WalkInSlipValues(line.number.trimmed(), date, line.name.trimmed(), lblDeptCode->text()),
+                 lines, "Reprint Assessment Slip");
 }
 
 }  // namespace assessments

@@ -35,10 +35,24 @@ class frmAssessmentEntry : public AssessmentWindow {
   QList<QLabel*> lblDepartment;
   QLabel* lblDeptCode;
 
+ protected:
+  AssessmentGrid& grid() const override { return *grid_; }
+  const AssessmentSaveForm& saveForm() const override { return saveForm_; }
+  const AssessmentListForm& listForm() const override { return listForm_; }
+  AssessedParty party() const override;
+  QString customerName() const override;
+  db::Recordset readStatus() override;
+  void resetAfterSave() override;
+  void printSaved(const SavedAssessment& saved, const AssessmentSigning& signing, const AssessedParty& party) override;
+  void reprint(const AssessmentLine& line, const Signature& signer) override;
+  bool listsAfterSave() const override { return false; }
+  void focusCustomerName() override;
+
  private:
   void buildWindow();
 
-  StationContext& context_;
+  const AssessmentSaveForm saveForm_ = AssessmentSaveForm::WalkIn();
+  const AssessmentListForm listForm_ = AssessmentListForm::WalkIn();
   QVBoxLayout* departments_ = nullptr;
   std::unique_ptr<AssessmentGrid> grid_;
 };

@@ -2,13 +2,18 @@
 
 #include "ChargeRows.h"
 #include "ChargeWindowParts.h"
+#include "AssessmentSlip.h"
 #include "CommonServices.h"
+#include "HospitalSettings.h"
 #include "StationContext.h"
 #include "ui/EntryGridEditor.h"
 #include "ui/FlexGrid.h"
 #include "ui/KeyFilter.h"
+#include "db/Connection.h"
+#include "db/DateText.h"
 #include "ui/ModalRunner.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,7 +27,7 @@
 namespace assessments {
 
 frmCashAssessment::frmCashAssessment(StationContext& context, const WindowArgs& args, QWidget* parent)
-    : AssessmentWindow(parent), context_(context) {
+    : AssessmentWindow(context, parent) {
   if (!args.patient) throw std::logic_error("The cash assessment window needs the chart's patient.");
   setObjectName("frmCashAssessment");
   setWindowTitle("Cash Assessment Entry");
@@ -32,6 +37,7 @@ frmCashAssessment::frmCashAssessment(StationContext& context, const WindowArgs& 
       context_, *mshflexEntry, *txtEntry, lblMessage, AssessmentGridRules::Cash(),
       [this](const QString& code) { return charges::IsChargeDepartmentListed(*lvwDepartments, code); },
       AssessmentGrid::Patient{[this] { return patient_.IDNum; }, [this] { return patient_.Room; }}, this);
+  connectCommands();
   Form_Load();
   loaded_ = true;
 }
@@ -107,6 +113,46 @@ void frmCashAssessment::loadFund() {
 void frmCashAssessment::cmdCDF_Click() {
   charges::frmCdfViewing viewer(cdf_, this);
   ui::ModalRunner::exec(viewer);
+}
+
+bool frmCashAssessment::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && loaded_) RunGuarded(this, [this] { Form_Activate(); });
+  return AssessmentWindow::event(event);
+}
+
+void frmCashAssessment::Form_Activate() { LoadAssessmentStatusList(); }
+
+// The stay the chart handed over, whatever the header boxes show by now.
+AssessedParty frmCashAssessment::party() const {
+  return {patient_.HospNum, patient_.IDNum, patient_.PatientName, patient_.AttendingDoctor1Code};
+}
+
+db::Recordset frmCashAssessment::readStatus() {
+  return context_.connection().call("STATION..sp_DR_AssessmentStatus", {patient_.IDNum});
+}
+
+void frmCashAssessment::resetAfterSave() {
+  mshflexEntry->clear();
+  Form_Load();
+}
+
+void frmCashAssessment::printSaved(const SavedAssessment& saved, const AssessmentSigning& signing,
+                                   const AssessedParty&) {
+  if (!context_.Hospital.IsPrintChargeSlip) return;
+  ShowChartSlip(context_,
+                ChartSlipValues(patient_, {saved.number, signing.date, signing.userId, signing.userName,
+                                           "ORIGINAL COPY", QString()}),
+                saved.printLines, "Print Assessment Slip");
+}
+
+// The slip carries the line's own date and time and the user validated for the reprint.
+void frmCashAssessment::reprint(const AssessmentLine& line, const Signature& signer) {
+  const db::Recordset lines = ReadAssessmentSlipLines(context_, line.number);
+  const QDateTime date = db::parseDateText(line.date.trimmed()).value_or(QDateTime());
+  ShowChartSlip(context_,
+                ChartSlipValues(patient_, {line.number.trimmed(), date, signer.userId, signer.userName,
+                                           "REPRINTED COPY", QString()}),
+                lines, "Reprint Assessment Slip");
 }
 
 }  // namespace assessments

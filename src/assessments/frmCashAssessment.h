@@ -35,6 +35,7 @@ class frmCashAssessment : public AssessmentWindow, public ReopenableWindow {
   void Form_Load();
 
   AssessmentGrid& entry() const { return *grid_; }
+  void Form_Activate();
 
   QLineEdit *txtPatient, *txtDoctor1, *txtDoctor2, *txtDoctor3, *txtId, *txtPno, *txtDateAdmitted, *txtDateDischarged,
       *txtDob, *txtRoom, *txtAge, *txtSex, *txtBloodType, *txtStatus, *txtAdiet, *txtDiagnosis;
@@ -42,12 +43,24 @@ class frmCashAssessment : public AssessmentWindow, public ReopenableWindow {
   QLabel* lblDeptCode;
   QPushButton* cmdCDF;
 
+ protected:
+  bool event(QEvent* event) override;
+  AssessmentGrid& grid() const override { return *grid_; }
+  const AssessmentSaveForm& saveForm() const override { return saveForm_; }
+  const AssessmentListForm& listForm() const override { return listForm_; }
+  AssessedParty party() const override;
+  db::Recordset readStatus() override;
+  void resetAfterSave() override;
+  void printSaved(const SavedAssessment& saved, const AssessmentSigning& signing, const AssessedParty& party) override;
+  void reprint(const AssessmentLine& line, const Signature& signer) override;
+
  private:
   void buildWindow();
   void loadFund();
   void cmdCDF_Click();
 
-  StationContext& context_;
+  const AssessmentSaveForm saveForm_ = AssessmentSaveForm::Cash();
+  const AssessmentListForm listForm_ = AssessmentListForm::Cash();
   // The chart's patient as the chart handed it over: the look-ups and the fund
   // are this stay's, whatever the patient list picks meanwhile.
   ChartPatient patient_;

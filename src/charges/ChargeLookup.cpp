@@ -281,9 +281,7 @@ void ChargeLookup::priceService(int row, const QString& dept) {
 
   const QString rates[] = {item.RateA, item.RateB, item.RateC, item.RateD,
                            item.RateE, item.RateF, item.RateG, item.RateH};
-  const auto hmoRate = [&] {
-    return amountOf(GetHMORate(context_, id, variant_.room(), dept, cell(row, ColCode))).text();
-  };
+  const auto hmoRate = [&] { return GetHMORate(context_, id, variant_.room(), dept, cell(row, ColCode)).text(); };
   const bool letter = rateClass.size() == 1 && rateClass[0] >= u'A';
   if (variant_.plainRateLetters) {
     // A letter without a rate column leaves the price as it was.

@@ -38,6 +38,20 @@ void clearLateCharges(db::Connection& connection, const PostingHeader& header) {
 
 }  // namespace
 
+bool IsOxygenReadingRow(const ChargeRow& row) {
+  return row.cell(ColDept).trimmed() == "OX" && Money::leading(row.cell(ColPSIMark).trimmed()) > Money();
+}
+
+// An empty tank goes as Null.
+void SaveOxygenMonitoringLine(db::Connection& connection, const QString& idNum, const QString& slip,
+                              const ChargeRow& row, const QString& signedBy) {
+  const QString tank = row.cell(ColTank).trimmed();
+  connection.call("STATION..sp_Save_Oxygen_Monitoring",
+                  {idNum.trimmed(), slip, row.cell(ColCode).trimmed(), number(row.cell(ColPSIInitial)),
+                   number(row.cell(ColPSILast)), row.cell(ColQuantity).trimmed(), row.cell(ColAmount).trimmed(),
+                   tank.isEmpty() ? QVariant() : QVariant(tank), signedBy, "DR"});
+}
+
 QString AppendStockCardEntry(StationContext& context, const StockCardEntry& entry) {
   const QString revenue = GetInventoryType(context, entry.location) == "C" ? "CS" : "PH";
   QVariantList v(26);
@@ -123,11 +137,7 @@ PostingResult PostChargeRows(StationContext& context, const PostingHeader& heade
     if (policy.clearsLateCharges) clearLateCharges(connection, header);
     const QString mark = row.cell(ColPSIMark).trimmed();
     const bool oxygen = dept.trimmed() == "OX";
-    if (oxygen && Money::leading(mark) > Money())
-      connection.call("STATION..sp_Save_Oxygen_Monitoring",
-                      {header.idNum.trimmed(), slip, row.cell(ColCode).trimmed(), number(row.cell(ColPSIInitial)),
-                       number(row.cell(ColPSILast)), row.cell(ColQuantity).trimmed(), row.cell(ColAmount).trimmed(),
-                       row.cell(ColTank).trimmed(), signedBy, "DR"});
+    if (IsOxygenReadingRow(row)) SaveOxygenMonitoringLine(connection, header.idNum, slip, row, signedBy);
     // Column 11 holds the approver of a price edit; on oxygen rows it is the reading mark.
     if (policy.supervisorAudit && !oxygen && !mark.isEmpty())
       connection.call("STATION..sp_Save_Supervisor_Transaction",

@@ -76,6 +76,14 @@ std::optional<PostingRefusal> CheckChargeRows(StationContext& context, const std
 PostingResult PostChargeRows(StationContext& context, const PostingHeader& header, const PostingPolicy& policy,
                              const std::vector<ChargeRow>& rows, const QString& signedBy);
 
+// True for an oxygen row charged from pressure readings: department "OX" and a
+// reading mark above 0.
+bool IsOxygenReadingRow(const ChargeRow& row);
+// The oxygen record of such a row under the slip, which also makes its
+// readings the tank's newest.
+void SaveOxygenMonitoringLine(db::Connection& connection, const QString& idNum, const QString& slip,
+                              const ChargeRow& row, const QString& signedBy);
+
 // One stock-card line through the drug component, with the same line on the
 // stay's daily bill; a reversal carries negative quantity and amount.
 struct StockCardEntry {

@@ -60,15 +60,49 @@ QString DrawUnusedNumber(db::Connection& connection, const NumberSeries& series)
                     " tries. Please set the next " + series.name + " number.");
 }
 
-QString DrawChargeSlipNumber(StationContext& context, const QString& IDNum, SlipFormats formats,
-                             const QString& printTable) {
-  const SlipFormat format = ChargeSlipFormat(context, IDNum, formats);
+namespace {
+
+// One draw from the station's counter row in the given format, then the print
+// work table (when named) emptied.
+QString drawFormatted(StationContext& context, const SlipFormat& format,
+                      const std::function<bool(const QString&)>& isUsed, const QString& name,
+                      const QString& printTable) {
   const NumberSeries series{"STATION..tbDRChargeSlip", format.column,
-                            [&format](qlonglong counter) { return format.number(counter); },
-                            [&context](const QString& number) { return IsRefNumUsed(context, number); }, "charge-slip"};
+                            [&format](qlonglong counter) { return format.number(counter); }, isUsed, name};
   const QString number = DrawUnusedNumber(context.connection(), series);
   if (!printTable.isEmpty()) context.connection().execute("Delete " + printTable);
   return number;
+}
+
+}  // namespace
+
+QString DrawChargeSlipNumber(StationContext& context, const QString& IDNum, SlipFormats formats,
+                             const QString& printTable) {
+  return drawFormatted(
+      context, ChargeSlipFormat(context, IDNum, formats),
+      [&context](const QString& number) { return IsRefNumUsed(context, number); }, "charge-slip", printTable);
+}
+
+SlipFormat AssessmentNumberFormat(StationContext& context, AssessmentNumbers numbers, const QString& IDNum) {
+  if (numbers == AssessmentNumbers::WalkIn) return {"Chargeslip", "C", QString(), "D"};
+  const QString mask = context.Parameters.NewCSlipFormat();
+  if (numbers == AssessmentNumbers::Cash && !mask.isEmpty() && context.Parameters.FifteenCSlipFormat()) {
+    const QString split = context.Parameters.BirCSlipFormat();
+    if (IDNum.trimmed().endsWith(u'B')) return {"OChargeSlip", "DR1", split, QString()};
+    return {"IChargeSlip", "DR2", split, QString()};
+  }
+  return {"AssessNum", "DR", mask, QString()};
+}
+
+QString DrawAssessmentNumber(StationContext& context, AssessmentNumbers numbers, const QString& IDNum) {
+  const auto isUsed = [&context](const QString& number) {
+    return IsRefNumUsed(context, number) ||
+           !context.connection()
+                .open("Select LineID From STATION..tbNurseClinicalAssessment Where AssessNum = ?", {number})
+                .eof();
+  };
+  return drawFormatted(context, AssessmentNumberFormat(context, numbers, IDNum), isUsed, "assessment",
+                       "STATION..tbDRAssessPrint");
 }
 
 QStringList ChargeslipReferences(StationContext& context, qlonglong counter) {

@@ -60,6 +60,19 @@ QString DrawUnusedNumber(db::Connection& connection, const NumberSeries& series)
 QString DrawChargeSlipNumber(StationContext& context, const QString& IDNum, SlipFormats formats,
                              const QString& printTable);
 
+// The three assessment windows number their saves each their own way.
+enum class AssessmentNumbers {
+  Cash,      // DR and AssessNum, or the out-/in-patient split
+  WalkIn,    // C, Chargeslip, D
+  Clinical,  // DR and AssessNum, plain or masked
+};
+SlipFormat AssessmentNumberFormat(StationContext& context, AssessmentNumbers numbers, const QString& IDNum);
+
+// Draws the next unused assessment number inside the caller's transaction and
+// empties the assessment print table; a number on a bill, a stock card or
+// earlier assessment lines is skipped. Throws DbError as DrawChargeSlipNumber.
+QString DrawAssessmentNumber(StationContext& context, AssessmentNumbers numbers, const QString& IDNum);
+
 // The references a draw from the Chargeslip counter may build for a counter
 // value: the plain one, and the masked one when a mask is set.
 QStringList ChargeslipReferences(StationContext& context, qlonglong counter);

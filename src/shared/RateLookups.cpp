@@ -80,11 +80,11 @@ bool IsERPatient(StationContext& context, const QString& IDNum) {
   }
 }
 
-double GetHMORate(StationContext& context, const QString& IDNum, const QString& Room, const QString& DeptCode,
-                  const QString& ItemCode) {
-  double rate = 0;
+db::Money GetHMORate(StationContext& context, const QString& IDNum, const QString& Room, const QString& DeptCode,
+                     const QString& ItemCode) {
+  db::Money rate;
   try {
-    if (!IsHMOPatient(context, IDNum)) return 0;
+    if (!IsHMOPatient(context, IDNum)) return {};
     QString rateClass;
     if (IDNum.trimmed().endsWith(u'B')) {
       rateClass = QStringLiteral("A");
@@ -92,10 +92,10 @@ double GetHMORate(StationContext& context, const QString& IDNum, const QString& 
     } else {
       rateClass = GetRoomClassification(context, Room);
     }
-    if (rateClass.trimmed().isEmpty()) return 0;
+    if (rateClass.trimmed().isEmpty()) return {};
     const db::Recordset r =
         context.connection().call("Station..Nurse_GetHMORateByClass", {DeptCode, ItemCode, rateClass});
-    if (!r.eof()) rate = required(r.field("HMORate")).toDouble();
+    if (!r.eof()) rate = db::Money::fromVariant(required(r.field("HMORate")).value());
   } catch (const std::exception& e) {
     diag::log("GetHMORate", ErrorDescription(e) + " (IDNum " + IDNum + ", item " + DeptCode + " " + ItemCode + ")");
   }
@@ -129,7 +129,8 @@ QString GetPackageRate(StationContext& context, const QString& PackageID, const 
   const QString letter = RateClass.trimmed();
   static const QStringList classes{"A", "B", "C", "D", "E"};
   if (r.eof() || !classes.contains(letter)) return QString();
-  return SignedNumberText(required(r.field("Rate" + letter)).toDouble());
+  const db::Money rate = db::Money::fromVariant(required(r.field("Rate" + letter)).value());
+  return rate < db::Money() ? rate.text() : " " + rate.text();
 }
 
 bool DoctorHasBill(StationContext& context, const QString& DoctorID) {
@@ -218,11 +219,13 @@ bool IsRefNumUsed(StationContext& context, const QString& RefNum) {
               .eof();
 }
 
+bool IsDoctorRevenue(StationContext& context, const QString& department) {
+  const QString code = department.trimmed();
+  return code == "DR" || code == context.Parameters.RevenueForRequestingDoctor();
+}
+
 bool GridHasDoctorRevenue(StationContext& context, const ui::FlexGrid& Grid) {
-  const QString& doctorRevenue = context.Parameters.RevenueForRequestingDoctor();
-  for (int row = 1; row < Grid.rows(); ++row) {
-    const QString department = Grid.textMatrix(row, 1).trimmed();
-    if (department == "DR" || department == doctorRevenue) return true;
-  }
+  for (int row = 1; row < Grid.rows(); ++row)
+    if (IsDoctorRevenue(context, Grid.textMatrix(row, 1))) return true;
   return false;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "db/Money.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -40,8 +42,8 @@ bool IsERPatient(StationContext& context, const QString& IDNum);
 // The HMO price of an item for the patient's class, 0 when the patient is not
 // an HMO patient or no rate is set. A failure gives 0 (and is written to the
 // diagnostic log).
-double GetHMORate(StationContext& context, const QString& IDNum, const QString& Room, const QString& DeptCode,
-                  const QString& ItemCode);
+db::Money GetHMORate(StationContext& context, const QString& IDNum, const QString& Room, const QString& DeptCode,
+                     const QString& ItemCode);
 
 // The doctor's rate for a class, 0 when none.
 double GetDoctorsRate(StationContext& context, const QString& DoctorCode, const QString& RateClass);
@@ -93,3 +95,5 @@ bool IsRefNumUsed(StationContext& context, const QString& RefNum);
 // True when a data row's department (column 1) is "DR" or the parameter
 // RevenueForRequestingDoctor: a requesting doctor is then needed.
 bool GridHasDoctorRevenue(StationContext& context, const ui::FlexGrid& Grid);
+// The same test on one department code.
+bool IsDoctorRevenue(StationContext& context, const QString& department);

@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(AssessmentNumbers)
+
 class ChargeSlipTest : public QObject, public testsupport::StationFixture {
   Q_OBJECT
 
@@ -193,6 +195,80 @@ class ChargeSlipTest : public QObject, public testsupport::StationFixture {
   void drawOutsideATransactionIsRefused() {
     QVERIFY_THROWS_EXCEPTION(db::DbError, DrawChargeSlipNumber(*ctx_, "2612001", SlipFormats::All, QString()));
     QCOMPARE(counters(), QString("41|7|538"));
+  }
+  // (window, CSlipFormat, FifteenCSlipFormat, BirCSlipFormat, admission) -> number, counters after
+  // (Chargeslip, OChargeSlip, IChargeSlip, AssessNum).
+  void assessmentNumbers_data() {
+    QTest::addColumn<AssessmentNumbers>("window");
+    QTest::addColumn<QString>("newFormat");
+    QTest::addColumn<QString>("fifteen");
+    QTest::addColumn<QString>("idNum");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("after");
+    using N = AssessmentNumbers;
+    QTest::newRow("cash, plain") << N::Cash << ""
+                                 << "1"
+                                 << "2612004"
+                                 << "DR88"
+                                 << "41|7|538|89";
+    QTest::newRow("cash, masked") << N::Cash << "000000"
+                                  << "0"
+                                  << "2612004"
+                                  << "DR000088"
+                                  << "41|7|538|89";
+    QTest::newRow("cash, split, visit") << N::Cash << "000000"
+                                        << "1"
+                                        << "2612101B "
+                                        << "DR1-0007"
+                                        << "41|8|538|88";
+    QTest::newRow("cash, split, admission") << N::Cash << "000000"
+                                            << "1"
+                                            << "2612004"
+                                            << "DR2-0538"
+                                            << "41|7|539|88";
+    QTest::newRow("walk-in, whatever the mask") << N::WalkIn << "000000"
+                                                << "1"
+                                                << "CASH"
+                                                << "C41D"
+                                                << "42|7|538|88";
+    QTest::newRow("clinical, plain") << N::Clinical << ""
+                                     << "0"
+                                     << "2612004"
+                                     << "DR88"
+                                     << "41|7|538|89";
+    QTest::newRow("clinical, split not read") << N::Clinical << "000000"
+                                              << "1"
+                                              << "2612101B"
+                                              << "DR000088"
+                                              << "41|7|538|89";
+  }
+  void assessmentNumbers() {
+    QFETCH(AssessmentNumbers, window);
+    QFETCH(QString, newFormat);
+    QFETCH(QString, fifteen);
+    QFETCH(QString, idNum);
+    QFETCH(QString, number);
+    QFETCH(QString, after);
+    setParameter("CSlipFormat", newFormat);
+    setParameter("FifteenCSlipFormat", fifteen);
+    setParameter("BirCSlipFormat", "-0000");
+    run("INSERT INTO STATION..tbDRAssessPrint (ItemID, Description) VALUES ('D005', 'NON-STRESS TEST')");
+    db::Transaction t(ctx_->connection());
+    QCOMPARE(DrawAssessmentNumber(*ctx_, window, idNum), number);
+    t.commit();
+    const db::Recordset r = ctx_->connection().open("SELECT AssessNum FROM STATION..tbDRChargeSlip");
+    QCOMPARE(counters() + "|" + r.text("AssessNum"), after);
+    QVERIFY(ctx_->connection().open("SELECT ItemID FROM STATION..tbDRAssessPrint").eof());
+  }
+
+  // A number on a bill, a stock card or earlier assessment lines is never drawn again.
+  void assessmentNumbersSkipTakenOnes() {
+    run("INSERT INTO BILLING..tbBillDailyBill (IDNum, RefNum) VALUES ('2612003', 'DR88')");
+    run("INSERT INTO STATION..tbNurseClinicalAssessment (IDNum, AssessNum, Status) VALUES ('2612003', 'dr89 ', '')");
+    run("INSERT INTO INVENTORY..tbInvStockcard (IDNum, RefNum) VALUES ('2612003', 'C41D')");
+    db::Transaction t(ctx_->connection());
+    QCOMPARE(DrawAssessmentNumber(*ctx_, AssessmentNumbers::Cash, "2612004"), QString("DR90"));
+    QCOMPARE(DrawAssessmentNumber(*ctx_, AssessmentNumbers::WalkIn, "CASH"), QString("C42D"));
   }
 };
 

@@ -181,7 +181,7 @@ class RateLookupsTest : public QObject, public testsupport::StationFixture {
     if (expected == 0 && idNum == "2612001")
       db_->driver().failProcedure("STATION..Nurse_GetHMORateByClass", "The rate must not be asked");
 
-    QCOMPARE(GetHMORate(*ctx_, idNum, room, "DR", "D005"), expected);
+    QCOMPARE(GetHMORate(*ctx_, idNum, room, "DR", "D005"), db::Money::fromVariant(expected));
     QVERIFY(testsupport::messages().isEmpty());
     QVERIFY2(!diagnostics().contains("GetHMORate"), qPrintable(diagnostics()));
   }
@@ -190,12 +190,12 @@ class RateLookupsTest : public QObject, public testsupport::StationFixture {
     testsupport::UiTestMode ui;
     run("INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, AccountNum) VALUES ('2612002', 'H2', 'C0001')");
     run("INSERT INTO BUILD_FILE..tbCoHMORate (RevenueID, ItemID, RateClass, HMORate) VALUES ('DR', 'D005', 'B', NULL)");
-    QCOMPARE(GetHMORate(*ctx_, "2612002", "SP-201A", "DR", "D005"), 0.0);
+    QCOMPARE(GetHMORate(*ctx_, "2612002", "SP-201A", "DR", "D005"), db::Money());
     QVERIFY(diagnostics().contains("GetHMORate"));
 
     QFile::remove(diag::logFilePath());
     db_->driver().failProcedure("STATION..Nurse_GetHMORateByClass", "Timeout expired");
-    QCOMPARE(GetHMORate(*ctx_, "2612002", "SP-201A", "DR", "D005"), 0.0);
+    QCOMPARE(GetHMORate(*ctx_, "2612002", "SP-201A", "DR", "D005"), db::Money());
     QVERIFY(testsupport::messages().isEmpty());
     const QString logged = diagnostics();
     QVERIFY2(logged.contains("GetHMORate") && logged.contains("Timeout expired"), qPrintable(logged));

@@ -3,7 +3,7 @@
 -- 2 patient name, 3 department, 4 item, 5 amount, 6 assessment number,
 -- 7 quantity, 8 description, 9 date and time, 10 user, 11 status ('' open,
 -- 'Given', 'REVOKED'), 12 remarks.
-SELECT a.LineID AS "Line", IFNULL(m.LastName || ', ' || m.FirstName, '') AS "Patient Name",
+SELECT a.LineID AS "Line", COALESCE(m.LastName || ', ' || m.FirstName, a.PatientName, '') AS "Patient Name",
   a.RevenueID AS "Dept", a.ItemID AS "Code", a.Amount AS "Amount", a.AssessNum AS "Assessment No.",
   a.Quantity AS "Qty", a.Description AS "Description", a.AssessDate AS "Date/Time", a.UserID AS "User",
   IFNULL(a.Status, '') AS "Status", IFNULL(a.Remarks, '') AS "Remarks"

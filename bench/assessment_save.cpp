@@ -1,0 +1,134 @@
+// Saving one long assessment and listing the assessment lines of a long stay,
+// against the same statements prepared once and stepped directly on SQLite. The
+// statements are caught with SQLite's statement trace while the station runs them
+// once.
+//   Save/Core     one assessment of 300 lines, a third of them oxygen by pressure
+//                 readings, in one transaction: the number draw, the lines, the
+//                 oxygen records and the read of the slip's lines
+//   List/Window   the cash window's list of a stay of 5000 assessment lines
+//   .../Sqlite    the traced statements of that step, prepared once, every row read
+#include "AssessmentList.h"
+#include "AssessmentSave.h"
+#include "BenchStation.h"
+#include "ChargeLookup.h"
+#include "RawSqlite.h"
+#include "db/Connection.h"
+#include "ui/FlexGrid.h"
+
+#include <QApplication>
+#include <QLabel>
+
+namespace {
+
+constexpr int kSaveLines = 300;
+constexpr int kStayLines = 5000;
+
+const QDateTime kNow(QDate(2026, 12, 12), QTime(9, 0));
+
+struct Station : bench::BenchStation {
+  std::vector<charges::ChargeRow> rows;
+  ui::FlexGrid list;
+  QLabel notice;
+
+  Station() : BenchStation(kNow, generate) {
+    context.StationCode = "DR";
+    context.ServerDate = kNow;
+    list.resize(1000, 300);
+    for (int i = 0; i < kSaveLines; ++i) {
+      charges::ChargeRow row;
+      row.cells = QStringList(charges::ChargeColumnCount, QString());
+      const bool oxygen = i % 3 == 0;
+      row.cells[charges::ColDept] = oxygen ? "OX" : "DR";
+      row.cells[charges::ColCode] = oxygen ? QStringLiteral("X%1").arg(i) : QStringLiteral("D%1").arg(i);
+      row.cells[charges::ColDescription] = QStringLiteral("ITEM NUMBER %1").arg(i);
+      row.cells[charges::ColQuantity] = "2";
+      row.cells[charges::ColUnitPrice] = "137.25";
+      row.cells[charges::ColAmount] = "274.5";
+      if (oxygen) {
+        row.cells[charges::ColPSIMark] = "1";
+        row.cells[charges::ColPSIInitial] = "2000";
+        row.cells[charges::ColPSILast] = "1500.5";
+        row.cells[charges::ColTank] = "T-07";
+      }
+      row.complete = true;
+      rows.push_back(row);
+    }
+  }
+
+  static void generate(bench::BenchStation& b) {
+    const auto sql = [&b](const QString& text, const db::Params& params = {}) { b.sql(text, params); };
+    sql("INSERT INTO PATIENT_DATA.tbHospitalInfo (Company, Address1, clientname, IsShowAmount, IsPrintChargeSlip) "
+        "VALUES ('BENCH HOSPITAL', 'Bench Road', 'DEMO', 1, 1)");
+    sql("INSERT INTO STATION.tbDRChargeSlip (Chargeslip, OChargeSlip, IChargeSlip, AssessNum) VALUES (5000, 1, 1, 1)");
+    // The long stay: lines on many assessments, some paid or revoked.
+    for (int i = 0; i < kStayLines; ++i)
+      sql("INSERT INTO STATION.tbNurseClinicalAssessment (IDNum, HospNum, AssessNum, RevenueID, ItemID, Description, "
+          "Quantity, Amount, AssessDate, UserID, StationID, Status) VALUES ('2650001', '0050001', ?, 'DR', ?, "
+          "'DELIVERY ROOM SERVICE', 1, 350.75, ?, 'DR02', 'DR', ?)",
+          {QStringLiteral("DRX%1").arg(i / 6), QStringLiteral("IT%1").arg(i % 400),
+           QStringLiteral("2026-11-%1 08:00:00").arg(1 + i % 28, 2, 10, QChar('0')),
+           i % 5 == 0    ? "Given"
+           : i % 11 == 0 ? "REVOKED"
+                         : ""});
+  }
+};
+
+Station& station() {
+  static Station s;
+  return s;
+}
+
+// Another stay than the listed one, so that the list keeps its size.
+const assessments::AssessedParty kParty{"0050002", "2650002", "REYES, MARIA", "1001"};
+
+void save() {
+  Station& s = station();
+  const assessments::AssessmentSigning signing{"DR01", "CRUZ, ANA", "1001", "ALCANTARA, ROSARIO B.", kNow};
+  db::Transaction transaction(s.context.connection());
+  assessments::WriteAssessment(s.context, assessments::AssessmentSaveForm::Cash(), kParty, signing, s.rows);
+  transaction.commit();
+}
+
+void list() {
+  Station& s = station();
+  assessments::FillAssessmentList(assessments::AssessmentListForm::Cash(), true,
+                                  s.context.connection().call("STATION..sp_DR_AssessmentStatus", {"2650001"}), s.list,
+                                  s.notice);
+}
+
+void SaveCore(benchmark::State& state) {
+  for (auto _ : state) save();
+  state.counters["lines"] = kSaveLines;
+}
+void SaveSqlite(benchmark::State& state) {
+  bench::runRaw(state, station().driver->handle(), bench::traceStatements(station().driver->handle(), save));
+}
+
+void ListWindow(benchmark::State& state) {
+  for (auto _ : state) list();
+  state.counters["rows"] = station().list.rows() - 1;
+}
+void ListSqlite(benchmark::State& state) {
+  bench::runRaw(state, station().driver->handle(), bench::traceStatements(station().driver->handle(), list));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bench::startLikeTheStation();
+  QApplication app(argc, argv);
+  benchmark::RegisterBenchmark("Save/Core", SaveCore)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Save/Sqlite", SaveSqlite)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("List/Window", ListWindow)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("List/Sqlite", ListSqlite)->Unit(benchmark::kMillisecond);
+  benchmark::Initialize(&argc, argv);
+  station();
+  char heading[160];
+  std::snprintf(heading, sizeof heading,
+                "One assessment of %d lines; the assessment list of a stay of %d lines; as a ratio to plain SQLite:",
+                kSaveLines, kStayLines);
+  bench::RatioReporter reporter(heading, {{"Save/Core", "Save/Sqlite"}, {"List/Window", "List/Sqlite"}});
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,174 @@
+// The saved lines below the assessment windows: the list, the revoke of an open
+// line, and the reprint of a slip, for 2612004's lines and the walk-ins'.
+#include "AssessmentFixture.h"
+#include "ReportOpening.h"
+#include "TestRegistry.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+using namespace charges;
+
+namespace {
+
+// Lines 901 to 904 of 2612004 under DR60 and one walk-in line, whatever the demo holds.
+void seedLines(ChargeStationFixture& f) {
+  f.run("DELETE FROM STATION..tbNurseClinicalAssessment WHERE IDNum IN ('2612004', 'CASH')");
+  f.run(
+      "INSERT INTO STATION..tbNurseClinicalAssessment (LineID, IDNum, HospNum, AssessNum, RevenueID, ItemID, "
+      "Description, Quantity, Amount, AssessDate, UserID, StationID, Status) VALUES "
+      "(901, '2612004', '0041204', 'DR60', 'DR', 'D005', 'NON-STRESS TEST', 1, 850, '2026-12-11 00:00:00', 'DR01', "
+      "'DR', ''), "
+      "(902, '2612004', '0041204', 'DR60', 'OX', 'X001', 'OXYGEN PER HOUR', 3, 750, '2026-12-11 00:00:00', 'DR01', "
+      "'DR', 'Given'), "
+      "(903, '2612004', '0041204', 'DR60', 'PH', 'PH00125', 'CEFAZOLIN 1 G VIAL', 2, 360, '2026-12-11 00:00:00', "
+      "'DR01', 'DR', 'REVOKED'), "
+      "(904, '2612004', '0041204', 'DR61', 'DR', 'D002', 'DELIVERY ROOM FEE', 1, 4000, '2026-12-11 14:05:00', "
+      "'DR01', 'DR', 'given')");
+  f.run(
+      "INSERT INTO STATION..tbNurseClinicalAssessment (LineID, IDNum, HospNum, PatientName, AssessNum, RevenueID, "
+      "ItemID, Description, Quantity, Amount, AssessDate, UserID, StationID, Status) VALUES "
+      "(905, 'CASH', 'CASH', 'O''NEIL, ÑORA', 'C900D', 'DR', 'D005', 'NON-STRESS TEST', 1, 850, getdate(), "
+      "'DR01', 'DR', '')");
+}
+
+int rowOf(ui::FlexGrid& list, const QString& key) { return list.findRow(1, key); }
+
+}  // namespace
+
+class AssessmentListTest : public QObject {
+  Q_OBJECT
+  std::unique_ptr<AssessmentFixture> f_;
+
+  QString status(int line) {
+    return f_->rows("SELECT IFNULL(Status, '') FROM STATION..tbNurseClinicalAssessment WHERE LineID = ?", {line});
+  }
+  assessments::frmCashAssessment& openCash() {
+    assessments::frmCashAssessment& w = f_->openCash("0041204", "2612004");
+    w.LoadAssessmentStatusList();
+    return w;
+  }
+  void choose(assessments::AssessmentWindow& w, const QString& key) {
+    w.mshflexList->setRow(rowOf(*w.mshflexList, key));
+    w.mshflexList_Click();
+  }
+
+ private slots:
+  void init() {
+    f_ = std::make_unique<AssessmentFixture>();
+    f_->hospital("IsShowAmount", 1);
+    f_->hospital("IsPrintChargeSlip", 1);
+    seedLines(*f_);
+  }
+  void cleanup() { f_.reset(); }
+
+  void listShowsTheStaysLines() {
+    assessments::frmCashAssessment& w = openCash();
+    ui::FlexGrid& list = *w.mshflexList;
+    QCOMPARE(list.cols(), 12);
+    QCOMPARE(list.rows(), 5);
+    QCOMPARE(list.textMatrix(1, 1), QString("904"));
+    QCOMPARE(list.textMatrix(1, 6), QString("DR61"));
+    QCOMPARE(list.textMatrix(1, 9), QString("12/11/2026 02:05:00 PM"));
+    QCOMPARE(list.textMatrix(1, 11), QString("given"));
+    QVERIFY(list.isEnabled());
+    QVERIFY(!w.txtMessage->isVisible());
+    QVERIFY(!w.cmdOption[0]->isEnabled());
+  }
+
+  void emptyListShowsTheNotice() {
+    f_->run("DELETE FROM STATION..tbNurseClinicalAssessment WHERE IDNum = '2612004'");
+    assessments::frmCashAssessment& w = openCash();
+    QVERIFY(w.txtMessage->isVisible());
+    QVERIFY(!w.mshflexList->isEnabled());
+  }
+
+  // Only an open line is revoked; statuses compare with case.
+  void revokeRefusals_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("given") << "902"
+                           << "Can't revoke this Assessment! It is already been PROCESSED BY the CASHIER.";
+    QTest::newRow("revoked") << "903"
+                             << "Can't revoke this Assessment! It is already been REVOKED.";
+  }
+  void revokeRefusals() {
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    testsupport::UiTestMode ui;
+    assessments::frmCashAssessment& w = openCash();
+    choose(w, key);
+    w.cmdOption[1]->click();
+    QCOMPARE(testsupport::lastMessage().text, text);
+    QCOMPARE(testsupport::lastMessage().title, QString("Notification"));
+  }
+
+  void openLineIsRevokedWithItsReason() {
+    testsupport::UiTestMode ui;
+    assessments::frmCashAssessment& w = openCash();
+    choose(w, "904");
+    signCancellation("DR01", "NURSE1", "WRONG PATIENT'S CHART");
+    w.cmdOption[1]->click();
+    QCOMPARE(f_->rows("SELECT Status, RevokedBy, RevokeReason FROM STATION..tbNurseClinicalAssessment "
+                      "WHERE LineID = 904"),
+             QString("REVOKED|DR01|WRONG PATIENT'S CHART"));
+    QCOMPARE(w.mshflexList->textMatrix(rowOf(*w.mshflexList, "904"), 11), QString("REVOKED"));
+    QVERIFY(!w.cmdOption[1]->isEnabled());
+    QVERIFY(testsupport::messages().isEmpty());
+  }
+
+  // The cashier processed the line after the list was read: refused, nothing changed, the list read again.
+  void lineProcessedMeanwhileIsRefused() {
+    testsupport::UiTestMode ui;
+    assessments::frmCashAssessment& w = openCash();
+    choose(w, "901");
+    f_->run("UPDATE STATION..tbNurseClinicalAssessment SET Status = 'Given' WHERE LineID = 901");
+    signCancellation("DR01", "NURSE1", "DOUBLE ENTRY");
+    w.cmdOption[1]->click();
+    QCOMPARE(status(901), QString("Given"));
+    QCOMPARE(testsupport::lastMessage().text,
+             QString("Can't revoke this Assessment! It is already been PROCESSED BY the CASHIER."));
+    QCOMPARE(w.mshflexList->textMatrix(rowOf(*w.mshflexList, "901"), 11), QString("Given"));
+    QVERIFY(!f_->connection().inTransaction());
+  }
+
+  void walkInRevokeNeedsTheRight() {
+    testsupport::UiTestMode ui;
+    assessments::frmAssessmentEntry& w = f_->openWalkIn();
+    w.LoadAssessmentStatusList();
+    QCOMPARE(w.mshflexList->textMatrix(1, 2), QString("O'NEIL, ÑORA"));
+    choose(w, "905");
+    // DR02 does not hold the revoke right.
+    signCancellation("DR02", "NURSE2", "CUSTOMER LEFT");
+    w.mshflexList_DblClick();
+    QCOMPARE(testsupport::lastMessage().text, QString("Sorry, you don't have access right to revoke this assessment!"));
+    QCOMPARE(status(905), QString(""));
+  }
+
+  // A processed line reprints with the line's own date; a revoked one does not.
+  void reprint() {
+    testsupport::UiTestMode ui;
+    assessments::frmCashAssessment& w = openCash();
+    choose(w, "902");
+    answerValidation(true);
+    ReportRecording recording;
+    w.cmdOption[0]->click();
+    QList<ShownReport> shown = shownReports();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].caption, QString("Reprint Assessment Slip"));
+    QCOMPARE(shown[0].parameters[0].toString(), QString("DR60"));
+    QCOMPARE(shown[0].parameters[8].toString(), QString("12/11/2026 12:00:00 AM"));
+    QCOMPARE(shown[0].parameters[15].toString(), QString("REPRINTED COPY"));
+    // The revoked line is left off the slip.
+    QCOMPARE(shown[0].givenRows.value("").size(), 2);
+
+    choose(w, "903");
+    w.cmdOption[0]->click();
+    QCOMPARE(testsupport::lastMessage().text,
+             QString("You can't print this assessment. This assessment is already REVOKED."));
+    QCOMPARE(shownReports().size(), 1);
+  }
+};
+
+STATION_TEST(AssessmentListTest);
+#include "AssessmentListTest.moc"
