@@ -49,3 +49,6 @@ INSERT INTO tbParsCDFUtilized (HospNum, IDNum, TransDate, Amount) VALUES ('00412
 -- C1035D: an ampule issued from the pharmacy and a non-stress test.
 INSERT INTO tbBillDailyBill (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, Quantity, Amount, RefNum, UserID, StationID, Status) VALUES ('2612012', '0041212', '2026-12-11 14:00:00', 'PH', 'PH00210', 'OXYTOCIN 10 IU AMPULE', 2, 170, 'C1035D', 'DR01', 'DR', 'A');
 INSERT INTO tbBillDailyBill (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, Quantity, Amount, RefNum, UserID, StationID, Status) VALUES ('2612012', '0041212', '2026-12-11 14:05:00', 'DR', 'D005', 'NON-STRESS TEST', 1, 1000, 'C1035D', 'DR01', 'DR', 'A');
+
+-- The billing note of the return on credit memo CM0000124 (2612002's gloves).
+INSERT INTO tbBillAdjustInfo (IDNum, RevenueID, ItemID, Amount, ApprovedBy, Quantity, RequestNum, Remarks, TransDate, Reason) VALUES ('2612002', 'CC', 'CS00310', 30, 'DR04', 1, 'CM0000124', 'Allowed', '2026-12-11 15:40:00', 'WRONG ENTRY');

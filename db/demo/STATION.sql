@@ -336,3 +336,11 @@ INSERT INTO tbNurseNotes (IDNum, transdate, Dayshift, Notes, UserID, StationID) 
 ('2612003', '2026-12-12 07:05:00', '6AM-2PM', 'FOR DISCHARGE PLANNING. TAUGHT WOUND CARE AND DANGER SIGNS.', 'DR03', 'DR'),
 ('2612001', '2026-12-10 22:40:00', '10PM-6AM', 'ADMITTED IN ACTIVE LABOR, CERVIX 5 CM. FETAL HEART TONE 142 BPM.', 'DR03', 'DR'),
 ('2612001', '2026-12-11 08:20:00', '6AM-2PM', 'CERVIX 7 CM, CONTRACTIONS EVERY 3 MINUTES. ON CLEAR LIQUIDS.', 'DR02', 'DR');
+
+-- Returns: what the pharmacy and central supply issued to 2612003 and 2612002
+-- under their charge slips.
+INSERT INTO tbNurseLogBook (IDNum, RevenueID, ItemID, ReferenceNum, Quantity, StationID, IssueDate) VALUES
+('2612003', 'PC', 'PH00125', 'C1041D', 2, NULL, '2026-12-09 17:10:00'),
+('2612003', 'PC', 'PH00210', 'C1042D', 3, NULL, '2026-12-09 17:12:00'),
+('2612003', 'CC', 'CS00310', 'C1042D', 6, 'DR', '2026-12-09 17:15:00'),
+('2612002', 'CC', 'CS00310', 'C1037D', 2, 'DR', '2026-12-11 09:30:00');

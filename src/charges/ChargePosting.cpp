@@ -40,7 +40,8 @@ void clearLateCharges(db::Connection& connection, const PostingHeader& header) {
 
 QString AppendStockCardEntry(StationContext& context, const StockCardEntry& entry) {
   const QString revenue = GetInventoryType(context, entry.location) == "C" ? "CS" : "PH";
-  QVariantList v(26);
+  const bool isReturn = !entry.creditMemo.isEmpty();
+  QVariantList v(isReturn ? 28 : 26);
   v[0] = entry.hospNum;
   v[1] = entry.idNum;
   v[2] = entry.item;
@@ -61,6 +62,11 @@ QString AppendStockCardEntry(StationContext& context, const StockCardEntry& entr
   if (!entry.kind.isEmpty()) v[18] = entry.kind;
   v[21] = entry.patientType;
   v[25] = 0;
+  if (isReturn) {
+    v[23] = 2;
+    v[24] = entry.creditMemo;
+    v[27] = entry.userId;
+  }
   context.DrugLookup->Drug.AppendStockCard(v);
   return revenue;
 }
