@@ -118,7 +118,7 @@ frmReturn::frmReturn(StationContext& context, const ChartPatient& patient, bool 
     int width;
   } buttons[] = {{&cmdPosted, "cmdPosted", "", 60, 2600},
                  {&cmdPost, "cmdPost", "&Post", 7440, 1260},
-                 {&cmdClearRow, "cmdClearRow", "&Clear Row", 8820, 1260},
+                 {&cmdClearRow, "cmdClearRow", "C&lear Row", 8820, 1260},
                  {&cmdClose, "cmdClose", "&Close", 10200, 1260}};
   for (const auto& b : buttons) {
     *b.button = new QPushButton(b.caption, this);
