@@ -108,9 +108,10 @@ PostingResult PostChargeRows(StationContext& context, const PostingHeader& heade
     const QString dept = row.cell(ColDept);
     if (isInventoryRow(row)) {
       AppendStockCardEntry(
-          context, {header.hospNum, header.idNum, row.cell(ColCode), slip,
-                    Money::leading(row.cell(ColQuantity).trimmed()), Money::leading(row.cell(ColAmount).trimmed()),
-                    row.cell(ColDosage), row.cell(ColLocation), header.room, header.patientType, QString(), signedBy});
+          context,
+          {header.hospNum, header.idNum, row.cell(ColCode), slip, Money::leading(row.cell(ColQuantity).trimmed()),
+           Money::leading(row.cell(ColAmount).trimmed()), row.cell(ColDosage), row.cell(ColLocation), header.room,
+           header.patientType, QString(), signedBy, QString()});
       const bool package = !row.cell(ColPackage).trimmed().isEmpty();
       if (package) TagStockCardPackage(connection, header.idNum, row.cell(ColCode), slip, row.cell(ColPackage));
       if (!package || !policy.onlyPackageLinesPrinted)
