@@ -59,3 +59,5 @@ INSERT INTO tbBillOPDailyOut (IDNum, HospNum, TransDate, RevenueID, ItemID, Desc
 -- 2612004's mother holds a fund from the municipality, part of it used.
 INSERT INTO tbParsCDFTransaction (HospNum, TransDate, Amount, Remarks) VALUES ('0041204', '2026-12-08 11:00:00', 3000, 'MUNICIPAL GRANT');
 INSERT INTO tbParsCDFUtilized (HospNum, IDNum, TransDate, Amount) VALUES ('0041204', '2612004', '2026-12-09 10:30:00', 850);
+-- The billing note of the return on credit memo CM0000124 (2612002's gloves).
+INSERT INTO tbBillAdjustInfo (IDNum, RevenueID, ItemID, Amount, ApprovedBy, Quantity, RequestNum, Remarks, TransDate, Reason) VALUES ('2612002', 'CC', 'CS00310', 30, 'DR04', 1, 'CM0000124', 'Allowed', '2026-12-11 15:40:00', 'WRONG ENTRY');

@@ -13,7 +13,7 @@ INSERT INTO tbInvPackage (PackageID, Description, RateA, RateB, RateC, RateD, Ra
 INSERT INTO tbInvStockcard (TransDate, LocationID, ItemID, Description, TransType, Quantity, UnitCost, SellingPrice, Amount, IDNum, HospNum, RefNum, ChargeSlip, PackageID, CreditMemoNum, Remarks, UserID, StationID) VALUES ('2026-12-09 17:10:00', '20', 'PH00125', 'CEFAZOLIN 1 G VIAL', 'I', 2, 95, 180, 360, '2612003', '0041203', 'C1041D', '1041', '', NULL, NULL, 'DR02', 'DR');
 INSERT INTO tbInvStockcard (TransDate, LocationID, ItemID, Description, TransType, Quantity, UnitCost, SellingPrice, Amount, IDNum, HospNum, RefNum, ChargeSlip, PackageID, CreditMemoNum, Remarks, UserID, StationID) VALUES ('2026-12-09 17:12:00', '20', 'PH00210', 'OXYTOCIN 10 IU AMPULE', 'I', 3, 40, 85, 255, '2612003', '0041203', 'C1042D', '1042', 'PKG-CS', NULL, NULL, 'DR02', 'DR');
 INSERT INTO tbInvStockcard (TransDate, LocationID, ItemID, Description, TransType, Quantity, UnitCost, SellingPrice, Amount, IDNum, HospNum, RefNum, ChargeSlip, PackageID, CreditMemoNum, Remarks, UserID, StationID) VALUES ('2026-12-09 17:15:00', '21', 'CS00310', 'STERILE GLOVES SIZE 7', 'I', 6, 12, 30, 180, '2612003', '0041203', 'C1042D', '1042', '', NULL, NULL, 'DR02', 'DR');
-INSERT INTO tbInvStockcard (TransDate, LocationID, ItemID, Description, TransType, Quantity, UnitCost, SellingPrice, Amount, IDNum, HospNum, RefNum, ChargeSlip, PackageID, CreditMemoNum, Remarks, UserID, StationID) VALUES ('2026-12-10 09:00:00', '21', 'CS00310', 'STERILE GLOVES SIZE 7', 'R', -2, 12, 30, -60, '2612003', '0041203', 'C1042D', '1042', '', 'CM0000123', 'UNUSED, RETURNED SEALED', 'DR02', 'DR');
+INSERT INTO tbInvStockcard (TransDate, LocationID, ItemID, Description, TransType, Quantity, UnitCost, SellingPrice, Amount, IDNum, HospNum, RefNum, ChargeSlip, PackageID, CreditMemoNum, Remarks, UserID, StationID) VALUES ('2026-12-10 09:00:00', '21', 'CS00310', 'STERILE GLOVES SIZE 7', 'R', -2, 12, 30, -60, '2612003', '0041203', 'C1042D', 'C1042D', '', 'CM0000123', 'UNUSED, RETURNED SEALED', 'DR02', 'DR');
 
 -- Items with their formulary flag, and the stock on hand per location. Cefuroxime
 -- is off the formulary; the sutures are out of stock in central supply, and the
@@ -123,3 +123,7 @@ INSERT INTO tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('22', '10011', 0);
 INSERT INTO tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('22', '20052', 150);
 INSERT INTO tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('22', '20063', 8);
 INSERT INTO tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('22', 'CS00412', 0);
+-- Returns: the credit-memo counter stands at CM0000124, which 2612002's return of
+-- one pair of gloves already took, so the next return skips it.
+INSERT INTO tbInvCMCounter (CreditMemo) VALUES (124);
+INSERT INTO tbInvStockcard (TransDate, LocationID, ItemID, Description, TransType, Quantity, UnitCost, SellingPrice, Amount, IDNum, HospNum, RefNum, ChargeSlip, PackageID, CreditMemoNum, Remarks, UserID, StationID) VALUES ('2026-12-11 15:40:00', '21', 'CS00310', 'STERILE GLOVES SIZE 7', 'R', -1, 12, 30, -30, '2612002', '0041202', 'C1037D', 'C1037D', '', 'CM0000124', 'Allowed', 'DR04', 'DR');

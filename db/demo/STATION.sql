@@ -404,3 +404,11 @@ INSERT INTO tbNurseClinicalAssessment (IDNum, HospNum, PatientName, AssessNum, R
 ('CASH', 'CASH', 'DELA PEÑA, ROSARIO ', 'C1031D', 'DR', 'D005', 'NON-STRESS TEST', 1, 850, '2026-12-11 15:30:00', 'DR02', 'DR', 'Given', '1001', 'ALCANTARA, ROSARIO B.'),
 ('CASH', 'CASH', 'O''BRIEN, KATHLEEN', 'C1032D', 'DR', 'D005', 'NON-STRESS TEST', 1, 850, '2026-12-12 09:05:00', 'DR02', 'DR', '', '1001', 'ALCANTARA, ROSARIO B.');
 UPDATE tbNurseClinicalAssessment SET RevokedBy = 'DR01', RevokeReason = 'DOUBLE ENTRY', RevokeDate = '2026-12-10 09:00:00' WHERE AssessNum = 'DR86' AND Status = 'REVOKED';
+
+-- Returns: what the pharmacy and central supply issued to 2612003 and 2612002
+-- under their charge slips.
+INSERT INTO tbNurseLogBook (IDNum, RevenueID, ItemID, ReferenceNum, Quantity, StationID, IssueDate) VALUES
+('2612003', 'PC', 'PH00125', 'C1041D', 2, NULL, '2026-12-09 17:10:00'),
+('2612003', 'PC', 'PH00210', 'C1042D', 3, NULL, '2026-12-09 17:12:00'),
+('2612003', 'CC', 'CS00310', 'C1042D', 6, 'DR', '2026-12-09 17:15:00'),
+('2612002', 'CC', 'CS00310', 'C1037D', 2, 'DR', '2026-12-11 09:30:00');

@@ -112,6 +112,12 @@ CREATE TABLE tbInvCMPrint (
 );
 CREATE INDEX ixInvCMPrint_Memo ON tbInvCMPrint (IdNum, RefNum);
 
+-- The credit-memo counter, exactly one row: the number the next return takes
+-- ("CM" and seven digits).
+CREATE TABLE tbInvCMCounter (
+  CreditMemo  INTEGER NOT NULL
+);
+
 -- Oxygen tank readings: one row per use of a tank; the newest row of a tank
 -- (TransDate) is its state. LastR 0 or below = the tank was emptied.
 CREATE TABLE tbCSROxygen (

@@ -220,6 +220,40 @@ CREATE TABLE tbNurseCommunicationFile (
 CREATE INDEX ixNurseCommunicationFile_Item ON tbNurseCommunicationFile (IDNum, RevenueID, ItemID);
 CREATE INDEX ixNurseCommunicationFile_Reference ON tbNurseCommunicationFile (ReferenceNum);
 
+-- What the pharmacy and central supply issued to a stay under a charge slip, one
+-- row per stay, revenue ("PC" medicines, "CC" supplies), item and slip
+-- (ReferenceNum); a return marks its row with the returning station.
+CREATE TABLE tbNurseLogBook (
+  LogBookID     INTEGER PRIMARY KEY,
+  IDNum         TEXT COLLATE TSQL NOT NULL,
+  RevenueID     TEXT COLLATE TSQL,
+  ItemID        TEXT COLLATE TSQL,
+  ReferenceNum  TEXT COLLATE TSQL,
+  Quantity      DECIMAL(12,2),
+  StationID     TEXT COLLATE TSQL,
+  IssueDate     DATETIME
+);
+CREATE INDEX ixNurseLogBook_Issue ON tbNurseLogBook (IDNum, RevenueID, ItemID, ReferenceNum);
+
+-- The credit-memo lines sent to the pharmacy or central supply, one per
+-- returned line; kept apart from the request lists.
+CREATE TABLE tbNurseCMCommunication (
+  LineID        INTEGER PRIMARY KEY,
+  HospNum       TEXT COLLATE TSQL,
+  IDNum         TEXT COLLATE TSQL NOT NULL,
+  RevenueID     TEXT COLLATE TSQL,
+  ItemID        TEXT COLLATE TSQL,
+  QtyIssued     DECIMAL(12,2),
+  QtyReturned   DECIMAL(12,2),
+  Amount        MONEY,
+  ChargeSlip    TEXT COLLATE TSQL,
+  CreditMemoNum TEXT COLLATE TSQL,
+  Remarks       TEXT COLLATE TSQL,
+  UserID        TEXT COLLATE TSQL,
+  StationID     TEXT COLLATE TSQL,
+  TransDate     DATETIME
+);
+
 -- The request counters, exactly one row: the next reference number of a
 -- laboratory send.
 CREATE TABLE tbNurseRequestCounter (

@@ -54,7 +54,8 @@ void SaveOxygenMonitoringLine(db::Connection& connection, const QString& idNum, 
 
 QString AppendStockCardEntry(StationContext& context, const StockCardEntry& entry) {
   const QString revenue = GetInventoryType(context, entry.location) == "C" ? "CS" : "PH";
-  QVariantList v(26);
+  const bool isReturn = !entry.creditMemo.isEmpty();
+  QVariantList v(isReturn ? 28 : 26);
   v[0] = entry.hospNum;
   v[1] = entry.idNum;
   v[2] = entry.item;
@@ -75,6 +76,11 @@ QString AppendStockCardEntry(StationContext& context, const StockCardEntry& entr
   if (!entry.kind.isEmpty()) v[18] = entry.kind;
   v[21] = entry.patientType;
   v[25] = 0;
+  if (isReturn) {
+    v[23] = 2;
+    v[24] = entry.creditMemo;
+    v[27] = entry.userId;
+  }
   context.DrugLookup->Drug.AppendStockCard(v);
   return revenue;
 }
@@ -116,9 +122,10 @@ PostingResult PostChargeRows(StationContext& context, const PostingHeader& heade
     const QString dept = row.cell(ColDept);
     if (isInventoryRow(row)) {
       AppendStockCardEntry(
-          context, {header.hospNum, header.idNum, row.cell(ColCode), slip,
-                    Money::leading(row.cell(ColQuantity).trimmed()), Money::leading(row.cell(ColAmount).trimmed()),
-                    row.cell(ColDosage), row.cell(ColLocation), header.room, header.patientType, QString(), signedBy});
+          context,
+          {header.hospNum, header.idNum, row.cell(ColCode), slip, Money::leading(row.cell(ColQuantity).trimmed()),
+           Money::leading(row.cell(ColAmount).trimmed()), row.cell(ColDosage), row.cell(ColLocation), header.room,
+           header.patientType, QString(), signedBy, QString()});
       const bool package = !row.cell(ColPackage).trimmed().isEmpty();
       if (package) TagStockCardPackage(connection, header.idNum, row.cell(ColCode), slip, row.cell(ColPackage));
       if (!package || !policy.onlyPackageLinesPrinted)

@@ -97,8 +97,9 @@ struct StockCardEntry {
   QString location;
   QString room;
   QString patientType;
-  QString kind;    // "D" for a reversal; none for an issue
-  QString userId;  // who signed the issue or its reversal
+  QString kind;        // "D" for a reversal, "C" for a return; none for an issue
+  QString userId;      // who signed the issue or its reversal
+  QString creditMemo;  // a return's credit-memo number; none otherwise
 };
 // Answers the revenue code the line went under: "CS" for a central-supply location, else "PH".
 QString AppendStockCardEntry(StationContext& context, const StockCardEntry& entry);

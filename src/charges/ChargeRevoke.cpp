@@ -143,7 +143,7 @@ ReversalResult ReversePostedLine(StationContext& context, const RevokeStay& stay
   if (line.isInventory()) {
     const QString revenue =
         AppendStockCardEntry(context, {stay.hospNum, stay.idNum, line.item, line.slip, quantity, amount, line.dosage,
-                                       line.location, stay.room, stay.patientType, "D", signers.userId});
+                                       line.location, stay.room, stay.patientType, "D", signers.userId, QString()});
     connection.call("Station..sp_Nurse_Append_tbBillAdjustInfo",
                     {stay.idNum.trimmed(), revenue, line.item.trimmed(), amount.param(), signers.supervisorId.trimmed(),
                      quantity.param(), line.slip, signers.remarks.trimmed(), signers.reason.trimmed()});

@@ -5,15 +5,10 @@
 #include "db/Connection.h"
 #include "ui/MsgBox.h"
 
-#include <cmath>
-
 namespace {
 
 // A varchar(n) parameter holds at most n characters.
 QVariant varchar(const QString& text, int size) { return QVariant(text.left(size)); }
-
-// A currency parameter keeps four decimals.
-QVariant currency(double amount) { return QVariant(std::round(amount * 10000.0) / 10000.0); }
 
 }  // namespace
 
@@ -28,11 +23,11 @@ bool CreditMemoExists(UserSession& session, const QString& CreditMemoNum) {
 }
 
 void AppendCreditMemo(UserSession& session, const QString& UserID, const QString& RefNum, const QString& Description,
-                      double Quantity, double Amount, const QString& ChargeSlip, int QtyIssued, const QString& IdNum) {
-  session.connection().call(
-      "INVENTORY..Pharma_AppendCM",
-      {varchar(UserID, 10), varchar(RefNum, 10), varchar(Description, 90), QVariant(Quantity), currency(Amount),
-       varchar(ChargeSlip, 10), QVariant(qint32(QtyIssued)), varchar(IdNum, 10)});
+                      db::Money Quantity, db::Money Amount, const QString& ChargeSlip, int QtyIssued,
+                      const QString& IdNum) {
+  session.connection().call("INVENTORY..Pharma_AppendCM",
+                            {varchar(UserID, 10), varchar(RefNum, 10), varchar(Description, 90), Quantity.param(),
+                             Amount.param(), varchar(ChargeSlip, 10), QVariant(qint32(QtyIssued)), varchar(IdNum, 10)});
 }
 
 bool IsAllDigits(const QString& Text) {

@@ -17,7 +17,8 @@ bool CreditMemoExists(UserSession& session, const QString& CreditMemoNum);
 // INVENTORY..Pharma_AppendCM; texts are cut to their declared sizes (the
 // description to its first 90 characters).
 void AppendCreditMemo(UserSession& session, const QString& UserID, const QString& RefNum, const QString& Description,
-                      double Quantity, double Amount, const QString& ChargeSlip, int QtyIssued, const QString& IdNum);
+                      db::Money Quantity, db::Money Amount, const QString& ChargeSlip, int QtyIssued,
+                      const QString& IdNum);
 
 // True when every character is a digit 0 to 9 (also for "").
 bool IsAllDigits(const QString& Text);

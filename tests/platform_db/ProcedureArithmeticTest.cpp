@@ -15,7 +15,7 @@ using db::Money;
 
 // AppendStockCard's 26 values and the station, as the posting fills them.
 db::Params stockCardValues(const QVariant& quantity, const QVariant& amount) {
-  db::Params v(27);
+  db::Params v(29);
   v[0] = "0041247";
   v[1] = "2612001";
   v[2] = "10011";
@@ -29,7 +29,7 @@ db::Params stockCardValues(const QVariant& quantity, const QVariant& amount) {
   v[13] = "LR-1";
   v[15] = "PH";
   v[21] = "I";
-  v[26] = "DR";
+  v[28] = "DR";
   return v;
 }
 

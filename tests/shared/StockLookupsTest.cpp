@@ -6,6 +6,8 @@
 #include <QTest>
 #include <sqlite3.h>
 
+using db::Money;
+
 class StockLookupsTest : public QObject, public testsupport::StationFixture {
   Q_OBJECT
 
@@ -101,11 +103,13 @@ class StockLookupsTest : public QObject, public testsupport::StationFixture {
     const QString longDescription = QString("OXYTOCIN 10 IU AMPULE, RETURNED UNOPENED, LOT 24-0711, ") +
                                     QString("EXPIRY 2027-06, RETURNED BY WATCHER AFTER DISCHARGE ORDER");
     QVERIFY(longDescription.size() > 90);
-    AppendCreditMemo(*ctx_, "DR02", "CM0000123", "OLD LINE", 1, 10, "C1041D", 0, "2612003");
-    AppendCreditMemo(*ctx_, "DR01", "CM0000999", "OTHER MEMO", 1, 10, "C1041D", 0, "2612003");
+    AppendCreditMemo(*ctx_, "DR02", "CM0000123", "OLD LINE", Money::whole(1), Money::whole(10), "C1041D", 0, "2612003");
+    AppendCreditMemo(*ctx_, "DR01", "CM0000999", "OTHER MEMO", Money::whole(1), Money::whole(10), "C1041D", 0,
+                     "2612003");
 
     EraseCreditMemo(*ctx_, "DR01", "2612003", "CM0000123");
-    AppendCreditMemo(*ctx_, "DR01", "CM0000123", longDescription, 2, 170.123456, "C1042D", 3, "2612003");
+    AppendCreditMemo(*ctx_, "DR01", "CM0000123", longDescription, Money::whole(2), Money::leading("170.1235"), "C1042D",
+                     3, "2612003");
 
     db::Recordset r = ctx_->connection().open(
         "SELECT UserID, Description, Quantity, Amount, ChargeSlip, QtyIssued FROM INVENTORY..tbInvCMPrint "
@@ -114,7 +118,7 @@ class StockLookupsTest : public QObject, public testsupport::StationFixture {
     QCOMPARE(r.text("UserID"), QString("DR01"));
     QCOMPARE(r.text("Description"), longDescription.left(90));
     QCOMPARE(r.field("Quantity").toDouble(), 2.0);
-    QCOMPARE(r.field("Amount").toDouble(), 170.1235);
+    QCOMPARE(Money::fromVariant(r.field("Amount").value()), Money::leading("170.1235"));
     QCOMPARE(r.text("ChargeSlip"), QString("C1042D"));
     QCOMPARE(r.field("QtyIssued").toInt(), 3);
     // Another memo's lines stay.
@@ -123,7 +127,8 @@ class StockLookupsTest : public QObject, public testsupport::StationFixture {
   }
 
   void creditMemoTextsAreCutToTheirSizes() {
-    AppendCreditMemo(*ctx_, "DR01-LONGUSER", "CM000012345", "LINE", 1, 1, "C1042D-EXTRA", 0, "2612003-EXTRA");
+    AppendCreditMemo(*ctx_, "DR01-LONGUSER", "CM000012345", "LINE", Money::whole(1), Money::whole(1), "C1042D-EXTRA", 0,
+                     "2612003-EXTRA");
     db::Recordset r = ctx_->connection().open("SELECT UserID, RefNum, ChargeSlip, IdNum FROM INVENTORY..tbInvCMPrint");
     QCOMPARE(r.text("UserID"), QString("DR01-LONGU"));
     QCOMPARE(r.text("RefNum"), QString("CM00001234"));

@@ -1,7 +1,9 @@
--- The drug component's AppendStockCard; values 7, 11, 13, 15, 17 to 21 and 23
--- to 26 are not kept here, 27 is the component's own station.
+-- The drug component's AppendStockCard; values 7, 11, 13, 15, 17 to 21, 23, 24
+-- and 26 to 28 are not kept here, 29 is the component's own station.
 -- One issue on the stock card, its unit price the amount over the quantity, and
--- the same line on the stay's daily bill.
+-- the same line on the stay's daily bill. With a credit-memo number (25) the
+-- line is a return: negative, under the slip of the issue it takes back, and
+-- refused when it would take back more than the slip still has issued.
 DECLARE ?1 varchar(max),    -- hospital number
         ?2 varchar(max),    -- admission or visit number
         ?3 varchar(max),    -- item
@@ -15,19 +17,25 @@ DECLARE ?1 varchar(max),    -- hospital number
         ?14 varchar(max),   -- room
         ?16 varchar(max),   -- revenue ("CS" or "PH")
         ?22 varchar(max),   -- patient type ("O" a visit)
-        ?27 varchar(max);   -- station
+        ?25 varchar(max),   -- credit-memo number of a return
+        ?29 varchar(max);   -- station
+SELECT raiserror('Quantity returned is greater than quantity issued.')
+WHERE IFNULL(trim(?25), '') <> ''
+  AND IFNULL((SELECT SUM(s.Quantity) FROM INVENTORY.tbInvStockcard AS s
+              WHERE s.IDNum = ?2 AND s.ItemID = ?3 AND s.RefNum = ?5), 0) + ?6 < 0;
 INSERT INTO INVENTORY.tbInvStockcard (TransDate, LocationID, ItemID, Description, TransType, Quantity, SellingPrice,
-  Amount, IDNum, HospNum, RefNum, ChargeSlip, PackageID, Remarks, UserID, StationID)
-SELECT ?4, ?12, ?3, (SELECT m.Description FROM INVENTORY.tbInvMaster AS m WHERE m.ItemID = ?3), 'I', ?6,
-  CASE WHEN ?6 <> 0 THEN ?8 / ?6 END, ?8, ?2, ?1, ?5, ?5, '', ?10, ?9, ?27
+  Amount, IDNum, HospNum, RefNum, ChargeSlip, PackageID, CreditMemoNum, Remarks, UserID, StationID)
+SELECT ?4, ?12, ?3, (SELECT m.Description FROM INVENTORY.tbInvMaster AS m WHERE m.ItemID = ?3),
+  CASE WHEN IFNULL(trim(?25), '') <> '' THEN 'R' ELSE 'I' END, ?6,
+  CASE WHEN ?6 <> 0 THEN ?8 / ?6 END, ?8, ?2, ?1, ?5, ?5, '', NULLIF(trim(?25), ''), ?10, ?9, ?29
 ;
 INSERT INTO BILLING.tbBillDailyBill (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, Quantity, Amount,
   RefNum, UserID, StationID, Status, RoomID, PatientType)
 SELECT ?2, ?1, ?4, ?16, ?3, (SELECT m.Description FROM INVENTORY.tbInvMaster AS m WHERE m.ItemID = ?3),
-  ?6, ?8, ?5, ?9, ?27, 'A', ?14, ?22
+  ?6, ?8, ?5, ?9, ?29, 'A', ?14, ?22
 WHERE IFNULL(?22, '') <> 'O';
 INSERT INTO BILLING.tbBillOPDailyOut (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, Quantity, Amount,
   RefNum, UserID, StationID, Status, RoomID, PatientType)
 SELECT ?2, ?1, ?4, ?16, ?3, (SELECT m.Description FROM INVENTORY.tbInvMaster AS m WHERE m.ItemID = ?3),
-  ?6, ?8, ?5, ?9, ?27, 'A', ?14, ?22
+  ?6, ?8, ?5, ?9, ?29, 'A', ?14, ?22
 WHERE IFNULL(?22, '') = 'O'

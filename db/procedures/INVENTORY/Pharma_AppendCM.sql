@@ -2,7 +2,7 @@
 DECLARE ?1 varchar(10),  -- user
         ?2 varchar(10),  -- credit-memo number
         ?3 varchar(90),  -- description
-        ?4 float,        -- quantity
+        ?4 decimal(12,2), -- quantity
         ?5 money,        -- amount
         ?6 varchar(10),  -- charge slip of the returned issue
         ?7 int,          -- quantity issued

@@ -291,7 +291,12 @@ bool EntryGridEditor::eventFilter(QObject* watched, QEvent* event) {
   // A grid shut for editing (disabled, or on a disabled page) keeps its rows.
   if (key->key() == Qt::Key_F3 && watched->isWidgetType() && grid_->isEnabled() &&
       KeyFilter::keyScope(static_cast<QWidget*>(watched)) == KeyFilter::keyScope(grid_)) {
-    guarded([this] { DeleteRow(grid_->row()); });
+    guarded([this] {
+      if (hooks_.deleteKey)
+        hooks_.deleteKey(grid_->row());
+      else
+        DeleteRow(grid_->row());
+    });
     return true;
   }
   if (auto* list = qobject_cast<QListWidget*>(watched)) return handleListKey(list, key);

@@ -135,6 +135,9 @@ struct EntryHooks {
   std::function<bool()> mayAddRow;
   // Run before F3 empties or removes a row, so the window drops what belongs to it.
   std::function<void(int row)> rowDeleting;
+  // F3 runs this in place of the editor's own delete: a window whose grid has
+  // a fixed number of rows empties the row its own way.
+  std::function<void(int row)> deleteKey;
   // A hook threw while the editor handled an event; the key ends there and the
   // grid stays as the failed step left it. Give it the standard error message.
   std::function<void(const std::exception&)> failed;

@@ -1,0 +1,133 @@
+#include "ReturnPosting.h"
+
+#include "ChargePosting.h"
+#include "CommonServices.h"
+#include "StationContext.h"
+#include "StockLookups.h"
+#include "components/DrugLookup.h"
+#include "components/IssuedMedicines.h"
+#include "db/Connection.h"
+
+namespace returns {
+
+using db::Money;
+
+namespace {
+
+Money positive(Money value) { return value < Money() ? -value : value; }
+
+// The stock location the slip issued the item from.
+QString issueLocation(db::Connection& connection, const ReturnStay& stay, const ReturnLine& line) {
+  const db::Recordset r = connection.open(
+      "Select LocationID From INVENTORY..tbInvStockcard Where IDNum = ? and ItemID = ? and RefNum = ? and "
+      "Quantity > 0 and Isnull(CreditMemoNum,'') = '' Order By SequenceNumber",
+      {stay.idNum.trimmed(), line.item.trimmed(), line.slip.trimmed()});
+  return r.eof() ? QString() : r.text("LocationID");
+}
+
+void checkStillIssued(db::Connection& connection, const ReturnMode& mode, const ReturnStay& stay,
+                      const ReturnLine& line) {
+  Money issued;
+  for (const components::IssuedLine& still :
+       components::StillIssued(connection, stay.idNum, !mode.supplies, line.item, line.slip))
+    issued += still.issued;
+  if (line.returned <= Money() || line.returned > issued) throw ReturnExceedsIssue();
+}
+
+}  // namespace
+
+QString CreditMemoNumber(qlonglong counter) { return "CM" + QString::number(counter).rightJustified(7, '0'); }
+
+NumberSeries CreditMemoSeries(UserSession& session) {
+  return {"INVENTORY..tbInvCMCounter", "CreditMemo", CreditMemoNumber,
+          [&session](const QString& number) { return CreditMemoExists(session, number); }, "credit-memo"};
+}
+
+QString CurrentCreditMemo(db::Connection& connection) {
+  const db::Recordset r = connection.open("Select CreditMemo From INVENTORY..tbInvCMCounter");
+  return r.eof() ? QString() : CreditMemoNumber(r.field("CreditMemo").value().toLongLong());
+}
+
+Money ActualAmount(db::Connection& connection, const QString& slip, const QString& item) {
+  const db::Recordset r = connection.call("INVENTORY..Pharma_GetActualAmount", {slip.trimmed(), item.trimmed()});
+  return r.eof() ? Money() : r.money("Amount");
+}
+
+QString ReturnSigners::remarks() const { return approval ? approval->remarks.trimmed() : signature.reason.trimmed(); }
+
+QString ReturnSigners::encoderName() const { return approval ? approval->supervisorName : signature.userName; }
+
+QString PostReturnLines(StationContext& context, const ReturnMode& mode, const ReturnStay& stay,
+                        const std::vector<ReturnLine>& lines, const ReturnSigners& signers) {
+  db::Connection& connection = context.connection();
+  const bool direct = !context.Parameters.NoDirectReturnSupplies();
+  const QString user = signers.signature.userId;
+  const QString remarks = signers.remarks();
+  for (const ReturnLine& line : lines) checkStillIssued(connection, mode, stay, line);
+  const QString memo = DrawUnusedNumber(connection, CreditMemoSeries(context));
+  EraseCreditMemo(context, user, stay.idNum, memo);
+  for (const ReturnLine& line : lines) {
+    if (direct) {
+      GetServerDate(context);
+      charges::AppendStockCardEntry(
+          context, {stay.hospNum, stay.idNum, line.item, line.slip, -line.returned, -line.amount, QString(),
+                    issueLocation(connection, stay, line), stay.room, stay.patientType, "C", user, memo});
+      connection.execute(
+          "Update STATION..tbNurseLogBook Set StationID = ? Where IDNum = ? and RevenueID = ? and ItemID = ? and "
+          "ReferenceNum = ?",
+          {context.StationCode.trimmed(), stay.idNum.trimmed(), mode.revenue(), line.item.trimmed(),
+           line.slip.trimmed()});
+    }
+    connection.call("STATION..sp_Nurse_Save_CreditMemo_CommunicationFile",
+                    {stay.hospNum, stay.idNum, mode.revenue(), line.item, line.issued.param(), line.returned.param(),
+                     line.amount.param(), line.slip, memo, QString(), user, context.StationCode});
+    if (direct)
+      connection.call("STATION..sp_Nurse_Append_tbBillAdjustInfo",
+                      {stay.idNum, mode.revenue(), line.item, line.amount.param(),
+                       signers.approval ? signers.approval->supervisorId : QString(), line.returned.param(), memo,
+                       remarks, signers.signature.reason.trimmed()});
+    AppendCreditMemo(context, user, memo, line.description.trimmed(), line.returned, line.amount, line.slip, 0,
+                     stay.idNum);
+  }
+  if (direct && !remarks.isEmpty())
+    connection.execute("Update INVENTORY..tbInvStockcard Set Remarks = ? Where CreditMemoNum = ?", {remarks, memo});
+  return memo;
+}
+
+std::optional<CreditMemoPeople> RebuildCreditMemoPrint(StationContext& context, const ReturnMode& mode,
+                                                       const QString& userId, const QString& idNum,
+                                                       const QString& creditMemo) {
+  db::Connection& connection = context.connection();
+  db::Recordset lines = connection.call("INVENTORY..Pharma_GetCMPrint", {idNum.trimmed(), creditMemo.trimmed()});
+  if (lines.eof()) return std::nullopt;
+  const CreditMemoPeople people{lines.text("DispenserName").trimmed(), lines.text("Encoder").trimmed()};
+  EraseCreditMemo(context, userId, idNum, creditMemo);
+  components::DrugRecord& drug = context.DrugLookup->Drug;
+  for (; !lines.eof(); lines.moveNext()) {
+    QString department = mode.department();
+    if (!drug.SearchDrug(lines.text("ItemID"), department)) continue;
+    AppendCreditMemo(
+        context, userId, creditMemo, (drug.DrugName.trimmed() + " " + drug.Description.trimmed()).trimmed(),
+        positive(lines.money("Quantity")), positive(lines.money("Amount")), lines.text("RefNum"), 0, idNum);
+  }
+  return people;
+}
+
+QString CreditMemoRemarks(db::Connection& connection, const QString& creditMemo) {
+  const db::Recordset r = connection.open(
+      "Select Isnull(Remarks,'') As Remarks From BILLING..tbBillAdjustInfo Where RequestNum = ?", {creditMemo});
+  return r.eof() ? QString() : r.text("Remarks");
+}
+
+void AddPostedLine(PostedTotals& totals, const QString& kind, const QString& amount) {
+  const Money value = Money::leading(QString(amount).remove(',').trimmed());
+  const QString k = kind.trimmed().toUpper();
+  if (k == "ISSUED")
+    totals.posted += value;
+  else if (k == "ADJUSTED")
+    totals.adjusted += value;
+  else
+    totals.returned += value;
+}
+
+}  // namespace returns
