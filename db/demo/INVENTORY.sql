@@ -103,3 +103,9 @@ INSERT INTO tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('21', '20052', 300)
 INSERT INTO tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('21', '20063', 3);
 INSERT INTO tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('21', '20071', 40);
 INSERT INTO tbInvCompanyPrice (ItemID, LocationID, CompanyPrice) VALUES ('20063', '21', 58.5);
+
+-- Cash assessments: a central-supply delivery kit sold to walk-in customers as a
+-- package (its code ends in "P"), priced by the package's rate A.
+INSERT INTO tbInvMaster (ItemID, Description, Route, IsPNF, Status, Strength, SellingPriceIn, SellingPriceOut) VALUES ('20051P', 'DELIVERY KIT, MOTHER''S SET', NULL, 0, 'A', NULL, 1500, 1650);
+INSERT INTO tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('21', '20051P', 12);
+INSERT INTO tbInvPackage (PackageID, Description, RateA, RateB, RateC, RateD, RateE, Status) VALUES ('20051P', 'DELIVERY KIT, MOTHER''S SET', 1800, 2000, 2200, 2400, 2600, 'A');

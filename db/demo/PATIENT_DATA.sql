@@ -73,7 +73,7 @@ INSERT INTO tbPatient (IDNum, HospNum, AdmDate, DischargeDate, BillingDate, Room
 ('2612009', '0041209', '2026-12-06 20:30:00', NULL, NULL, 'W101-C', 'C0004', NULL, '1001', '1001', '1003', 'E', '36', NULL, NULL, 0, 'ADM02'),
 ('2612010', '0041210', '2026-12-11 08:00:00', NULL, NULL, 'SP-201B', '0041210', NULL, '1002', '1002', '1004', 'O', '64', NULL, NULL, 0, 'ADM01'),
 ('2612011', '0041211', '2026-12-12 06:30:00', NULL, NULL, 'ST-301', 'C0001', '0041211', '1005', '1005', '1004', 'W', '34', NULL, NULL, 0, 'ADM01'),
-('2612012', '0041212', '2026-12-05 15:00:00', '2026-12-11 10:30:00', '2026-12-11 09:45:00', 'PV-204', '0041212', NULL, '1002', '1002', '1004', 'R', '31', 'REC', 'HOM', 1, 'ADM02'),
+('2612012', '0041212', '2026-12-05 15:00:00', '2026-12-11 10:30:00', '2026-12-11 09:45:00', 'PV-204', '0041212', NULL, '1002', '1002', '1004', 'R', '31', '1', '1', 1, 'ADM02'),
 ('2612013', '0041217', '2026-12-12 07:35:00', NULL, NULL, 'LR-3', NULL, NULL, '1001', '1001', NULL, 'W', '38', NULL, NULL, 0, 'ADM01');
 
 -- Stay extension rows. 2612004 is on cash basis for delivery-room and pharmacy charges,
@@ -355,7 +355,29 @@ INSERT INTO tbPatient (IDNum, HospNum, AdmDate, DischargeDate, BillingDate, Room
 -- Late charges: SANTOS, JENNIFER went home on 2612060 unbilled, her account on cash
 -- basis for the delivery room; Accounts Receivable has invoiced visit 2612103B.
 INSERT INTO tbPatient (IDNum, HospNum, AdmDate, DischargeDate, BillingDate, RoomID, AccountNum, AccountNumII, AdmittingDoctor, AttendingDoctor1, AttendingDoctor2, HowAdmittedID, Age, ResultID, DispositionID, LateCharges, UserID) VALUES
-('2612060', '0041202', '2026-11-20 08:10:00', '2026-11-23 14:00:00', NULL, 'LR-2', 'C0001', '0041202', '1005', '1005', '1007', 'W', '33', 'REC', 'HOM', 1, 'ADM01');
+('2612060', '0041202', '2026-11-20 08:10:00', '2026-11-23 14:00:00', NULL, 'LR-2', 'C0001', '0041202', '1005', '1005', '1007', 'W', '33', '1', '1', 1, 'ADM01');
 INSERT INTO tbPatient2 (IDNum, OkeyPH, OkeyCS, OkeyLab, OkeyXray, OkeyUltra, OkeyCT, OkeyPT, OkeyHS, OkeyRTS, OkeyAU, OkeyNU, OkeyDR, PatientsMed, PackageID, DietID, DietRemarks, TransplantID, DialysisID, VIP, isSpecial, Membership, ADMType) VALUES
 ('2612060', 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, NULL, 'REG', NULL, '0', '0', 0, 0, 'EMPLOYED-PRIVATE', 'PHIC-HMO');
 UPDATE tbOutPatient SET Invoiced = 1 WHERE IDNum = '2612103B';
+
+-- Discharge order: 2612008 has no notice yet and nothing pending; the order window
+-- starts from her history's final diagnosis and procedure.
+UPDATE tbPatientHistory
+SET FinalDiagnosis = 'G1P1 (1001) PREGNANCY UTERINE 41 WEEKS AOG, DELIVERED, NSD WITH 2ND DEGREE LACERATION',
+    Procedures = 'INDUCTION OF LABOR; NORMAL SPONTANEOUS DELIVERY; PERINEORRHAPHY'
+WHERE IDNum = '2612008';
+
+-- Discharge results and dispositions; one of each no longer offered.
+INSERT INTO tbAdmResult (ResultID, Result, Status) VALUES
+('1', 'RECOVERED', 1), ('2', 'IMPROVED', 1), ('3', 'UNIMPROVED', 1), ('4', 'DIED', 1), ('5', 'DIAGNOSIS ONLY', 1),
+('9', 'NOT STATED', 0);
+INSERT INTO tbAdmDisposition (DispositionID, Disposition, Status) VALUES
+('1', 'DISCHARGED', 1), ('2', 'TRANSFERRED', 1), ('3', 'ABSCONDED', 1), ('4', 'AUTOPSIED', 1), ('5', 'DAMA/HAMA', 1),
+('6', 'HPR', 1), ('8', 'EXPIRED ON ARRIVAL', 0);
+
+-- Discharge console: the final diagnoses of the two patients ready for discharge;
+-- LACSON's stored result (improved), disposition (DAMA/HAMA) and reason.
+UPDATE tbPatientHistory SET FinalDiagnosis = 'G1P1 (1001) PREGNANCY UTERINE, DELIVERED, NSD',
+  HAMAReason = 'WANTS TO CARE FOR HER OTHER CHILD AT HOME' WHERE IDNum = '2612022';
+UPDATE tbPatientHistory SET FinalDiagnosis = 'G1P2 (1002) PREGNANCY UTERINE, TWIN, DELIVERED, NSD' WHERE IDNum = '2612024';
+UPDATE tbPatient SET ResultID = '2', DispositionID = '5' WHERE IDNum = '2612022';

@@ -255,3 +255,84 @@ INSERT INTO tbDRMarkUp (MarkupID, MarkUp, Description, Status, Operation) VALUES
 -- The readings behind 2612002's oxygen (slip C1036D) and the meal of the doctor on her slip C1037D.
 INSERT INTO tbDROxygenMonitoring (IDNum, RefNum, ItemID, InitialPSI, LastPSI, Quantity, Amount, TankNo, UserID, StationID, TransDate) VALUES ('2612002', 'C1036D', 'X001', 1800, 1400.5, 2, 500, 'T-03', 'DR02', 'DR', '2026-12-11 06:10:00');
 INSERT INTO tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) VALUES ('2612002', '2026-12-11 09:30:05', 'DOCTOR MEAL:C1037D:D002:150:DR. REYES LUNCH', 'DR02', 'DR-WS02', 'DR');
+
+-- The department results of the chart's other result pages: heart station (an echo "A",
+-- an ECG "I" read as "E", a pulmonary reading "R", a package exam without form) and
+-- rehabilitation, nuclear, pulmonary (an ABG, form "A") and neurology rows of 2612006
+-- and 2612003.
+INSERT INTO tbHSResult (RequestNum, IDNum, ExamID, TransDate, ResultDate, FormType, AttendingID, CardiologistID, ReaderID, PackageNum) VALUES
+(6301, '2612006', 701, '2026-12-11 12:30:00', '2026-12-11 13:10:00', 'I', '1002', '1008', 'E', NULL),
+(6302, '2612006', 702, '2026-12-11 14:00:00', '2026-12-11 16:30:00', 'A', '1002', '1008', NULL, NULL),
+(6303, '2612006', 702, '2026-12-12 08:00:00', '2026-12-12 10:00:00', NULL, '1002', '1008', NULL, 6302),
+(6311, '2612003', 701, '2026-12-10 07:00:00', '2026-12-10 07:45:00', 'I', '1004', '1008', 'R', NULL);
+INSERT INTO tbPTResult (ReferenceNum, RequestNum, IDNum, ExamID, ResultDate, Result, InitialEvaluation, Endorsement) VALUES
+('PT-26-0311', 6321, '2612003', 301, '2026-12-11 10:00:00', 'Tolerated the session well.', NULL, 'Continue twice daily.');
+INSERT INTO tbNucResult (RequestNum, IDNum, ExamID, TransDate, ResultDate, ReaderID, Interpretation) VALUES
+(6331, '2612006', 501, '2026-12-11 09:00:00', '2026-12-11 15:00:00', '1006', 'Normal thyroid uptake.');
+INSERT INTO tbPulmoResult (RequestNum, IDNum, ExamID, TransDate, ResultDate, ReaderID, Interpretation, FormType) VALUES
+(6341, '2612006', 602, '2026-12-11 06:30:00', '2026-12-11 07:00:00', '1008', 'Compensated respiratory alkalosis.', 'A'),
+(6342, '2612003', 604, '2026-12-10 09:00:00', '2026-12-10 11:00:00', '1008', NULL, NULL);
+INSERT INTO tbNeuroExam (RequestNum, IDNum, Code, Description, RequestDate, ChargeSlip, Section, FileNumber) VALUES
+(6351, '2612006', 'EEG01', 'ROUTINE EEG', '2026-12-11 10:00:00', 'NE-0000412', 'EEG', 'NE-26-118');
+-- Discharge console: two more patients whose processing sheet Billing printed (P),
+-- cleared by the delivery room; LACSON carries stored codes and a HAMA reason.
+INSERT INTO TBNURSEDISCHARGENOTICE (IDNum, HospNum, PatientName, PatientType, StationID, RecordStatus, Noticedate, OrderedDate, BillUpTo, OperationDate, Procedures, FinalDiagnosis, MedicalFees, Remarks, SentBy, ClearDate, ClearedBy, ClearRemarks)
+VALUES ('2612022', '0041226', 'LACSON, BEVERLY MENDIOLA', 'I', 'DR', 'P', '2026-12-12 07:10:00', '2026-12-12 06:30:00', '2026-12-12 12:00:00', NULL, NULL, 'G1P1 (1001) PREGNANCY UTERINE, DELIVERED, NSD', 'DR. ROSARIO B. ALCANTARA 15,000.00', 'AGAINST ADVICE', 'DR02', '2026-12-12 08:00:00', 'DR04', 'OK'),
+       ('2612024', '0041228', 'NATIVIDAD, ELAINE CORPUZ', 'I', 'DR', 'P', '2026-12-11 18:00:00', '2026-12-11 17:00:00', '2026-12-12 12:00:00', NULL, NULL, 'G1P2 (1002) PREGNANCY UTERINE, TWIN, DELIVERED, NSD', 'DR. LOURDES T. FERRER 18,000.00', NULL, 'DR01', '2026-12-11 19:00:00', 'DR01', 'CLEARED');
+-- Vital signs and nurses' notes. 2612003 (caesarean on 12/09): readings every four hours
+-- from her admission, the fast pulse after the operation (118) out of range; 2612001 in labour:
+-- hourly readings since she came in. Notes of both by DR02 and DR03 over several shifts.
+INSERT INTO tbNurseVitalSigns (IDNum, TransDate, BloodPressure, Temperature, PulseRate, RespiratoryRate, OxygenSaturation, UserID, MonitoringProfile, ProfileID, Status) VALUES
+('2612003', '2026-12-09 15:00:00', '120/80', '36.8', '82', '18', '98', 'DR02', 'Every 4 hours', 4, 'DONE'),
+('2612003', '2026-12-09 19:00:00', '100/60', '37.8', '118', '20', '99', 'DR03', 'Every 4 hours', 4, 'DONE'),
+('2612003', '2026-12-09 23:00:00', '124/82', '37.2', '88', '18', '98', 'DR02', 'Every 4 hours', 4, 'DONE'),
+('2612003', '2026-12-10 03:00:00', '130/84', '36.9', '84', '19', '97', 'DR04', 'Every 4 hours', 4, 'DONE'),
+('2612003', '2026-12-10 07:00:00', '116/76', '37.4', '80', '20', '99', 'DR02', 'Every 4 hours', 4, 'DONE'),
+('2612003', '2026-12-10 11:00:00', '122/80', '36.7', '90', '18', '98', 'DR03', 'Every 4 hours', 4, 'DONE'),
+('2612003', '2026-12-10 15:00:00', '120/80', '36.8', '82', '18', '98', 'DR02', 'Every 4 hours', 4, 'DONE'),
+('2612003', '2026-12-10 19:00:00', '118/78', '37.0', '86', '20', '99', 'DR04', 'Every 4 hours', 4, 'DONE'),
+('2612003', '2026-12-10 23:00:00', '124/82', '37.2', '88', '18', '98', 'DR02', 'Every 4 hours', 4, 'DONE'),
+('2612003', '2026-12-11 03:00:00', '130/84', '36.9', '84', '19', '97', 'DR03', 'Every 4 hours', 4, 'DONE'),
+('2612003', '2026-12-11 07:00:00', '116/76', '37.4', '80', '20', '99', 'DR02', 'Every 4 hours', 4, 'DONE'),
+('2612003', '2026-12-11 11:00:00', '122/80', '36.7', '90', '18', '98', 'DR04', 'Every 4 hours', 4, 'DONE'),
+('2612003', '2026-12-11 15:00:00', '120/80', '36.8', '82', '18', '98', 'DR02', 'Every 4 hours', 4, 'DONE'),
+('2612003', '2026-12-11 19:00:00', '118/78', '37.0', '86', '20', '99', 'DR03', 'Every 4 hours', 4, 'DONE'),
+('2612003', '2026-12-11 23:00:00', '124/82', '37.2', '88', '18', '98', 'DR02', 'Every 4 hours', 4, 'DONE'),
+('2612003', '2026-12-12 03:00:00', '130/84', '36.9', '84', '19', '97', 'DR04', 'Every 4 hours', 4, 'DONE'),
+('2612003', '2026-12-12 07:00:00', '116/76', '37.4', '80', '20', '99', 'DR02', 'Every 4 hours', 4, 'DONE'),
+('2612001', '2026-12-10 22:30:00', '110/70', '36.9', '84', '20', '99', 'DR03', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-11 00:30:00', '112/72', '37.0', '88', '20', '', 'DR03', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-11 02:30:00', '118/76', '37.1', '92', '20', '', 'DR03', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-11 04:30:00', '114/74', '36.8', '86', '20', '', 'DR03', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-11 06:30:00', '110/70', '36.9', '84', '20', '', 'DR03', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-11 07:30:00', '112/72', '37.0', '88', '20', '99', 'DR03', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-11 08:30:00', '118/76', '37.1', '92', '20', '', 'DR02', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-11 09:30:00', '114/74', '36.8', '86', '20', '', 'DR02', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-11 10:30:00', '110/70', '36.9', '84', '20', '', 'DR02', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-11 11:30:00', '112/72', '37.0', '88', '20', '', 'DR02', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-11 12:30:00', '118/76', '37.1', '92', '20', '99', 'DR02', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-11 13:30:00', '114/74', '36.8', '86', '20', '', 'DR02', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-11 14:30:00', '110/70', '36.9', '84', '20', '', 'DR02', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-11 15:30:00', '112/72', '37.0', '88', '20', '', 'DR02', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-11 16:30:00', '118/76', '37.1', '92', '20', '', 'DR03', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-11 17:30:00', '114/74', '36.8', '86', '20', '99', 'DR03', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-11 18:30:00', '110/70', '36.9', '84', '20', '', 'DR03', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-11 19:30:00', '112/72', '37.0', '88', '20', '', 'DR03', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-11 20:30:00', '118/76', '37.1', '92', '20', '', 'DR03', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-11 21:30:00', '114/74', '36.8', '86', '20', '', 'DR03', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-11 22:30:00', '110/70', '36.9', '84', '20', '99', 'DR03', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-12 00:30:00', '112/72', '37.0', '88', '20', '', 'DR03', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-12 02:30:00', '118/76', '37.1', '92', '20', '', 'DR03', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-12 04:30:00', '114/74', '36.8', '86', '20', '', 'DR03', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-12 06:30:00', '110/70', '36.9', '84', '20', '', 'DR03', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-12 07:30:00', '112/72', '37.0', '88', '20', '99', 'DR03', 'Every Hour', 2, 'DONE'),
+('2612001', '2026-12-12 08:30:00', '118/76', '37.1', '92', '20', '', 'DR02', 'Every Hour', 2, 'DONE');
+INSERT INTO tbNurseNotes (IDNum, transdate, Dayshift, Notes, UserID, StationID) VALUES
+('2612003', '2026-12-09 14:30:00', '6AM-2PM', 'ADMITTED VIA WHEELCHAIR, G2P1 38 WEEKS. FOR PRIMARY CAESAREAN SECTION. NPO SINCE 6AM.', 'DR02', 'DR'),
+('2612003', '2026-12-09 19:10:00', '2PM-10PM', 'POST-OP: AWAKE, PULSE 118, BP 100/60. DR. BAUTISTA INFORMED, IVF RATE INCREASED. BABY BOY TO NURSERY.', 'DR03', 'DR'),
+('2612003', '2026-12-09 23:40:00', '10PM-6AM', 'SLEPT WELL. DRESSING DRY AND INTACT. FOLEY CATHETER DRAINING CLEAR URINE.', 'DR03', 'DR'),
+('2612003', '2026-12-10 10:15:00', '6AM-2PM', 'PATIENT`S PAIN SCORE 4/10, GIVEN MEFENAMIC ACID 500 MG AS ORDERED. STARTED SOFT DIET.', 'DR02', 'DR'),
+('2612003', '2026-12-11 16:00:00', '2PM-10PM', 'AMBULATORY. BREASTFEEDING ON DEMAND WITH GOOD LATCH. HUSBAND ÑINO AT BEDSIDE.', 'DR02', 'DR'),
+('2612003', '2026-12-12 07:05:00', '6AM-2PM', 'FOR DISCHARGE PLANNING. TAUGHT WOUND CARE AND DANGER SIGNS.', 'DR03', 'DR'),
+('2612001', '2026-12-10 22:40:00', '10PM-6AM', 'ADMITTED IN ACTIVE LABOR, CERVIX 5 CM. FETAL HEART TONE 142 BPM.', 'DR03', 'DR'),
+('2612001', '2026-12-11 08:20:00', '6AM-2PM', 'CERVIX 7 CM, CONTRACTIONS EVERY 3 MINUTES. ON CLEAR LIQUIDS.', 'DR02', 'DR');

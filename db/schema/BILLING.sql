@@ -55,7 +55,9 @@ CREATE INDEX ixBillOPDailyOut_IDNum ON tbBillOPDailyOut (IDNum);
 CREATE INDEX ixBillOPDailyOut_HospNum ON tbBillOPDailyOut (HospNum);
 
 -- Notes for billing on requests sent past a cash-basis condition with a
--- supervisor's approval, one row per request.
+-- supervisor's approval, one row per request, and on revoked charges. Remarks
+-- is what the write records ("Allowed" once a supervisor approved); Reason the
+-- reason the signer typed, kept beside an approval.
 CREATE TABLE tbBillAdjustInfo (
   AdjustID      INTEGER PRIMARY KEY,
   IDNum         TEXT COLLATE TSQL NOT NULL,
@@ -66,7 +68,8 @@ CREATE TABLE tbBillAdjustInfo (
   Quantity      DECIMAL(12,2),
   RequestNum    TEXT COLLATE TSQL,
   Remarks       TEXT COLLATE TSQL,
-  TransDate     DATETIME
+  TransDate     DATETIME,
+  Reason        TEXT COLLATE TSQL
 );
 CREATE INDEX ixBillAdjustInfo_IDNum ON tbBillAdjustInfo (IDNum);
 

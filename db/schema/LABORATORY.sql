@@ -19,3 +19,38 @@ CREATE TABLE tbLabRequestForm (
   EncodedBy     TEXT COLLATE TSQL
 );
 CREATE INDEX ixLabRequestForm_User ON tbLabRequestForm (UserID);
+
+-- The laboratory's sections.
+CREATE TABLE tbLabSection (
+  SectionID   TEXT COLLATE TSQL NOT NULL PRIMARY KEY,
+  SectionName TEXT COLLATE TSQL
+);
+
+-- One row per verified request (the log book's request number): the exam, its section,
+-- when it was resulted and by whom, the charge slip it was paid on, and whether the
+-- station printed it.
+CREATE TABLE tbLabResult (
+  RequestNum  INTEGER PRIMARY KEY,
+  IDNum       TEXT COLLATE TSQL NOT NULL,
+  HospNum     TEXT COLLATE TSQL,
+  LabExamID   INTEGER,
+  SectionID   TEXT COLLATE TSQL,
+  ResultDate  DATETIME,
+  ResultBy    TEXT COLLATE TSQL,
+  ChargeSlip  TEXT COLLATE TSQL,
+  Printed     INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX ixLabResult_Stay ON tbLabResult (IDNum);
+CREATE INDEX ixLabResult_ChargeSlip ON tbLabResult (ChargeSlip);
+
+-- The result's lines: each test with its value, unit and normal values.
+CREATE TABLE tbLabResultLine (
+  LineID      INTEGER PRIMARY KEY,
+  RequestNum  INTEGER NOT NULL,
+  LineNo      INTEGER NOT NULL,
+  Test        TEXT COLLATE TSQL,
+  Value       TEXT COLLATE TSQL,
+  Unit        TEXT COLLATE TSQL,
+  NormalValue TEXT COLLATE TSQL
+);
+CREATE INDEX ixLabResultLine_Request ON tbLabResultLine (RequestNum, LineNo);

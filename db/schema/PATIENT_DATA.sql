@@ -96,7 +96,8 @@ CREATE TABLE tbMaster2 (
 -- (a company's AccountNum, or the hospital number for a personal account).
 -- BillingDate set = Billing has closed the account. LateCharges 1 = open for
 -- late charges (receivable update); Invoiced 1 = Accounts Receivable invoiced
--- the stay, after which no late charge may reach it.
+-- the stay, after which no late charge may reach it. DischargedBy: the user who
+-- signed the discharge (the patient-search component's DischargePatient).
 CREATE TABLE tbPatient (
   IDNum             TEXT COLLATE TSQL NOT NULL PRIMARY KEY,
   HospNum           TEXT COLLATE TSQL NOT NULL,
@@ -115,7 +116,8 @@ CREATE TABLE tbPatient (
   DispositionID     TEXT COLLATE TSQL,
   LateCharges       INTEGER NOT NULL DEFAULT 0,
   Invoiced          INTEGER NOT NULL DEFAULT 0,
-  UserID            TEXT COLLATE TSQL
+  UserID            TEXT COLLATE TSQL,
+  DischargedBy      TEXT COLLATE TSQL
 );
 CREATE INDEX ixPatient_HospNum ON tbPatient (HospNum);
 CREATE INDEX ixPatient_RoomID ON tbPatient (RoomID);
@@ -210,4 +212,17 @@ CREATE TABLE tbPatientClearance (
   ClearedBy  TEXT COLLATE TSQL,
   Remarks    TEXT COLLATE TSQL,
   PRIMARY KEY (IDNum, DeptCode)
+);
+
+-- The discharge results and dispositions of an admission (tbPatient.ResultID and
+-- DispositionID hold their codes). Status 1 = offered by the discharge console.
+CREATE TABLE tbAdmResult (
+  ResultID  TEXT COLLATE TSQL NOT NULL PRIMARY KEY,
+  Result    TEXT COLLATE TSQL,
+  Status    INTEGER NOT NULL DEFAULT 1
+);
+CREATE TABLE tbAdmDisposition (
+  DispositionID  TEXT COLLATE TSQL NOT NULL PRIMARY KEY,
+  Disposition    TEXT COLLATE TSQL,
+  Status         INTEGER NOT NULL DEFAULT 1
 );

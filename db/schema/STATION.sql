@@ -449,3 +449,104 @@ CREATE TABLE tbDRMarkUp (
   Status       TEXT COLLATE TSQL,
   Operation    TEXT COLLATE TSQL
 );
+
+-- The departments' results the chart lists beside radiology and the laboratory, one row
+-- per request a department read (the log book's request number), the exams named by the
+-- catalogues (BUILD_FILE) and the doctors by tbCoDoctor: the heart station (its form
+-- letter choosing the printed form, the reader's code "E" for an ECG, "R" a pulmonary
+-- reading, PackageNum the package request an exam belongs to), rehabilitation medicine
+-- (its reference number, result, initial evaluation and endorsement), nuclear medicine
+-- and the pulmonary laboratory (the reader and interpretation; FormType the pulmonary
+-- form), and the neurology section's exams with their section code and file number.
+CREATE TABLE tbHSResult (
+  RequestNum    INTEGER PRIMARY KEY,
+  IDNum         TEXT COLLATE TSQL NOT NULL,
+  ExamID        INTEGER,
+  TransDate     DATETIME,
+  ResultDate    DATETIME,
+  FormType      TEXT COLLATE TSQL,
+  AttendingID   TEXT COLLATE TSQL,
+  CardiologistID TEXT COLLATE TSQL,
+  ReaderID      TEXT COLLATE TSQL,
+  PackageNum    INTEGER
+);
+CREATE INDEX ixHSResult_Stay ON tbHSResult (IDNum);
+
+CREATE TABLE tbPTResult (
+  ReferenceNum      TEXT COLLATE TSQL NOT NULL PRIMARY KEY,
+  RequestNum        INTEGER,
+  IDNum             TEXT COLLATE TSQL NOT NULL,
+  ExamID            INTEGER,
+  ResultDate        DATETIME,
+  Result            TEXT COLLATE TSQL,
+  InitialEvaluation TEXT COLLATE TSQL,
+  Endorsement       TEXT COLLATE TSQL
+);
+CREATE INDEX ixPTResult_Stay ON tbPTResult (IDNum);
+
+CREATE TABLE tbNucResult (
+  RequestNum     INTEGER PRIMARY KEY,
+  IDNum          TEXT COLLATE TSQL NOT NULL,
+  ExamID         INTEGER,
+  TransDate      DATETIME,
+  ResultDate     DATETIME,
+  ReaderID       TEXT COLLATE TSQL,
+  Interpretation TEXT COLLATE TSQL
+);
+CREATE INDEX ixNucResult_Stay ON tbNucResult (IDNum);
+
+CREATE TABLE tbPulmoResult (
+  RequestNum     INTEGER PRIMARY KEY,
+  IDNum          TEXT COLLATE TSQL NOT NULL,
+  ExamID         INTEGER,
+  TransDate      DATETIME,
+  ResultDate     DATETIME,
+  ReaderID       TEXT COLLATE TSQL,
+  Interpretation TEXT COLLATE TSQL,
+  FormType       TEXT COLLATE TSQL
+);
+CREATE INDEX ixPulmoResult_Stay ON tbPulmoResult (IDNum);
+
+CREATE TABLE tbNeuroExam (
+  RequestNum  INTEGER PRIMARY KEY,
+  IDNum       TEXT COLLATE TSQL NOT NULL,
+  Code        TEXT COLLATE TSQL,
+  Description TEXT COLLATE TSQL,
+  RequestDate DATETIME,
+  ChargeSlip  TEXT COLLATE TSQL,
+  Section     TEXT COLLATE TSQL,
+  FileNumber  TEXT COLLATE TSQL
+);
+CREATE INDEX ixNeuroExam_Stay ON tbNeuroExam (IDNum);
+-- Vital-signs readings of a stay, one row per save (Nurse_UpdateVitalSigns):
+-- the values as the nurse keyed them, the signing nurse, the monitoring profile
+-- chosen then (its text and number 1-6, Null when none) and the status 'DONE'.
+-- Listed by the request component's kind "4" and Vital Signs.rpt.
+CREATE TABLE tbNurseVitalSigns (
+  ReadingID          INTEGER PRIMARY KEY,
+  IDNum              TEXT COLLATE TSQL NOT NULL,
+  TransDate          DATETIME,
+  BloodPressure      TEXT COLLATE TSQL,
+  Temperature        TEXT COLLATE TSQL,
+  PulseRate          TEXT COLLATE TSQL,
+  RespiratoryRate    TEXT COLLATE TSQL,
+  OxygenSaturation   TEXT COLLATE TSQL,
+  UserID             TEXT COLLATE TSQL,
+  MonitoringProfile  TEXT COLLATE TSQL,
+  ProfileID          INTEGER,
+  Status             TEXT COLLATE TSQL
+);
+CREATE INDEX ixNurseVitalSigns_Stay ON tbNurseVitalSigns (IDNum, TransDate);
+
+-- Nurses' notes of a stay: the note's date and time, its shift label, the text
+-- (apostrophes kept as backquotes), the signing author and the station.
+CREATE TABLE tbNurseNotes (
+  TransNum   INTEGER PRIMARY KEY,
+  IDNum      TEXT COLLATE TSQL NOT NULL,
+  transdate  DATETIME,
+  Dayshift   TEXT COLLATE TSQL,
+  Notes      TEXT COLLATE TSQL,
+  UserID     TEXT COLLATE TSQL,
+  StationID  TEXT COLLATE TSQL
+);
+CREATE INDEX ixNurseNotes_Stay ON tbNurseNotes (IDNum, transdate);

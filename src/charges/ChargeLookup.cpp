@@ -69,6 +69,57 @@ ChargeVariant ChargeVariant::Receivable() {
   return variant;
 }
 
+ChargeVariant ChargeVariant::CashAssessment() {
+  ChargeVariant variant;
+  variant.isCompanyAccount = [](const QString&) { return false; };
+  variant.isHMOByRadiology = [](const QString&) { return false; };
+  variant.duplicateService = "Can't charge the same service!";
+  variant.duplicateTypedItem = "Can't charge the same Medicine/Supply!";
+  variant.duplicatePickedItem = "Can't charge the same Medicine/Supply.";
+  variant.typedItemNotFound = "Code does not exist!";
+  variant.pickedItemNotFound = variant.typedItemNotFound;
+  variant.inactiveItem = "Record is inactive. Please enter an active item.";
+  variant.askPostedToday = false;
+  variant.pickListChecksInactive = true;
+  variant.pickListSearchesEmpty = true;
+  variant.doctorsUnderSN = false;
+  variant.unpickedFeeIsZero = true;
+  variant.checksFormulary = false;
+  variant.asksDosage = false;
+  variant.writesLineCodes = false;
+  variant.writesORSection = false;
+  variant.pharmacyOutAtZorpa = true;
+  variant.rateClassFromStay = true;
+  variant.plainRateLetters = true;
+  variant.markUpAlwaysAsked = true;
+  variant.recordsMarkUp = false;
+  return variant;
+}
+
+ChargeVariant ChargeVariant::WalkIn() {
+  ChargeVariant variant = CashAssessment();
+  variant.idNum = [] { return QString(); };
+  variant.room = [] { return QString(); };
+  variant.duplicateService = "Can't charge the same Service !";
+  variant.duplicateTypedItem = "Can't charge the same Medicine/Supply !";
+  variant.duplicatePickedItem = variant.duplicateTypedItem;
+  variant.typedItemNotFound = "Code Not Exists!";
+  variant.pickedItemNotFound = variant.typedItemNotFound;
+  variant.inactiveItem = "Record is inactive...please reenter...";
+  variant.plainRefusals = true;
+  variant.doctorsOnlyMD = true;
+  variant.doctorsUnpriced = true;
+  variant.checksStock = false;
+  variant.outPatientPrices = true;
+  variant.pharmacyOutAtZorpa = false;
+  variant.fixedRateClass = "A";
+  variant.appliesRUV = false;
+  variant.markUpOnlyDR = true;
+  variant.leavesAmount = true;
+  variant.checksZeroPrice = false;
+  return variant;
+}
+
 ChargeLookup::ChargeLookup(StationContext& context, ui::EntryGridEditor& editor, ChargeVariant variant, QWidget* window)
     : context_(context), editor_(editor), variant_(std::move(variant)), window_(window) {}
 
@@ -82,6 +133,13 @@ void ChargeLookup::setCell(int row, int col, const QString& text) { editor_.grid
 
 void ChargeLookup::notify(const QString& text, Icon icon) const {
   ui::MsgBox::show(text, ui::Buttons::Ok, icon, kNotification, window_);
+}
+
+void ChargeLookup::refuse(const QString& text, Icon icon) const {
+  if (variant_.plainRefusals)
+    ui::MsgBox::show(text, ui::Buttons::Ok, Icon::None, QString(), window_);
+  else
+    notify(text, icon);
 }
 
 bool ChargeLookup::isVisit() const { return variant_.idNum().trimmed().endsWith(u'B'); }
@@ -108,8 +166,10 @@ EnterResult ChargeLookup::lookUp(int row) {
   if (!variant_.isDepartmentListed(dept)) return EnterResult::Proceed;
   if (const std::optional<QString> location = GetRevenueLocation(context_, dept.trimmed()))
     return medicineLine(row, dept, *location);
-  if (variant_.doctorsOnlyMD ? dept == "MD" : dept == "SN" || dept == "MD" || IsRevenueDrCrP(context_, dept))
-    return doctorLine(row);
+  const bool doctors = variant_.doctorsOnlyMD ? dept == "MD"
+                                              : (variant_.doctorsUnderSN && dept == "SN") || dept == "MD" ||
+                                                    IsRevenueDrCrP(context_, dept);
+  if (doctors) return doctorLine(row);
   return serviceLine(row, dept);
 }
 
@@ -123,6 +183,12 @@ EnterResult ChargeLookup::doctorLine(int row) {
   setCell(row, ColCode, doctor.ResultCode);
   setCell(row, ColDescription, doctor.LastName.trimmed() + ", " + doctor.FirstName.trimmed());
   setCell(row, ColQuantity, "1");
+  if (variant_.doctorsUnpriced) {
+    // The nurse keys the fee in the price column.
+    setCell(row, ColUnitPrice, "0");
+    setCell(row, ColListPrice, "0");
+    return EnterResult::Proceed;
+  }
   if (!priceDoctor(row)) return EnterResult::Stop;
   return finalStep(row, cell(row, ColDept));
 }
@@ -150,9 +216,9 @@ bool ChargeLookup::priceDoctor(int row) {
   }
   fees.LoadDoctorFees();
   ui::ModalRunner::exec(fees);
-  // Closed without a pick: no fee, and the line stays incomplete.
-  if (!fees.SelectedDoctorFee) return false;
-  const QString fee = fees.SelectedDoctorFee->text();
+  // Closed without a pick: no fee, and the line stays incomplete, or is priced 0.
+  if (!fees.SelectedDoctorFee && !variant_.unpickedFeeIsZero) return false;
+  const QString fee = fees.SelectedDoctorFee.value_or(Money()).text();
   setCell(row, ColUnitPrice, fee);
   setCell(row, ColAmount, fee);
   setCell(row, ColListPrice, fee);
@@ -170,7 +236,7 @@ EnterResult ChargeLookup::serviceLine(int row, const QString& dept) {
   if (variant_.askPostedToday && CheckItemPostedToday(context_, variant_.idNum(), editor_.text(), dept.trimmed()))
     return EnterResult::Stop;
   if (variant_.isDuplicateItem(editor_.text())) {
-    notify(variant_.duplicateService, Icon::Information);
+    refuse(variant_.duplicateService, Icon::Information);
     return EnterResult::Stop;
   }
   setCell(row, ColCode, item.ResultCode);
@@ -179,63 +245,90 @@ EnterResult ChargeLookup::serviceLine(int row, const QString& dept) {
   if (variant_.writesORSection && dept == "DR") setCell(row, ColORSection, GetORSection(context_, cell(row, ColCode)));
   priceService(row, dept);
   if (variant_.rateClassFromStay) setCell(row, ColQuantity, "1");
+  if (variant_.leavesAmount) {
+    setCell(row, ColListPrice, cell(row, ColUnitPrice));
+    return EnterResult::Proceed;
+  }
   completeLine(row, dept, QString());
   return finalStep(row, dept);
 }
 
-void ChargeLookup::priceService(int row, const QString& dept) {
-  const components::CodeSearchOtherRevenue& item = context_.CodeSearch->OtherRevenueRecord;
-  const QString id = variant_.idNum();
+// The service's rate class: the stay's own when the grid prices by stay,
+// else the patient's, with the HMO and ER classes over it.
+QString ChargeLookup::serviceRateClass(const QString& id) const {
+  if (!variant_.fixedRateClass.isEmpty()) return variant_.fixedRateClass;
+  const QString stayClass =
+      isVisit() ? GetOPDClassification(context_, id) : GetRoomClassification(context_, variant_.room());
+  if (variant_.plainRateLetters) return stayClass;
   const SystemParameters& parameters = context_.Parameters;
-
   QString rateClass;
   if (variant_.rateClassFromStay)
-    rateClass = isVisit() ? GetOPDClassification(context_, id) : GetRoomClassification(context_, variant_.room());
+    rateClass = stayClass;
   else if (context_.Hospital.ClientName != "OPLE")
     rateClass = GetPatientRateClass(context_, id, PatientTypeOf(id), variant_.room());
   else if (variant_.isHMOByRadiology(id))
     rateClass = "H";
   if (parameters.EnableDRHMORate() && IsHMOPatient(context_, id)) rateClass = "H";
   if (parameters.RateIforER() && IsERPatient(context_, id)) rateClass = "I";
+  return rateClass;
+}
 
-  const QString rates[] = {item.RateA, item.RateB, item.RateC, item.RateD, item.RateE, item.RateF, item.RateG};
+void ChargeLookup::priceService(int row, const QString& dept) {
+  const components::CodeSearchOtherRevenue& item = context_.CodeSearch->OtherRevenueRecord;
+  const QString id = variant_.idNum();
+  const SystemParameters& parameters = context_.Parameters;
+  const QString rateClass = serviceRateClass(id);
+
+  const QString rates[] = {item.RateA, item.RateB, item.RateC, item.RateD,
+                           item.RateE, item.RateF, item.RateG, item.RateH};
   const auto hmoRate = [&] {
     return amountOf(GetHMORate(context_, id, variant_.room(), dept, cell(row, ColCode))).text();
   };
-  if (rateClass.size() == 1 && rateClass[0] >= u'A' && rateClass[0] <= u'G')
+  const bool letter = rateClass.size() == 1 && rateClass[0] >= u'A';
+  if (variant_.plainRateLetters) {
+    // A letter without a rate column leaves the price as it was.
+    if (letter && rateClass[0] <= u'H') setCell(row, ColUnitPrice, rateText(rates[rateClass[0].unicode() - u'A']));
+  } else if (letter && rateClass[0] <= u'G') {
     setCell(row, ColUnitPrice, rateText(rates[rateClass[0].unicode() - u'A']));
-  else if (rateClass == "H")
+  } else if (rateClass == "H") {
     setCell(row, ColUnitPrice, parameters.DRHMORateByRoomClass() ? hmoRate() : rateText(item.RateH));
-  else if (rateClass == "I")
+  } else if (rateClass == "I") {
     setCell(row, ColUnitPrice,
             parameters.DRHMORateByRoomClass() && IsHMOPatient(context_, id) ? hmoRate() : rateText(item.RateI));
-  else
+  } else {
     notify(variant_.noRateForClass + rateClass + ".", Icon::Information);
+  }
 
   QString section = dept.trimmed();
-  if (IsProcedureSection(context_, cell(row, ColCode).trimmed(), section)) {
-    const Money ruv = amountOf(GetProcedureRUV(context_, id, cell(row, ColCode).trimmed()));
-    if (ruv > Money()) setCell(row, ColUnitPrice, ruv.text());
-    if (context_.Hospital.IsShowMarkUp) {
-      frmMarkUp markUp(context_, window_);
-      markUp.Form_Load();
-      ui::ModalRunner::exec(markUp);
-      const Money value = markUp.MarkUpValue;
-      const Money price = Money::leading(cell(row, ColUnitPrice));
-      if (value > Money()) {
-        if (!parameters.UseNewDRMarkUp()) {
-          setCell(row, ColUnitPrice, (price * value).text());
-          setCell(row, ColMarkUp, ((value - Money::whole(1)) * kHundred).text());
-        } else if (markUp.MarkUpOperation == 1) {
-          setCell(row, ColUnitPrice, (price * (Money::whole(1) + value)).text());
-        } else if (markUp.MarkUpOperation == 2) {
-          setCell(row, ColUnitPrice, (price + value).text());
-        }
-      }
+  const bool procedure = (!variant_.markUpOnlyDR || section == "DR") &&
+                         IsProcedureSection(context_, cell(row, ColCode).trimmed(), section);
+  if (procedure) {
+    if (variant_.appliesRUV) {
+      const Money ruv = amountOf(GetProcedureRUV(context_, id, cell(row, ColCode).trimmed()));
+      if (ruv > Money()) setCell(row, ColUnitPrice, ruv.text());
     }
+    if (context_.Hospital.IsShowMarkUp || variant_.markUpAlwaysAsked) markUp(row);
   }
-  if (parameters.AllowInternationalRate() && IsInternationalPatient(context_, id))
+  if (!variant_.plainRateLetters && parameters.AllowInternationalRate() && IsInternationalPatient(context_, id))
     setCell(row, ColUnitPrice, (Money::leading(cell(row, ColUnitPrice)) * kInternationalFactor).text());
+}
+
+// The procedure's mark-up: with the new mark-up by its operation, else the plain factor.
+void ChargeLookup::markUp(int row) {
+  frmMarkUp markUp(context_, window_);
+  markUp.Form_Load();
+  ui::ModalRunner::exec(markUp);
+  const Money value = markUp.MarkUpValue;
+  const Money price = Money::leading(cell(row, ColUnitPrice));
+  if (value <= Money()) return;
+  if (!context_.Parameters.UseNewDRMarkUp()) {
+    setCell(row, ColUnitPrice, (price * value).text());
+    if (variant_.recordsMarkUp) setCell(row, ColMarkUp, ((value - Money::whole(1)) * kHundred).text());
+  } else if (markUp.MarkUpOperation == 1) {
+    setCell(row, ColUnitPrice, (price * (Money::whole(1) + value)).text());
+  } else if (markUp.MarkUpOperation == 2) {
+    setCell(row, ColUnitPrice, (price + value).text());
+  }
 }
 
 // ---- medicines and supplies -------------------------------------------------------------
@@ -243,11 +336,12 @@ void ChargeLookup::priceService(int row, const QString& dept) {
 EnterResult ChargeLookup::medicineLine(int row, const QString& dept, QString location) {
   components::DrugRecord& drug = component(context_.DrugLookup, "drug lookup").Drug;
   const auto search = [&](const QString& code) {
-    return context_.Parameters.InventoryRoomClassRate() ? drug.SearchDrug(code, location, variant_.idNum())
-                                                        : drug.SearchDrug(code, location);
+    return context_.Parameters.InventoryRoomClassRate() && !variant_.idNum().isEmpty()
+               ? drug.SearchDrug(code, location, variant_.idNum())
+               : drug.SearchDrug(code, location);
   };
   const auto outOfStock = [&] {
-    if (!context_.Hospital.AllowZeroOnHand || drug.Invent.StockOnHand > 0) return false;
+    if (!variant_.checksStock || !context_.Hospital.AllowZeroOnHand || drug.Invent.StockOnHand > 0) return false;
     notify(drug.DrugName + " has no stocks left. The system can't process the specified item.", Icon::Critical);
     editor_.grid()->viewport()->update();
     return true;
@@ -256,11 +350,11 @@ EnterResult ChargeLookup::medicineLine(int row, const QString& dept, QString loc
   const bool typedCode = Money::leading(editor_.text()) > Money();
   if (typedCode) {
     if (!search(editor_.text())) {
-      notify("Code does not exist.", Icon::Information);
+      refuse(variant_.typedItemNotFound, Icon::Information);
       return EnterResult::Stop;
     }
     if (drug.Status) {
-      notify("Record is inactive. Please check build file of items.", Icon::Warning);
+      notify(variant_.inactiveItem, Icon::Warning);
       return EnterResult::Stop;
     }
     if (outOfStock()) return EnterResult::Stop;
@@ -268,11 +362,11 @@ EnterResult ChargeLookup::medicineLine(int row, const QString& dept, QString loc
     editor_.setText(component(context_.ItemPickList, "item list").ShowList(editor_.box(), false, location));
     if (editor_.text().isEmpty() && !variant_.pickListSearchesEmpty) return EnterResult::Stop;
     if (!search(editor_.text())) {
-      notify(variant_.pickedItemNotFound, Icon::Information);
+      refuse(variant_.pickedItemNotFound, Icon::Information);
       return EnterResult::Stop;
     }
     if (variant_.pickListChecksInactive && drug.Status) {
-      notify("Record is inactive. Please check build file of items.", Icon::Warning);
+      notify(variant_.inactiveItem, Icon::Warning);
       return EnterResult::Stop;
     }
     if (outOfStock()) return EnterResult::Stop;
@@ -281,13 +375,14 @@ EnterResult ChargeLookup::medicineLine(int row, const QString& dept, QString loc
 
   const auto duplicate = [&] {
     if (!variant_.isDuplicateItem(editor_.text())) return false;
-    notify(typedCode ? variant_.duplicateTypedItem : variant_.duplicatePickedItem, Icon::Information);
+    refuse(typedCode ? variant_.duplicateTypedItem : variant_.duplicatePickedItem, Icon::Information);
     setCell(row, ColDescription, QString());
     return true;
   };
   const auto outsideFormulary = [&] {
-    if (!context_.Parameters.CheckPNF() || editor_.text().isEmpty() || GetInventoryType(context_, location) == "C" ||
-        IsPNFDrug(context_, editor_.text()) || !IsCF4Eligible(context_, variant_.idNum(), window_))
+    if (!variant_.checksFormulary || !context_.Parameters.CheckPNF() || editor_.text().isEmpty() ||
+        GetInventoryType(context_, location) == "C" || IsPNFDrug(context_, editor_.text()) ||
+        !IsCF4Eligible(context_, variant_.idNum(), window_))
       return false;
     if (context_.Parameters.NoPNFByPass()) {
       notify("Item is not under PNF list.", Icon::Information);
@@ -307,11 +402,11 @@ EnterResult ChargeLookup::medicineLine(int row, const QString& dept, QString loc
   setCell(row, ColCode, drug.DrugCode);
   setCell(row, ColDescription,
           context_.Hospital.AppendDrugDescCharge ? drug.DrugName + " " + drug.Description : drug.DrugName);
-  priceMedicine(row, location);
+  priceMedicine(row, dept, location);
   setCell(row, ColQuantity, "1");
   completeLine(row, dept, location);
 
-  if (context_.Parameters.ShowDosagePostMedicines() && IsRevenueGroupP(context_, dept)) {
+  if (variant_.asksDosage && context_.Parameters.ShowDosagePostMedicines() && IsRevenueGroupP(context_, dept)) {
     if (dosageStep(row, dept) == EnterResult::Stop) return EnterResult::Stop;
   }
   return finalStep(row, dept);
@@ -345,11 +440,20 @@ EnterResult ChargeLookup::dosageStep(int row, const QString& dept) {
   return EnterResult::Proceed;
 }
 
-void ChargeLookup::priceMedicine(int row, const QString& location) {
+void ChargeLookup::priceMedicine(int row, const QString& dept, const QString& location) {
   const components::DrugInvent& invent = context_.DrugLookup->Drug.Invent;
   const QString id = variant_.idNum().trimmed();
+  if (variant_.outPatientPrices) {
+    const QString code = cell(row, ColCode).trimmed();
+    setCell(row, ColUnitPrice,
+            code.endsWith(u'P') ? Money::leading(GetPackageRate(context_, code, variant_.fixedRateClass)).text()
+                                : invent.SellingPriceOut.text());
+    return;
+  }
   Money price = invent.SellingPriceIn;
   if (isVisit() && (context_.Parameters.SupplyRateBasePType() || GetOPDClassification(context_, id) == "A"))
+    price = invent.SellingPriceOut;
+  if (variant_.pharmacyOutAtZorpa && dept.trimmed() == "PH" && context_.Hospital.ClientName == "ZORPA")
     price = invent.SellingPriceOut;
   if (context_.Hospital.IsCompanyPrice && variant_.isCompanyAccount(variant_.idNum()))
     price = GetCompanyPrice(context_, editor_.text(), location).value_or(price);
@@ -360,18 +464,20 @@ void ChargeLookup::priceMedicine(int row, const QString& location) {
 
 void ChargeLookup::completeLine(int row, const QString& dept, const QString& location) {
   setCell(row, ColAmount, (Money::leading(cell(row, ColQuantity)) * Money::leading(cell(row, ColUnitPrice))).text());
+  setCell(row, ColListPrice, cell(row, ColUnitPrice));
+  if (!variant_.writesLineCodes) return;
   const bool withLocation = !location.isEmpty();
   if (withLocation) setCell(row, ColLocation, location);
   // Medicines and supplies take the grid's own receivable section.
   setCell(row, ColARCode,
           withLocation ? GetARCode(context_, dept.trimmed(), variant_.medicineARDepartment, variant_.medicineARSection)
                        : GetARCode(context_, dept.trimmed(), "DR", "1"));
-  setCell(row, ColListPrice, cell(row, ColUnitPrice));
 }
 
 EnterResult ChargeLookup::finalStep(int row, const QString& dept) {
   QString section = dept.trimmed();
-  if (context_.Hospital.IsShowAmount || Money::leading(cell(row, ColUnitPrice)) > Money() ||
+  if (!variant_.checksZeroPrice || context_.Hospital.IsShowAmount ||
+      Money::leading(cell(row, ColUnitPrice)) > Money() ||
       IsProcedureSection(context_, cell(row, ColCode).trimmed(), section))
     return EnterResult::Proceed;
   notify("Record(s) indicate that the amount of the item is zero! \r\nPlease contact EDP for further assistance.",

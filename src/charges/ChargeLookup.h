@@ -77,8 +77,51 @@ struct ChargeVariant {
   // (no special-patient class), and its quantity is set to 1 after pricing.
   bool rateClassFromStay = false;
 
+  // What the assessment grids do differently.
+  QString typedItemNotFound = "Code does not exist.";
+  QString inactiveItem = "Record is inactive. Please check build file of items.";
+  // The not-found and duplicate refusals are plain boxes, without icon or title.
+  bool plainRefusals = false;
+  // "SN" is a doctors' department too.
+  bool doctorsUnderSN = true;
+  // A doctor's line is priced "0", its price left to the nurse.
+  bool doctorsUnpriced = false;
+  // A fee dialog closed without a pick prices the line 0 (the zero-price check follows).
+  bool unpickedFeeIsZero = false;
+  // A medicine keyed with no stock on hand is refused.
+  bool checksStock = true;
+  // The national formulary check and the dosage step of the post-charges grid.
+  bool checksFormulary = true;
+  bool asksDosage = true;
+  // The receivable code and stock location go into the hidden columns.
+  bool writesLineCodes = true;
+  // Medicines at the out-patient price, and codes ending "P" as packages at rateClass.
+  bool outPatientPrices = false;
+  // At the ZORPA site the pharmacy sells at the out-patient price to everyone.
+  bool pharmacyOutAtZorpa = false;
+  // A service's rate is the record's column of the stay's letter (A to H),
+  // or of this fixed letter; no HMO, ER or international rate, and a letter
+  // without a column leaves the price as it was.
+  bool plainRateLetters = false;
+  QString fixedRateClass;
+  // Procedures: the RUV rate replaces the list rate; only "DR" procedures take a mark-up.
+  bool appliesRUV = true;
+  bool markUpOnlyDR = false;
+  // The mark-up dialog opens whatever IsShowMarkUp says, and its percentage
+  // is not kept in the row.
+  bool markUpAlwaysAsked = false;
+  bool recordsMarkUp = true;
+  // The amount of a service or doctor's line is left to the quantity step.
+  bool leavesAmount = false;
+  // A line priced 0 is refused while amounts are hidden.
+  bool checksZeroPrice = true;
+
   // The late-charge grid of a discharged stay.
   static ChargeVariant Receivable();
+  // The cash assessment grid of the chart's patient.
+  static ChargeVariant CashAssessment();
+  // The walk-in assessment grid: a typed name, no stay.
+  static ChargeVariant WalkIn();
 };
 
 class ChargeLookup {
@@ -106,7 +149,7 @@ class ChargeLookup {
 
   bool priceDoctor(int row);
   void priceService(int row, const QString& dept);
-  void priceMedicine(int row, const QString& location);
+  void priceMedicine(int row, const QString& dept, const QString& location);
   // The amount, AR code and list price; a stock item (a location given) also its location.
   void completeLine(int row, const QString& dept, const QString& location);
   ui::EnterResult refuseAndClear(int row, int fromCol);
@@ -114,6 +157,10 @@ class ChargeLookup {
   QString cell(int row, int col) const;
   void setCell(int row, int col, const QString& text);
   void notify(const QString& text, ui::Icon icon) const;
+  // A refusal the variant may show as a plain box.
+  void refuse(const QString& text, ui::Icon icon) const;
+  QString serviceRateClass(const QString& id) const;
+  void markUp(int row);
   bool isVisit() const;
 
   StationContext& context_;

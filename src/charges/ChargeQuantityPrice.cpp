@@ -43,6 +43,26 @@ QuantityPricePolicy QuantityPricePolicy::Receivable() {
   return policy;
 }
 
+QuantityPricePolicy QuantityPricePolicy::CashAssessment() {
+  QuantityPricePolicy policy = Receivable();
+  policy.askStatHoliday = true;
+  policy.amountNotPositive = "Amount should be greater than zero(0)!";
+  return policy;
+}
+
+QuantityPricePolicy QuantityPricePolicy::WalkIn() {
+  QuantityPricePolicy policy = Receivable();
+  policy.oxygenReadings = false;
+  policy.checksStock = false;
+  policy.procedureTotals = false;
+  policy.plainRefusals = true;
+  policy.priceRefusalIcon = ui::Icon::None;
+  policy.priceRefusalTitle = QString();
+  policy.quantityNotPositive = "Quantity should be greater than Zero!";
+  policy.amountNotPositive = "Amoount should be greater than Zero!";
+  return policy;
+}
+
 ChargeQuantityPrice::ChargeQuantityPrice(StationContext& context, ui::EntryGridEditor& editor, QWidget* window,
                                          std::function<void(int row)> afterQuantity, QuantityPricePolicy policy)
     : context_(context),
@@ -96,14 +116,14 @@ EnterResult ChargeQuantityPrice::refusingOverflow(int row, EnterResult (ChargeQu
 EnterResult ChargeQuantityPrice::quantityEntered(int row) {
   const QString typed = editor_.text();
   const QString dept = cell(row, ColDept).trimmed();
-  if (dept == "OX") {
+  if (policy_.oxygenReadings && dept == "OX") {
     oxygenQuantity(row, typed);
   } else {
-    if (Money::leading(typed) <= Money()) return refuseQuantity(row, "Quantity should be greater than zero(0)!");
+    if (Money::leading(typed) <= Money()) return refuseQuantity(row, policy_.quantityNotPositive);
     if (!IsAllDigits(typed)) return refuseQuantity(row, "You are only allowed to enter whole number for quantity.");
     // The stock of the row's own item: the last look-up may have been another row's.
     const std::optional<QString> location = GetRevenueLocation(context_, dept);
-    if (location && context_.Hospital.AllowZeroOnHand) {
+    if (policy_.checksStock && location && context_.Hospital.AllowZeroOnHand) {
       const qint64 onHand = GetDrugOnHand(context_, *location, cell(row, ColCode).trimmed());
       if (Money::leading(typed) > Money::whole(onHand)) {
         ui::MsgBox::show("Stock is not enough for the quantity entered. Remaining stock is: " + QString::number(onHand),
@@ -122,12 +142,19 @@ EnterResult ChargeQuantityPrice::quantityEntered(int row) {
 
 // The refusal leaves the cell as it was; the post-charges grid puts the box back on it.
 EnterResult ChargeQuantityPrice::refuseQuantity(int row, const QString& text) {
-  ui::MsgBox::show(text, ui::Buttons::Ok, ui::Icon::Information, kNotification, window_);
+  refuse(text);
   if (!policy_.refusalReentersQuantity) {
     editor_.box()->hide();
     return EnterResult::Stop;
   }
   return reenterQuantity(row);
+}
+
+void ChargeQuantityPrice::refuse(const QString& text) const {
+  if (policy_.plainRefusals)
+    ui::MsgBox::show(text, ui::Buttons::Ok, ui::Icon::None, QString(), window_);
+  else
+    ui::MsgBox::show(text, ui::Buttons::Ok, ui::Icon::Information, kNotification, window_);
 }
 
 EnterResult ChargeQuantityPrice::reenterQuantity(int row) {
@@ -186,7 +213,7 @@ EnterResult ChargeQuantityPrice::unitPriceEntered(int row) {
   const QString dept = cell(row, ColDept).trimmed();
   const QString listPrice = cell(row, ColListPrice);
   // An oxygen row keeps the price its readings were charged at.
-  if (dept != "OX") {
+  if (!policy_.oxygenReadings || dept != "OX") {
     if (isProcedureTotal(row)) {
       if (procedureTotal(row, typed) == EnterResult::Stop) return EnterResult::Stop;
     } else if (strictly(listPrice) > typedPrice(typed)) {
@@ -228,7 +255,7 @@ void ChargeQuantityPrice::setPricedAmount(int row, Money amount) {
 }
 
 bool ChargeQuantityPrice::isProcedureTotal(int row) const {
-  return context_.Hospital.IsAllowZeroAmountForORProcedures &&
+  return policy_.procedureTotals && context_.Hospital.IsAllowZeroAmountForORProcedures &&
          IsProcedureSection(context_, cell(row, ColCode).trimmed());
 }
 
@@ -250,13 +277,12 @@ EnterResult ChargeQuantityPrice::procedureTotal(int row, const QString& typed) {
 
 EnterResult ChargeQuantityPrice::amountEntered(int row) {
   const QString typed = editor_.text();
-  if (cell(row, ColDept).trimmed() == "OX") return EnterResult::Proceed;
+  if (policy_.oxygenReadings && cell(row, ColDept).trimmed() == "OX") return EnterResult::Proceed;
   if (isProcedureTotal(row)) return procedureTotal(row, typed);
 
   const Money amount = Money::leading(typed);
   if (amount <= Money()) {
-    ui::MsgBox::show("Amount should be greater than zero(0).", ui::Buttons::Ok, ui::Icon::Information, kNotification,
-                     window_);
+    refuse(policy_.amountNotPositive);
     return EnterResult::Stop;
   }
   // Both sides are compared to the cent.
@@ -277,8 +303,7 @@ EnterResult ChargeQuantityPrice::amountEntered(int row) {
     setCell(row, ColAmount, amount.text());
     return EnterResult::Proceed;
   }
-  ui::MsgBox::show("Total Amount should be greater than or equal to QTY * Unit Price!", ui::Buttons::Ok,
-                   ui::Icon::Information, kNotification, window_);
+  refuse("Total Amount should be greater than or equal to QTY * Unit Price!");
   const QString floor = (quantity * price).text();
   editor_.setText(floor);
   setCell(row, ColAmount, floor);

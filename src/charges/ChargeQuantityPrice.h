@@ -32,9 +32,21 @@ struct QuantityPricePolicy {
   QString priceRefusalTitle;
   // A row whose amount carries its doctors' meal (column 16), whatever price is retyped.
   std::function<bool(int row)> carriesMeal;
+  // The assessment grids: oxygen rows by PSI readings, the stock check, procedure
+  // totals typed in the price or amount column, and the refusals' own texts.
+  bool oxygenReadings = true;
+  bool checksStock = true;
+  bool procedureTotals = true;
+  bool plainRefusals = false;
+  QString quantityNotPositive = "Quantity should be greater than zero(0)!";
+  QString amountNotPositive = "Amount should be greater than zero(0).";
 
   // The late-charge grid: no surcharge question, no approval, its own refusals.
   static QuantityPricePolicy Receivable();
+  // The cash assessment grid: the surcharge question, no approval.
+  static QuantityPricePolicy CashAssessment();
+  // The walk-in grid: no oxygen, stock, surcharge or procedure rules; plain refusals.
+  static QuantityPricePolicy WalkIn();
 };
 
 class ChargeQuantityPrice {
@@ -65,6 +77,7 @@ class ChargeQuantityPrice {
   void oxygenQuantity(int row, const QString& typed);
   void statHoliday(int row);
   ui::EnterResult refuseQuantity(int row, const QString& text);
+  void refuse(const QString& text) const;
   ui::EnterResult reenterQuantity(int row);
   void setPricedAmount(int row, db::Money amount);
   QString cell(int row, int col) const;

@@ -38,6 +38,32 @@ bool alreadyZero(StationContext& context, const RevokeStay& stay, const PostedLi
   return amount && *amount <= Money();
 }
 
+const QString kFullyReturned =
+    QStringLiteral("Can't cancel this charge. Its whole quantity was already returned on a credit memo.");
+
+// What a line still charges once its returns are counted: a credit memo stands
+// on the stock card under the slip of the issue it takes back, its quantity and
+// amount negative. Only a stock line is ever returned.
+struct StillCharged {
+  Money quantity;
+  Money amount;
+  bool hasReturns = false;
+  bool returned() const { return hasReturns && quantity <= Money(); }
+};
+StillCharged stillCharged(db::Connection& connection, const RevokeStay& stay, const PostedLine& line) {
+  StillCharged charged{Money::leading(line.quantity), Money::leading(line.amount)};
+  if (!line.isInventory() || charged.quantity <= Money()) return charged;
+  const db::Recordset returns = connection.open(
+      "Select Sum(Quantity) As Quantity, Sum(Amount) As Amount From INVENTORY..tbInvStockcard Where IDNum = ? and "
+      "ItemID = ? and ChargeSlip = ? and Isnull(CreditMemoNum,'') <> ''",
+      {stay.idNum.trimmed(), line.item.trimmed(), line.slip.trimmed()});
+  if (returns.eof() || returns.field("Quantity").value().isNull()) return charged;
+  charged.hasReturns = true;
+  charged.quantity += Money::fromVariant(returns.field("Quantity").value());
+  charged.amount += Money::fromVariant(returns.field("Amount").value());
+  return charged;
+}
+
 // Holds the line's bill rows to the end of the transaction: a second revoke of
 // the same line waits, then finds it reversed.
 void lockLine(db::Connection& connection, const RevokeStay& stay, const PostedLine& line) {
@@ -103,34 +129,31 @@ RevokePolicy ReceivableRevokePolicy() {
   return policy;
 }
 
-RevokeSigners SignersOf(const Signature& signature, const std::optional<SupervisorApproval>& approval) {
-  if (approval) return {signature.userId, approval->supervisorId, approval->remarks};
-  return {signature.userId, QString(), signature.reason};
-}
-
 ReversalResult ReversePostedLine(StationContext& context, const RevokeStay& stay, const PostedLine& line,
-                                 const QDateTime& chargingDate, const RevokeSigners& signers) {
+                                 const QDateTime& chargingDate, const CancellationSigners& signers) {
   db::Connection& connection = context.connection();
   db::Transaction transaction(connection);
   lockLine(connection, stay, line);
   if (alreadyZero(context, stay, line)) return ReversalResult::AlreadyZero;
-  const Money quantity = -Money::leading(line.quantity);
-  const Money amount = -Money::leading(line.amount);
+  // A partly returned line gives back only what is still charged.
+  const StillCharged charged = stillCharged(connection, stay, line);
+  if (charged.returned()) return ReversalResult::FullyReturned;
+  const Money quantity = -charged.quantity;
+  const Money amount = -charged.amount;
   if (line.isInventory()) {
     const QString revenue =
         AppendStockCardEntry(context, {stay.hospNum, stay.idNum, line.item, line.slip, quantity, amount, line.dosage,
                                        line.location, stay.room, stay.patientType, "D", signers.userId});
     connection.call("Station..sp_Nurse_Append_tbBillAdjustInfo",
                     {stay.idNum.trimmed(), revenue, line.item.trimmed(), amount.param(), signers.supervisorId.trimmed(),
-                     quantity.param(), line.slip, signers.remarks.trimmed()});
+                     quantity.param(), line.slip, signers.remarks.trimmed(), signers.reason.trimmed()});
     if (line.isPackage()) TagStockCardPackage(connection, stay.idNum, line.item, line.slip, line.package);
   } else {
-    connection.call(
-        "STATION..Nurse_UpdateCharging",
-        {stay.hospNum, stay.idNum, line.item, Money::leading(line.amount).param(),
-         Money::leading(line.quantity).param(), db::toUsDateTimeText(chargingDate), line.dept, signers.userId,
-         stay.patientType, "C", stay.roomValue, line.slip, GetARCode(context, line.dept, "DR", "2"),
-         signers.supervisorId.trimmed(), signers.remarks.trimmed()});
+    connection.call("STATION..Nurse_UpdateCharging",
+                    {stay.hospNum, stay.idNum, line.item, charged.amount.param(), charged.quantity.param(),
+                     db::toUsDateTimeText(chargingDate), line.dept, signers.userId, stay.patientType, "C",
+                     stay.roomValue, line.slip, GetARCode(context, line.dept, "DR", "2"),
+                     signers.supervisorId.trimmed(), signers.remarks.trimmed(), signers.reason.trimmed()});
   }
   transaction.commit();
   return ReversalResult::Reversed;
@@ -164,6 +187,7 @@ bool RevokePostedLine(StationContext& context, const RevokeStay& stay, const Pos
       throw std::runtime_error("The posting date of the line cannot be read: " + line.posted.toStdString());
   }
   if (alreadyZero(context, stay, line)) return notify(policy.alreadyZero, ui::Icon::Critical);
+  if (stillCharged(context.connection(), stay, line).returned()) return notify(kFullyReturned, ui::Icon::Critical);
   if (ui::MsgBox::show(policy.question(line), ui::Buttons::YesNo, ui::Icon::Question, QString(), parent) !=
       ui::Answer::Yes)
     return false;
@@ -180,8 +204,11 @@ bool RevokePostedLine(StationContext& context, const RevokeStay& stay, const Pos
   }
   GetServerDate(context);
   const QDateTime date = posted.value_or(context.ServerDate);
-  if (ReversePostedLine(context, stay, line, date, SignersOf(*signature, approval)) == ReversalResult::AlreadyZero)
-    return notify(policy.alreadyZero, ui::Icon::Critical);
+  switch (ReversePostedLine(context, stay, line, date, SignersOf(*signature, approval))) {
+    case ReversalResult::AlreadyZero: return notify(policy.alreadyZero, ui::Icon::Critical);
+    case ReversalResult::FullyReturned: return notify(kFullyReturned, ui::Icon::Critical);
+    case ReversalResult::Reversed: break;
+  }
   return true;
 }
 

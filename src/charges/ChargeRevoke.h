@@ -3,6 +3,7 @@
 // the reversal in one transaction. Every window that lists posted charges
 // revokes through this core; a small policy holds what differs.
 #include "ValidationLoop.h"
+#include "frmSupervisorAccessCode.h"
 
 #include <QDateTime>
 #include <QString>
@@ -76,22 +77,14 @@ RevokePolicy PostChargesRevokePolicy(const ChartPatient& patient);
 // The late-charge window's: no gates, its own texts, the line's posting date.
 RevokePolicy ReceivableRevokePolicy();
 
-enum class ReversalResult { Reversed, AlreadyZero };
-
-// Who takes the line back: the user who signed and, when one was asked, the
-// approving supervisor, whose remarks then replace the signer's reason.
-struct RevokeSigners {
-  QString userId;
-  QString supervisorId;  // empty when no approval was asked
-  QString remarks;
-};
-RevokeSigners SignersOf(const Signature& signature, const std::optional<SupervisorApproval>& approval);
+enum class ReversalResult { Reversed, AlreadyZero, FullyReturned };
 
 // The writes of a revoke, once: locks the line, verifies it again and writes
-// its reversal, all in one transaction. Reads ServerDate. Throws after the
+// its reversal, all in one transaction. A stock line partly returned on a
+// credit memo is reversed by what is still charged; a fully returned one not at all. Reads ServerDate. Throws after the
 // rollback on any failure.
 ReversalResult ReversePostedLine(StationContext& context, const RevokeStay& stay, const PostedLine& line,
-                                 const QDateTime& chargingDate, const RevokeSigners& signers);
+                                 const QDateTime& chargingDate, const CancellationSigners& signers);
 
 // The whole revoke of one line with its messages and dialogs. True when the
 // line was reversed: the caller reloads its list. Database failures reach the

@@ -32,6 +32,8 @@ void LayOutChargeGrid(StationSettings& settings, ui::FlexGrid& grid, int columns
   grid.setCols(columns);
   grid.setRows(2);
   grid.setFormatString(kFormat);
+  // A narrower grid (the assessments') drops the headers past its columns.
+  grid.setCols(columns);
   grid.setTextMatrix(1, ColNumber, ui::EntryGridEditor::rowNumberText(1));
 
   const QFontMetrics metrics(grid.font());
@@ -45,10 +47,10 @@ void LayOutChargeGrid(StationSettings& settings, ui::FlexGrid& grid, int columns
   const int amountWidth = settings.Hospital.IsShowAmount ? kAmountWidthTwips : 0;
   grid.setColWidth(ColUnitPrice, amountWidth);
   grid.setColWidth(ColAmount, amountWidth);
-  for (int col = ColLocation; col <= ColListPrice; ++col) grid.setColWidth(col, kHiddenDataWidthTwips);
+  for (int col = ColLocation; col <= ColListPrice && col < columns; ++col) grid.setColWidth(col, kHiddenDataWidthTwips);
   for (int col = ColPSIMark; col < columns; ++col)
     if (col != ColDosage || hideDosage) grid.setColWidth(col, 0);
-  if (settings.Parameters.ShowDosagePostMedicines()) {
+  if (ColDosage < columns && settings.Parameters.ShowDosagePostMedicines()) {
     grid.setColWidth(ColDosage, kDosageWidthTwips);
     description -= kDosageWidthTwips;
   }
@@ -92,6 +94,12 @@ bool IsDuplicateChargeItem(const ui::FlexGrid& grid, const QString& code) {
 bool ChargeRowHasEntries(const ui::FlexGrid& grid, int row) {
   for (int col = ColDept; col < grid.cols(); ++col)
     if (!grid.textMatrix(row, col).trimmed().isEmpty()) return true;
+  return false;
+}
+
+bool ChargeGridHasEntries(const ui::FlexGrid& grid) {
+  for (int row = 1; row < grid.rows(); ++row)
+    if (ChargeRowHasEntries(grid, row)) return true;
   return false;
 }
 

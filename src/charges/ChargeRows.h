@@ -35,6 +35,8 @@ bool IsDuplicateChargeItem(const ui::FlexGrid& grid, const QString& code);
 
 // Any column after the number holds more than blanks, hidden ones included.
 bool ChargeRowHasEntries(const ui::FlexGrid& grid, int row);
+// Some row below the headings has entries: lines keyed and not posted yet.
+bool ChargeGridHasEntries(const ui::FlexGrid& grid);
 // Two rows with entries charge the same department, item and description,
 // compared trimmed and field by field; empty rows are no duplicates.
 bool HasDuplicateChargeRows(const ui::FlexGrid& grid);

@@ -17,7 +17,9 @@
 #include "ui/EntryGridEditor.h"
 #include "ui/FlexGrid.h"
 #include "ui/MsgBox.h"
+#include "ui/ChildWindows.h"
 
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,9 +32,10 @@ void frmCharge::Command1_Click(int Index) {
     case 0: saveCharges(); break;
     case 1: viewPackages(); break;
     case 2:
-      if (ui::MsgBox::show("Are you sure to leave Post Charges?", ui::Buttons::YesNo, ui::Icon::Question,
-                           "Confirmation", this) == ui::Answer::Yes)
-        close();
+      if (!mayLeave()) break;
+      leaving_ = true;
+      ui::closeWindow(*this);
+      leaving_ = false;
       break;
     case 3: ListPostedCharges(); break;
     case 4: deleteCurrentRow(); break;
@@ -43,6 +46,21 @@ void frmCharge::Command1_Click(int Index) {
       break;
     default: break;
   }
+}
+
+bool frmCharge::mayLeave() {
+  return ui::MsgBox::show("Are you sure to leave Post Charges?", ui::Buttons::YesNo, ui::Icon::Question, "Confirmation",
+                          this) == ui::Answer::Yes;
+}
+
+// The frame's close button asks what Exit asks while lines are keyed; Exit has
+// asked already.
+void frmCharge::closeEvent(QCloseEvent* event) {
+  if (!leaving_ && hasKeyedLines() && !mayLeave()) {
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
 }
 
 bool frmCharge::HasDuplicateChargeRows() const { return charges::HasDuplicateChargeRows(*mshflexEntry); }

@@ -1,11 +1,16 @@
 #include "ChargeWindowParts.h"
 
+#include "ChartPatient.h"
+#include "WindowRegistry.h"
 #include "ui/FlexGrid.h"
+#include "ui/TextFit.h"
 #include "ui/Twips.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -16,6 +21,36 @@ QLineEdit* MakeHeaderBox(QWidget* parent, const char* name) {
   box->setObjectName(name);
   box->setReadOnly(true);
   return box;
+}
+
+QGridLayout* MakeHeader(QWidget* parent, std::initializer_list<HeaderBox> boxes) {
+  auto* header = new QGridLayout;
+  int i = 0;
+  for (const HeaderBox& b : boxes) {
+    *b.box = MakeHeaderBox(parent, b.name);
+    header->addWidget(new QLabel(b.label, parent), i / 4, (i % 4) * 2);
+    header->addWidget(*b.box, i / 4, (i % 4) * 2 + 1);
+    ++i;
+  }
+  return header;
+}
+
+void TakeChartOpening(QWidget& window, const QList<QLineEdit*>& header, QTreeWidget& departments, QLabel& deptCode,
+                      const WindowArgs& args) {
+  if (!args.caption.isEmpty()) window.setWindowTitle(args.caption);
+  QVariantMap values = args.values;
+  if (args.patient) values.insert(ChartHeaderValues(*args.patient));
+  for (QLineEdit* box : header) {
+    if (values.contains(box->objectName())) ui::showStart(*box, values.value(box->objectName()).toString());
+  }
+  if (values.contains("lvwDepartments")) {
+    departments.clear();
+    for (const QString& item : values.value("lvwDepartments").toStringList()) {
+      const QStringList fields = item.split(u'\t');
+      new QTreeWidgetItem(&departments, {fields.value(0), fields.value(1)});
+    }
+  }
+  if (values.contains("lblDeptCode")) deptCode.setText(values.value("lblDeptCode").toString());
 }
 
 QGroupBox* MakeDepartmentCodes(QWidget* parent, QTreeWidget*& list, QLabel*& deptCode) {
@@ -44,6 +79,29 @@ QWidget* MakeEntryGrid(QWidget* parent, ui::FlexGrid*& grid, QLineEdit*& box) {
   box->setFixedHeight(ui::twipsToPixels(grid->rowHeight(0)));
   box->hide();
   return entry;
+}
+
+QGroupBox* MakeMessageFrame(QWidget* parent, QLabel*& message) {
+  auto* frame = new QGroupBox("Message", parent);
+  auto* layout = new QVBoxLayout(frame);
+  message = new QLabel(frame);
+  message->setObjectName("lblMessage");
+  message->setWordWrap(true);
+  layout->addWidget(message);
+  return frame;
+}
+
+QVBoxLayout* MakeListOptions(QWidget* parent, std::array<QPushButton*, 2>& options) {
+  auto* layout = new QVBoxLayout;
+  const char* captions[] = {"Reprint", "Revoke"};
+  for (int o = 0; o < 2; ++o) {
+    options[o] = new QPushButton(captions[o], parent);
+    options[o]->setObjectName(QStringLiteral("cmdOption(%1)").arg(o));
+    options[o]->setEnabled(false);
+    layout->addWidget(options[o]);
+  }
+  layout->addStretch();
+  return layout;
 }
 
 QGroupBox* MakePostedList(QWidget* parent, ui::FlexGrid*& list, QLabel*& message) {

@@ -4,16 +4,21 @@
 #include "ChargeSlipReport.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <array>
 #include <functional>
+#include <initializer_list>
 
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 struct StationContext;
+struct WindowArgs;
 class QLineEdit;
 class QTreeWidget;
+class QVBoxLayout;
 class QWidget;
 
 namespace ui {
@@ -24,16 +29,35 @@ namespace charges {
 
 // A read-only header box named as its control.
 QLineEdit* MakeHeaderBox(QWidget* parent, const char* name);
+// The patient header: one labelled box per entry, four to a line.
+struct HeaderBox {
+  QLineEdit** box;
+  const char* name;
+  const char* label;
+};
+QGridLayout* MakeHeader(QWidget* parent, std::initializer_list<HeaderBox> boxes);
+// What the chart hands a charge window when it opens it: the patient's header
+// into the header boxes, each named as the chart's box, the departments
+// refilled (never doubled) and the station code.
+void TakeChartOpening(QWidget& window, const QList<QLineEdit*>& header, QTreeWidget& departments, QLabel& deptCode,
+                      const WindowArgs& args);
 // "Department Codes": the list of codes and names, and the department label under it.
 QGroupBox* MakeDepartmentCodes(QWidget* parent, QTreeWidget*& list, QLabel*& deptCode);
 // The entry grid and its editor in one container, so the editor can float over the grid.
 QWidget* MakeEntryGrid(QWidget* parent, ui::FlexGrid*& grid, QLineEdit*& box);
+// "Message": the hint of the column the editor is on.
+QGroupBox* MakeMessageFrame(QWidget* parent, QLabel*& message);
+// Reprint and Revoke beside the list of saved lines, shut until a line is chosen.
+QVBoxLayout* MakeListOptions(QWidget* parent, std::array<QPushButton*, 2>& options);
 // "List of Charges Entered" with its "No Charges Entered" line.
 QGroupBox* MakePostedList(QWidget* parent, ui::FlexGrid*& list, QLabel*& message);
 // Fills the posted list with the stay's lines; a refreshed list has no line selected,
 // so both buttons beside it (Reprint, Revoke) are shut.
 void FillPostedList(StationContext& context, ui::FlexGrid& list, QLabel& message,
                     const std::array<QPushButton*, 2>& options, const QString& hospNum, const QString& idNum);
+// What a revoke does to those buttons once its gates passed: Reprint shut, Revoke
+// open, however the revoke ends.
+std::function<void()> RevokeButtonsOnceGatesPass(const std::array<QPushButton*, 2>& options);
 
 // The slip header a window gives for a slip number, date, user and copy text.
 using SlipValuesOf = std::function<ChargeSlipValues(const QString& slip, const QDateTime& date, const QString& userName,

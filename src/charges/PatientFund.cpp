@@ -115,7 +115,9 @@ CdfFigures FundFigures(const std::vector<CdfTransaction>& rows, Money totalCDF, 
   // The used amount takes the sign of the fund line.
   if (utilized > Money()) cp = cp < Money() ? cp - utilized : cp + utilized;
   f.PaidCDF = cp;
-  f.CDFBalance = f.TotalCDF - f.PaidCDF;
+  // The fund line is a credit on the bill (negative) or a plain amount; either
+  // way what was paid lowers the balance, which never rises above the fund.
+  f.CDFBalance = f.TotalCDF - (f.PaidCDF < Money() ? -f.PaidCDF : f.PaidCDF);
   f.NetHospBill = f.HospBill - f.TotalCDF - f.PaidCDF;
   return f;
 }

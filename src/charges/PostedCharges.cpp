@@ -43,6 +43,13 @@ void frmCharge::ListPostedCharges() {
   FillPostedList(context_, *mshflexList, *txtMessage, cmdOption, patient_.HospNum, patient_.IDNum);
 }
 
+std::function<void()> RevokeButtonsOnceGatesPass(const std::array<QPushButton*, 2>& options) {
+  return [options] {
+    options[0]->setEnabled(false);
+    options[1]->setEnabled(true);
+  };
+}
+
 void FillPostedList(StationContext& context, ui::FlexGrid& list, QLabel& message,
                     const std::array<QPushButton*, 2>& options, const QString& hospNum, const QString& idNum) {
   list.setUpdatesEnabled(false);
@@ -86,10 +93,7 @@ void frmCharge::cmdOption_Click(int Index) {
 void frmCharge::mshflexList_DblClick() {
   if (!mshflexList->isEnabled()) return;
   RevokePolicy policy = PostChargesRevokePolicy(patient_);
-  policy.gatesPassed = [this] {
-    cmdOption[0]->setEnabled(false);
-    cmdOption[1]->setEnabled(true);
-  };
+  policy.gatesPassed = RevokeButtonsOnceGatesPass(cmdOption);
   if (!RevokePostedLine(context_, RevokeStayOf(patient_.HospNum, patient_.IDNum, patient_.Room),
                         PostedLineAt(*mshflexList, mshflexList->row()), policy, this))
     return;

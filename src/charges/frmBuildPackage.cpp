@@ -60,6 +60,7 @@ frmBuildPackage::frmBuildPackage(StationContext& context, QWidget* parent)
   buildWindow();
 
   ui::EntryTable table;
+  table.blankBeforeRowNumber = false;
   table.columns << ui::EntryColumn(0, ui::EntryColumn::Exempt) << ui::EntryColumn(3, ui::EntryColumn::KeyColumn)
                 << ui::EntryColumn(8, ui::EntryColumn::KeyColumn) << ui::EntryColumn(35, ui::EntryColumn::Exempt)
                 << ui::EntryColumn(
@@ -289,7 +290,7 @@ void frmBuildPackage::removeItem() {
 }
 
 void frmBuildPackage::numberRows() {
-  for (int row = 1; row < mshflexEntry->rows(); ++row) setCell(row, 0, ui::EntryGridEditor::rowNumberText(row));
+  for (int row = 1; row < mshflexEntry->rows(); ++row) setCell(row, 0, QString::number(row));
 }
 
 // ---- the item grid ---------------------------------------------------------------------
@@ -300,7 +301,7 @@ void frmBuildPackage::ResetEntryGrid() {
   mshflexEntry->setFormatString(kFormat);
   mshflexEntry->setCols(kItemColumns);
   mshflexEntry->setRows(2);
-  setCell(1, 0, ui::EntryGridEditor::rowNumberText(1));
+  setCell(1, 0, QStringLiteral("1"));
   // The description header's own width sets the narrow columns.
   const int descriptionWidth = ui::pixelsToTwips(
       QFontMetrics(mshflexEntry->font()).horizontalAdvance(mshflexEntry->textMatrix(0, ColDescription)));

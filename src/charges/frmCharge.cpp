@@ -52,6 +52,7 @@ frmCharge::frmCharge(StationContext& context, const WindowArgs& args, QWidget* p
   buildWindow();
 
   ui::EntryTable table;
+  table.keys = ui::GridKeys::UpDownOnly;
   for (int col = 0; col < kEntryColumns; ++col) table.columns << ui::EntryColumn(0, ui::EntryColumn::NoRule);
   table.columns[ColNumber] = ui::EntryColumn(0, ui::EntryColumn::Exempt);
   table.columns[ColDept] = ui::EntryColumn(3);
@@ -100,34 +101,22 @@ frmCharge::~frmCharge() = default;
 void frmCharge::buildWindow() {
   auto* layout = new QVBoxLayout(this);
 
-  auto* header = new QGridLayout;
-  const struct {
-    QLineEdit** box;
-    const char* name;
-    const char* label;
-  } boxes[] = {{&txtPno, "txtPno", "Hospital No."},
-               {&txtId, "txtId", "Admission No."},
-               {&txtPatient, "txtPatient", "Patient"},
-               {&txtRoom, "txtRoom", "Room"},
-               {&txtAge, "txtAge", "Age"},
-               {&txtSex, "txtSex", "Sex"},
-               {&txtDob, "txtDob", "Birth Date"},
-               {&txtStatus, "txtStatus", "Civil Status"},
-               {&txtDateAdmitted, "txtDateAdmitted", "Admitted"},
-               {&txtDateDischarged, "txtDateDischarged", "Discharged"},
-               {&txtBloodType, "txtBloodType", "Blood Type"},
-               {&txtAdiet, "txtAdiet", "Diet"},
-               {&txtDiagnosis, "txtDiagnosis", "Diagnosis"},
-               {&txtDoctor1, "txtDoctor1", "Admitting Doctor"},
-               {&txtDoctor2, "txtDoctor2", "Attending Doctor"},
-               {&txtDoctor3, "txtDoctor3", "Attending Doctor"}};
-  int i = 0;
-  for (const auto& b : boxes) {
-    *b.box = MakeHeaderBox(this, b.name);
-    header->addWidget(new QLabel(b.label, this), i / 4, (i % 4) * 2);
-    header->addWidget(*b.box, i / 4, (i % 4) * 2 + 1);
-    ++i;
-  }
+  QGridLayout* header = MakeHeader(this, {{&txtPno, "txtPno", "Hospital No."},
+                                          {&txtId, "txtId", "Admission No."},
+                                          {&txtPatient, "txtPatient", "Patient"},
+                                          {&txtRoom, "txtRoom", "Room"},
+                                          {&txtAge, "txtAge", "Age"},
+                                          {&txtSex, "txtSex", "Sex"},
+                                          {&txtDob, "txtDob", "Birth Date"},
+                                          {&txtStatus, "txtStatus", "Civil Status"},
+                                          {&txtDateAdmitted, "txtDateAdmitted", "Admitted"},
+                                          {&txtDateDischarged, "txtDateDischarged", "Discharged"},
+                                          {&txtBloodType, "txtBloodType", "Blood Type"},
+                                          {&txtAdiet, "txtAdiet", "Diet"},
+                                          {&txtDiagnosis, "txtDiagnosis", "Diagnosis"},
+                                          {&txtDoctor1, "txtDoctor1", "Admitting Doctor"},
+                                          {&txtDoctor2, "txtDoctor2", "Attending Doctor"},
+                                          {&txtDoctor3, "txtDoctor3", "Attending Doctor"}});
   layout->addLayout(header);
 
   auto* middle = new QHBoxLayout;
@@ -194,25 +183,10 @@ void frmCharge::buildWindow() {
 }
 
 void frmCharge::takeArgs(const WindowArgs& args) {
-  if (!args.caption.isEmpty()) setWindowTitle(args.caption);
-  QVariantMap values = args.values;
-  if (args.patient) {
-    patient_ = *args.patient;
-    values.insert(ChartHeaderValues(*args.patient));
-  }
-  for (QLineEdit* box : findChildren<QLineEdit*>()) {
-    if (box == txtEntry) continue;
-    if (values.contains(box->objectName())) ui::showStart(*box, values.value(box->objectName()).toString());
-  }
-  if (values.contains("lvwDepartments")) {
-    lvwDepartments->clear();
-    for (const QString& item : values.value("lvwDepartments").toStringList()) {
-      const QStringList fields = item.split(u'\t');
-      auto* row = new QTreeWidgetItem(lvwDepartments, {fields.value(0), fields.value(1)});
-      Q_UNUSED(row);
-    }
-  }
-  if (values.contains("lblDeptCode")) lblDeptCode->setText(values.value("lblDeptCode").toString());
+  if (args.patient) patient_ = *args.patient;
+  QList<QLineEdit*> header = findChildren<QLineEdit*>();
+  header.removeOne(txtEntry);
+  TakeChartOpening(*this, header, *lvwDepartments, *lblDeptCode, args);
   // Opened again for a patient: the fund is that patient's.
   if (loaded_) LoadFund();
 }
@@ -221,11 +195,7 @@ QString frmCharge::heldStay() const { return patient_.IDNum; }
 
 QString frmCharge::heldPatientName() const { return patient_.PatientName; }
 
-bool frmCharge::hasKeyedLines() const {
-  for (int row = 1; row < mshflexEntry->rows(); ++row)
-    if (RowHasEntries(row)) return true;
-  return false;
-}
+bool frmCharge::hasKeyedLines() const { return ChargeGridHasEntries(*mshflexEntry); }
 
 int frmCharge::entryRows() const { return mshflexEntry->rows() - 1; }
 
@@ -235,6 +205,8 @@ void frmCharge::Form_Load() {
   txtEntry->clear();
   LoadHospitalInfo(context_);
   LayoutEntryGrid();
+  // Only a load waits for the list to be read; emptying the grid leaves it as it stands.
+  mshflexList->setEnabled(false);
   LoadFund();
   LoadMealDoctorsFlag();
 }
@@ -297,7 +269,6 @@ void frmCharge::LoadMealDoctorsFlag() {
 void frmCharge::LayoutEntryGrid() {
   LayOutChargeGrid(context_, *mshflexEntry, ChargeColumnCount, true);
   if (editor_) editor_->EnterCell();
-  mshflexList->setEnabled(false);
 }
 
 // ---- the editor's rules ---------------------------------------------------------------

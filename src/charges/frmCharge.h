@@ -108,8 +108,11 @@ class frmCharge : public QWidget, public ReopenableWindow {
 
  protected:
   bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
+  // "Are you sure to leave Post Charges?"
+  bool mayLeave();
   void saveCharges();
   bool saveChecksPass();
   void postCharges(const Signature& signer);
@@ -141,6 +144,8 @@ class frmCharge : public QWidget, public ReopenableWindow {
   // The fund figures of this window's patient, as its last load computed them.
   CdfFigures cdf_;
   bool loaded_ = false;
+  // Exit asked and was answered Yes: the close asks nothing more.
+  bool leaving_ = false;
   bool mealDoctors_ = false;
   db::Money mealAmount_;
   QString mealRemarks_;

@@ -86,6 +86,11 @@ void frmChargeSlipVerification::showEvent(QShowEvent* event) {
   RunGuarded(this, [this] { Form_Activate(); });
 }
 
+bool frmChargeSlipVerification::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) RunGuarded(this, [this] { Form_Activate(); });
+  return QDialog::event(event);
+}
+
 bool frmChargeSlipVerification::eventFilter(QObject* watched, QEvent* event) {
   if (watched == txtChargeSlip && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);

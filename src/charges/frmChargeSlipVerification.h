@@ -37,6 +37,8 @@ class frmChargeSlipVerification : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Every activation reads the counter again: another station may have moved it.
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -19,7 +19,9 @@
 #include "ui/MsgBox.h"
 #include "ui/TextFit.h"
 #include "ui/Twips.h"
+#include "ui/ChildWindows.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -48,6 +50,7 @@ frmRecievable::frmRecievable(StationContext& context, QWidget* parent) : QWidget
   rows_ = std::make_unique<ReceivableRows>(context_, *mshflexEntry, *lvwDepartments);
 
   ui::EntryTable table;
+  table.keys = ui::GridKeys::NoLeftRight;
   for (int col = 0; col < kEntryColumns; ++col) table.columns << ui::EntryColumn(0, ui::EntryColumn::NoRule);
   table.columns[ColDept] =
       ui::EntryColumn(3, ui::EntryColumn::NoRule, "Type the Charging Code..(See Department Codes for the list)");
@@ -58,6 +61,8 @@ frmRecievable::frmRecievable(StationContext& context, QWidget* parent) : QWidget
       ui::EntryColumn(0, ui::EntryColumn::DigitsOnly | ui::EntryColumn::Decimals, "Type how many quantity to charge.");
   table.columns[ColAmount] =
       ui::EntryColumn(0, ui::EntryColumn::DigitsOnly | ui::EntryColumn::Decimals, "Type the total amount to charge.");
+  // The unit price has no hint of its own: the one shown before stays.
+  table.columns[ColUnitPrice] = ui::EntryColumn(0, ui::EntryColumn::KeepsHint);
   table.columns[ColDept].onEnter = [this](int row) { return departmentEntered(row); };
   table.columns[ColCode].onEnter = [this](int row) { return lookup_->LookUpItem(row); };
   table.columns[ColQuantity].onEnter = [this](int row) { return quantityPrice_->QuantityEntered(row); };
@@ -85,6 +90,14 @@ frmRecievable::frmRecievable(StationContext& context, QWidget* parent) : QWidget
 }
 
 frmRecievable::~frmRecievable() = default;
+
+void frmRecievable::closeEvent(QCloseEvent* event) {
+  if (ChargeGridHasEntries(*mshflexEntry) && !ui::mayDropUnsavedEntries(this)) {
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
+}
 
 void frmRecievable::buildWindow() {
   auto* layout = new QVBoxLayout(this);
@@ -123,13 +136,7 @@ void frmRecievable::buildWindow() {
   auto* middle = new QHBoxLayout;
   auto* side = new QVBoxLayout;
   side->addWidget(MakeDepartmentCodes(this, lvwDepartments, lblDeptCode), 3);
-  auto* message = new QGroupBox("Message", this);
-  auto* messageLayout = new QVBoxLayout(message);
-  lblMessage = new QLabel(message);
-  lblMessage->setObjectName("lblMessage");
-  lblMessage->setWordWrap(true);
-  messageLayout->addWidget(lblMessage);
-  side->addWidget(message, 1);
+  side->addWidget(MakeMessageFrame(this, lblMessage), 1);
   middle->addLayout(side, 1);
 
   middle->addWidget(MakeEntryGrid(this, mshflexEntry, txtEntry), 4);
@@ -137,16 +144,7 @@ void frmRecievable::buildWindow() {
 
   auto* lower = new QHBoxLayout;
   lower->addWidget(MakePostedList(this, mshflexList, txtMessage), 4);
-  auto* options = new QVBoxLayout;
-  const char* optionCaptions[] = {"Reprint", "Revoke"};
-  for (int o = 0; o < 2; ++o) {
-    cmdOption[o] = new QPushButton(optionCaptions[o], this);
-    cmdOption[o]->setObjectName(QStringLiteral("cmdOption(%1)").arg(o));
-    cmdOption[o]->setEnabled(false);
-    options->addWidget(cmdOption[o]);
-  }
-  options->addStretch();
-  lower->addLayout(options, 1);
+  lower->addLayout(MakeListOptions(this, cmdOption), 1);
   layout->addLayout(lower, 2);
 
   MakePackageGrids(this, mshflexPackageItems, mshflexCancelPackageItems);
@@ -236,7 +234,7 @@ void frmRecievable::Command1_Click(int Index) {
   switch (Index) {
     case 0: saveLateCharges(); break;
     case 1: viewPackages(); break;
-    case 2: close(); break;
+    case 2: ui::closeWindow(*this); break;
     case 3: searchPatient(); break;
     case 4: deleteCurrentRow(); break;
     case 5: ListPostedCharges(); break;
@@ -318,8 +316,10 @@ void frmRecievable::ListPostedCharges() {
 // The stay is the window's own, as the save's; the list is read again after a reversal.
 void frmRecievable::RevokeSelectedLine() {
   if (!mshflexList->isEnabled()) return;
+  RevokePolicy policy = ReceivableRevokePolicy();
+  policy.gatesPassed = RevokeButtonsOnceGatesPass(cmdOption);
   if (!RevokePostedLine(context_, RevokeStayOf(header_.txtPno, header_.txtId, header_.txtRoom),
-                        PostedLineAt(*mshflexList, mshflexList->row()), ReceivableRevokePolicy(), this))
+                        PostedLineAt(*mshflexList, mshflexList->row()), policy, this))
     return;
   ListPostedCharges();
 }
@@ -347,12 +347,17 @@ ChargeSlipValues frmRecievable::slipValues(const QString& slip, const QDateTime&
 }
 
 void frmRecievable::searchPatient() {
-  frmSearchRecievable search(context_, this);
-  ui::ModalRunner::exec(search);
-  const ReceivablePick picked = search.pick();
-  if (!picked.HospNum.trimmed().isEmpty() && !picked.IDNum.trimmed().isEmpty()) LoadReceivablePatient(picked);
+  if (!search_) search_ = std::make_unique<frmSearchRecievable>(context_, this);
+  ui::ModalRunner::exec(*search_);
+  const ReceivablePick picked = search_->pick();
+  // Lines priced for the loaded stay never move under another stay's header.
+  if (!picked.HospNum.trimmed().isEmpty() && !picked.IDNum.trimmed().isEmpty() &&
+      MayTakeStay(*this, picked.IDNum, windowTitle(), this))
+    LoadReceivablePatient(picked);
   txtEntry->setFocus();
 }
+
+bool frmRecievable::hasKeyedLines() const { return ChargeGridHasEntries(*mshflexEntry); }
 
 void frmRecievable::LoadReceivablePatient(const ReceivablePick& pick) {
   pick_ = pick;

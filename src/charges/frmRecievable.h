@@ -4,6 +4,7 @@
 // patient; the lines are keyed on the charge entry grid.
 #include "ChargePosting.h"
 #include "ChargeSlipReport.h"
+#include "KeyedLines.h"
 #include "ReceivablePatient.h"
 #include "ReceivableRows.h"
 #include "Signatures.h"
@@ -28,8 +29,9 @@ namespace charges {
 
 class ChargeLookup;
 class ChargeQuantityPrice;
+class frmSearchRecievable;
 
-class frmRecievable : public QWidget {
+class frmRecievable : public QWidget, public KeyedLinesHolder {
   Q_OBJECT
 
  public:
@@ -42,6 +44,10 @@ class frmRecievable : public QWidget {
   void Command1_Click(int Index);
   // Fills the header from a pick; Save opens only when both numbers were found.
   void LoadReceivablePatient(const ReceivablePick& pick);
+  // The loaded stay and its lines: a pick of another stay is refused while lines are keyed.
+  QString heldStay() const override { return header_.txtId; }
+  QString heldPatientName() const override { return header_.txtPatient; }
+  bool hasKeyedLines() const override;
   void mshflexList_Click();
   // Refresh, and after a posting: the late charges posted to the loaded stay.
   void ListPostedCharges();
@@ -82,6 +88,10 @@ class frmRecievable : public QWidget {
   // Late charges were posted: the next charge-slip number moved on.
   void chargesPosted();
 
+ protected:
+  // Lines keyed and not posted are not dropped unasked.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void saveLateCharges();
   void postLateCharges(const Signature& signer);
@@ -102,6 +112,8 @@ class frmRecievable : public QWidget {
   std::unique_ptr<ui::EntryGridEditor> editor_;
   std::unique_ptr<ChargeLookup> lookup_;
   std::unique_ptr<ChargeQuantityPrice> quantityPrice_;
+  // Made at the first search and kept: its option, texts and list wait for the next.
+  std::unique_ptr<frmSearchRecievable> search_;
   ReceivablePick pick_;
   ReceivableHeader header_;
 };

@@ -7,11 +7,12 @@
 
 namespace {
 
-// The posted-procedure launcher in its mode, on the patient-list row's patient.
+// The posted-procedure launcher in its mode: chosen over the chart, on the
+// chart's patient; elsewhere on the patient list's pick.
 void openLauncher(StationContext& context, const MenuArgs& menu, int mode) {
-  Windows(context).showModal(
-      context, "frmPatientIndex",
-      WindowArgs::Plain(menu.caption, menu.parent, {{"Mode", mode}, {"HospNum", menu.listedHospNum}}));
+  const QString hospNum = menu.chartPatient ? menu.chartPatient->HospNum : menu.pickedHospNum;
+  Windows(context).showModal(context, "frmPatientIndex",
+                             WindowArgs::Plain(menu.caption, menu.parent, {{"Mode", mode}, {"HospNum", hospNum}}));
 }
 
 }  // namespace

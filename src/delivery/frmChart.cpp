@@ -902,14 +902,18 @@ QString frmChart::writeChart(const QString& signedBy) {
 void frmChart::cmdOption_Click(int index) {
   switch (index) {
     case Save: SaveOperationChart(); break;
-    case Close:
-      if (ui::MsgBox::show("Are you sure to close this window?", ui::Buttons::YesNo, ui::Icon::Question, "Confirmation",
-                           this) == ui::Answer::Yes)
-        reject();
-      break;
+    case Close: reject(); break;
     case Print: PrintOperationChart(); break;
     default: break;
   }
+}
+
+// Close and the frame's close button ask the same question; a save or a reset
+// closes by accept() and asks nothing.
+void frmChart::reject() {
+  if (ui::MsgBox::show("Are you sure to close this window?", ui::Buttons::YesNo, ui::Icon::Question, "Confirmation",
+                       this) == ui::Answer::Yes)
+    QDialog::reject();
 }
 
 void frmChart::PrintOperationChart() {

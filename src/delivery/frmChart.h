@@ -60,6 +60,8 @@ class frmChart : public QDialog {
 
   // Save, Close and Print.
   void cmdOption_Click(int index);
+  // Every way out but a save or a reset asks "Are you sure to close this window?".
+  void reject() override;
   // Checks the chart in its fixed order, asks for a signature with the right to
   // save, and writes the chart in one transaction. True when it was committed.
   bool SaveOperationChart();

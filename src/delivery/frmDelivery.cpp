@@ -17,6 +17,7 @@
 #include "ui/KeyFilter.h"
 #include "ui/MsgBox.h"
 #include "ui/OptionGroup.h"
+#include "ui/ChildWindows.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -258,6 +259,28 @@ QWidget* frmDelivery::buildTeamTab() {
 // ---- load -----------------------------------------------------------------------
 
 void frmDelivery::Form_Load() {
+  loadWindow();
+  loadedState_ = keyedState();
+}
+
+bool frmDelivery::hasUnsavedEntries() const { return keyedState() != loadedState_; }
+
+QVariantList frmDelivery::keyedState() const {
+  QVariantList state = SaveValues(QString());
+  const ui::FlexGrid& grid = *babies->mshflexEntry;
+  for (int row = 1; row < grid.rows(); ++row)
+    for (int col = 1; col < grid.cols(); ++col) state << grid.textMatrix(row, col);
+  return state;
+}
+
+// Exit and the frame's close button alike: what was keyed since the load is
+// not dropped unasked. A save closes by accept() and asks nothing.
+void frmDelivery::reject() {
+  if (hasUnsavedEntries() && !ui::mayDropUnsavedEntries(this)) return;
+  QDialog::reject();
+}
+
+void frmDelivery::loadWindow() {
   try {
     lblInfo[5]->setText(keys_.PatientIDNum);
     lblInfo[6]->setText(keys_.PatientHospNum);

@@ -54,6 +54,10 @@ class frmDelivery : public QDialog {
   qint32 DeliveryNumber() const { return deliveryNumber_; }
 
   QLabel* lblInfoAt(int index) const { return lblInfo.value(index); }
+  // Something was keyed since the load: the record or its babies differ from what was loaded.
+  bool hasUnsavedEntries() const;
+  // Closing with unsaved entries asks first.
+  void reject() override;
 
   QTabWidget* tabDelivery;
   QMap<int, QLabel*> lblInfo;
@@ -86,6 +90,9 @@ class frmDelivery : public QDialog {
 
  private:
   void buildWindow();
+  void loadWindow();
+  // The record's values and every baby cell, as a save would read them.
+  QVariantList keyedState() const;
   QWidget* buildDeliveryTab();
   QWidget* buildTeamTab();
   bool loadStay();
@@ -105,6 +112,7 @@ class frmDelivery : public QDialog {
   // The stay's room as its load found it ("OPD" for a visit).
   QString room_;
   qint32 deliveryNumber_ = 0;
+  QVariantList loadedState_;
   QMap<QLineEdit*, QLabel*> doctorNames_;
   QMap<QLineEdit*, QLabel*> nurseNames_;
 };

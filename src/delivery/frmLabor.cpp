@@ -1,7 +1,7 @@
 #include "frmLabor.h"
 
 #include "CommonServices.h"
-#include "LabelButton.h"
+#include "ui/LabelButton.h"
 #include "PickerRules.h"
 #include "StationContext.h"
 #include "ValidationLoop.h"
@@ -44,8 +44,8 @@ frmLabor::frmLabor(StationContext& context, const QString& IDNum, const QString&
   title->setFont(bold);
   label(1, "Date and time the patient started laboring:");
   label(4, "Date and time the patient ended laboring:");
-  cmdSave = new LabelButton("Save", "lblHeading(2)", this);
-  cmdClose = new LabelButton("Close", "lblHeading(3)", this);
+  cmdSave = new ui::LabelButton("Save", "lblHeading(2)", this);
+  cmdClose = new ui::LabelButton("Close", "lblHeading(3)", this);
   lblHeading.insert(2, cmdSave);
   lblHeading.insert(3, cmdClose);
 
@@ -78,8 +78,8 @@ frmLabor::frmLabor(StationContext& context, const QString& IDNum, const QString&
 
   connect(chkEnded, &QCheckBox::clicked, this, &frmLabor::applyEnded);
   for (int i : {0, 1, 2}) connect(DTPicker1[i], &ui::DateTimePicker::valueChanged, this, &frmLabor::setEarliestEnd);
-  connect(cmdSave, &LabelButton::clicked, this, &frmLabor::Save);
-  connect(cmdClose, &LabelButton::clicked, this, &QDialog::reject);
+  connect(cmdSave, &ui::LabelButton::clicked, this, &frmLabor::Save);
+  connect(cmdClose, &ui::LabelButton::clicked, this, &QDialog::reject);
   // The apostrophe is taken nowhere in the window.
   ui::KeyFilter::install(this);
 }

@@ -7,13 +7,13 @@
 #include <array>
 #include <optional>
 
-class LabelButton;
 class QCheckBox;
 class QLabel;
 struct StationContext;
 namespace ui {
 class DateTimePicker;
-}
+class LabelButton;
+}  // namespace ui
 
 class frmLabor : public QDialog {
   Q_OBJECT
@@ -33,8 +33,8 @@ class frmLabor : public QDialog {
   std::array<ui::DateTimePicker*, 4> DTPicker1{};  // start date, start time, end date, end time
   QCheckBox* chkEnded;
   QMap<int, QLabel*> lblHeading;  // 0 heading, 1 and 4 captions, 2 Save and 3 Close
-  LabelButton* cmdSave;
-  LabelButton* cmdClose;
+  ui::LabelButton* cmdSave;
+  ui::LabelButton* cmdClose;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -1,7 +1,7 @@
 #include "frmLaborComm.h"
 
 #include "CommonServices.h"
-#include "LabelButton.h"
+#include "ui/LabelButton.h"
 #include "StationContext.h"
 #include "ValidationLoop.h"
 #include "db/Connection.h"
@@ -32,10 +32,10 @@ frmLaborComm::frmLaborComm(StationContext& context, QWidget* parent) : QDialog(p
   buttons->addStretch();
   for (const auto& [index, caption] :
        QList<QPair<int, QString>>{{Edit, "Edit"}, {Revoke, "Revoke"}, {Close, "Close"}}) {
-    auto* button = new LabelButton(caption, QStringLiteral("lblbutton(%1)").arg(index), this);
+    auto* button = new ui::LabelButton(caption, QStringLiteral("lblbutton(%1)").arg(index), this);
     lblbutton.insert(index, button);
     buttons->addWidget(button);
-    connectGuarded(button, &LabelButton::clicked, this, [this, i = index] { lblbutton_Click(i); });
+    connectGuarded(button, &ui::LabelButton::clicked, this, [this, i = index] { lblbutton_Click(i); });
   }
   lblbutton[Edit]->setEnabled(false);
   lblbutton[Revoke]->setEnabled(false);

@@ -5,11 +5,11 @@
 #include <QDialog>
 #include <QMap>
 
-class LabelButton;
 struct StationContext;
 namespace ui {
 class FlexGrid;
-}
+class LabelButton;
+}  // namespace ui
 
 class frmLaborComm : public QDialog {
   Q_OBJECT
@@ -25,7 +25,7 @@ class frmLaborComm : public QDialog {
   void lblbutton_Click(int index);
 
   ui::FlexGrid* mshflexLabor;
-  QMap<int, LabelButton*> lblbutton;
+  QMap<int, ui::LabelButton*> lblbutton;
 
  private:
   void editLabor();

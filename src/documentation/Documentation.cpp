@@ -6,6 +6,7 @@
 #include "SummaryPage.h"
 #include "VitalSignsPage.h"
 #include "WindowRegistry.h"
+#include "frmPrecautions.h"
 
 namespace documentation {
 
@@ -25,6 +26,13 @@ void registerWindows(WindowRegistry& registry) {
   registerPage<ProfilePage>(registry, TabProfile);
   registerPage<SummaryPage>(registry, TabSummary);
   registerPage<SchedulePage>(registry, TabSchedule);
+
+  // Opened by the chart's precautions button on the chart's patient.
+  registry.registerWindow("frmPrecautions", [](StationContext& context, const WindowArgs& args) {
+    auto* window = new frmPrecautions(context, args.patient ? args.patient->IDNum : QString(), args.parent);
+    window->Form_Load();
+    return window;
+  });
 }
 
 }  // namespace documentation

@@ -1,11 +1,14 @@
 #pragma once
-// The chart's "Vita&L Signs" tab: the stay's vital signs, read again at every
-// visit. Their grid and entry are still to come: the page says so, the grid
-// stays hidden.
+// The chart's "Vita&L Signs" tab: one set of vital signs for the chart's stay,
+// each box checked when Enter is pressed, signed and saved with the monitoring
+// profile; the stay's readings listed below, read again at every visit.
 #include "ChartPages.h"
 
+#include <QObject>
 #include <map>
 
+class QComboBox;
+class QLineEdit;
 class QPushButton;
 
 namespace ui {
@@ -14,7 +17,13 @@ class FlexGrid;
 
 namespace documentation {
 
-class VitalSignsPage : public ChartPageBase {
+// The leading decimal number of a box's text (digits with at most one point,
+// from the first character); 0 when the text does not begin with one.
+double LeadingNumber(const QString& text);
+
+class VitalSignsPage : public QObject, public ChartPageBase {
+  Q_OBJECT
+
  public:
   VitalSignsPage(StationContext& context, ChartHost& chart);
 
@@ -22,14 +31,43 @@ class VitalSignsPage : public ChartPageBase {
   // "&Save" serves an in-patient only.
   void chartLoaded(const ChartPatient& patient) override;
 
+  void cmdSaveVitalSign_Click();
+  void cmdPrintVitalSigns_Click();
+
   // 3, the vital signs: of the status lists' control array, so a double-click
   // reloads the chart's status lists.
   std::map<int, ui::FlexGrid*> mshflexProcessed;
+  // 0 systolic, 1 diastolic.
+  std::map<int, QLineEdit*> txtBloodPressure;
+  QLineEdit* txtTemperature;
+  QLineEdit* txtRespiratoryrate;
+  QLineEdit* txtPulserate;
+  QLineEdit* txtO2Sat;
+  QComboBox* cmbProfile;
   QPushButton* cmdSaveVitalSign;
+  QPushButton* cmdPrintVitalSigns;
+  // 0 "&Exit", 1 "&Refresh".
   std::map<int, QPushButton*> cmdVitalExit;
 
+  // The profile text of the last save that matched one of the profiles.
+  const QString& lastProfileText() const { return lastProfileText_; }
+
  protected:
-  virtual void Get_VitalSigns() {}
+  // Lists the stay's readings.
+  virtual void Get_VitalSigns();
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildEntry();
+  void buildGrid();
+  void layOutGrid();
+  void emptyMeasurements();
+  // Enter in a measurement box: its range question, then the next box.
+  void checkEntry(QLineEdit* box);
+  void moveOn(QLineEdit* box);
+  void saveReading(const QString& signedBy, const QString& profileText, const QString& profileNumber);
+
+  QString lastProfileText_;
 };
 
 }  // namespace documentation

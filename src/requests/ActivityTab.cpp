@@ -25,7 +25,9 @@ ActivityTab::ActivityTab(StationContext& context, ChartHost& chart) : ChartPageB
   for (int row : {1, 3, 4}) layout->setRowStretch(row, 1);
 }
 
-void ActivityTab::chartOpened() {
+void ActivityTab::chartOpened() { reloadStationReports(); }
+
+void ActivityTab::reloadStationReports() {
   RunGuarded(page_, [this] { FillStationReportList(context_, *mshflexReports); });
 }
 

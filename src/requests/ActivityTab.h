@@ -26,6 +26,7 @@ class ActivityTab : public ChartPageBase {
   // Fills the station-report list.
   void chartOpened() override;
   void reloadStatusLists() override { Get_CanPenProc(); }
+  void reloadStationReports() override;
   bool hasPendingRequests() const override;
 
   // Reloads the status lists: pending, processed, resulted requests and the

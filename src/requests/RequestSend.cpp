@@ -61,30 +61,36 @@ QString cell(const ui::FlexGrid& orders, int row, int col) { return orders.textM
 
 }  // namespace
 
-void RequestTab::cmdSave_Click() {
+void RequestTab::cmdSave_Click() { saveOrders(); }
+
+bool RequestTab::sendUnsentOrders() { return saveOrders(); }
+
+bool RequestTab::saveOrders() {
   // Save stays usable whatever ends the click.
   struct EnableSave {
     QPushButton* button;
     ~EnableSave() { button->setEnabled(true); }
   };
-  RunGuarded(page_, [this] {
+  bool sent = false;
+  RunGuarded(page_, [&] {
     EnableSave enable{cmdSave};
-    sendOrders();
+    sent = sendOrders();
   });
+  return sent;
 }
 
-void RequestTab::sendOrders() {
+bool RequestTab::sendOrders() {
   const ChartPatient& patient = chart_.patient();
-  if (IsAccountClosed(context_, patient, page_)) return;
+  if (IsAccountClosed(context_, patient, page_)) return false;
   if (context_.Hospital.NoRequestingAfterFinalNotice && HasActiveDischargeNotice(context_, patient.IDNum)) {
     notify("Final discharge order was already sent for " + patient.PatientName + ".\r\n\r\n" +
                "You have to revoke the discharge order to send additional requests.",
            ui::Icon::Critical, page_);
-    return;
+    return false;
   }
   if (mshflexOrders->textMatrix(1, kDept).isEmpty()) {
     notify("No data to save.", ui::Icon::Information, page_);
-    return;
+    return false;
   }
   if (context_.Hospital.ClientName == "TUVO") {
     // No history row refuses like an empty diagnosis.
@@ -94,25 +100,24 @@ void RequestTab::sendOrders() {
     if (history.eof() || history.text("ADMDiagnosis").isEmpty()) {
       notify("Please provide admitting diagnosis before sending any requests.", ui::Icon::Critical, page_,
              "Information");
-      return;
+      return false;
     }
   }
   CheckPatientRoom();
   if (PatientRoomChanged) {
-    unloadPickers();
-    Form_Initialize();
-    return;
+    setUpAgain();
+    return false;
   }
   const std::optional<Signature> signer = ValidationLoop(context_, ValidationAction::SendExamRequests, page_);
-  if (!signer) return;
+  if (!signer) return false;
   cmdSave->setEnabled(false);
   // Closed without a doctor, the send goes on with none.
   const RequestingDoctor doctor = frmRequestingDoctor::Ask(context_, chart_.patient().AttendingDoctor1Code, page_);
-  if (!SaveAndSendOrders({*signer, doctor, std::nullopt})) return;
+  if (!SaveAndSendOrders({*signer, doctor, std::nullopt})) return false;
   // Sent: whatever the reload meets, the list is set up afresh so nothing goes twice.
   RunGuarded(page_, [this] { chart_.reloadStatusLists(); });
-  unloadPickers();
-  Form_Initialize();
+  setUpAgain();
+  return true;
 }
 
 void RequestTab::CheckPatientRoom() {
@@ -124,6 +129,13 @@ void RequestTab::CheckPatientRoom() {
   ui::MsgBox::show("Patient is transfered to room " + moved.text("RoomID") + "  -" + moved.text("StationID"),
                    ui::Buttons::Ok, ui::Icon::None, QString(), page_);
   PatientRoomChanged = true;
+}
+
+// The set-up from its first step: the station report list, then the tab.
+void RequestTab::setUpAgain() {
+  chart_.reloadStationReports();
+  unloadPickers();
+  Form_Initialize();
 }
 
 void RequestTab::unloadPickers() {

@@ -106,7 +106,8 @@ void ActivityTab::Get_CanPenProc() {
     // One row per record from row 1: an empty description never lets a later record overwrite it.
     std::vector<std::pair<QString, int>> fields;
     for (int col = 1; col <= 11; ++col) fields.emplace_back(kStatusColumns[col - 1].field, col);
-    ui::fillGrid(*grid, records, ui::GridColumnMap::named(fields));
+    ui::fillGrid(*grid, records, ui::GridColumnMap::named(fields),
+                 [this](int place, int count) { chart_.showProgress(place * 100 / count); });
     grid->setEnabled(true);
   }
   fillAssessments();

@@ -19,14 +19,17 @@
 #include "frmExamPicker.h"
 #include "frmRemarks.h"
 #include "frmRequest.h"
+#include "ui/ChildWindows.h"
 #include "ui/FlexGrid.h"
 #include "ui/MsgBox.h"
 #include "ui/Twips.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <functional>
 
 namespace requests {
@@ -55,6 +58,11 @@ int fieldIndex(const db::Recordset& records, const QString& name) {
   throw db::DbError(QStringLiteral("Item cannot be found in the collection (field %1).").arg(name));
 }
 
+QString fieldText(const std::vector<QVariant>& row, int field) {
+  const QVariant& value = row[std::size_t(field)];
+  return value.isNull() ? QString() : value.toString();
+}
+
 // The lines of a catalogue's active exams (only the common ones when asked), the
 // department code after each description.
 QList<CatalogLine> catalogueLines(const db::Recordset& exams, const QString& deptCode, bool commonOnly) {
@@ -64,9 +72,9 @@ QList<CatalogLine> catalogueLines(const db::Recordset& exams, const QString& dep
   const int common = commonOnly ? fieldIndex(exams, "Common") : -1;
   const int description = fieldIndex(exams, "Description");
   const int code = fieldIndex(exams, "Code");
-  for (int exam = 0; exam < exams.recordCount(); ++exam) {
-    if (exams.textAt(exam, status) != "A" || (commonOnly && exams.textAt(exam, common) != "Y")) continue;
-    lines << DeptCatalogLine(exams.textAt(exam, description), deptCode, exams.textAt(exam, code));
+  for (const std::vector<QVariant>& exam : exams.rows()) {
+    if (fieldText(exam, status) != "A" || (commonOnly && fieldText(exam, common) != "Y")) continue;
+    lines << DeptCatalogLine(fieldText(exam, description), deptCode, fieldText(exam, code));
   }
   return lines;
 }
@@ -80,11 +88,11 @@ QList<CatalogLine> laboratoryLines(const db::Recordset& exams) {
   const int description = fieldIndex(exams, "Description");
   const int section = fieldIndex(exams, "sectioncode");
   const int code = fieldIndex(exams, "Code");
-  for (int exam = 0; exam < exams.recordCount(); ++exam) {
-    if (exams.textAt(exam, status) != "A" || exams.textAt(exam, common) != "Y") continue;
-    const QVariant name = exams.valueAt(exam, description);
-    lines << LabCatalogLine(name.isNull() ? QStringLiteral(" ") : name.toString(), exams.textAt(exam, section),
-                            exams.textAt(exam, code));
+  for (const std::vector<QVariant>& exam : exams.rows()) {
+    if (fieldText(exam, status) != "A" || fieldText(exam, common) != "Y") continue;
+    const QVariant& name = exam[std::size_t(description)];
+    lines << LabCatalogLine(name.isNull() ? QStringLiteral(" ") : name.toString(), fieldText(exam, section),
+                            fieldText(exam, code));
   }
   return lines;
 }
@@ -100,7 +108,14 @@ struct RequestTab::ListKind {
 };
 
 RequestTab::RequestTab(StationContext& context, ChartHost& chart) : ChartPageBase(context, chart, "RequestPage") {
-  auto* layout = new QGridLayout(page_);
+  auto* outer = new QVBoxLayout(page_);
+  outer->setContentsMargins(0, 0, 0, 0);
+  fraCommonExams = new QGroupBox("Common Diagnostic Exams", page_);
+  fraCommonExams->setObjectName("fraCommonExams");
+  outer->addWidget(fraCommonExams);
+  auto* layout = new QGridLayout(fraCommonExams);
+  // The frame's border takes the place of the page's margins: the order list keeps its width.
+  layout->setContentsMargins(4, 4, 4, 4);
   auto list = [this](ExamList*& box, const char* name) {
     box = new ExamList(page_);
     box->setObjectName(name);
@@ -151,6 +166,13 @@ RequestTab::RequestTab(StationContext& context, ChartHost& chart) : ChartPageBas
   connectGuarded(cmdUltraMore, &QPushButton::clicked, page_, [this] { cmdUltraMore_Click(); });
   connectGuarded(cmdXrayMore, &QPushButton::clicked, page_, [this] { cmdXrayMore_Click(); });
   for (const PickerDesign& design : PickerDesigns()) picker(design.form);
+}
+
+// The chart lays the page out before it opens; the frame's own layout follows
+// here, so the order list's columns are set by its laid-out width.
+void RequestTab::chartOpened() {
+  fraCommonExams->layout()->activate();
+  Form_Initialize();
 }
 
 void RequestTab::chartLoaded(const ChartPatient& patient) {
@@ -330,7 +352,8 @@ bool RequestTab::refusedByChecks(const ListKind& kind) {
 // Shows the remarks dialog for the exam; nothing when it was left with Esc.
 std::optional<ExamRemarks> RequestTab::askRemarks(const QString& DeptID, const QString& LabExamID,
                                                   const QString& ExamName) {
-  return frmRemarks::Ask(context_, chart_.patient(), *page_->window(), page_, {DeptID, LabExamID, ExamName});
+  // The banner goes on the chart's caption, never the main window's.
+  return frmRemarks::Ask(context_, chart_.patient(), ui::childWindow(*page_), page_, {DeptID, LabExamID, ExamName});
 }
 
 void RequestTab::priceExam(const QString& DeptCode, const QString& ExamCode) {

@@ -13,6 +13,7 @@
 #include <array>
 #include <optional>
 
+class QGroupBox;
 class QPushButton;
 
 namespace ui {
@@ -40,13 +41,13 @@ class RequestTab : public ChartPageBase {
  public:
   RequestTab(StationContext& context, ChartHost& chart);
 
-  // Sets the tab up (Form_Initialize).
-  void chartOpened() override { Form_Initialize(); }
+  // Sets the tab up (Form_Initialize), its frame laid out first.
+  void chartOpened() override;
   void chartLoaded(const ChartPatient& patient) override;
   // The chart unloads the pickers with itself.
   void chartClosed() override;
   bool hasUnsentOrders() const override;
-  void sendUnsentOrders() override { cmdSave_Click(); }
+  bool sendUnsentOrders() override;
   // Switches the request lists, the search buttons and the chart's Pharmacy,
   // Central Supply and Clinical Assessment buttons by the stay's department
   // flags. A failure shows the standard error message; what was switched stays.
@@ -130,6 +131,7 @@ class RequestTab : public ChartPageBase {
   QPushButton* cmdDelete;
   ui::FlexGrid* mshflexOrders;
   ui::FlexGrid* mshflexProfileList;
+  QGroupBox* fraCommonExams;
 
  private:
   struct ListKind;
@@ -158,7 +160,10 @@ class RequestTab : public ChartPageBase {
   void loadOtherDepartments();
 
   // ---- sending (RequestSend.cpp)
-  void sendOrders();
+  // Save under the standard error guard, Save usable again afterwards; true when the list went.
+  bool saveOrders();
+  bool sendOrders();
+  void setUpAgain();
   void CheckPatientRoom();
   void sendOrderRow(int row, bool& laboratory, const OrderSender& sender);
   void chargeLaboratory(const QString& user);

@@ -9,6 +9,7 @@
 #include "WindowRegistry.h"
 #include "components/CodeSearch.h"
 #include "frmRemarks.h"
+#include "ui/ChildWindows.h"
 #include "ui/EntryGridEditor.h"
 #include "ui/FlexGrid.h"
 #include "ui/MsgBox.h"
@@ -103,7 +104,7 @@ frmRequest::frmRequest(StationContext& context, const WindowArgs& args)
   setObjectName("frmRequest");
   setWindowTitle(args.caption);
   setFixedSize(ui::twipsToPixels(11520), ui::twipsToPixels(4530));
-  chart_ = args.parent ? args.parent->window() : new QWidget(this);
+  chart_ = args.parent ? &ui::childWindow(*args.parent) : new QWidget(this);
   if (!args.parent) chart_->setVisible(false);
 
   auto* fraReq = new QFrame(this);
@@ -160,6 +161,8 @@ frmRequest::frmRequest(StationContext& context, const WindowArgs& args)
   LayOutProfileGrid(*mshflexProfileList);
 
   ui::EntryTable table;
+  // F3 on the first row keeps its reason; the remarks of the next exam there write it anew.
+  table.firstRowClearedTo = kReasonCol - 1;
   using Column = ui::EntryColumn;
   table.columns = {
       {0, Column::Exempt},

@@ -2,16 +2,19 @@
 // The chart's "&View  Results" tab: the result tab strip with its nine pages
 // (0 X-ray, 1 ultrasound, 2 CT, 3 laboratory, 4 heart station, 5 rehabilitation
 // medicine, 6 nuclear, 7 pulmonary, 8 neurology), each loaded once per patient
-// when it is first shown. The pages' grids and loaders are still to come: each
-// page shows that it is not available yet, with its buttons.
+// when it is first shown, each listing the chart patient's results.
 #include "ChartPages.h"
+#include "DepartmentResults.h"
+#include "RadiologyResults.h"
 
+#include <array>
 #include <map>
 
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class QTextEdit;
 
 namespace ui {
 class FlexGrid;
@@ -40,6 +43,36 @@ class ResultsPage : public ChartPageBase {
   // A selected result page loads when its flag is set, and clears it.
   void tabSSTab2_Click();
 
+  // A radiology grid's row click: the result's details and interpretation, and
+  // the "View" button enabled; a grid without results clears them and disables it.
+  void mshflexXray_Click();
+  void mshflexUltra_Click();
+  void mshflexCT_Click();
+  // 0 "Refresh", 1 "Exit", 2 "View" (prints the current row's result); each
+  // first sets the viewer's print switch from right 16.
+  void cmdResultX_Click(int Index);
+  void cmdResultU_Click(int Index);
+  void cmdCTExit_Click(int Index);
+
+  // The laboratory page: a list row click keeps the row's charge slip and
+  // enables the viewer buttons; 0 "View Result Per Exam", 1 "View Result Per
+  // ChargeSlip"; the switch between the list and the cumulative table; a table
+  // row with normal values offers the exam's graph; 0 "Exit", 1 "Refresh".
+  void mshflexLab_Click();
+  void cmdLabView_Click(int Index);
+  void cmdTabular_Click();
+  void mshflexLabTabular_Click();
+  void cmdExitResultL_Click(int Index);
+
+  // The department pages' row clicks: the heart station's details (and its
+  // "View" enabled), the rehabilitation texts, the nuclear and pulmonary details
+  // and interpretation, the neurology "View" enabled.
+  void mshflexHeart_Click();
+  void mshflexPT_Click();
+  void mshflexNuclear_Click();
+  void mshflexPulmo_Click();
+  void mshflexNeuro_Click();
+
   // The pages to load at their next visit.
   bool XrayResultsPending = true;
   bool UltrasoundResultsPending = true;
@@ -52,11 +85,43 @@ class ResultsPage : public ChartPageBase {
   bool NeuroResultsPending = true;
 
   QTabWidget* tabSSTab2;
-  // The pages' buttons: 1 "Exit" (0 on the laboratory and heart-station pages,
-  // 2 on the neurology page), 2 "View" where a page has one.
+  // The radiology pages: the lists, the interpretations, and the detail labels
+  // of all three (captions and values; see RadiologyKind).
+  ui::FlexGrid* mshflexXray;
+  ui::FlexGrid* mshflexUltra;
+  ui::FlexGrid* mshflexCT;
+  QTextEdit* txtXrayInterp;
+  QTextEdit* txtUltraInterp;
+  QTextEdit* txtCTInterp;
+  std::map<int, QLabel*> lblXrayInfo;
+  // The laboratory page.
+  ui::FlexGrid* mshflexLab;
+  ui::FlexGrid* mshflexLabTabular;
+  std::map<int, QPushButton*> cmdLabView;
+  QPushButton* cmdTabular;
+  // The trimmed Reference of the list row clicked last.
+  QString SelectedCSNumber;
+
+  // The heart-station page: captions 0 to 5, the clicked result's values 6 to 11.
+  ui::FlexGrid* mshflexHeart;
+  std::map<int, QLabel*> lblHEart;
+  // The rehabilitation page: the result, initial evaluation and endorsement.
+  ui::FlexGrid* mshflexPT;
+  std::map<int, QTextEdit*> txtPT;
+  // The nuclear and pulmonary pages: captions 0 to 4, values 5 to 9, the interpretation.
+  ui::FlexGrid* mshflexNuclear;
+  std::map<int, QLabel*> lblNuclearInfo;
+  QTextEdit* txtNucInterp;
+  std::map<int, QLabel*> lblPulmoInfo;
+  QTextEdit* txtPulmoInterpretation;
+  ui::FlexGrid* mshflexNeuro;
+
+  // The pages' buttons: "Refresh" at 0 (1 on the laboratory and heart-station
+  // pages), "Exit" at 1 (0 on the laboratory and heart-station pages, 2 on the
+  // neurology page), "View" at 2 (1 on the neurology page) where a page has one.
   std::map<int, QPushButton*> cmdResultX;
   std::map<int, QPushButton*> cmdResultU;
-  std::map<int, QPushButton*> cmdCTexit;
+  std::map<int, QPushButton*> cmdCTExit;
   std::map<int, QPushButton*> cmdExitResultL;
   std::map<int, QPushButton*> cmdExitResultE;
   std::map<int, QPushButton*> cmdNuclear;
@@ -69,20 +134,46 @@ class ResultsPage : public ChartPageBase {
 
  protected:
   // The result pages' loaders, for the chart's patient.
-  virtual void LoadXrayResults() {}
-  virtual void LoadUltrasoundResults() {}
-  virtual void LoadCTResults() {}
-  virtual void LoadLaboratoryResults() {}
-  virtual void Get_HeartResults() {}
-  virtual void Get_PTResults() {}
-  virtual void Get_NuclearResults() {}
-  virtual void LoadPulmonaryResults() {}
-  virtual void LoadNeurologyExams() {}
+  virtual void LoadXrayResults();
+  virtual void LoadUltrasoundResults();
+  virtual void LoadCTResults();
+  virtual void LoadLaboratoryResults();
+  virtual void Get_HeartResults();
+  virtual void Get_PTResults();
+  virtual void Get_NuclearResults();
+  virtual void LoadPulmonaryResults();
+  virtual void LoadNeurologyExams();
 
  private:
-  QWidget* buildPulmonaryPage();
-  void markPagesPending();
+  // One radiology page's controls with its kind.
+  struct RadiologyPage {
+    const RadiologyKind* kind;
+    ui::FlexGrid* grid;
+    QTextEdit* interpretation;
+    std::map<int, QPushButton*>* buttons;
+  };
 
+  QWidget* buildRadiologyPage(RadiologyPage& page);
+  QWidget* buildLaboratoryPage();
+  QWidget* buildHeartPage();
+  QWidget* buildRehabilitationPage();
+  // The nuclear and pulmonary pages: the details beside the interpretation,
+  // the list beside them; fraPulmo frames the pulmonary interpretation.
+  QWidget* buildReaderPage(bool pulmonary);
+  QWidget* buildNeurologyPage();
+  // A reader page's details and interpretation from the list's current row.
+  void showReaderRow(const ui::FlexGrid& grid, std::map<int, QLabel*>& labels, QTextEdit& interpretation);
+  void clearReaderDetails(std::map<int, QLabel*>& labels, QTextEdit& interpretation);
+  void markPagesPending();
+  void loadRadiology(RadiologyPage& page);
+  void clearDetails(const RadiologyKind& kind);
+  void radiologyRowClick(RadiologyPage& page);
+  void radiologyButtonClick(RadiologyPage& page, int index);
+  void showLaboratoryList(bool list);
+
+  std::array<RadiologyPage, 3> radiology_;
+  // The list row the viewer buttons act on: clicked since the last load, else -1.
+  int clickedLabRow_ = -1;
   PatientChange patientChange_;
 };
 

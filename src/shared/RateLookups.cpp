@@ -116,6 +116,13 @@ double GetProcedureRUV(StationContext& context, const QString& IDNum, const QStr
   return required(r.field("Rate")).toDouble();
 }
 
+QStringList ChargingDepartments(StationContext& context) {
+  const db::Recordset codes = context.connection().call("STATION..sp_DR_ChargingCodes");
+  QStringList departments;
+  for (const auto& row : codes.rows()) departments << row.at(0).toString() + "\t" + row.at(1).toString();
+  return departments;
+}
+
 QString GetPackageRate(StationContext& context, const QString& PackageID, const QString& RateClass) {
   const db::Recordset r =
       context.connection().open("Select * from INVENTORY..tbInvPackage where packageid = ?", {PackageID.trimmed()});

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 struct StationContext;
@@ -52,6 +53,10 @@ double GetProcedureRUV(StationContext& context, const QString& IDNum, const QStr
 // leading blank for a rate that is not negative); "" for another class or an
 // unknown package.
 QString GetPackageRate(StationContext& context, const QString& PackageID, const QString& RateClass);
+
+// The departments the station charges, each "code\tname", as the charge
+// windows' openers hand them over.
+QStringList ChargingDepartments(StationContext& context);
 
 // True when the doctor has an active fee on file.
 bool DoctorHasBill(StationContext& context, const QString& DoctorID);

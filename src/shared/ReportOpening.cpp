@@ -11,6 +11,7 @@
 #include "HospitalSettings.h"
 #include "StationContext.h"
 #include "components/CurrentUser.h"
+#include "components/LabViewer.h"
 #include "db/Connection.h"
 #include "frmReportMedicationsheet.h"
 #include "frmReportViewer.h"
@@ -49,6 +50,15 @@ QWidget* mainWindowOf(StationContext& ctx) { return ctx.MdiArea ? ctx.MdiArea->w
 }  // namespace
 
 QString ReportPath(const QString& fileName) { return QCoreApplication::applicationDirPath() + "/Reports/" + fileName; }
+
+void ConnectLabViewer(StationContext& ctx) {
+  if (!ctx.LabViewer) return;
+  ctx.LabViewer->setReportPresenter(
+      [&ctx](const QString& file, const QVariantList& values, const QString& caption, bool print) {
+        OpenReport(ctx, ReportPath(file), values);
+        ShowReport(ctx, caption, ReportOptions().printedDirectly(print));
+      });
+}
 
 HospitalTextPair HospitalTexts(StationContext& ctx) { return {ctx.Hospital.Company, ctx.Hospital.Address1}; }
 

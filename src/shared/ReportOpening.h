@@ -56,6 +56,9 @@ struct ReportOptions {
 // is closed), else frmReportViewer beside the other windows (returns at once).
 void ShowReport(StationContext& ctx, const QString& caption, const ReportOptions& options = {});
 
+// The laboratory result viewer's reports open and show as every report does.
+void ConnectLabViewer(StationContext& ctx);
+
 // The two report texts: the hospital name (Company), then its address (Address1).
 struct HospitalTextPair {
   QString name;

@@ -22,6 +22,8 @@ class PatientSearch;
 class RVSList;
 }  // namespace components
 
+class clsLaboratoryTabularFormat;
+
 struct SharedComponents {
   std::unique_ptr<components::DrugList> DrugList;  // by generic name when Hospital.Bygeneric
   std::unique_ptr<components::DrugLookup> DrugLookup;
@@ -43,4 +45,6 @@ struct SharedComponents {
   std::unique_ptr<components::CodeSearch> CodeSearch;
   // The relative value scale pick list (ShowRVSList).
   std::unique_ptr<components::RVSList> RVSLookup;
+  // The cumulative laboratory table, made on first use (LabTabularFormat()).
+  std::unique_ptr<clsLaboratoryTabularFormat> LabTabularFormat;
 };

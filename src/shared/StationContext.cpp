@@ -10,6 +10,7 @@
 #include "components/IssuedMedicines.h"
 #include "components/KeyPress.h"
 #include "components/LabViewer.h"
+#include "LaboratoryTabularFormat.h"
 #include "components/NursingActivities.h"
 #include "components/ORVANEClasses.h"
 #include "components/PatientInfo.h"

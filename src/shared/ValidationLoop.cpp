@@ -79,7 +79,11 @@ const ValidationWording& WordingOf(ValidationAction action) {
   throw std::invalid_argument("no wording for this validation action");
 }
 
-QString RetryQuestion(const ValidationWording& wording) { return wording.firstLine + "\r\n" + wording.question; }
+QString RetryQuestion(const ValidationWording& wording) {
+  // A question without a first line starts with the question, not with an empty line.
+  if (wording.firstLine.isEmpty()) return wording.question;
+  return wording.firstLine + "\r\n" + wording.question;
+}
 
 std::optional<Signature> ValidationLoop(StationContext& context, ValidationAction action, QWidget* parent,
                                         qint16 postOrCancel) {

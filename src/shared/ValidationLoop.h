@@ -38,7 +38,8 @@ struct ValidationWording {
 
 const ValidationWording& WordingOf(ValidationAction action);
 
-// The retry question: the first line, CR LF, the question.
+// The retry question: the first line, CR LF, the question; the question alone
+// when there is no first line.
 QString RetryQuestion(const ValidationWording& wording);
 
 // Shows the user-validation dialog (in cancellation mode when postOrCancel is

@@ -32,6 +32,11 @@ const AccessCodeLayout kLayout{
 
 }  // namespace
 
+CancellationSigners SignersOf(const Signature& signature, const std::optional<SupervisorApproval>& approval) {
+  if (approval) return {signature.userId, approval->supervisorId, approval->remarks, signature.reason};
+  return {signature.userId, QString(), signature.reason, signature.reason};
+}
+
 std::optional<SupervisorApproval> frmSupervisorAccessCode::Approve(UserSession& session, QWidget* parent) {
   frmSupervisorAccessCode dialog(session, parent);
   ui::ModalRunner::exec(dialog);

@@ -33,3 +33,15 @@ class frmSupervisorAccessCode : public AccessCodeDialog {
  private:
   std::optional<SupervisorApproval> approval_;
 };
+
+// What a cancellation or return records of its signing: the user who signed,
+// the approving supervisor (empty when none was asked), the remarks it stores
+// ("Allowed" once a supervisor approved, else the signer's reason) and the
+// signer's reason, kept whether or not a supervisor approved.
+struct CancellationSigners {
+  QString userId;
+  QString supervisorId;
+  QString remarks;
+  QString reason;
+};
+CancellationSigners SignersOf(const Signature& signature, const std::optional<SupervisorApproval>& approval);

@@ -30,7 +30,8 @@ class ChartHost {
   // The chart's patient as the chart last loaded it.
   virtual const ChartPatient& patient() const = 0;
   // Leaves the chart the way its exit button does: the offer to send unsent
-  // orders, then "Do you want to close the current window?"; true when it closed.
+  // orders (a send that did not go keeps the chart open), then "Do you want to
+  // close the current window?"; true when it closed.
   virtual bool closeChart() = 0;
   // Closes the chart without a question, as a window that moved the patient
   // elsewhere does. The patient list is not told.
@@ -43,6 +44,11 @@ class ChartHost {
   // Reloads the request status lists (ChartPage::reloadStatusLists of every
   // page). Errors reach the caller.
   virtual void reloadStatusLists() = 0;
+  // Lays out and fills the station report list again (ChartPage::reloadStationReports
+  // of every page), as the request tab's set-up does first. Reports its own errors.
+  virtual void reloadStationReports() = 0;
+  // Moves the header's progress bar to the percent (0 to 100) of a list being filled.
+  virtual void showProgress(int percent) = 0;
   // Enables or disables a button of the action bar by its index (1 "&Pharmacy",
   // 2 "&Central Supply", 9 "Clinical Assessment", ...): the request page's
   // department clearance decides them.
@@ -79,10 +85,13 @@ class ChartPage {
   // True while order rows wait to be sent: the exit offers to send them.
   virtual bool hasUnsentOrders() const { return false; }
   // Sends them as the request tab's Save does; may stop with its own message.
-  virtual void sendUnsentOrders() {}
+  // False when they did not go: they wait on the list as a failed Save leaves them.
+  virtual bool sendUnsentOrders() { return true; }
   // Reloads the request status lists of the chart's stay (the load, F5,
   // Refresh, a request window closed). Errors reach the caller.
   virtual void reloadStatusLists() {}
+  // Lays out and fills the station report list again. Reports its own errors.
+  virtual void reloadStationReports() {}
   // True when the pending list of the last reload holds a request: no
   // discharge order goes while one does.
   virtual bool hasPendingRequests() const { return false; }

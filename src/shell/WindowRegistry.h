@@ -5,6 +5,7 @@
 // registered opens the placeholder that says the window is not available yet.
 #include "ChartHost.h"
 #include "ChartPatient.h"
+#include "KeyedLines.h"
 #include "StationEvents.h"
 
 #include <QString>
@@ -40,17 +41,10 @@ struct WindowArgs {
 
 // A single-instance window the chart may open again while it is open, for its own
 // or another patient: the chart asks it what it holds before it hands it a patient.
-class ReopenableWindow {
+class ReopenableWindow : public KeyedLinesHolder {
  public:
-  virtual ~ReopenableWindow() = default;
   // Takes the opener's arguments again: the chart reopening it for another patient.
   virtual void takeArgs(const WindowArgs& args) = 0;
-  // The admission number of the stay it holds.
-  virtual QString heldStay() const = 0;
-  // The name of that stay's patient, as the window shows it.
-  virtual QString heldPatientName() const = 0;
-  // True while lines are keyed that are not saved yet.
-  virtual bool hasKeyedLines() const = 0;
 };
 
 // What the main window hands the handler of a menu item.
@@ -58,10 +52,12 @@ struct MenuArgs {
   // The item's caption without its access key.
   QString caption;
   // The patient the patient list picked; empty when none is.
+  QString pickedHospNum;
   QString pickedIDNum;
   QString pickedName;
-  // The hospital number in the patient list's chart row as the list now stands.
-  QString listedHospNum;
+  // The chart's patient when the chart is the window in front: an item chosen
+  // there acts on it, whatever the list picked since.
+  std::optional<ChartPatient> chartPatient;
   QWidget* parent = nullptr;
 };
 

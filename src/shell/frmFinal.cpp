@@ -325,7 +325,7 @@ void frmFinal::LoadPatientChart() {
 
   pctMeter->setVisible(true);
   reloadStatusLists();
-  // The lists fill in one step: the bar is full when they are.
+  // The status lists move the bar record by record; it is full once they are filled.
   ProgressBarMeter->setValue(100);
   pctMeter->setVisible(false);
 
@@ -441,7 +441,9 @@ void frmFinal::cmdPrecautions_Click() {
 bool frmFinal::cmdExit_Click() {
   if (hasUnsentOrders() && frmMessage::Ask(this)) {
     selectTab(TabRequests);
-    for (const auto& page : pages_) page->sendUnsentOrders();
+    // Orders that did not go stay with the open chart, never dropped by the close.
+    for (const auto& page : pages_)
+      if (!page->sendUnsentOrders()) return false;
   }
   if (ui::MsgBox::show("Do you want to close the current window?", ui::Buttons::YesNo, ui::Icon::Question,
                        "Confirmation", this) != ui::Answer::Yes)
@@ -495,6 +497,12 @@ bool frmFinal::hasUnsentOrders() const {
 
 bool frmFinal::hasPendingRequests() const {
   return std::any_of(pages_.begin(), pages_.end(), [](const auto& page) { return page->hasPendingRequests(); });
+}
+
+void frmFinal::showProgress(int percent) { ProgressBarMeter->setValue(percent); }
+
+void frmFinal::reloadStationReports() {
+  for (const auto& page : pages_) page->reloadStationReports();
 }
 
 void frmFinal::reloadStatusLists() {

@@ -57,6 +57,8 @@ class frmFinal : public QWidget, public ChartHost {
   void unloadChart() override;
   void runChartAction(const QString& action) override;
   void reloadStatusLists() override;
+  void reloadStationReports() override;
+  void showProgress(int percent) override;
   void setActionEnabled(int index, bool enabled) override;
 
   // ---- load and header

@@ -2,6 +2,7 @@
 #include "CommonServices.h"
 #include "HospitalSettings.h"
 #include "PatientStatus.h"
+#include "RateLookups.h"
 #include "ReportOpening.h"
 #include "StationContext.h"
 #include "SystemParameters.h"
@@ -235,21 +236,14 @@ void frmFinal::openChargeWindow(const QString& windowName, const QString& captio
       Windows(context_).showChild(context_, windowName, {});
       return;
     }
-    // Lines keyed for one patient must never end up under another's header.
-    if (open->hasKeyedLines()) {
-      notify("The " + caption + " window is still open for " + open->heldPatientName().trimmed() + " (" + openId +
-                 ") with entries not yet saved.\r\n\r\nSave or close that window before opening it for this "
-                 "patient.",
-             ui::Icon::Information, this);
+    if (!MayTakeStay(*open, patient_.IDNum, caption, this)) {
       Windows(context_).showChild(context_, windowName, {});
       return;
     }
   }
   // The list starts afresh: the departments of the last opening are not kept.
-  const db::Recordset codes = context_.connection().call("STATION..sp_DR_ChargingCodes");
-  QStringList departments;
-  for (const auto& row : codes.rows()) departments << row.at(0).toString() + "\t" + row.at(1).toString();
-  WindowArgs args = argsFor(caption, {{"lvwDepartments", departments}, {"lblDeptCode", context_.StationCode}});
+  WindowArgs args =
+      argsFor(caption, {{"lvwDepartments", ChargingDepartments(context_)}, {"lblDeptCode", context_.StationCode}});
   args.parent = nullptr;
   QWidget* window = Windows(context_).showChild(context_, windowName, args);
   window->setWindowTitle(caption);

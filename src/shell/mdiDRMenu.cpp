@@ -10,6 +10,7 @@
 #include "components/SingleInstance.h"
 #include "db/Connection.h"
 #include "db/DiagnosticLog.h"
+#include "frmFinal.h"
 #include "frmInfo.h"
 #include "StationWindows.h"
 #include "WindowRegistry.h"
@@ -20,6 +21,7 @@
 #include "ui/FlexGrid.h"
 #include "ui/ModalRunner.h"
 #include "ui/MsgBox.h"
+#include "ui/ScreenFit.h"
 #include "components/ChargeSlipPicker.h"
 #include "components/CodeSearch.h"
 #include "components/DrugList.h"
@@ -28,6 +30,8 @@
 #include "components/IssuedMedicines.h"
 #include "components/KeyPress.h"
 #include "components/LabViewer.h"
+#include "LaboratoryTabularFormat.h"
+#include "ReportOpening.h"
 #include "components/NursingActivities.h"
 #include "components/ORVANEClasses.h"
 #include "components/PatientInfo.h"
@@ -146,6 +150,8 @@ mdiDRMenu::mdiDRMenu(StationContext& context, QWidget* parent) : QMainWindow(par
   setObjectName("mdiDRMenu");
   setWindowTitle("Rureve Orvane - Delivery Room");
   resize(1100, 760);
+  // On a smaller screen the window opens within it.
+  ui::fitToScreen(*this);
 
   MdiArea = new BackgroundArea(this);
   MdiArea->setObjectName("MdiArea");
@@ -291,6 +297,7 @@ void mdiDRMenu::buildMenus() {
   report(inquiry, mnuRS, "mnuRS", "Request Status")->setEnabled(false);
 
   feature(bar, mnuRUpdate, "mnuRUpdate", "&Receivable Update");
+  feature(bar, mnuAssessmentEntry, "mnuAssessmentEntry", "&Assessment Entry");
   feature(bar, mnuDeliveryList, "mnuDeliveryList", "&Delivery List Entry");
   feature(bar, mnuClinical, "mnuClinical", "&Clinical Operations");
   mnuClinical->setVisible(false);
@@ -597,6 +604,7 @@ void mdiDRMenu::CreateGlobalObjects() {
   c.DrugLookup = factory.CreateComObject<DrugLookup>("Brisq.clsDrug", "");
   c.ItemPickList = factory.CreateComObject<DrugList>("Tannor.clsListDrugs", "");
   c.LabViewer = factory.CreateComObject<LabViewer>("Quorbel.Labresultviewer", "");
+  ConnectLabViewer(c);
   c.KeyFilter = factory.CreateComObject<KeyPress>("Yaxil.KeyPress", "");
   c.CodeSearch = factory.CreateComObject<CodeSearch>("Vintessa.clsCodeSearch", "");
   c.KeyFilter2 = factory.CreateComObject<KeyPress>("Yaxil.KeyPress", "");
@@ -664,6 +672,7 @@ void mdiDRMenu::releaseSharedObjects(bool atShutDown) {
   f.Release(c.CurrentUser, "CurrentUser");
   f.Release(c.CodeSearch, "CodeSearch");
   f.Release(c.LabViewer, "LabViewer");
+  c.LabTabularFormat.reset();
   if (!atShutDown) return;
   f.Release(c.PatientInfo, "PatientInfo");
   f.Release(c.IssuedMedicines, "IssuedMedicines");
@@ -987,9 +996,11 @@ void mdiDRMenu::runMenuItem(const QString& name, const QString& caption) {
   if (const auto* handler = Windows(context_).menuItem(name)) {
     MenuArgs args;
     args.caption = caption;
-    args.pickedIDNum = context_.pickedPatient().IDNum;
+    const PickedPatient picked = context_.pickedPatient();
+    args.pickedHospNum = picked.HospNum;
+    args.pickedIDNum = picked.IDNum;
     args.pickedName = context_.CurrentPatientName;
-    args.listedHospNum = patientListHospitalNumber();
+    if (frmFinal* chart = context_.ChartWindow; chart && activeWindow() == chart) args.chartPatient = chart->patient();
     args.parent = this;
     (*handler)(context_, args);
     return;
@@ -1037,16 +1048,9 @@ void mdiDRMenu::mnuInfo_Click() {
   frmInfo::Show(context_, list ? list->PatientAt(context_.PatientListRow) : std::nullopt, this);
 }
 
-QString mdiDRMenu::patientListHospitalNumber() const {
-  // Column 1 of the patient list's chart row, as it stands.
-  const frmSearch* list = context_.PatientListWindow;
-  const int row = context_.PatientListChartRow;
-  if (!list || row < 1) return QString();
-  try {
-    return list->HospNumAt(row);
-  } catch (const std::out_of_range&) {
-    return QString();
-  }
+QWidget* mdiDRMenu::activeWindow() const {
+  const QMdiSubWindow* active = MdiArea->activeSubWindow();
+  return active ? active->widget() : nullptr;
 }
 
 void mdiDRMenu::mnuExitApps_Click() { close(); }

@@ -168,6 +168,7 @@ class mdiDRMenu : public QMainWindow {
   QAction* mnuReprintLab;
   QAction* mnuRS;
   QAction* mnuRUpdate;
+  QAction* mnuAssessmentEntry;
   QAction* mnuDeliveryList;
   QAction* mnuClinical;
   QAction* mnuWindow;
@@ -201,8 +202,8 @@ class mdiDRMenu : public QMainWindow {
   // Runs the handler a feature registered under the item's name, handing it the
   // patient list's patient; a name nobody registered opens its placeholder.
   void runMenuItem(const QString& name, const QString& caption);
-  // The hospital number of the patient list's current chart row.
-  QString patientListHospitalNumber() const;
+  // The window of the MDI child in front; null when none is.
+  QWidget* activeWindow() const;
   // Runs a poll unless the same poll is still under way (its message box open).
   void runPoll(bool& busy, const std::function<void()>& poll);
 

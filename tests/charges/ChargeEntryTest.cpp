@@ -2,6 +2,11 @@
 // completion and the editor's moves.
 #include "ChargeFixture.h"
 #include "TestRegistry.h"
+#include "frmRecievable.h"
+#include "ui/EntryGridEditor.h"
+
+#include <QLineEdit>
+#include <QTest>
 
 using charges::ColAmount;
 using charges::ColCode;
@@ -14,6 +19,55 @@ class ChargeEntryTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Keys a charge grid leaves to the box move the caret there: what was typed
+  // stays, in both charge windows, and the cell is not left.
+  void keysLeftToTheBoxKeepWhatWasTyped_data() {
+    QTest::addColumn<bool>("receivable");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("caret");
+    QTest::newRow("post charges, up on the first row") << false << int(Qt::Key_Up) << 2;
+    QTest::newRow("post charges, down on the last row") << false << int(Qt::Key_Down) << 2;
+    QTest::newRow("post charges, home") << false << int(Qt::Key_Home) << 0;
+    QTest::newRow("post charges, end") << false << int(Qt::Key_End) << 2;
+    QTest::newRow("post charges, left") << false << int(Qt::Key_Left) << 1;
+    QTest::newRow("post charges, right") << false << int(Qt::Key_Right) << 2;
+    QTest::newRow("receivable, left") << true << int(Qt::Key_Left) << 1;
+    QTest::newRow("receivable, right") << true << int(Qt::Key_Right) << 2;
+  }
+  void keysLeftToTheBoxKeepWhatWasTyped() {
+    QFETCH(bool, receivable);
+    QFETCH(int, key);
+    QFETCH(int, caret);
+    ChargeFixture f;
+    std::unique_ptr<charges::frmRecievable> late;
+    ui::FlexGrid* grid = nullptr;
+    ui::EntryGridEditor* editor = nullptr;
+    QLineEdit* box = nullptr;
+    if (receivable) {
+      late = std::make_unique<charges::frmRecievable>(f.context);
+      late->resize(1000, 700);
+      late->show();
+      grid = late->mshflexEntry;
+      editor = &late->editor();
+      box = late->txtEntry;
+    } else {
+      charges::frmCharge& w = f.open("0041201", "2612001");
+      grid = w.mshflexEntry;
+      editor = &w.editor();
+      box = w.txtEntry;
+    }
+    grid->setRow(1);
+    grid->setCol(ColDept);
+    editor->EnterCell();
+    QTest::keyClicks(box, "dr");
+    QTest::keyClick(box, Qt::Key(key));
+    QCOMPARE(box->text(), QString("DR"));
+    QCOMPARE(box->cursorPosition(), caret);
+    QCOMPARE(grid->row(), 1);
+    QCOMPARE(grid->col(), int(ColDept));
+    QCOMPARE(grid->textMatrix(1, ColDept), QString());
+  }
+
   void opensWithHeaderDepartmentsAndOneRow() {
     ChargeFixture f;
     charges::frmCharge& w = f.open("0041201", "2612001");

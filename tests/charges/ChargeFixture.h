@@ -5,6 +5,7 @@
 #include "components/CodeSearch.h"
 #include "components/DrugList.h"
 #include "components/DrugLookup.h"
+#include "RateLookups.h"
 #include "TestUi.h"
 #include "frmCharge.h"
 #include "frmTransaction_UserValidation.h"
@@ -67,9 +68,11 @@ inline void signCancellation(const QString& id, const QString& code, const QStri
   });
 }
 
-class ChargeFixture : public ChartFixture {
+// The demo station with the look-up components it wires at start-up, for
+// every window that keys charges (post charges, the assessments).
+class ChargeStationFixture : public ChartFixture {
  public:
-  ChargeFixture() : ChartFixture(true) {
+  ChargeStationFixture() : ChartFixture(true) {
     context.CodeSearch = std::make_unique<components::CodeSearch>();
     context.CodeSearch->Initialize_Classes();
     context.CodeSearch->Connection = &connection();
@@ -92,21 +95,6 @@ class ChargeFixture : public ChartFixture {
     run("UPDATE PATIENT_DATA..tbHospitalInfo SET " + column + " = ?", {value});
   }
 
-  // The window as the chart opens it for the stay.
-  charges::frmCharge& open(const QString& hospNum, const QString& idNum) {
-    WindowArgs args;
-    args.caption = "POST CHARGES";
-    args.patient = LoadChartPatient(context, hospNum, idNum);
-    QStringList departments;
-    const db::Recordset codes = connection().call("STATION..sp_DR_ChargingCodes");
-    for (const auto& row : codes.rows()) departments << row.at(0).toString() + "\t" + row.at(1).toString();
-    args.values = {{"lvwDepartments", departments}, {"lblDeptCode", "DR"}};
-    window.reset(new charges::frmCharge(context, args));
-    window->resize(1000, 700);
-    window->show();
-    return *window;
-  }
-
   // The rows of a query, fields joined by "|", rows by line breaks.
   QString rows(const QString& sql, const db::Params& params = {}) {
     const db::Recordset r = connection().open(sql, params);
@@ -117,6 +105,21 @@ class ChargeFixture : public ChartFixture {
       out << fields.join('|');
     }
     return out.join('\n');
+  }
+};
+
+class ChargeFixture : public ChargeStationFixture {
+ public:
+  // The window as the chart opens it for the stay.
+  charges::frmCharge& open(const QString& hospNum, const QString& idNum) {
+    WindowArgs args;
+    args.caption = "POST CHARGES";
+    args.patient = LoadChartPatient(context, hospNum, idNum);
+    args.values = {{"lvwDepartments", ChargingDepartments(context)}, {"lblDeptCode", "DR"}};
+    window.reset(new charges::frmCharge(context, args));
+    window->resize(1000, 700);
+    window->show();
+    return *window;
   }
 
   ui::FlexGrid& grid() { return *window->mshflexEntry; }

@@ -3,10 +3,13 @@
 // package medicine (PH00210 of PKG-CS) and a service (EQ001, 500, C1043D).
 #include "ChargeFixture.h"
 #include "ChargeRevoke.h"
+#include "ReportOpening.h"
 #include "TestRegistry.h"
 #include "TestUi.h"
 #include "frmSupervisorAccessCode.h"
 #include "frmTransaction_UserValidation.h"
+#include "reports/RenderedReport.h"
+#include "reports/ReportRenderer.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,6 +21,17 @@ namespace {
 const QString kMedicineRow = QStringLiteral("PH00125");
 const QString kPackageRow = QStringLiteral("PH00210");
 const QString kServiceRow = QStringLiteral("EQ001");
+
+// The next supervisor dialog approves as the supervisor signing.
+void approveAs(const QString& id, const QString& code) {
+  testsupport::onDialog("frmSupervisorAccessCode", [id, code](QDialog& d) {
+    auto& s = dynamic_cast<frmSupervisorAccessCode&>(d);
+    s.txtUserID->setText(id);
+    s.txtAccessCode->setText(code);
+    s.cmdOption[0]->click();
+    return d.result();
+  });
+}
 
 }  // namespace
 
@@ -221,13 +235,7 @@ class ChargeRevokeTest : public QObject {
     w.mshflexList->setRow(rowOf(w, kMedicineRow));
     ui::MsgBox::queueAnswer(ui::Answer::Yes);
     signCancellation("DR01", "NURSE1", "WRONG ENTRY");
-    testsupport::onDialog("frmSupervisorAccessCode", [](QDialog& d) {
-      auto& s = dynamic_cast<frmSupervisorAccessCode&>(d);
-      s.txtUserID->setText("DR04");
-      s.txtAccessCode->setText("SUPER4");
-      s.cmdOption[0]->click();
-      return d.result();
-    });
+    approveAs("DR04", "SUPER4");
     emit w.mshflexList->dblClick();
     QCOMPARE(rows("SELECT ApprovedBy, Remarks FROM BILLING..tbBillAdjustInfo WHERE IDNum = '2612003'"),
              QString("DR04|Allowed"));
@@ -236,6 +244,108 @@ class ChargeRevokeTest : public QObject {
                   "DESC",
                   {kMedicineRow}),
              QString("DR01"));
+  }
+
+  // The reason the signer typed is kept beside a supervisor's approval on either
+  // reversal, and the signer's user log shows it.
+  void theReasonIsKeptBesideTheApproval_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("supervisor");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("stock line, approved")
+        << kMedicineRow << true << "DR04|Allowed|Niña's vial, wrong patient"
+        << "REVOKE CHARGE: PH00125 (PH) C1041D - Niña's vial, wrong patient (Allowed by DR04)";
+    QTest::newRow("charged line, approved")
+        << kServiceRow << true << "DR04|Allowed|Niña's vial, wrong patient"
+        << "REVOKE CHARGE: EQ001 (EQ) C1043D - Niña's vial, wrong patient (Allowed by DR04)";
+    QTest::newRow("charged line, no approval asked")
+        << kServiceRow << false << "|Niña's vial, wrong patient|Niña's vial, wrong patient"
+        << "REVOKE CHARGE: EQ001 (EQ) C1043D - Niña's vial, wrong patient";
+  }
+  void theReasonIsKeptBesideTheApproval() {
+    QFETCH(QString, item);
+    QFETCH(bool, supervisor);
+    QFETCH(QString, note);
+    QFETCH(QString, logged);
+    f_->hospital("IsAllowSupervisorCodeForCancellationOfCharges", supervisor ? 1 : 0);
+    frmCharge& w = openListed();
+    w.mshflexList->setRow(rowOf(w, item));
+    ui::MsgBox::queueAnswer(ui::Answer::Yes);
+    signCancellation("DR01", "NURSE1", "  Niña's vial, wrong patient ");
+    if (supervisor) approveAs("DR04", "SUPER4");
+    emit w.mshflexList->dblClick();
+    QCOMPARE(rows("SELECT ApprovedBy, Remarks, Reason FROM BILLING..tbBillAdjustInfo WHERE IDNum = '2612003'"), note);
+
+    const QDate day = f_->connection()
+                          .open("SELECT TransDate FROM BILLING..tbBillAdjustInfo WHERE IDNum = '2612003'")
+                          .field(0)
+                          .value()
+                          .toDateTime()
+                          .date();
+    OpenReport(f_->context, ReportPath("NurseLogs.RPT"), {"0041203", "", "V", day, day, "DR01", ""});
+    const QString log =
+        reports::renderReport(*f_->context.CurrentReport, f_->connection(), testsupport::kTestNow)->text();
+    QVERIFY2(log.contains(logged), qPrintable(log));
+    OpenReport(f_->context, ReportPath("NurseLogs.RPT"), {"0041203", "", "V", day, day, "DR04", ""});
+    QVERIFY(!reports::renderReport(*f_->context.CurrentReport, f_->connection(), testsupport::kTestNow)
+                 ->text()
+                 .contains("REVOKE CHARGE"));
+  }
+
+  // A stock line partly returned on a credit memo gives back only what is still
+  // charged, so the stock card nets to nothing; one returned in full is refused
+  // before any question and nothing is written.
+  void aReturnedStockLineGivesBackWhatIsStillCharged_data() {
+    QTest::addColumn<QString>("returned");
+    QTest::addColumn<QString>("credited");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("one of two vials returned") << "-1"
+                                               << "-180"
+                                               << "-180|-1" << QString();
+    QTest::newRow("both vials returned")
+        << "-2"
+        << "-360"
+        << ""
+        << "Can't cancel this charge. Its whole quantity was already returned on a credit memo.";
+  }
+  void aReturnedStockLineGivesBackWhatIsStillCharged() {
+    QFETCH(QString, returned);
+    QFETCH(QString, credited);
+    QFETCH(QString, note);
+    QFETCH(QString, message);
+    f_->run(
+        "INSERT INTO INVENTORY..tbInvStockcard (TransDate, LocationID, ItemID, TransType, Quantity, Amount, IDNum, "
+        "HospNum, RefNum, ChargeSlip, CreditMemoNum, UserID, StationID) VALUES ('2026-12-11 00:00:00', '20', "
+        "'PH00125', 'C', " +
+        returned + ", " + credited + ", '2612003', '0041203', 'CM000123', 'C1041D', 'CM000123', 'DR02', 'DR')");
+    frmCharge& w = openListed();
+    const QString before = trace();
+    w.mshflexList->setRow(rowOf(w, kMedicineRow));
+    emit w.mshflexList->click();
+    if (message.isEmpty()) {
+      ui::MsgBox::queueAnswer(ui::Answer::Yes);
+      signCancellation("DR01", "NURSE1", "WRONG ENTRY");
+    }
+    w.cmdOption[1]->click();
+
+    if (!message.isEmpty()) {
+      QCOMPARE(testsupport::lastMessage().text, message);
+      QCOMPARE(testsupport::lastMessage().icon, ui::Icon::Critical);
+      QVERIFY(ui::ModalRunner::shownDialogs().isEmpty());
+      QCOMPARE(trace(), before);
+      return;
+    }
+    QCOMPARE(rows("SELECT SUM(Quantity), SUM(Amount) FROM INVENTORY..tbInvStockcard WHERE IDNum = '2612003' AND "
+                  "ItemID = ? AND (RefNum = 'C1041D' OR ChargeSlip = 'C1041D')",
+                  {kMedicineRow}),
+             QString("0|0"));
+    QCOMPARE(rows("SELECT Amount, Quantity FROM BILLING..tbBillAdjustInfo WHERE IDNum = '2612003'"), note);
+    QCOMPARE(rows("SELECT Quantity, Amount FROM BILLING..tbBillDailyBill WHERE IDNum = '2612003' AND ItemID = ? AND "
+                  "Amount < 0",
+                  {kMedicineRow}),
+             QString("-1|-180"));
   }
 
   // The supervisor's retry declined: the signed revoke writes nothing.
@@ -268,7 +378,7 @@ class ChargeRevokeTest : public QObject {
     ReversalResult meanwhile = ReversalResult::AlreadyZero;
     testsupport::onDialog("frmTransaction_UserValidation", [&](QDialog& d) {
       meanwhile = ReversePostedLine(f_->context, stay, line, QDateTime(QDate(2026, 12, 12), QTime(0, 0)),
-                                    {"DR02", QString(), "DOUBLE ENTRY"});
+                                    {"DR02", QString(), "DOUBLE ENTRY", "DOUBLE ENTRY"});
       auto& v = dynamic_cast<frmTransaction_UserValidation&>(d);
       v.txtUserID->setText("DR01");
       v.txtAccessCode->setText("NURSE1");

@@ -10,6 +10,7 @@
 #include "mdiDRMenu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -67,6 +68,16 @@ class ChargeSlipSettingTest : public QObject {
     QCOMPARE(shown, QString("1045"));
     QCOMPARE(counter(), QString("1050"));
     QCOMPARE(menu.lblCS[1]->text(), QString("1050"));
+  }
+
+  // Each activation reads the counter again: a number another station took meanwhile shows.
+  void everyActivationReadsTheCounter() {
+    frmChargeSlipVerification& v = open();
+    QCOMPARE(v.txtChargeSlip->text(), QString("1045"));
+    f_->run("UPDATE STATION..tbDRChargeSlip SET Chargeslip = 1052");
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&v, &activate);
+    QCOMPARE(v.txtChargeSlip->text(), QString("1052"));
   }
 
   void theMenuRefusesOthers_data() {

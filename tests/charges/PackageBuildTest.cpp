@@ -36,7 +36,7 @@ struct BuildFixture : ChargeFixture {
     items().setRows(int(rows.size()) + 1);
     for (int r = 0; r < rows.size(); ++r) {
       const QStringList cells = rows[r].split('|');
-      items().setTextMatrix(r + 1, 0, ui::EntryGridEditor::rowNumberText(r + 1));
+      items().setTextMatrix(r + 1, 0, QString::number(r + 1));
       for (int c = 0; c < cells.size(); ++c) items().setTextMatrix(r + 1, 1 + c, cells[c]);
     }
   }
@@ -99,7 +99,7 @@ class PackageBuildTest : public QObject {
     QCOMPARE(f.item(1, frmBuildPackage::ColLocation), QString("21"));
     QCOMPARE(f.item(1, frmBuildPackage::ColKind), QString("CS"));
     QCOMPARE(f.item(5, frmBuildPackage::ColQuantity), QString("3"));
-    QCOMPARE(f.item(5, 0), ui::EntryGridEditor::rowNumberText(5));
+    QCOMPARE(f.item(5, 0), QString("5"));
     QVERIFY(!f.items().isEnabled());
     QVERIFY(!f.w().txtEntry->isVisible());
     QCOMPARE(f.w().lblDepartment[0]->text(), QString("CS - CENTRAL SUPPLY"));
@@ -216,6 +216,9 @@ class PackageBuildTest : public QObject {
     QCOMPARE(f.item(1, frmBuildPackage::ColKind), QString("CS"));
     f.key(1, 4, "2");
     QCOMPARE(f.items().rows(), 3);
+    // The package grid numbers its rows without a leading blank.
+    QCOMPARE(f.item(1, 0), QString("1"));
+    QCOMPARE(f.item(2, 0), QString("2"));
     f.key(2, 1, "PH");
     f.key(2, 2, "10011");
     QCOMPARE(f.item(2, frmBuildPackage::ColKind), QString("PH"));
@@ -274,7 +277,7 @@ class PackageBuildTest : public QObject {
     testsupport::queueAnswers({ui::Answer::Yes});
     f.w().cmdItemOption[2]->click();
     QCOMPARE(f.codes().mid(0, 4), (QStringList{"CS00412", "482", "491", "PH00210"}));
-    QCOMPARE(f.item(4, 0), ui::EntryGridEditor::rowNumberText(4));
+    QCOMPARE(f.item(4, 0), QString("4"));
     f.w().cmdItemOption[1]->click();
     QCOMPARE(f.savedItems("PKG-CS"), (QStringList{"CS00412:A", "D002:I", "482:A", "491:A", "PH00210:A"}));
   }

@@ -248,13 +248,16 @@ class PatientFundTest : public QObject {
                                          << QStringList{"7500", "0", "0", "0", "7500"};
     QTest::newRow("used amount takes the fund line's sign")
         << qint64(0) << qint64(0) << qint64(-3000) << qint64(5000) << qint64(1000)
-        << QStringList{"-3000", "5000", "-4000", "9000", "-4000"};
+        << QStringList{"-3000", "5000", "-4000", "1000", "-4000"};
     QTest::newRow("used amount on an empty fund line")
         << qint64(0) << qint64(0) << qint64(0) << qint64(0) << qint64(1000)
         << QStringList{"0", "0", "1000", "-1000", "-1000"};
     QTest::newRow("nothing used changes nothing")
         << qint64(0) << qint64(0) << qint64(-3000) << qint64(5000) << qint64(-50)
-        << QStringList{"-3000", "5000", "-3000", "8000", "-5000"};
+        << QStringList{"-3000", "5000", "-3000", "2000", "-5000"};
+    QTest::newRow("a credit larger than the fund overdraws it")
+        << qint64(0) << qint64(0) << qint64(-4000) << qint64(2500) << qint64(1000)
+        << QStringList{"-4000", "2500", "-5000", "-2500", "-1500"};
     QTest::newRow("fund spent") << qint64(8000) << qint64(0) << qint64(5000) << qint64(5000) << qint64(0)
                                 << QStringList{"3000", "5000", "5000", "0", "-7000"};
   }
@@ -303,7 +306,8 @@ class PatientFundTest : public QObject {
       return viewer.result();
     });
     w.cmdCDF->click();
-    QCOMPARE(shown, (QStringList{"2,500.00", "7,500.00", "(2,000.00)", "9,500.00", "(3,000.00)"}));
+    // The 2,000 paid from the fund leave 5,500 of its 7,500.
+    QCOMPARE(shown, (QStringList{"2,500.00", "7,500.00", "(2,000.00)", "5,500.00", "(3,000.00)"}));
   }
 
   // (patient, fund rows) -> button enabled.

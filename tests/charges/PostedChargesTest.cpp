@@ -213,6 +213,20 @@ class PostedChargesTest : public QObject {
     QVERIFY(!w.RowHasEntries(1));
   }
 
+  // Emptying the grid leaves the posted list as it was: a line can still be picked.
+  void ignoreAllLeavesThePostedListUsable() {
+    frmCharge& w = f_->open("0041203", "2612003");
+    w.ListPostedCharges();
+    QVERIFY(w.mshflexList->isEnabled());
+    f_->grid().setTextMatrix(1, ColDept, "DR");
+    ui::MsgBox::queueAnswer(ui::Answer::Yes);
+    w.Command1[5]->click();
+    QVERIFY(!w.RowHasEntries(1));
+    QVERIFY(w.mshflexList->isEnabled());
+    select(w, 1);
+    QVERIFY(w.cmdOption[1]->isEnabled());
+  }
+
   void exitAsksFirst() {
     frmCharge& w = f_->open("0041201", "2612001");
     ui::MsgBox::queueAnswer(ui::Answer::No);

@@ -89,6 +89,31 @@ class ReceivableWindowTest : public QObject {
     QCOMPARE(ui::ModalRunner::pendingHandlers(), 0);
   }
 
+  // Exit with late charges keyed asks first, No being the default; an empty
+  // grid closes at once.
+  void exitWithKeyedLinesAsksFirst_data() {
+    QTest::addColumn<bool>("keyed");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("nothing keyed") << false << -1 << true;
+    QTest::newRow("a line keyed, kept") << true << int(ui::Answer::No) << false;
+    QTest::newRow("a line keyed, dropped") << true << int(ui::Answer::Yes) << true;
+  }
+  void exitWithKeyedLinesAsksFirst() {
+    QFETCH(bool, keyed);
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    open();
+    if (keyed) line(1, "DR", "D005", "NORMAL SPONTANEOUS DELIVERY ");
+    const qsizetype shownBefore = ui::MsgBox::shown().size();
+    if (answer >= 0) ui::MsgBox::queueAnswer(ui::Answer(answer));
+    w->Command1[2]->click();
+    QCOMPARE(!w->isVisible(), closed);
+    QCOMPARE(ui::MsgBox::shown().size() - shownBefore, qsizetype(answer >= 0 ? 1 : 0));
+    if (answer >= 0) QCOMPARE(ui::MsgBox::shown().last().defaultButton, ui::Answer::No);
+    if (keyed && !closed) QCOMPARE(grid().textMatrix(1, ColCode), QString("D005"));
+  }
+
   void menuOpensTheWindowAndAPickKeepsTheListPatient() {
     StationFixture station;
     QCOMPARE(station.start("DR01", "NURSE1"), mdiDRMenu::StartUp::Running);
@@ -152,6 +177,66 @@ class ReceivableWindowTest : public QObject {
     QVERIFY(!w->cmdOption[1]->isEnabled());
   }
 
+  // Lines priced for one stay stay under its header: while they are keyed a pick
+  // of another stay is refused and says whose lines they are; the same stay, or
+  // an empty grid, takes the pick.
+  void aPickOfAnotherStayKeepsTheKeyedLines_data() {
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("second_visit");
+    QTest::addColumn<bool>("keyed");
+    QTest::addColumn<QString>("held");
+    QTest::newRow("another stay, a line keyed") << "2612105B" << true << true << "2612012";
+    QTest::newRow("another stay, nothing keyed") << "2612105B" << true << false << "2612105B";
+    QTest::newRow("the same stay, a line keyed") << "2612012" << false << true << "2612012";
+  }
+  void aPickOfAnotherStayKeepsTheKeyedLines() {
+    QFETCH(QString, second);
+    QFETCH(bool, second_visit);
+    QFETCH(bool, keyed);
+    QFETCH(QString, held);
+    f->hospital("IsShowMarkUp", 0);
+    open();
+    pickInSearch("2612012", false);
+    w->Command1_Click(3);
+    if (keyed) {
+      key(1, ColDept, "DR");
+      key(1, ColCode, "D002");
+    }
+    const QString price = grid().textMatrix(1, ColUnitPrice);
+    ui::MsgBox::clearShown();
+    pickInSearch(second, second_visit);
+    w->Command1_Click(3);
+
+    QCOMPARE(w->txtId->text(), held);
+    QCOMPARE(w->heldStay(), held);
+    const bool refused = held != second;
+    QCOMPARE(testsupport::messages().size(), refused ? 1 : 0);
+    if (refused)
+      QCOMPARE(testsupport::lastMessage().text,
+               QString("The Receivable Update window is still open for RAMOS, LIZA MANALO (2612012) with entries not "
+                       "yet saved.\r\n\r\nSave or delete them before taking another patient."));
+    QCOMPARE(grid().textMatrix(1, ColCode), keyed ? "D002" : "");
+    QCOMPARE(grid().textMatrix(1, ColUnitPrice), price);
+  }
+
+  // The search keeps its option, texts and list from one opening to the next.
+  void theSearchKeepsItsListBetweenOpenings() {
+    open();
+    pickInSearch("2612105B", true);
+    w->Command1_Click(3);
+    QStringList seen;
+    testsupport::onDialog("frmSearchRecievable", [&seen](QDialog& d) {
+      auto& search = static_cast<frmSearchRecievable&>(d);
+      seen << (search.optPatientType[1]->isChecked() ? "Out Patient" : "In Patient") << search.txtSearch[2]->text()
+           << search.mshflexList->textMatrix(1, 2).trimmed();
+      d.reject();
+      return d.result();
+    });
+    w->Command1_Click(3);
+    QCOMPARE(seen, QStringList({"Out Patient", "2612105B", "2612105B"}));
+    QCOMPARE(w->txtId->text(), "2612105B");
+  }
+
   void saveStaysOffWithoutALoadedStay() {
     open();
     testsupport::onDialog("frmSearchRecievable", [](QDialog& d) {
@@ -193,6 +278,20 @@ class ReceivableWindowTest : public QObject {
     enter(1, col);
     QCOMPARE(w->lblMessage->text(), hint);
     QVERIFY(w->txtEntry->isVisible());
+  }
+
+  // The unit price has no hint: the one the last column showed stays.
+  void theUnitPriceKeepsThePreviousHint() {
+    f->hospital("IsShowAmount", 1);
+    f->hospital("isAllowEditAmount", 0);
+    open();
+    key(1, ColDept, "MD");
+    line(1, "MD", "1001", "DELA CRUZ, JOSE");
+    enter(1, ColQuantity);
+    enter(1, ColUnitPrice);
+    QCOMPARE(grid().col(), int(ColUnitPrice));
+    QVERIFY(w->txtEntry->isVisible());
+    QCOMPARE(w->lblMessage->text(), "Type how many quantity to charge.");
   }
 
   void unlistedDepartmentKeepsTheOldCode() {
@@ -690,6 +789,24 @@ class ReceivableWindowTest : public QObject {
     QCOMPARE(testsupport::lastMessage().text, "Can't cancel these Charges. The Total Amount is already zero!");
     QCOMPARE(testsupport::lastMessage().icon, ui::Icon::Critical);
     QCOMPARE(f->rows("SELECT COUNT(*) FROM BILLING..tbBillDailyBill WHERE IDNum = '2612012' AND Amount < 0"), "1");
+  }
+
+  // A revoke that ends without a change leaves Reprint shut and Revoke open, as the
+  // post-charges window's does.
+  void aRefusedRevokeLeavesReprintShut() {
+    f->hospital("IsPrintChargeSlip", 1);
+    open();
+    pickInSearch("2612012", false);
+    w->Command1_Click(3);
+    w->ListPostedCharges();
+    w->mshflexList->setRow(1);
+    w->mshflexList_Click();
+    QVERIFY(w->cmdOption[0]->isEnabled());
+    ui::MsgBox::queueAnswer(ui::Answer::No);
+    w->cmdOption[1]->click();
+    QCOMPARE(testsupport::lastMessage().text, "Are you sure you want to revoke this charge?");
+    QVERIFY(!w->cmdOption[0]->isEnabled());
+    QVERIFY(w->cmdOption[1]->isEnabled());
   }
 
   // A line whose posting date cannot be read is refused with the standard error, nothing written.

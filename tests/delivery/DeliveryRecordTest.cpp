@@ -171,9 +171,51 @@ class DeliveryRecordTest : public QObject {
     QTest::keyClick(w.get(), Qt::Key_Escape);
     QVERIFY(w->isVisible());
     QCOMPARE(w->txtRemarks->toPlainText(), QString("Keyed"));
+    testsupport::queueAnswers({ui::Answer::Yes});
     w->cmdOption[1]->click();
     QVERIFY(!w->isVisible());
     QCOMPARE(f.count("SELECT COUNT(*) FROM STATION..tbDRMasterFile WHERE IDNum = '2612007'"), 0);
+  }
+
+  // Babies or values keyed and not saved go only after a question whose safe
+  // answer, No, is the default; a record left as it was loaded closes at once.
+  void closingWithUnsavedEntriesAsksFirst_data() {
+    QTest::addColumn<QString>("keyed");
+    QTest::addColumn<bool>("byFrame");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("nothing keyed") << "" << false << -1 << true;
+    QTest::newRow("a baby keyed, kept") << "baby" << false << int(ui::Answer::No) << false;
+    QTest::newRow("a baby keyed, dropped") << "baby" << false << int(ui::Answer::Yes) << true;
+    QTest::newRow("remarks keyed, frame closed, kept") << "remarks" << true << int(ui::Answer::No) << false;
+    QTest::newRow("stored twins' sex changed, kept") << "twins" << false << int(ui::Answer::No) << false;
+  }
+  void closingWithUnsavedEntriesAsksFirst() {
+    QFETCH(QString, keyed);
+    QFETCH(bool, byFrame);
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    testsupport::UiTestMode mode;
+    DeliveryFixture f;
+    auto w = f.open(keyed == "twins" ? DeliveryFixture::caesarean() : DeliveryFixture::unrecorded());
+    w->show();
+    if (keyed == "baby") keyBabyRow(*w, "Baby Boy", 1, 0, "O'Neil's cord");
+    if (keyed == "remarks") w->txtRemarks->setPlainText("Mother stable ");
+    if (keyed == "twins") w->babies->mshflexEntry->setTextMatrix(2, BabyGrid::ColSex, "Male");
+    QCOMPARE(w->hasUnsavedEntries(), !keyed.isEmpty());
+    const qsizetype shownBefore = testsupport::messages().size();
+    if (answer >= 0) testsupport::queueAnswers({ui::Answer(answer)});
+    if (byFrame)
+      w->close();
+    else
+      w->cmdOption[1]->click();
+    QCOMPARE(!w->isVisible(), closed);
+    QCOMPARE(testsupport::messages().size() - shownBefore, qsizetype(answer >= 0 ? 1 : 0));
+    if (answer >= 0) {
+      QCOMPARE(testsupport::lastMessage().defaultButton, ui::Answer::No);
+      QVERIFY(testsupport::lastMessage().text.contains("not saved"));
+    }
+    if (keyed == "baby" && !closed) QCOMPARE(cell(*w, 1, BabyGrid::ColBabyNumber), QString("Baby Boy"));
   }
 
   void noSignatureWritesNothingAndSaysNothing() {

@@ -2,7 +2,7 @@
 // end of labour over an older row, the refusals, a failed write that changes nothing,
 // and revoking; opened from the main window's labour button and menu.
 #include "DeliveryFixture.h"
-#include "LabelButton.h"
+#include "ui/LabelButton.h"
 #include "TestRegistry.h"
 #include "frmLabor.h"
 #include "frmLaborComm.h"
@@ -316,10 +316,10 @@ class LaborTest : public QObject {
   }
 
   void theLabelButtonsFillDarkerUntilPressed() {
-    LabelButton button("Save", "lblHeading(2)");
+    ui::LabelButton button("Save", "lblHeading(2)");
     button.resize(90, 26);
     QCOMPARE(button.fill(), QColor(0, 0, 160));
-    QSignalSpy clicked(&button, &LabelButton::clicked);
+    QSignalSpy clicked(&button, &ui::LabelButton::clicked);
     QTest::mousePress(&button, Qt::LeftButton);
     QCOMPARE(button.fill(), QColor(0, 0, 255));
     QTest::mouseRelease(&button, Qt::LeftButton);

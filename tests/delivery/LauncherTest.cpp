@@ -15,6 +15,8 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -129,6 +131,36 @@ class LauncherTest : public QObject {
     // Born 5 November 1991: 35 full years on 12 December 2026.
     QCOMPARE(age, QString("35"));
     QCOMPARE(shownRows, rows);
+  }
+
+  // Chosen with the chart in front, the launcher opens on the chart's patient,
+  // whatever the list picked since; with the list in front, on the list's pick.
+  void theLauncherFollowsTheWindowInFront_data() {
+    QTest::addColumn<bool>("chartInFront");
+    QTest::addColumn<QString>("hospNum");
+    QTest::newRow("chart in front") << true << "0041203";
+    QTest::newRow("list in front") << false << "0041201";
+  }
+  void theLauncherFollowsTheWindowInFront() {
+    QFETCH(bool, chartInFront);
+    QFETCH(QString, hospNum);
+    testsupport::UiTestMode mode;
+    DeliveryFixture f;
+    mdiDRMenu& menu = f.withMainWindow();
+    menu.show();
+    pickInPatientList(f, "2612003");
+    frmFinal& chart = f.ChartFixture::openChart("0041203", "2612003");
+    chart.ShowChild();
+    pickInPatientList(f, "2612001");
+    QWidget* front = chartInFront ? static_cast<QWidget*>(&chart) : f.context.PatientListWindow;
+    f.context.MdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(front->parentWidget()));
+    QString shown;
+    testsupport::onDialog("frmPatientIndex", [&](QDialog& d) {
+      shown = dynamic_cast<frmPatientIndex&>(d).txtHospNum->text();
+      return 0;
+    });
+    menu.mnuDeliveryList->trigger();
+    QCOMPARE(shown, hospNum);
   }
 
   void aTypedNameFindsThePatient() {

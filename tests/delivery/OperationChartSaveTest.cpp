@@ -83,18 +83,6 @@ void spoil(frmChart& w, const QString& state) {
   if (state == "no category") w.cboCategory->setCurrentIndex(-1);
 }
 
-// The next signature in cancellation mode: DR01 signs with a reason.
-void answerResetValidation(const QString& reason) {
-  testsupport::onDialog("frmTransaction_UserValidation", [reason](QDialog& d) {
-    auto& v = dynamic_cast<frmTransaction_UserValidation&>(d);
-    v.txtRemarks->setPlainText(reason);
-    QTest::keyClicks(v.txtUserID, "DR01");
-    QTest::keyClicks(v.txtAccessCode, "NURSE1");
-    QTest::keyClick(v.txtAccessCode, Qt::Key_Return);
-    return d.result();
-  });
-}
-
 // The chart number the launcher's list holds for the operation posted on that slip.
 QString launcherRecordNum(DeliveryFixture& f, const QString& hospNum, const QString& refNum) {
   db::Recordset posted = f.connection().call("Station..sp_Get_Patient_PostedProcedure", {hospNum, "DR", "1"});
@@ -483,7 +471,7 @@ class OperationChartSaveTest : public QObject {
     f.run("UPDATE STATION..tbNurseUserRights SET EmployeeRights = '|1|10|36' WHERE EmployeeID = 'DR01'");
     auto w = f.openCaesarean();
     testsupport::queueAnswers({ui::Answer::Yes});
-    answerResetValidation("Keyed on the wrong patient");
+    answerCancellation("Keyed on the wrong patient");
     QTest::mouseClick(w->cmdReset, Qt::LeftButton);
     QCOMPARE(testsupport::lastMessage().text, QString("Sorry, you don't have access to reset clinical operations."));
     QVERIFY(w->isVisible());
@@ -504,7 +492,7 @@ class OperationChartSaveTest : public QObject {
     QCOMPARE(launcherRecordNum(f, "0041203", "C1043D"), QString("4"));
     auto w = f.openCaesarean();
     testsupport::queueAnswers({ui::Answer::Yes});
-    answerResetValidation("Chart of the wrong operation, Dr. D'Souza's");
+    answerCancellation("Chart of the wrong operation, Dr. D'Souza's");
     w->cmdReset_Click();
     QCOMPARE(testsupport::lastMessage().text, QString("Information successfully reset."));
     QVERIFY(!w->isVisible());

@@ -12,6 +12,7 @@
 #include "ui/FlexGrid.h"
 #include "ui/ModalRunner.h"
 #include "ui/OptionGroup.h"
+#include "ui/ScreenFit.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -20,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 
 namespace {
@@ -123,6 +125,50 @@ class OperationChartTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The record windows fit the screen they open on, and Save is in reach,
+  // scrolled to inside the window where its layout is taller than the screen.
+  void theRecordWindowsFitTheScreen_data() {
+    QTest::addColumn<bool>("operationChart");
+    QTest::newRow("operation chart") << true;
+    QTest::newRow("delivery record") << false;
+  }
+  void theRecordWindowsFitTheScreen() {
+    QFETCH(bool, operationChart);
+    testsupport::UiTestMode mode;
+    DeliveryFixture f;
+    std::unique_ptr<QDialog> window;
+    QPushButton* save = nullptr;
+    if (operationChart) {
+      auto chart = f.openCaesarean();
+      save = chart->cmdOption[frmChart::Save];
+      window = std::move(chart);
+    } else {
+      auto record = f.open(DeliveryFixture::caesarean());
+      save = record->cmdOption[0];
+      window = std::move(record);
+    }
+    QRect area;
+    QSize shown;
+    bool saveInReach = false;
+    testsupport::onDialog(ui::ModalRunner::dialogName(*window), [&](QDialog& d) {
+      area = ui::availableArea(d);
+      shown = d.size();
+      if (auto* scroll = d.findChild<QScrollArea*>("scrollContent")) scroll->ensureWidgetVisible(save);
+      QCoreApplication::processEvents();
+      saveInReach = save->isVisible() && d.rect().contains(QRect(save->mapTo(&d, QPoint(0, 0)), save->size()));
+      return 0;
+    });
+    ui::ModalRunner::exec(*window);
+    QVERIFY(!area.isEmpty());
+    QVERIFY2(shown.width() <= area.width() && shown.height() <= area.height(),
+             qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                            .arg(shown.width())
+                            .arg(shown.height())
+                            .arg(area.width())
+                            .arg(area.height())));
+    QVERIFY(saveInReach);
+  }
+
   void theLayoutFollowsTheSiteAndTheSwitches_data() {
     QTest::addColumn<QString>("site");
     QTest::addColumn<QStringList>("switches");

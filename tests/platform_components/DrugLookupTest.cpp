@@ -65,7 +65,7 @@ class DrugLookupTest : public QObject {
     QTest::newRow("inactive item never") << "RANI"
                                          << "20" << QStringList{};
     QTest::newRow("another location") << ""
-                                      << "21" << QStringList{"20052", "CS00412", "20063", "CS00310", "20041"};
+                                      << "21" << QStringList{"20052", "CS00412", "20051P", "20063", "CS00310", "20041"};
     QTest::newRow("apostrophe matches nothing") << "O'"
                                                 << "20" << QStringList{};
   }

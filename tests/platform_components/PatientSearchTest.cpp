@@ -290,6 +290,43 @@ class PatientSearchTest : public QObject {
     QCOMPARE(p.Spouse.SpouseName, QString());
   }
 
+  // On the caller's transaction: taken back with it. An unknown or discharged
+  // admission answers False and changes nothing.
+  void dischargingAnAdmission() {
+    db::Connection& connection = db_->connection();
+    QVERIFY(search_->ValidateAdmission("2612005"));
+    connection.beginTrans();
+    QVERIFY(
+        search_->Admission.DischargePatient("2612005", "12/12/2026 09:15:00 AM", "1", "5", "DR02 ", "SP-201A", "1005"));
+    QCOMPARE(search_->Admission.DischargeDate, OptionalDate(QDateTime(QDate(2026, 12, 12), QTime(9, 15))));
+    connection.rollbackTrans();
+    QCOMPARE(connection
+                 .open("SELECT COUNT(*) FROM PATIENT_DATA..tbPatient WHERE IDNum = '2612005' AND "
+                       "DischargeDate IS NULL")
+                 .field(0)
+                 .toInt(),
+             1);
+    QVERIFY(
+        search_->Admission.DischargePatient("2612005", "12/12/2026 09:15:00 AM", "1", "5", "DR02 ", "SP-201A", "1005"));
+    const auto discharged = [&connection] {
+      return connection
+          .open(
+              "SELECT COUNT(*) FROM PATIENT_DATA..tbPatient WHERE IDNum = '2612005' AND "
+              "DischargeDate = '2026-12-12 09:15:00' AND ResultID = '1' AND DispositionID = '5' AND "
+              "DischargedBy = 'DR02'")
+          .field(0)
+          .toInt();
+    };
+    QCOMPARE(discharged(), 1);
+    QVERIFY(!search_->Admission.DischargePatient("2612005", "12/12/2026 10:00:00 AM", "2", "1", "DR01", "", ""));
+    QVERIFY(!search_->Admission.DischargePatient("2699999", "12/12/2026 10:00:00 AM", "2", "1", "DR01", "", ""));
+    QCOMPARE(discharged(), 1);
+    // Once discharged she leaves the station's list of patients ready for discharge.
+    for (db::Recordset ready = connection.call("STATION..sp_Nurse_Get_Patient_ForDischarge", {"DR"}); !ready.eof();
+         ready.moveNext())
+      QVERIFY(ready.text("IDNum") != "2612005");
+  }
+
   void validatesARoom() {
     QVERIFY(search_->ValidateRoom("pv-203 "));
     QCOMPARE(search_->Room.RoomID, QString("PV-203"));

@@ -76,6 +76,26 @@ class PickListColumnTest : public QObject {
     QCOMPARE(w.grid->textMatrix(1, 2), QString("Single"));
   }
 
+  // Enter on a list just opened over an empty cell takes the entry it shows
+  // highlighted; over a filled cell, that cell's entry.
+  void enterOnAFreshListTakesTheHighlightedEntry() {
+    testsupport::UiTestMode mode;
+    ListWindow w;
+    w.show();
+    w.box->setText("Baby Ñiño");
+    QTest::keyClick(w.box, Qt::Key_Return);
+    QVERIFY(!w.kinds->isHidden());
+    QVERIFY(w.kinds->currentItem() && w.kinds->currentItem()->isSelected());
+    QCOMPARE(w.kinds->currentItem()->text(), QString("Single"));
+    QTest::keyClick(w.kinds, Qt::Key_Return);
+    QCOMPARE(w.grid->textMatrix(1, 2), QString("Single"));
+    w.grid->setTextMatrix(1, 2, "Twins");
+    w.grid->setCol(1);
+    w.grid->setCol(2);
+    QTest::keyClick(w.kinds, Qt::Key_Return);
+    QCOMPARE(w.grid->textMatrix(1, 2), QString("Twins"));
+  }
+
   void aClosedCellKeepsItsListShut() {
     testsupport::UiTestMode mode;
     ListWindow w;
@@ -132,6 +152,25 @@ class PickListColumnTest : public QObject {
     QCOMPARE(picker.date(), QDate(2026, 12, 5));
     picker.setValue(QDateTime(QDate(2026, 11, 30), QTime(0, 0)));
     QCOMPARE(picker.date(), QDate(2026, 11, 30));
+  }
+
+  // Between an admission at 10 PM and today: the bound days themselves count.
+  void theLatestValueBindsTheUserNotTheProgram() {
+    ui::DateTimePicker picker(ui::DateTimePicker::Kind::Date);
+    picker.setEarliest(QDateTime(QDate(2026, 12, 5), QTime(22, 0)));
+    picker.setLatest(QDateTime(QDate(2026, 12, 12), QTime(9, 30)));
+    picker.setValue(QDateTime(QDate(2026, 12, 20), QTime(0, 0)));
+    QCOMPARE(picker.date(), QDate(2026, 12, 20));
+    picker.setDate(QDate(2026, 12, 13));
+    QCOMPARE(picker.date(), QDate(2026, 12, 20));
+    picker.setDate(QDate(2026, 12, 12));
+    QCOMPARE(picker.date(), QDate(2026, 12, 12));
+    picker.setDate(QDate(2026, 12, 13));
+    QCOMPARE(picker.date(), QDate(2026, 12, 12));
+    picker.setDate(QDate(2026, 12, 5));
+    QCOMPARE(picker.date(), QDate(2026, 12, 5));
+    picker.setDate(QDate(2026, 12, 4));
+    QCOMPARE(picker.date(), QDate(2026, 12, 5));
   }
 
   void anOptionGroupGoesBackToNone() {

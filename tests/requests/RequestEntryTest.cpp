@@ -655,6 +655,24 @@ class RequestEntryTest : public QObject {
     QCOMPARE(chartMembers.size(), members);
   }
 
+  // F3 on the first row empties columns 1 to 12; its number and its reason stay.
+  void f3OnTheFirstRowKeepsItsNumberAndReason() {
+    RequestTab& tab = chart();
+    enter(tab, "XR", [&](frmRequest& w) {
+      remarksThen();
+      play(w, "101{Enter}");
+      const ui::FlexGrid& grid = *w.mshflexEntry;
+      QCOMPARE(grid.row(), 1);
+      QCOMPARE(grid.textMatrix(1, 1), QString("101"));
+      QCOMPARE(grid.textMatrix(1, 13), QString("FOR EVALUATION"));
+      const QString number = grid.textMatrix(1, 0);
+      play(w, "{F3}");
+      for (int col = 1; col <= 12; ++col) QCOMPARE(grid.textMatrix(1, col), QString());
+      QCOMPARE(grid.textMatrix(1, 13), QString("FOR EVALUATION"));
+      QCOMPARE(grid.textMatrix(1, 0), number);
+    });
+  }
+
   void theDeleteButtonTakesTheProfilesMembers() {
     RequestTab& tab = chart();
     enter(tab, "LB", [&](frmRequest& w) {

@@ -3,6 +3,7 @@
 #include "StationPictures.h"
 #include "frmExamPicker.h"
 
+#include <QGroupBox>
 #include <QPushButton>
 
 using requests::ExamList;
@@ -158,6 +159,16 @@ class RequestSetupTest : public QObject {
     for (int i = 0; i < pictures.size(); ++i)
       for (int j = i + 1; j < pictures.size(); ++j) QVERIFY(pictures[i] != pictures[j]);
     QCOMPARE(pictures[5], DrawReportListPicture(6).convertToFormat(QImage::Format_RGB32));
+  }
+
+  void theTabStandsInTheCommonDiagnosticExamsFrame() {
+    RequestTab& tab = openTab();
+    QGroupBox* frame = tab.fraCommonExams;
+    QCOMPARE(tab.lstListLaboratory->parentWidget(), frame);
+    QCOMPARE(frame->title(), QString("Common Diagnostic Exams"));
+    for (QWidget* control : std::initializer_list<QWidget*>{tab.lstListXray, tab.lstListUltra, tab.lstListOthers,
+                                                            tab.mshflexOrders, tab.cmdSave, tab.cmdDelete})
+      QCOMPARE(control->parentWidget(), frame);
   }
 
   void theOtherDepartmentsLastRevenueCodeIsKept() {

@@ -211,6 +211,40 @@ class SendOrdersTest : public QObject {
     QVERIFY(shownReports().isEmpty());
   }
 
+  // Leaving the chart offers the send; when it fails the chart stays open with the
+  // orders, their ticks and Save, and the next Save sends each order once.
+  void aFailedSendOnExitKeepsTheChartAndItsOrders() {
+    RequestTab& tab = chart();
+    RequestFixture::acceptRemarks();
+    const int line = RequestFixture::click(*tab.lstListLaboratory, "485");
+    addOrder(tab, kChest);
+    f_->db.driver().failProcedure("STATION..sp_Nurse_Save_XRCharging", "Transaction was deadlocked");
+    testsupport::onDialog("frmMessage", [](QDialog& d) {
+      d.findChild<QPushButton*>("cmdOption(0)")->click();
+      return d.result();
+    });
+    RequestFixture::signAndPickDoctor();
+    frmFinal& frame = *f_->context.ChartWindow;
+    QVERIFY(!frame.cmdExit_Click());
+
+    QCOMPARE(testsupport::lastMessage().text,
+             QString("Transaction was deadlocked\n\nPlease notify your IT department."));
+    QCOMPARE(f_->context.ChartWindow, &frame);
+    QCOMPARE(RequestFixture::column(*tab.mshflexOrders, 2), QStringList({"485", "101"}));
+    QVERIFY(tab.lstListLaboratory->isTicked(line));
+    QVERIFY(tab.cmdSave->isEnabled());
+    QCOMPARE(newRequests(), 0);
+
+    f_->db.driver().failProcedure("STATION..sp_Nurse_Save_XRCharging", QString());
+    RequestFixture::signAndPickDoctor();
+    tab.cmdSave_Click();
+    QCOMPARE(count("SELECT COUNT(*) FROM STATION..tbNurseCommunicationFile WHERE IDNum = '2612003' AND RequestBy = "
+                   "'DR01' AND ItemID IN ('485', '101')"),
+             2);
+    QCOMPARE(newRequests(), 2);
+    QVERIFY(!tab.hasUnsentOrders());
+  }
+
   // The request form is written inside the send: a failure at its second line takes
   // the whole send back, after which the nurse reads the standard error.
   void aFailureAtTheFormsSecondLineTakesTheSendBack() {
@@ -352,6 +386,31 @@ class SendOrdersTest : public QObject {
     QVERIFY(ui::ModalRunner::shownDialogs().isEmpty());
     QVERIFY(!tab.hasUnsentOrders());
     QCOMPARE(newRequests(), 0);
+  }
+
+  // The set-up after a send, and after a room change, starts again from the
+  // station report list: a report added meanwhile is listed.
+  void aSendOrARoomChangeListsTheStationReportsAgain_data() {
+    QTest::addColumn<bool>("moved");
+    QTest::newRow("sent") << false;
+    QTest::newRow("moved to another room") << true;
+  }
+  void aSendOrARoomChangeListsTheStationReportsAgain() {
+    QFETCH(bool, moved);
+    RequestTab& tab = chart();
+    const auto& reports = ChartFixture::control<ui::FlexGrid>(*f_->context.ChartWindow, "mshflexReports");
+    const int listed = reports.rows();
+    f_->run(
+        "INSERT INTO STATION..tbNurse_ReportList (ReportType, ReportName, RecordStatus) VALUES (77, "
+        "'CENSUS OF BABIES NAMED NI\u00d1O', 1)");
+    addOrder(tab, kChest);
+    if (moved)
+      f_->run("UPDATE PATIENT_DATA..tbPatient SET RoomID = 'PV-203' WHERE IDNum = '2612003'");
+    else
+      RequestFixture::signAndPickDoctor();
+    tab.cmdSave_Click();
+    QCOMPARE(reports.rows(), listed + 1);
+    QCOMPARE(newRequests(), moved ? 0 : 1);
   }
 
   void nobodySignsAndNoKeepsTheOrders() {

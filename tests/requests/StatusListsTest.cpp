@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QSignalSpy>
 
 using requests::RequestTab;
 
@@ -121,6 +123,25 @@ class StatusListsTest : public QObject {
     // The pending test of the discharge and transfer actions sees the request.
     QCOMPARE(grid(chart, 1).textMatrix(1, 1), QString("103"));
     QCOMPARE(RequestFixture::column(grid(chart, 0), kItem), QStringList({"102", "CHEST PA"}));
+  }
+
+  // The header's progress bar moves with every record the lists take.
+  void theProgressBarMovesPerRecord() {
+    f_->run(
+        "INSERT INTO STATION..tbNurseCommunicationFile (IDNum, RevenueID, ItemID, Description, RequestDate, RequestBy, "
+        "StationID, RecordStatus, ProcessDate, ProcessBy) VALUES ('2612002', 'XR', '101', 'CHEST PA', "
+        "'2026-12-12 04:00:00', 'DR02', 'DR', 'X', '2026-12-12 06:30:00', 'XR01'), ('2612002', 'XR', '102', "
+        "'SKULL APL', '2026-12-12 05:00:00', 'DR02', 'DR', 'X', '2026-12-12 07:00:00', 'XR01'), ('2612002', 'US', "
+        "'201', 'PELVIC ULTRASOUND', '2026-12-12 00:00:00', 'DR02', 'DR', 'X', '2026-12-12 08:00:00', 'US01')");
+    frmFinal& chart = chartOf("0041202", "2612002");
+    QCOMPARE(grid(chart, 0).rows(), 4);
+    auto& bar = ChartFixture::control<QProgressBar>(chart, "ProgressBarMeter");
+    bar.setValue(0);
+    QSignalSpy moved(&bar, &QProgressBar::valueChanged);
+    chart.reloadStatusLists();
+    QList<int> values;
+    for (const QList<QVariant>& signal : moved) values << signal.at(0).toInt();
+    QCOMPARE(values, QList<int>({33, 66, 100}));
   }
 
   void datesAtMidnightAndNoonReadAsTheClockSays() {

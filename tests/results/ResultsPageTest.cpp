@@ -59,7 +59,7 @@ class ResultsPageTest : public QObject {
     f.run("UPDATE PATIENT_DATA..tbHospitalInfo SET IsNursePrint = ?", {nursePrint});
     frmFinal& chart = ChartInstance(f.context);
     const results::ResultsPage& results = resultsOf(chart);
-    for (auto* buttons : {&results.cmdResultX, &results.cmdResultU, &results.cmdCTexit})
+    for (auto* buttons : {&results.cmdResultX, &results.cmdResultU, &results.cmdCTExit})
       QCOMPARE(!buttons->at(2)->isHidden(), nursePrint == 1);
   }
 

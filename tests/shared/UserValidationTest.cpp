@@ -317,6 +317,22 @@ class UserValidationTest : public QObject, public testsupport::StationFixture {
         QString("Selected transaction(s) will not be saved. \r\nAre you sure you want to return this medicine(s)?"));
     QCOMPARE(testsupport::lastMessage().icon, ui::Icon::Question);
   }
+
+  // A caller's own wording without a first line asks the question alone.
+  void aRetryWithoutFirstLineAsksOnlyTheQuestion() {
+    testsupport::UiTestMode ui;
+    const ValidationWording saveInformation{"", "Do you really want to save this information?", ui::Icon::Question,
+                                            "Confirmation"};
+    testsupport::onDialog("frmTransaction_UserValidation", [](QDialog& d) {
+      QTest::keyClick(&d, Qt::Key_Escape);
+      return d.result();
+    });
+    testsupport::queueAnswers({ui::Answer::No});
+    QVERIFY(!ValidationLoop(*ctx_, saveInformation));
+    QCOMPARE(testsupport::lastMessage().text, QString("Do you really want to save this information?"));
+    QCOMPARE(RetryQuestion(WordingOf(ValidationAction::DischargeFromConsole)),
+             QString("Selected patient will not be discharged! \r\nAre you sure you want to discharge this patient?"));
+  }
 };
 STATION_TEST(UserValidationTest);
 #include "UserValidationTest.moc"

@@ -26,8 +26,8 @@ QWidget* openWindow(const QString& name) {
   return nullptr;
 }
 
-// The post-charges window as the chart sees it: a stand-in that keeps what it is
-// handed, with lines keyed when a test says so.
+// The post-charges and cash assessment windows as the chart sees them: a
+// stand-in that keeps what it is handed, with lines keyed when a test says so.
 class ChargeStandIn : public frmPlaceholder {
  public:
   using frmPlaceholder::frmPlaceholder;
@@ -35,14 +35,16 @@ class ChargeStandIn : public frmPlaceholder {
   bool keyed = false;
 };
 
-// The chart's own tests open stand-ins in place of the charges' and the
-// pharmacy and supply request windows, which keep the stay they were opened for.
+// The chart's own tests open stand-ins in place of the charges' (post charges,
+// cash assessment) and the pharmacy and supply request windows, which keep the stay they were opened for.
 void standInForCharges(ChartFixture& f) {
-  Windows(f.context).registerWindow("frmCharge", [](StationContext&, const WindowArgs& args) {
-    auto* window = new ChargeStandIn("frmCharge", args.caption, args.parent);
-    window->takeArgs(args);
-    return window;
-  });
+  for (const QString name : {"frmCharge", "frmCashAssessment"}) {
+    Windows(f.context).registerWindow(name, [name](StationContext&, const WindowArgs& args) {
+      auto* window = new ChargeStandIn(name, args.caption, args.parent);
+      window->takeArgs(args);
+      return window;
+    });
+  }
   for (const char* name : {"frmPHEntry", "frmCSREntry"})
     Windows(f.context).registerWindow(name, [name](StationContext&, const WindowArgs& args) {
       auto* window = new frmPlaceholder(name, args.caption, args.parent);

@@ -235,7 +235,7 @@ class ChartExitTest : public QObject {
     addSantos(f);
     frmFinal& chart = f.openChart("0000102", "2600002");
     QList<QPushButton*> exits;
-    for (const char* name : {"cmdResultX(1)", "cmdResultU(1)", "cmdCTexit(1)", "cmdExitResultL(0)", "cmdExitResultE(0)",
+    for (const char* name : {"cmdResultX(1)", "cmdResultU(1)", "cmdCTExit(1)", "cmdExitResultL(0)", "cmdExitResultE(0)",
                              "cmdNuclear(1)", "cmdPulmo(1)", "cmdNeuro(2)", "cmdView(1)", "cmdVitalExit(0)",
                              "cmdNotesExit", "cmdEXitProfile", "cmdClinical(1)", "cmdSaveSchedule(1)", "cmdExit"})
       exits << &ChartFixture::control<QPushButton>(chart, name);

@@ -17,12 +17,15 @@
 #include "frmSearch.h"
 #include "frmTransaction_UserValidation.h"
 #include "mdiDRMenu.h"
+#include "ReportOpening.h"
+#include "components/LabViewer.h"
 #include "components/NursingActivities.h"
 #include "components/PatientSearch.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStringList>
 #include <QTest>
 #include <memory>
@@ -40,6 +43,18 @@ inline void answerValidation(bool sign) {
   });
 }
 
+// The next signature in cancellation mode: DR01 signs with the reason.
+inline void answerCancellation(const QString& reason) {
+  testsupport::onDialog("frmTransaction_UserValidation", [reason](QDialog& d) {
+    auto& v = dynamic_cast<frmTransaction_UserValidation&>(d);
+    v.txtRemarks->setPlainText(reason);
+    QTest::keyClicks(v.txtUserID, "DR01");
+    QTest::keyClicks(v.txtAccessCode, "NURSE1");
+    QTest::keyClick(v.txtAccessCode, Qt::Key_Return);
+    return d.result();
+  });
+}
+
 class ChartFixture {
  public:
   // Without the demo rows the database holds two delivery-room beds, a ward bed
@@ -53,6 +68,9 @@ class ChartFixture {
     context.PatientSearch = std::make_unique<components::PatientSearch>();
     context.PatientSearch->InitConnection(context.connection(), QString());
     context.NurseRequest = std::make_unique<components::NurseRequest>();
+    context.NurseResults = std::make_unique<components::NurseResults>();
+    context.LabViewer = std::make_unique<components::LabViewer>();
+    ConnectLabViewer(context);
     LoadHospitalInfo(context);
     registerFeatureWindows(Windows(context));
   }

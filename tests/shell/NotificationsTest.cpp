@@ -101,14 +101,16 @@ class NotificationsTest : public QObject {
     StationFixture station;
     QCOMPARE(station.start(), mdiDRMenu::StartUp::Running);
     mdiDRMenu& w = *station.window;
-    // Start-up polled once at once: 2612005 is billed with its processing sheet printed.
+    // Start-up polled once at once: the processing sheets of 2612005, 2612022 and 2612024 are printed.
     QVERIFY(w.tmrChkDischarge.isActive());
     QCOMPARE(w.tmrChkDischarge.interval(), 30000);
     QVERIFY(w.IsShown(w.cmdDischarge));
     QVERIFY(w.tmrButton.isActive());
 
-    // The patient leaves the list, but the poll cannot see it: nothing changes, nothing is said.
-    station.run("UPDATE PATIENT_DATA..tbPatient SET DischargeDate = GETDATE() WHERE IDNum = '2612005'");
+    // The patients leave the list, but the poll cannot see it: nothing changes, nothing is said.
+    station.run(
+        "UPDATE PATIENT_DATA..tbPatient SET DischargeDate = GETDATE() WHERE IDNum IN "
+        "('2612005', '2612022', '2612024')");
     station.driver().failProcedure("sp_Nurse_Get_Patient_ForDischarge", "Server went away");
     w.tmrChkDischarge_Timer();
     QVERIFY(w.IsShown(w.cmdDischarge));
@@ -141,8 +143,10 @@ class NotificationsTest : public QObject {
     w.tmrChkDischarge.stop();
     if (granted) {
       testsupport::onDialog("frmDischargeComm", [&](QDialog&) {
-        // The console discharges the patient while it is open.
-        station.run("UPDATE PATIENT_DATA..tbPatient SET DischargeDate = GETDATE() WHERE IDNum = '2612005'");
+        // The console discharges the patients while it is open.
+        station.run(
+            "UPDATE PATIENT_DATA..tbPatient SET DischargeDate = GETDATE() WHERE IDNum IN "
+            "('2612005', '2612022', '2612024')");
         return 0;
       });
     }

@@ -33,7 +33,10 @@ class Requests : public Logging<requests::RequestTab> {
     RequestTab::chartOpened();
   }
   void applyDepartmentClearance() override { calls_ << "ApplyDepartmentClearance"; }
-  void sendUnsentOrders() override { calls_ << "cmdSave_Click"; }
+  bool sendUnsentOrders() override {
+    calls_ << "cmdSave_Click";
+    return true;
+  }
 };
 
 class Activity : public Logging<requests::ActivityTab> {

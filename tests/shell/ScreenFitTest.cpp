@@ -4,6 +4,7 @@
 #include "TestRegistry.h"
 #include "WindowRegistry.h"
 #include "ui/FlexGrid.h"
+#include "ui/ScreenFit.h"
 #include "ui/TextFit.h"
 
 #include <QLabel>
@@ -82,6 +83,19 @@ class ScreenFitTest : public QObject {
     f.context.MdiArea->activeSubWindow()->close();
     QTRY_COMPARE(f.context.MdiArea->subWindowList().size(), 2);
     QCOMPARE(activeWindow(f), chart);
+  }
+
+  // Laid out for 1100x760, the main window opens within a smaller screen.
+  void theMainWindowOpensWithinTheScreen() {
+    ChartFixture f(true);
+    mdiDRMenu& menu = f.withMainWindow();
+    const QRect area = ui::availableArea(menu);
+    QVERIFY(!area.isEmpty());
+    QVERIFY2(menu.width() <= area.width() && menu.height() <= area.height(), qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                                                                                            .arg(menu.width())
+                                                                                            .arg(menu.height())
+                                                                                            .arg(area.width())
+                                                                                            .arg(area.height())));
   }
 
   void leavingTheChartForAnotherPatientAsksWithTheChartInFront() {

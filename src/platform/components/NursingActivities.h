@@ -26,13 +26,39 @@ class NurseRequest : public NursingActivity {
   // Request Date/Time, Code, REQUESTED BY, PROCESS DATE/TIME, PROCESSED BY, RESULT
   // DATE/TIME, RESULT BY, Remarks; kind "2" ends with the request number, the
   // key a cancel hands back. Dates as "mm/dd/yyyy hh:mm:ss AM/PM", '' when unset.
+  // Kind "4" lists the stay's vital-signs readings, oldest first: DATE / TIME,
+  // BLOOD PRESSURE, Temperature, RESPIRATORY RATE, PULSE RATE, Oxygen Saturation,
+  // Encoder (the signing nurse), ItemID (the reading's key), Protocol (the
+  // monitoring profile), Remarks (its status), Remarks2 (the profile's number)
+  // and ScheduleTime (when the profile wants the next reading; '' without one).
   // The stand-in reads on the shared connection it is handed. An unknown kind
   // is an error.
   virtual db::Recordset GetRequests(db::Connection& connection, const QString& IDNum, const QString& Kind);
 };
 
-class NurseResults : public NursingActivity {};             // Sednavo.clsResults
+// Sednavo.clsResults: the results the departments released for a stay.
+class NurseResults : public NursingActivity {
+ public:
+  // The stay's verified results of one kind, oldest first: "1" X-ray, "2"
+  // ultrasound, "3" CT, with the fields TRANS. NO, EXAM. NAME, TRANS. DATE,
+  // RESULT DATE, DR. LASTNAME, DR. FIRSTNAME, Dr. MiddleName, Interpretation (as
+  // plain text); "4" laboratory, with RequestNum, Resultdate, LabExamID, LabExam,
+  // SectionName, Reference (the charge slip). Dates as "mm/dd/yyyy hh:mm:ss
+  // AM/PM". The stay number is used as given. An unknown kind is an error.
+  virtual db::Recordset GetResults(db::Connection& connection, const QString& IDNum, const QString& Kind);
+};
+
 class NurseConfinementResults : public NursingActivity {};  // Sednavo.clsConfinementResults
-class NurseConfinement : public NursingActivity {};         // Sednavo.clsConfinement
+// Sednavo.clsConfinement: the stays of one patient.
+class NurseConfinement : public NursingActivity {
+ public:
+  // Every admission and visit of the hospital number begun on or before the
+  // date (a date alone counts to its end), newest first: "Admision No.",
+  // "Admision Date/Time", "Discharged Date/Time" (dates as "mm/dd/yyyy hh:mm:ss
+  // AM/PM", '' when unset) and "Room" ("ER/OPD" for a visit). A date that cannot
+  // be read is an error.
+  virtual db::Recordset GetConfinementPeriod(db::Connection& connection, const QString& HospNum,
+                                             const QString& AdmissionDate);
+};
 
 }  // namespace components

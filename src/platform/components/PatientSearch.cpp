@@ -193,6 +193,21 @@ void AdmissionRecord::Refresh() {
   if (loaded.read(IDNumber)) *this = loaded;
 }
 
+bool AdmissionRecord::DischargePatient(const QString& IDNum, const QString& DischargeDate, const QString& ResultCode,
+                                       const QString& DispositionCode, const QString& UserID, const QString&,
+                                       const QString&) {
+  db::Connection& connection = owner_->connection();
+  const db::Recordset stay = connection.open(
+      "SELECT IDNum FROM PATIENT_DATA..tbPatient WHERE IDNum = ? AND DischargeDate IS NULL", {IDNum.trimmed()});
+  if (stay.eof()) return false;
+  connection.execute(
+      "UPDATE PATIENT_DATA..tbPatient SET DischargeDate = ?, ResultID = ?, DispositionID = ?, DischargedBy = ? "
+      "WHERE IDNum = ? AND DischargeDate IS NULL",
+      {DischargeDate, ResultCode, DispositionCode, UserID.trimmed(), IDNum.trimmed()});
+  if (IDNumber.trimmed() == IDNum.trimmed()) Refresh();
+  return true;
+}
+
 // ---- OutPatientRecord
 
 bool OutPatientRecord::read(const QString& idNumber, const QString& hospitalNumber) {

@@ -108,6 +108,15 @@ class AdmissionRecord {
 
   // Reads the held admission again, as the database holds it now.
   void Refresh();
+  // Records the discharge of the admission on the station's connection (so inside
+  // the caller's transaction): the time ("mm/dd/yyyy hh:mm:ss AM/PM" or any date
+  // text the database reads), the result and disposition codes and the user who
+  // signed. False, writing nothing, for an admission not on file or already
+  // discharged. The room and doctor are those the discharge was made from; the
+  // admission keeps its own. Database failures reach the caller.
+  bool DischargePatient(const QString& IDNum, const QString& DischargeDate, const QString& ResultCode,
+                        const QString& DispositionCode, const QString& UserID, const QString& Room,
+                        const QString& DoctorCode);
 
   QString IDNumber;
   QString HospitalNumber;

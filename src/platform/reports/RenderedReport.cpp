@@ -28,6 +28,12 @@ void RenderedReport::paintPage(QPainter& painter, int index, double scale) const
       painter.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
       continue;
     }
+    if (!item.line.isEmpty()) {
+      QPolygonF points;
+      for (const QPointF& p : item.line) points << p * kFine;
+      painter.drawPolyline(points);
+      continue;
+    }
     painter.setFont(layoutFont(fontFamily, item.size, item.bold, item.italic, item.underline));
     painter.drawText(r, static_cast<int>(item.align | Qt::AlignTop | Qt::TextSingleLine), item.text);
   }

@@ -3,6 +3,7 @@
 // on screen, printed, saved as PDF, or read back as text.
 #include <QList>
 #include <QPageLayout>
+#include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -21,8 +22,9 @@ struct PageItem {
   bool italic = false;
   bool underline = false;
   Qt::Alignment align = Qt::AlignLeft;
-  bool rule = false;  // a horizontal line through the middle of rect
-  int cell = 0;       // lines wrapped from one cell share a number; 0 = a line of its own
+  bool rule = false;    // a horizontal line through the middle of rect
+  int cell = 0;         // lines wrapped from one cell share a number; 0 = a line of its own
+  QList<QPointF> line;  // a line through these points (page points) instead of text
 };
 
 struct Page {

@@ -48,7 +48,20 @@ class Parser {
   }
 
  private:
-  enum class Section { None, Report, Parameters, Query, Title, PageHeader, Columns, Detail, Group, Footer, PageFooter };
+  enum class Section {
+    None,
+    Report,
+    Parameters,
+    Query,
+    Title,
+    PageHeader,
+    Columns,
+    Detail,
+    Group,
+    Chart,
+    Footer,
+    PageFooter
+  };
 
   [[noreturn]] void fail(const QString& what) const {
     throw ReportError(QStringLiteral("%1, line %2: %3").arg(source_).arg(lineNo_).arg(what));
@@ -84,6 +97,7 @@ class Parser {
                                               {"columns", Section::Columns},
                                               {"detail", Section::Detail},
                                               {"group", Section::Group},
+                                              {"chart", Section::Chart},
                                               {"footer", Section::Footer},
                                               {"page footer", Section::PageFooter}};
     if (!names.contains(lower)) fail("unknown section [" + title + "]");
@@ -104,6 +118,10 @@ class Parser {
       part().groups.append(Group{});
       groupLine_ = lineNo_;
     }
+    if (section_ == Section::Chart) {
+      part().chart = Chart{};
+      groupLine_ = lineNo_;
+    }
   }
 
   void finishSection() {
@@ -120,6 +138,10 @@ class Parser {
       lineNo_ = groupLine_;
       fail("a [group] needs by = <field>");
     }
+    if (section_ == Section::Chart && (part().chart->x.isEmpty() || part().chart->y.isEmpty())) {
+      lineNo_ = groupLine_;
+      fail("a [chart] needs x = <field> and y = <field>");
+    }
     section_ = Section::None;
   }
 
@@ -135,6 +157,7 @@ class Parser {
       case Section::Footer: part().footer.append(bandLine(line)); return;
       case Section::Columns: part().columns.append(column(line)); return;
       case Section::Group: return groupLine(line);
+      case Section::Chart: return chartLine(line);
       case Section::Query: return;
     }
   }
@@ -213,6 +236,23 @@ class Parser {
     } else {
       fail("unknown group setting " + key + " (by, header, footer)");
     }
+  }
+
+  void chartLine(const QString& line) {
+    const auto [key, value] = keyValue(line);
+    Chart& chart = *part().chart;
+    const QString k = key.toLower();
+    if (value.isEmpty()) fail(key + " needs a value");
+    if (k == "x")
+      chart.x = value;
+    else if (k == "y")
+      chart.y = value;
+    else if (k == "series")
+      chart.series = value;
+    else if (k == "height")
+      chart.height = positiveNumber(value, "height");
+    else
+      fail("unknown chart setting " + key + " (x, y, series, height)");
   }
 
   // Reads the style words in front of a cell's '|'.

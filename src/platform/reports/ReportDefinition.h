@@ -83,6 +83,15 @@ struct Group {
   QList<BandLine> footer;
 };
 
+// A line chart of the detail rows: y against x (a date or a number; the row's
+// position when neither), one line per value of the series field.
+struct Chart {
+  QString x;
+  QString y;
+  QString series;       // empty: one line
+  double height = 180;  // points
+};
+
 // A statement with its {?Name} references turned into bound '?' markers.
 struct Query {
   QString name;                 // empty for the detail query
@@ -100,7 +109,8 @@ struct ReportPart {
   QList<BandLine> title;
   QList<Column> columns;
   QList<BandLine> detail;
-  QList<Group> groups;  // outermost first
+  QList<Group> groups;         // outermost first
+  std::optional<Chart> chart;  // after the detail rows, before the footer
   QList<BandLine> footer;
 
   int parameterIndex(const QString& name) const;   // -1 when absent; ignores case

@@ -1,7 +1,9 @@
 #include "reports/ReportRenderer.h"
 
 #include <QLocale>
+#include <QMap>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -325,6 +327,99 @@ class Layout {
     return block;
   }
 
+  // A chart's position of an x value: a date by its time, a number as it is,
+  // anything else by the row's place.
+  static double chartX(const QVariant& value, int row) {
+    if (value.typeId() == QMetaType::QDateTime) return double(value.toDateTime().toMSecsSinceEpoch());
+    if (value.typeId() == QMetaType::QDate) return double(value.toDate().startOfDay().toMSecsSinceEpoch());
+    if (const auto n = numberOf(value)) return *n;
+    return row;
+  }
+
+  // The part's chart: a frame with the lowest and highest value at its left,
+  // the first and last x under it, and one line per series, named at its end.
+  Block chartBlock(const Scope& s) const {
+    Block block;
+    if (!s.part->chart) return block;
+    const Chart& chart = *s.part->chart;
+    if (!s.hasDetailQuery) fail("a [chart] needs a [query].");
+    struct Point {
+      double x;
+      double y;
+      QString label;
+    };
+    QStringList names;
+    QMap<QString, QList<Point>> series;
+    QList<Point> all;
+    for (int r = 0; r < s.detail.size(); ++r) {
+      const std::optional<double> y = numberOf(fieldValue(s.detail, r, chart.y, partName(s)));
+      if (!y) continue;
+      const QVariant x = fieldValue(s.detail, r, chart.x, partName(s));
+      const QString name =
+          chart.series.isEmpty() ? QString() : formatValue(fieldValue(s.detail, r, chart.series, partName(s)), {});
+      if (!series.contains(name)) names << name;
+      const Point point{chartX(x, r), *y, formatValue(x, {})};
+      series[name] << point;
+      all << point;
+    }
+
+    const TextStyle style;
+    const double lh = lineHeight(fontOf(style));
+    Row row;
+    row.height = chart.height;
+    const double labels = 60;
+    const double plotLeft = left_ + labels;
+    const double plotRight = left_ + width_ - (chart.series.isEmpty() ? 10 : 100);
+    const double plotTop = lh / 2;
+    const double plotBottom = chart.height - 1.5 * lh;
+    PageItem frame;
+    frame.line = {QPointF(plotLeft, plotTop), QPointF(plotLeft, plotBottom), QPointF(plotRight, plotBottom)};
+    row.items << frame;
+    if (all.isEmpty()) {
+      TextStyle centred;
+      centred.align = Qt::AlignHCenter;
+      row.items << textItem(centred, "No values to chart.", plotLeft, (plotTop + plotBottom - lh) / 2,
+                            plotRight - plotLeft, lh);
+      block.rows << row;
+      return block;
+    }
+    auto byX = [](const Point& a, const Point& b) { return a.x < b.x; };
+    auto byY = [](const Point& a, const Point& b) { return a.y < b.y; };
+    const Point& minX = *std::min_element(all.begin(), all.end(), byX);
+    const Point& maxX = *std::max_element(all.begin(), all.end(), byX);
+    const double minY = std::min_element(all.begin(), all.end(), byY)->y;
+    const double maxY = std::max_element(all.begin(), all.end(), byY)->y;
+    auto px = [&](double x) {
+      return maxX.x > minX.x ? plotLeft + (x - minX.x) / (maxX.x - minX.x) * (plotRight - plotLeft)
+                             : (plotLeft + plotRight) / 2;
+    };
+    auto py = [&](double y) {
+      return maxY > minY ? plotBottom - (y - minY) / (maxY - minY) * (plotBottom - plotTop)
+                         : (plotTop + plotBottom) / 2;
+    };
+    TextStyle right;
+    right.align = Qt::AlignRight;
+    row.items << textItem(right, plainNumber(maxY), left_, py(maxY) - lh / 2, labels - 4, lh);
+    if (maxY > minY) row.items << textItem(right, plainNumber(minY), left_, py(minY) - lh / 2, labels - 4, lh);
+    row.items << textItem(style, minX.label, plotLeft, plotBottom + lh / 4, (plotRight - plotLeft) / 2, lh);
+    if (maxX.x > minX.x)
+      row.items << textItem(right, maxX.label, plotLeft + (plotRight - plotLeft) / 2, plotBottom + lh / 4,
+                            (plotRight - plotLeft) / 2, lh);
+    for (const QString& name : names) {
+      QList<Point> points = series.value(name);
+      std::stable_sort(points.begin(), points.end(), byX);
+      PageItem line;
+      for (const Point& p : points) line.line << QPointF(px(p.x), py(p.y));
+      // A single value shows as a short mark.
+      if (line.line.size() == 1) line.line << line.line.first() + QPointF(2, 0);
+      row.items << line;
+      if (!name.isEmpty())
+        row.items << textItem(style, name, line.line.last().x() + 4, line.line.last().y() - lh / 2, 96, lh);
+    }
+    block.rows << row;
+    return block;
+  }
+
   struct PlacedColumn {
     const Column* column;
     double x;
@@ -418,6 +513,7 @@ class Layout {
   void putRow(const Row& row) {
     for (PageItem item : row.items) {
       item.rect.translate(0, y_);
+      for (QPointF& point : item.line) point.ry() += y_;
       doc_->pages[page_].items << item;
     }
     y_ += row.height;
@@ -512,6 +608,7 @@ class Layout {
     }
     if (rows > 0) closeGroups(s, 0, rows - 1, starts);
     headings_ = Block{};
+    place(chartBlock(s));
     s.first = 0;
     s.last = rows - 1;
   }

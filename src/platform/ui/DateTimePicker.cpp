@@ -42,19 +42,25 @@ bool DateTimePicker::setValueText(const QString& text) {
 
 void DateTimePicker::setEarliest(const std::optional<QDateTime>& earliest) { earliest_ = earliest; }
 
+void DateTimePicker::setLatest(const std::optional<QDateTime>& latest) { latest_ = latest; }
+
 QString DateTimePicker::valueText() const {
   return kind_ == Kind::Date ? date().toString(QStringLiteral("MM/dd/yyyy"))
                              : time().toString(QStringLiteral("hh:mm:ss AP"));
 }
 
-bool DateTimePicker::beforeEarliest(const QDateTime& value) const {
-  if (!earliest_ || !earliest_->isValid()) return false;
-  return kind_ == Kind::Date ? value.date() < earliest_->date() : value.time() < earliest_->time();
+bool DateTimePicker::outsideBounds(const QDateTime& value) const {
+  const auto compared = [this, &value](const QDateTime& bound) {
+    if (kind_ == Kind::Date) return value.date() < bound.date() ? -1 : value.date() > bound.date() ? 1 : 0;
+    return value.time() < bound.time() ? -1 : value.time() > bound.time() ? 1 : 0;
+  };
+  if (earliest_ && earliest_->isValid() && compared(*earliest_) < 0) return true;
+  return latest_ && latest_->isValid() && compared(*latest_) > 0;
 }
 
-// A value before the earliest one is refused: the picker keeps the value it had.
+// A value outside the bounds is refused: the picker keeps the value it had.
 void DateTimePicker::userChanged(const QDateTime& value) {
-  if (beforeEarliest(value)) {
+  if (outsideBounds(value)) {
     settingByProgram_ = true;
     setDateTime(accepted_);
     settingByProgram_ = false;

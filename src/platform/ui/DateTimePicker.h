@@ -1,8 +1,8 @@
 #pragma once
 // A date picker or a time-of-day picker. It takes its value from a date-time, or
 // from the texts the station writes ("mm/dd/yyyy", "hh:mm:ss AM/PM", or both), and
-// may have an earliest value: the user cannot enter a value before it, while a value
-// the program sets (a loaded record) is kept as it is.
+// may have an earliest and a latest value: the user cannot enter a value outside them,
+// while a value the program sets (a loaded record) is kept as it is.
 #include <QDateTime>
 #include <QDateTimeEdit>
 #include <optional>
@@ -29,6 +29,9 @@ class DateTimePicker : public QDateTimeEdit {
   // when not set. Setting it never changes the value shown.
   void setEarliest(const std::optional<QDateTime>& earliest);
   std::optional<QDateTime> earliest() const { return earliest_; }
+  // The latest value the user may enter, the same way.
+  void setLatest(const std::optional<QDateTime>& latest);
+  std::optional<QDateTime> latest() const { return latest_; }
 
   // "MM/dd/yyyy" or "hh:mm:ss AP".
   QString valueText() const;
@@ -38,11 +41,12 @@ class DateTimePicker : public QDateTimeEdit {
   void valueChanged();
 
  private:
-  bool beforeEarliest(const QDateTime& value) const;
+  bool outsideBounds(const QDateTime& value) const;
   void userChanged(const QDateTime& value);
 
   Kind kind_;
   std::optional<QDateTime> earliest_;
+  std::optional<QDateTime> latest_;
   QDateTime accepted_;
   bool settingByProgram_ = false;
 };

@@ -128,7 +128,7 @@ void EntryGridEditor::PutTextBox(int col, int row) {
   }
   if (!ExcemptCol(col)) {
     if (!opens(row, col)) return;
-    if (hint_) hint_->setText(table_.columns[col].hint);
+    if (hint_ && !table_.columns[col].has(EntryColumn::KeepsHint)) hint_->setText(table_.columns[col].hint);
     const QRect cell = grid_->visualRect(grid_->model()->index(row, col));
     QWidget* container = box_->parentWidget();
     const QPoint at = container ? grid_->viewport()->mapTo(container, cell.topLeft())
@@ -161,8 +161,14 @@ void EntryGridEditor::showPickList(int col, int row) {
     list->raise();
   }
   list->setFocus();
-  const QList<QListWidgetItem*> same = list->findItems(grid_->textMatrix(row, col), Qt::MatchExactly);
-  if (!same.isEmpty()) list->setCurrentItem(same.first());
+  // The cell's entry is highlighted, or on an empty cell the first: Enter takes
+  // what is highlighted, never leaving the cell empty behind a list that looked picked.
+  const QString text = grid_->textMatrix(row, col);
+  const QList<QListWidgetItem*> same = list->findItems(text, Qt::MatchExactly);
+  if (!same.isEmpty())
+    list->setCurrentItem(same.first());
+  else if (text.isEmpty() && list->count() > 0)
+    list->setCurrentRow(0);
 }
 
 void EntryGridEditor::hidePickLists(const QListWidget* except) {
@@ -222,17 +228,19 @@ void EntryGridEditor::AddRow(int row) {
   if (!CompleteRow(row)) return;
   grid_->setRows(grid_->rows() + 1);
   const int added = grid_->rows() - 1;
-  grid_->setTextMatrix(added, 0, rowNumberText(added - grid_->fixedRows() + 1));
+  const int number = added - grid_->fixedRows() + 1;
+  grid_->setTextMatrix(added, 0, table_.blankBeforeRowNumber ? rowNumberText(number) : QString::number(number));
 }
 
-void EntryGridEditor::clearRow(int row, int fromCol) {
-  for (int col = fromCol; col < grid_->cols(); ++col) grid_->setTextMatrix(row, col, QString());
+void EntryGridEditor::clearRow(int row, int fromCol, int toCol) {
+  const int last = toCol < 0 ? grid_->cols() - 1 : std::min(toCol, grid_->cols() - 1);
+  for (int col = fromCol; col <= last; ++col) grid_->setTextMatrix(row, col, QString());
 }
 
 void EntryGridEditor::DeleteRow(int row) {
   if (hooks_.rowDeleting) hooks_.rowDeleting(row);
   if (row == grid_->fixedRows())
-    clearRow(row, grid_->fixedCols());
+    clearRow(row, grid_->fixedCols(), table_.firstRowClearedTo);
   else
     grid_->removeItem(row);
   // The current cell follows the box, so that the next Enter confirms the cell
@@ -309,6 +317,7 @@ bool EntryGridEditor::handleBoxKey(QKeyEvent* key) {
     case Qt::Key_Enter: guarded([this] { handleEnter(); }); return true;
     case Qt::Key_Home:
     case Qt::Key_End:
+      if (table_.keys == GridKeys::UpDownOnly) return false;
       guarded([this, home = key->key() == Qt::Key_Home] {
         const int col = home ? previousEditableColumn(grid_->col()) : nextEditableColumn(grid_->col());
         const bool pastBound = !home && table_.endBound >= 0 && col > table_.endBound;
@@ -319,12 +328,15 @@ bool EntryGridEditor::handleBoxKey(QKeyEvent* key) {
     case Qt::Key_Up:
     case Qt::Key_Down:
       guarded([this, step = key->key() == Qt::Key_Up ? -1 : 1] {
-        moveToRow(grid_->row() + step);
-        finishKey();
+        // A key that moves nothing keeps what was typed, where the table says so.
+        if (moveToRow(grid_->row() + step) || table_.keys != GridKeys::UpDownOnly) finishKey();
       });
       return true;
     case Qt::Key_Left:
-    case Qt::Key_Right: guarded([this] { finishKey(); }); return true;
+    case Qt::Key_Right:
+      if (table_.keys != GridKeys::All) return false;
+      guarded([this] { finishKey(); });
+      return true;
     case Qt::Key_Escape: return true;  // would close a dialog and drop the keyed rows
     default: return filterTyped(key);
   }
@@ -348,9 +360,10 @@ bool EntryGridEditor::filterTyped(QKeyEvent* key) {
   return KeyFilter::retype(box_, key, taken);
 }
 
-void EntryGridEditor::moveToRow(int row) {
-  if (row < grid_->fixedRows() || row >= grid_->rows() || !opens(row, grid_->col())) return;
+bool EntryGridEditor::moveToRow(int row) {
+  if (row < grid_->fixedRows() || row >= grid_->rows() || !opens(row, grid_->col())) return false;
   grid_->setRow(row);
+  return true;
 }
 
 void EntryGridEditor::handleEnter() {

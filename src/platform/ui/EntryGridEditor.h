@@ -34,10 +34,11 @@
 //   table.columns[1].onEnter = [this](int row) { return lookUpCode(row); };
 //   editor_ = std::make_unique<ui::EntryGridEditor>(mshflexEntry, txtEntry, lblMessage, table, hooks);
 //
-// Keys in the box: Enter confirms the cell (the column's onEnter, then the
-// completion), Home and End step to the previous and next editable column,
+// Keys in the box (GridKeys::All): Enter confirms the cell (the column's onEnter,
+// then the completion), Home and End step to the previous and next editable column,
 // Up and Down to the row above and below (Down never adds a row), Left and
-// Right reload the box from its cell, dropping what was typed. Every other key
+// Right reload the box from its cell, dropping what was typed; a table's
+// `keys` may leave some of them to the box. Every other key
 // edits the box; Esc is swallowed so that it never closes the window with keyed
 // rows; Tab moves on in the window's tab order. Typed letters are upper-cased (as typed in a
 // KeepsCase column),
@@ -81,6 +82,7 @@ struct EntryColumn {
     StoresTypedText = 1 << 4,  // without onEnter: Enter writes the box text into the cell
     NoRowOnLeave = 1 << 5,     // leaving this column never adds a row
     KeepsCase = 1 << 6,        // typed letters stay as typed (not upper-cased)
+    KeepsHint = 1 << 7,        // the box opening here leaves the hint label as it stands
   };
   Q_DECLARE_FLAGS(Rules, Rule)
 
@@ -98,10 +100,24 @@ struct EntryColumn {
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(EntryColumn::Rules)
 
+// The keys the box hands to the grid; a key left out moves the caret in the box.
+enum class GridKeys {
+  All,          // Home and End step between columns, Up and Down between rows,
+                // Left and Right reload the cell; each enters the cell again
+  NoLeftRight,  // as All, Left and Right left to the box
+  UpDownOnly,   // Up and Down only, and where no row opens they leave the box as it is
+};
+
 struct EntryTable {
   QList<EntryColumn> columns;  // index = grid column; the last one is the last entry column
   int codeColumn = 1;          // the column Check_Code compares
   int endBound = -1;           // End never moves past this column; -1: no bound
+  GridKeys keys = GridKeys::All;
+  // A new row's number in column 0 carries a leading blank (the place of the sign).
+  bool blankBeforeRowNumber = true;
+  // F3 on the first row empties the columns from the first data column up to this
+  // one; the later columns keep their text. -1: every column.
+  int firstRowClearedTo = -1;
 };
 
 struct EntryHooks {
@@ -197,8 +213,8 @@ class EntryGridEditor : public QObject {
   int nextEditableColumn(int col) const;
   bool isLastColumn(int row, int col) const;
   bool opens(int row, int col) const;
-  void moveToRow(int row);
-  void clearRow(int row, int fromCol);
+  bool moveToRow(int row);
+  void clearRow(int row, int fromCol, int toCol);
   int maxLengthOf(int col) const;
   void holdBox(int col, const QString& text);
   bool guarded(const std::function<void()>& action);

@@ -18,7 +18,14 @@ GridColumnMap GridColumnMap::named(std::vector<std::pair<QString, int>> columns)
   return map;
 }
 
-int fillGrid(FlexGrid& grid, const db::Recordset& records, const GridColumnMap& columns) {
+namespace {
+
+QString cellText(const QVariant& value) { return value.isNull() ? QString() : value.toString(); }
+
+}  // namespace
+
+int fillGrid(FlexGrid& grid, const db::Recordset& records, const GridColumnMap& columns,
+             const std::function<void(int, int)>& recordFilled) {
   // (field, column) pairs of the fill.
   std::vector<std::pair<int, int>> placed;
   if (columns.named_.empty()) {
@@ -37,12 +44,15 @@ int fillGrid(FlexGrid& grid, const db::Recordset& records, const GridColumnMap& 
 
   const int cols = grid.cols();
   grid.replaceRows(records.recordCount(), [&](int row, QStringList& texts) {
+    const std::vector<QVariant>& values = records.rows()[static_cast<std::size_t>(row)];
     texts.resize(cols);
     for (const auto& [field, column] : placed) {
+      if (field >= static_cast<int>(values.size())) continue;
       // A column left of the grid fails as writing the cell would.
       if (column < 0) grid.setTextMatrix(grid.fixedRows() + row, column, QString());
-      texts[column] = records.textAt(row, field);
+      texts[column] = cellText(values[static_cast<std::size_t>(field)]);
     }
+    if (recordFilled) recordFilled(row + 1, records.recordCount());
   });
   return records.recordCount();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The one way a recordset is put into a grid.
 #include <QString>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -22,7 +23,8 @@ class GridColumnMap {
   static GridColumnMap named(std::vector<std::pair<QString, int>> columns);
 
  private:
-  friend int fillGrid(FlexGrid& grid, const db::Recordset& records, const GridColumnMap& columns);
+  friend int fillGrid(FlexGrid& grid, const db::Recordset& records, const GridColumnMap& columns,
+                      const std::function<void(int, int)>& recordFilled);
   int first_ = 1;
   int count_ = -1;
   std::vector<std::pair<QString, int>> named_;
@@ -31,6 +33,8 @@ class GridColumnMap {
 // Replaces the rows below the fixed rows with one row per record, each value as
 // text and Null as empty; no record leaves no row below the fixed rows. Keeps the
 // columns, their widths and the fixed rows. Returns the number of records.
-int fillGrid(FlexGrid& grid, const db::Recordset& records, const GridColumnMap& columns = GridColumnMap::sequential());
+// `recordFilled`, when given, hears each record's place (1 to the count) and the count.
+int fillGrid(FlexGrid& grid, const db::Recordset& records, const GridColumnMap& columns = GridColumnMap::sequential(),
+             const std::function<void(int, int)>& recordFilled = {});
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <stdexcept>
 
+#include "ui/ScreenFit.h"
 #include "ui/TestMode.h"
 #include "ui/TestState.h"
 
@@ -55,6 +56,8 @@ int runWithHandler(QDialog& dialog) {
 }  // namespace
 
 int ModalRunner::exec(QDialog& dialog) {
+  // Nothing of a dialog lies beyond the screen, whatever size it was laid out for.
+  fitToScreen(dialog);
   if (!testMode()) return dialog.exec();
   const bool deleteOnClose = dialog.testAttribute(Qt::WA_DeleteOnClose);
   dialog.setAttribute(Qt::WA_DeleteOnClose, false);

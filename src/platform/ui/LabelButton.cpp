@@ -1,7 +1,9 @@
-#include "LabelButton.h"
+#include "ui/LabelButton.h"
 
 #include <QEvent>
 #include <QMouseEvent>
+
+namespace ui {
 
 namespace {
 const QColor kShape(0, 0, 160);
@@ -48,3 +50,5 @@ void LabelButton::changeEvent(QEvent* event) {
   }
   QLabel::changeEvent(event);
 }
+
+}  // namespace ui

@@ -3,6 +3,8 @@
 // the mouse button is held down on it, clicked when it is released over it.
 #include <QLabel>
 
+namespace ui {
+
 class LabelButton : public QLabel {
   Q_OBJECT
 
@@ -23,3 +25,5 @@ class LabelButton : public QLabel {
  private:
   void paintFill(bool pressed);
 };
+
+}  // namespace ui

@@ -1,0 +1,34 @@
+#include "Assessments.h"
+
+#include "CommonServices.h"
+#include "RateLookups.h"
+#include "StationContext.h"
+#include "UserRights.h"
+#include "WindowRegistry.h"
+#include "frmAssessmentEntry.h"
+#include "frmCashAssessment.h"
+
+namespace {
+
+// The walk-in window lists every department the station charges.
+void openWalkIn(StationContext& context, const MenuArgs& menu) {
+  if (!RequireRight(context, UserRight::CashAssessment, "Sorry, you don't have access right for Assessment Entry.",
+                    menu.parent))
+    return;
+  Windows(context).showChild(
+      context, "frmAssessmentEntry",
+      WindowArgs::Plain("ASSESSMENT ENTRY", nullptr,
+                        {{"lblDepartment", ChargingDepartments(context)}, {"lblDeptCode", context.StationCode}}));
+}
+
+}  // namespace
+
+void assessments::registerWindows(WindowRegistry& registry) {
+  registry.registerWindow("frmCashAssessment", [](StationContext& context, const WindowArgs& args) {
+    return new frmCashAssessment(context, args, args.parent);
+  });
+  registry.registerWindow("frmAssessmentEntry", [](StationContext& context, const WindowArgs& args) {
+    return new frmAssessmentEntry(context, args, args.parent);
+  });
+  registry.registerMenuItem("mnuAssessmentEntry", openWalkIn);
+}

@@ -1,0 +1,93 @@
+#include "frmAssessmentEntry.h"
+
+#include "ChargeWindowParts.h"
+#include "CommonServices.h"
+#include "HospitalSettings.h"
+#include "ui/EntryGridEditor.h"
+#include "ui/FlexGrid.h"
+#include "ui/KeyFilter.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace assessments {
+
+frmAssessmentEntry::frmAssessmentEntry(StationContext& context, const WindowArgs& args, QWidget* parent)
+    : AssessmentWindow(parent), context_(context) {
+  setObjectName("frmAssessmentEntry");
+  setWindowTitle("ASSESSMENT ENTRY");
+  buildWindow();
+  takeArgs(args);
+  grid_ = std::make_unique<AssessmentGrid>(
+      context_, *mshflexEntry, *txtEntry, lblMessage, AssessmentGridRules::WalkIn(),
+      [this](const QString& code) { return IsAssessmentDepartment(code); }, AssessmentGrid::Patient{}, this);
+  Form_Load();
+}
+
+frmAssessmentEntry::~frmAssessmentEntry() = default;
+
+void frmAssessmentEntry::buildWindow() {
+  auto* layout = new QVBoxLayout(this);
+  auto* name = new QHBoxLayout;
+  name->addWidget(new QLabel("PATIENT NAME :", this));
+  txtName = new QLineEdit(this);
+  txtName->setObjectName("txtName");
+  // A name is bound when it is saved: an apostrophe (O'BRIEN) may stay.
+  ui::KeyFilter::install(txtName,
+                         {ui::KeyFilter::UpperCase, ui::KeyFilter::EnterMovesFocus, ui::KeyFilter::KeepApostrophe});
+  name->addWidget(txtName, 1);
+  layout->addLayout(name);
+
+  auto* codes = new QGroupBox("Department Codes", this);
+  auto* codesLayout = new QVBoxLayout(codes);
+  // Every department has its label, however many the station charges.
+  auto* scroll = new QScrollArea(codes);
+  scroll->setWidgetResizable(true);
+  auto* labels = new QWidget(scroll);
+  departments_ = new QVBoxLayout(labels);
+  departments_->addStretch();
+  scroll->setWidget(labels);
+  codesLayout->addWidget(scroll);
+  lblDeptCode = new QLabel(codes);
+  lblDeptCode->setObjectName("lblDeptCode");
+  codesLayout->addWidget(lblDeptCode);
+  layOutEntry(layout, codes);
+  layOutLower(layout, {"&Save", "&Ignore", "E&xit", "&Refresh", "&Delete"});
+}
+
+void frmAssessmentEntry::takeArgs(const WindowArgs& args) {
+  if (!args.caption.isEmpty()) setWindowTitle(args.caption);
+  if (args.values.contains("lblDepartment")) {
+    for (QLabel* label : lblDepartment) delete label;
+    lblDepartment.clear();
+    for (const QString& item : args.values.value("lblDepartment").toStringList()) {
+      const QStringList fields = item.split(u'\t');
+      auto* label = new QLabel(fields.value(0) + " - " + fields.value(1).trimmed(), departments_->parentWidget());
+      label->setObjectName(QStringLiteral("lblDepartment(%1)").arg(lblDepartment.size()));
+      departments_->insertWidget(int(lblDepartment.size()), label);
+      lblDepartment << label;
+    }
+  }
+  if (args.values.contains("lblDeptCode")) lblDeptCode->setText(args.values.value("lblDeptCode").toString());
+}
+
+void frmAssessmentEntry::Form_Load() {
+  txtName->clear();
+  LoadHospitalInfo(context_);
+  grid_->Reset();
+  mshflexList->setEnabled(false);
+}
+
+bool frmAssessmentEntry::IsAssessmentDepartment(const QString& code) const {
+  if (code.trimmed().isEmpty()) return false;
+  for (const QLabel* label : lblDepartment)
+    if (label->text().left(2) == code) return true;
+  return false;
+}
+
+}  // namespace assessments

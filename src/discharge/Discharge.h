@@ -1,0 +1,8 @@
+#pragma once
+// Discharge and transfer: the discharge order to Billing with its revocation, the
+// discharge-notice list with the delivery room's clearing, and the discharge console.
+class WindowRegistry;
+
+namespace discharge {
+void registerWindows(WindowRegistry& registry);
+}

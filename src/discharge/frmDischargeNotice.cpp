@@ -1,0 +1,144 @@
+#include "frmDischargeNotice.h"
+
+#include "CommonServices.h"
+#include "DischargeNotice.h"
+#include "UserSession.h"
+#include "db/DateText.h"
+#include "db/Recordset.h"
+#include "ui/Twips.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace discharge {
+
+namespace {
+
+enum Column { Patient, Room, AdmNo, Nurse, NoticeTime };
+
+// An open envelope for a notice still to clear, a check mark for a cleared one.
+QPixmap drawStatus(bool cleared) {
+  QPixmap picture(16, 16);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  if (cleared) {
+    painter.setPen(QPen(QColor(0, 128, 0), 2.5));
+    painter.drawPolyline(QPolygonF{QPointF(3, 8.5), QPointF(6.5, 12), QPointF(13, 4)});
+  } else {
+    painter.setPen(QPen(QColor(160, 40, 20), 1.2));
+    painter.setBrush(QColor(255, 236, 160));
+    painter.drawRect(QRectF(2.5, 5.5, 11, 8));
+    painter.drawPolyline(QPolygonF{QPointF(2.5, 5.5), QPointF(8, 10), QPointF(13.5, 5.5)});
+    painter.drawPolyline(QPolygonF{QPointF(2.5, 5.5), QPointF(8, 1.5), QPointF(13.5, 5.5)});
+  }
+  return picture;
+}
+
+}  // namespace
+
+QIcon frmDischargeNotice::statusIcon(const QString& key) { return QIcon(drawStatus(key == "clear")); }
+
+frmDischargeNotice::frmDischargeNotice(UserSession& session, QWidget* parent) : QDialog(parent), session_(session) {
+  setObjectName("frmDischargeNotice");
+  setWindowTitle("Discharge Notice");
+  setModal(true);
+
+  auto* heading = new QLabel("Discharge Notice", this);
+  QFont bold = heading->font();
+  bold.setBold(true);
+  bold.setPointSize(bold.pointSize() + 2);
+  heading->setFont(bold);
+
+  lvwRequest = new QTreeWidget(this);
+  lvwRequest->setObjectName("lvwRequest");
+  lvwRequest->setRootIsDecorated(false);
+  lvwRequest->setSelectionMode(QAbstractItemView::SingleSelection);
+  lvwRequest->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  auto* listFrame = new QGroupBox(this);
+  auto* listLayout = new QVBoxLayout(listFrame);
+  listLayout->addWidget(lvwRequest);
+
+  imgOpen = new QLabel(this);
+  imgOpen->setObjectName("imgOpen");
+  imgClear = new QLabel(this);
+  imgClear->setObjectName("imgClear");
+  cmdSelect = new QPushButton("&Select", this);
+  cmdSelect->setObjectName("cmdSelect");
+  cmdClose = new QPushButton("&Close", this);
+  cmdClose->setObjectName("cmdClose");
+  for (QPushButton* button : {cmdSelect, cmdClose}) button->setAutoDefault(false);
+
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(new QLabel("Legend:", this));
+  bottom->addWidget(imgOpen);
+  bottom->addWidget(new QLabel("Not Cleared", this));
+  bottom->addSpacing(12);
+  bottom->addWidget(imgClear);
+  bottom->addWidget(new QLabel("Cleared", this));
+  bottom->addStretch();
+  bottom->addWidget(cmdSelect);
+  bottom->addWidget(cmdClose);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(heading);
+  layout->addWidget(listFrame, 1);
+  layout->addLayout(bottom);
+  resize(760, 400);
+
+  connect(cmdSelect, &QPushButton::clicked, this, &frmDischargeNotice::cmdSelect_Click);
+  connect(cmdClose, &QPushButton::clicked, this, &frmDischargeNotice::cmdClose_Click);
+  setPick(QString(), false);
+}
+
+void frmDischargeNotice::setPick(const QString& IDNum, bool valid) {
+  setProperty("IDNum", IDNum);
+  setProperty("Valid", valid);
+}
+
+void frmDischargeNotice::Form_Load() {
+  setPick(QString(), false);
+  lvwRequest->clear();
+  lvwRequest->setColumnCount(5);
+  lvwRequest->setHeaderLabels({"Patient", "Room", "Adm. #", "Discharge Nurse", "Notice Time"});
+  lvwRequest->setColumnWidth(Patient, ui::twipsToPixels(3000));
+  lvwRequest->setColumnWidth(NoticeTime, ui::twipsToPixels(2100));
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  // Drawn once per load, not once per row.
+  const QIcon open = statusIcon("open");
+  const QIcon clear = statusIcon("clear");
+  RunGuarded(this, [&] {
+    for (db::Recordset rs = LoadNoticeList(session_.connection()); !rs.eof(); rs.moveNext()) {
+      auto* row = new QTreeWidgetItem(lvwRequest);
+      row->setText(Patient, rs.text("PatientName"));
+      row->setText(Room, rs.text("RoomID"));
+      row->setText(AdmNo, rs.text("IDNum"));
+      row->setText(Nurse, rs.text("DischargeNurse"));
+      row->setText(NoticeTime, db::toUsDateOrDateTimeText(rs.field("Noticedate").toDateTime()));
+      row->setIcon(Patient, rs.field("ClearDate").isNull() ? open : clear);
+    }
+  });
+  QApplication::restoreOverrideCursor();
+  imgClear->setPixmap(clear.pixmap(16, 16));
+  imgOpen->setPixmap(open.pixmap(16, 16));
+}
+
+void frmDischargeNotice::cmdSelect_Click() {
+  QTreeWidgetItem* row = lvwRequest->currentItem();
+  if (!row || !row->isSelected()) return;
+  setPick(row->text(AdmNo), true);
+  accept();
+}
+
+void frmDischargeNotice::cmdClose_Click() {
+  setPick(QString(), false);
+  reject();
+}
+
+}  // namespace discharge

@@ -1,0 +1,103 @@
+#include "RichText.h"
+
+#include <utility>
+#include <vector>
+
+namespace ui {
+
+namespace {
+
+bool isRichText(const QString& stored) { return stored.trimmed().startsWith(QLatin1String("{\\rtf")); }
+
+// Groups whose text is never shown.
+bool isHiddenDestination(const QString& word) {
+  static const char* const kHidden[] = {"fonttbl", "colortbl", "stylesheet", "info",     "pict",
+                                        "header",  "footer",   "object",     "themedata"};
+  for (const char* hidden : kHidden)
+    if (word == QLatin1String(hidden)) return true;
+  return false;
+}
+
+class RtfReader {
+ public:
+  explicit RtfReader(QString source) : s_(std::move(source)) {}
+
+  QString read() {
+    while (i_ < s_.size()) {
+      const QChar c = s_[i_++];
+      if (c == '{')
+        hidden_.push_back(hidden_.back());
+      else if (c == '}') {
+        if (hidden_.size() > 1) hidden_.pop_back();
+      } else if (c == '\\')
+        control();
+      else if (c != '\r' && c != '\n')
+        put(c);
+    }
+    while (out_.endsWith('\n') || out_.endsWith(' ')) out_.chop(1);
+    return out_;
+  }
+
+ private:
+  void put(QChar c) {
+    if (!hidden_.back()) out_ += c;
+  }
+
+  void control() {
+    if (i_ >= s_.size()) return;
+    const QChar c = s_[i_];
+    if (c == '\\' || c == '{' || c == '}') {
+      put(c);
+      ++i_;
+    } else if (c == '\'') {
+      bool ok = false;
+      const int code = s_.mid(i_ + 1, 2).toInt(&ok, 16);
+      if (ok) put(QChar(code));
+      i_ += 3;
+    } else if (c == '*') {
+      hidden_.back() = true;
+      ++i_;
+    } else if (c.isLetter()) {
+      word();
+    } else {
+      if (c == '~') put(' ');
+      ++i_;
+    }
+  }
+
+  void word() {
+    const int start = i_;
+    while (i_ < s_.size() && s_[i_].isLetter()) ++i_;
+    const QString name = s_.mid(start, i_ - start);
+    const int numberStart = i_;
+    if (i_ < s_.size() && s_[i_] == '-') ++i_;
+    while (i_ < s_.size() && s_[i_].isDigit()) ++i_;
+    const int number = s_.mid(numberStart, i_ - numberStart).toInt();
+    if (i_ < s_.size() && s_[i_] == ' ') ++i_;
+    if (name == QLatin1String("par") || name == QLatin1String("line"))
+      put('\n');
+    else if (name == QLatin1String("tab"))
+      put('\t');
+    else if (name == QLatin1String("u")) {
+      put(QChar(number < 0 ? number + 65536 : number));
+      // The stand-in character for readers without Unicode.
+      if (i_ < s_.size() && s_[i_] != '\\' && s_[i_] != '{' && s_[i_] != '}') ++i_;
+    } else if (isHiddenDestination(name))
+      hidden_.back() = true;
+  }
+
+  const QString s_;
+  int i_ = 0;
+  std::vector<bool> hidden_{false};
+  QString out_;
+};
+
+}  // namespace
+
+QString plainText(const QString& stored) {
+  if (!isRichText(stored)) return stored;
+  // Blanks around the document are no text of it.
+  return RtfReader(stored.trimmed()).read();
+}
+
+}  // namespace ui

@@ -1,0 +1,69 @@
+#pragma once
+// The X-ray, ultrasound and CT results: one design, a configuration per kind,
+// and the print of one result through the user's print row.
+#include "ResultGrid.h"
+
+#include <QString>
+#include <QVariantList>
+#include <array>
+
+struct ChartPatient;
+struct ReportOptions;
+struct StationContext;
+class QWidget;
+namespace db {
+class Recordset;
+}
+
+namespace results {
+
+struct RadiologyKind {
+  int tab;                        // the page of the result tab strip
+  const char* name;               // "Xray", "Ultra", "CT": mshflex<name>, txt<name>Interp
+  const char* buttons;            // the page's button array
+  const char* exitCaption;        // its Exit button's caption
+  const char* resultsKind;        // of NurseResults.GetResults
+  int printKind;                  // of sp_Nurse_Get_RadiologyResults
+  const char* interpretationSql;  // the interpretation of a request number
+  // The caption labels of lblXrayInfo (trans. no., trans. date, result date, exam
+  // name, no. of films, doctor); each value label stands 6 above (X-ray) or below.
+  std::array<int, 6> captionLabels;
+  int valueOffset;
+  const char* doctorCaption;
+  const char* sectionTitle;  // the print's value 1
+  const char* viewerCaption;
+  bool viewDisabledAfterPrint;
+};
+
+extern const RadiologyKind kXrayKind;
+extern const RadiologyKind kUltrasoundKind;
+extern const RadiologyKind kCTKind;
+
+// The three radiology grids' layout: Trans. No to Interpretation in columns 1 to 8.
+const ResultGridLayout& radiologyGridLayout();
+
+// A result row of a radiology list, as its cells stand.
+struct RadiologyRow {
+  QString transNo;
+  QString examName;
+  QString transDate;
+  QString lastName;
+  QString firstName;
+  QString middleName;
+};
+
+// The 24 values of the print row (RADIOLOGY..SPRADIO_ResultPrint) from the
+// chart's patient, the list row and the result's print data (its first row): the
+// patient's values as they stand, the reader as "last, first middle", the X-ray
+// number twice, the reader's code trimmed, a Null field as "", and the
+// interpretation as plain text.
+QVariantList radiologyPrintValues(const ChartPatient& patient, const RadiologyRow& row, const db::Recordset& printData,
+                                  const QString& userCode);
+
+// Prints the row's result: reads its print data, replaces the user's print row
+// of the stay in one save and shows RadioResult.Rpt under the kind's caption.
+// False when the result has no print data or the save failed (told there).
+bool printRadiologyResult(StationContext& context, const RadiologyKind& kind, const ChartPatient& patient,
+                          const RadiologyRow& row, const ReportOptions& options, QWidget* parent);
+
+}  // namespace results

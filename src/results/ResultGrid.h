@@ -1,0 +1,33 @@
+#pragma once
+// How every result grid of the chart is laid out and filled: the header and
+// alignments from a format string, column 0 one twip wide (hidden) and each
+// other column column 0's width plus its own amount, one row per record.
+#include "ui/GridFill.h"
+
+#include <QString>
+#include <vector>
+
+namespace db {
+class Recordset;
+}
+
+namespace results {
+
+struct ResultGridLayout {
+  QString format;
+  // Columns 1, 2, ...: what each adds to column 0's width, in twips; a negative
+  // amount hides the column.
+  std::vector<int> widths;
+  // Which field of the records goes into which column.
+  ui::GridColumnMap columns;
+};
+
+// Clears the grid to the layout's header and one blank row.
+void layOutResultGrid(ui::FlexGrid& grid, const ResultGridLayout& layout);
+
+// Lays the grid out and writes each record into a row of its own, in order; with
+// no record the blank row stays and the grid is disabled. Returns the number of
+// records.
+int loadResultGrid(ui::FlexGrid& grid, const ResultGridLayout& layout, const db::Recordset& records);
+
+}  // namespace results

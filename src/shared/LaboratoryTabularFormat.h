@@ -1,0 +1,30 @@
+#pragma once
+// The cumulative laboratory table: one row per exam under its section's title,
+// its normal values beside it, and one column per day of the stay's results.
+#include <QString>
+
+struct SharedComponents;
+struct UserSession;
+namespace ui {
+class FlexGrid;
+}
+
+class clsLaboratoryTabularFormat {
+ public:
+  // The stay whose results are laid out; trimmed when used.
+  QString AdmissionNumber;
+  // Kept for the callers; the table does not use it.
+  QString LabExamID;
+
+  // Rebuilds the grid from scratch: column 0 the section titles and the exams
+  // (" " and the name), column 1 "NORMAL VALUES", a column per day ("MM/dd/yy")
+  // from the first result's day, and a hidden last column with the exam's
+  // LabExamID. Several results of one exam on a day share a cell (", "); a
+  // section's first exam always gets its own row; a Null section, exam, result
+  // or date reads as ""; days without a result are hidden. Without results
+  // the grid has 3 empty rows. Failures reach the caller.
+  void Load_Results(UserSession& session, ui::FlexGrid& grid);
+};
+
+// The program's one table, made on first use.
+clsLaboratoryTabularFormat& LabTabularFormat(SharedComponents& components);

@@ -1,0 +1,254 @@
+// The discharge console: the patients ready for discharge, the page a row fills,
+// the coupling of result and disposition, the refusals, the discharge and the
+// information save, each whole or not at all.
+#include "DischargeFixture.h"
+#include "TestRegistry.h"
+#include "frmDischargeComm.h"
+#include "ui/FlexGrid.h"
+#include "ui/LabelButton.h"
+#include "ui/OptionGroup.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+using Console = discharge::frmDischargeComm;
+
+std::unique_ptr<Console> openConsole(DischargeFixture& f) {
+  auto console = std::make_unique<Console>(f.context);
+  console->Form_Load();
+  console->show();
+  return console;
+}
+
+// Double-clicks the list's row of the admission.
+void pick(Console& console, const QString& idNum) {
+  for (int row = 1; row < console.mshFlexDcrList->rows(); ++row)
+    if (console.mshFlexDcrList->textMatrix(row, 1) == idNum) {
+      console.mshFlexDcrList->setRow(row);
+      console.mshFlexDcrList_DblClick();
+      return;
+    }
+  qFatal("%s is not listed", qPrintable(idNum));
+}
+
+QStringList listed(const Console& console) {
+  QStringList ids;
+  for (int row = 1; row < console.mshFlexDcrList->rows(); ++row) ids << console.mshFlexDcrList->textMatrix(row, 1);
+  return ids;
+}
+
+QString stay(DischargeFixture& f, const QString& idNum) {
+  const db::Recordset r = f.connection().open(
+      "SELECT p.DischargeDate, p.ResultID, p.DispositionID, p.BillingDate, h.FinalDiagnosis, h.HAMAReason "
+      "FROM PATIENT_DATA..tbPatient p LEFT JOIN PATIENT_DATA..tbPatientHistory h ON h.IDNum = p.IDNum "
+      "WHERE p.IDNum = ?",
+      {idNum});
+  const auto date = [&r](const char* column) {
+    return r.field(column).isNull() ? QStringLiteral("Null") : r.field(column).toDateTime().toString("MM/dd HH:mm");
+  };
+  return QStringList{date("DischargeDate"), r.text("ResultID"),       r.text("DispositionID"),
+                     date("BillingDate"),   r.text("FinalDiagnosis"), r.text("HAMAReason")}
+      .join('|');
+}
+
+}  // namespace
+
+class DischargeConsoleTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // The notice-P patients of the station not yet discharged; a double-click fills
+  // the page from the admission and its stored codes.
+  void aPickedRowFillsTheDischargePage() {
+    DischargeFixture f;
+    auto console = openConsole(f);
+    QCOMPARE(listed(*console), (QStringList{"2612022", "2612005", "2612024"}));
+    QVERIFY(!console->tabDcr->isTabEnabled(1));
+    pick(*console, "2612022");
+    QCOMPARE(console->tabDcr->currentIndex(), 1);
+    QCOMPARE(console->lblPatient->text(), QString("LACSON, BEVERLY MENDIOLA"));
+    QCOMPARE(console->txtADMDate->text(), QString("12/10/2026"));
+    QCOMPARE(console->txtADMTime->text(), QString("07:44:00 PM"));
+    QCOMPARE(console->dtpDCR->dateTime(), testsupport::kTestNow);
+    QCOMPARE(console->dtpDCR->minimumDateTime(), QDateTime(QDate(2026, 12, 10), QTime(19, 44)));
+    QCOMPARE(console->optResults->selected(), int(Console::Improved));
+    QCOMPARE(console->optDisposition->selected(), int(Console::Hama));
+    QVERIFY(console->frHama->isVisible());
+    QVERIFY(!console->txtFinalDiagnosis->toPlainText().isEmpty());
+    // Back on the list, the page is dropped.
+    console->tabDcr->setCurrentIndex(0);
+    QVERIFY(console->lblPatient->text().isEmpty());
+    QVERIFY(!console->tabDcr->isTabEnabled(1));
+  }
+
+  void theOptionsAreCoupled_data() {
+    QTest::addColumn<QList<int>>("clicks");  // results as 0-4, dispositions as 10-15
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("disposition");
+    QTest::addColumn<bool>("hamaShown");
+    QTest::newRow("autopsied forces died")
+        << QList<int>{10 + Console::Autopsied} << int(Console::Died) << int(Console::Autopsied) << false;
+    QTest::newRow("improved clears autopsied")
+        << QList<int>{10 + Console::Autopsied, Console::Improved} << int(Console::Improved) << -1 << false;
+    QTest::newRow("died stays with discharged") << QList<int>{Console::Died, 10 + Console::Discharged}
+                                                << int(Console::Died) << int(Console::Discharged) << false;
+    QTest::newRow("transferred clears died")
+        << QList<int>{Console::Died, 10 + Console::Transferred} << -1 << int(Console::Transferred) << false;
+    QTest::newRow("DAMA/HAMA alone shows the reason")
+        << QList<int>{Console::Recovered, 10 + Console::Hama} << int(Console::Recovered) << int(Console::Hama) << true;
+    QTest::newRow("leaving DAMA/HAMA hides it")
+        << QList<int>{10 + Console::Hama, 10 + Console::Hpr} << -1 << int(Console::Hpr) << false;
+  }
+  void theOptionsAreCoupled() {
+    QFETCH(QList<int>, clicks);
+    QFETCH(int, result);
+    QFETCH(int, disposition);
+    QFETCH(bool, hamaShown);
+    DischargeFixture f;
+    auto console = openConsole(f);
+    pick(*console, "2612005");
+    for (int click : clicks) {
+      if (click >= 10)
+        console->optDisposition->button(click - 10)->click();
+      else
+        console->optResults->button(click)->click();
+      if (click == 10 + Console::Hama) console->txtHamaReason->setPlainText("WANTS TO GO HOME");
+    }
+    QCOMPARE(console->optResults->selected(), result);
+    QCOMPARE(console->optDisposition->selected(), disposition);
+    QCOMPARE(console->frHama->isVisible(), hamaShown);
+    QCOMPARE(console->txtHamaReason->toPlainText().isEmpty(), !hamaShown);
+  }
+
+  // Signed by DR01: discharged with her codes, the billing date stamped, gone
+  // from the list of patients ready for discharge.
+  void dischargingAPatient() {
+    DischargeFixture f;
+    f.context.Hospital.AutoBillingDate = true;
+    auto console = openConsole(f);
+    pick(*console, "2612022");
+    console->optDisposition->button(Console::Discharged)->click();
+    console->dtpDCR->setDateTime(QDateTime(QDate(2026, 12, 12), QTime(8, 45)));
+    testsupport::queueAnswers({ui::Answer::Yes, ui::Answer::Ok});
+    answerValidation(true);
+    console->lblExit_Click(Console::SaveDischarge);
+    QCOMPARE(testsupport::messages().first().text,
+             QString("The patient is about to be discharged. Do you want to proceed?"));
+    QCOMPARE(testsupport::lastMessage().text, QString("Patient successfully discharged."));
+    QVERIFY(stay(f, "2612022").startsWith("12/12 08:45|2|1|12/12 09:30|"));
+    QVERIFY(stay(f, "2612022").endsWith("|"));
+    QCOMPARE(listed(*console), (QStringList{"2612005", "2612024"}));
+    QCOMPARE(console->tabDcr->currentIndex(), 0);
+  }
+
+  // A failure after the discharge call takes the discharge back with it.
+  void aFailedHistoryLeavesHerUndischarged() {
+    DischargeFixture f;
+    f.db.driver().runNative(
+        "CREATE TRIGGER PATIENT_DATA.tgFailDiagnosis BEFORE UPDATE OF FinalDiagnosis ON tbPatientHistory "
+        "BEGIN SELECT RAISE(ABORT, 'The disk is full'); END",
+        {});
+    auto console = openConsole(f);
+    pick(*console, "2612005");
+    const QString before = stay(f, "2612005");
+    console->optResults->button(Console::Recovered)->click();
+    console->optDisposition->button(Console::Discharged)->click();
+    testsupport::queueAnswers({ui::Answer::Yes});
+    answerValidation(true);
+    console->lblExit_Click(Console::SaveDischarge);
+    QCOMPARE(testsupport::lastMessage().text, QString("The disk is full\n\nPlease notify your IT department."));
+    QCOMPARE(stay(f, "2612005"), before);
+    QVERIFY(listed(*console).contains("2612005"));
+    QVERIFY(!f.connection().inTransaction());
+  }
+
+  void theRefusals_data() {
+    QTest::addColumn<QString>("diagnosis");
+    QTest::addColumn<QDateTime>("when");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("disposition");
+    QTest::addColumn<QString>("refusal");
+    const QDateTime ok(QDate(2026, 12, 12), QTime(8, 0));
+    QTest::newRow("before the admission")
+        << "G1P1" << QDateTime(QDate(2026, 12, 10), QTime(19, 43)) << 0 << 0 << "Invalid discharge date.";
+    QTest::newRow("only line breaks") << " \r\n \n" << ok << 0 << 0 << "Please enter FINAL DIAGNOSIS.";
+    QTest::newRow("no result") << "G1P1" << ok << -1 << 0 << "Please choose discharge result for the patient.";
+    QTest::newRow("no disposition") << "G1P1" << ok << 0 << -1
+                                    << "Please choose discharge disposition for the patient.";
+    QTest::newRow("HAMA without reason") << "G1P1" << ok << 0 << int(Console::Hama)
+                                         << "Please provide reason for HAMA.";
+  }
+  void theRefusals() {
+    QFETCH(QString, diagnosis);
+    QFETCH(QDateTime, when);
+    QFETCH(int, result);
+    QFETCH(int, disposition);
+    QFETCH(QString, refusal);
+    DischargeFixture f;
+    f.setParameter("AskForHAMADetails", "1");
+    auto console = openConsole(f);
+    pick(*console, "2612022");
+    const QString before = stay(f, "2612022");
+    console->txtFinalDiagnosis->setPlainText(diagnosis);
+    console->dtpDCR->setMinimumDateTime(QDateTime(QDate(2026, 1, 1), QTime()));
+    console->dtpDCR->setDateTime(when);
+    console->optDisposition->select(disposition);
+    console->optResults->select(result);
+    console->txtHamaReason->clear();
+    console->lblExit_Click(Console::SaveDischarge);
+    QCOMPARE(testsupport::messages().size(), 1);
+    QCOMPARE(testsupport::lastMessage().text, refusal);
+    QCOMPARE(stay(f, "2612022"), before);
+    if (refusal == "Please enter FINAL DIAGNOSIS.")
+      QCOMPARE(console->txtFinalDiagnosis->toPlainText(), before.section('|', 4, 4));
+  }
+
+  // Where nurses only record it: no picker, "Save", the codes written, nobody
+  // discharged; a refused signature asks the question alone.
+  void theInformationSave() {
+    DischargeFixture f;
+    f.context.Hospital.NurseResultDispositionOnly = true;
+    auto console = openConsole(f);
+    QCOMPARE(console->lblExit[Console::SaveDischarge]->text(), QString("Save"));
+    QCOMPARE(console->tabDcr->tabText(1), QString("Discharge Information"));
+    pick(*console, "2612005");
+    QVERIFY(!console->dtpDCR->isVisible());
+    console->optResults->button(Console::Recovered)->click();
+    console->optDisposition->button(Console::Transferred)->click();
+    testsupport::onDialog("frmTransaction_UserValidation", [](QDialog& d) {
+      QTest::keyClick(&d, Qt::Key_Escape);
+      return d.result();
+    });
+    testsupport::queueAnswers({ui::Answer::Yes, ui::Answer::Ok});
+    answerValidation(true);
+    console->lblExit_Click(Console::SaveDischarge);
+    QCOMPARE(testsupport::messages().first().text, QString("Do you really want to save this information?"));
+    QCOMPARE(testsupport::lastMessage().text, QString("Information successfully saved."));
+    QVERIFY(stay(f, "2612005").startsWith("Null|1|2|"));
+  }
+
+  // Result and disposition from the tables: a typed entry no table holds is refused.
+  void theComboEntry() {
+    DischargeFixture f;
+    f.run("UPDATE STATION..tbNursing_Settings SET isAllowShowNewResult = 1");
+    auto console = openConsole(f);
+    QVERIFY(console->Frame4->isHidden());
+    QVERIFY(!console->frmNewDisposition->isHidden());
+    QCOMPARE(console->cboResult->count(), 5);
+    pick(*console, "2612022");
+    QCOMPARE(console->cboResult->currentText(), QString("IMPROVED"));
+    QCOMPARE(console->cboDisposition->currentText(), QString("DAMA/HAMA"));
+    console->cboResult->setEditText("X");
+    console->lblExit_Click(Console::SaveDischarge);
+    QCOMPARE(testsupport::lastMessage().text, QString("Invalid selection for RESULT."));
+  }
+};
+
+STATION_TEST(DischargeConsoleTest);
+#include "DischargeConsoleTest.moc"

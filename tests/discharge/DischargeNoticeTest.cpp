@@ -1,0 +1,216 @@
+// The discharge-notice list and the clearing: which notices show with which icon,
+// what the list hands back, clearing one (the remark as stored, the DR clearance
+// the chart's gates read), a cleared notice read-only, and the refusals.
+#include "DischargeFixture.h"
+#include "PatientStatus.h"
+#include "TestRegistry.h"
+#include "frmClearPatient.h"
+#include "frmDischargeNotice.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+QStringList listed(const discharge::frmDischargeNotice& list) {
+  QStringList rows;
+  for (int i = 0; i < list.lvwRequest->topLevelItemCount(); ++i) {
+    const QTreeWidgetItem* row = list.lvwRequest->topLevelItem(i);
+    QStringList cells;
+    for (int col = 0; col < 5; ++col) cells << row->text(col);
+    rows << cells.join('|');
+  }
+  return rows;
+}
+
+// "open" or "clear", by the row's picture.
+QString iconOf(const discharge::frmDischargeNotice& list, int row) {
+  const QImage shown = list.lvwRequest->topLevelItem(row)->icon(0).pixmap(16, 16).toImage();
+  for (const QString key : {"open", "clear"})
+    if (shown == discharge::frmDischargeNotice::statusIcon(key).pixmap(16, 16).toImage()) return key;
+  return "none";
+}
+
+std::unique_ptr<discharge::frmDischargeNotice> openList(DischargeFixture& f) {
+  auto list = std::make_unique<discharge::frmDischargeNotice>(f.context);
+  list->Form_Load();
+  return list;
+}
+
+std::unique_ptr<discharge::frmClearPatient> openClearing(DischargeFixture& f, const QString& idNum) {
+  auto clearing = std::make_unique<discharge::frmClearPatient>(f.context, idNum);
+  clearing->Form_Load();
+  return clearing;
+}
+
+}  // namespace
+
+class DischargeNoticeTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Not cleared first; the cleared notice of a stay not yet discharged stays listed,
+  // that of a discharged stay and a revoked order do not.
+  void theListShowsOpenThenClearedNotices() {
+    DischargeFixture f;
+    f.run(
+        "INSERT INTO STATION..TBNURSEDISCHARGENOTICE (IDNum, StationID, RecordStatus, Noticedate, SentBy, PatientName) "
+        "VALUES ('2612008', 'DR', 'Y', NULL, 'DR13', 'KIM, JI-WOO')");
+    auto list = openList(f);
+    QCOMPARE(list->lvwRequest->headerItem()->text(4), QString("Notice Time"));
+    QCOMPARE(
+        listed(*list),
+        (QStringList{"NAVARRO, CECILIA BAUTISTA|W101-C|2612009|SALVADOR, MARK ANTHONY PEREZ|12/11/2026 03:30:00 PM",
+                     "KIM, JI-WOO|PV-203|2612008|O'HARA, MAUREEN LUCERO|",
+                     "LACSON, BEVERLY MENDIOLA|W103-C|2612022|SALVADOR, MARK ANTHONY PEREZ|12/12/2026 07:10:00 AM",
+                     "NATIVIDAD, ELAINE CORPUZ|W104-A|2612024|MACARAEG, TERESA DIMACULANGAN|12/11/2026 06:00:00 PM",
+                     "MENDOZA, ROWENA CASTILLO|SP-201A|2612005|MACARAEG, TERESA DIMACULANGAN|12/11/2026 "
+                     "09:10:00 AM"}));
+    QCOMPARE(iconOf(*list, 0), QString("open"));
+    QCOMPARE(iconOf(*list, 1), QString("open"));
+    for (int row = 2; row < 5; ++row) QCOMPARE(iconOf(*list, row), QString("clear"));
+    QVERIFY(!list->imgOpen->pixmap().isNull());
+    QVERIFY(!list->imgClear->pixmap().isNull());
+  }
+
+  // "&Select" hands back the selected row's number; nothing selected, "&Close" or
+  // the close box hand back no pick.
+  void theListHandsBackThePick() {
+    DischargeFixture f;
+    WindowRegistry& windows = Windows(f.context);
+    testsupport::onDialog("frmDischargeNotice", [](QDialog& d) {
+      auto& list = dynamic_cast<discharge::frmDischargeNotice&>(d);
+      list.cmdSelect->click();
+      if (!list.isVisible()) qFatal("Select closed the list without a selected row");
+      list.lvwRequest->setCurrentItem(list.lvwRequest->topLevelItem(3));
+      list.cmdSelect->click();
+      return d.result();
+    });
+    QVariantMap pick =
+        windows.showModal(f.context, "frmDischargeNotice", WindowArgs::Plain("Discharge Notice", nullptr));
+    QCOMPARE(pick.value("Valid").toBool(), true);
+    QCOMPARE(pick.value("IDNum").toString(), QString("2612005"));
+
+    for (const bool byButton : {true, false}) {
+      testsupport::onDialog("frmDischargeNotice", [byButton](QDialog& d) {
+        auto& list = dynamic_cast<discharge::frmDischargeNotice&>(d);
+        list.lvwRequest->setCurrentItem(list.lvwRequest->topLevelItem(0));
+        if (byButton)
+          list.cmdClose->click();
+        else
+          list.close();
+        return d.result();
+      });
+      pick = windows.showModal(f.context, "frmDischargeNotice", WindowArgs::Plain("Discharge Notice", nullptr));
+      QCOMPARE(pick.value("Valid").toBool(), false);
+      QCOMPARE(pick.value("IDNum").toString(), QString());
+    }
+  }
+
+  // Closing the list opens no clearing, and the main window polls again.
+  void closingTheListPollsAgain() {
+    DischargeFixture f;
+    mdiDRMenu& main = f.withMainWindow();
+    testsupport::onDialog("frmDischargeNotice", [](QDialog& d) {
+      dynamic_cast<discharge::frmDischargeNotice&>(d).cmdClose->click();
+      return d.result();
+    });
+    main.mnuListDischargeNotice_Click();
+    QCOMPARE(ui::ModalRunner::shownDialogs(), QStringList{"frmDischargeNotice"});
+    QVERIFY(main.tmrNotice.isActive());
+  }
+
+  // Picked as DR01, cleared with a remark: the remark keeps a backquote for the
+  // apostrophe, the list shows it cleared, the announcement stops, and the chart's
+  // delivery-room gate now refuses.
+  void clearingAPatientForDischarge() {
+    DischargeFixture f;
+    mdiDRMenu& main = f.withMainWindow();
+    testsupport::onDialog("frmDischargeNotice", [](QDialog& d) {
+      auto& list = dynamic_cast<discharge::frmDischargeNotice&>(d);
+      list.lvwRequest->setCurrentItem(list.lvwRequest->topLevelItem(0));
+      list.cmdSelect->click();
+      return d.result();
+    });
+    testsupport::onDialog("frmClearPatient", [](QDialog& d) {
+      auto& clearing = dynamic_cast<discharge::frmClearPatient&>(d);
+      if (clearing.txtAdmNo->text() != "2612009")
+        qFatal("the clearing shows %s", qPrintable(clearing.txtAdmNo->text()));
+      if (clearing.txtClearDate->text() != "For clearing" ||
+          clearing.txtClearedBy->text() != "(DR01) TERESA D. MACARAEG" || !clearing.cmdSave->isEnabled())
+        qFatal("the clearing does not wait for DR01");
+      QTest::keyClicks(clearing.txtClearRemarks, "patient's bill settled; ok");
+      clearing.cmdSave->click();
+      return d.result();
+    });
+    main.mnuListDischargeNotice_Click();
+    QCOMPARE(testsupport::lastMessage().text, QString("Patient has been cleared for discharge."));
+    QCOMPARE(testsupport::lastMessage().icon, ui::Icon::Information);
+    QCOMPARE(f.count("SELECT COUNT(*) FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNum = '2612009' AND "
+                     "ClearDate = ? AND ClearedBy = 'DR01' AND ClearRemarks = 'patient`s bill settled; ok'",
+                     {testsupport::kTestNow}),
+             1);
+    QVERIFY(IsDepartmentCleared(f.context, "2612009", "DR"));
+    QVERIFY(!main.tmrMerlin.isActive());
+
+    auto list = openList(f);
+    QCOMPARE(iconOf(*list, 0), QString("clear"));
+    auto reopened = openClearing(f, "2612009");
+    QCOMPARE(reopened->txtClearDate->text(), QString("12/12/2026 09:30:00 AM"));
+    QCOMPARE(reopened->txtClearedBy->text(), QString("DR01"));
+    QCOMPARE(reopened->txtClearRemarks->toPlainText(), QString("patient`s bill settled; ok"));
+    QVERIFY(reopened->txtClearRemarks->isReadOnly());
+    QVERIFY(!reopened->cmdSave->isEnabled());
+    QCOMPARE(reopened->cmdIgnore->text(), QString("&Close"));
+  }
+
+  void theClearingShowsTheNotice() {
+    DischargeFixture f;
+    auto clearing = openClearing(f, "2612009");
+    QCOMPARE(clearing->txtHospNo->text(), QString("0041209"));
+    QCOMPARE(clearing->txtAdmDate->text(), QString("12/06/2026 08:30:00 PM"));
+    QCOMPARE(clearing->txtRoomNo->text(), QString("W101-C"));
+    QCOMPARE(clearing->txtSname->text(), QString("NAVARRO"));
+    QVERIFY(!clearing->txtSname->isReadOnly());
+    QVERIFY(clearing->txtFname->isReadOnly());
+    QCOMPARE(clearing->txtNoticeDate->text(), QString("12/11/2026 03:30:00 PM"));
+    QCOMPARE(clearing->txtOrderDate->text(), QString("12/11/2026 02:00:00 PM"));
+    QCOMPARE(clearing->txtDischargeNurse->text(), QString("SALVADOR, MARK ANTHONY PEREZ"));
+    QCOMPARE(clearing->txtRemarks->toPlainText(), QString("MAY GO HOME TOMORROW NOON"));
+    QVERIFY(clearing->txtDoctor->text().endsWith(", MD"));
+    // At most thirty characters of remarks.
+    QTest::keyClicks(clearing->txtClearRemarks, QString(40, 'X'));
+    QCOMPARE(clearing->txtClearRemarks->toPlainText(), QString(discharge::frmClearPatient::kClearRemarksLength, 'X'));
+  }
+
+  // Nothing came back: every box empty, nothing to save, so no clearing of an
+  // empty number is ever reported.
+  void aStayWithoutNoticeCannotBeCleared() {
+    DischargeFixture f;
+    auto clearing = openClearing(f, "2612008");
+    QVERIFY(clearing->txtAdmNo->text().isEmpty());
+    QVERIFY(clearing->txtClearedBy->text().isEmpty());
+    QVERIFY(!clearing->cmdSave->isEnabled());
+    QCOMPARE(clearing->cmdIgnore->text(), QString("&Ignore"));
+  }
+
+  // Cleared by another station meanwhile, or the database failing: only the
+  // standard error shows, nothing is written, the dialog stays open.
+  void aFailedClearingShowsOnlyTheError() {
+    DischargeFixture f;
+    auto clearing = openClearing(f, "2612009");
+    f.run(
+        "UPDATE STATION..TBNURSEDISCHARGENOTICE SET ClearDate = '2026-12-12 09:00:00', ClearedBy = 'DR04' "
+        "WHERE IDNum = '2612009'");
+    clearing->cmdSave->click();
+    QCOMPARE(testsupport::messages().size(), 1);
+    QCOMPARE(testsupport::lastMessage().text,
+             QString("No discharge notice of 2612009 waits for clearing.\n\nPlease notify your IT department."));
+    QVERIFY(!IsDepartmentCleared(f.context, "2612009", "DR"));
+    QVERIFY(clearing->result() != QDialog::Accepted);
+  }
+};
+
+STATION_TEST(DischargeNoticeTest);
+#include "DischargeNoticeTest.moc"

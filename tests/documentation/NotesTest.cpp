@@ -1,0 +1,296 @@
+// The nurses' notes tab: the new note's date, time and shift, a signed save,
+// editing by the author only, the note a keyboard move shows, deleting with its
+// log line, failures that keep what was typed, and the printouts.
+#include "DocumentationFixture.h"
+#include "NotesPage.h"
+#include "TestRegistry.h"
+#include "reports/RenderedReport.h"
+#include "reports/Report.h"
+#include "reports/ReportRenderer.h"
+#include "ui/DateTimePicker.h"
+#include "ui/FlexGrid.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using documentation::NotesPage;
+
+namespace {
+
+NotesPage& notes(frmFinal& chart) {
+  chart.selectTab(TabNotes);
+  return ChartFixture::page<NotesPage>(chart, TabNotes);
+}
+
+// Selects a row of the list as a click does.
+void clickRow(NotesPage& page, int row) {
+  page.mshflexPrevNotes->setRow(row);
+  page.mshflexPrevNotes_Click();
+}
+
+QString noteText(DocumentationFixture& f, const QString& idNum, const QString& written) {
+  const db::Recordset r = f.connection().open(
+      "SELECT Notes FROM STATION..tbNurseNotes WHERE IDNum = ? AND transdate = ?", {idNum, written});
+  return r.eof() ? QString("(none)") : r.text("Notes");
+}
+
+int noteCount(DocumentationFixture& f, const QString& idNum) {
+  return f.count("SELECT COUNT(*) FROM STATION..tbNurseNotes WHERE IDNum = ?", {idNum});
+}
+
+// The notes of 2612003 in the list's order: 1 DR02, 2 and 3 DR03, 4 and 5 DR02, 6 DR03.
+const QString kFourth = QStringLiteral("2026-12-10 10:15:00");
+const QString kFifth = QStringLiteral("2026-12-11 16:00:00");
+
+}  // namespace
+
+class NotesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void theShiftFollowsTheServerHour_data() {
+    QTest::addColumn<QTime>("now");
+    QTest::addColumn<QString>("shift");
+    QTest::newRow("05:59") << QTime(5, 59) << "10PM-6AM";
+    QTest::newRow("06:00") << QTime(6, 0) << "6AM-2PM";
+    QTest::newRow("14:59") << QTime(14, 59) << "6AM-2PM";
+    QTest::newRow("15:00") << QTime(15, 0) << "2PM-10PM";
+    QTest::newRow("22:59") << QTime(22, 59) << "2PM-10PM";
+    QTest::newRow("23:00") << QTime(23, 0) << "10PM-6AM";
+    QTest::newRow("00:30") << QTime(0, 30) << "10PM-6AM";
+  }
+  void theShiftFollowsTheServerHour() {
+    QFETCH(QTime, now);
+    QFETCH(QString, shift);
+    DocumentationFixture f;
+    frmFinal& chart = f.openStay("2612001");
+    f.db.driver().setClock([now] { return QDateTime(QDate(2026, 12, 12), now); });
+    NotesPage& page = notes(chart);
+    QCOMPARE(page.cboShift.at(0)->currentText(), shift);
+    QCOMPARE(page.dtpNotes.at(1)->time(), now);
+  }
+
+  // A new note is dated from the admission's day to the server's.
+  void theNewNoteIsDatedWithinTheStay() {
+    DocumentationFixture f;
+    NotesPage& page = notes(f.openStay("2612003"));
+    ui::DateTimePicker& date = *page.dtpNotes.at(0);
+    QCOMPARE(date.date(), QDate(2026, 12, 12));
+    QCOMPARE(date.maximumDate(), QDate(2026, 12, 12));
+    QVERIFY(date.earliest());
+    QCOMPARE(date.earliest()->date(), QDate(2026, 12, 9));
+  }
+
+  void aSignedNoteIsSavedWithBackquotesAndListed() {
+    DocumentationFixture f;
+    NotesPage& page = notes(f.openStay("2612001"));
+    const int before = noteCount(f, "2612001");
+    // Pasted text still carries apostrophes.
+    page.txtNotesEntry->setPlainText("PATIENT'S BP STABLE, SEEN BY DR. O'HARA");
+    signAs("DR02", "NURSE2");
+    page.cmdSaveNotes.at(0)->click();
+    QCOMPARE(noteCount(f, "2612001"), before + 1);
+    const db::Recordset saved = f.connection().open(
+        "SELECT TOP 1 Notes, Dayshift, UserID, StationID, transdate FROM STATION..tbNurseNotes "
+        "WHERE IDNum = '2612001' ORDER BY TransNum DESC");
+    QCOMPARE(saved.text("Notes"), QString("PATIENT`S BP STABLE, SEEN BY DR. O`HARA"));
+    QCOMPARE(saved.text("Dayshift"), QString("6AM-2PM"));
+    QCOMPARE(saved.text("UserID"), QString("DR02"));
+    QCOMPARE(saved.text("StationID"), QString("DR"));
+    QCOMPARE(saved.field("transdate").toDateTime(), QDateTime(QDate(2026, 12, 12), QTime(9, 30)));
+    const ui::FlexGrid& grid = *page.mshflexPrevNotes;
+    QCOMPARE(grid.rows() - 1, before + 1);
+    QCOMPARE(grid.textMatrix(grid.rows() - 1, 1), QString("12/12/2026 09:30:00 AM"));
+    QCOMPARE(grid.textMatrix(grid.rows() - 1, 3), QString("SALVADOR, MARK ANTHONY"));
+    QCOMPARE(grid.textMatrix(0, 3), QString("Entered By"));
+    QVERIFY(page.txtNotesEntry->toPlainText().isEmpty());
+    QVERIFY(page.cmdSaveNotes.at(0)->isEnabled());
+  }
+
+  void anEmptyNoteIsNotSaved() {
+    DocumentationFixture f;
+    NotesPage& page = notes(f.openStay("2612001"));
+    page.cmdSaveNotes.at(0)->click();
+    QCOMPARE(testsupport::lastMessage().text, QString("No data to save?"));
+    QVERIFY(!page.cmdSaveNotes.at(0)->isEnabled());
+    QVERIFY(ui::ModalRunner::shownDialogs().isEmpty());
+  }
+
+  // A visit's note can never be saved: typing does not enable Save.
+  void aVisitNeverEnablesSave() {
+    DocumentationFixture f;
+    NotesPage& page = notes(f.openStay("2612102B"));
+    page.txtNotesEntry->setPlainText("SPOTTING DECREASED");
+    QVERIFY(!page.cmdSaveNotes.at(0)->isEnabled());
+  }
+
+  // A stay without notes lists none; a click there shows nothing.
+  void aStayWithoutNotesListsNone() {
+    DocumentationFixture f;
+    NotesPage& page = notes(f.openStay("2612007"));
+    QCOMPARE(page.mshflexPrevNotes->rows(), 2);
+    QVERIFY(!page.mshflexPrevNotes->isEnabled());
+    clickRow(page, 1);
+    QVERIFY(page.lblInfo.at(13)->text().isEmpty());
+    QVERIFY(!page.cmdNotesPrint->isEnabled());
+    page.cmdDeleteNote->click();
+    QCOMPARE(testsupport::lastMessage().text, QString("Sorry, no data to delete."));
+  }
+
+  void onlyTheAuthorMayEditANote() {
+    DocumentationFixture f;
+    NotesPage& page = notes(f.openStay("2612003"));
+    clickRow(page, 2);
+    QCOMPARE(page.lblInfo.at(13)->text(), QString(" OCAMPO, LILIBETH"));
+    QVERIFY(page.cmdSaveNotes.at(1)->isEnabled());
+    QVERIFY(page.cmdNotesPrint->isEnabled());
+    signAs("DR02", "NURSE2");
+    page.cmdSaveNotes.at(1)->click();
+    QCOMPARE(testsupport::lastMessage().text,
+             QString("You are not allowed to edit this notes entered by: OCAMPO, LILIBETH"));
+    QVERIFY(!page.cmdSaveNotes.at(1)->isEnabled());
+    QVERIFY(!page.cmdSaveNotes.at(2)->isEnabled());
+    QVERIFY(page.txtPrevNotes->isReadOnly());
+
+    clickRow(page, 2);
+    signAs("DR03", "MIDWIFE3");
+    page.cmdSaveNotes.at(1)->click();
+    QVERIFY(page.cmdSaveNotes.at(2)->isEnabled());
+    QVERIFY(!page.txtPrevNotes->isReadOnly());
+    page.txtPrevNotes->setPlainText("POST-OP: PULSE 118, DR. BAUTISTA'S ORDERS CARRIED OUT");
+    page.cmdSaveNotes.at(2)->click();
+    QCOMPARE(testsupport::lastMessage().text, QString("Nurses Notes Successfully Updated!"));
+    QCOMPARE(noteText(f, "2612003", "2026-12-09 19:10:00"),
+             QString("POST-OP: PULSE 118, DR. BAUTISTA`S ORDERS CARRIED OUT"));
+    QVERIFY(page.txtPrevNotes->isReadOnly());
+    QVERIFY(!page.cmdSaveNotes.at(2)->isEnabled());
+  }
+
+  void editingNeedsTheParameter() {
+    DocumentationFixture f;
+    f.run("UPDATE STATION..tbNurseSetup SET value = '0' WHERE Field = 'NurseEditNurseNotes'");
+    LoadHospitalInfo(f.context);
+    NotesPage& page = notes(f.openStay("2612003"));
+    clickRow(page, 1);
+    QVERIFY(!page.cmdSaveNotes.at(1)->isEnabled());
+  }
+
+  // The fields follow the list's selection, by keys as by clicks, so Update
+  // writes the note shown and no other.
+  void aKeyboardMoveShowsTheNoteUpdateWrites() {
+    DocumentationFixture f;
+    NotesPage& page = notes(f.openStay("2612003"));
+    const QString fourth = noteText(f, "2612003", kFourth);
+    const QString fifth = noteText(f, "2612003", kFifth);
+    clickRow(page, 4);
+    signAs("DR02", "NURSE2");
+    page.cmdSaveNotes.at(1)->click();
+    QVERIFY(page.cmdSaveNotes.at(2)->isEnabled());
+    QTest::keyClick(page.mshflexPrevNotes, Qt::Key_Down);
+    QCOMPARE(page.mshflexPrevNotes->row(), 5);
+    QCOMPARE(page.txtPrevNotes->toPlainText(), fifth);
+    QVERIFY(!page.cmdSaveNotes.at(2)->isEnabled());
+
+    signAs("DR02", "NURSE2");
+    page.cmdSaveNotes.at(1)->click();
+    page.txtPrevNotes->setPlainText("AMBULATORY, BREASTFEEDING WELL");
+    page.cmdSaveNotes.at(2)->click();
+    QCOMPARE(noteText(f, "2612003", kFifth), QString("AMBULATORY, BREASTFEEDING WELL"));
+    QCOMPARE(noteText(f, "2612003", kFourth), fourth);
+  }
+
+  void deletingLogsTheNoteShown() {
+    DocumentationFixture f;
+    NotesPage& page = notes(f.openStay("2612003"));
+    const int before = noteCount(f, "2612003");
+    const QString last = noteText(f, "2612003", "2026-12-12 07:05:00");
+    clickRow(page, 6);
+    signAs("DR02", "NURSE2");
+    page.cmdDeleteNote->click();
+    QCOMPARE(noteCount(f, "2612003"), before - 1);
+    QCOMPARE(f.logLines("2612003").filter("DELETED NURSE NOTES").size(), 1);
+    QCOMPARE(f.logLines("2612003").last(), "DELETED NURSE NOTES: " + last);
+    QCOMPARE(page.mshflexPrevNotes->rows() - 1, before - 1);
+    QVERIFY(page.txtPrevNotes->toPlainText().isEmpty());
+
+    page.cmdDeleteNote->click();
+    QCOMPARE(testsupport::lastMessage().text, QString("Sorry, no data to delete."));
+  }
+
+  // The log line fails: the note stays, and no half of the delete remains.
+  void aFailedDeleteKeepsTheNote() {
+    DocumentationFixture f;
+    NotesPage& page = notes(f.openStay("2612003"));
+    const int before = noteCount(f, "2612003");
+    clickRow(page, 1);
+    f.run("DROP TABLE STATION..tbStationLogs");
+    f.db.driver().schemaChanged();
+    signAs("DR02", "NURSE2");
+    page.cmdDeleteNote->click();
+    QCOMPARE(noteCount(f, "2612003"), before);
+    QVERIFY(testsupport::lastMessage().text.endsWith("Please notify your IT department."));
+    QVERIFY(!page.txtPrevNotes->toPlainText().isEmpty());
+  }
+
+  void aFailedSaveKeepsTheNote() {
+    DocumentationFixture f;
+    NotesPage& page = notes(f.openStay("2612001"));
+    f.run("DROP TABLE STATION..tbNurseNotes");
+    f.db.driver().schemaChanged();
+    page.txtNotesEntry->setPlainText("CERVIX 9 CM");
+    signAs("DR02", "NURSE2");
+    page.cmdSaveNotes.at(0)->click();
+    QVERIFY(!f.connection().inTransaction());
+    QVERIFY(testsupport::lastMessage().text.endsWith("Please notify your IT department."));
+    QCOMPARE(page.txtNotesEntry->toPlainText(), QString("CERVIX 9 CM"));
+  }
+
+  void theNotesPrintOpenTheirReports() {
+    DocumentationFixture f;
+    ReportRecording recording;
+    NotesPage& page = notes(f.openStay("2612003"));
+    clickRow(page, 2);
+    page.cmdNotesPrint->click();
+    page.cmdPrintAll->click();
+    QCOMPARE(shownReports().size(), 2);
+    const qlonglong transNum = page.mshflexPrevNotes->textMatrix(2, 5).toLongLong();
+    QCOMPARE(shownReports().at(0).fileName(), QString("NursesNotes.rpt"));
+    QCOMPARE(shownReports().at(0).parameters, (QVariantList{"2612003", transNum, f.context.Hospital.Address1}));
+    QCOMPARE(shownReports().at(1).fileName(), QString("NursesNotes_PrintAll.rpt"));
+    QCOMPARE(shownReports().at(1).parameters, (QVariantList{"2612003", f.context.CurrentUser->EmployeeName()}));
+    for (const ShownReport& shown : shownReports()) QCOMPARE(shown.caption, QString("Nurses Notes"));
+  }
+
+  // One note by its number; all of the stay's notes in the order written.
+  void theReportsPrintTheStaysNotes() {
+    DocumentationFixture f;
+    const QString folder = QCoreApplication::applicationDirPath() + "/Reports/";
+    const qlonglong second =
+        f.connection()
+            .open(
+                "SELECT TransNum FROM STATION..tbNurseNotes WHERE IDNum = '2612003' AND transdate = "
+                "'2026-12-09 19:10:00'")
+            .field(0)
+            .value()
+            .toLongLong();
+    const auto one = reports::Report::open(folder + "NursesNotes.rpt");
+    one->setParameterValues({"2612003", second, "27 Kalayaan Road"});
+    const QString oneText = reports::renderReport(*one, f.connection(), testsupport::kTestNow)->text();
+    QVERIFY2(oneText.contains("POST-OP: AWAKE") && oneText.contains("OCAMPO, LILIBETH"), qPrintable(oneText));
+    QVERIFY2(!oneText.contains("SLEPT WELL"), qPrintable(oneText));
+
+    const auto all = reports::Report::open(folder + "NursesNotes_PrintAll.rpt");
+    all->setParameterValues({"2612003", "MACARAEG, TERESA"});
+    const QString allText = reports::renderReport(*all, f.connection(), testsupport::kTestNow)->text();
+    const int admitted = allText.indexOf("ADMITTED VIA WHEELCHAIR");
+    const int planning = allText.indexOf("FOR DISCHARGE PLANNING");
+    QVERIFY2(admitted >= 0 && planning > admitted, qPrintable(allText));
+    QVERIFY2(allText.contains("HUSBAND ÑINO") && allText.contains("Printed by MACARAEG, TERESA"), qPrintable(allText));
+    QVERIFY2(!allText.contains("CERVIX 7 CM"), "another stay's note printed");
+  }
+};
+STATION_TEST(NotesTest);
+#include "NotesTest.moc"

@@ -1,0 +1,301 @@
+// The vital-signs tab: the range questions on Enter, the keys the boxes take,
+// the stay's readings, a signed save and one that fails, and the printout.
+#include "DocumentationFixture.h"
+#include "TestRegistry.h"
+#include "VitalSignsPage.h"
+#include "reports/RenderedReport.h"
+#include "reports/Report.h"
+#include "reports/ReportRenderer.h"
+#include "ui/FlexGrid.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using documentation::VitalSignsPage;
+
+namespace {
+
+VitalSignsPage& vitalSigns(frmFinal& chart) {
+  chart.selectTab(TabVitalSigns);
+  return ChartFixture::page<VitalSignsPage>(chart, TabVitalSigns);
+}
+
+QLineEdit* box(VitalSignsPage& page, const QString& name) {
+  auto* found = page.widget()->findChild<QLineEdit*>(name);
+  if (!found) qFatal("no box %s", qPrintable(name));
+  return found;
+}
+
+void enter(QLineEdit* box, const QString& text) {
+  box->setText(text);
+  QTest::keyClick(box, Qt::Key_Return);
+}
+
+// "BloodPressure|Temperature|UserID|OxygenSaturation|MonitoringProfile|ProfileID|Status" of the stay's last reading.
+QString lastReading(DocumentationFixture& f, const QString& idNum) {
+  const db::Recordset r = f.connection().open(
+      "SELECT TOP 1 BloodPressure, Temperature, PulseRate, UserID, OxygenSaturation, MonitoringProfile, ProfileID, "
+      "Status, TransDate FROM STATION..tbNurseVitalSigns WHERE IDNum = ? ORDER BY ReadingID DESC",
+      {idNum});
+  if (r.eof()) return {};
+  return QStringList{r.text("BloodPressure"),
+                     r.text("Temperature"),
+                     r.text("PulseRate"),
+                     r.text("UserID"),
+                     r.text("OxygenSaturation"),
+                     r.text("MonitoringProfile"),
+                     r.text("ProfileID"),
+                     r.text("Status"),
+                     r.field("TransDate").toDateTime().toString("yyyy-MM-dd HH:mm:ss")}
+      .join('|');
+}
+
+int readings(DocumentationFixture& f, const QString& idNum) {
+  return f.count("SELECT COUNT(*) FROM STATION..tbNurseVitalSigns WHERE IDNum = ?", {idNum});
+}
+
+void fill(VitalSignsPage& page, const QString& systolic, const QString& temperature) {
+  page.txtBloodPressure[0]->setText(systolic);
+  page.txtTemperature->setText(temperature);
+}
+
+}  // namespace
+
+class VitalSignsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void enterAsksAboutValuesOutsideTheNormalRange_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("question");  // empty: none asked
+    QTest::addColumn<QString>("title");
+    const QString bp = "Is this entry correct?";
+    for (const auto& [value, asked] : {std::pair{"200", false}, {"201", true}, {"70", false}, {"69", true}, {"", true}})
+      QTest::newRow(qPrintable("systolic " + QString(value)))
+          << "txtBloodPressure(0)" << value << (asked ? bp : "") << "Confirmation";
+    for (const auto& [value, asked] : {std::pair{"150", false}, {"151", true}, {"50", false}, {"49", true}})
+      QTest::newRow(qPrintable("diastolic " + QString(value)))
+          << "txtBloodPressure(1)" << value << (asked ? bp : "") << "Confirmation";
+    for (const auto& [value, asked] : {std::pair{"41", false}, {"41.1", true}, {"35", false}, {"34.9", true}})
+      QTest::newRow(qPrintable("temperature " + QString(value)))
+          << "txtTemperature" << value << (asked ? "Is this Entry Correct ?" : "") << "Notification";
+    for (const auto& [value, asked] : {std::pair{"110", false}, {"111", true}, {"50", false}, {"49", true}})
+      QTest::newRow(qPrintable("pulse " + QString(value)))
+          << "txtPulserate" << value << (asked ? "Is this Entry Correct?" : "") << "Confirmation";
+    for (const auto& [value, asked] : {std::pair{"100", false}, {"101", true}, {"0", false}})
+      QTest::newRow(qPrintable("respiratory " + QString(value)))
+          << "txtRespiratoryrate" << value << (asked ? "Is this Entry Correct?" : "") << "Confirmation";
+  }
+  void enterAsksAboutValuesOutsideTheNormalRange() {
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    QFETCH(QString, question);
+    QFETCH(QString, title);
+    DocumentationFixture f;
+    VitalSignsPage& page = vitalSigns(f.openStay("2612001"));
+    // The diastolic test after its range passes against the highest systolic.
+    page.txtBloodPressure[0]->setText("200");
+    if (!question.isEmpty()) testsupport::queueAnswers({ui::Answer::No});
+    enter(box(page, name), value);
+    if (question.isEmpty()) {
+      QVERIFY2(testsupport::messages().isEmpty(), qPrintable(testsupport::lastMessage().text));
+    } else {
+      QCOMPARE(testsupport::messages().size(), 1);
+      QCOMPARE(testsupport::lastMessage().text, question);
+      QCOMPARE(testsupport::lastMessage().title, title);
+    }
+    QCOMPARE(box(page, name)->text(), value);
+  }
+
+  void theDiastolicMayNotExceedTheSystolic_data() {
+    QTest::addColumn<QString>("diastolic");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("81 over 80") << "81" << true;
+    QTest::newRow("80 over 80") << "80" << false;
+  }
+  void theDiastolicMayNotExceedTheSystolic() {
+    QFETCH(QString, diastolic);
+    QFETCH(bool, refused);
+    DocumentationFixture f;
+    VitalSignsPage& page = vitalSigns(f.openStay("2612001"));
+    page.txtBloodPressure[0]->setText("80");
+    enter(page.txtBloodPressure[1], diastolic);
+    QCOMPARE(testsupport::messages().size(), refused ? 1 : 0);
+    if (refused)
+      QCOMPARE(testsupport::lastMessage().text, QString("Invalid entry. Diastolic must not be highter than systolic."));
+  }
+
+  // Letters and signs never reach a measurement; the oxygen box takes any text.
+  void theMeasurementBoxesTakeOnlyNumbers() {
+    DocumentationFixture f;
+    VitalSignsPage& page = vitalSigns(f.openStay("2612001"));
+    QTest::keyClicks(page.txtTemperature, "3a7 .5");
+    QCOMPARE(page.txtTemperature->text(), QString("37.5"));
+    QTest::keyClicks(page.txtBloodPressure[0], "1x2/");
+    QCOMPARE(page.txtBloodPressure[0]->text(), QString("12/"));
+    QTest::keyClicks(page.txtO2Sat, "98 %");
+    QCOMPARE(page.txtO2Sat->text(), QString("98 %"));
+    QCOMPARE(documentation::LeadingNumber("120/80"), 120.0);
+    QCOMPARE(documentation::LeadingNumber("37.5.1"), 37.5);
+    QCOMPARE(documentation::LeadingNumber(""), 0.0);
+  }
+
+  // Save serves an in-patient; a checked pulse enables it for anyone.
+  void aVisitSavesOnlyAfterACheckedPulse() {
+    DocumentationFixture f;
+    VitalSignsPage& page = vitalSigns(f.openStay("2612102B"));
+    QVERIFY(!page.cmdSaveVitalSign->isEnabled());
+    enter(page.txtPulserate, "80");
+    QVERIFY(page.cmdSaveVitalSign->isEnabled());
+    VitalSignsPage& admitted = vitalSigns(f.openStay("2612001"));
+    QVERIFY(admitted.cmdSaveVitalSign->isEnabled());
+  }
+
+  void theStayListsItsReadingsInTimeOrder() {
+    DocumentationFixture f;
+    VitalSignsPage& page = vitalSigns(f.openStay("2612003"));
+    const ui::FlexGrid& grid = *page.mshflexProcessed.at(3);
+    QCOMPARE(grid.rows() - 1, readings(f, "2612003"));
+    QCOMPARE(grid.textMatrix(1, 1), QString("12/09/2026 03:00:00 PM"));
+    QCOMPARE(grid.textMatrix(2, 1), QString("12/09/2026 07:00:00 PM"));
+    QCOMPARE(grid.textMatrix(2, 5), QString("118"));
+    QCOMPARE(grid.textMatrix(2, 9), QString("Every 4 hours"));
+    QCOMPARE(grid.textMatrix(2, 12), QString("12/09/2026 11:00:00 PM"));
+    QCOMPARE(grid.textMatrix(0, 1).trimmed(), QString("Date / Time"));
+    QVERIFY(page.cmdPrintVitalSigns->isEnabled());
+  }
+
+  // What the nurse typed and did not save survives another visit of the tab and Refresh.
+  void listingAgainKeepsTheTypedValues() {
+    DocumentationFixture f;
+    frmFinal& chart = f.openStay("2612001");
+    VitalSignsPage& page = vitalSigns(chart);
+    fill(page, "120", "36.8");
+    page.txtO2Sat->setText("98");
+    chart.selectTab(TabNotes);
+    chart.selectTab(TabVitalSigns);
+    page.cmdVitalExit.at(1)->click();
+    QCOMPARE(page.txtBloodPressure[0]->text(), QString("120"));
+    QCOMPARE(page.txtTemperature->text(), QString("36.8"));
+    QCOMPARE(page.txtO2Sat->text(), QString("98"));
+    QCOMPARE(page.mshflexProcessed.at(3)->rows() - 1, readings(f, "2612001"));
+  }
+
+  void aStayWithoutReadingsShowsOneEmptyRow() {
+    DocumentationFixture f;
+    VitalSignsPage& page = vitalSigns(f.openStay("2612007"));
+    QCOMPARE(page.mshflexProcessed.at(3)->rows(), 2);
+    QVERIFY(page.mshflexProcessed.at(3)->textMatrix(1, 1).isEmpty());
+    QVERIFY(!page.cmdPrintVitalSigns->isEnabled());
+  }
+
+  void aSignedSaveAddsTheReadingAndEmptiesTheBoxes() {
+    DocumentationFixture f;
+    VitalSignsPage& page = vitalSigns(f.openStay("2612001"));
+    const int before = readings(f, "2612001");
+    fill(page, "120", "36.8");
+    page.txtPulserate->setText("88");
+    page.txtO2Sat->setText("98");
+    page.cmbProfile->setCurrentText("Every Hour");
+    signAs("DR02", "NURSE2");
+    page.cmdSaveVitalSign->click();
+    QCOMPARE(readings(f, "2612001"), before + 1);
+    QCOMPARE(lastReading(f, "2612001"), QString("120/|36.8|88|DR02|98|Every Hour|2|DONE|2026-12-12 09:30:00"));
+    for (QLineEdit* b : {page.txtBloodPressure[0], page.txtBloodPressure[1], page.txtTemperature, page.txtPulserate,
+                         page.txtRespiratoryrate, page.txtO2Sat})
+      QVERIFY2(b->text().isEmpty(), qPrintable(b->objectName()));
+    QCOMPARE(page.cmbProfile->currentText(), QString("Every Hour"));
+    const ui::FlexGrid& grid = *page.mshflexProcessed.at(3);
+    QCOMPARE(grid.rows() - 1, before + 1);
+    QCOMPARE(grid.textMatrix(grid.rows() - 1, 7), QString("DR02"));
+
+    // Without a profile the last matched one goes with the reading, without a number.
+    page.cmbProfile->setCurrentIndex(-1);
+    fill(page, "118", "37");
+    signAs("DR02", "NURSE2");
+    page.cmdSaveVitalSign->click();
+    QCOMPARE(lastReading(f, "2612001"), QString("118/|37||DR02||Every Hour||DONE|2026-12-12 09:30:00"));
+  }
+
+  void anIncompleteOrUnsignedReadingIsNotSaved_data() {
+    QTest::addColumn<QString>("systolic");
+    QTest::addColumn<QString>("temperature");
+    QTest::addColumn<bool>("signs");
+    QTest::newRow("no temperature") << "120"
+                                    << "" << true;
+    QTest::newRow("no systolic") << ""
+                                 << "36.5" << true;
+    QTest::newRow("nobody signs") << "120"
+                                  << "36.5" << false;
+  }
+  void anIncompleteOrUnsignedReadingIsNotSaved() {
+    QFETCH(QString, systolic);
+    QFETCH(QString, temperature);
+    QFETCH(bool, signs);
+    DocumentationFixture f;
+    VitalSignsPage& page = vitalSigns(f.openStay("2612001"));
+    const int before = readings(f, "2612001");
+    fill(page, systolic, temperature);
+    const bool complete = !systolic.isEmpty() && !temperature.isEmpty();
+    if (complete) signAs(signs ? "DR02" : "", "NURSE2");
+    page.cmdSaveVitalSign->click();
+    QCOMPARE(readings(f, "2612001"), before);
+    QCOMPARE(testsupport::lastMessage().text, complete ? QString() : QString("Can't save incomplete Vital Signs."));
+    QCOMPARE(page.txtBloodPressure[0]->text(), systolic);
+    QCOMPARE(page.txtTemperature->text(), temperature);
+  }
+
+  // The reading's write fails: nothing stays written, the error comes after the
+  // rollback, and what the nurse typed is still there.
+  void aFailedSaveKeepsTheTypedValues() {
+    DocumentationFixture f;
+    VitalSignsPage& page = vitalSigns(f.openStay("2612001"));
+    f.run("DROP TABLE STATION..tbNurseVitalSigns");
+    f.db.driver().schemaChanged();
+    fill(page, "120", "36.8");
+    page.txtO2Sat->setText("97");
+    signAs("DR02", "NURSE2");
+    page.cmdSaveVitalSign->click();
+    QVERIFY(!f.connection().inTransaction());
+    QVERIFY2(testsupport::lastMessage().text.endsWith("Please notify your IT department."),
+             qPrintable(testsupport::lastMessage().text));
+    QCOMPARE(page.txtBloodPressure[0]->text(), QString("120"));
+    QCOMPARE(page.txtTemperature->text(), QString("36.8"));
+    QCOMPARE(page.txtO2Sat->text(), QString("97"));
+  }
+
+  void printOpensTheStaysReadings() {
+    DocumentationFixture f;
+    ReportRecording recording;
+    frmFinal& chart = f.openStay("2612003");
+    VitalSignsPage& page = vitalSigns(chart);
+    page.cmdPrintVitalSigns->click();
+    QCOMPARE(shownReports().size(), 1);
+    const ShownReport shown = shownReports().first();
+    QCOMPARE(shown.fileName(), QString("Vital Signs.rpt"));
+    QCOMPARE(shown.caption, QString("Vital Signs"));
+    const ChartPatient& p = chart.patient();
+    QCOMPARE(shown.parameters,
+             (QVariantList{"2612003", p.PatientName, p.DateAdmitted, "2612003", "0041203", p.Room, p.Sex, p.Age}));
+  }
+
+  // The printout lists the stay's readings oldest first with who took them.
+  void theReportPrintsTheReadingsInTimeOrder() {
+    DocumentationFixture f;
+    const auto report = reports::Report::open(QCoreApplication::applicationDirPath() + "/Reports/Vital Signs.rpt");
+    report->setParameterValues(
+        {"2612003", "VILLANUEVA, KRISTINE MAE", "12/09/2026", "2612003", "0041203", "PV-202", "F", "35"});
+    const QString text = reports::renderReport(*report, f.connection(), testsupport::kTestNow)->text();
+    const int first = text.indexOf("12/09/2026 03:00 PM");
+    const int second = text.indexOf("12/09/2026 07:00 PM");
+    QVERIFY2(first >= 0 && second > first, qPrintable(text));
+    for (const QString& shown : QStringList{"VITAL SIGNS", "VILLANUEVA, KRISTINE MAE", "118", "SALVADOR, MARK ANTHONY"})
+      QVERIFY2(text.contains(shown), qPrintable(shown + " missing in:\n" + text));
+    QVERIFY2(!text.contains("12/10/2026 10:30 PM"), "another stay's reading printed");
+  }
+};
+STATION_TEST(VitalSignsTest);
+#include "VitalSignsTest.moc"

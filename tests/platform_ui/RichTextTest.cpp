@@ -1,0 +1,37 @@
+#include "TestRegistry.h"
+#include "ui/RichText.h"
+
+#include <QTest>
+
+class RichTextTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void storedRichTextReadsAsItsPlainText_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("plain");
+    QTest::newRow("plain text stays") << "Lungs clear. {see C:\\old}\n  "
+                                      << "Lungs clear. {see C:\\old}\n  ";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("paragraphs and tables dropped")
+        << "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl;\\red0\\green0\\blue0;}"
+           "\\pard\\f0\\fs20\\b IMPRESSION\\b0\\par Normal chest.\\par\n}"
+        << "IMPRESSION\nNormal chest.";
+    QTest::newRow("escaped characters") << "{\\rtf1 Ni\\'f1o \\{1\\} back\\\\slash\\tab x\\line y}"
+                                        << "Niño {1} back\\slash\tx\ny";
+    QTest::newRow("unicode with its stand-in")
+        << "{\\rtf1\\uc1 \\u209?ONO and \\u-3844?}" << QString::fromUtf8("ÑONO and \uF0FC");
+    QTest::newRow("ignorable groups") << "{\\rtf1{\\*\\generator Writer;}Text}"
+                                      << "Text";
+    QTest::newRow("leading blanks before the mark") << "  {\\rtf1 Text\\par}"
+                                                    << "Text";
+  }
+  void storedRichTextReadsAsItsPlainText() {
+    QFETCH(QString, stored);
+    QFETCH(QString, plain);
+    QCOMPARE(ui::plainText(stored), plain);
+  }
+};
+STATION_TEST(RichTextTest);
+#include "RichTextTest.moc"

@@ -1,0 +1,347 @@
+#include "../shell/ChartFixture.h"
+#include "ChartPatient.h"
+#include "RadiologyResults.h"
+#include "ReportOpening.h"
+#include "ResultsPage.h"
+#include "TestRegistry.h"
+#include "ui/FlexGrid.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+
+using results::RadiologyKind;
+using results::ResultsPage;
+
+namespace {
+
+ResultsPage& resultsOf(const frmFinal& chart) { return ChartFixture::page<ResultsPage>(chart, TabResults); }
+
+// The demo chart on its results tab: the X-ray page has loaded.
+ResultsPage& openResults(ChartFixture& f, const QString& hospNum = "0041206", const QString& idNum = "2612006") {
+  frmFinal& chart = f.openChart(hospNum, idNum);
+  chart.selectTab(TabResults);
+  return resultsOf(chart);
+}
+
+const RadiologyKind& kindOf(int tab) {
+  const RadiologyKind* kinds[] = {&results::kXrayKind, &results::kUltrasoundKind, &results::kCTKind};
+  return *kinds[tab];
+}
+
+ui::FlexGrid& gridOf(ResultsPage& page, int tab) {
+  ui::FlexGrid* grids[] = {page.mshflexXray, page.mshflexUltra, page.mshflexCT};
+  return *grids[tab];
+}
+
+QTextEdit& interpretationOf(ResultsPage& page, int tab) {
+  QTextEdit* boxes[] = {page.txtXrayInterp, page.txtUltraInterp, page.txtCTInterp};
+  return *boxes[tab];
+}
+
+QPushButton& viewOf(ResultsPage& page, int tab) {
+  std::map<int, QPushButton*>* arrays[] = {&page.cmdResultX, &page.cmdResultU, &page.cmdCTExit};
+  return *arrays[tab]->at(2);
+}
+
+// Value k (trans. no., trans. date, result date, exam name, films, doctor) of a page.
+QString detail(const ResultsPage& page, int tab, int k) {
+  const RadiologyKind& kind = kindOf(tab);
+  return page.lblXrayInfo.at(kind.captionLabels[std::size_t(k)] + kind.valueOffset)->text();
+}
+
+void showPage(ResultsPage& page, int tab) { page.tabSSTab2->setCurrentIndex(tab); }
+
+void clickRow(ResultsPage& page, int tab, int row) {
+  gridOf(page, tab).setRow(row);
+  switch (tab) {
+    case 0: page.mshflexXray_Click(); break;
+    case 1: page.mshflexUltra_Click(); break;
+    default: page.mshflexCT_Click(); break;
+  }
+}
+
+void press(ResultsPage& page, int tab, int index) {
+  switch (tab) {
+    case 0: page.cmdResultX_Click(index); break;
+    case 1: page.cmdResultU_Click(index); break;
+    default: page.cmdCTExit_Click(index); break;
+  }
+}
+
+QStringList rowTexts(const ui::FlexGrid& grid, int row) {
+  QStringList texts;
+  for (int col = 1; col < grid.cols(); ++col) texts << grid.textMatrix(row, col);
+  return texts;
+}
+
+}  // namespace
+
+class RadiologyResultsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void eachListShowsTheStaysResultsOfItsKind_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QStringList>("first");
+    QTest::newRow("X-ray") << 0 << 2
+                           << QStringList{
+                                  "6001",
+                                  "CHEST PA",
+                                  "12/11/2026 12:10:00 PM",
+                                  "12/11/2026 02:00:00 PM",
+                                  "SALVADOR",
+                                  "TERESITA",
+                                  "ÑOÑO",
+                                  "Both lung fields are clear.\nHeart is not enlarged.\nIMPRESSION: Normal chest."};
+    // The interpretation stored as rich text lists as its plain text.
+    QTest::newRow("ultrasound") << 1 << 1
+                                << QStringList{"6011",
+                                               "BIOPHYSICAL PROFILE",
+                                               "12/11/2026 01:00:00 PM",
+                                               "12/11/2026 03:45:00 PM",
+                                               "DE LEON",
+                                               "MA. CRISTINA",
+                                               "",
+                                               "BIOPHYSICAL PROFILE\nSingle live intrauterine pregnancy, cephalic.\n"
+                                               "Score 8/8. Amniotic fluid index 12 cm.\nNiño activo."};
+    QTest::newRow("CT") << 2 << 1
+                        << QStringList{"6021",
+                                       "CT SCAN OF THE HEAD, PLAIN",
+                                       "12/12/2026 07:00:00 AM",
+                                       "12/12/2026 11:40:00 AM",
+                                       "SALVADOR",
+                                       "TERESITA",
+                                       "ÑOÑO",
+                                       "No intracranial haemorrhage. No mass effect."};
+  }
+  void eachListShowsTheStaysResultsOfItsKind() {
+    QFETCH(int, tab);
+    QFETCH(int, rows);
+    QFETCH(QStringList, first);
+    ChartFixture f(true);
+    ResultsPage& page = openResults(f);
+    showPage(page, tab);
+    const ui::FlexGrid& grid = gridOf(page, tab);
+    QCOMPARE(grid.rows(), rows + 1);
+    QCOMPARE(grid.cols(), 9);
+    QVERIFY(grid.isEnabled());
+    QCOMPARE(rowTexts(grid, 1), first);
+    QCOMPARE(grid.textMatrix(0, 2), QString("Exam. Name               "));
+    QCOMPARE(grid.colWidth(0), 1);
+    QCOMPARE(grid.colWidth(2), 3001);
+    QCOMPARE(grid.colWidth(8), 1501);
+  }
+
+  void aStayWithoutResultsListsOneEmptyDisabledRow() {
+    ChartFixture f(true);
+    ResultsPage& page = openResults(f, "0041201", "2612001");
+    for (int tab = 0; tab < 3; ++tab) {
+      showPage(page, tab);
+      const ui::FlexGrid& grid = gridOf(page, tab);
+      QCOMPARE(grid.rows(), 2);
+      QVERIFY(!grid.isEnabled());
+      viewOf(page, tab).setEnabled(true);
+      clickRow(page, tab, 1);
+      QVERIFY(!viewOf(page, tab).isEnabled());
+      QCOMPARE(detail(page, tab, 0), QString());
+      QCOMPARE(interpretationOf(page, tab).toPlainText(), QString());
+    }
+  }
+
+  void aRowClickShowsTheResultAndEnablesView_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("details");
+    QTest::addColumn<QString>("interpretation");
+    QTest::newRow("X-ray, second row")
+        << 0 << 2 << QStringList{"6002", "12/12/2026 12:00:00 AM", "12/12/2026 09:30:00 AM", "PELVIMETRY",
+                                 "",     "O'CAMPO , RENATO LIM"}
+        << "Adequate pelvic inlet and outlet diameters.";
+    // Without a middle name the doctor ends in one blank.
+    QTest::newRow("ultrasound, rich text")
+        << 1 << 1 << QStringList{"6011", "12/11/2026 01:00:00 PM", "12/11/2026 03:45:00 PM", "BIOPHYSICAL PROFILE",
+                                 "",     "DE LEON , MA. CRISTINA "}
+        << "BIOPHYSICAL PROFILE\nSingle live intrauterine pregnancy, cephalic.\nScore 8/8. Amniotic fluid index 12 "
+           "cm.\nNiño activo.";
+    QTest::newRow("CT")
+        << 2 << 1
+        << QStringList{"6021", "12/12/2026 07:00:00 AM",  "12/12/2026 11:40:00 AM", "CT SCAN OF THE HEAD, PLAIN",
+                       "",     "SALVADOR , TERESITA ÑOÑO"}
+        << "No intracranial haemorrhage. No mass effect.";
+  }
+  void aRowClickShowsTheResultAndEnablesView() {
+    QFETCH(int, tab);
+    QFETCH(int, row);
+    QFETCH(QStringList, details);
+    QFETCH(QString, interpretation);
+    ChartFixture f(true);
+    ResultsPage& page = openResults(f);
+    showPage(page, tab);
+    QVERIFY(!viewOf(page, tab).isEnabled());
+    clickRow(page, tab, row);
+    QStringList shown;
+    for (int k = 0; k < 6; ++k) shown << detail(page, tab, k);
+    QCOMPARE(shown, details);
+    QCOMPARE(interpretationOf(page, tab).toPlainText(), interpretation);
+    QVERIFY(viewOf(page, tab).isEnabled());
+  }
+
+  // The X-ray load empties the details of all three pages; the others keep theirs.
+  void onlyTheXrayLoadClearsEveryPagesDetails() {
+    ChartFixture f(true);
+    ResultsPage& page = openResults(f);
+    for (int tab : {1, 2}) {
+      showPage(page, tab);
+      clickRow(page, tab, 1);
+    }
+    showPage(page, 0);
+    clickRow(page, 0, 1);
+    press(page, 1, 0);
+    QCOMPARE(detail(page, 0, 0), QString("6001"));
+    QCOMPARE(detail(page, 1, 0), QString("6011"));
+    QCOMPARE(interpretationOf(page, 1).toPlainText(), QString());
+    press(page, 0, 0);
+    for (int tab = 0; tab < 3; ++tab) QCOMPARE(detail(page, tab, 0), QString());
+    QCOMPARE(interpretationOf(page, 2).toPlainText(), QString("No intracranial haemorrhage. No mass effect."));
+    QCOMPARE(gridOf(page, 1).rows(), 2);
+  }
+
+  void viewPrintsTheRowsResult_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("examination");
+    QTest::addColumn<QString>("xrayNum");
+    QTest::addColumn<QString>("readBy");
+    QTest::addColumn<QString>("radCode");
+    QTest::addColumn<bool>("viewAfter");
+    QTest::newRow("X-ray") << 0 << "X-RAY SECTION"
+                           << "Xray Result"
+                           << "CHEST PA"
+                           << "XR-26-04117"
+                           << "SALVADOR, TERESITA ÑOÑO"
+                           << "R01" << false;
+    QTest::newRow("ultrasound") << 1 << "ULTRASOUND SECTION"
+                                << "ULTRASOUND Result"
+                                << "BIOPHYSICAL PROFILE"
+                                << "US-26-00871"
+                                << "DE LEON, MA. CRISTINA "
+                                << "R02" << true;
+    QTest::newRow("CT") << 2 << "C.T. SCAN SECTION"
+                        << "CTSCAN Result"
+                        << "CT SCAN OF THE HEAD, PLAIN"
+                        << "CT-26-00412"
+                        << "SALVADOR, TERESITA ÑOÑO"
+                        << "R01" << false;
+  }
+  void viewPrintsTheRowsResult() {
+    QFETCH(int, tab);
+    QFETCH(QString, title);
+    QFETCH(QString, caption);
+    QFETCH(QString, examination);
+    QFETCH(QString, xrayNum);
+    QFETCH(QString, readBy);
+    QFETCH(QString, radCode);
+    QFETCH(bool, viewAfter);
+    ChartFixture f(true);
+    ResultsPage& page = openResults(f);
+    showPage(page, tab);
+    clickRow(page, tab, 1);
+    ReportRecording recording;
+    // Printed twice: the user's print row of the stay is replaced, never added to.
+    for (int round = 0; round < 2; ++round) {
+      viewOf(page, tab).setEnabled(true);
+      press(page, tab, 2);
+    }
+    QCOMPARE(viewOf(page, tab).isEnabled(), viewAfter);
+    const QList<ShownReport> shown = shownReports();
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.at(0).fileName(), QString("RadioResult.Rpt"));
+    QCOMPARE(shown.at(0).caption, caption);
+    QVERIFY(!shown.at(0).printDirectly);
+    QCOMPARE(shown.at(0).parameters, (QVariantList{title, f.context.Hospital.Company.trimmed(),
+                                                   f.context.Hospital.Address1.trimmed(), "DR01", "2612006"}));
+    const db::Recordset rows = f.connection().open(
+        "SELECT Examination, XrayNum, FileNum, ReadBy, RadCode, PatientName, Findings, Impression "
+        "FROM RADIOLOGY..tbRadioResult WHERE UserID = 'DR01' AND AdmNum = '2612006'");
+    QCOMPARE(rows.recordCount(), 1);
+    QCOMPARE(rows.text("Examination"), examination);
+    QCOMPARE(rows.text("XrayNum"), xrayNum);
+    QCOMPARE(rows.text("FileNum"), xrayNum);
+    QCOMPARE(rows.text("ReadBy"), readBy);
+    QCOMPARE(rows.text("RadCode"), radCode);
+    QCOMPARE(rows.text("PatientName"), f.context.ChartWindow->txtPatient->text());
+    QCOMPARE(rows.text("Findings"), QString());
+    QCOMPARE(rows.text("Impression"), QString());
+  }
+
+  void aResultWithoutPrintDataPrintsNothing() {
+    ChartFixture f(true);
+    openResults(f);
+    ReportRecording recording;
+    const results::RadiologyRow row{"7777", "CHEST PA", "12/11/2026", "SALVADOR", "TERESITA", "ÑOÑO"};
+    ChartPatient patient;
+    patient.IDNum = "2612006";
+    QVERIFY(!results::printRadiologyResult(f.context, results::kXrayKind, patient, row, ReportOptions(), nullptr));
+    QVERIFY(shownReports().isEmpty());
+    QCOMPARE(f.connection().open("SELECT COUNT(*) AS n FROM RADIOLOGY..tbRadioResult").field(0).toInt(), 0);
+  }
+
+  void thePrintRowCarriesTheTwentyFourValues() {
+    ChartPatient patient;
+    patient.PatientName = "DELA CRUZ, MARIA ÑIEVES ";
+    patient.HospNum = "0041206";
+    patient.AttendingDoctor1 = "BAUTISTA, EMMANUEL CRUZ";
+    patient.CivilStatus = "MARRIED";
+    patient.Age = "29";
+    patient.Sex = "F";
+    patient.IDNum = "2612006";
+    patient.Room = "DR-101";
+    const results::RadiologyRow row{"6001 ", "CHEST PA", "12/11/2026 12:10:00 PM", "O'CAMPO", "RENATO", ""};
+    const db::Recordset data({"XrayNum", "Interpretation", "TelNum", "ControlNum", "Radiologist2", "Remarks", "RadCode",
+                              "Radiologist3", "Radiologist4"},
+                             {{"XR-1", "{\\rtf1\\ansi Clear lungs.\\par}", QVariant(), "C-9", "O'BRIEN", "PATIENT'S",
+                               " R03 ", QVariant(), "LIM "}});
+    const QVariantList values = results::radiologyPrintValues(patient, row, data, "DR01");
+    QCOMPARE(values, (QVariantList{"DELA CRUZ, MARIA ÑIEVES ",
+                                   "0041206",
+                                   "BAUTISTA, EMMANUEL CRUZ",
+                                   "CHEST PA",
+                                   "MARRIED",
+                                   "29",
+                                   "F",
+                                   "2612006",
+                                   "XR-1",
+                                   "DR-101",
+                                   "12/11/2026 12:10:00 PM",
+                                   "Clear lungs.",
+                                   "O'CAMPO, RENATO ",
+                                   "",
+                                   "",
+                                   "XR-1",
+                                   "C-9",
+                                   "DR01",
+                                   "O'BRIEN",
+                                   "PATIENT'S",
+                                   "",
+                                   "R03",
+                                   "",
+                                   "LIM "}));
+  }
+
+  void everyRadiologyButtonSetsThePrintSwitchFirst() {
+    ChartFixture f(true);
+    ResultsPage& page = openResults(f);
+    for (int tab = 0; tab < 3; ++tab) {
+      f.context.ViewerPrintEnabled = false;
+      press(page, tab, 0);
+      QVERIFY(f.context.ViewerPrintEnabled);
+    }
+  }
+};
+STATION_TEST(RadiologyResultsTest);
+#include "RadiologyResultsTest.moc"
