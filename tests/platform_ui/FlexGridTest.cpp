@@ -56,7 +56,7 @@ void useGrid(FlexGrid& grid, CellEvents& events) {
   QPixmap tick(8, 8);
   tick.fill(Qt::green);
   grid.setCellPicture(1, 4, tick);
-  grid.item(2, 1)->setToolTip("Discharged");
+  grid.setCellToolTip(2, 1, "Discharged");
   grid.setRowData(2, 1042);
   grid.setRowHeight(3, 600);
   grid.setRowHeight(4, 0);
@@ -234,6 +234,50 @@ class FlexGridTest : public QObject {
     QCOMPARE(grid.row(), 3);
     grid.setRows(2);
     QCOMPARE(grid.row(), 1);
+  }
+
+  // What a cell carries besides its text goes with its row when rows are added
+  // or removed above it, and with its column when the grid narrows.
+  void cellFormatsMoveWithTheirRows() {
+    FlexGrid grid;
+    fillFiveByFive(grid);
+    grid.setCellBackColor(3, 2, Qt::yellow);
+    grid.setCellFontBold(3, 4, true);
+    grid.setCellToolTip(3, 1, "O'BRIEN, PEÑA");
+    grid.setRowData(3, 1042);
+    grid.addItem("\tnew", 1);
+    QCOMPARE(grid.cellBackColor(4, 2), QColor(Qt::yellow));
+    QVERIFY(grid.cellBackColor(3, 2) != QColor(Qt::yellow));
+    QVERIFY(grid.cellFontBold(4, 4));
+    QCOMPARE(grid.cellToolTip(4, 1), QString("O'BRIEN, PEÑA"));
+    QCOMPARE(grid.rowData(4), QVariant(1042));
+    grid.removeItem(2);
+    QCOMPARE(grid.textMatrix(3, 2), QString("3,2"));
+    QCOMPARE(grid.cellBackColor(3, 2), QColor(Qt::yellow));
+    grid.setCols(4);
+    grid.setCols(5);
+    QVERIFY(!grid.cellFontBold(3, 4));
+    QCOMPARE(grid.textMatrix(3, 4), QString());
+    QCOMPARE(grid.textMatrix(3, 3), QString("3,3"));
+    QCOMPARE(grid.cellBackColor(3, 2), QColor(Qt::yellow));
+  }
+
+  void aCellsOwnAlignmentAndToolTipComeFirst() {
+    FlexGrid grid;
+    grid.setCols(3);
+    grid.setColAlignment(1, Qt::AlignRight);
+    grid.setCellAlignment(0, 1, Qt::AlignLeft | Qt::AlignVCenter);
+    QCOMPARE(grid.model()->index(0, 1).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter));
+    QVERIFY(!grid.model()->index(1, 1).data(Qt::TextAlignmentRole).isValid());
+    QCOMPARE(grid.colAlignment(1), Qt::Alignment(Qt::AlignRight));
+    const QString name = "DELA CRUZ-SANTOS, MARIA";
+    grid.setTextMatrix(1, 1, name);
+    grid.setColWidth(1, 300);
+    grid.setCellToolTip(1, 1, "Discharged");
+    QCOMPARE(grid.cellToolTip(1, 1), QString("Discharged"));
+    QCOMPARE(grid.cutCellToolTip(1, 1), QString());
+    grid.setCellToolTip(1, 1, QString());
+    QCOMPARE(grid.cutCellToolTip(1, 1), name);
   }
 
   void colWidthInTwipsAndZeroHides() {
