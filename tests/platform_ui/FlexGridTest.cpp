@@ -42,6 +42,12 @@ void showGrid(FlexGrid& grid) {
   QVERIFY(QTest::qWaitForWindowExposed(&grid));
 }
 
+// Lays the shown grid's items and scroll bars out, as the event loop would, and paints it.
+void drawNow(FlexGrid& grid) {
+  QCoreApplication::processEvents();
+  grid.repaint();
+}
+
 QPoint cellCentre(const FlexGrid& grid, int row, int col) {
   return grid.visualRect(grid.model()->index(row, col)).center();
 }
@@ -597,6 +603,75 @@ class FlexGridTest : public QObject {
         replaced.setCellFontBold(replaced.rows() - 1, 1, true);
       }
     }
+  }
+
+  // A list window lays its grid out again on every reset: cleared, cut to the
+  // heading row, widened, its headings aligned, then filled. However often and
+  // in whatever shape that happens on a shown grid, it reads and draws as a
+  // fresh grid laid out and filled once; no format outlives its row or column.
+  void aListLaidOutAgainReadsAsAFreshOne_data() {
+    QTest::addColumn<QList<int>>("shapes");  // per layout: cols, then rows filled
+    QTest::newRow("headings aligned before any row") << QList<int>{9, 0, 9, 7};
+    QTest::newRow("headings aligned over rows") << QList<int>{9, 7, 9, 3};
+    QTest::newRow("wider under the headings") << QList<int>{4, 7, 9, 7};
+    QTest::newRow("narrower, then wide again") << QList<int>{9, 7, 3, 2, 9, 1};
+    QTest::newRow("an empty fill between") << QList<int>{9, 250, 9, 0, 9, 250};
+  }
+  void aListLaidOutAgainReadsAsAFreshOne() {
+    QFETCH(QList<int>, shapes);
+    const QStringList names{"REYES, MARIA  ", "O'NEIL, PEÑA", "ÑATO, JOSÉ", "DELA CRUZ"};
+    const auto layOut = [&names](FlexGrid& grid, int cols, int rows) {
+      grid.clear();
+      grid.setRows(2);
+      grid.setCols(cols);
+      grid.setHeaders(QStringList{QString(), "Hospital #", "Patient Name"}.mid(0, cols));
+      for (int col = 0; col < cols; ++col) {
+        grid.setColWidth(col, col == 0 ? 1 : 960);
+        grid.setCellAlignment(0, col, Qt::AlignLeft | Qt::AlignVCenter);
+      }
+      grid.replaceRows(rows, [&names](int row, QStringList& texts) {
+        texts << QString() << QStringLiteral("%1").arg(41200 + row, 7, 10, QChar('0')) << names[row % names.size()];
+      });
+      // Windows mark rows of what they listed.
+      for (int row = grid.fixedRows(); row < grid.rows(); row += 3) grid.setRowColors(row, Qt::blue, Qt::yellow);
+      if (cols > 2) grid.setCellAlignment(grid.rows() - 1, 2, Qt::AlignRight);
+      for (int col = 0; col < cols; ++col)
+        grid.setColAlignment(col, col == cols - 1 ? Qt::AlignHCenter : Qt::AlignLeft);
+    };
+    const auto formats = [](const FlexGrid& grid) {
+      QStringList lines;
+      for (int row = 0; row < grid.rows(); ++row)
+        for (int col = 0; col < grid.cols(); ++col)
+          lines << QStringLiteral("%1,%2 align %3 col %4")
+                       .arg(row)
+                       .arg(col)
+                       .arg(grid.model()->index(row, col).data(Qt::TextAlignmentRole).toInt())
+                       .arg(int(grid.colAlignment(col)));
+      return lines;
+    };
+    FlexGrid reused;
+    CellEvents reusedEvents(reused);
+    showGrid(reused);
+    for (int i = 0; i + 1 < shapes.size(); i += 2) {
+      layOut(reused, shapes[i], shapes[i + 1]);
+      drawNow(reused);
+    }
+    FlexGrid fresh;
+    CellEvents freshEvents(fresh);
+    showGrid(fresh);
+    // A fresh grid reached its shape in one step; both move the current cell the same way.
+    layOut(fresh, shapes[shapes.size() - 2], shapes.last());
+    drawNow(fresh);
+    reusedEvents.log.clear();
+    freshEvents.log.clear();
+    fresh.setRow(fresh.rows() - 1);
+    reused.setRow(reused.rows() - 1);
+    QCOMPARE(describe(reused, reusedEvents), describe(fresh, freshEvents));
+    QCOMPARE(formats(reused), formats(fresh));
+    // Neither is the active window while drawn, so both draw their selection alike.
+    reused.hide();
+    fresh.hide();
+    QCOMPARE(reused.grab().toImage(), fresh.grab().toImage());
   }
 
   void aCutCellGivesItsWholeTextAsToolTip_data() {
