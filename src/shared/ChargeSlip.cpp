@@ -48,19 +48,27 @@ SlipFormat ChargeSlipFormat(StationContext& context, const QString& IDNum, SlipF
   return {"Chargeslip", "C", mask, "D"};
 }
 
-QString DrawChargeSlipNumber(StationContext& context, const QString& IDNum, SlipFormats formats,
-                             const QString& printTable) {
-  db::Connection& connection = context.connection();
-  if (!connection.inTransaction()) throw db::DbError("A charge-slip number is drawn inside the save's transaction.");
-  const SlipFormat format = ChargeSlipFormat(context, IDNum, formats);
+QString DrawUnusedNumber(db::Connection& connection, const NumberSeries& series) {
+  if (!connection.inTransaction())
+    throw db::DbError("A " + series.name + " number is drawn inside the save's transaction.");
   for (int tries = 0; tries < kMaxTries; ++tries) {
-    const QString number = format.number(connection.drawCounter("STATION..tbDRChargeSlip", format.column));
-    if (number.trimmed().isEmpty() || IsRefNumUsed(context, number)) continue;
-    if (!printTable.isEmpty()) connection.execute("Delete " + printTable);
+    const QString number = series.number(connection.drawCounter(series.table, series.column));
+    if (number.trimmed().isEmpty() || series.isUsed(number)) continue;
     return number;
   }
-  throw db::DbError("No unused charge-slip number was found after " + QString::number(kMaxTries) +
-                    " tries. Please set the next charge-slip number.");
+  throw db::DbError("No unused " + series.name + " number was found after " + QString::number(kMaxTries) +
+                    " tries. Please set the next " + series.name + " number.");
+}
+
+QString DrawChargeSlipNumber(StationContext& context, const QString& IDNum, SlipFormats formats,
+                             const QString& printTable) {
+  const SlipFormat format = ChargeSlipFormat(context, IDNum, formats);
+  const NumberSeries series{"STATION..tbDRChargeSlip", format.column,
+                            [&format](qlonglong counter) { return format.number(counter); },
+                            [&context](const QString& number) { return IsRefNumUsed(context, number); }, "charge-slip"};
+  const QString number = DrawUnusedNumber(context.connection(), series);
+  if (!printTable.isEmpty()) context.connection().execute("Delete " + printTable);
+  return number;
 }
 
 QStringList ChargeslipReferences(StationContext& context, qlonglong counter) {

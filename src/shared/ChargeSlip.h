@@ -6,7 +6,12 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <functional>
+
 struct StationContext;
+namespace db {
+class Connection;
+}
 
 // Which of the number formats a saver knows.
 enum class SlipFormats {
@@ -29,6 +34,23 @@ struct SlipFormat {
   QString number(qlonglong counter) const { return prefix + ApplySlipMask(counter, mask) + suffix; }
 };
 SlipFormat ChargeSlipFormat(StationContext& context, const QString& IDNum, SlipFormats formats);
+
+// One numbered series: a counter column, how a counter value reads as a
+// number, and which numbers are already taken. Charge slips, assessment
+// numbers and credit memos are each one of these.
+struct NumberSeries {
+  QString table;   // the one-row counter table
+  QString column;  // its counter column
+  std::function<QString(qlonglong)> number;
+  std::function<bool(const QString&)> isUsed;
+  QString name;  // for the messages, e.g. "charge-slip"
+};
+
+// Draws the series' next unused number inside the caller's transaction (the
+// locked increment, so a rollback gives the number back), skipping blank and
+// used numbers. Throws DbError outside a transaction, when the counter table
+// has no row, or when no free number turns up within a bounded number of tries.
+QString DrawUnusedNumber(db::Connection& connection, const NumberSeries& series);
 
 // Draws the next unused number inside the caller's transaction: the locked
 // increment of the counter, the used-number check, then the print work table

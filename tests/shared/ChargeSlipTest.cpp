@@ -171,6 +171,25 @@ class ChargeSlipTest : public QObject, public testsupport::StationFixture {
     QVERIFY_THROWS_EXCEPTION(db::DbError, DrawChargeSlipNumber(*ctx_, "2612001", SlipFormats::All, QString()));
   }
 
+  // Any series draws the same way: its own column and picture, skipping
+  // numbers its own test says are taken, leaving the other columns alone.
+  void anotherSeriesSkipsItsOwnUsedNumbers() {
+    QStringList asked;
+    const NumberSeries series{"STATION..tbDRChargeSlip", "AssessNum",
+                              [](qlonglong counter) { return "AS" + ApplySlipMask(counter, "000000"); },
+                              [&asked](const QString& number) {
+                                asked << number;
+                                return number == "AS000088" || number == "AS000089";
+                              },
+                              "assessment"};
+    db::Transaction t(ctx_->connection());
+    QCOMPARE(DrawUnusedNumber(ctx_->connection(), series), QString("AS000090"));
+    t.commit();
+    QCOMPARE(asked, QStringList({"AS000088", "AS000089", "AS000090"}));
+    QCOMPARE(ctx_->connection().open("SELECT AssessNum FROM STATION..tbDRChargeSlip").text("AssessNum"), QString("91"));
+    QCOMPARE(counters(), QString("41|7|538"));
+  }
+
   void drawOutsideATransactionIsRefused() {
     QVERIFY_THROWS_EXCEPTION(db::DbError, DrawChargeSlipNumber(*ctx_, "2612001", SlipFormats::All, QString()));
     QCOMPARE(counters(), QString("41|7|538"));
