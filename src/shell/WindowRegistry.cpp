@@ -49,6 +49,12 @@ const WindowRegistry::MenuHandler* WindowRegistry::menuItem(const QString& name)
   return found == menuItems_.end() ? nullptr : &found->second;
 }
 
+QStringList WindowRegistry::windowNames() const {
+  QStringList names;
+  for (const auto& [name, factory] : windows_) names << name;
+  return names;
+}
+
 QWidget* WindowRegistry::create(StationContext& context, const QString& name, const WindowArgs& args) const {
   const auto found = windows_.find(name);
   if (found == windows_.end()) {

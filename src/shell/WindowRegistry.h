@@ -9,6 +9,7 @@
 #include "StationEvents.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <functional>
 #include <map>
@@ -75,6 +76,11 @@ class WindowRegistry {
   void registerMenuItem(const QString& name, MenuHandler handler);
 
   bool hasWindow(const QString& name) const { return windows_.count(name) > 0; }
+  // Every registered window's name, in order.
+  QStringList windowNames() const;
+  // Builds the window without showing it (the placeholder for a name nobody
+  // registered); the caller owns it.
+  QWidget* create(StationContext& context, const QString& name, const WindowArgs& args) const;
   // The page of the tab for one chart: the registered one, else an empty page.
   std::unique_ptr<ChartPage> createChartPage(ChartTab tab, StationContext& context, ChartHost& chart) const;
   const MenuHandler* menuItem(const QString& name) const;
@@ -93,7 +99,6 @@ class WindowRegistry {
   StationEvents& events() { return events_; }
 
  private:
-  QWidget* create(StationContext& context, const QString& name, const WindowArgs& args) const;
 
   std::map<QString, WindowFactory> windows_;
   std::map<ChartTab, PageFactory> pages_;

@@ -5,6 +5,7 @@
 #include "frmMeals.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -153,6 +154,43 @@ class ChargeStatMealTest : public QObject {
     f.key(1, charges::ColUnitPrice, typed);
     QCOMPARE(f.cell(1, ColAmount), amount);
     QCOMPARE(f.cell(1, ColMarkUp), QString(meals ? "150" : ""));
+  }
+
+  // The nurse types the next row's department while the meal dialog is on its
+  // way: the keys wait for the dialog to close and land in the next row, not
+  // in the dialog or the meal's own row.
+  void keysTypedBeforeTheMealDialogReachTheNextRow() {
+    StatMealFixture f(true);
+    charges::frmCharge& w = f.open("0041201", "2612001");
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    f.line(1, {"DR", "D005", "", "1", "800", "800"});
+    f.grid().setRow(1);
+    f.grid().setCol(ColQuantity);
+    w.editor().EnterCell();
+    w.txtEntry->selectAll();
+    QTest::keyClicks(w.txtEntry, "2");
+    for (const QString& letter : {QString("P"), QString("H")}) {
+      const int key = letter.at(0).unicode();
+      QCoreApplication::postEvent(w.txtEntry, new QKeyEvent(QEvent::KeyPress, key, Qt::ShiftModifier, letter));
+      QCoreApplication::postEvent(w.txtEntry, new QKeyEvent(QEvent::KeyRelease, key, Qt::ShiftModifier, letter));
+    }
+    QString typedIntoDialog = "none";
+    testsupport::onDialog("frmMeals", [&](QDialog& d) {
+      auto& meals = static_cast<frmMeals&>(d);
+      // The dialog's own event loop runs while it is up.
+      QCoreApplication::processEvents();
+      typedIntoDialog = meals.txtRemarks->text() + meals.txtAmount->text();
+      meals.cmdOK->click();
+      return meals.result();
+    });
+    QTest::keyClick(w.txtEntry, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(typedIntoDialog, QString("0"));
+    QCOMPARE(f.cell(1, ColQuantity), QString("2"));
+    QCOMPARE(f.grid().row(), 2);
+    QCOMPARE(f.grid().col(), ColDept);
+    QCOMPARE(w.txtEntry->text(), QString("PH"));
   }
 
   // Closing without OK keeps the line's meal, never another line's.

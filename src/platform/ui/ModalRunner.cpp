@@ -6,6 +6,7 @@
 #include "ui/ScreenFit.h"
 #include "ui/TestMode.h"
 #include "ui/TestState.h"
+#include "ui/TypedAhead.h"
 
 namespace ui {
 
@@ -58,6 +59,7 @@ int runWithHandler(QDialog& dialog) {
 int ModalRunner::exec(QDialog& dialog) {
   // Nothing of a dialog lies beyond the screen, whatever size it was laid out for.
   fitToScreen(dialog);
+  const TypedAhead typedBefore;
   if (!testMode()) return dialog.exec();
   const bool deleteOnClose = dialog.testAttribute(Qt::WA_DeleteOnClose);
   dialog.setAttribute(Qt::WA_DeleteOnClose, false);

@@ -7,6 +7,7 @@
 
 #include "ui/TestMode.h"
 #include "ui/TestState.h"
+#include "ui/TypedAhead.h"
 
 namespace ui {
 
@@ -76,6 +77,7 @@ Answer showBlocking(const QString& text, Buttons buttons, Icon icon, const QStri
                   parent ? parent : QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(qtButton(defaultButton));
+  const TypedAhead typedBefore;
   box.exec();
   return answerFor(box.standardButton(box.clickedButton()), buttons);
 }
