@@ -1,13 +1,14 @@
 #pragma once
 // A station context on a fresh, empty embedded database in a folder of its own, its
 // clock pinned; `generate` fills the hospital (in native SQL) before the settings,
-// the patient search and the windows are loaded; the features register themselves as
-// they do at the station's start.
+// the patient search, the nursing-activity request object and the windows are loaded;
+// the features register themselves as they do at the station's start.
 #include "FeatureWindows.h"
 #include "HospitalSettings.h"
 #include "StationContext.h"
 #include "WindowRegistry.h"
 #include "components/CurrentUser.h"
+#include "components/NursingActivities.h"
 #include "components/PatientSearch.h"
 #include "db/Connection.h"
 #include "db/EmbeddedDatabase.h"
@@ -36,6 +37,8 @@ struct BenchStation {
     driver->schemaChanged();
     context.PatientSearch = std::make_unique<components::PatientSearch>();
     context.PatientSearch->InitConnection(context.connection(), QString());
+    // The chart's status lists read the requests through it.
+    context.NurseRequest = std::make_unique<components::NurseRequest>();
     LoadHospitalInfo(context);
     registerFeatureWindows(Windows(context));
   }

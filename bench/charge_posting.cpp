@@ -5,6 +5,8 @@
 //   Post/Core     one slip of 30 stock-card and 30 charge lines in one transaction:
 //                 the number draw, the lines, the print lines and their read-back
 //   List/Window   the post-charges window's posted list of a stay of 3000 lines
+//                 (BENCH_STAY_LINES=n another number), with the memory the open
+//                 list holds beyond the window before it (rss_growth_MB)
 //   .../Sqlite    the traced statements of that step, prepared once, every row read
 #include "BenchStation.h"
 #include "ChargeLookup.h"
@@ -17,12 +19,23 @@
 #include "ui/FlexGrid.h"
 
 #include <QApplication>
+#include <QFile>
 
 namespace {
 
 constexpr int kStockLines = 30;
 constexpr int kChargeLines = 30;
-constexpr int kStayLines = 3000;
+const int kStayLines =
+    qEnvironmentVariableIsSet("BENCH_STAY_LINES") ? qEnvironmentVariableIntValue("BENCH_STAY_LINES") : 3000;
+
+// The process's resident memory in MB, as the system counts it.
+double residentMB() {
+  QFile status("/proc/self/status");
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
+  return 0;
+}
 
 const QDateTime kNow(QDate(2026, 12, 12), QTime(9, 0));
 
@@ -111,7 +124,9 @@ void PostSqlite(benchmark::State& state) {
 }
 
 void ListWindow(benchmark::State& state) {
+  const double before = residentMB();
   for (auto _ : state) station().window->ListPostedCharges();
+  state.counters["rss_growth_MB"] = residentMB() - before;
   state.counters["rows"] = station().window->mshflexList->rows() - 1;
 }
 void ListSqlite(benchmark::State& state) {

@@ -74,7 +74,6 @@ struct Station : bench::BenchStation {
   std::shared_ptr<reports::Report> printAll;
 
   Station() : BenchStation(kNow, generate) {
-    context.NurseRequest = std::make_unique<components::NurseRequest>();
     vitalSigns = std::make_unique<VitalSigns>(context, chart);
     notes = std::make_unique<Notes>(context, chart);
     printAll = reports::Report::open(STATION_REPORTS_DIR "/NursesNotes_PrintAll.rpt");

@@ -11,7 +11,6 @@
 #include "RawSqlite.h"
 #include "ReportOpening.h"
 #include "RequestTab.h"
-#include "components/NursingActivities.h"
 #include "frmFinal.h"
 #include "ui/FlexGrid.h"
 
@@ -31,7 +30,6 @@ struct Station : bench::BenchStation {
   requests::ActivityTab* activity = nullptr;
 
   Station() : BenchStation(kNow, generate) {
-    context.NurseRequest = std::make_unique<components::NurseRequest>();
     context.StationCode = "DR";
     chart = &frmFinal::DefaultInstance(context);
     chart->Timer1.stop();

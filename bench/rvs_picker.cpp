@@ -64,13 +64,12 @@ int searchRows(const QString& key) {
       "SELECT MP.RVSCODE, MP.DESCRIPTION, RVS.UNIT FROM MEDICARE..TBMED_PROCEDURES AS MP "
       "LEFT OUTER JOIN MEDICARE..TBMEDRVS AS RVS ON RVS.NODE_KEY = MP.RVSCODE ";
   db::Connection& connection = station().context.connection();
-  if (key.isEmpty()) return int(connection.open(select).rows().size());
+  if (key.isEmpty()) return int(connection.open(select).recordCount());
   const QString pattern = "%" + key + "%";
   return int(
       connection
           .open(select + "WHERE MP.RVSCODE LIKE ? ESCAPE '\\' OR MP.DESCRIPTION LIKE ? ESCAPE '\\'", {pattern, pattern})
-          .rows()
-          .size());
+          .recordCount());
 }
 
 void pickerDriver(benchmark::State& state, const QString& key) {

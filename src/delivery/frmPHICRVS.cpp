@@ -101,17 +101,16 @@ RVSPick frmPHICRVS::picked() const {
 
 // The key is a bound value: an apostrophe, a percent sign or an underscore is
 // searched as itself.
-ui::PickListDialog::Rows frmPHICRVS::findMatches(const QString& typed) {
+db::Recordset frmPHICRVS::findMatches(const QString& typed) {
   db::Connection& connection = session_.connection();
-  Rows rows = typed.isEmpty()
-                  ? connection.open(kProcedures).rows()
-                  : connection
-                        .open(kProcedures + "WHERE MP.RVSCODE LIKE ? ESCAPE '\\' OR MP.DESCRIPTION LIKE ? ESCAPE '\\'",
-                              {db::likeContains(typed), db::likeContains(typed)})
-                        .rows();
-  for (auto& row : rows)
-    if (!row[kDescriptionCol - 1].isNull()) row[kDescriptionCol - 1] = upperCased(row[kDescriptionCol - 1].toString());
-  return rows;
+  if (typed.isEmpty()) return connection.open(kProcedures);
+  return connection.open(kProcedures + "WHERE MP.RVSCODE LIKE ? ESCAPE '\\' OR MP.DESCRIPTION LIKE ? ESCAPE '\\'",
+                         {db::likeContains(typed), db::likeContains(typed)});
+}
+
+// Descriptions list in capitals, each cased as its row is listed.
+QString frmPHICRVS::shownText(int field, const QString& text) const {
+  return field == kDescriptionCol - 1 ? upperCased(text) : text;
 }
 
 bool frmPHICRVS::eventFilter(QObject* watched, QEvent* event) {

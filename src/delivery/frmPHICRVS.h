@@ -38,7 +38,8 @@ class frmPHICRVS : public ui::PickListDialog {
   RVSPick picked() const;
 
  protected:
-  Rows findMatches(const QString& typed) override;
+  db::Recordset findMatches(const QString& typed) override;
+  QString shownText(int field, const QString& text) const override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

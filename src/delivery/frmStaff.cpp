@@ -109,14 +109,12 @@ void frmStaff::LayoutGrid() {
   MSHFlexGrid1->setColWidth(kNameCol, codeWidth + 3000);
 }
 
-ui::PickListDialog::Rows frmStaff::findMatches(const QString& typed) {
+db::Recordset frmStaff::findMatches(const QString& typed) {
   db::Connection& connection = session_.connection();
   const QString department = session_.DepartmentCode;
-  if (typed.isEmpty()) return connection.open(kStaffColumns + " order by [OR STAFF]", {department}).rows();
-  return connection
-      .open(kStaffColumns + "  and lastname like ? ESCAPE '\\' order by [OR STAFF]",
-            {department, db::likeStartsWith(typed)})
-      .rows();
+  if (typed.isEmpty()) return connection.open(kStaffColumns + " order by [OR STAFF]", {department});
+  return connection.open(kStaffColumns + "  and lastname like ? ESCAPE '\\' order by [OR STAFF]",
+                         {department, db::likeStartsWith(typed)});
 }
 
 // A pick on an empty list closes the picker without a choice.

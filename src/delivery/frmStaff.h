@@ -42,7 +42,7 @@ class frmStaff : public ui::PickListDialog {
   void LayoutGrid();
 
  protected:
-  Rows findMatches(const QString& typed) override;
+  db::Recordset findMatches(const QString& typed) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 

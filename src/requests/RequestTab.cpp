@@ -58,11 +58,6 @@ int fieldIndex(const db::Recordset& records, const QString& name) {
   throw db::DbError(QStringLiteral("Item cannot be found in the collection (field %1).").arg(name));
 }
 
-QString fieldText(const std::vector<QVariant>& row, int field) {
-  const QVariant& value = row[std::size_t(field)];
-  return value.isNull() ? QString() : value.toString();
-}
-
 // The lines of a catalogue's active exams (only the common ones when asked), the
 // department code after each description.
 QList<CatalogLine> catalogueLines(const db::Recordset& exams, const QString& deptCode, bool commonOnly) {
@@ -72,9 +67,9 @@ QList<CatalogLine> catalogueLines(const db::Recordset& exams, const QString& dep
   const int common = commonOnly ? fieldIndex(exams, "Common") : -1;
   const int description = fieldIndex(exams, "Description");
   const int code = fieldIndex(exams, "Code");
-  for (const std::vector<QVariant>& exam : exams.rows()) {
-    if (fieldText(exam, status) != "A" || (commonOnly && fieldText(exam, common) != "Y")) continue;
-    lines << DeptCatalogLine(fieldText(exam, description), deptCode, fieldText(exam, code));
+  for (int exam = 0; exam < exams.recordCount(); ++exam) {
+    if (exams.textAt(exam, status) != "A" || (commonOnly && exams.textAt(exam, common) != "Y")) continue;
+    lines << DeptCatalogLine(exams.textAt(exam, description), deptCode, exams.textAt(exam, code));
   }
   return lines;
 }
@@ -88,11 +83,11 @@ QList<CatalogLine> laboratoryLines(const db::Recordset& exams) {
   const int description = fieldIndex(exams, "Description");
   const int section = fieldIndex(exams, "sectioncode");
   const int code = fieldIndex(exams, "Code");
-  for (const std::vector<QVariant>& exam : exams.rows()) {
-    if (fieldText(exam, status) != "A" || fieldText(exam, common) != "Y") continue;
-    const QVariant& name = exam[std::size_t(description)];
-    lines << LabCatalogLine(name.isNull() ? QStringLiteral(" ") : name.toString(), fieldText(exam, section),
-                            fieldText(exam, code));
+  for (int exam = 0; exam < exams.recordCount(); ++exam) {
+    if (exams.textAt(exam, status) != "A" || exams.textAt(exam, common) != "Y") continue;
+    const QVariant name = exams.valueAt(exam, description);
+    lines << LabCatalogLine(name.isNull() ? QStringLiteral(" ") : name.toString(), exams.textAt(exam, section),
+                            exams.textAt(exam, code));
   }
   return lines;
 }

@@ -299,7 +299,7 @@ void frmSearch::layoutGrid() {
   const int widths[] = {1, 960, 960, 3840, 2160, 2160, 2160, 1, 1};
   for (int col = 0; col < 9; ++col) {
     grid.setColWidth(col, widths[col]);
-    if (QTableWidgetItem* header = grid.item(0, col)) header->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    grid.setCellAlignment(0, col, Qt::AlignLeft | Qt::AlignVCenter);
   }
 }
 

@@ -137,7 +137,7 @@ class DateTextTest : public QObject {
         {{QString("C1043D"), QDateTime(QDate(2026, 12, 9), QTime(17, 15)), QDate(2026, 12, 9), 2, QVariant()}});
     const db::Recordset listed = db::withListDates(records);
     QCOMPARE(listed.columnNames(), records.columnNames());
-    const std::vector<QVariant>& row = listed.rows().front();
+    const std::vector<QVariant> row = listed.rows().front();
     QCOMPARE(row[0], QVariant(QString("C1043D")));
     QCOMPARE(row[1], QVariant(QString("12/09/2026 05:15:00 PM")));
     QCOMPARE(row[2], QVariant(QString("12/09/2026 12:00:00 AM")));

@@ -365,8 +365,9 @@ class EmbeddedStatementsTest : public QObject {
                                {i, users[i % users.size()], codes[i]});
     const db::Recordset r = db_->connection->open("SELECT UserID, Code FROM STATION..tbNurse_Handover ORDER BY Seq");
     QCOMPARE(r.recordCount(), int(codes.size()));
+    const std::vector<std::vector<QVariant>> rows = r.rows();
     for (int i = 0; i < codes.size(); ++i) {
-      const std::vector<QVariant>& row = r.rows()[std::size_t(i)];
+      const std::vector<QVariant>& row = rows[std::size_t(i)];
       QCOMPARE(row[0].isNull(), users[i % users.size()].isNull());
       QCOMPARE(row[0].toString(), users[i % users.size()].toString());
       QCOMPARE(row[1].isNull(), codes[i].isNull());

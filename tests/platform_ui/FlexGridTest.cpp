@@ -42,6 +42,12 @@ void showGrid(FlexGrid& grid) {
   QVERIFY(QTest::qWaitForWindowExposed(&grid));
 }
 
+// Lays the shown grid's items and scroll bars out, as the event loop would, and paints it.
+void drawNow(FlexGrid& grid) {
+  QCoreApplication::processEvents();
+  grid.repaint();
+}
+
 QPoint cellCentre(const FlexGrid& grid, int row, int col) {
   return grid.visualRect(grid.model()->index(row, col)).center();
 }
@@ -56,7 +62,7 @@ void useGrid(FlexGrid& grid, CellEvents& events) {
   QPixmap tick(8, 8);
   tick.fill(Qt::green);
   grid.setCellPicture(1, 4, tick);
-  grid.item(2, 1)->setToolTip("Discharged");
+  grid.setCellToolTip(2, 1, "Discharged");
   grid.setRowData(2, 1042);
   grid.setRowHeight(3, 600);
   grid.setRowHeight(4, 0);
@@ -234,6 +240,50 @@ class FlexGridTest : public QObject {
     QCOMPARE(grid.row(), 3);
     grid.setRows(2);
     QCOMPARE(grid.row(), 1);
+  }
+
+  // What a cell carries besides its text goes with its row when rows are added
+  // or removed above it, and with its column when the grid narrows.
+  void cellFormatsMoveWithTheirRows() {
+    FlexGrid grid;
+    fillFiveByFive(grid);
+    grid.setCellBackColor(3, 2, Qt::yellow);
+    grid.setCellFontBold(3, 4, true);
+    grid.setCellToolTip(3, 1, "O'BRIEN, PEÑA");
+    grid.setRowData(3, 1042);
+    grid.addItem("\tnew", 1);
+    QCOMPARE(grid.cellBackColor(4, 2), QColor(Qt::yellow));
+    QVERIFY(grid.cellBackColor(3, 2) != QColor(Qt::yellow));
+    QVERIFY(grid.cellFontBold(4, 4));
+    QCOMPARE(grid.cellToolTip(4, 1), QString("O'BRIEN, PEÑA"));
+    QCOMPARE(grid.rowData(4), QVariant(1042));
+    grid.removeItem(2);
+    QCOMPARE(grid.textMatrix(3, 2), QString("3,2"));
+    QCOMPARE(grid.cellBackColor(3, 2), QColor(Qt::yellow));
+    grid.setCols(4);
+    grid.setCols(5);
+    QVERIFY(!grid.cellFontBold(3, 4));
+    QCOMPARE(grid.textMatrix(3, 4), QString());
+    QCOMPARE(grid.textMatrix(3, 3), QString("3,3"));
+    QCOMPARE(grid.cellBackColor(3, 2), QColor(Qt::yellow));
+  }
+
+  void aCellsOwnAlignmentAndToolTipComeFirst() {
+    FlexGrid grid;
+    grid.setCols(3);
+    grid.setColAlignment(1, Qt::AlignRight);
+    grid.setCellAlignment(0, 1, Qt::AlignLeft | Qt::AlignVCenter);
+    QCOMPARE(grid.model()->index(0, 1).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter));
+    QVERIFY(!grid.model()->index(1, 1).data(Qt::TextAlignmentRole).isValid());
+    QCOMPARE(grid.colAlignment(1), Qt::Alignment(Qt::AlignRight));
+    const QString name = "DELA CRUZ-SANTOS, MARIA";
+    grid.setTextMatrix(1, 1, name);
+    grid.setColWidth(1, 300);
+    grid.setCellToolTip(1, 1, "Discharged");
+    QCOMPARE(grid.cellToolTip(1, 1), QString("Discharged"));
+    QCOMPARE(grid.cutCellToolTip(1, 1), QString());
+    grid.setCellToolTip(1, 1, QString());
+    QCOMPARE(grid.cutCellToolTip(1, 1), name);
   }
 
   void colWidthInTwipsAndZeroHides() {
@@ -553,6 +603,75 @@ class FlexGridTest : public QObject {
         replaced.setCellFontBold(replaced.rows() - 1, 1, true);
       }
     }
+  }
+
+  // A list window lays its grid out again on every reset: cleared, cut to the
+  // heading row, widened, its headings aligned, then filled. However often and
+  // in whatever shape that happens on a shown grid, it reads and draws as a
+  // fresh grid laid out and filled once; no format outlives its row or column.
+  void aListLaidOutAgainReadsAsAFreshOne_data() {
+    QTest::addColumn<QList<int>>("shapes");  // per layout: cols, then rows filled
+    QTest::newRow("headings aligned before any row") << QList<int>{9, 0, 9, 7};
+    QTest::newRow("headings aligned over rows") << QList<int>{9, 7, 9, 3};
+    QTest::newRow("wider under the headings") << QList<int>{4, 7, 9, 7};
+    QTest::newRow("narrower, then wide again") << QList<int>{9, 7, 3, 2, 9, 1};
+    QTest::newRow("an empty fill between") << QList<int>{9, 250, 9, 0, 9, 250};
+  }
+  void aListLaidOutAgainReadsAsAFreshOne() {
+    QFETCH(QList<int>, shapes);
+    const QStringList names{"REYES, MARIA  ", "O'NEIL, PEÑA", "ÑATO, JOSÉ", "DELA CRUZ"};
+    const auto layOut = [&names](FlexGrid& grid, int cols, int rows) {
+      grid.clear();
+      grid.setRows(2);
+      grid.setCols(cols);
+      grid.setHeaders(QStringList{QString(), "Hospital #", "Patient Name"}.mid(0, cols));
+      for (int col = 0; col < cols; ++col) {
+        grid.setColWidth(col, col == 0 ? 1 : 960);
+        grid.setCellAlignment(0, col, Qt::AlignLeft | Qt::AlignVCenter);
+      }
+      grid.replaceRows(rows, [&names](int row, QStringList& texts) {
+        texts << QString() << QStringLiteral("%1").arg(41200 + row, 7, 10, QChar('0')) << names[row % names.size()];
+      });
+      // Windows mark rows of what they listed.
+      for (int row = grid.fixedRows(); row < grid.rows(); row += 3) grid.setRowColors(row, Qt::blue, Qt::yellow);
+      if (cols > 2) grid.setCellAlignment(grid.rows() - 1, 2, Qt::AlignRight);
+      for (int col = 0; col < cols; ++col)
+        grid.setColAlignment(col, col == cols - 1 ? Qt::AlignHCenter : Qt::AlignLeft);
+    };
+    const auto formats = [](const FlexGrid& grid) {
+      QStringList lines;
+      for (int row = 0; row < grid.rows(); ++row)
+        for (int col = 0; col < grid.cols(); ++col)
+          lines << QStringLiteral("%1,%2 align %3 col %4")
+                       .arg(row)
+                       .arg(col)
+                       .arg(grid.model()->index(row, col).data(Qt::TextAlignmentRole).toInt())
+                       .arg(int(grid.colAlignment(col)));
+      return lines;
+    };
+    FlexGrid reused;
+    CellEvents reusedEvents(reused);
+    showGrid(reused);
+    for (int i = 0; i + 1 < shapes.size(); i += 2) {
+      layOut(reused, shapes[i], shapes[i + 1]);
+      drawNow(reused);
+    }
+    FlexGrid fresh;
+    CellEvents freshEvents(fresh);
+    showGrid(fresh);
+    // A fresh grid reached its shape in one step; both move the current cell the same way.
+    layOut(fresh, shapes[shapes.size() - 2], shapes.last());
+    drawNow(fresh);
+    reusedEvents.log.clear();
+    freshEvents.log.clear();
+    fresh.setRow(fresh.rows() - 1);
+    reused.setRow(reused.rows() - 1);
+    QCOMPARE(describe(reused, reusedEvents), describe(fresh, freshEvents));
+    QCOMPARE(formats(reused), formats(fresh));
+    // Neither is the active window while drawn, so both draw their selection alike.
+    reused.hide();
+    fresh.hide();
+    QCOMPARE(reused.grab().toImage(), fresh.grab().toImage());
   }
 
   void aCutCellGivesItsWholeTextAsToolTip_data() {

@@ -32,15 +32,16 @@ class ItemList : public ui::PickListDialog {
                         .size = QSize(500, 400)}) {}
 
  protected:
-  Rows findMatches(const QString& typed) override {
+  db::Recordset findMatches(const QString& typed) override {
     if (typed == "BOOM") throw std::runtime_error("Connection lost");
-    const Rows all{{"A1", "ALCOHOL", "BOTTLE"}, {"B2", "BETADINE", QVariant()}, {QVariant(), "NO CODE", "PIECE"}};
-    Rows found;
+    const std::vector<std::vector<QVariant>> all{
+        {"A1", "ALCOHOL", "BOTTLE"}, {"B2", "BETADINE", QVariant()}, {QVariant(), "NO CODE", "PIECE"}};
+    std::vector<std::vector<QVariant>> found;
     for (const auto& row : all)
       if (row[0].toString().contains(typed, Qt::CaseInsensitive) ||
           row[1].toString().contains(typed, Qt::CaseInsensitive))
         found.push_back(row);
-    return found;
+    return db::Recordset({"Code", "Name", "Unit"}, found);
   }
   bool canPick(int row) const override { return !grdList->textMatrix(row, 1).isEmpty(); }
 };
@@ -101,8 +102,9 @@ class PickListDialogTest : public QObject {
     // passes the last column is dropped.
     ItemList list;
     list.refill();
-    const ItemList::Rows rows{{"A1", "GAUZE\t4X4", QVariant()}, {QVariant(), "MEFENAMIC ACID 500 MG", 12}};
-    QCOMPARE(list.fill(rows), 2);
+    const db::Recordset records({"Code", "Name", "Unit"},
+                                {{"A1", "GAUZE\t4X4", QVariant()}, {QVariant(), "MEFENAMIC ACID 500 MG", 12}});
+    QCOMPARE(list.fill(records), 2);
     QCOMPARE(list.grdList->rows(), list.grdList->fixedRows() + 2);
     QCOMPARE(listed(list, 0), (QStringList{"", ""}));
     QCOMPARE(listed(list, 1), (QStringList{"A1", ""}));

@@ -270,7 +270,7 @@ bool CodeSearch::SearchListing(const QString& searchText, int listingKind) {
   const db::Recordset matches = k.findMatches(*this, *Connection, code);
   if (matches.isEmpty()) return false;
   CodeSearchList list(*this, k, *Connection, code);
-  list.fill(matches.rows());
+  list.fill(matches);
   if (ui::ModalRunner::exec(list) != QDialog::Accepted || list.pickedCode().isEmpty()) return false;
 
   const db::Recordset picked = k.findCode(*this, *Connection, list.pickedCode());
@@ -308,8 +308,8 @@ CodeSearchList::CodeSearchList(const CodeSearch& search, const CodeSearchKind& k
   connect(this, &PickListDialog::refillFailed, this, [](const QString& what) { diag::log("CodeSearchList", what); });
 }
 
-ui::PickListDialog::Rows CodeSearchList::findMatches(const QString& typed) {
-  return kind_.findMatches(search_, connection_, typed).rows();
+db::Recordset CodeSearchList::findMatches(const QString& typed) {
+  return kind_.findMatches(search_, connection_, typed);
 }
 
 bool CodeSearchList::canPick(int row) const { return !grdList->textMatrix(row, 1).isEmpty(); }

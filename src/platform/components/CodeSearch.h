@@ -153,7 +153,7 @@ class CodeSearchList : public ui::PickListDialog {
   QString pickedCode() const;
 
  protected:
-  Rows findMatches(const QString& typed) override;
+  db::Recordset findMatches(const QString& typed) override;
   // A row without a code is no pick.
   bool canPick(int row) const override;
 

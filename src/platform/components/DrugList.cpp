@@ -31,17 +31,15 @@ class ItemPickDialog : public ui::PickListDialog {
         connection_(connection),
         location_(location) {}
 
-  Rows findMatches(const QString& typed) override {
+  db::Recordset findMatches(const QString& typed) override {
     const QString pattern = db::likeStartsWith(typed);
-    return connection_
-        .open(
-            "SELECT m.ItemID, m.Description, s.OnHand FROM INVENTORY..tbInvOnHand s "
-            "JOIN INVENTORY..tbInvMaster m ON m.ItemID = s.ItemID "
-            "WHERE s.LocationID = ? AND ISNULL(m.Status, ?) <> ? "
-            "AND (m.ItemID LIKE ? ESCAPE '\\' OR m.Description LIKE ? ESCAPE '\\') "
-            "ORDER BY m.Description, m.ItemID",
-            {location_.trimmed(), "A", "I", pattern, pattern})
-        .rows();
+    return connection_.open(
+        "SELECT m.ItemID, m.Description, s.OnHand FROM INVENTORY..tbInvOnHand s "
+        "JOIN INVENTORY..tbInvMaster m ON m.ItemID = s.ItemID "
+        "WHERE s.LocationID = ? AND ISNULL(m.Status, ?) <> ? "
+        "AND (m.ItemID LIKE ? ESCAPE '\\' OR m.Description LIKE ? ESCAPE '\\') "
+        "ORDER BY m.Description, m.ItemID",
+        {location_.trimmed(), "A", "I", pattern, pattern});
   }
 
   bool canPick(int row) const override { return !grdList->textMatrix(row, 1).isEmpty(); }

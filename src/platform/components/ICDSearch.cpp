@@ -59,7 +59,7 @@ ICDCodeSearchDialog::ICDCodeSearchDialog(db::Connection& connection, QWidget* pa
 
   txtSearch->installEventFilter(this);
   connect(txtSearch, &QLineEdit::textEdited, this, &ICDCodeSearchDialog::refill);
-  connect(grdCodes, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { showRow(row); });
+  connect(grdCodes, &ui::FlexGrid::dblClick, this, [this] { showRow(grdCodes->row()); });
   connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
   refill();
 }

@@ -44,13 +44,11 @@ RVSListDialog::RVSListDialog(db::Connection& connection, QWidget* parent)
   connect(this, &PickListDialog::refillFailed, this, [](const QString& what) { diag::log("RVSListDialog", what); });
 }
 
-ui::PickListDialog::Rows RVSListDialog::findMatches(const QString& typed) {
-  return connection_
-      .open(
-          "SELECT node_key, ISNULL(Description,'') AS Description, Unit FROM MEDICARE..tbMedRVS "
-          "WHERE node_key LIKE ? ESCAPE '\\' OR Description LIKE ? ESCAPE '\\' ORDER BY node_key",
-          {db::likeContains(typed), db::likeContains(typed)})
-      .rows();
+db::Recordset RVSListDialog::findMatches(const QString& typed) {
+  return connection_.open(
+      "SELECT node_key, ISNULL(Description,'') AS Description, Unit FROM MEDICARE..tbMedRVS "
+      "WHERE node_key LIKE ? ESCAPE '\\' OR Description LIKE ? ESCAPE '\\' ORDER BY node_key",
+      {db::likeContains(typed), db::likeContains(typed)});
 }
 
 }  // namespace components

@@ -41,7 +41,7 @@ class RVSListDialog : public ui::PickListDialog {
   QPushButton* const cmdSelect = cmdPick;  // the pick button
 
  protected:
-  Rows findMatches(const QString& typed) override;
+  db::Recordset findMatches(const QString& typed) override;
 
  private:
   db::Connection& connection_;

@@ -882,7 +882,7 @@ void EmbeddedDriver::attachFile(const QString& name) {
       throw DbError("The database file " + path + " cannot be written.");
     exec(("PRAGMA " + name + ".journal_mode=DELETE").toUtf8().constData());
     const Recordset check = runNative("PRAGMA " + name + ".quick_check", {});
-    const QString verdict = check.isEmpty() ? QString() : check.rows().front().front().toString();
+    const QString verdict = check.isEmpty() ? QString() : check.textAt(0, 0);
     if (verdict != "ok") throw DbError("The database file " + path + " is damaged: " + verdict, SQLITE_CORRUPT);
   } catch (const DbError& e) {
     const int code = static_cast<int>(e.nativeError() & 0xff);
@@ -932,9 +932,9 @@ void EmbeddedDriver::loadCatalog() {
                                             ".sqlite_master m, pragma_table_info(m.name, ?) c "
                                             "WHERE m.type = 'table'",
                                         {name});
-    for (const auto& column : columns.rows())
-      catalog[name + "." + column[0].toString().toLower()].insert(column[1].toString().toLower(),
-                                                                  tsql::ServerType::fromDeclared(column[2].toString()));
+    for (int row = 0; row < columns.recordCount(); ++row)
+      catalog[name + "." + columns.textAt(row, 0).toLower()].insert(
+          columns.textAt(row, 1).toLower(), tsql::ServerType::fromDeclared(columns.textAt(row, 2)));
   }
   translator_.setCatalog(std::move(catalog));
 }
@@ -1041,88 +1041,44 @@ EmbeddedDriver::ColumnKind EmbeddedDriver::columnKind(sqlite3_stmt* statement, i
 
 namespace {
 
-// Short texts that recur down a column (status flags, yes/no marks, section
-// codes) are converted once per run and then shared, which spares a string
-// for most cells of such a column.
-class RecurringTexts {
- public:
-  QString text(const char* utf8, int size) {
-    if (!utf8 || size > kShort || gaveUp_) return QString::fromUtf8(utf8, size);
-    for (int i = 0; i < used_; ++i)
-      if (entries_[i].size == size && std::memcmp(entries_[i].bytes, utf8, std::size_t(size)) == 0) {
-        ++hits_;
-        return entries_[i].text;
-      }
-    // A column of names or numbers rarely repeats: stop looking after a while.
-    if (++misses_ > kTrial && misses_ > hits_) gaveUp_ = true;
-    Entry& entry = entries_[next_];
-    next_ = (next_ + 1) % kEntries;
-    used_ = std::max(used_, next_ == 0 ? kEntries : next_);
-    entry.size = size;
-    std::memcpy(entry.bytes, utf8, std::size_t(size));
-    entry.text = QString::fromUtf8(utf8, size);
-    return entry.text;
-  }
-
- private:
-  static constexpr int kShort = 16;
-  static constexpr int kEntries = 8;
-  static constexpr int kTrial = 32;
-  struct Entry {
-    int size = 0;
-    char bytes[kShort];
-    QString text;
-  };
-  std::array<Entry, kEntries> entries_;
-  int used_ = 0;
-  int next_ = 0;
-  int hits_ = 0;
-  int misses_ = 0;
-  bool gaveUp_ = false;
-};
-
-// A short result shares nothing: the first rows are read without looking.
-constexpr std::size_t kRowsBeforeSharing = 16;
-
 // A stored amount as money: a double holds the decimal of four places nearest
 // to it, which the units recover directly unless it lies near a half unit.
-QVariant moneyOf(double value) {
+Money moneyOf(double value) {
   const double units = value * Money::kScale;
   const double whole = std::nearbyint(units);
-  if (std::abs(units) < 1e15 && std::abs(units - whole) < 0.25)
-    return QVariant::fromValue(Money::fromUnits(static_cast<qint64>(whole)));
+  if (std::abs(units) < 1e15 && std::abs(units - whole) < 0.25) return Money::fromUnits(static_cast<qint64>(whole));
   const tsql::ExactNumber n = tsql::convert(tsql::ExactNumber::fromDouble(value), {tsql::ServerType::Kind::Float, 0, 0},
                                             {tsql::ServerType::Kind::Money, 19, 4});
-  return QVariant::fromValue(Money::fromUnits(static_cast<qint64>(n.units())));
+  return Money::fromUnits(static_cast<qint64>(n.units()));
 }
 
-// `recurring` is null for the rows read without looking; `dates` is there for a
-// date column.
+// Adds the statement's field i in the form the column's kind asks; `dates` is
+// there for a date column.
 template <class Kind, class Dates>
-QVariant columnValue(sqlite3_stmt* statement, int i, Kind kind, RecurringTexts* recurring, Dates* dates) {
+void addField(Recordset::Builder& rows, sqlite3_stmt* statement, int i, Kind kind, Dates* dates) {
   switch (sqlite3_column_type(statement, i)) {
-    case SQLITE_NULL: return {};
+    case SQLITE_NULL: return rows.addNull();
     case SQLITE_INTEGER:
-      if (kind == Kind::Money) return QVariant::fromValue(Money::whole(sqlite3_column_int64(statement, i)));
-      return QVariant(static_cast<qlonglong>(sqlite3_column_int64(statement, i)));
+      if (kind == Kind::Money) return rows.addMoney(Money::whole(sqlite3_column_int64(statement, i)));
+      return rows.addInteger(sqlite3_column_int64(statement, i));
     case SQLITE_FLOAT:
-      if (kind == Kind::Money) return moneyOf(sqlite3_column_double(statement, i));
-      return QVariant(sqlite3_column_double(statement, i));
+      if (kind == Kind::Money) return rows.addMoney(moneyOf(sqlite3_column_double(statement, i)));
+      return rows.addDouble(sqlite3_column_double(statement, i));
     case SQLITE_BLOB:
-      return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, i)),
-                        sqlite3_column_bytes(statement, i));
+      return rows.addBytes(static_cast<const char*>(sqlite3_column_blob(statement, i)),
+                           sqlite3_column_bytes(statement, i));
     default: {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
       const int size = sqlite3_column_bytes(statement, i);
       if (kind == Kind::Money) {
-        if (const std::optional<Money> m = Money::strict(QString::fromUtf8(text, size))) return QVariant::fromValue(*m);
+        if (const std::optional<Money> m = Money::strict(QString::fromUtf8(text, size))) return rows.addMoney(*m);
       }
       if (dates) {
         // A text that is no date stays as stored rather than becoming a wrong date.
-        QVariant date = dates->value(text, size, kind);
-        if (date.isValid()) return date;
+        const QVariant date = dates->value(text, size, kind);
+        if (date.isValid()) return rows.add(date);
       }
-      return recurring ? recurring->text(text, size) : QString::fromUtf8(text, size);
+      return rows.addText(text, size);
     }
   }
 }
@@ -1146,10 +1102,8 @@ Recordset EmbeddedDriver::step(sqlite3_stmt* statement, const Params& params, in
     }
     shape->known = true;
   }
-  const QStringList& names = shape->names;
   const std::vector<ColumnKind>& kinds = shape->kinds;
-  std::vector<std::vector<QVariant>> rows;
-  std::vector<RecurringTexts> recurring;
+  Recordset::Builder rows(shape->names);
   for (;;) {
     const int rc = sqlite3_step(statement);
     if (rc == SQLITE_DONE) break;
@@ -1158,19 +1112,14 @@ Recordset EmbeddedDriver::step(sqlite3_stmt* statement, const Params& params, in
       sqlite3_reset(statement);
       fail(sql);
     }
-    std::vector<QVariant> row;
-    row.reserve(static_cast<std::size_t>(columns));
-    if (rows.size() == kRowsBeforeSharing) recurring.resize(static_cast<std::size_t>(columns));
     for (int i = 0; i < columns; ++i) {
-      const auto at = static_cast<std::size_t>(i);
-      const bool date = kinds[at] == ColumnKind::DateTime || kinds[at] == ColumnKind::Date;
-      row.push_back(columnValue(statement, i, kinds[at], recurring.empty() ? nullptr : &recurring[at],
-                                date ? recentDates_.get() : nullptr));
+      const ColumnKind kind = kinds[static_cast<std::size_t>(i)];
+      const bool date = kind == ColumnKind::DateTime || kind == ColumnKind::Date;
+      addField(rows, statement, i, kind, date ? recentDates_.get() : nullptr);
     }
-    rows.push_back(std::move(row));
   }
   sqlite3_reset(statement);
-  return Recordset(names, std::move(rows));
+  return rows.finish();
 }
 
 Recordset EmbeddedDriver::runNative(const QString& sql, const Params& params) {
@@ -1404,7 +1353,7 @@ qlonglong EmbeddedDriver::drawCounter(const QString& table, const QString& colum
     runNative("UPDATE " + qualified + " SET " + column + " = IFNULL(" + column + ", 0) + 1", {});
     if (sqlite3_changes(db_) == 0) throw DbError("The counter table " + table + " has no row.");
     const Recordset r = runNative("SELECT " + column + " - 1 FROM " + qualified + " LIMIT 1", {});
-    const qlonglong drawn = r.rows().front().front().toLongLong();
+    const qlonglong drawn = r.valueAt(0, 0).toLongLong();
     if (own) exec("COMMIT");
     return drawn;
   } catch (...) {

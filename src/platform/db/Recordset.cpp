@@ -3,6 +3,8 @@
 #include "DbError.h"
 #include "DateText.h"
 
+#include <bit>
+
 namespace db {
 
 bool Field::toBool() const {
@@ -26,15 +28,151 @@ QDateTime Field::toDateTime() const {
   return parseDateText(value_.toString()).value_or(QDateTime());
 }
 
-Recordset::Recordset(QStringList columns, std::vector<std::vector<QVariant>> rows)
-    : columns_(std::move(columns)), rows_(std::move(rows)) {}
+// One field of every record. A cell is a number, or where its text, date-time
+// or other value lies in the column's stores: a long list costs no value and
+// no allocation per cell until it is read.
+class Recordset::Column {
+ public:
+  enum class Type : quint8 { Null, Integer, Double, Money, Text, Bytes, DateTime, Date, Other };
+
+  static bool isDate(const QVariant& value) {
+    return value.typeId() == QMetaType::QDateTime || value.typeId() == QMetaType::QDate;
+  }
+
+  void addNull() { cells_.push_back({0, 0, Type::Null}); }
+  void addInteger(qint64 value) { cells_.push_back({value, 0, Type::Integer}); }
+  void addDouble(double value) { cells_.push_back({std::bit_cast<qint64>(value), 0, Type::Double}); }
+  void addMoney(Money value) { cells_.push_back({value.units(), 0, Type::Money}); }
+  void addText(const char* utf8, int size) { addStored(utf8, size, Type::Text); }
+  void addBytes(const char* bytes, int size) { addStored(bytes, size, Type::Bytes); }
+
+  void add(const QVariant& value) {
+    // A Null that names its type stays as it came.
+    if (!value.isValid()) return addNull();
+    if (!value.isNull()) {
+      switch (value.typeId()) {
+        case QMetaType::LongLong: return addInteger(value.toLongLong());
+        case QMetaType::Double: return addDouble(value.toDouble());
+        case QMetaType::QDateTime:
+          holdsDates_ = true;
+          cells_.push_back({qint64(dates_.size()), 0, Type::DateTime});
+          dates_.push_back(value.toDateTime());
+          return;
+        case QMetaType::QDate:
+          holdsDates_ = true;
+          cells_.push_back({value.toDate().toJulianDay(), 0, Type::Date});
+          return;
+        default:
+          if (value.typeId() == qMetaTypeId<Money>()) return addMoney(value.value<Money>());
+      }
+    }
+    if (isDate(value)) holdsDates_ = true;
+    cells_.push_back({qint64(others_.size()), 0, Type::Other});
+    others_.push_back(value);
+  }
+
+  QVariant value(std::size_t row) const {
+    const Cell& cell = cells_[row];
+    switch (cell.type) {
+      case Type::Null: return {};
+      case Type::Integer: return QVariant(static_cast<qlonglong>(cell.payload));
+      case Type::Double: return QVariant(std::bit_cast<double>(cell.payload));
+      case Type::Money: return QVariant::fromValue(Money::fromUnits(cell.payload));
+      case Type::Text: return QVariant(storedText(cell));
+      case Type::Bytes: return QVariant(bytes_.mid(cell.payload, cell.size));
+      case Type::DateTime: return QVariant(dates_[std::size_t(cell.payload)]);
+      case Type::Date: return QVariant(QDate::fromJulianDay(cell.payload));
+      case Type::Other: return others_[std::size_t(cell.payload)];
+    }
+    return {};
+  }
+
+  QString text(std::size_t row) const {
+    const Cell& cell = cells_[row];
+    if (cell.type == Type::Text) return storedText(cell);
+    const QVariant v = value(row);
+    return v.isNull() ? QString() : v.toString();
+  }
+
+  bool holdsDates() const { return holdsDates_; }
+
+  // The same column with its dates and date-times as lists show them.
+  Column withListDates() const {
+    Column listed = *this;
+    listed.holdsDates_ = false;
+    for (std::size_t row = 0; row < cells_.size(); ++row) {
+      const Type type = cells_[row].type;
+      const bool date = type == Type::DateTime || type == Type::Date ||
+                        (type == Type::Other && isDate(others_[std::size_t(cells_[row].payload)]));
+      if (!date) continue;
+      const QByteArray utf8 = toListText(value(row)).toUtf8();
+      listed.cells_[row] = {qint64(listed.bytes_.size()), qint32(utf8.size()), Type::Text};
+      listed.bytes_.append(utf8);
+    }
+    return listed;
+  }
+
+ private:
+  struct Cell {
+    qint64 payload;  // the number, or where the value lies in its store
+    qint32 size;     // bytes of a text or blob
+    Type type;
+  };
+
+  void addStored(const char* bytes, int size, Type type) {
+    cells_.push_back({qint64(bytes_.size()), qint32(size), type});
+    bytes_.append(bytes, size);
+  }
+  QString storedText(const Cell& cell) const { return QString::fromUtf8(bytes_.constData() + cell.payload, cell.size); }
+
+  std::vector<Cell> cells_;
+  QByteArray bytes_;
+  std::vector<QDateTime> dates_;
+  std::vector<QVariant> others_;
+  bool holdsDates_ = false;
+};
+
+Recordset::Builder::Builder(QStringList columns) : columns_(std::move(columns)) {
+  for (int i = 0; i < columns_.size(); ++i) values_.push_back(std::make_shared<Column>());
+}
+
+Recordset::Builder::~Builder() = default;
+
+Recordset::Column& Recordset::Builder::next() { return *values_[at_++ % values_.size()]; }
+
+void Recordset::Builder::addNull() { next().addNull(); }
+void Recordset::Builder::addInteger(qint64 value) { next().addInteger(value); }
+void Recordset::Builder::addDouble(double value) { next().addDouble(value); }
+void Recordset::Builder::addMoney(Money value) { next().addMoney(value); }
+void Recordset::Builder::addText(const char* utf8, int size) { next().addText(utf8, size); }
+void Recordset::Builder::addBytes(const char* bytes, int size) { next().addBytes(bytes, size); }
+void Recordset::Builder::add(const QVariant& value) { next().add(value); }
+
+Recordset Recordset::Builder::finish() {
+  Recordset records;
+  records.columns_ = std::move(columns_);
+  records.rows_ = values_.empty() ? 0 : at_ / values_.size();
+  records.values_.assign(values_.begin(), values_.end());
+  values_.clear();
+  at_ = 0;
+  return records;
+}
+
+Recordset::Recordset(QStringList columns, std::vector<std::vector<QVariant>> rows) {
+  const auto width = std::size_t(columns.size());
+  Builder builder(std::move(columns));
+  for (const std::vector<QVariant>& row : rows)
+    for (std::size_t i = 0; i < width; ++i) builder.add(i < row.size() ? row[i] : QVariant());
+  *this = builder.finish();
+  if (width == 0) rows_ = rows.size();
+}
 
 void Recordset::moveFirst() {
   pos_ = 0;
   atBof_ = false;
 }
 void Recordset::moveNext() {
-  if (pos_ < rows_.size()) ++pos_;
+  if (pos_ < rowCount()) ++pos_;
   atBof_ = false;
 }
 void Recordset::movePrevious() {
@@ -45,7 +183,7 @@ void Recordset::movePrevious() {
   --pos_;
 }
 void Recordset::moveLast() {
-  pos_ = rows_.empty() ? 0 : rows_.size() - 1;
+  pos_ = rowCount() == 0 ? 0 : rowCount() - 1;
   atBof_ = false;
 }
 
@@ -56,29 +194,59 @@ int Recordset::indexOf(const QString& name) const {
   return -1;
 }
 
-const std::vector<QVariant>& Recordset::currentRow() const {
+void Recordset::checkCurrent() const {
   if (eof()) throw DbError("Either BOF or EOF is True, or the current record has been deleted.");
-  return rows_[pos_];
+}
+
+const Recordset::Column& Recordset::column(int col) const {
+  if (col < 0 || col >= columns_.size())
+    throw DbError(QString("Item cannot be found in the collection (field %1).").arg(col));
+  return *values_[std::size_t(col)];
 }
 
 Field Recordset::field(const QString& name) const {
   const int i = indexOf(name);
   if (i < 0) throw DbError(QString("Item cannot be found in the collection (field %1).").arg(name));
-  return Field(columns_[i], currentRow()[static_cast<std::size_t>(i)]);
+  checkCurrent();
+  return Field(columns_[i], values_[std::size_t(i)]->value(pos_));
 }
 
 Field Recordset::field(int index) const {
-  if (index < 0 || index >= columns_.size())
-    throw DbError(QString("Item cannot be found in the collection (field %1).").arg(index));
-  return Field(columns_[index], currentRow()[static_cast<std::size_t>(index)]);
+  const Column& values = column(index);
+  checkCurrent();
+  return Field(columns_[index], values.value(pos_));
+}
+
+QVariant Recordset::valueAt(int row, int col) const {
+  const Column& values = column(col);
+  if (row < 0 || std::size_t(row) >= rowCount())
+    throw DbError(QString("Either BOF or EOF is True, or the current record has been deleted (record %1).").arg(row));
+  return values.value(std::size_t(row));
+}
+
+QString Recordset::textAt(int row, int col) const {
+  const Column& values = column(col);
+  if (row < 0 || std::size_t(row) >= rowCount())
+    throw DbError(QString("Either BOF or EOF is True, or the current record has been deleted (record %1).").arg(row));
+  return values.text(std::size_t(row));
+}
+
+std::vector<std::vector<QVariant>> Recordset::rows() const {
+  std::vector<std::vector<QVariant>> rows(rowCount());
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    rows[row].reserve(values_.size());
+    for (const auto& values : values_) rows[row].push_back(values->value(row));
+  }
+  return rows;
 }
 
 Recordset withListDates(const Recordset& records) {
-  std::vector<std::vector<QVariant>> rows = records.rows();
-  for (std::vector<QVariant>& row : rows)
-    for (QVariant& value : row)
-      if (value.typeId() == QMetaType::QDateTime || value.typeId() == QMetaType::QDate) value = toListText(value);
-  return Recordset(records.columnNames(), std::move(rows));
+  Recordset listed = records;
+  listed.pos_ = 0;
+  listed.atBof_ = false;
+  for (auto& values : listed.values_)
+    if (values->holdsDates()) values = std::make_shared<const Recordset::Column>(values->withListDates());
+  return listed;
 }
 
 }  // namespace db

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 #include <vector>
 
 namespace db {
@@ -33,15 +34,19 @@ class Field {
 
 // A client-side result: every row is fetched, so RecordCount, AbsolutePosition,
 // EOF and BOF are always known. Field names match without regard to case.
+// Values are kept compactly, a column at a time (texts as their bytes, numbers
+// as numbers); the typed value of a field is made when it is read.
 class Recordset {
  public:
+  class Builder;
+
   Recordset() = default;
   Recordset(QStringList columns, std::vector<std::vector<QVariant>> rows);
 
-  bool eof() const { return pos_ >= rows_.size(); }
-  bool bof() const { return rows_.empty() || (pos_ == 0 && atBof_); }
-  bool isEmpty() const { return rows_.empty(); }
-  int recordCount() const { return static_cast<int>(rows_.size()); }
+  bool eof() const { return pos_ >= rowCount(); }
+  bool bof() const { return rowCount() == 0 || (pos_ == 0 && atBof_); }
+  bool isEmpty() const { return rowCount() == 0; }
+  int recordCount() const { return static_cast<int>(rowCount()); }
   // 1-based position of the current row; 0 when at EOF.
   int absolutePosition() const { return eof() ? 0 : static_cast<int>(pos_) + 1; }
   void moveFirst();
@@ -60,16 +65,53 @@ class Recordset {
   Money money(const QString& name) const { return field(name).toMoney(); }
   Field operator[](const QString& name) const { return field(name); }
 
-  const std::vector<std::vector<QVariant>>& rows() const { return rows_; }
+  // The value of field `col` in record `row` (both from 0), whatever the current
+  // row; out of range throws DbError.
+  QVariant valueAt(int row, int col) const;
+  // Its text form, Null as empty text.
+  QString textAt(int row, int col) const;
+
+  // Every record's values, made on the call.
+  std::vector<std::vector<QVariant>> rows() const;
 
  private:
+  class Column;
+  std::size_t rowCount() const { return rows_; }
   int indexOf(const QString& name) const;
-  const std::vector<QVariant>& currentRow() const;
+  void checkCurrent() const;
+  const Column& column(int col) const;
+  friend Recordset withListDates(const Recordset& records);
 
   QStringList columns_;
-  std::vector<std::vector<QVariant>> rows_;
+  // Shared between copies; a column that a copy changes is replaced whole.
+  std::vector<std::shared_ptr<const Column>> values_;
+  std::size_t rows_ = 0;
   std::size_t pos_ = 0;
   bool atBof_ = false;
+};
+
+// Builds a recordset a field at a time, row after row, each field given in the
+// form its engine read it.
+class Recordset::Builder {
+ public:
+  explicit Builder(QStringList columns);
+  ~Builder();
+  void addNull();
+  void addInteger(qint64 value);
+  void addDouble(double value);
+  void addMoney(Money value);
+  void addText(const char* utf8, int size);
+  void addBytes(const char* bytes, int size);
+  // Any other value; a date-time, an amount, a number or Null goes into its compact form.
+  void add(const QVariant& value);
+  Recordset finish();
+
+ private:
+  Column& next();
+
+  QStringList columns_;
+  std::vector<std::shared_ptr<Column>> values_;
+  std::size_t at_ = 0;
 };
 
 // The records with every date-time as lists show it (toListText in DateText.h),

@@ -122,18 +122,15 @@ Recordset ServerDriver::run(const QString& sql, const Params& params) {
   }
   if (query.lastError().isValid()) throw failure(query.lastError(), query.result()->handle());
   QStringList names;
-  std::vector<std::vector<QVariant>> rows;
   const QSqlRecord record = query.record();
   for (int i = 0; i < record.count(); ++i) names << record.fieldName(i);
+  Recordset::Builder rows(names);
   if (!record.isEmpty()) {
-    while (query.next()) {
-      std::vector<QVariant> row;
-      for (int i = 0; i < record.count(); ++i) row.push_back(query.value(i));
-      rows.push_back(std::move(row));
-    }
+    while (query.next())
+      for (int i = 0; i < record.count(); ++i) rows.add(query.value(i));
     if (query.lastError().isValid()) throw failure(query.lastError(), query.result()->handle());
   }
-  return Recordset(names, std::move(rows));
+  return rows.finish();
 }
 
 Recordset ServerDriver::call(const QString& procedure, const Params& params) {
@@ -173,7 +170,7 @@ qlonglong ServerDriver::drawCounter(const QString& table, const QString& column)
       "UPDATE " + table + " SET " + column + " = ISNULL(" + column + ", 0) + 1 OUTPUT deleted." + column + " AS Drawn",
       {});
   if (r.isEmpty()) throw DbError("The counter table " + table + " has no row.");
-  return r.rows().front().front().toLongLong();
+  return r.valueAt(0, 0).toLongLong();
 }
 
 void ServerDriver::setCommandTimeout(int seconds) { commandTimeout_ = seconds; }

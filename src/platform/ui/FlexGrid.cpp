@@ -1,17 +1,17 @@
 #include "ui/FlexGrid.h"
 
+#include <QAbstractTableModel>
 #include <QBrush>
+#include <QHash>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QToolTip>
-#include <memory>
+#include <algorithm>
 #include <stdexcept>
-#include <typeinfo>
 
 #include "ui/Twips.h"
 
@@ -19,40 +19,10 @@ namespace ui {
 
 namespace {
 
-// Header items carry what belongs to a whole row or column, so it moves with it.
-constexpr int kRowDataRole = Qt::UserRole;
-constexpr int kTwipsRole = Qt::UserRole + 1;
-constexpr int kAlignmentRole = Qt::UserRole + 2;
-
 constexpr int kDefaultColPixels = 64;
+constexpr int kNone = -1;
 
-constexpr Qt::ItemFlags kCellFlags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-
-// A cell as the grid makes it. It knows whether it still holds nothing but its
-// text, so that a refill can give it the next text instead of making a new one.
-class GridCell final : public QTableWidgetItem {
- public:
-  GridCell() { setFlags(kCellFlags); }
-
-  void setData(int role, const QVariant& value) override {
-    if (role != Qt::DisplayRole && role != Qt::EditRole) textOnly_ = false;
-    QTableWidgetItem::setData(role, value);
-  }
-  void read(QDataStream& in) override {
-    textOnly_ = false;
-    QTableWidgetItem::read(in);
-  }
-  bool textOnly() const { return textOnly_ && flags() == kCellFlags; }
-
- private:
-  bool textOnly_ = true;
-};
-
-// A cell the grid made that holds nothing but its text. Compared by exact type,
-// which costs far less than a cast on every cell of a long list.
-bool isPlainCell(const QTableWidgetItem* cell) {
-  return cell && typeid(*cell) == typeid(GridCell) && static_cast<const GridCell*>(cell)->textOnly();
-}
+const Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 
 [[noreturn]] void outOfRange(const char* what, int index, int count) {
   throw std::out_of_range(QStringLiteral("FlexGrid: %1 %2 out of range 0..%3")
@@ -87,7 +57,171 @@ class FlexGridDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(2, 2, parent) {
+// The grid's cells: a text each, row after row, and per row what belongs to it
+// (its data, its height in twips, the formats of those of its cells that have
+// any), so a row's formats move with it; per column its width and alignment.
+class FlexGridModel final : public QAbstractTableModel {
+ public:
+  using Formats = QHash<int, QHash<int, QVariant>>;  // col -> role -> value
+
+  FlexGridModel(int rows, int cols, QObject* parent)
+      : QAbstractTableModel(parent), rows_(std::size_t(rows)), cols_(std::size_t(cols)), columns_(cols_) {
+    texts_.resize(rows_.size() * cols_);
+  }
+
+  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(cols_); }
+  Qt::ItemFlags flags(const QModelIndex&) const override { return Qt::ItemIsEnabled | Qt::ItemIsSelectable; }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid()) return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+      const QString& t = text(index.row(), index.column());
+      return t.isNull() ? QVariant() : QVariant(t);
+    }
+    return format(index.row(), index.column(), role);
+  }
+
+  const QString& text(int row, int col) const { return texts_[at(row, col)]; }
+  void setText(int row, int col, const QString& text) {
+    texts_[at(row, col)] = text;
+    changed(row, col, row, col);
+  }
+
+  QVariant format(int row, int col, int role) const {
+    const Formats& formats = rows_[std::size_t(row)].formats;
+    const auto cell = formats.constFind(col);
+    return cell == formats.cend() ? QVariant() : cell->value(role);
+  }
+  // Gives the cells from firstCol to lastCol of the row each (role, value); an
+  // invalid value takes the role away. The view hears of them once.
+  void setFormats(int row, int firstCol, int lastCol, const std::vector<std::pair<int, QVariant>>& values) {
+    Formats& formats = rows_[std::size_t(row)].formats;
+    for (int col = firstCol; col <= lastCol; ++col) {
+      for (const auto& [role, value] : values) {
+        if (value.isValid()) {
+          formats[col].insert(role, value);
+        } else if (const auto cell = formats.find(col); cell != formats.end()) {
+          cell->remove(role);
+          if (cell->isEmpty()) formats.erase(cell);
+        }
+      }
+    }
+    changed(row, firstCol, row, lastCol);
+  }
+
+  QVariant rowData(int row) const { return rows_[std::size_t(row)].data; }
+  void setRowData(int row, const QVariant& data) { rows_[std::size_t(row)].data = data; }
+  int rowTwips(int row) const { return rows_[std::size_t(row)].twips; }
+  void setRowTwips(int row, int twips) { rows_[std::size_t(row)].twips = twips; }
+  int colTwips(int col) const { return columns_[std::size_t(col)].twips; }
+  void setColTwips(int col, int twips) { columns_[std::size_t(col)].twips = twips; }
+  int colAlignment(int col) const { return columns_[std::size_t(col)].alignment; }
+  void setColAlignment(int col, int alignment) { columns_[std::size_t(col)].alignment = alignment; }
+
+  // Empties every text and format; rows keep their data and heights.
+  void clearCells() {
+    std::fill(texts_.begin(), texts_.end(), QString());
+    for (Row& row : rows_) row.formats.clear();
+    if (!rows_.empty() && cols_ > 0) changed(0, 0, rowCount() - 1, columnCount() - 1);
+  }
+
+  void setRowCount(int rows) {
+    const std::size_t count = std::size_t(rows);
+    if (count > rows_.size()) {
+      beginInsertRows({}, rowCount(), rows - 1);
+      rows_.resize(count);
+      texts_.resize(count * cols_);
+      endInsertRows();
+    } else if (count < rows_.size()) {
+      beginRemoveRows({}, rows, rowCount() - 1);
+      rows_.resize(count);
+      texts_.resize(count * cols_);
+      endRemoveRows();
+    }
+  }
+
+  void setColumnCount(int cols) {
+    const std::size_t count = std::size_t(cols);
+    if (count == cols_) return;
+    const bool adding = count > cols_;
+    if (adding)
+      beginInsertColumns({}, int(cols_), cols - 1);
+    else
+      beginRemoveColumns({}, cols, int(cols_) - 1);
+    std::vector<QString> texts(rows_.size() * count);
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+      for (std::size_t col = 0; col < std::min(cols_, count); ++col)
+        texts[row * count + col] = std::move(texts_[row * cols_ + col]);
+      if (!adding) rows_[row].formats.removeIf([cols](const auto& cell) { return cell.key() >= cols; });
+    }
+    texts_ = std::move(texts);
+    cols_ = count;
+    columns_.resize(count);
+    if (adding)
+      endInsertColumns();
+    else
+      endRemoveColumns();
+  }
+
+  void insertRowAt(int row) {
+    beginInsertRows({}, row, row);
+    rows_.insert(rows_.begin() + row, Row());
+    texts_.insert(texts_.begin() + std::ptrdiff_t(std::size_t(row) * cols_), cols_, QString());
+    endInsertRows();
+  }
+
+  void removeRowAt(int row) {
+    beginRemoveRows({}, row, row);
+    rows_.erase(rows_.begin() + row);
+    const auto first = texts_.begin() + std::ptrdiff_t(std::size_t(row) * cols_);
+    texts_.erase(first, first + std::ptrdiff_t(cols_));
+    endRemoveRows();
+  }
+
+  // Drops the rows from `first` on and adds `count` new ones, their texts from
+  // rowTexts; the view hears of one removal and one insertion.
+  void replaceRows(int first, int count, const FlexGrid::RowTexts& rowTexts) {
+    setRowCount(first);
+    if (count == 0) return;
+    beginInsertRows({}, first, first + count - 1);
+    rows_.resize(std::size_t(first + count));
+    texts_.resize(rows_.size() * cols_);
+    QStringList texts;
+    for (int i = 0; i < count; ++i) {
+      texts.clear();
+      rowTexts(i, texts);
+      QString* row = texts_.data() + std::size_t(first + i) * cols_;
+      for (std::size_t col = 0; col < std::min(std::size_t(texts.size()), cols_); ++col)
+        row[col] = std::move(texts[qsizetype(col)]);
+    }
+    endInsertRows();
+  }
+
+ private:
+  struct Row {
+    QVariant data;
+    int twips = kNone;
+    Formats formats;
+  };
+  struct Column {
+    int twips = kNone;
+    int alignment = kNone;
+  };
+
+  std::size_t at(int row, int col) const { return std::size_t(row) * cols_ + std::size_t(col); }
+  void changed(int firstRow, int firstCol, int lastRow, int lastCol) {
+    emit dataChanged(index(firstRow, firstCol), index(lastRow, lastCol));
+  }
+
+  std::vector<Row> rows_;
+  std::size_t cols_;
+  std::vector<Column> columns_;
+  std::vector<QString> texts_;
+};
+
+FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), cells_(new FlexGridModel(2, 2, this)) {
+  setModel(cells_);
   horizontalHeader()->hide();
   verticalHeader()->hide();
   horizontalHeader()->setMinimumSectionSize(0);
@@ -103,17 +237,23 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(2, 2, parent) {
   showCurrentCell();
 }
 
+FlexGrid::~FlexGrid() = default;
+
 // ---- size ------------------------------------------------------------------
+
+int FlexGrid::rows() const { return cells_->rowCount(); }
+
+int FlexGrid::cols() const { return cells_->columnCount(); }
 
 void FlexGrid::setRows(int rows) {
   if (rows < fixedRows_) outOfRange("rows", rows, fixedRows_ + 1);
-  setRowCount(rows);
+  cells_->setRowCount(rows);
   keepCurrentInside();
 }
 
 void FlexGrid::setCols(int cols) {
   if (cols < fixedCols_) outOfRange("cols", cols, fixedCols_ + 1);
-  setColumnCount(cols);
+  cells_->setColumnCount(cols);
   keepCurrentInside();
 }
 
@@ -134,23 +274,13 @@ void FlexGrid::setFixedCols(int fixedCols) {
 // ---- text ------------------------------------------------------------------
 
 QString FlexGrid::textMatrix(int row, int col) const {
-  checkRow(row);
-  checkCol(col);
-  const QTableWidgetItem* cell = item(row, col);
-  return cell ? cell->text() : QString();
+  checkCell(row, col);
+  return cells_->text(row, col);
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
-  checkRow(row);
-  checkCol(col);
-  if (QTableWidgetItem* cell = item(row, col)) {
-    cell->setText(text);
-    return;
-  }
-  // A new cell takes its text before it joins the table, so the view hears of it once.
-  QTableWidgetItem* cell = newCell();
-  cell->setText(text);
-  setItem(row, col, cell);
+  checkCell(row, col);
+  cells_->setText(row, col, text);
 }
 
 // ---- current cell -------------------------------------------------------------
@@ -215,9 +345,8 @@ void FlexGrid::showCurrentCell() {
 int FlexGrid::colWidth(int col) const {
   checkCol(col);
   if (isColumnHidden(col)) return 0;
-  const QTableWidgetItem* header = horizontalHeaderItem(col);
-  const QVariant twips = header ? header->data(kTwipsRole) : QVariant();
-  return twips.isValid() ? twips.toInt() : pixelsToTwips(columnWidth(col));
+  const int twips = cells_->colTwips(col);
+  return twips != kNone ? twips : pixelsToTwips(columnWidth(col));
 }
 
 void FlexGrid::setColWidth(int col, int twips) {
@@ -226,14 +355,8 @@ void FlexGrid::setColWidth(int col, int twips) {
     setColumnHidden(col, true);
     return;
   }
-  QTableWidgetItem* header = colHeaderItem(col);
-  if (twips < 0) {
-    header->setData(kTwipsRole, QVariant());
-    setColumnWidth(col, kDefaultColPixels);
-  } else {
-    header->setData(kTwipsRole, twips);
-    setColumnWidth(col, twipsToPixels(twips));
-  }
+  cells_->setColTwips(col, twips < 0 ? kNone : twips);
+  setColumnWidth(col, twips < 0 ? kDefaultColPixels : twipsToPixels(twips));
   setColumnHidden(col, false);
 }
 
@@ -245,44 +368,39 @@ void FlexGrid::setColHidden(int col, bool hidden) {
 int FlexGrid::rowHeight(int row) const {
   checkRow(row);
   if (isRowHidden(row)) return 0;
-  const QTableWidgetItem* header = verticalHeaderItem(row);
-  const QVariant twips = header ? header->data(kTwipsRole) : QVariant();
-  return twips.isValid() ? twips.toInt() : pixelsToTwips(QTableView::rowHeight(row));
+  const int twips = cells_->rowTwips(row);
+  return twips != kNone ? twips : pixelsToTwips(QTableView::rowHeight(row));
 }
 
 void FlexGrid::setRowHeight(int row, int twips) {
   checkRow(row);
-  QTableWidgetItem* header = rowHeaderItem(row);
-  if (twips < 0) {
-    header->setData(kTwipsRole, QVariant());
-    QTableView::setRowHeight(row, verticalHeader()->defaultSectionSize());
-  } else {
-    header->setData(kTwipsRole, twips);
-    QTableView::setRowHeight(row, twipsToPixels(twips));
-  }
+  cells_->setRowTwips(row, twips < 0 ? kNone : twips);
+  QTableView::setRowHeight(row, twips < 0 ? verticalHeader()->defaultSectionSize() : twipsToPixels(twips));
 }
 
 // ---- colours and fonts ---------------------------------------------------------
 
 QColor FlexGrid::cellBackColor(int row, int col) const {
-  checkRow(row);
-  checkCol(col);
-  const QTableWidgetItem* cell = item(row, col);
-  if (cell && cell->data(Qt::BackgroundRole).isValid()) return cell->background().color();
+  checkCell(row, col);
+  const QVariant brush = cells_->format(row, col, Qt::BackgroundRole);
+  if (brush.isValid()) return brush.value<QBrush>().color();
   return palette().color(isFixedCell(row, col) ? QPalette::Button : QPalette::Base);
 }
 
-void FlexGrid::setCellBackColor(int row, int col, const QColor& color) { cellItem(row, col)->setBackground(color); }
+void FlexGrid::setCellBackColor(int row, int col, const QColor& color) {
+  setCellFormat(row, col, Qt::BackgroundRole, QBrush(color));
+}
 
 QColor FlexGrid::cellForeColor(int row, int col) const {
-  checkRow(row);
-  checkCol(col);
-  const QTableWidgetItem* cell = item(row, col);
-  if (cell && cell->data(Qt::ForegroundRole).isValid()) return cell->foreground().color();
+  checkCell(row, col);
+  const QVariant brush = cells_->format(row, col, Qt::ForegroundRole);
+  if (brush.isValid()) return brush.value<QBrush>().color();
   return palette().color(QPalette::Text);
 }
 
-void FlexGrid::setCellForeColor(int row, int col, const QColor& color) { cellItem(row, col)->setForeground(color); }
+void FlexGrid::setCellForeColor(int row, int col, const QColor& color) {
+  setCellFormat(row, col, Qt::ForegroundRole, QBrush(color));
+}
 
 void FlexGrid::setRowBackColor(int row, const QColor& color) { colourRow(row, {{Qt::BackgroundRole, QBrush(color)}}); }
 
@@ -292,56 +410,61 @@ void FlexGrid::setRowColors(int row, const QColor& fore, const QColor& back) {
 
 void FlexGrid::colourRow(int row, const std::vector<std::pair<int, QVariant>>& brushes) {
   checkRow(row);
-  if (cols() <= fixedCols_) return;
-  QObject* const quiet = quietModel();
-  {
-    // The row reaches the view once, below, not once per cell and colour.
-    const QSignalBlocker blocker(quiet);
-    for (int col = fixedCols_; col < cols(); ++col) {
-      QTableWidgetItem* cell = cellItem(row, col);
-      for (const auto& [role, brush] : brushes) cell->setData(role, brush);
-    }
-  }
-  announceCells(quiet, row, fixedCols_, row, cols() - 1);
+  if (cols() > fixedCols_) cells_->setFormats(row, fixedCols_, cols() - 1, brushes);
 }
 
 bool FlexGrid::cellFontBold(int row, int col) const {
-  checkRow(row);
-  checkCol(col);
-  const QTableWidgetItem* cell = item(row, col);
-  if (cell && cell->data(Qt::FontRole).isValid()) return cell->font().bold();
+  checkCell(row, col);
+  const QVariant font = cells_->format(row, col, Qt::FontRole);
+  if (font.isValid()) return font.value<QFont>().bold();
   return row < fixedRows_;
 }
 
 void FlexGrid::setCellFontBold(int row, int col, bool bold) {
-  QTableWidgetItem* cell = cellItem(row, col);
-  QFont font = cell->data(Qt::FontRole).isValid() ? cell->font() : this->font();
+  checkCell(row, col);
+  const QVariant set = cells_->format(row, col, Qt::FontRole);
+  QFont font = set.isValid() ? set.value<QFont>() : this->font();
   font.setBold(bold);
-  cell->setFont(font);
+  setCellFormat(row, col, Qt::FontRole, font);
 }
 
 QPixmap FlexGrid::cellPicture(int row, int col) const {
-  checkRow(row);
-  checkCol(col);
-  const QTableWidgetItem* cell = item(row, col);
-  return cell ? cell->data(Qt::DecorationRole).value<QPixmap>() : QPixmap();
+  checkCell(row, col);
+  return cells_->format(row, col, Qt::DecorationRole).value<QPixmap>();
 }
 
 void FlexGrid::setCellPicture(int row, int col, const QPixmap& picture) {
-  cellItem(row, col)->setData(Qt::DecorationRole, picture.isNull() ? QVariant() : QVariant(picture));
+  setCellFormat(row, col, Qt::DecorationRole, picture.isNull() ? QVariant() : QVariant(picture));
 }
 
 Qt::Alignment FlexGrid::colAlignment(int col) const {
   checkCol(col);
-  const QTableWidgetItem* header = horizontalHeaderItem(col);
-  const QVariant alignment = header ? header->data(kAlignmentRole) : QVariant();
-  return alignment.isValid() ? Qt::Alignment(alignment.toInt()) : Qt::AlignLeft | Qt::AlignVCenter;
+  const int alignment = cells_->colAlignment(col);
+  return alignment != kNone ? Qt::Alignment(alignment) : kLeft;
 }
 
 void FlexGrid::setColAlignment(int col, Qt::Alignment alignment) {
   checkCol(col);
-  colHeaderItem(col)->setData(kAlignmentRole, int(alignment));
+  cells_->setColAlignment(col, int(alignment));
   viewport()->update();
+}
+
+void FlexGrid::setCellAlignment(int row, int col, Qt::Alignment alignment) {
+  setCellFormat(row, col, Qt::TextAlignmentRole, int(alignment));
+}
+
+QString FlexGrid::cellToolTip(int row, int col) const {
+  checkCell(row, col);
+  return cells_->format(row, col, Qt::ToolTipRole).toString();
+}
+
+void FlexGrid::setCellToolTip(int row, int col, const QString& tip) {
+  setCellFormat(row, col, Qt::ToolTipRole, tip.isEmpty() ? QVariant() : QVariant(tip));
+}
+
+void FlexGrid::setCellFormat(int row, int col, int role, const QVariant& value) {
+  checkCell(row, col);
+  cells_->setFormats(row, col, col, {{role, value}});
 }
 
 // ---- rows --------------------------------------------------------------------
@@ -349,7 +472,7 @@ void FlexGrid::setColAlignment(int col, Qt::Alignment alignment) {
 void FlexGrid::addItem(const QString& tabSeparated, int index) {
   const int at = index < 0 ? rows() : index;
   if (at > rows()) outOfRange("row", at, rows() + 1);
-  insertRow(at);
+  cells_->insertRowAt(at);
   const QStringList fields = tabSeparated.split(u'\t');
   for (int col = 0; col < qMin(int(fields.size()), cols()); ++col) setTextMatrix(at, col, fields[col]);
   keepCurrentInside();
@@ -357,60 +480,32 @@ void FlexGrid::addItem(const QString& tabSeparated, int index) {
 
 void FlexGrid::removeItem(int row) {
   checkRow(row);
-  removeRow(row);
+  cells_->removeRowAt(row);
   keepCurrentInside();
 }
 
 void FlexGrid::clear() {
-  clearContents();
+  cells_->clearCells();
   showCurrentCell();
 }
 
 void FlexGrid::clearRows() { setRows(fixedRows_); }
 
 void FlexGrid::replaceRows(int count, const RowTexts& rowTexts) {
-  QObject* const quiet = quietModel();
-  // Cells holding only their text are taken out before their rows go, to carry
-  // the new texts: a long list refilled costs no cell made or freed.
-  std::vector<std::unique_ptr<GridCell>> spare;
-  if (quiet) {
-    const QSignalBlocker blocker(quiet);
-    for (int row = fixedRows_; row < rows(); ++row)
-      for (int col = 0; col < cols(); ++col)
-        if (isPlainCell(item(row, col))) spare.emplace_back(static_cast<GridCell*>(takeItem(row, col)));
-  }
+  // The current cell moves as clearing the rows and adding new ones moves it.
   clearRows();
-  const int first = rows();
-  setRows(first + count);
-  if (count == 0 || cols() == 0) return;
-  std::size_t reused = 0;
-  QStringList texts;
-  {
-    // The new cells reach the view as one block below, not one by one.
-    const QSignalBlocker blocker(quiet);
-    for (int i = 0; i < count; ++i) {
-      texts.clear();
-      rowTexts(i, texts);
-      for (int col = 0; col < qMin(int(texts.size()), cols()); ++col) {
-        if (texts[col].isEmpty()) continue;
-        QTableWidgetItem* cell = reused < spare.size() ? spare[reused++].release() : newCell();
-        cell->setText(texts[col]);
-        setItem(first + i, col, cell);
-      }
-    }
-  }
-  announceCells(quiet, first, 0, first + count - 1, cols() - 1);
+  cells_->replaceRows(fixedRows_, count, rowTexts);
+  keepCurrentInside();
 }
 
 QVariant FlexGrid::rowData(int row) const {
   checkRow(row);
-  const QTableWidgetItem* header = verticalHeaderItem(row);
-  return header ? header->data(kRowDataRole) : QVariant();
+  return cells_->rowData(row);
 }
 
 void FlexGrid::setRowData(int row, const QVariant& data) {
   checkRow(row);
-  rowHeaderItem(row)->setData(kRowDataRole, data);
+  cells_->setRowData(row, data);
 }
 
 // ---- scrolling and look-up --------------------------------------------------------
@@ -463,13 +558,10 @@ int FlexGrid::findRow(int col, const QString& text) const {
 
 QString FlexGrid::cutCellToolTip(int row, int col) const {
   const QString text = textMatrix(row, col);
-  const QTableWidgetItem* cell = item(row, col);
-  if (text.isEmpty() || !colShown(col) || (cell && !cell->toolTip().isEmpty())) return QString();
-  QFont font = this->font();
-  if (cell && cell->data(Qt::FontRole).isValid())
-    font = cell->font();
-  else if (row < fixedRows_)
-    font.setBold(true);
+  if (text.isEmpty() || !colShown(col) || !cellToolTip(row, col).isEmpty()) return QString();
+  const QVariant set = cells_->format(row, col, Qt::FontRole);
+  QFont font = set.isValid() ? set.value<QFont>() : this->font();
+  if (!set.isValid() && row < fixedRows_) font.setBold(true);
   // The margin the style keeps on each side of an item's text.
   const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
   return QFontMetrics(font).horizontalAdvance(text) > columnWidth(col) - 2 * margin ? text : QString();
@@ -565,7 +657,7 @@ void FlexGrid::mouseReleaseEvent(QMouseEvent* event) {
 
 void FlexGrid::mouseMoveEvent(QMouseEvent* event) {
   // No drag selection: the current cell moves only on a press.
-  if (event->buttons() == Qt::NoButton) QTableWidget::mouseMoveEvent(event);
+  if (event->buttons() == Qt::NoButton) QTableView::mouseMoveEvent(event);
 }
 
 void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -577,7 +669,7 @@ void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 bool FlexGrid::viewportEvent(QEvent* event) {
-  if (event->type() != QEvent::ToolTip) return QTableWidget::viewportEvent(event);
+  if (event->type() != QEvent::ToolTip) return QTableView::viewportEvent(event);
   const auto* help = static_cast<QHelpEvent*>(event);
   const QModelIndex index = indexAt(help->pos());
   const QString tip = index.isValid() ? cutCellToolTip(index.row(), index.column()) : QString();
@@ -586,7 +678,7 @@ bool FlexGrid::viewportEvent(QEvent* event) {
   else if (!index.isValid() || index.data(Qt::ToolTipRole).toString().isEmpty())
     QToolTip::hideText();
   else
-    return QTableWidget::viewportEvent(event);
+    return QTableView::viewportEvent(event);
   return true;
 }
 
@@ -600,36 +692,9 @@ void FlexGrid::checkCol(int col) const {
   if (col < 0 || col >= cols()) outOfRange("col", col, cols());
 }
 
-QTableWidgetItem* FlexGrid::cellItem(int row, int col) {
+void FlexGrid::checkCell(int row, int col) const {
   checkRow(row);
   checkCol(col);
-  QTableWidgetItem* cell = item(row, col);
-  if (!cell) {
-    cell = newCell();
-    setItem(row, col, cell);
-  }
-  return cell;
-}
-
-QTableWidgetItem* FlexGrid::newCell() { return new GridCell; }
-
-QObject* FlexGrid::quietModel() const {
-  // A sorting table moves rows as cells change, so it must hear of every cell.
-  return isSortingEnabled() ? nullptr : model();
-}
-
-void FlexGrid::announceCells(QObject* quiet, int firstRow, int firstCol, int lastRow, int lastCol) {
-  if (quiet) emit model()->dataChanged(model()->index(firstRow, firstCol), model()->index(lastRow, lastCol));
-}
-
-QTableWidgetItem* FlexGrid::rowHeaderItem(int row) {
-  if (!verticalHeaderItem(row)) setVerticalHeaderItem(row, new QTableWidgetItem);
-  return verticalHeaderItem(row);
-}
-
-QTableWidgetItem* FlexGrid::colHeaderItem(int col) {
-  if (!horizontalHeaderItem(col)) setHorizontalHeaderItem(col, new QTableWidgetItem);
-  return horizontalHeaderItem(col);
 }
 
 }  // namespace ui

@@ -2,12 +2,15 @@
 // A table in flex-grid terms, so grid code reads like the window it implements.
 // Rows and cols count the fixed (header) row and column, which are real cells
 // drawn grey (the header row also bold). The grid keeps its own current cell:
-// use row()/col() and setRow()/setCol(), not QTableWidget's current item.
+// use row()/col() and setRow()/setCol(), not the view's current index.
 // Sizes are in twips. Indexes out of range throw std::out_of_range.
+// Cells live in a model of the grid's own, a text each and a format only where
+// one was set; the view draws only the rows in sight, so a long list costs its
+// texts and nothing per cell besides.
 #include <QColor>
 #include <QPixmap>
 #include <QStringList>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVariant>
 #include <functional>
 #include <utility>
@@ -15,16 +18,20 @@
 
 namespace ui {
 
-class FlexGrid : public QTableWidget {
+class FlexGridModel;
+
+class FlexGrid : public QTableView {
   Q_OBJECT
 
  public:
   // Starts with 2 rows, 2 cols, one fixed row and one fixed column; current cell (1, 1).
   explicit FlexGrid(QWidget* parent = nullptr);
 
-  int rows() const { return rowCount(); }
+  ~FlexGrid() override;
+
+  int rows() const;
   void setRows(int rows);  // not below fixedRows()
-  int cols() const { return columnCount(); }
+  int cols() const;
   void setCols(int cols);  // not below fixedCols()
   int fixedRows() const { return fixedRows_; }
   void setFixedRows(int fixedRows);
@@ -72,6 +79,10 @@ class FlexGrid : public QTableWidget {
 
   Qt::Alignment colAlignment(int col) const;
   void setColAlignment(int col, Qt::Alignment alignment);
+  // A cell's own alignment, over its column's.
+  void setCellAlignment(int row, int col, Qt::Alignment alignment);
+  QString cellToolTip(int row, int col) const;
+  void setCellToolTip(int row, int col, const QString& tip);
 
   // Inserts a row at index (appends when -1), its fields from column 0 split at tabs.
   void addItem(const QString& tabSeparated, int index = -1);
@@ -84,7 +95,7 @@ class FlexGrid : public QTableWidget {
   // Replaces the rows below the fixed rows with `count` new ones; `rowTexts(i, texts)`
   // appends the texts of new row i, column 0 first (texts past the last column are
   // dropped). The grid reads as after clearRows(), setRows() and setTextMatrix() per
-  // text, built in one pass: a cell with an empty text gets no item of its own.
+  // text, built in one pass.
   using RowTexts = std::function<void(int row, QStringList& texts)>;
   void replaceRows(int count, const RowTexts& rowTexts);
 
@@ -132,17 +143,11 @@ class FlexGrid : public QTableWidget {
  private:
   void checkRow(int row) const;
   void checkCol(int col) const;
-  QTableWidgetItem* cellItem(int row, int col);
-  static QTableWidgetItem* newCell();
-  // The model while its signals may be held back and sent as one block; null
-  // when the table sorts.
-  QObject* quietModel() const;
-  // Tells the view of cells changed while `quiet` was held back.
-  void announceCells(QObject* quiet, int firstRow, int firstCol, int lastRow, int lastCol);
+  void checkCell(int row, int col) const;
+  // Gives the cell the role's value; an invalid value takes it away.
+  void setCellFormat(int row, int col, int role, const QVariant& value);
   // Gives the row's cells outside the fixed columns each (role, brush) value.
   void colourRow(int row, const std::vector<std::pair<int, QVariant>>& brushes);
-  QTableWidgetItem* rowHeaderItem(int row);
-  QTableWidgetItem* colHeaderItem(int col);
   bool rowShown(int row) const;
   bool colShown(int col) const;
   int stepRow(int from, int step) const;
@@ -153,6 +158,7 @@ class FlexGrid : public QTableWidget {
   void keepCurrentInside();
   void showCurrentCell();
 
+  FlexGridModel* cells_;
   int fixedRows_ = 1;
   int fixedCols_ = 1;
   int row_ = 1;

@@ -18,12 +18,6 @@ GridColumnMap GridColumnMap::named(std::vector<std::pair<QString, int>> columns)
   return map;
 }
 
-namespace {
-
-QString cellText(const QVariant& value) { return value.isNull() ? QString() : value.toString(); }
-
-}  // namespace
-
 int fillGrid(FlexGrid& grid, const db::Recordset& records, const GridColumnMap& columns,
              const std::function<void(int, int)>& recordFilled) {
   // (field, column) pairs of the fill.
@@ -44,13 +38,11 @@ int fillGrid(FlexGrid& grid, const db::Recordset& records, const GridColumnMap& 
 
   const int cols = grid.cols();
   grid.replaceRows(records.recordCount(), [&](int row, QStringList& texts) {
-    const std::vector<QVariant>& values = records.rows()[static_cast<std::size_t>(row)];
     texts.resize(cols);
     for (const auto& [field, column] : placed) {
-      if (field >= static_cast<int>(values.size())) continue;
       // A column left of the grid fails as writing the cell would.
       if (column < 0) grid.setTextMatrix(grid.fixedRows() + row, column, QString());
-      texts[column] = cellText(values[static_cast<std::size_t>(field)]);
+      texts[column] = records.textAt(row, field);
     }
     if (recordFilled) recordFilled(row + 1, records.recordCount());
   });

@@ -77,13 +77,13 @@ PickListDialog::PickListDialog(const Setup& setup, QWidget* parent)
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-int PickListDialog::fill(const Rows& rows) {
-  // Each row reads as a tab-separated line after the empty fixed cell: a tab
+int PickListDialog::fill(const db::Recordset& records) {
+  // Each record reads as a tab-separated line after the empty fixed cell: a tab
   // inside a value moves the rest of it into the next column.
-  grdList->replaceRows(int(rows.size()), [&rows](int row, QStringList& fields) {
+  grdList->replaceRows(records.recordCount(), [this, &records](int row, QStringList& fields) {
     fields << QString();
-    for (const QVariant& value : rows[std::size_t(row)]) {
-      const QString text = value.isNull() ? QString() : value.toString();
+    for (int field = 0; field < records.fieldCount(); ++field) {
+      const QString text = shownText(field, records.textAt(row, field));
       if (text.contains(u'\t'))
         fields << text.split(u'\t');
       else

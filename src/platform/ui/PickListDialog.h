@@ -3,12 +3,12 @@
 // Cancel. Typing narrows the list; Enter in the box or on the grid, a
 // double-click or the pick button picks the current row; Down in the box goes
 // to the grid.
+#include "db/Recordset.h"
+
 #include <QDialog>
 #include <QList>
 #include <QSize>
 #include <QStringList>
-#include <QVariant>
-#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -22,9 +22,6 @@ class PickListDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // The fields of each row, in the grid's order after the fixed column.
-  using Rows = std::vector<std::vector<QVariant>>;
-
   struct Setup {
     QString objectName;
     QString title;
@@ -46,9 +43,9 @@ class PickListDialog : public QDialog {
   QPushButton* cmdPick;
   QPushButton* cmdCancel;
 
-  // Lists the rows (Null as empty text) with the first one current; returns
-  // how many there are.
-  int fill(const Rows& rows);
+  // Lists the records, their fields in the grid's order after the fixed column
+  // (Null as empty text), with the first one current; returns how many there are.
+  int fill(const db::Recordset& records);
   // Lists the matches of the typed text; returns how many. Throws what the
   // search throws.
   int refill();
@@ -63,8 +60,10 @@ class PickListDialog : public QDialog {
  protected:
   explicit PickListDialog(const Setup& setup, QWidget* parent = nullptr);
 
-  // The rows matching the typed text, trimmed.
-  virtual Rows findMatches(const QString& typed) = 0;
+  // The records matching the typed text, trimmed.
+  virtual db::Recordset findMatches(const QString& typed) = 0;
+  // The text a field shows; the field's own text unless a list shows it otherwise.
+  virtual QString shownText(int field, const QString& text) const { return text; }
   // Whether the current row may be picked.
   virtual bool canPick(int row) const { return true; }
 

@@ -1,0 +1,113 @@
+// A recordset keeps its values compactly and makes each one as it is read: every
+// value reads back with its type, Null apart from empty text, by walking the
+// records or by record and field; copies and listed copies never change each other.
+#include "BareDatabase.h"
+#include "TestRegistry.h"
+#include "db/DbError.h"
+#include "db/Recordset.h"
+
+#include <QTest>
+
+namespace {
+
+QString shownText(const QVariant& value) { return value.isNull() ? QString() : value.toString(); }
+
+}  // namespace
+
+class RecordsetTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void valuesReadBackAsGiven_data() {
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("Null") << QVariant();
+    QTest::newRow("Null date-time") << QVariant(QMetaType::fromType<QDateTime>());
+    QTest::newRow("empty text") << QVariant(QString(""));
+    QTest::newRow("trailing blanks and Ñ") << QVariant(QString("PEÑA, MARÍA  "));
+    QTest::newRow("apostrophe") << QVariant(QString("O'BRIEN"));
+    QTest::newRow("int") << QVariant(3);
+    QTest::newRow("long long") << QVariant(qlonglong(2612001));
+    QTest::newRow("double") << QVariant(2.5);
+    QTest::newRow("whole amount") << QVariant::fromValue(db::Money::whole(1500));
+    QTest::newRow("amount with centavos") << QVariant::fromValue(db::Money::fromUnits(-12345));
+    QTest::newRow("midnight") << QVariant(QDateTime(QDate(2026, 12, 9), QTime(0, 0)));
+    QTest::newRow("date") << QVariant(QDate(2026, 12, 9));
+    QTest::newRow("bytes") << QVariant(QByteArray("\x00\x01Ñ", 4));
+  }
+  void valuesReadBackAsGiven() {
+    QFETCH(QVariant, value);
+    // Between other records, so a value read from the wrong record shows.
+    db::Recordset r({"Before", "Value"}, {{QString("A"), QString("first")}, {QString("B"), value}, {1, QVariant()}});
+    QCOMPARE(r.valueAt(1, 1).typeId(), value.typeId());
+    QCOMPARE(r.valueAt(1, 1).isNull(), value.isNull());
+    QCOMPARE(r.valueAt(1, 1), value);
+    QCOMPARE(r.textAt(1, 1), shownText(value));
+    r.moveNext();
+    QCOMPARE(r.field("value").value(), value);
+    QCOMPARE(r.text("VALUE"), shownText(value));
+    QCOMPARE(r.rows()[1][1], value);
+  }
+
+  // One column may hold cells of several kinds: a date column with a text that is
+  // no date, an amount column with a whole, a stored double and a text amount.
+  void aColumnOfMixedCellsReadsEachAsStored() {
+    BareDatabase db;
+    db.create(
+        {"CREATE TABLE STATION.tbPostedLines (Seq INTEGER, Posted DATETIME, Amount MONEY, "
+         "Remarks TEXT COLLATE TSQL)",
+         "INSERT INTO STATION.tbPostedLines VALUES (1, '2026-12-09 00:00:00', 1500, 'PEÑA  '), "
+         "(2, 'NOT A DATE', 12.75, NULL), (3, NULL, '99.5000', ''), (4, '2026-12-10 17:15:00', NULL, "
+         "'O''BRIEN')"});
+    const db::Recordset r =
+        db.connection->open("SELECT Seq, Posted, Amount, Remarks FROM STATION..tbPostedLines ORDER BY Seq");
+    QCOMPARE(r.recordCount(), 4);
+    QCOMPARE(r.valueAt(0, 1), QVariant(QDateTime(QDate(2026, 12, 9), QTime(0, 0))));
+    QCOMPARE(r.valueAt(1, 1), QVariant(QString("NOT A DATE")));
+    QVERIFY(r.valueAt(2, 1).isNull());
+    QCOMPARE(r.valueAt(3, 1), QVariant(QDateTime(QDate(2026, 12, 10), QTime(17, 15))));
+    QCOMPARE(r.valueAt(0, 2), QVariant::fromValue(db::Money::whole(1500)));
+    QCOMPARE(r.valueAt(1, 2), QVariant::fromValue(db::Money::fromUnits(127500)));
+    QCOMPARE(r.valueAt(2, 2), QVariant::fromValue(db::Money::fromUnits(995000)));
+    QVERIFY(r.valueAt(3, 2).isNull());
+    QCOMPARE(r.valueAt(0, 3), QVariant(QString("PEÑA  ")));
+    QVERIFY(r.valueAt(1, 3).isNull());
+    QCOMPARE(r.valueAt(2, 3), QVariant(QString("")));
+    QVERIFY(!r.valueAt(2, 3).isNull());
+    QCOMPARE(r.textAt(3, 3), QString("O'BRIEN"));
+    QCOMPARE(r.valueAt(3, 0), QVariant(qlonglong(4)));
+  }
+
+  void readingOutsideTheRecordsFails_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::newRow("before the first record") << -1 << 0;
+    QTest::newRow("past the last record") << 2 << 0;
+    QTest::newRow("field before the first") << 0 << -1;
+    QTest::newRow("field past the last") << 0 << 2;
+  }
+  void readingOutsideTheRecordsFails() {
+    QFETCH(int, row);
+    QFETCH(int, col);
+    const db::Recordset r({"IDNum", "Name"}, {{QString("2612001"), QString("DELA CRUZ")}, {QString("2612002"), {}}});
+    QVERIFY_THROWS_EXCEPTION(db::DbError, r.valueAt(row, col));
+    QVERIFY_THROWS_EXCEPTION(db::DbError, r.textAt(row, col));
+  }
+
+  // A listed copy shares what it does not change: the original keeps its dates
+  // and its place, and the copy starts at its first record.
+  void aListedCopyLeavesTheOriginalAsItWas() {
+    const QDateTime posted(QDate(2026, 12, 9), QTime(17, 15));
+    db::Recordset records({"Slip", "Posted"}, {{QString("C1043D"), posted}, {QString("C1044D"), QVariant()}});
+    records.moveNext();
+    const db::Recordset listed = db::withListDates(records);
+    QCOMPARE(listed.absolutePosition(), 1);
+    QCOMPARE(listed.valueAt(0, 1), QVariant(QString("12/09/2026 05:15:00 PM")));
+    QVERIFY(listed.valueAt(1, 1).isNull());
+    QCOMPARE(listed.valueAt(1, 0), QVariant(QString("C1044D")));
+    QCOMPARE(records.absolutePosition(), 2);
+    QCOMPARE(records.valueAt(0, 1), QVariant(posted));
+  }
+};
+
+STATION_TEST(RecordsetTest);
+#include "RecordsetTest.moc"
