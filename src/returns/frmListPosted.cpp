@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
-#include <QTableWidgetItem>
 
 namespace returns {
 
@@ -168,8 +167,7 @@ void frmListPosted::cmdFind_Click() {
     for (int row = 1; row < flexMSHList->rows(); ++row) {
       flexMSHList->setTextMatrix(row, 0, db::toListText(rows[std::size_t(row - 1)].front()));
       const QString tip = flexMSHList->textMatrix(row, kTipCol);
-      for (int col = 0; col < flexMSHList->cols(); ++col)
-        if (QTableWidgetItem* item = flexMSHList->item(row, col)) item->setToolTip(tip);
+      for (int col = 0; col < flexMSHList->cols(); ++col) flexMSHList->setCellToolTip(row, col, tip);
     }
     ComputePostedTotals();
   }

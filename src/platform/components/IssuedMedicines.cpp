@@ -46,13 +46,13 @@ class IssuedPickDialog : public ui::PickListDialog {
                        parent),
         lines_(std::move(lines)) {}
 
-  Rows findMatches(const QString& typed) override {
-    Rows rows;
+  db::Recordset findMatches(const QString& typed) override {
+    std::vector<std::vector<QVariant>> rows;
     for (const IssuedLine& line : lines_)
       if (typed.isEmpty() || line.item.startsWith(typed, Qt::CaseInsensitive) ||
           line.description.startsWith(typed, Qt::CaseInsensitive))
         rows.push_back({line.slip, line.item, line.description, line.issued.text()});
-    return rows;
+    return db::Recordset({"ChargeSlip", "ItemID", "Description", "Issued"}, std::move(rows));
   }
 
   bool canPick(int row) const override { return !grdList->textMatrix(row, 2).isEmpty(); }
