@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -120,8 +121,17 @@ std::vector<bool> TicksOfCodes(const ProfileGroup& group, const QStringList& cod
 ProfilePage::ProfilePage(StationContext& context, ChartHost& chart) : ChartPageBase(context, chart, "ProfilePage") {
   tabPatientProfile = new QTabWidget(page_);
   tabPatientProfile->setObjectName("tabPatientProfile");
-  tabPatientProfile->addTab(buildAdmittingPage(), "Admitting Information");
-  tabPatientProfile->addTab(buildExaminationPage(), "Physical Examination");
+  // Each inner page scrolls inside the tab on a low screen: its height would
+  // otherwise become every chart tab's, and push the other tabs' buttons out of sight.
+  const auto scrolled = [this](QWidget* inner) {
+    auto* scroll = new QScrollArea(page_);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(inner);
+    return scroll;
+  };
+  tabPatientProfile->addTab(scrolled(buildAdmittingPage()), "Admitting Information");
+  tabPatientProfile->addTab(scrolled(buildExaminationPage()), "Physical Examination");
 
   const auto button = [this](const char* name, const QString& caption) {
     auto* b = new QPushButton(caption, page_);

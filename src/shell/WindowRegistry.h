@@ -108,7 +108,6 @@ class WindowRegistry {
   StationEvents& events() { return events_; }
 
  private:
-
   std::map<QString, WindowFactory> windows_;
   std::map<ChartTab, PageFactory> pages_;
   std::map<QString, MenuHandler> menuItems_;
