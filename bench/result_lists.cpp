@@ -8,6 +8,8 @@
 //   Xray/...     the X-ray grid: its results with their readers, laid out
 //   Heart/...    the heart-station grid: its results with their exams and doctors
 //   EcgCopy/...  a double-click's save: an ECG reading read and copied to its work row
+//   AutoPrint/...  Verified Results: the laboratory list of the station's unprinted
+//                results
 //   .../Window   the station's load with its grid; .../Sqlite the traced statements
 //   Heart/Statements  the heart-station list's procedure alone, without its grid
 #include "BenchStation.h"
@@ -19,6 +21,7 @@
 #include "RadiologyResults.h"
 #include "RawSqlite.h"
 #include "components/NursingActivities.h"
+#include "frmAutoPrint.h"
 #include "ui/FlexGrid.h"
 
 #include <QApplication>
@@ -33,6 +36,8 @@ constexpr int kLinesPerRequest = 5;
 constexpr int kXrayResults = 300;
 // Ten times the heart-station results of the demo's busiest stay.
 constexpr int kHeartResults = 60;
+// Ten times the unprinted laboratory results of the demo's station.
+constexpr int kWaitingLabResults = 80;
 const QString kStay = QStringLiteral("2612001");
 
 const QDateTime kNow(QDate(2026, 12, 12), QTime(9, 0));
@@ -44,6 +49,7 @@ struct Station : bench::BenchStation {
   ui::FlexGrid xray;
   ui::FlexGrid heart;
   ChartPatient patient;
+  std::unique_ptr<results::frmAutoPrint> autoPrint;
 
   Station() : BenchStation(kNow, generate) {}
 
@@ -84,6 +90,13 @@ struct Station : bench::BenchStation {
            result % 3 == 0 ? QStringLiteral("{\\rtf1\\ansi Lungs are clear.\\par Heart not enlarged.\\par}")
                            : QStringLiteral("Lungs are clear. Heart not enlarged.")});
     }
+    // The stay lies in a delivery-room bed; its latest results wait to be printed.
+    sql("INSERT INTO BUILD_FILE.tbCoRoom (RoomID, Description, StationID, Status) VALUES ('DR-1', 'LABOR ROOM 1', "
+        "'DR', 'A')");
+    sql("INSERT INTO PATIENT_DATA.tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('0041201', 'DELA "
+        "CRUZ', 'MARIA', 'ÑIEVES')");
+    sql("INSERT INTO PATIENT_DATA.tbPatient (IDNum, HospNum, RoomID) VALUES (?, '0041201', 'DR-1')", {kStay});
+    sql("UPDATE LABORATORY.tbLabResult SET Printed = 1 WHERE RequestNum <= ?", {kLabRequests - kWaitingLabResults});
     sql("INSERT INTO BUILD_FILE.tbCoHSExam (HSExamID, HSExam, RateA, Status) VALUES (701, 'ECG, 12 LEADS', 400, 'A')");
     sql("INSERT INTO BUILD_FILE.tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, Status) VALUES "
         "('1002', 'BAUTISTA', 'EMMANUEL', 'CRUZ', 'A'), ('1008', 'IBARRA', 'JOSE MIGUEL', 'SANTOS', 'A')");
@@ -110,6 +123,10 @@ struct Station : bench::BenchStation {
   }
   void loadXray() {
     results::loadResultGrid(xray, results::radiologyGridLayout(), results.GetResults(context.connection(), kStay, "1"));
+  }
+  void loadWaiting() {
+    if (!autoPrint) autoPrint = std::make_unique<results::frmAutoPrint>(context);
+    autoPrint->LoadResultList(0);
   }
   void loadHeart() { results::loadDepartmentList(heart, results::heartList(), context.connection(), kStay); }
   void copyEcg() {
@@ -174,6 +191,19 @@ void EcgCopySqlite(benchmark::State& state) {
   runRaw(state, [] { station().copyEcg(); });
 }
 
+void AutoPrintWindow(benchmark::State& state) {
+  for (auto _ : state) station().loadWaiting();
+  state.counters["rows"] = station().autoPrint->tabs[0].grid->rows() - 1;
+}
+void AutoPrintSqlite(benchmark::State& state) {
+  runRaw(state, [] { station().loadWaiting(); });
+}
+void AutoPrintStatements(benchmark::State& state) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        station().context.connection().call("STATION..sp_Nurse_Get_LabAutoPrint", {station().context.StationCode}));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -190,6 +220,9 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("Heart/Sqlite", HeartSqlite)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("EcgCopy/Window", EcgCopyWindow)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("EcgCopy/Sqlite", EcgCopySqlite)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("AutoPrint/Window", AutoPrintWindow)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("AutoPrint/Statements", AutoPrintStatements)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("AutoPrint/Sqlite", AutoPrintSqlite)->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   station();
   char heading[200];
@@ -202,7 +235,9 @@ int main(int argc, char** argv) {
                                           {"Xray/Window", "Xray/Sqlite"},
                                           {"Heart/Statements", "Heart/Sqlite"},
                                           {"Heart/Window", "Heart/Sqlite"},
-                                          {"EcgCopy/Window", "EcgCopy/Sqlite"}});
+                                          {"EcgCopy/Window", "EcgCopy/Sqlite"},
+                                          {"AutoPrint/Statements", "AutoPrint/Sqlite"},
+                                          {"AutoPrint/Window", "AutoPrint/Sqlite"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;
