@@ -1,5 +1,6 @@
 #include "ExamList.h"
 
+#include <QCollator>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
@@ -18,14 +19,14 @@ namespace {
 
 constexpr Qt::ItemFlags kLineFlags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
 
-enum LineRole { DepartmentRole = Qt::UserRole, SectionRole, CodeRole };
+// Department, section and code of a line, kept together: one value per line to set.
+constexpr int kKeysRole = Qt::UserRole;
+enum LineKey { DepartmentKey, SectionKey, CodeKey };
 
 void prepareLine(QListWidgetItem& item, const CatalogLine& line) {
   item.setFlags(kLineFlags);
   item.setCheckState(Qt::Unchecked);
-  item.setData(DepartmentRole, line.department);
-  item.setData(SectionRole, line.section);
-  item.setData(CodeRole, line.code);
+  item.setData(kKeysRole, QStringList{line.department, line.section, line.code});
 }
 
 QListWidgetItem* uncheckedLine(const CatalogLine& line) {
@@ -35,10 +36,12 @@ QListWidgetItem* uncheckedLine(const CatalogLine& line) {
 }
 
 // The order a sorted list keeps its lines in: QListWidgetItem compares display
-// texts with the locale's collation.
+// texts with the locale's collation, which one collator gives without looking
+// the locale up on every comparison.
 void sortAsTheListDoes(QList<CatalogLine>& lines) {
+  const QCollator collation;
   std::sort(lines.begin(), lines.end(),
-            [](const CatalogLine& a, const CatalogLine& b) { return QString::localeAwareCompare(a.text, b.text) < 0; });
+            [&collation](const CatalogLine& a, const CatalogLine& b) { return collation.compare(a.text, b.text) < 0; });
 }
 
 }  // namespace
@@ -49,25 +52,24 @@ void ExamList::addLines(const QStringList& texts) {
   QList<CatalogLine> lines;
   lines.reserve(texts.size());
   for (const QString& text : texts) lines.append({text, {}, {}, {}});
-  addLines(lines);
+  addLines(std::move(lines));
 }
 
-void ExamList::addLines(const QList<CatalogLine>& lines) {
+void ExamList::addLines(QList<CatalogLine> lines) {
   if (lines.isEmpty()) return;
   if (count() > 0) return addAmongLines(lines);
   // An empty list takes the catalogue already sorted, in one insertion: no
   // search, sort or view update per line.
-  QList<CatalogLine> sorted = lines;
-  sortAsTheListDoes(sorted);
+  sortAsTheListDoes(lines);
   QStringList texts;
-  texts.reserve(sorted.size());
-  for (const CatalogLine& line : sorted) texts << line.text;
+  texts.reserve(lines.size());
+  for (const CatalogLine& line : lines) texts << line.text;
   setSortingEnabled(false);
   addItems(texts);
   {
     // The view hears of the new lines' tick boxes once, below.
     const QSignalBlocker quiet(model());
-    for (int i = 0; i < count(); ++i) prepareLine(*item(i), sorted[i]);
+    for (int i = 0; i < count(); ++i) prepareLine(*item(i), lines[i]);
   }
   {
     // New lines, not changed ones: the list reports no itemChanged for them.
@@ -89,8 +91,9 @@ void ExamList::addAmongLines(const QList<CatalogLine>& lines) {
 CatalogLine ExamList::line(int index) const {
   const QListWidgetItem* line = item(index);
   if (!line) return {};
-  return {line->text(), line->data(DepartmentRole).toString(), line->data(SectionRole).toString(),
-          line->data(CodeRole).toString()};
+  const QStringList keys = line->data(kKeysRole).toStringList();
+  if (keys.size() != 3) return {line->text(), {}, {}, {}};
+  return {line->text(), keys[DepartmentKey], keys[SectionKey], keys[CodeKey]};
 }
 
 bool ExamList::isTicked(int index) const {

@@ -19,7 +19,7 @@ class ExamList : public QListWidget {
   // Adds a line of text alone, unticked, at its sorted place.
   void addLine(const QString& text);
   // Adds many lines, unticked, sorted once rather than line by line.
-  void addLines(const QList<CatalogLine>& lines);
+  void addLines(QList<CatalogLine> lines);
   void addLines(const QStringList& texts);
   // The line at index with what it stands for; empty past the end.
   CatalogLine line(int index) const;

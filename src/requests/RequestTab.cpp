@@ -63,6 +63,7 @@ int fieldIndex(const db::Recordset& records, const QString& name) {
 QList<CatalogLine> catalogueLines(const db::Recordset& exams, const QString& deptCode, bool commonOnly) {
   QList<CatalogLine> lines;
   if (exams.isEmpty()) return lines;
+  lines.reserve(exams.recordCount());
   const int status = fieldIndex(exams, "Status");
   const int common = commonOnly ? fieldIndex(exams, "Common") : -1;
   const int description = fieldIndex(exams, "Description");
@@ -78,6 +79,7 @@ QList<CatalogLine> catalogueLines(const db::Recordset& exams, const QString& dep
 QList<CatalogLine> laboratoryLines(const db::Recordset& exams) {
   QList<CatalogLine> lines;
   if (exams.isEmpty()) return lines;
+  lines.reserve(exams.recordCount());
   const int status = fieldIndex(exams, "Status");
   const int common = fieldIndex(exams, "Common");
   const int description = fieldIndex(exams, "Description");

@@ -100,25 +100,26 @@ db::Recordset NurseRequest::GetRequests(db::Connection& connection, const QStrin
     ResultBy,
     Remarks
   };
-  std::vector<std::vector<QVariant>> rows;
-  rows.reserve(std::size_t(found.recordCount()));
-  for (db::Recordset r = found; !r.eof(); r.moveNext()) {
-    const QString description = r.field(Description).toString().trimmed();
-    std::vector<QVariant> row{description.isEmpty() ? r.field(ItemID).toString().trimmed() : description,
-                              quantityText(r.field(Quantity)),
-                              r.field(RevenueID).toString(),
-                              db::toListText(r.field(RequestDate).value()),
-                              r.field(ItemID).toString(),
-                              r.field(RequestBy).toString(),
-                              db::toListText(r.field(ProcessDate).value()),
-                              r.field(ProcessBy).toString(),
-                              db::toListText(r.field(ResultDate).value()),
-                              r.field(ResultBy).toString(),
-                              r.field(Remarks).toString()};
-    if (pending) row.push_back(r.field(RequestNum).toString());
-    rows.push_back(std::move(row));
+  // Built a field at a time: a long stay's list makes no row of values first.
+  db::Recordset::Builder rows(columns);
+  for (int at = 0; at < found.recordCount(); ++at) {
+    const auto text = [&found, at](int field) { return found.textAt(at, field); };
+    const auto listDate = [&found, at](int field) { return db::toListText(found.valueAt(at, field)); };
+    const QString description = text(Description).trimmed();
+    rows.add(description.isEmpty() ? text(ItemID).trimmed() : description);
+    rows.add(quantityText(db::Field(QString(), found.valueAt(at, Quantity))));
+    rows.add(text(RevenueID));
+    rows.add(listDate(RequestDate));
+    rows.add(text(ItemID));
+    rows.add(text(RequestBy));
+    rows.add(listDate(ProcessDate));
+    rows.add(text(ProcessBy));
+    rows.add(listDate(ResultDate));
+    rows.add(text(ResultBy));
+    rows.add(text(Remarks));
+    if (pending) rows.add(text(RequestNum));
   }
-  return db::Recordset(columns, std::move(rows));
+  return rows.finish();
 }
 
 namespace {
