@@ -4,6 +4,7 @@
 // the patient search, the nursing-activity request object and the windows are loaded;
 // the features register themselves as they do at the station's start.
 #include "FeatureWindows.h"
+#include "RawSqlite.h"
 #include "HospitalSettings.h"
 #include "StationContext.h"
 #include "WindowRegistry.h"
@@ -44,6 +45,12 @@ struct BenchStation {
   }
 
   void sql(const QString& text, const db::Params& params = {}) { driver->runNative(text, params); }
+
+  // The plain SQLite case of a step: the statements one call of `work` runs,
+  // caught once, then prepared once and stepped directly.
+  void runTraced(benchmark::State& state, const std::function<void()>& work) {
+    bench::runRaw(state, driver->handle(), bench::traceStatements(driver->handle(), work));
+  }
 };
 
 }  // namespace bench

@@ -119,9 +119,7 @@ void PostCore(benchmark::State& state) {
   for (auto _ : state) post();
   state.counters["lines"] = kStockLines + kChargeLines;
 }
-void PostSqlite(benchmark::State& state) {
-  bench::runRaw(state, station().driver->handle(), bench::traceStatements(station().driver->handle(), post));
-}
+void PostSqlite(benchmark::State& state) { station().runTraced(state, post); }
 
 void ListWindow(benchmark::State& state) {
   const double before = residentMB();
@@ -130,8 +128,7 @@ void ListWindow(benchmark::State& state) {
   state.counters["rows"] = station().window->mshflexList->rows() - 1;
 }
 void ListSqlite(benchmark::State& state) {
-  bench::runRaw(state, station().driver->handle(),
-                bench::traceStatements(station().driver->handle(), [] { station().window->ListPostedCharges(); }));
+  station().runTraced(state, [] { station().window->ListPostedCharges(); });
 }
 
 }  // namespace

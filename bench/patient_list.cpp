@@ -152,17 +152,13 @@ void PatientListWindow(benchmark::State& state) {
   for (auto _ : state) station().list->LoadPatientList();
   state.counters["rows"] = station().list->mshflexList->rows() - 1;
 }
-void PatientListSqlite(benchmark::State& state) {
-  sqlite3* handle = station().driver->handle();
-  bench::runRaw(state, handle, bench::traceStatements(handle, callList));
-}
+void PatientListSqlite(benchmark::State& state) { station().runTraced(state, callList); }
 
 void ChartHeaderWindow(benchmark::State& state) {
   for (auto _ : state) station().chart->LoadPatientChart();
 }
 void ChartHeaderSqlite(benchmark::State& state) {
-  sqlite3* handle = station().driver->handle();
-  bench::runRaw(state, handle, bench::traceStatements(handle, [] { station().chart->LoadPatientChart(); }));
+  station().runTraced(state, [] { station().chart->LoadPatientChart(); });
 }
 
 }  // namespace

@@ -117,17 +117,13 @@ void saveOnce() {
 void LookupWindow(benchmark::State& state) {
   for (auto _ : state) lookUpOnce();
 }
-void LookupSqlite(benchmark::State& state) {
-  bench::runRaw(state, station().driver->handle(), bench::traceStatements(station().driver->handle(), lookUpOnce));
-}
+void LookupSqlite(benchmark::State& state) { station().runTraced(state, lookUpOnce); }
 
 void SaveWindow(benchmark::State& state) {
   for (auto _ : state) saveOnce();
   state.counters["lines"] = kSaveLines;
 }
-void SaveSqlite(benchmark::State& state) {
-  bench::runRaw(state, station().driver->handle(), bench::traceStatements(station().driver->handle(), saveOnce));
-}
+void SaveSqlite(benchmark::State& state) { station().runTraced(state, saveOnce); }
 
 }  // namespace
 

@@ -102,14 +102,8 @@ void PostedListDriver(benchmark::State& state) {
 void PostedListWindow(benchmark::State& state) {
   for (auto _ : state) search();
 }
-void PostedListSqlite(benchmark::State& state) {
-  sqlite3* handle = station().driver->handle();
-  bench::runRaw(state, handle, bench::traceStatements(handle, callList));
-}
-void LauncherSearchSqlite(benchmark::State& state) {
-  sqlite3* handle = station().driver->handle();
-  bench::runRaw(state, handle, bench::traceStatements(handle, search));
-}
+void PostedListSqlite(benchmark::State& state) { station().runTraced(state, callList); }
+void LauncherSearchSqlite(benchmark::State& state) { station().runTraced(state, search); }
 
 }  // namespace
 

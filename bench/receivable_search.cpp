@@ -73,8 +73,7 @@ void SearchWindow(benchmark::State& state) {
   state.counters["rows"] = station().search->mshflexList->rows() - 1;
 }
 void SearchSqlite(benchmark::State& state) {
-  sqlite3* handle = station().driver->handle();
-  bench::runRaw(state, handle, bench::traceStatements(handle, [] { station().search->SearchReceivablePatients(); }));
+  station().runTraced(state, [] { station().search->SearchReceivablePatients(); });
 }
 
 }  // namespace

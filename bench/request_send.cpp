@@ -126,17 +126,14 @@ void SendWindow(benchmark::State& state) {
   }
   state.counters["rows"] = kOrderRows;
 }
-void SendSqlite(benchmark::State& state) {
-  bench::runRaw(state, station().driver->handle(), bench::traceStatements(station().driver->handle(), sendOnce));
-}
+void SendSqlite(benchmark::State& state) { station().runTraced(state, sendOnce); }
 
 void StatusWindow(benchmark::State& state) {
   for (auto _ : state) station().activity->Get_CanPenProc();
   state.counters["processed"] = station().activity->mshflexProcessed.at(0)->rows() - 1;
 }
 void StatusSqlite(benchmark::State& state) {
-  bench::runRaw(state, station().driver->handle(),
-                bench::traceStatements(station().driver->handle(), [] { station().activity->Get_CanPenProc(); }));
+  station().runTraced(state, [] { station().activity->Get_CanPenProc(); });
 }
 
 }  // namespace

@@ -98,13 +98,6 @@ Station& station() {
   return s;
 }
 
-std::vector<std::string> traceStatements(const std::function<void()>& work) {
-  return bench::traceStatements(station().driver->handle(), work);
-}
-void runRaw(benchmark::State& state, const std::vector<std::string>& statements) {
-  bench::runRaw(state, station().driver->handle(), statements);
-}
-
 void readCatalogues() {
   for (const char* catalogue : kCatalogues) {
     db::Recordset r = station().context.connection().open(catalogue);
@@ -115,14 +108,14 @@ void readCatalogues() {
 void CataloguesDriver(benchmark::State& state) {
   for (auto _ : state) readCatalogues();
 }
-void CataloguesSqlite(benchmark::State& state) { runRaw(state, traceStatements(readCatalogues)); }
+void CataloguesSqlite(benchmark::State& state) { station().runTraced(state, readCatalogues); }
 
 void SetupWindow(benchmark::State& state) {
   for (auto _ : state) station().tab->Form_Initialize();
   state.counters["lines"] = station().tab->lstListLaboratory->count();
 }
 void SetupSqlite(benchmark::State& state) {
-  runRaw(state, traceStatements([] { station().tab->Form_Initialize(); }));
+  station().runTraced(state, [] { station().tab->Form_Initialize(); });
 }
 
 }  // namespace

@@ -82,8 +82,7 @@ void pickerWindow(benchmark::State& state, const QString& key) {
   state.counters["rows"] = station().picker->mshflexEntry->rows() - 1;
 }
 void pickerSqlite(benchmark::State& state, const QString& key) {
-  sqlite3* handle = station().driver->handle();
-  bench::runRaw(state, handle, bench::traceStatements(handle, [&] { searchFor(key); }));
+  station().runTraced(state, [&] { searchFor(key); });
 }
 
 }  // namespace

@@ -135,10 +135,7 @@ void ListWindow(benchmark::State& state) {
   for (auto _ : state) station().reprint->LoadRequestTransactions();
   state.counters["rows"] = station().reprint->mshPerTransaction->rows() - 1;
 }
-void ListSqlite(benchmark::State& state) {
-  bench::runRaw(state, station().driver->handle(),
-                bench::traceStatements(station().driver->handle(), listStatementsOnce));
-}
+void ListSqlite(benchmark::State& state) { station().runTraced(state, listStatementsOnce); }
 
 void ItemsStatements(benchmark::State& state) {
   const QString transaction = largestTransaction();
@@ -153,19 +150,16 @@ void ItemsWindow(benchmark::State& state) {
 }
 void ItemsSqlite(benchmark::State& state) {
   const QString transaction = largestTransaction();
-  bench::runRaw(state, station().driver->handle(), bench::traceStatements(station().driver->handle(), [&] {
-                  readAll(station().context.connection().call("STATION..GetRequestByRevenueID",
-                                                              {"CS", "2650001", 0, transaction}));
-                }));
+  station().runTraced(state, [&] {
+    readAll(station().context.connection().call("STATION..GetRequestByRevenueID", {"CS", "2650001", 0, transaction}));
+  });
 }
 
 void SaveWindow(benchmark::State& state) {
   for (auto _ : state) saveOnce();
   state.counters["lines"] = kSaveLines;
 }
-void SaveSqlite(benchmark::State& state) {
-  bench::runRaw(state, station().driver->handle(), bench::traceStatements(station().driver->handle(), saveOnce));
-}
+void SaveSqlite(benchmark::State& state) { station().runTraced(state, saveOnce); }
 
 }  // namespace
 

@@ -109,8 +109,8 @@ db::Recordset frmPHICRVS::findMatches(const QString& typed) {
 }
 
 // Descriptions list in capitals, each cased as its row is listed.
-QString frmPHICRVS::shownText(int field, const QString& text) const {
-  return field == kDescriptionCol - 1 ? upperCased(text) : text;
+QString frmPHICRVS::shownText(int field, QString text) const {
+  return field == kDescriptionCol - 1 ? upperCased(std::move(text)) : text;
 }
 
 bool frmPHICRVS::eventFilter(QObject* watched, QEvent* event) {

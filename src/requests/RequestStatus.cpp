@@ -17,6 +17,7 @@
 #include "ui/Twips.h"
 
 #include <QLineEdit>
+#include <algorithm>
 #include <cmath>
 
 namespace requests {
@@ -45,6 +46,7 @@ constexpr StatusColumn kStatusColumns[] = {
     {"REMARKS", "Remarks"},
 };
 
+constexpr int kEmptyListCols = 6;
 const QString kEmptyListFormat =
     " |<ITEM DESCRIPTION" + QString(37, ' ') + "|QTY|DEPT|<DATE/TIME" + QString(21, ' ') + "|<Code";
 
@@ -58,9 +60,20 @@ void layOutStatusGrid(ui::FlexGrid& grid, int cols) {
   const int base = grid.colWidth(0);
   const int widths[] = {base + 3000, part(13), part(13),    base + 2000, part(13),   part(5),
                         base + 2000, part(5),  base + 2000, part(5),     base + 3000};
-  for (int col = 1; col <= 11; ++col) grid.setColWidth(col, widths[col - 1]);
+  const int named = std::min(11, cols - 1);
+  for (int col = 1; col <= named; ++col) grid.setColWidth(col, widths[col - 1]);
   if (cols > 12) grid.setColWidth(12, 1000);
-  for (int col = 1; col <= 11; ++col) grid.setTextMatrix(0, col, kStatusColumns[col - 1].header);
+  for (int col = 1; col <= named; ++col) grid.setTextMatrix(0, col, kStatusColumns[col - 1].header);
+}
+
+// A list without records keeps the short heading of the first columns only. It is
+// laid out in that shape directly: every change of the column count lays the
+// grid's view out again.
+void layOutEmptyStatusGrid(ui::FlexGrid& grid) {
+  layOutStatusGrid(grid, kEmptyListCols);
+  grid.setFormatString(kEmptyListFormat);
+  grid.setRows(2);
+  grid.setEnabled(false);
 }
 
 // Row 0 takes the field names of a list shown as it comes.
@@ -75,8 +88,12 @@ void ActivityTab::Get_CanPenProc() {
   ui::FlexGrid* const processed = mshflexProcessed.at(0);
   ui::FlexGrid* const pendingList = mshflexProcessed.at(1);
   ui::FlexGrid* const results = mshflexProcessed.at(2);
-  layOutStatusGrid(*processed, kStatusCols);
-  layOutStatusGrid(*results, kStatusCols);
+  // Neither list shows the last patient's rows while the stay's are read; each takes
+  // its shape once its records are known.
+  for (ui::FlexGrid* grid : {processed, results}) {
+    grid->clear();
+    grid->setRows(2);
+  }
   layOutStatusGrid(*pendingList, kPendingCols);
   if (!context_.NurseRequest) throw db::DbError("The nursing-activity request object was not created.");
 
@@ -97,12 +114,10 @@ void ActivityTab::Get_CanPenProc() {
     const db::Recordset records =
         context_.NurseRequest->GetRequests(context_.connection(), chart_.patient().IDNum, kind);
     if (records.isEmpty()) {
-      grid->setCols(6);
-      grid->setFormatString(kEmptyListFormat);
-      grid->setRows(2);
-      grid->setEnabled(false);
+      layOutEmptyStatusGrid(*grid);
       continue;
     }
+    layOutStatusGrid(*grid, kStatusCols);
     // One row per record from row 1: an empty description never lets a later record overwrite it.
     std::vector<std::pair<QString, int>> fields;
     for (int col = 1; col <= 11; ++col) fields.emplace_back(kStatusColumns[col - 1].field, col);

@@ -112,6 +112,29 @@ class StatusListsTest : public QObject {
     QCOMPARE(ChartFixture::control<QLineEdit>(chart, "txtMessage").text(), QString("No Assessment Entered"));
   }
 
+  // The same chart, one stay after another: each list takes the shape of what it
+  // shows, and no row of the stay before stays behind.
+  void theListsFollowTheChartsStay() {
+    reyes();
+    frmFinal& chart = chartOf("0041202", "2612002");
+    for (int i : {0, 2}) {
+      QCOMPARE(grid(chart, i).cols(), 6);
+      QCOMPARE(grid(chart, i).rows(), 2);
+      QVERIFY(grid(chart, i).textMatrix(1, kItem).isEmpty());
+      QCOMPARE(grid(chart, i).textMatrix(0, 5).trimmed(), QString("Code"));
+    }
+    reyes();
+    for (int i : {0, 2}) {
+      ui::FlexGrid& list = grid(chart, i);
+      QCOMPARE(list.cols(), 12);
+      QCOMPARE(list.textMatrix(0, 4), QString("REQUEST DATE/TIME"));
+      QCOMPARE(list.textMatrix(0, 11), QString("REMARKS"));
+      QCOMPARE(RequestFixture::column(list, kItem), QStringList({"URINALYSIS"}));
+      QVERIFY(list.colWidth(1) > list.colWidth(0));
+      QVERIFY(list.isEnabled());
+    }
+  }
+
   void rowsWithoutADescriptionStillCount() {
     f_->run(
         "INSERT INTO STATION..tbNurseCommunicationFile (IDNum, RevenueID, ItemID, Description, RequestDate, RequestBy, "
@@ -123,6 +146,34 @@ class StatusListsTest : public QObject {
     // The pending test of the discharge and transfer actions sees the request.
     QCOMPARE(grid(chart, 1).textMatrix(1, 1), QString("103"));
     QCOMPARE(RequestFixture::column(grid(chart, 0), kItem), QStringList({"102", "CHEST PA"}));
+  }
+
+  // A quantity reads as the nurse keyed it: a whole one without decimals, a part as it is.
+  void quantitiesReadAsKeyed_data() {
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("whole") << "2"
+                           << "2";
+    QTest::newRow("whole, stored with decimals") << "1500.00"
+                                                 << "1500";
+    QTest::newRow("zero") << "0"
+                          << "0";
+    QTest::newRow("a half") << "0.5"
+                            << "0.5";
+    QTest::newRow("two places") << "12.25"
+                                << "12.25";
+    QTest::newRow("negative part") << "-1.5"
+                                   << "-1.5";
+  }
+  void quantitiesReadAsKeyed() {
+    QFETCH(QString, quantity);
+    QFETCH(QString, shown);
+    f_->run(
+        "INSERT INTO STATION..tbNurseCommunicationFile (IDNum, RevenueID, ItemID, Description, Quantity, RequestDate, "
+        "RequestBy, StationID, RecordStatus) VALUES ('2612002', 'LB', '101', 'CBC', ?, '2026-12-12 06:00:00', 'DR02', "
+        "'DR', '')",
+        {quantity});
+    QCOMPARE(grid(chartOf("0041202", "2612002"), 1).textMatrix(1, 2), shown);
   }
 
   // The header's progress bar moves with every record the lists take.

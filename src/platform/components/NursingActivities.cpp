@@ -7,6 +7,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace components {
@@ -14,7 +15,12 @@ namespace components {
 namespace {
 
 QString quantityText(const db::Field& field) {
-  return field.isNull() ? QString() : QString::number(field.toDouble(), 'g', 15);
+  if (field.isNull()) return QString();
+  const double quantity = field.toDouble();
+  // A whole quantity reads the same as its integer, without the general conversion.
+  if (quantity == std::trunc(quantity) && std::abs(quantity) < 1e15 && !(quantity == 0 && std::signbit(quantity)))
+    return QString::number(static_cast<qlonglong>(quantity));
+  return QString::number(quantity, 'g', 15);
 }
 
 // The next reading a monitoring profile asks for after one taken at `taken`;

@@ -33,7 +33,7 @@ QDateTime Field::toDateTime() const {
 // no allocation per cell until it is read.
 class Recordset::Column {
  public:
-  enum class Type : quint8 { Null, Integer, Double, Money, Text, Bytes, DateTime, Date, Other };
+  enum class Type : quint8 { Null, Integer, Double, Money, Text, String, Bytes, DateTime, Date, Other };
 
   static bool isDate(const QVariant& value) {
     return value.typeId() == QMetaType::QDateTime || value.typeId() == QMetaType::QDate;
@@ -62,6 +62,11 @@ class Recordset::Column {
           holdsDates_ = true;
           cells_.push_back({value.toDate().toJulianDay(), 0, Type::Date});
           return;
+        case QMetaType::QString:
+          // A text made by the caller is kept as it is: reading it back costs no conversion.
+          cells_.push_back({qint64(strings_.size()), 0, Type::String});
+          strings_.push_back(value.toString());
+          return;
         default:
           if (value.typeId() == qMetaTypeId<Money>()) return addMoney(value.value<Money>());
       }
@@ -79,6 +84,7 @@ class Recordset::Column {
       case Type::Double: return QVariant(std::bit_cast<double>(cell.payload));
       case Type::Money: return QVariant::fromValue(Money::fromUnits(cell.payload));
       case Type::Text: return QVariant(storedText(cell));
+      case Type::String: return QVariant(strings_[std::size_t(cell.payload)]);
       case Type::Bytes: return QVariant(bytes_.mid(cell.payload, cell.size));
       case Type::DateTime: return QVariant(dates_[std::size_t(cell.payload)]);
       case Type::Date: return QVariant(QDate::fromJulianDay(cell.payload));
@@ -90,6 +96,7 @@ class Recordset::Column {
   QString text(std::size_t row) const {
     const Cell& cell = cells_[row];
     if (cell.type == Type::Text) return storedText(cell);
+    if (cell.type == Type::String) return strings_[std::size_t(cell.payload)];
     const QVariant v = value(row);
     return v.isNull() ? QString() : v.toString();
   }
@@ -127,6 +134,7 @@ class Recordset::Column {
 
   std::vector<Cell> cells_;
   QByteArray bytes_;
+  std::vector<QString> strings_;
   std::vector<QDateTime> dates_;
   std::vector<QVariant> others_;
   bool holdsDates_ = false;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <exception>
+#include <utility>
 
 namespace ui {
 
@@ -83,11 +84,11 @@ int PickListDialog::fill(const db::Recordset& records) {
   grdList->replaceRows(records.recordCount(), [this, &records](int row, QStringList& fields) {
     fields << QString();
     for (int field = 0; field < records.fieldCount(); ++field) {
-      const QString text = shownText(field, records.textAt(row, field));
+      QString text = shownText(field, records.textAt(row, field));
       if (text.contains(u'\t'))
         fields << text.split(u'\t');
       else
-        fields << text;
+        fields << std::move(text);
     }
   });
   if (grdList->rows() > grdList->fixedRows()) {

@@ -63,7 +63,8 @@ class PickListDialog : public QDialog {
   // The records matching the typed text, trimmed.
   virtual db::Recordset findMatches(const QString& typed) = 0;
   // The text a field shows; the field's own text unless a list shows it otherwise.
-  virtual QString shownText(int field, const QString& text) const { return text; }
+  // Given by value: a list that changes it changes the text read, not a copy.
+  virtual QString shownText(int field, QString text) const { return text; }
   // Whether the current row may be picked.
   virtual bool canPick(int row) const { return true; }
 
