@@ -186,6 +186,30 @@ class RateLookupsTest : public QObject, public testsupport::StationFixture {
     QVERIFY2(!diagnostics().contains("GetHMORate"), qPrintable(diagnostics()));
   }
 
+  // Rates past what a double holds to the ten-thousandth come back to their
+  // last digit, the HMO rate through its procedure and the package rate through
+  // its table.
+  void ratesKeepEveryDigit_data() {
+    QTest::addColumn<QString>("rate");
+    QTest::newRow("nearly a trillion") << "876543210987.0031";
+    QTest::newRow("nearly a trillion, one ten-thousandth") << "876543210987.0003";
+    QTest::newRow("negative") << "-876543210987.0008";
+    QTest::newRow("money's largest") << "922337203685477.5807";
+  }
+  void ratesKeepEveryDigit() {
+    QFETCH(QString, rate);
+    testsupport::UiTestMode ui;
+    const db::Money expected = *db::Money::strict(rate);
+    run("INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, AccountNum) VALUES ('2612002', 'H2', 'C0001')");
+    run("INSERT INTO BUILD_FILE..tbCoHMORate (RevenueID, ItemID, RateClass, HMORate) VALUES ('DR', 'D005', 'B', ?)",
+        {expected.param()});
+    run("INSERT INTO INVENTORY..tbInvPackage (PackageID, RateA) VALUES ('PKG-CS', ?)", {QVariant::fromValue(expected)});
+
+    QCOMPARE(GetHMORate(*ctx_, "2612002", "SP-201A", "DR", "D005").text(), expected.text());
+    QCOMPARE(GetPackageRate(*ctx_, "PKG-CS", "A").trimmed(), expected.text());
+    QVERIFY2(!diagnostics().contains("GetHMORate"), qPrintable(diagnostics()));
+  }
+
   void hmoRateFailuresKeepZeroButAreLogged() {
     testsupport::UiTestMode ui;
     run("INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, AccountNum) VALUES ('2612002', 'H2', 'C0001')");
