@@ -7,6 +7,7 @@
 #include "db/Money.h"
 
 #include <QTest>
+#include <limits>
 #include <sqlite3.h>
 
 namespace {
@@ -294,6 +295,45 @@ class ServerConformanceTest : public QObject {
                               : sql.contains('?') ? db::Params{"3/6/2026"}
                                                   : db::Params{};
     QCOMPARE(rowsOf(sql, params), rows);
+  }
+
+  // Amounts bound as the windows bind them (db::Money, or a text) meet stored
+  // amounts of any size, and are written to their last digit.
+  void boundAmountsMeetStoredOnes_data() {
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QVariantList>("params");
+    QTest::addColumn<QString>("rows");
+    auto money = [](const char* text) { return QVariant::fromValue(*db::Money::strict(text)); };
+    const QString lines = "SELECT Line FROM BILLING..tbLedger WHERE ";
+    QTest::newRow("= a trillion amount") << lines + "Amount = ?" << QVariantList{money("876543210987.0031")} << "T1";
+    QTest::newRow("one ten-thousandth apart is not equal")
+        << lines + "Amount = ?" << QVariantList{money("876543210987.0032")} << "";
+    QTest::newRow("< a negative trillion amount")
+        << lines + "Amount < ?" << QVariantList{money("-876543210987.0002")} << "T2";
+    QTest::newRow("BETWEEN a small amount and a trillion one")
+        << lines + "Amount BETWEEN ? AND ? ORDER BY Line" << QVariantList{money("0.1"), money("876543210987.0031")}
+        << "T1;T4";
+    QTest::newRow("a bound text against trillion amounts")
+        << lines + "Amount > ? ORDER BY Line" << QVariantList{"876543210987.003"} << "T1;T3";
+    QTest::newRow("a small amount * a bound trillion amount")
+        << "SELECT Amount * ?" + QString(kLine) + "'T4'" << QVariantList{money("876543210987.0031")}
+        << "87654321098.7003";
+  }
+  void boundAmountsMeetStoredOnes() {
+    QFETCH(QString, sql);
+    QFETCH(QVariantList, params);
+    QFETCH(QString, rows);
+    QCOMPARE(rowsOf(sql, params), rows);
+  }
+
+  void boundAmountsAreWrittenToTheLastDigit() {
+    db_->connection->execute("UPDATE BILLING..tbLedger SET Amount = Amount + ? WHERE Line = 'T2'",
+                             {QVariant::fromValue(*db::Money::strict("-0.0005"))});
+    db_->connection->execute(
+        "INSERT INTO BILLING..tbLedger (Line, Amount) VALUES ('T6', ?), ('T7', ?)",
+        {QVariant::fromValue(db::Money::fromUnits(std::numeric_limits<qint64>::max())), "-100000000000.0001"});
+    QCOMPARE(rowsOf("SELECT Line, Amount FROM BILLING..tbLedger WHERE Line IN ('T2', 'T6', 'T7') ORDER BY Amount"),
+             QString("T2|-876543210987.0008;T7|-100000000000.0001;T6|922337203685477.5807"));
   }
 
   void columnsAreNamedAsOnTheServer_data() {

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QTest>
+#include <limits>
 
 class RateLookupsTest : public QObject, public testsupport::StationFixture {
   Q_OBJECT
@@ -190,16 +191,16 @@ class RateLookupsTest : public QObject, public testsupport::StationFixture {
   // last digit, the HMO rate through its procedure and the package rate through
   // its table.
   void ratesKeepEveryDigit_data() {
-    QTest::addColumn<QString>("rate");
-    QTest::newRow("nearly a trillion") << "876543210987.0031";
-    QTest::newRow("nearly a trillion, one ten-thousandth") << "876543210987.0003";
-    QTest::newRow("negative") << "-876543210987.0008";
-    QTest::newRow("money's largest") << "922337203685477.5807";
+    QTest::addColumn<qint64>("units");
+    QTest::newRow("nearly a trillion") << qint64(8765432109870031);
+    QTest::newRow("nearly a trillion, one ten-thousandth") << qint64(8765432109870003);
+    QTest::newRow("negative") << qint64(-8765432109870008);
+    QTest::newRow("money's largest") << std::numeric_limits<qint64>::max();
   }
   void ratesKeepEveryDigit() {
-    QFETCH(QString, rate);
+    QFETCH(qint64, units);
     testsupport::UiTestMode ui;
-    const db::Money expected = *db::Money::strict(rate);
+    const db::Money expected = db::Money::fromUnits(units);
     run("INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, AccountNum) VALUES ('2612002', 'H2', 'C0001')");
     run("INSERT INTO BUILD_FILE..tbCoHMORate (RevenueID, ItemID, RateClass, HMORate) VALUES ('DR', 'D005', 'B', ?)",
         {expected.param()});
