@@ -71,7 +71,8 @@ void frmTranscriptionStatus::loadLines() {
   grid.setCols(8);
   grid.setRows(2);
   grid.setFormatString(" |<TRANSNUM|^PATIENT NAME |<CODE|<DESCRIPTION|<ASSESS #|<AMOUNT|<STATUS");
-  const int widths[] = {1, 1000, 3500, 600, 2650, 1000, 1, 2000};
+  // The code column holds a whole item code ("PH00210"): its width comes from the description's.
+  const int widths[] = {1, 1000, 3500, 850, 2400, 1000, 1, 2000};
   for (int col = 0; col < 8; ++col) grid.setColWidth(col, widths[col]);
   RunGuarded(this, [&] {
     const db::Recordset lines =

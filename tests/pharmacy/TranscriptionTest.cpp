@@ -4,6 +4,8 @@
 #include "TestUi.h"
 
 #include "TranscriptionSave.h"
+#include "frmFinal.h"
+#include "frmPharmacyRequest.h"
 #include "frmTranscription.h"
 #include "frmTranscriptionStatus.h"
 #include "ui/EntryGridEditor.h"
@@ -277,6 +279,35 @@ class TranscriptionTest : public QObject {
     window->cmdMedOption[2]->click();
     QCOMPARE(testsupport::lastMessage().title, QString("MESSAGE"));
     QCOMPARE(testsupport::gridRows(*window->mshflexEntry, 0), (QStringList{" 1", " 2"}));
+  }
+
+  // The menu's hidden button opens the registered note for the chart's stay on
+  // the pharmacy menu only.
+  void menuOpensTheNoteOnThePharmacyMenu_data() {
+    QTest::addColumn<QString>("revenue");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("pharmacy") << "PH"
+                              << "2612001|PHARMACY TRANSCRIPTION NOTES";
+    QTest::newRow("central supply") << "CS"
+                                    << "";
+  }
+  void menuOpensTheNoteOnThePharmacyMenu() {
+    QFETCH(QString, revenue);
+    frmFinal& chart = f_->openChart("0041201", "2612001");
+    WindowArgs args;
+    args.values = {{"SetRevenue", revenue}};
+    args.patient = chart.patient();
+    args.chart = &chart;
+    pharmacy::frmPharmacyRequest menu(f_->context, args);
+    QString opened;
+    if (revenue == "PH")
+      testsupport::onDialog("frmTranscription", [&opened](QDialog& d) {
+        auto& note = dynamic_cast<frmTranscription&>(d);
+        opened = note.txtId->text() + "|" + note.windowTitle();
+        return int(QDialog::Rejected);
+      });
+    menu.cmdRequest_Click(0);
+    QTEST(opened, "opened");
   }
 
   // ---- the status list
