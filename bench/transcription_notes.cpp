@@ -4,6 +4,7 @@
 // caught with SQLite's statement trace while the station runs them once.
 //   List/Statements  the status procedure for the stay, every row read
 //   List/Window      the status window opened: the list read and filled into its grid
+//   Empty/Window     the same window for a stay without notes: what opening costs alone
 //   Save/Statements  one note of five lines: the AS number drawn and the lines
 //                    written in one transaction
 //   .../Sqlite       the traced statements of that step, prepared once, every row read
@@ -74,12 +75,14 @@ void listOnce() {
   for (; !r.eof(); r.moveNext()) benchmark::DoNotOptimize(r.field(6).toString());
 }
 
-void openListOnce() {
+void openList(const ChartPatient& patient) {
   WindowArgs args;
-  args.patient = station().patient;
+  args.patient = patient;
   pharmacy::frmTranscriptionStatus window(station().context, args);
   benchmark::DoNotOptimize(window.MSHFlexAssess->rows());
 }
+
+void openListOnce() { openList(station().patient); }
 
 QList<pharmacy::RequestLine> noteLines() {
   QList<pharmacy::RequestLine> lines;
@@ -108,6 +111,11 @@ void ListStatements(benchmark::State& state) {
 void ListWindow(benchmark::State& state) {
   for (auto _ : state) openListOnce();
 }
+void EmptyWindow(benchmark::State& state) {
+  ChartPatient none = station().patient;
+  none.IDNum = "2659999";
+  for (auto _ : state) openList(none);
+}
 void ListSqlite(benchmark::State& state) {
   bench::runRaw(state, station().driver->handle(), bench::traceStatements(station().driver->handle(), listOnce));
 }
@@ -126,6 +134,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   benchmark::RegisterBenchmark("List/Statements", ListStatements)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("List/Window", ListWindow)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Empty/Window", EmptyWindow)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("List/Sqlite", ListSqlite)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Save/Statements", SaveStatements)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Save/Sqlite", SaveSqlite)->Unit(benchmark::kMillisecond);
