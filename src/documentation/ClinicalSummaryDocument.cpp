@@ -9,6 +9,7 @@
 #include "db/DateText.h"
 
 #include <QRegularExpression>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <algorithm>
 #include <cmath>
@@ -84,10 +85,21 @@ QString dayText(const QString& listed) {
 
 class SummaryWriter {
  public:
-  SummaryWriter(QTextEdit& box, const std::function<void(int)>& progress) : box_(box), progress_(progress) {}
+  // Writes at a cursor of its own, the whole document one edit, so that the box lays
+  // it out once instead of after every run; its caret ends after the last run.
+  SummaryWriter(QTextEdit& box, const std::function<void(int)>& progress)
+      : box_(box), cursor_(box.textCursor()), progress_(progress) {
+    cursor_.beginEditBlock();
+  }
+  ~SummaryWriter() {
+    cursor_.endEditBlock();
+    box_.setTextCursor(cursor_);
+  }
+  SummaryWriter(const SummaryWriter&) = delete;
+  SummaryWriter& operator=(const SummaryWriter&) = delete;
 
   void write(const QString& text, const QString& font, int size, quint32 colour, bool bold = false) {
-    AppendClinicalText(box_, text, size, font, colour, bold);
+    AppendClinicalText(cursor_, text, size, font, colour, bold);
   }
   void label(const QString& text) { write(text, kCourier, 10, kBlue); }
   void value(const QString& text) { write(text, kCourier, 10, kBlack); }
@@ -167,6 +179,7 @@ class SummaryWriter {
   }
 
   QTextEdit& box_;
+  QTextCursor cursor_;
   const std::function<void(int)>& progress_;
 };
 
