@@ -63,6 +63,7 @@ struct Station : bench::BenchStation {
   std::unique_ptr<documentation::SchedulePage> page;
 
   Station() : BenchStation(kNow, generate) {
+    context.ServerDate = kNow;
     page = std::make_unique<documentation::SchedulePage>(context, chart);
     page->chartOpened();
   }

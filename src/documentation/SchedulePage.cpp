@@ -189,33 +189,38 @@ QWidget* SchedulePage::buildRequestForm() {
   connectGuarded(cmdSaveSchedule[0], &QPushButton::clicked, page_, [this] { cmdSaveSchedule_Click(0); });
   cmdSaveSchedule[1] = ChartExitButton(chart_, "cmdSaveSchedule(1)", fraSchedule);
 
+  // Labels beside their boxes, so that the form fits the tab on a low screen.
   auto* grid = new QGridLayout;
   grid->setVerticalSpacing(4);
-  grid->addWidget(new QLabel("Schedule Date:", fraSchedule), 0, 0);
+  const auto label = [&](int at, const QString& text) {
+    grid->addWidget(new QLabel(text, fraSchedule), at, 0, Qt::AlignTop | Qt::AlignLeft);
+  };
+  label(0, "Schedule Date:");
   grid->addWidget(dtpSchedule, 0, 1, 1, 3);
-  grid->addWidget(new QLabel("Starting Time :", fraSchedule), 1, 0);
+  label(1, "Starting Time :");
   grid->addWidget(cboStartTime, 1, 1, 1, 3);
-  const auto searched = [&](int at, const QString& label, const std::map<int, QLineEdit*>& boxes, QPushButton* button) {
-    grid->addWidget(new QLabel(label, fraSchedule), at, 0, 1, 4);
-    grid->addWidget(boxes.at(1), at + 1, 0, 1, 2);
-    grid->addWidget(button, at + 1, 2);
-    grid->addWidget(boxes.at(0), at + 1, 3);
+  const auto searched = [&](int at, const QString& text, const std::map<int, QLineEdit*>& boxes, QPushButton* button) {
+    label(at, text);
+    grid->addWidget(boxes.at(1), at, 1);
+    grid->addWidget(button, at, 2);
+    grid->addWidget(boxes.at(0), at, 3);
   };
   searched(2, "Procedure:", txtOperation, cmdProcedure);
-  searched(4, "Surgeon", txtSurgeon, Command1);
-  searched(6, "Anesthesiologist", txtAnesthesiologist, Command2);
-  grid->addWidget(new QLabel("Remarks", fraSchedule), 8, 0, 1, 4);
-  grid->addWidget(txtScheduleRemarks, 9, 0, 1, 4);
-  grid->setRowStretch(9, 1);
+  searched(3, "Surgeon", txtSurgeon, Command1);
+  searched(4, "Anesthesiologist", txtAnesthesiologist, Command2);
+  label(5, "Remarks");
+  grid->addWidget(txtScheduleRemarks, 5, 1, 1, 3);
+  txtScheduleRemarks->setMaximumHeight(txtScheduleRemarks->fontMetrics().lineSpacing() * 4 + 10);
   grid->setColumnStretch(1, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(cmdSaveSchedule[0]);
   buttons->addWidget(cmdSaveSchedule[1]);
   auto* form = new QVBoxLayout(fraSchedule);
-  form->addLayout(grid, 1);
+  form->addLayout(grid);
+  form->addStretch();
   form->addLayout(buttons);
-  fraSchedule->setFixedWidth(fraSchedule->fontMetrics().horizontalAdvance("M") * 26 + 40);
+  fraSchedule->setFixedWidth(fraSchedule->fontMetrics().horizontalAdvance("M") * 34 + 40);
   return fraSchedule;
 }
 
