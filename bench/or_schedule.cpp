@@ -34,32 +34,19 @@ const QDateTime kNow(QDate(2026, 12, 12), QTime(9, 30, 0));
 
 QString stamp(const QDateTime& when) { return when.toString("yyyy-MM-dd hh:mm:ss"); }
 
-class BenchChart : public ChartHost {
- public:
-  BenchChart() {
-    patient_.HospNum = "0041201";
-    patient_.IDNum = kStay;
-    patient_.PatientType = "I";
-    patient_.Found = true;
-    patient_.PatientName = "REYES, MARIA LOURDES SANTOS";
-  }
-  const ChartPatient& patient() const override { return patient_; }
-  bool closeChart() override { return false; }
-  void unloadChart() override {}
-  void runChartAction(const QString&) override {}
-  void reloadStatusLists() override {}
-  bool hasPendingRequests() const override { return false; }
-  bool hasUnsentOrders() const override { return false; }
-  void reloadStationReports() override {}
-  void showProgress(int) override {}
-  void setActionEnabled(int, bool) override {}
-
- private:
-  ChartPatient patient_;
-};
+// The chart's patient: the stay the request is for.
+ChartPatient requestingStay() {
+  ChartPatient patient;
+  patient.HospNum = "0041201";
+  patient.IDNum = kStay;
+  patient.PatientType = "I";
+  patient.Found = true;
+  patient.PatientName = "REYES, MARIA LOURDES SANTOS";
+  return patient;
+}
 
 struct Station : bench::BenchStation {
-  BenchChart chart;
+  bench::BenchChart chart{requestingStay()};
   std::unique_ptr<documentation::SchedulePage> page;
 
   Station() : BenchStation(kNow, generate) {

@@ -217,9 +217,10 @@ QWidget* SchedulePage::buildRequestForm() {
   buttons->addWidget(cmdSaveSchedule[0]);
   buttons->addWidget(cmdSaveSchedule[1]);
   auto* form = new QVBoxLayout(fraSchedule);
+  // The buttons right under the remarks stay in sight when the chart is cut short.
   form->addLayout(grid);
-  form->addStretch();
   form->addLayout(buttons);
+  form->addStretch();
   fraSchedule->setFixedWidth(fraSchedule->fontMetrics().horizontalAdvance("M") * 34 + 40);
   return fraSchedule;
 }

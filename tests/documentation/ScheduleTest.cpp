@@ -21,26 +21,8 @@ using documentation::SchedulePage;
 
 namespace {
 
-// The next code-search list picks the row of that code; the codes it offered
-// go into `offered` when given.
-void pickCode(const QString& code, QStringList* offered = nullptr) {
-  testsupport::onDialog("CodeSearchList", [code, offered](QDialog& d) {
-    auto& list = dynamic_cast<components::CodeSearchList&>(d);
-    if (offered)
-      for (int row = 1; row < list.grdList->rows(); ++row) *offered << list.grdList->textMatrix(row, 1);
-    if (code.isEmpty()) return int(QDialog::Rejected);
-    list.grdList->setRow(list.grdList->findRow(1, code));
-    list.cmdOK->click();
-    return d.result();
-  });
-}
-
 struct ScheduleFixture : DocumentationFixture {
-  ScheduleFixture() {
-    context.CodeSearch = std::make_unique<components::CodeSearch>();
-    context.CodeSearch->Initialize_Classes();
-    context.CodeSearch->Connection = &context.connection();
-  }
+  ScheduleFixture() { wireCodeSearch(); }
 
   // The tab of the stay's chart, entered by the user logged in.
   SchedulePage& enter(const QString& idNum) {
