@@ -30,6 +30,7 @@ CREATE TABLE tbORSchedule (
   CategoryName  TEXT COLLATE TSQL,
   RequestID     INTEGER
 );
+CREATE INDEX ixORSchedule_StartTime ON tbORSchedule (StartTime);
 
 -- Requests for an operation from the stations, in the order of their values. The
 -- station fills the first eleven and the procedure's name; the operating room

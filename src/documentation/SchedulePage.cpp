@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <stdexcept>
 
@@ -111,31 +112,34 @@ SchedulePage::SchedulePage(StationContext& context, ChartHost& chart) : ChartPag
   Schedule1->setObjectName("Schedule1");
   connectGuarded(Schedule1, &ui::DayScheduler::entrySelected, page_,
                  [this](int index) { Schedule1_EntrySelected(index); });
-  auto* scroll = new QScrollArea(page_);
-  scroll->setWidgetResizable(true);
-  scroll->setWidget(Schedule1);
+  scheduleArea_ = new QScrollArea(page_);
+  scheduleArea_->setWidgetResizable(true);
+  scheduleArea_->setWidget(Schedule1);
 
   auto* left = new QVBoxLayout;
   left->addWidget(MonthView1);
-  left->addWidget(buildDetails());
   left->addStretch();
   auto* layout = new QHBoxLayout(page_);
   layout->addLayout(left);
-  layout->addWidget(scroll, 1);
+  layout->addWidget(scheduleArea_, 1);
   layout->addWidget(buildRequestForm());
+  buildDetails();
 }
 
-QWidget* SchedulePage::buildDetails() {
+void SchedulePage::buildDetails() {
+  // A panel over the schedule's top corner, outside the page's layout: it
+  // needs no room of its own on a low screen.
   pictSchedule = new QGroupBox("Scheduled Details", page_);
   pictSchedule->setObjectName("pictSchedule");
-  pictSchedule->setMaximumWidth(MonthView1->maximumWidth());
+  pictSchedule->setAutoFillBackground(true);
+  pictSchedule->setFixedWidth(pictSchedule->fontMetrics().horizontalAdvance("M") * 24 + 40);
   txtScheduleRoom[2] = lockedBox("txtScheduleRoom(2)", pictSchedule);
   for (int index : {5, 2, 3})
     txtDuration[index] = lockedBox(QStringLiteral("txtDuration(%1)").arg(index), pictSchedule);
   txtDetails = new QPlainTextEdit(pictSchedule);
   txtDetails->setObjectName("txtDuration(4)");
   txtDetails->setReadOnly(true);
-  txtDetails->setMaximumHeight(txtDetails->fontMetrics().lineSpacing() * 3 + 10);
+  txtDetails->setMaximumHeight(txtDetails->fontMetrics().lineSpacing() * 4 + 10);
   cmdSaveSchedule[2] = new QPushButton("Exit", pictSchedule);
   cmdSaveSchedule[2]->setObjectName("cmdSaveSchedule(2)");
   connectGuarded(cmdSaveSchedule[2], &QPushButton::clicked, page_, [this] { cmdSaveSchedule_Click(2); });
@@ -153,7 +157,6 @@ QWidget* SchedulePage::buildDetails() {
   row(4, "Details", txtDetails);
   grid->addWidget(cmdSaveSchedule[2], 5, 1, Qt::AlignRight);
   pictSchedule->setVisible(false);
-  return pictSchedule;
 }
 
 QWidget* SchedulePage::buildRequestForm() {
@@ -308,7 +311,11 @@ void SchedulePage::Schedule1_EntrySelected(int index) {
   txtDuration[2]->setText(entry->start.toString("h:mm:ss AP"));
   txtDuration[3]->setText(QString::number(entry->length));
   txtDetails->setPlainText(entry->text);
+  pictSchedule->adjustSize();
+  pictSchedule->move(scheduleArea_->geometry().topRight() -
+                     QPoint(pictSchedule->width() + scheduleArea_->verticalScrollBar()->width() + 8, -8));
   pictSchedule->setVisible(true);
+  pictSchedule->raise();
 }
 
 void SchedulePage::cmdSaveSchedule_Click(int index) {

@@ -16,6 +16,7 @@ class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 
 namespace ui {
 class DateTimePicker;
@@ -94,7 +95,7 @@ class SchedulePage : public QObject, public ChartPageBase {
     SetupORScheduler();
     ResetScheduleRequest();
   }
-  QWidget* buildDetails();
+  void buildDetails();
   QWidget* buildRequestForm();
   void loadRooms();
   void loadDayLayout();
@@ -104,6 +105,8 @@ class SchedulePage : public QObject, public ChartPageBase {
   void saveRequest();
   // The refusals before the signature, in their order; true when one was shown.
   bool refusesRequest();
+
+  QScrollArea* scheduleArea_;
 };
 
 }  // namespace documentation

@@ -4,5 +4,5 @@ DECLARE ?1 datetime;
 SELECT r.RoomName, s.StartTime, s.Length, s.Description, s.CategoryName
 FROM SCHEDULE.tbORSchedule AS s
 JOIN SCHEDULE.tbORRoom AS r ON r.RoomID = s.RoomID
-WHERE date(s.StartTime) = date(?1) AND ifnull(r.Status, 'Y') = 'Y'
+WHERE s.StartTime >= date(?1) AND s.StartTime < date(?1, '+1 day') AND ifnull(r.Status, 'Y') = 'Y'
 ORDER BY r.SortOrder, s.StartTime
