@@ -138,6 +138,13 @@ class ScheduleTest : public QObject {
              QString("O'BRIEN, MARY ANNE - EMERGENCY CAESAREAN SECTION, FETAL DISTRESS - DR. ALCANTARA"));
     page.cmdSaveSchedule[2]->click();
     QVERIFY(!page.pictSchedule->isVisibleTo(page.widget()));
+
+    // An entry without text is no operation: the panel stays hidden.
+    f.run("UPDATE SCHEDULE..tbORSchedule SET Description = '' WHERE RoomID = 'MPR'");
+    page.LoadDaySchedule();
+    page.Schedule1->selectEntry(4);
+    QCOMPARE(page.Schedule1->selectedEntry()->room, QString("MINOR PROCEDURE ROOM"));
+    QVERIFY(!page.pictSchedule->isVisibleTo(page.widget()));
   }
 
   // A day outside the server date's month is refused and the calendar and the
