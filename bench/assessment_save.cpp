@@ -6,6 +6,9 @@
 //                 readings, in one transaction: the number draw, the lines, the
 //                 oxygen records and the read of the slip's lines
 //   List/Window   the cash window's list of a stay of 5000 assessment lines
+//   Clinical/...  the same for the clinical window on a visit ten times the demo
+//                 visit's: a save of 20 lines with their remarks and specimens
+//                 and the remarks summary, and the list of the visit's 20 lines
 //   .../Sqlite    the traced statements of that step, prepared once, every row read
 #include "AssessmentList.h"
 #include "AssessmentSave.h"
@@ -22,11 +25,13 @@ namespace {
 
 constexpr int kSaveLines = 300;
 constexpr int kStayLines = 5000;
+constexpr int kClinicalLines = 20;
 
 const QDateTime kNow(QDate(2026, 12, 12), QTime(9, 0));
 
 struct Station : bench::BenchStation {
   std::vector<charges::ChargeRow> rows;
+  std::vector<charges::ChargeRow> clinicalRows;
   ui::FlexGrid list;
   QLabel notice;
 
@@ -53,6 +58,21 @@ struct Station : bench::BenchStation {
       row.complete = true;
       rows.push_back(row);
     }
+    for (int i = 0; i < kClinicalLines; ++i) {
+      charges::ChargeRow row;
+      row.cells = QStringList(assessments::ColRemarks + 1, QString());
+      const bool laboratory = i % 2 == 0;
+      row.cells[charges::ColDept] = laboratory ? "LB" : "XR";
+      row.cells[charges::ColCode] = QString::number(laboratory ? 480 + i : 100 + i);
+      row.cells[charges::ColDescription] = QStringLiteral("EXAMINATION NUMBER %1").arg(i);
+      row.cells[charges::ColQuantity] = "1";
+      row.cells[charges::ColUnitPrice] = "900";
+      row.cells[charges::ColAmount] = "900";
+      row.cells[assessments::ColSpecimen] = laboratory ? "SR" : "";
+      row.cells[assessments::ColRemarks] = laboratory ? "FASTING SINCE 10 PM" : "";
+      row.complete = true;
+      clinicalRows.push_back(row);
+    }
   }
 
   static void generate(bench::BenchStation& b) {
@@ -70,6 +90,14 @@ struct Station : bench::BenchStation {
            i % 5 == 0    ? "Given"
            : i % 11 == 0 ? "REVOKED"
                          : ""});
+    // The clinical visit: laboratory lines with their specimen, X-ray lines without.
+    for (int i = 0; i < kClinicalLines; ++i)
+      sql("INSERT INTO STATION.tbNurseClinicalAssessment (IDNum, HospNum, AssessNum, RevenueID, ItemID, Description, "
+          "Quantity, Amount, AssessDate, UserID, StationID, Status, Remarks, Specimen) VALUES ('2650101B', '0050101', "
+          "?, ?, ?, 'ORAL GLUCOSE TOLERANCE TEST', 1, 900, ?, 'DR01', 'DR', ?, ?, ?)",
+          {QStringLiteral("DRC%1").arg(i / 2), i % 2 == 0 ? "LB" : "XR", i % 2 == 0 ? "489" : "101",
+           QStringLiteral("2026-12-%1 10:05:00").arg(1 + i % 11, 2, 10, QChar('0')), i % 5 == 0 ? "Given" : "",
+           i % 2 == 0 ? "FASTING SINCE 10 PM" : "", i % 2 == 0 ? "SR" : ""});
   }
 };
 
@@ -81,19 +109,26 @@ Station& station() {
 // Another stay than the listed one, so that the list keeps its size.
 const assessments::AssessedParty kParty{"0050002", "2650002", "REYES, MARIA", "1001"};
 
-void save() {
+void saveBy(const assessments::AssessmentSaveForm& form, const std::vector<charges::ChargeRow>& rows) {
   Station& s = station();
   const assessments::AssessmentSigning signing{"DR01", "CRUZ, ANA", "1001", "ALCANTARA, ROSARIO B.", kNow};
   db::Transaction transaction(s.context.connection());
-  assessments::WriteAssessment(s.context, assessments::AssessmentSaveForm::Cash(), kParty, signing, s.rows);
+  assessments::WriteAssessment(s.context, form, kParty, signing, rows);
   transaction.commit();
 }
 
-void list() {
+void save() { saveBy(assessments::AssessmentSaveForm::Cash(), station().rows); }
+void saveClinical() { saveBy(assessments::AssessmentSaveForm::Clinical(), station().clinicalRows); }
+
+void listBy(const assessments::AssessmentListForm& form, const char* procedure, const db::Params& stay) {
   Station& s = station();
-  assessments::FillAssessmentList(assessments::AssessmentListForm::Cash(), true,
-                                  s.context.connection().call("STATION..sp_DR_AssessmentStatus", {"2650001"}), s.list,
-                                  s.notice);
+  assessments::FillAssessmentList(form, true, s.context.connection().call(procedure, stay), s.list, s.notice);
+}
+
+void list() { listBy(assessments::AssessmentListForm::Cash(), "STATION..sp_DR_AssessmentStatus", {"2650001"}); }
+void listClinical() {
+  listBy(assessments::AssessmentListForm::Clinical(), "STATION..sp_Nurse_Clinical_AssessmentStatus",
+         {"2650101B", "DR"});
 }
 
 void SaveCore(benchmark::State& state) {
@@ -102,6 +137,21 @@ void SaveCore(benchmark::State& state) {
 }
 void SaveSqlite(benchmark::State& state) {
   bench::runRaw(state, station().driver->handle(), bench::traceStatements(station().driver->handle(), save));
+}
+
+void ClinicalSaveCore(benchmark::State& state) {
+  for (auto _ : state) saveClinical();
+  state.counters["lines"] = kClinicalLines;
+}
+void ClinicalSaveSqlite(benchmark::State& state) {
+  bench::runRaw(state, station().driver->handle(), bench::traceStatements(station().driver->handle(), saveClinical));
+}
+void ClinicalListWindow(benchmark::State& state) {
+  for (auto _ : state) listClinical();
+  state.counters["rows"] = station().list.rows() - 1;
+}
+void ClinicalListSqlite(benchmark::State& state) {
+  bench::runRaw(state, station().driver->handle(), bench::traceStatements(station().driver->handle(), listClinical));
 }
 
 void ListWindow(benchmark::State& state) {
@@ -121,13 +171,21 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("Save/Sqlite", SaveSqlite)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("List/Window", ListWindow)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("List/Sqlite", ListSqlite)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Clinical/Save/Core", ClinicalSaveCore)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("Clinical/Save/Sqlite", ClinicalSaveSqlite)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("Clinical/List/Window", ClinicalListWindow)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("Clinical/List/Sqlite", ClinicalListSqlite)->Unit(benchmark::kMicrosecond);
   benchmark::Initialize(&argc, argv);
   station();
-  char heading[160];
+  char heading[240];
   std::snprintf(heading, sizeof heading,
-                "One assessment of %d lines; the assessment list of a stay of %d lines; as a ratio to plain SQLite:",
-                kSaveLines, kStayLines);
-  bench::RatioReporter reporter(heading, {{"Save/Core", "Save/Sqlite"}, {"List/Window", "List/Sqlite"}});
+                "One assessment of %d lines; the assessment list of a stay of %d lines; a clinical save and list of "
+                "%d lines; as a ratio to plain SQLite:",
+                kSaveLines, kStayLines, kClinicalLines);
+  bench::RatioReporter reporter(heading, {{"Save/Core", "Save/Sqlite"},
+                                          {"List/Window", "List/Sqlite"},
+                                          {"Clinical/Save/Core", "Clinical/Save/Sqlite"},
+                                          {"Clinical/List/Window", "Clinical/List/Sqlite"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

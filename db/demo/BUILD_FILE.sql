@@ -355,3 +355,11 @@ UPDATE tbCoDiet SET Remarks = 'THREE MEALS A DAY, ALL FOOD GROUPS' WHERE DietID 
 UPDATE tbCoDiet SET Remarks = 'SOFT, EASY TO CHEW; NO FRIED FOOD' WHERE DietID = 'SOF';
 UPDATE tbCoDiet SET Remarks = 'BROTH, TEA, GELATIN; NO MILK' WHERE DietID = 'CLQ';
 UPDATE tbCoDiet SET Remarks = 'PATIENT''S SALT ALLOWANCE 2 G A DAY' WHERE DietID = 'LSD';
+
+-- Clinical assessments: the laboratory, X-ray and ultrasound catalogues price up
+-- to RateH like the other exam departments (G the ZORPA out-patient rate), and
+-- the laboratory section sells a service of its own besides its exams.
+UPDATE tbCoLabExam SET RateG = RateA, RateH = RateB;
+UPDATE tbCoXrayExam SET RateG = RateA + 20, RateH = RateB + 20;
+UPDATE tbCoUltraExam SET RateG = RateA + 50, RateH = RateB + 50;
+INSERT INTO tbCoOtherRevenue (OtherSectionID, OtherRevenueID, OtherRevenue, SectionID, ORSection, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, Status) VALUES ('LB', 'L001', 'HOME SERVICE SPECIMEN COLLECTION', 'LAB', '', 300, 300, 350, 350, 400, 250, 300, 320, 'A');

@@ -413,6 +413,12 @@ INSERT INTO tbNurseLogBook (IDNum, RevenueID, ItemID, ReferenceNum, Quantity, St
 ('2612003', 'CC', 'CS00310', 'C1042D', 6, 'DR', '2026-12-09 17:15:00'),
 ('2612002', 'CC', 'CS00310', 'C1037D', 2, 'DR', '2026-12-11 09:30:00');
 
+-- A clinical assessment of the OPD visit 2612101B waiting for the cashier: a
+-- glucose tolerance test on serum and a chest X-ray, under DR84.
+INSERT INTO tbNurseClinicalAssessment (IDNum, HospNum, PatientName, AssessNum, RevenueID, ItemID, Description, Quantity, Amount, AssessDate, UserID, StationID, Status, Remarks, Specimen, DoctorCode, DoctorName) VALUES
+('2612101B', '0041213', NULL, 'DR84', 'LB', '489', 'ORAL GLUCOSE TOLERANCE TEST', 1, 900, '2026-12-12 10:05:00', 'DR01', 'DR', '', 'FASTING SINCE 10 PM', 'SR', '1005', 'FERRER, LOURDES T.'),
+('2612101B', '0041213', NULL, 'DR84', 'XR', '101', 'CHEST PA', 1, 550, '2026-12-12 10:05:00', 'DR01', 'DR', '', '', '', '1005', 'FERRER, LOURDES T.');
+
 -- Transcription notes of REYES (2612001) under AS1041: oxytocin still open, a
 -- generic line (mefenamic acid) revoked, cefazolin processed by the pharmacy.
 -- BILLING..tbAssessmentNum gives AS1042 next.

@@ -1,6 +1,8 @@
 #include "AssessmentGrid.h"
 
+#include "AssessmentSave.h"
 #include "ChargeRows.h"
+#include "ExamRequestChecks.h"
 #include "CommonServices.h"
 #include "HospitalSettings.h"
 #include "RateLookups.h"
@@ -58,6 +60,19 @@ AssessmentGridRules AssessmentGridRules::WalkIn() {
   return rules;
 }
 
+// Seventeen columns: the specimen and remarks of each line are hidden 15 and 16.
+AssessmentGridRules AssessmentGridRules::Clinical() {
+  AssessmentGridRules rules = Cash();
+  rules.columns = ColRemarks + 1;
+  rules.priceOpensForDrCrP = false;
+  rules.completeNeedsAmount = true;
+  rules.lineEndsByEditAmount = true;
+  rules.clinicalItems = true;
+  rules.lookup = charges::ChargeVariant::Clinical();
+  rules.quantity = charges::QuantityPricePolicy::Clinical();
+  return rules;
+}
+
 AssessmentGrid::AssessmentGrid(StationContext& context, ui::FlexGrid& grid, QLineEdit& box, QLabel* hint,
                                AssessmentGridRules rules, std::function<bool(const QString& code)> isDepartmentListed,
                                Patient patient, QWidget* window)
@@ -77,7 +92,9 @@ AssessmentGrid::AssessmentGrid(StationContext& context, ui::FlexGrid& grid, QLin
                    Column(0, rules_.priceDigitsOnly ? numbers : Column::Decimals, rules_.priceHint),
                    Column(0, Column::Exempt, rules_.amountHint)};
   table.columns[ColDept].onEnter = [this](int row) { return departmentEntered(row); };
-  table.columns[ColCode].onEnter = [this](int row) { return lookup_->LookUpItem(row); };
+  table.columns[ColCode].onEnter = [this](int row) {
+    return clinical_ ? clinical_->LookUpItem(row) : lookup_->LookUpItem(row);
+  };
   table.columns[ColQuantity].onEnter = [this](int row) { return quantityPrice_->QuantityEntered(row); };
   table.columns[ColUnitPrice].onEnter = [this](int row) { return quantityPrice_->UnitPriceEntered(row); };
   table.columns[ColAmount].onEnter = [this](int row) { return quantityPrice_->AmountEntered(row); };
@@ -101,11 +118,23 @@ AssessmentGrid::AssessmentGrid(StationContext& context, ui::FlexGrid& grid, QLin
   if (patient.room) variant.room = patient.room;
   variant.isDepartmentListed = isDepartmentListed_;
   variant.isDuplicateItem = [this](const QString& code) { return IsDuplicateAssessmentItem(code); };
+  charges::QuantityPricePolicy quantity = rules_.quantity;
+  if (rules_.clinicalItems) {
+    variant.packageRateClass = patient.rateClass;
+    quantity.quantityLimit = [this](int row) -> std::optional<double> {
+      if (grid_.textMatrix(row, ColDept).trimmed() != "LB") return std::nullopt;
+      return GetLabExamMaxQty(context_, grid_.textMatrix(row, ColCode).trimmed());
+    };
+  }
 
   charges::LayOutChargeGrid(context_, grid_, rules_.columns, true);
   editor_ = std::make_unique<ui::EntryGridEditor>(&grid_, &box, hint, table, hooks, window);
   lookup_ = std::make_unique<charges::ChargeLookup>(context_, *editor_, variant, window);
-  quantityPrice_ = std::make_unique<charges::ChargeQuantityPrice>(context_, *editor_, window, nullptr, rules_.quantity);
+  quantityPrice_ = std::make_unique<charges::ChargeQuantityPrice>(context_, *editor_, window, nullptr, quantity);
+  if (rules_.clinicalItems)
+    clinical_ = std::make_unique<ClinicalLookup>(context_, *editor_, *lookup_,
+                                                 ClinicalLookup::Patient{variant.idNum, variant.room},
+                                                 isDepartmentListed_, variant.isDuplicateItem, window);
 }
 
 AssessmentGrid::~AssessmentGrid() = default;
@@ -136,6 +165,7 @@ bool AssessmentGrid::cellOpens(int row, int col) const {
 
 // Enter on the row's last keyed column goes on to the department of the next row.
 bool AssessmentGrid::isLastColumn(int row, int col) const {
+  if (rules_.lineEndsByEditAmount) return col == (priceEditable(row) ? ColUnitPrice : ColQuantity);
   const bool shown = context_.Hospital.IsShowAmount;
   const bool editable = context_.Hospital.isAllowEditAmount;
   if (!rules_.priceOpensForDrCrP) return col > ColQuantity || (col == ColQuantity && !(shown && editable));

@@ -5,6 +5,7 @@
 // assessment window; what differs between them is its AssessmentGridRules.
 #include "ChargeLookup.h"
 #include "ChargeQuantityPrice.h"
+#include "ClinicalLookup.h"
 
 #include <QString>
 #include <functional>
@@ -44,11 +45,18 @@ struct AssessmentGridRules {
   // A row is complete with its amount filled; otherwise by the amount rule of
   // the settings (a procedure needs none when zero amounts are allowed).
   bool completeNeedsAmount = false;
+  // The line ends at the unit price when it may be typed (a doctor's line, or
+  // amounts editable), else at the quantity, whether amounts show or not.
+  bool lineEndsByEditAmount = false;
+  // Services and exams by the clinical departments' table, each with its
+  // remarks; the laboratory's maximum quantity.
+  bool clinicalItems = false;
   charges::ChargeVariant lookup;
   charges::QuantityPricePolicy quantity;
 
   static AssessmentGridRules Cash();
   static AssessmentGridRules WalkIn();
+  static AssessmentGridRules Clinical();
 };
 
 class AssessmentGrid {
@@ -57,6 +65,7 @@ class AssessmentGrid {
   struct Patient {
     std::function<QString()> idNum;
     std::function<QString()> room;
+    std::function<QString()> rateClass;  // the room's class letter, for packages
   };
 
   AssessmentGrid(StationContext& context, ui::FlexGrid& grid, QLineEdit& box, QLabel* hint, AssessmentGridRules rules,
@@ -93,6 +102,7 @@ class AssessmentGrid {
   QWidget* window_;
   std::unique_ptr<ui::EntryGridEditor> editor_;
   std::unique_ptr<charges::ChargeLookup> lookup_;
+  std::unique_ptr<ClinicalLookup> clinical_;
   std::unique_ptr<charges::ChargeQuantityPrice> quantityPrice_;
 };
 

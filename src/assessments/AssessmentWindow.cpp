@@ -73,7 +73,8 @@ void AssessmentWindow::Command1_Click(int Index) {
   switch (Index) {
     case 0: SaveAssessment(); break;
     case 1: ignoreAll(); break;
-    case 2: ui::closeWindow(*this); break;
+    // The window itself, or the dialog around it.
+    case 2: ui::closeWindow(ui::childWindow(*this)); break;
     case 3: LoadAssessmentStatusList(); break;
     case 4: charges::DeleteChargeGridRow(*mshflexEntry, *txtEntry, mshflexEntry->row(), this); break;
     default: break;

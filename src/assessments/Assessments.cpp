@@ -5,6 +5,7 @@
 #include "StationContext.h"
 #include "UserRights.h"
 #include "WindowRegistry.h"
+#include "frmAssessmentClinical.h"
 #include "frmAssessmentEntry.h"
 #include "frmCashAssessment.h"
 
@@ -29,6 +30,9 @@ void assessments::registerWindows(WindowRegistry& registry) {
   });
   registry.registerWindow("frmAssessmentEntry", [](StationContext& context, const WindowArgs& args) {
     return new frmAssessmentEntry(context, args, args.parent);
+  });
+  registry.registerWindow("frmAssessmentClinical", [](StationContext& context, const WindowArgs& args) {
+    return new frmAssessmentClinical(context, args, args.parent);
   });
   registry.registerMenuItem("mnuAssessmentEntry", openWalkIn);
 }

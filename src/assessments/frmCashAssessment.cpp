@@ -27,71 +27,23 @@
 namespace assessments {
 
 frmCashAssessment::frmCashAssessment(StationContext& context, const WindowArgs& args, QWidget* parent)
-    : AssessmentWindow(context, parent) {
-  if (!args.patient) throw std::logic_error("The cash assessment window needs the chart's patient.");
+    : ChartAssessmentWindow(context, args, parent) {
   setObjectName("frmCashAssessment");
   setWindowTitle("Cash Assessment Entry");
-  buildWindow();
-  takeArgs(args);
-  grid_ = std::make_unique<AssessmentGrid>(
-      context_, *mshflexEntry, *txtEntry, lblMessage, AssessmentGridRules::Cash(),
-      [this](const QString& code) { return charges::IsChargeDepartmentListed(*lvwDepartments, code); },
-      AssessmentGrid::Patient{[this] { return patient_.IDNum; }, [this] { return patient_.Room; }}, this);
-  connectCommands();
+  cmdCDF = new QPushButton("CDF", this);
+  cmdCDF->setObjectName("cmdCDF");
+  cmdCDF->hide();
+  build(args, {"&Save", "&Ignore All", "E&xit", "Refresh", "&Delete"}, AssessmentGridRules::Cash(), cmdCDF);
+  connectGuarded(cmdCDF, &QPushButton::clicked, this, [this] { cmdCDF_Click(); });
   Form_Load();
   loaded_ = true;
 }
 
 frmCashAssessment::~frmCashAssessment() = default;
 
-void frmCashAssessment::buildWindow() {
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(charges::MakeHeader(this, {{&txtPatient, "txtPatient", "Patient Name"},
-                                               {&txtId, "txtId", "Admission#"},
-                                               {&txtPno, "txtPno", "Hospital#"},
-                                               {&txtRoom, "txtRoom", "Room #"},
-                                               {&txtDateAdmitted, "txtDateAdmitted", "ADM. Date"},
-                                               {&txtDateDischarged, "txtDateDischarged", "DCR. Date"},
-                                               {&txtDob, "txtDob", "Birthdate"},
-                                               {&txtAge, "txtAge", "Age"},
-                                               {&txtSex, "txtSex", "Sex"},
-                                               {&txtBloodType, "txtBloodType", "B.T."},
-                                               {&txtStatus, "txtStatus", "Status"},
-                                               {&txtAdiet, "txtAdiet", "Diet"},
-                                               {&txtDoctor1, "txtDoctor1", "Admitting Dr.:"},
-                                               {&txtDoctor2, "txtDoctor2", "Attending Dr.:"},
-                                               {&txtDoctor3, "txtDoctor3", "Attending Dr.:"},
-                                               {&txtDiagnosis, "txtDiagnosis", "Diag."}}));
-
-  layOutEntry(layout, charges::MakeDepartmentCodes(this, lvwDepartments, lblDeptCode));
-  cmdCDF = new QPushButton("CDF", this);
-  cmdCDF->setObjectName("cmdCDF");
-  cmdCDF->hide();
-  layOutLower(layout, {"&Save", "&Ignore All", "E&xit", "Refresh", "&Delete"}, cmdCDF);
-
-  // The apostrophe never reaches a field of the window.
-  ui::KeyFilter::install(this);
-  connectGuarded(cmdCDF, &QPushButton::clicked, this, [this] { cmdCDF_Click(); });
-}
-
-void frmCashAssessment::takeArgs(const WindowArgs& args) {
-  if (args.patient) patient_ = *args.patient;
-  QList<QLineEdit*> header = findChildren<QLineEdit*>();
-  header.removeOne(txtEntry);
-  charges::TakeChartOpening(*this, header, *lvwDepartments, *lblDeptCode, args);
-  // Opened again for a patient: the fund is that patient's.
-  if (loaded_) loadFund();
-}
-
-QString frmCashAssessment::heldStay() const { return patient_.IDNum; }
-
-QString frmCashAssessment::heldPatientName() const { return patient_.PatientName; }
-
-bool frmCashAssessment::hasKeyedLines() const { return grid_->hasKeyedLines(); }
-
 void frmCashAssessment::Form_Load() {
   LoadHospitalInfo(context_);
-  grid_->Reset();
+  entry().Reset();
   mshflexList->setEnabled(false);
   loadFund();
 }
@@ -122,11 +74,6 @@ bool frmCashAssessment::event(QEvent* event) {
 
 void frmCashAssessment::Form_Activate() { LoadAssessmentStatusList(); }
 
-// The stay the chart handed over, whatever the header boxes show by now.
-AssessedParty frmCashAssessment::party() const {
-  return {patient_.HospNum, patient_.IDNum, patient_.PatientName, patient_.AttendingDoctor1Code};
-}
-
 db::Recordset frmCashAssessment::readStatus() {
   return context_.connection().call("STATION..sp_DR_AssessmentStatus", {patient_.IDNum});
 }
@@ -134,25 +81,6 @@ db::Recordset frmCashAssessment::readStatus() {
 void frmCashAssessment::resetAfterSave() {
   mshflexEntry->clear();
   Form_Load();
-}
-
-void frmCashAssessment::printSaved(const SavedAssessment& saved, const AssessmentSigning& signing,
-                                   const AssessedParty&) {
-  if (!context_.Hospital.IsPrintChargeSlip) return;
-  ShowChartSlip(context_,
-                ChartSlipValues(patient_, {saved.number, signing.date, signing.userId, signing.userName,
-                                           "ORIGINAL COPY", QString()}),
-                saved.printLines, "Print Assessment Slip");
-}
-
-// The slip carries the line's own date and time and the user validated for the reprint.
-void frmCashAssessment::reprint(const AssessmentLine& line, const Signature& signer) {
-  const db::Recordset lines = ReadAssessmentSlipLines(context_, line.number);
-  const QDateTime date = db::parseDateText(line.date.trimmed()).value_or(QDateTime());
-  ShowChartSlip(context_,
-                ChartSlipValues(patient_, {line.number.trimmed(), date, signer.userId, signer.userName,
-                                           "REPRINTED COPY", QString()}),
-                lines, "Reprint Assessment Slip");
 }
 
 }  // namespace assessments

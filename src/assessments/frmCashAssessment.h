@@ -2,23 +2,15 @@
 // "Cash Assessment Entry": the lines a cash-basis patient of the chart pays at
 // the cashier, keyed department, item and quantity and priced as the chart's
 // patient is. The chart fills the header and the departments it may charge.
-#include "AssessmentGrid.h"
-#include "AssessmentWindow.h"
-#include "ChartPatient.h"
+#include "ChartAssessmentWindow.h"
 #include "PatientFund.h"
-#include "WindowRegistry.h"
 
-#include <memory>
-
-class QLabel;
-class QLineEdit;
 class QPushButton;
-class QTreeWidget;
 struct StationContext;
 
 namespace assessments {
 
-class frmCashAssessment : public AssessmentWindow, public ReopenableWindow {
+class frmCashAssessment : public ChartAssessmentWindow {
   Q_OBJECT
 
  public:
@@ -26,47 +18,28 @@ class frmCashAssessment : public AssessmentWindow, public ReopenableWindow {
   frmCashAssessment(StationContext& context, const WindowArgs& args, QWidget* parent = nullptr);
   ~frmCashAssessment() override;
 
-  void takeArgs(const WindowArgs& args) override;
-  QString heldStay() const override;
-  QString heldPatientName() const override;
-  bool hasKeyedLines() const override;
-
   // The reset: settings reloaded, one empty row, the fund button by the patient's fund.
   void Form_Load();
-
-  AssessmentGrid& entry() const { return *grid_; }
   void Form_Activate();
 
-  QLineEdit *txtPatient, *txtDoctor1, *txtDoctor2, *txtDoctor3, *txtId, *txtPno, *txtDateAdmitted, *txtDateDischarged,
-      *txtDob, *txtRoom, *txtAge, *txtSex, *txtBloodType, *txtStatus, *txtAdiet, *txtDiagnosis;
-  QTreeWidget* lvwDepartments;
-  QLabel* lblDeptCode;
   QPushButton* cmdCDF;
 
  protected:
   bool event(QEvent* event) override;
-  AssessmentGrid& grid() const override { return *grid_; }
   const AssessmentSaveForm& saveForm() const override { return saveForm_; }
   const AssessmentListForm& listForm() const override { return listForm_; }
-  AssessedParty party() const override;
   db::Recordset readStatus() override;
   void resetAfterSave() override;
-  void printSaved(const SavedAssessment& saved, const AssessmentSigning& signing, const AssessedParty& party) override;
-  void reprint(const AssessmentLine& line, const Signature& signer) override;
+  // Opened again for a patient: the fund is that patient's.
+  void patientTaken() override { loadFund(); }
 
  private:
-  void buildWindow();
   void loadFund();
   void cmdCDF_Click();
 
   const AssessmentSaveForm saveForm_ = AssessmentSaveForm::Cash();
   const AssessmentListForm listForm_ = AssessmentListForm::Cash();
-  // The chart's patient as the chart handed it over: the look-ups and the fund
-  // are this stay's, whatever the patient list picks meanwhile.
-  ChartPatient patient_;
-  std::unique_ptr<AssessmentGrid> grid_;
   charges::CdfFigures cdf_;
-  bool loaded_ = false;
 };
 
 }  // namespace assessments

@@ -120,6 +120,18 @@ ChargeVariant ChargeVariant::WalkIn() {
   return variant;
 }
 
+ChargeVariant ChargeVariant::Clinical() {
+  ChargeVariant variant = CashAssessment();
+  variant.duplicatePickedItem = variant.duplicateTypedItem;
+  variant.pickedItemNotFound = "Code does not exist.";
+  variant.checksInactive = false;
+  variant.pickListChecksInactive = false;
+  variant.doctorsOnlyMD = true;
+  variant.doctorsUnpriced = true;
+  variant.checksZeroPrice = false;
+  return variant;
+}
+
 ChargeLookup::ChargeLookup(StationContext& context, ui::EntryGridEditor& editor, ChargeVariant variant, QWidget* window)
     : context_(context), editor_(editor), variant_(std::move(variant)), window_(window) {}
 
@@ -146,19 +158,24 @@ bool ChargeLookup::isVisit() const { return variant_.idNum().trimmed().endsWith(
 
 // ---- dispatch ---------------------------------------------------------------------
 
-EnterResult ChargeLookup::LookUpItem(int row) {
-  ui::FlexGrid& grid = *editor_.grid();
+EnterResult GuardedLookUp(ui::EntryGridEditor& editor, int row, QWidget* window,
+                          const std::function<EnterResult()>& lookUp) {
+  ui::FlexGrid& grid = *editor.grid();
   QStringList before;
   for (int col = 0; col < grid.cols(); ++col) before << grid.textMatrix(row, col);
-  const QString typed = editor_.text();
+  const QString typed = editor.text();
   try {
-    return lookUp(row);
+    return lookUp();
   } catch (const std::exception& e) {
     for (int col = 0; col < grid.cols() && col < before.size(); ++col) grid.setTextMatrix(row, col, before[col]);
-    editor_.setText(typed);
-    ShowUnexpectedError(ErrorDescription(e), window_);
+    editor.setText(typed);
+    ShowUnexpectedError(ErrorDescription(e), window);
     return EnterResult::Stop;
   }
+}
+
+EnterResult ChargeLookup::LookUpItem(int row) {
+  return GuardedLookUp(editor_, row, window_, [&] { return lookUp(row); });
 }
 
 EnterResult ChargeLookup::lookUp(int row) {
@@ -351,7 +368,7 @@ EnterResult ChargeLookup::medicineLine(int row, const QString& dept, QString loc
       refuse(variant_.typedItemNotFound, Icon::Information);
       return EnterResult::Stop;
     }
-    if (drug.Status) {
+    if (variant_.checksInactive && drug.Status) {
       notify(variant_.inactiveItem, Icon::Warning);
       return EnterResult::Stop;
     }
@@ -449,7 +466,10 @@ void ChargeLookup::priceMedicine(int row, const QString& dept, const QString& lo
     return;
   }
   Money price = invent.SellingPriceIn;
-  if (isVisit() && (context_.Parameters.SupplyRateBasePType() || GetOPDClassification(context_, id) == "A"))
+  const QString code = cell(row, ColCode).trimmed();
+  if (variant_.packageRateClass && code.endsWith(u'P'))
+    price = Money::leading(GetPackageRate(context_, code, variant_.packageRateClass()));
+  else if (isVisit() && (context_.Parameters.SupplyRateBasePType() || GetOPDClassification(context_, id) == "A"))
     price = invent.SellingPriceOut;
   if (variant_.pharmacyOutAtZorpa && dept.trimmed() == "PH" && context_.Hospital.ClientName == "ZORPA")
     price = invent.SellingPriceOut;

@@ -90,6 +90,11 @@ struct ChargeVariant {
   bool unpickedFeeIsZero = false;
   // A medicine keyed with no stock on hand is refused.
   bool checksStock = true;
+  // A typed item code is refused when its record is inactive.
+  bool checksInactive = true;
+  // Codes ending "P" are packages, priced at this rate class (the window's
+  // patient's); unset: packages are priced as items.
+  std::function<QString()> packageRateClass;
   // The national formulary check and the dosage step of the post-charges grid.
   bool checksFormulary = true;
   bool asksDosage = true;
@@ -122,7 +127,15 @@ struct ChargeVariant {
   static ChargeVariant CashAssessment();
   // The walk-in assessment grid: a typed name, no stay.
   static ChargeVariant WalkIn();
+  // The clinical-department grid's stock items and doctors; its services and
+  // exams are the window's own, and so is its zero-price check.
+  static ChargeVariant Clinical();
 };
+
+// Runs the look-up of the row's Enter; when it fails, the row and the editor
+// are put back as they were and the standard error is shown, and the key stops.
+ui::EnterResult GuardedLookUp(ui::EntryGridEditor& editor, int row, QWidget* window,
+                              const std::function<ui::EnterResult()>& lookUp);
 
 class ChargeLookup {
  public:

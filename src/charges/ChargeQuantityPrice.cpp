@@ -63,6 +63,15 @@ QuantityPricePolicy QuantityPricePolicy::WalkIn() {
   return policy;
 }
 
+QuantityPricePolicy QuantityPricePolicy::Clinical() {
+  QuantityPricePolicy policy = CashAssessment();
+  policy.procedureTotals = false;
+  policy.statPerUnit = true;
+  policy.oxygenByReadingsOnly = true;
+  policy.typedPriceStands = true;
+  return policy;
+}
+
 ChargeQuantityPrice::ChargeQuantityPrice(StationContext& context, ui::EntryGridEditor& editor, QWidget* window,
                                          std::function<void(int row)> afterQuantity, QuantityPricePolicy policy)
     : context_(context),
@@ -119,7 +128,13 @@ EnterResult ChargeQuantityPrice::quantityEntered(int row) {
   if (policy_.oxygenReadings && dept == "OX") {
     oxygenQuantity(row, typed);
   } else {
-    if (Money::leading(typed) <= Money()) return refuseQuantity(row, policy_.quantityNotPositive);
+    const std::optional<double> most = policy_.quantityLimit ? policy_.quantityLimit(row) : std::nullopt;
+    if (most) {
+      if (Money::leading(typed) <= Money() || Money::leading(typed) > Money::fromVariant(QVariant(*most)))
+        return refuseQuantity(row, "Quantity should be > 0 and <= " + (" " + QString::number(*most)) + "!");
+    } else if (Money::leading(typed) <= Money()) {
+      return refuseQuantity(row, policy_.quantityNotPositive);
+    }
     if (!IsAllDigits(typed)) return refuseQuantity(row, "You are only allowed to enter whole number for quantity.");
     // The stock of the row's own item: the last look-up may have been another row's.
     const std::optional<QString> location = GetRevenueLocation(context_, dept);
@@ -176,8 +191,16 @@ void ChargeQuantityPrice::oxygenQuantity(int row, const QString& typed) {
     return;
   }
   const qint16 consumption = *readings;
-  setCell(row, ColQuantity, consumption > 0 ? " " + QString::number(consumption) : QStringLiteral("1"));
   const Money price = Money::leading(cell(row, ColUnitPrice));
+  if (policy_.oxygenByReadingsOnly) {
+    // Under 100 PSI, or unread, the tank costs its unit price; above, the price is per 100 PSI.
+    setCell(row, ColQuantity, consumption > 0 ? " " + QString::number(consumption) : QString());
+    setCell(row, ColAmount,
+            consumption < 100 ? cell(row, ColUnitPrice)
+                              : (price * Money::whole(consumption)).dividedBy(kHundred).value_or(Money()).text());
+    return;
+  }
+  setCell(row, ColQuantity, consumption > 0 ? " " + QString::number(consumption) : QStringLiteral("1"));
   if (context_.Hospital.PSIOxygenComputationType == 1) {
     setCell(row, ColAmount, (Money::leading(cell(row, ColQuantity)) * price).text());
   } else if (consumption < 1) {
@@ -202,8 +225,22 @@ void ChargeQuantityPrice::statHoliday(int row) {
   }
   statHolidayAnswer_ = "Y";
   const Money rate = Money::fromVariant(QVariant(context_.Hospital.CashStatRate));
-  const Money surcharge = (strictly(cell(row, ColUnitPrice)) * rate).dividedBy(kHundred).value_or(Money());
-  setCell(row, ColAmount, (Money::leading(cell(row, ColAmount)) + surcharge).text());
+  const auto percent = [&](Money of) { return (of * rate).dividedBy(kHundred).value_or(Money()); };
+  if (!policy_.statPerUnit) {
+    setCell(row, ColAmount, (Money::leading(cell(row, ColAmount)) + percent(strictly(cell(row, ColUnitPrice)))).text());
+  } else if (isReadOxygenRow(row)) {
+    // The readings gave the amount: the surcharge is a share of it.
+    const Money amount = Money::leading(cell(row, ColAmount));
+    setCell(row, ColAmount, (amount + percent(amount)).text());
+  } else {
+    const Money quantity = Money::leading(cell(row, ColQuantity));
+    const Money price = Money::leading(cell(row, ColUnitPrice));
+    setCell(row, ColAmount, (quantity * price + quantity * percent(price)).text());
+  }
+}
+
+bool ChargeQuantityPrice::isReadOxygenRow(int row) const {
+  return policy_.oxygenReadings && cell(row, ColDept).trimmed() == "OX" && cell(row, ColPSIMark) == "1";
 }
 
 // ---- unit price ----------------------------------------------------------------------
@@ -212,6 +249,7 @@ EnterResult ChargeQuantityPrice::unitPriceEntered(int row) {
   const QString typed = editor_.text();
   const QString dept = cell(row, ColDept).trimmed();
   const QString listPrice = cell(row, ColListPrice);
+  if (policy_.typedPriceStands) return typedUnitPrice(row, typed);
   // An oxygen row keeps the price its readings were charged at.
   if (!policy_.oxygenReadings || dept != "OX") {
     if (isProcedureTotal(row)) {
@@ -245,6 +283,23 @@ EnterResult ChargeQuantityPrice::unitPriceEntered(int row) {
     setCell(row, ColUnitPrice, typedPrice(typed).text());
     setPricedAmount(row, typedPrice(typed) * quantity);
   }
+  return EnterResult::Proceed;
+}
+
+// An oxygen row (its own mark, not the window's last answer) drops the typed price.
+EnterResult ChargeQuantityPrice::typedUnitPrice(int row, const QString& typed) {
+  if (cell(row, ColDept).trimmed() == "OX" || isReadOxygenRow(row)) return EnterResult::Proceed;
+  const Money price = typedPrice(typed);
+  if (price <= Money()) {
+    refuse(policy_.quantityNotPositive);
+    return EnterResult::Stop;
+  }
+  setCell(row, ColUnitPrice, typed);
+  const Money quantity = Money::leading(cell(row, ColQuantity));
+  const Money rate = Money::fromVariant(QVariant(context_.Hospital.CashStatRate));
+  Money amount = quantity * price;
+  if (statHolidayAnswer_ == "Y") amount = amount + quantity * (price * rate).dividedBy(kHundred).value_or(Money());
+  setCell(row, ColAmount, amount.text());
   return EnterResult::Proceed;
 }
 

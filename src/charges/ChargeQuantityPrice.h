@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QWidget;
 struct StationContext;
@@ -40,6 +41,17 @@ struct QuantityPricePolicy {
   bool plainRefusals = false;
   QString quantityNotPositive = "Quantity should be greater than zero(0)!";
   QString amountNotPositive = "Amount should be greater than zero(0).";
+  // The most units the row's item may be charged (a laboratory exam's); none: no limit.
+  std::function<std::optional<double>(int row)> quantityLimit;
+  // The surcharge is per unit on q x p, and a percentage of an oxygen row's
+  // read amount; otherwise once on top of the row's amount.
+  bool statPerUnit = false;
+  // The oxygen amount by readings alone (no computation-type setting), and a
+  // tank not read leaves the quantity empty, so the row waits for one.
+  bool oxygenByReadingsOnly = false;
+  // The typed unit price stands whatever the list price, its amount with the
+  // last stat answer; an oxygen row keeps its price.
+  bool typedPriceStands = false;
 
   // The late-charge grid: no surcharge question, no approval, its own refusals.
   static QuantityPricePolicy Receivable();
@@ -47,6 +59,9 @@ struct QuantityPricePolicy {
   static QuantityPricePolicy CashAssessment();
   // The walk-in grid: no oxygen, stock, surcharge or procedure rules; plain refusals.
   static QuantityPricePolicy WalkIn();
+  // The clinical-department grid: the laboratory maximum (given by the grid),
+  // the surcharge per unit, the typed unit price.
+  static QuantityPricePolicy Clinical();
 };
 
 class ChargeQuantityPrice {
@@ -76,6 +91,8 @@ class ChargeQuantityPrice {
   db::Money typedPrice(QString text) const;
   void oxygenQuantity(int row, const QString& typed);
   void statHoliday(int row);
+  bool isReadOxygenRow(int row) const;
+  ui::EnterResult typedUnitPrice(int row, const QString& typed);
   ui::EnterResult refuseQuantity(int row, const QString& text);
   void refuse(const QString& text) const;
   ui::EnterResult reenterQuantity(int row);

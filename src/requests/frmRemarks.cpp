@@ -4,6 +4,7 @@
 #include "ExamRequestChecks.h"
 #include "HospitalSettings.h"
 #include "PatientBanner.h"
+#include "SpecimenChoice.h"
 #include "StationContext.h"
 #include "db/Connection.h"
 #include "ui/FlexGrid.h"
@@ -80,21 +81,12 @@ frmRemarks::frmRemarks(StationContext& context, const ChartPatient& patient, QWi
   type->addStretch();
   layout->addLayout(type);
 
-  fraSpecimen = new QFrame(this);
-  fraSpecimen->setObjectName("fraSpecimen");
-  auto* specimen = new QHBoxLayout(fraSpecimen);
-  specimen->setContentsMargins(0, 0, 0, 0);
-  for (int i = 0; i < 2; ++i) {
-    lblSpecimen[i] = new QLabel(i == 0 ? "Specimen" : "", fraSpecimen);
-    lblSpecimen[i]->setObjectName(QStringLiteral("lblSpecimen(%1)").arg(i));
-    specimen->addWidget(lblSpecimen[i], i);
-  }
-  lblSpecimen[1]->setFrameShape(QFrame::Box);
-  lblSpecimen[1]->setAutoFillBackground(true);
-  lblSpecimen[1]->setStyleSheet("background: white");
-  cmdSpecimen = new QPushButton("...", fraSpecimen);
-  cmdSpecimen->setObjectName("cmdSpecimen");
-  specimen->addWidget(cmdSpecimen);
+  specimens_ = new SpecimenChoice(context_, this, "Click on the list to select specimen");
+  fraSpecimen = specimens_->fraSpecimen;
+  lblSpecimen = specimens_->lblSpecimen;
+  cmdSpecimen = specimens_->cmdSpecimen;
+  Picture1 = specimens_->Picture1;
+  mshflexSpecimen = specimens_->mshflexSpecimen;
   layout->addWidget(fraSpecimen);
 
   chkPortable = new QCheckBox("Use Portable Machine", this);
@@ -116,20 +108,6 @@ frmRemarks::frmRemarks(StationContext& context, const ChartPatient& patient, QWi
   accept->addStretch();
   accept->addWidget(Command1);
   layout->addLayout(accept);
-
-  // The specimen list lies over the remarks and reason boxes while it is shown.
-  Picture1 = new QFrame(this);
-  Picture1->setObjectName("Picture1");
-  Picture1->setFrameShape(QFrame::Box);
-  Picture1->setAutoFillBackground(true);
-  auto* panel = new QVBoxLayout(Picture1);
-  auto* heading = new QLabel("Click on the list to select specimen", Picture1);
-  heading->setObjectName("lblHeading");
-  panel->addWidget(heading);
-  mshflexSpecimen = new ui::FlexGrid(Picture1);
-  mshflexSpecimen->setObjectName("mshflexSpecimen");
-  panel->addWidget(mshflexSpecimen);
-  Picture1->setVisible(false);
 
   cboTransplant = new QComboBox(this);
   cboTransplant->setObjectName("cboTransplant");
@@ -176,17 +154,12 @@ void frmRemarks::Form_Load() {
   lblSpecimen[1]->setEnabled(specimen);
   cmdSpecimen->setEnabled(specimen);
   result_.reset();
-  specimenCode_ = "0";
-  multipleSpecimens_ = false;
-  resetSpecimenGrid();
+  specimens_->clear();
   cboDialysis->setEditText(status_.dialysisText());
   cboTransplant->setEditText(status_.transplantText());
   if (DeptID == "LB") {
     lblLBExamID->setText(ExamID);
-    const LabExamSpecimen found = GetLabExamSpecimen(context_, ExamID.trimmed());
-    lblSpecimen[1]->setText(found.description);
-    specimenCode_ = found.code;
-    multipleSpecimens_ = found.multiple;
+    specimens_->load(ExamID);
     cmdSpecimen_Click();
   }
   fraSpecimen->setVisible(true);
@@ -215,43 +188,13 @@ void frmRemarks::Form_Activate() {
 
 void frmRemarks::Option1_Click(int Index) { txtRemarks->setPlainText(Index == 1 ? QStringLiteral("STAT") : QString()); }
 
-void frmRemarks::resetSpecimenGrid() {
-  ui::FlexGrid& grid = *mshflexSpecimen;
-  grid.clear();
-  grid.setRows(2);
-  grid.setCols(3);
-  grid.setColWidth(0, 0);
-  grid.setColWidth(1, 0);
-  grid.setColWidth(2, 3000);
-  grid.setTextMatrix(0, 2, "List of Specimens");
-}
-
+// The specimen list lies over the remarks and reason boxes while it is shown.
 void frmRemarks::cmdSpecimen_Click() {
-  resetSpecimenGrid();
-  if (!multipleSpecimens_) {
-    Picture1->setVisible(false);
-    return;
-  }
-  db::Recordset specimens = context_.connection().call("STATION..sp_Nurse_GetLabExam_Specimen", {ExamID.trimmed()});
-  if (specimens.eof()) return;
-  ui::FlexGrid& grid = *mshflexSpecimen;
-  for (; !specimens.eof(); specimens.moveNext()) {
-    const int row = grid.nextDataRow(1);
-    grid.setTextMatrix(row, 1, specimens.text("Code"));
-    grid.setTextMatrix(row, 2, specimens.text("Description"));
-  }
-  Picture1->setGeometry(txtRemarks->x(), txtRemarks->y(), txtRemarks->width(),
-                        txtReason->geometry().bottom() - txtRemarks->y());
-  Picture1->raise();
-  Picture1->setVisible(true);
+  specimens_->showList(ExamID, QRect(txtRemarks->x(), txtRemarks->y(), txtRemarks->width(),
+                                     txtReason->geometry().bottom() - txtRemarks->y()));
 }
 
-void frmRemarks::mshflexSpecimen_Click() {
-  const int row = mshflexSpecimen->row();
-  specimenCode_ = mshflexSpecimen->textMatrix(row, 1);
-  lblSpecimen[1]->setText(mshflexSpecimen->textMatrix(row, 2));
-  Picture1->setVisible(false);
-}
+void frmRemarks::mshflexSpecimen_Click() { specimens_->pickCurrent(); }
 
 void frmRemarks::mousePressEvent(QMouseEvent* event) {
   // A click on the background closes the specimen list without choosing.
@@ -307,7 +250,7 @@ void frmRemarks::Command1_Click() {
     txtReason->setFocus();
     return;
   }
-  if (DeptID == "LB" && (specimenCode_.isEmpty() || lblSpecimen[1]->text().isEmpty())) {
+  if (DeptID == "LB" && !specimens_->chosen()) {
     ui::MsgBox::show("Please select specimen!", ui::Buttons::Ok, ui::Icon::Warning, "Notification", this);
     cmdSpecimen_Click();
     return;
@@ -315,7 +258,7 @@ void frmRemarks::Command1_Click() {
   ExamRemarks accepted{Option1[1]->isChecked() ? "Y" : "N",
                        txtRemarks->toPlainText(),
                        txtReason->toPlainText(),
-                       specimenCode_,
+                       specimens_->code(),
                        chkAMPickUp->isChecked(),
                        chkPortable->isChecked()};
   takeStatusCodes();

@@ -17,6 +17,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class SpecimenChoice;
 struct StationContext;
 
 namespace ui {
@@ -101,7 +102,6 @@ class frmRemarks : public QDialog {
  private:
   void Form_Activate();
   void Option1_Click(int Index);
-  void resetSpecimenGrid();
   bool reasonMissing() const;
   void takeStatusCodes();
 
@@ -112,9 +112,7 @@ class frmRemarks : public QDialog {
   // The chart patient's status as the hidden boxes give it back.
   TransplantDialysis status_;
   QWidget& chart_;
-  // The chosen specimen ("0" none, "" not yet chosen) and whether the exam offers several.
-  QString specimenCode_ = QStringLiteral("0");
-  bool multipleSpecimens_ = false;
+  SpecimenChoice* specimens_;
   std::optional<ExamRemarks> result_;
 };
 

@@ -2,6 +2,7 @@
 // The assessment windows of the demo station, and helpers that key a cell as
 // the nurse does.
 #include "../charges/ChargeFixture.h"
+#include "frmAssessmentClinical.h"
 #include "frmAssessmentEntry.h"
 #include "frmCashAssessment.h"
 
@@ -21,6 +22,20 @@ class AssessmentFixture : public ChargeStationFixture {
     return *cash;
   }
 
+  // The clinical window as the chart opens it for the stay, with every clinical department.
+  assessments::ClinicalAssessmentWindow& openClinical(const QString& hospNum, const QString& idNum,
+                                                      QStringList clinical = {}) {
+    const db::Recordset r = connection().call("STATION..sp_Nurse_Get_Assess_ClinicalDeparment", {idNum, 1});
+    for (const auto& row : r.rows()) clinical << row.at(0).toString() + "\t" + row.at(1).toString();
+    WindowArgs args;
+    args.caption = "Assessment Entry For Clinical Department";
+    args.patient = LoadChartPatient(context, hospNum, idNum);
+    args.values = {{"lvwDepartments", clinical}, {"lblDeptCode", "DR"}};
+    clinical_.reset(new assessments::frmAssessmentClinical(context, args));
+    clinical_->show();
+    return *clinical_->assessment;
+  }
+
   // The walk-in window as the main menu opens it.
   assessments::frmAssessmentEntry& openWalkIn() {
     walkIn.reset(new assessments::frmAssessmentEntry(
@@ -30,7 +45,10 @@ class AssessmentFixture : public ChargeStationFixture {
     return *walkIn;
   }
 
-  assessments::AssessmentGrid& entry() { return cash ? cash->entry() : walkIn->entry(); }
+  assessments::AssessmentGrid& entry() {
+    if (clinical_) return clinical_->assessment->entry();
+    return cash ? cash->entry() : walkIn->entry();
+  }
   ui::FlexGrid& grid() { return *entry().editor().grid(); }
   QLineEdit& box() { return *entry().editor().box(); }
   QString cell(int row, int col) { return grid().textMatrix(row, col); }
@@ -54,6 +72,7 @@ class AssessmentFixture : public ChargeStationFixture {
 
   std::unique_ptr<assessments::frmCashAssessment> cash;
   std::unique_ptr<assessments::frmAssessmentEntry> walkIn;
+  std::unique_ptr<assessments::frmAssessmentClinical> clinical_;
 
  private:
   static void show(QWidget& window) {

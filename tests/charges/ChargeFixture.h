@@ -5,6 +5,7 @@
 #include "RateLookups.h"
 #include "TestUi.h"
 #include "frmCharge.h"
+#include "frmPSIReading.h"
 #include "frmTransaction_UserValidation.h"
 #include "ui/EntryGridEditor.h"
 #include "ui/FlexGrid.h"
@@ -13,6 +14,22 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+
+// Types the readings into the PSI dialog when it opens and leaves it by Save or Close.
+inline void readings(const QString& tank, const QString& initial, const QString& last, bool save) {
+  testsupport::onDialog("frmPSIReading", [=](QDialog& d) {
+    auto& dialog = static_cast<charges::frmPSIReading&>(d);
+    QTest::keyClicks(dialog.txtTank, tank);
+    QTest::keyClick(dialog.txtTank, Qt::Key_Return);
+    if (!dialog.txtInitialReading->isReadOnly()) QTest::keyClicks(dialog.txtInitialReading, initial);
+    QTest::keyClicks(dialog.txtLastReading, last);
+    if (save)
+      dialog.Save();
+    else
+      dialog.CloseWithoutReadings();
+    return dialog.result();
+  });
+}
 
 // A grid line: cells from column 1 on (department, item, description,
 // quantity, unit price, amount), then any other cells by column.

@@ -40,22 +40,6 @@ struct QuantityFixture : ChargeFixture {
   }
 };
 
-// Types the readings into the PSI dialog when it opens and leaves it by Save or Close.
-void readings(const QString& tank, const QString& initial, const QString& last, bool save) {
-  testsupport::onDialog("frmPSIReading", [=](QDialog& d) {
-    auto& dialog = static_cast<charges::frmPSIReading&>(d);
-    QTest::keyClicks(dialog.txtTank, tank);
-    QTest::keyClick(dialog.txtTank, Qt::Key_Return);
-    if (!dialog.txtInitialReading->isReadOnly()) QTest::keyClicks(dialog.txtInitialReading, initial);
-    QTest::keyClicks(dialog.txtLastReading, last);
-    if (save)
-      dialog.Save();
-    else
-      dialog.CloseWithoutReadings();
-    return dialog.result();
-  });
-}
-
 }  // namespace
 
 class ChargeQuantityTest : public QObject {

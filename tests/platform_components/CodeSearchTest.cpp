@@ -228,6 +228,11 @@ class CodeSearchTest : public QObject {
     QTest::newRow("x-ray name") << int(components::ListXrayExams) << "PORT" << QStringList{"104"};
     QTest::newRow("ultrasound name") << int(components::ListUltrasoundExams) << "pel" << QStringList{"201"};
     QTest::newRow("apostrophe") << int(components::ListXrayExams) << "O'" << QStringList{};
+    QTest::newRow("CT letters, the inactive one left out")
+        << int(components::ListCTExams) << "ct p" << QStringList{"405"};
+    QTest::newRow("respiratory therapy, inactive by name")
+        << int(components::ListRTSExams) << "INCENTIVE" << QStringList{};
+    QTest::newRow("heart station name") << int(components::ListHSExams) << "ecg" << QStringList{"701"};
   }
   void examLettersListActiveExamsByNameOrNumber() {
     QFETCH(int, kind);

@@ -273,7 +273,14 @@ class ActionBarTest : public QObject {
     frmFinal& chart = f.openChart(hospNum, idNum);
     const int shownBefore = testsupport::messages().size();
     const bool modal = !window.isEmpty() && window != "frmCharge" && window != "frmCashAssessment";
-    if (modal) testsupport::onDialog(window, [](QDialog& d) { return d.result(); });
+    // The clinical window opens as its feature registered it (the pharmacy
+    // windows are stood in for above).
+    bool placeholder = false;
+    if (modal)
+      testsupport::onDialog(window, [&placeholder](QDialog& d) {
+        placeholder = qobject_cast<frmPlaceholder*>(&d) != nullptr;
+        return d.result();
+      });
 
     try {
       trigger(chart, action);
@@ -292,6 +299,7 @@ class ActionBarTest : public QObject {
     if (!modal)
       QCOMPARE(openWindow("frmCharge") != nullptr || openWindow("frmCashAssessment") != nullptr, !window.isEmpty());
     if (!window.isEmpty() && !modal) QVERIFY(openWindow(window));
+    if (window == "frmAssessmentClinical") QVERIFY(!placeholder);
   }
 
   // The list picks another patient and switches to out-patients while the

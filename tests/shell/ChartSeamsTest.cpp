@@ -192,8 +192,12 @@ class ChartSeamsTest : public QObject {
     QCOMPARE(menu.MdiArea->activeSubWindow()->widget(), first);
   }
 
+  // The chart opens its windows by name: in a registry where no feature
+  // registered the clinical window, its action opens the placeholder.
   void unregisteredNamesOpenThePlaceholder() {
     ChartFixture f(true);
+    f.context.Registry = std::make_shared<WindowRegistry>();
+    QVERIFY(!Windows(f.context).hasWindow("frmAssessmentClinical"));
     f.context.CurrentPatientType = "I";
     frmFinal& chart = f.openChart("0041201", "2612001");
     QVariantMap held;

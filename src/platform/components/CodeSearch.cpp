@@ -90,8 +90,10 @@ struct ExamTable {
   const char* extraColumns;  // after the name, before the rates
 };
 
-// Only active exams can be ordered, by code as by name.
-CodeSearchKind examKind(const ExamTable& exam, std::function<void(CodeSearch&, const db::Recordset&)> keep) {
+// Only active exams can be ordered, by code as by name. The record's name
+// member (and the laboratory's section) come from the row with the rates.
+template <class Record>
+CodeSearchKind examKind(const ExamTable& exam, Record CodeSearch::*held, QString Record::*nameMember) {
   CodeSearchKind kind;
   kind.listingKind = exam.listingKind;
   kind.title = QString::fromLatin1(exam.title);
@@ -99,8 +101,9 @@ CodeSearchKind examKind(const ExamTable& exam, std::function<void(CodeSearch&, c
   const QString key = QString::fromLatin1(exam.key);
   const QString name = QString::fromLatin1(exam.name);
   const QString table = QString::fromLatin1(exam.table);
-  const QString record = QStringLiteral("SELECT %1, %2%3, RateA, RateB, RateC, RateD, RateE, RateF FROM %4 ")
-                             .arg(key, name, QString::fromLatin1(exam.extraColumns), table);
+  const QString record =
+      QStringLiteral("SELECT %1, %2%3, RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH FROM %4 ")
+          .arg(key, name, QString::fromLatin1(exam.extraColumns), table);
   kind.findCode = [record, key](const CodeSearch&, db::Connection& connection, const QString& code) {
     if (!isExamNumber(code)) return db::Recordset();
     return connection.open(record + "WHERE " + key + " = ? AND ISNULL(Status, ?) = ?", {code, "A", "A"});
@@ -114,43 +117,45 @@ CodeSearchKind examKind(const ExamTable& exam, std::function<void(CodeSearch&, c
                                ", " + key,
                            {"A", "A", pattern, pattern});
   };
-  kind.keep = std::move(keep);
+  kind.keep = [held, nameMember, key, name](CodeSearch& search, const db::Recordset& r) {
+    Record found{};
+    if (!r.eof()) {
+      found.ResultCode = r.text(key);
+      found.*nameMember = r.text(name);
+      if constexpr (requires { found.LabSectionID; }) found.LabSectionID = r.text("LabSectionID");
+      const std::pair<QString*, const char*> rates[] = {
+          {&found.RateA, "RateA"}, {&found.RateB, "RateB"}, {&found.RateC, "RateC"}, {&found.RateD, "RateD"},
+          {&found.RateE, "RateE"}, {&found.RateF, "RateF"}, {&found.RateG, "RateG"}, {&found.RateH, "RateH"}};
+      for (const auto& [rate, column] : rates) *rate = r.text(QString::fromLatin1(column));
+    }
+    search.*held = found;
+  };
   return kind;
 }
 
-CodeSearchKind labExamsKind() {
-  return examKind(
-      {ListLabExams, "Laboratory Examinations", "BUILD_FILE..tbCoLabExam", "LabExamID", "LabExam", ", LabSectionID"},
-      [](CodeSearch& search, const db::Recordset& r) {
-        search.LabExamRecord = r.eof()
-                                   ? CodeSearchLabExam{}
-                                   : CodeSearchLabExam{r.text("LabExamID"), r.text("LabExam"), r.text("LabSectionID"),
-                                                       r.text("RateA"),     r.text("RateB"),   r.text("RateC"),
-                                                       r.text("RateD"),     r.text("RateE"),   r.text("RateF")};
-      });
-}
-
-CodeSearchKind xrayExamsKind() {
-  return examKind({ListXrayExams, "X-Ray Examinations", "BUILD_FILE..tbCoXrayExam", "XrayExamID", "XrayExam", ""},
-                  [](CodeSearch& search, const db::Recordset& r) {
-                    search.XrayExamRecord =
-                        r.eof() ? CodeSearchXrayExam{}
-                                : CodeSearchXrayExam{r.text("XrayExamID"), r.text("XrayExam"), r.text("RateA"),
-                                                     r.text("RateB"),      r.text("RateC"),    r.text("RateD"),
-                                                     r.text("RateE"),      r.text("RateF")};
-                  });
-}
-
-CodeSearchKind ultrasoundExamsKind() {
-  return examKind(
-      {ListUltrasoundExams, "Ultrasound Examinations", "BUILD_FILE..tbCoUltraExam", "UltraExamID", "UltraExam", ""},
-      [](CodeSearch& search, const db::Recordset& r) {
-        search.UltrasoundRecord =
-            r.eof()
-                ? CodeSearchUltrasound{}
-                : CodeSearchUltrasound{r.text("UltraExamID"), r.text("UltraExam"), r.text("RateA"), r.text("RateB"),
-                                       r.text("RateC"),       r.text("RateD"),     r.text("RateE"), r.text("RateF")};
-      });
+std::vector<CodeSearchKind> examKinds() {
+  return {
+      examKind({ListLabExams, "Laboratory Examinations", "BUILD_FILE..tbCoLabExam", "LabExamID", "LabExam",
+                ", LabSectionID"},
+               &CodeSearch::LabExamRecord, &CodeSearchLabExam::LabExam),
+      examKind({ListXrayExams, "X-Ray Examinations", "BUILD_FILE..tbCoXrayExam", "XrayExamID", "XrayExam", ""},
+               &CodeSearch::XrayExamRecord, &CodeSearchXrayExam::XrayExam),
+      examKind(
+          {ListUltrasoundExams, "Ultrasound Examinations", "BUILD_FILE..tbCoUltraExam", "UltraExamID", "UltraExam", ""},
+          &CodeSearch::UltrasoundRecord, &CodeSearchUltrasound::UltraExam),
+      examKind({ListCTExams, "CT Scan Examinations", "BUILD_FILE..tbCoCTExam", "CTExamID", "CTExam", ""},
+               &CodeSearch::CTExamRecord, &CodeSearchCTExam::CTExam),
+      examKind({ListHSExams, "Heart Station Examinations", "BUILD_FILE..tbCoHSExam", "HSExamID", "HSExam", ""},
+               &CodeSearch::HSExamRecord, &CodeSearchHSExam::HSExam),
+      examKind(
+          {ListNuclearExams, "Nuclear Medicine Examinations", "BUILD_FILE..tbCoNucExam", "NucExamID", "NucExam", ""},
+          &CodeSearch::NuclearExamRecord, &CodeSearchNuclearExam::NuclearExam),
+      examKind({ListPTExams, "Physical Therapy Examinations", "BUILD_FILE..tbCoPTExam", "PTExamID", "PTExam", ""},
+               &CodeSearch::PTExamRecord, &CodeSearchPTExam::PTExam),
+      examKind(
+          {ListRTSExams, "Respiratory Therapy Examinations", "BUILD_FILE..tbCoRTSExam", "RTSExamID", "RTSExam", ""},
+          &CodeSearch::RTSExamRecord, &CodeSearchRTSExam::RTSExam),
+  };
 }
 
 CodeSearchKind dosagesKind() {
@@ -228,8 +233,9 @@ CodeSearchKind dietsKind() {
 }
 
 std::vector<CodeSearchKind> standardKinds() {
-  return {doctorsKind(), dietsKind(),    stationsKind(),  otherRevenueKind(),
-          dosagesKind(), labExamsKind(), xrayExamsKind(), ultrasoundExamsKind()};
+  std::vector<CodeSearchKind> kinds{doctorsKind(), dietsKind(), stationsKind(), otherRevenueKind(), dosagesKind()};
+  for (CodeSearchKind& exam : examKinds()) kinds.push_back(std::move(exam));
+  return kinds;
 }
 
 }  // namespace

@@ -30,26 +30,46 @@ struct CodeSearchOtherRevenue {
   QString RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH, RateI;
 };
 
-// The examination the last laboratory (kind 18), X-ray (kind 29) or ultrasound
-// (kind 27) search found or the user picked, with its price in each rate class
-// the department prices.
-struct CodeSearchLabExam {
+// The examination the last exam search found or the user picked, with its
+// price in each rate class: laboratory (kind 18), CT (14), heart station (17),
+// nuclear medicine (20), physical therapy (23), respiratory therapy (25),
+// ultrasound (27) and X-ray (29), each with its own name member.
+struct CodeSearchExamRates {
   QString ResultCode;
+  QString RateA, RateB, RateC, RateD, RateE, RateF, RateG, RateH;
+};
+
+struct CodeSearchLabExam : CodeSearchExamRates {
   QString LabExam;
   QString LabSectionID;
-  QString RateA, RateB, RateC, RateD, RateE, RateF;
 };
 
-struct CodeSearchXrayExam {
-  QString ResultCode;
+struct CodeSearchXrayExam : CodeSearchExamRates {
   QString XrayExam;
-  QString RateA, RateB, RateC, RateD, RateE, RateF;
 };
 
-struct CodeSearchUltrasound {
-  QString ResultCode;
+struct CodeSearchUltrasound : CodeSearchExamRates {
   QString UltraExam;
-  QString RateA, RateB, RateC, RateD, RateE, RateF;
+};
+
+struct CodeSearchCTExam : CodeSearchExamRates {
+  QString CTExam;
+};
+
+struct CodeSearchHSExam : CodeSearchExamRates {
+  QString HSExam;
+};
+
+struct CodeSearchNuclearExam : CodeSearchExamRates {
+  QString NuclearExam;
+};
+
+struct CodeSearchPTExam : CodeSearchExamRates {
+  QString PTExam;
+};
+
+struct CodeSearchRTSExam : CodeSearchExamRates {
+  QString RTSExam;
 };
 
 // The dosage the last kind-16 search found or the user picked: how often a
@@ -95,8 +115,13 @@ enum CodeSearchListing : int {
   ListDiets = 6,
   ListStations = 10,
   ListDosages = 16,
+  ListCTExams = 14,
+  ListHSExams = 17,
   ListLabExams = 18,
+  ListNuclearExams = 20,
   ListOtherRevenue = 21,  // the items of the section in OtherSectionID
+  ListPTExams = 23,
+  ListRTSExams = 25,
   ListUltrasoundExams = 27,
   ListXrayExams = 29,
 };
@@ -128,6 +153,11 @@ class CodeSearch {
   CodeSearchLabExam LabExamRecord;
   CodeSearchXrayExam XrayExamRecord;
   CodeSearchUltrasound UltrasoundRecord;
+  CodeSearchCTExam CTExamRecord;
+  CodeSearchHSExam HSExamRecord;
+  CodeSearchNuclearExam NuclearExamRecord;
+  CodeSearchPTExam PTExamRecord;
+  CodeSearchRTSExam RTSExamRecord;
   CodeSearchDosage DosageRecord;
   CodeSearchStation StationRecord;
   CodeSearchDiet DietRecord;
