@@ -167,18 +167,9 @@ class AccessKeysTest : public QObject {
     const QMap<QChar, QStringList> menuKeys = keysOf(*menu.menuBar());
     QVERIFY(menuKeys.contains(u'e') && menuKeys.contains(u'r') && menuKeys.contains(u'd'));
     QStringList wrong;
-    WindowRegistry& registry = Windows(f.context);
-    for (const QString& name : registry.windowNames()) {
-      WindowArgs args = WindowArgs::Plain(name, &chart);
-      args.patient = chart.patient();
-      args.chart = &chart;
-      QPointer<QWidget> window;
-      try {
-        window = registry.showChild(f.context, name, args);
-      } catch (const std::exception& e) {
-        qWarning("%s did not open: %s", qPrintable(name), e.what());
-        continue;
-      }
+    for (const QString& name : Windows(f.context).windowNames()) {
+      const QPointer<QWidget> window = f.showFromChart(chart, name, name);
+      if (!window) continue;
       QCoreApplication::processEvents();
       // A window with nothing enabled to take the focus first gets it as a click into it would give it.
       if (!window->isAncestorOf(QApplication::focusWidget()))
@@ -241,10 +232,8 @@ class AccessKeysTest : public QObject {
       if (tab >= 0) chart.selectTab(tab);
       shown = &chart;
       if (window != "chart") {
-        WindowArgs args = WindowArgs::Plain("Post Charges", &chart);
-        args.patient = chart.patient();
-        args.chart = &chart;
-        shown = Windows(f.context).showChild(f.context, window, args);
+        shown = f.showFromChart(chart, window, "Post Charges");
+        QVERIFY(shown);
       }
     }
     QCoreApplication::processEvents();

@@ -67,9 +67,7 @@ class ListSpaceTest : public QObject {
     if (tab >= 0) {
       chart.selectTab(tab);
     } else {
-      WindowArgs args = WindowArgs::Plain(window, &chart);
-      args.patient = chart.patient();
-      args.chart = &chart;
+      WindowArgs args = ChartFixture::argsFrom(chart, window);
       args.parent = nullptr;
       try {
         opened.reset(Windows(f.context).create(f.context, window, args));
@@ -108,10 +106,8 @@ class ListSpaceTest : public QObject {
     if (tab >= 0) {
       chart.selectTab(tab);
     } else {
-      WindowArgs args = WindowArgs::Plain(window, &chart);
-      args.patient = chart.patient();
-      args.chart = &chart;
-      shown = Windows(f.context).showChild(f.context, window, args);
+      shown = f.showFromChart(chart, window, window);
+      QVERIFY(shown);
       qobject_cast<QMdiSubWindow*>(shown->parentWidget())->showMaximized();
     }
     QCoreApplication::processEvents();

@@ -223,18 +223,9 @@ class ScreenFitTest : public QObject {
     QVERIFY(chart);
     QMdiArea& area = *f.context.MdiArea;
     QStringList wrong;
-    WindowRegistry& registry = Windows(f.context);
-    for (const QString& name : registry.windowNames()) {
-      WindowArgs args = WindowArgs::Plain(name, chart);
-      args.patient = chart->patient();
-      args.chart = chart;
-      QWidget* window = nullptr;
-      try {
-        window = registry.showChild(f.context, name, args);
-      } catch (const std::exception& e) {
-        qWarning("%s did not open: %s", qPrintable(name), e.what());
-        continue;
-      }
+    for (const QString& name : Windows(f.context).windowNames()) {
+      QWidget* window = f.showFromChart(*chart, name, name);
+      if (!window) continue;
       QCoreApplication::processEvents();
       auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
       QVERIFY2(frame, qPrintable(name));
