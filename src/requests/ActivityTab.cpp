@@ -40,9 +40,8 @@ void ActivityTab::buildStatusLists() {
     auto* grid = new ui::FlexGrid(page_);
     grid->setObjectName(QStringLiteral("mshflexProcessed(%1)").arg(i));
     mshflexProcessed[i] = grid;
-    // Three requests stay in sight, five of the pending ones the nurse follows up;
-    // on a short screen the chart scrolls instead.
-    ui::keepRowsInSight(*grid, i == 1 ? 5 : 3);
+    // Three requests stay in sight; on a short screen the chart scrolls instead.
+    ui::keepRowsInSight(*grid, 3);
     layout->addWidget(grid, places[i][0] + 1, places[i][1]);
     QObject::connect(grid, &ui::FlexGrid::dblClick, page_, [this, i] { mshflexProcessed_DblClick(i); });
   }

@@ -717,7 +717,10 @@ class FlexGridTest : public QObject {
     grid.setTextMatrix(1, 1, text);
     QCOMPARE(grid.cutCellToolTip(1, 1), QString());
     QCOMPARE(grid.cutCellToolTip(0, 1), QString());
-    QCOMPARE(grid.columnWidth(1), boldWidth);
+    // The grid line and a part of a pixel come on top of the text and its margins.
+    const int gridLine = grid.showGrid() ? 1 : 0;
+    QVERIFY2(grid.columnWidth(1) >= boldWidth + gridLine && grid.columnWidth(1) <= boldWidth + gridLine + 1,
+             qPrintable(QString::number(grid.columnWidth(1))));
   }
 
   // However the heading and the width come, the heading is whole and the width

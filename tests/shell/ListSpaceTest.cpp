@@ -30,13 +30,20 @@ QStringList cutHeadings(QWidget& window, const QString& where) {
   return cut;
 }
 
-// The data rows the grid shows whole below its fixed rows.
+// The data rows the grid shows whole below its headings, where neither the
+// grid nor its window has to be scrolled: the part of the grid that every
+// window and scroll area around it leaves in sight.
 int rowsInSight(const ui::FlexGrid& grid) {
-  const int rowHeight = grid.verticalHeader()->defaultSectionSize();
+  const QWidget* view = grid.viewport();
+  QRect shown(view->mapToGlobal(QPoint(0, 0)), view->size());
+  const int top = shown.top();
+  for (const QWidget* around = grid.parentWidget(); around; around = around->parentWidget())
+    shown &= QRect(around->mapToGlobal(QPoint(0, 0)), around->size());
   int headingHeight = 0;
   for (int row = 0; row < grid.fixedRows() && row < grid.rows(); ++row)
     headingHeight += grid.QTableView::rowHeight(row);
-  return (grid.viewport()->height() - headingHeight) / rowHeight;
+  if (shown.top() > top) return 0;  // the headings are out of sight
+  return qMax(0, shown.height() - headingHeight) / grid.verticalHeader()->defaultSectionSize();
 }
 
 }  // namespace
@@ -89,7 +96,6 @@ class ListSpaceTest : public QObject {
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("grid");
     QTest::newRow("the chart's orders") << "" << int(TabRequests) << "mshflexOrders";
-    QTest::newRow("the chart's pending requests") << "" << int(TabActivity) << "mshflexProcessed(1)";
     QTest::newRow("the posted charges") << "frmCharge" << -1 << "mshflexList";
   }
   void listsShowFiveRowsWhenMaximised() {

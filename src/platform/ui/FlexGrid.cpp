@@ -11,6 +11,7 @@
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "ui/Twips.h"
@@ -18,6 +19,10 @@
 namespace ui {
 
 namespace {
+
+// The pixels of a cell's width its text cannot use: the style's margin on each
+// side, and the grid line the cell gives up.
+int textRoomAround(const QTableView& view, int margin) { return 2 * margin + (view.showGrid() ? 1 : 0); }
 
 constexpr int kDefaultColPixels = 64;
 constexpr int kNone = -1;
@@ -561,7 +566,7 @@ int FlexGrid::findRow(int col, const QString& text) const {
 QString FlexGrid::cutCellToolTip(int row, int col) const {
   const QString text = textMatrix(row, col);
   if (text.isEmpty() || !colShown(col) || !cellToolTip(row, col).isEmpty()) return QString();
-  return textPixels(row, col) > columnWidth(col) - 2 * textMargin() ? text : QString();
+  return textPixels(row, col) > columnWidth(col) - textRoomAround(*this, textMargin()) ? text : QString();
 }
 
 int FlexGrid::textPixels(int row, int col) const {
@@ -570,7 +575,7 @@ int FlexGrid::textPixels(int row, int col) const {
   const QVariant set = cells_->format(row, col, Qt::FontRole);
   QFont font = set.isValid() ? set.value<QFont>() : this->font();
   if (!set.isValid() && row < fixedRows_) font.setBold(true);
-  return QFontMetrics(font).horizontalAdvance(text);
+  return int(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
 }
 
 int FlexGrid::textMargin() const { return style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1; }
@@ -580,7 +585,7 @@ void FlexGrid::keepHeadingWhole(int col) {
   int needed = 0;
   for (int row = 0; row < fixedRows_ && row < rows(); ++row) needed = qMax(needed, textPixels(row, col));
   if (needed == 0) return;
-  needed += 2 * textMargin();
+  needed += textRoomAround(*this, textMargin());
   if (needed > columnWidth(col)) setColumnWidth(col, needed);
 }
 
