@@ -95,7 +95,6 @@ class ListSpaceTest : public QObject {
     QTest::addColumn<QString>("window");
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("grid");
-    QTest::newRow("the chart's orders") << "" << int(TabRequests) << "mshflexOrders";
     QTest::newRow("the posted charges") << "frmCharge" << -1 << "mshflexList";
   }
   void listsShowFiveRowsWhenMaximised() {

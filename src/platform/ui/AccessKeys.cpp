@@ -30,6 +30,14 @@ QChar pressedAccessKey(const QKeyEvent& key) {
   return letter.isLetterOrNumber() ? letter.toLower() : QChar();
 }
 
+// Every widget inside the parent, depth first.
+void addWidgetsInside(const QObject& parent, QList<QWidget*>& widgets) {
+  for (QObject* child : parent.children()) {
+    if (auto* widget = qobject_cast<QWidget*>(child)) widgets.append(widget);
+    addWidgetsInside(*child, widgets);
+  }
+}
+
 }  // namespace
 
 QChar accessKey(const QString& text) {
@@ -50,8 +58,8 @@ QList<AccessKeyHolder> accessKeyHolders(QWidget& window) {
     const QChar key = accessKey(text);
     if (!key.isNull()) holders.append({key, text, widget});
   };
-  QList<QWidget*> widgets = window.findChildren<QWidget*>();
-  widgets.prepend(&window);
+  QList<QWidget*> widgets{&window};
+  addWidgetsInside(window, widgets);
   for (QWidget* widget : widgets) {
     if (widget != &window && !widget->isVisibleTo(&window)) continue;
     if (!widget->isEnabled()) continue;

@@ -37,8 +37,11 @@ void scrollContent(QWidget& window) {
     page->setLayout(window.layout());
   } else {
     page->setMinimumSize(neededSize(window));
-    for (QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      if (control->isWindow()) continue;
+    // A copy: each control leaves the window's children as it moves.
+    const QObjectList children = window.children();
+    for (QObject* child : children) {
+      auto* control = qobject_cast<QWidget*>(child);
+      if (!control || control->isWindow()) continue;
       const bool shown = !control->isHidden();
       control->setParent(page);
       control->setVisible(shown);
