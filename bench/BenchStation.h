@@ -3,6 +3,7 @@
 // clock pinned; `generate` fills the hospital (in native SQL) before the settings,
 // the patient search, the nursing-activity request object and the windows are loaded;
 // the features register themselves as they do at the station's start.
+#include "ChartHost.h"
 #include "FeatureWindows.h"
 #include "HospitalSettings.h"
 #include "StationContext.h"
@@ -44,6 +45,25 @@ struct BenchStation {
   }
 
   void sql(const QString& text, const db::Params& params = {}) { driver->runNative(text, params); }
+};
+
+// The chart as far as its pages ask it: the patient; every other call does nothing.
+class BenchChart : public ChartHost {
+ public:
+  explicit BenchChart(ChartPatient patient) : patient_(std::move(patient)) {}
+  const ChartPatient& patient() const override { return patient_; }
+  bool closeChart() override { return false; }
+  void unloadChart() override {}
+  void runChartAction(const QString&) override {}
+  void reloadStatusLists() override {}
+  bool hasPendingRequests() const override { return false; }
+  bool hasUnsentOrders() const override { return false; }
+  void reloadStationReports() override {}
+  void showProgress(int) override {}
+  void setActionEnabled(int, bool) override {}
+
+ private:
+  ChartPatient patient_;
 };
 
 }  // namespace bench

@@ -29,31 +29,17 @@ const QDateTime kNow(QDate(2026, 12, 12), QTime(9, 30, 0));
 
 QString stamp(const QDateTime& when) { return when.toString("yyyy-MM-dd hh:mm:ss"); }
 
-// The chart as far as the pages ask it: the long stay's patient.
-class BenchChart : public ChartHost {
- public:
-  BenchChart() {
-    patient_.HospNum = "0000001";
-    patient_.IDNum = kLongStay;
-    patient_.PatientType = "I";
-    patient_.Found = true;
-    patient_.PatientName = "VILLANUEVA, KRISTINE MAE";
-    patient_.AdmissionDate = db::toUsDateTimeText(kNow.addDays(-kDays));
-  }
-  const ChartPatient& patient() const override { return patient_; }
-  bool closeChart() override { return false; }
-  void unloadChart() override {}
-  void runChartAction(const QString&) override {}
-  void reloadStatusLists() override {}
-  bool hasPendingRequests() const override { return false; }
-  bool hasUnsentOrders() const override { return false; }
-  void reloadStationReports() override {}
-  void showProgress(int) override {}
-  void setActionEnabled(int, bool) override {}
-
- private:
-  ChartPatient patient_;
-};
+// The chart's patient: the long stay.
+ChartPatient longStay() {
+  ChartPatient patient;
+  patient.HospNum = "0000001";
+  patient.IDNum = kLongStay;
+  patient.PatientType = "I";
+  patient.Found = true;
+  patient.PatientName = "VILLANUEVA, KRISTINE MAE";
+  patient.AdmissionDate = db::toUsDateTimeText(kNow.addDays(-kDays));
+  return patient;
+}
 
 // The pages' loads, callable from the benchmark.
 class VitalSigns : public documentation::VitalSignsPage {
@@ -68,7 +54,7 @@ class Notes : public documentation::NotesPage {
 };
 
 struct Station : bench::BenchStation {
-  BenchChart chart;
+  bench::BenchChart chart{longStay()};
   std::unique_ptr<VitalSigns> vitalSigns;
   std::unique_ptr<Notes> notes;
   std::shared_ptr<reports::Report> printAll;

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -35,15 +36,16 @@ struct Fixture {
     auto& driver = dynamic_cast<db::EmbeddedDriver&>(connection->driver());
     driver.runNative(
         "CREATE TABLE STATION.tbNurseLog (RequestNum INTEGER PRIMARY KEY, IDNum TEXT COLLATE TSQL, "
-        "ItemID TEXT COLLATE TSQL, Quantity REAL, Remarks TEXT COLLATE TSQL, RequestDate DATETIME)",
+        "ItemID TEXT COLLATE TSQL, Quantity REAL, Remarks TEXT COLLATE TSQL, RequestDate DATETIME, Amount MONEY)",
         {});
     driver.runNative("CREATE INDEX STATION.ixNurseLog ON tbNurseLog (IDNum)", {});
     connection->beginTrans();
     for (int i = 0; i < kRows; ++i)
       driver.runNative(
-          "INSERT INTO STATION.tbNurseLog (IDNum, ItemID, Quantity, Remarks, RequestDate) VALUES (?, ?, ?, ?, ?)",
+          "INSERT INTO STATION.tbNurseLog (IDNum, ItemID, Quantity, Remarks, RequestDate, Amount) "
+          "VALUES (?, ?, ?, ?, ?, ?)",
           {QString("%1").arg(i % 5000, 7, 10, QChar('0')), QString("ITEM%1").arg(i % 300), i % 7, "routine",
-           kFirstRequest.addSecs(i * 37LL)});
+           kFirstRequest.addSecs(i * 37LL), (i % 1000) * 12.25 + 0.0075});
     for (int room = 0; room < kRooms; ++room)
       driver.runNative("INSERT INTO BUILD_FILE.tbCoRoom (RoomID, StationID, RoomClassID) VALUES (?, 'DR', ?)",
                        {roomId(room), QString(QChar('A' + room % 5))});
@@ -83,11 +85,18 @@ const Case kCases[] = {
      "SELECT r.RoomClassID FROM BUILD_FILE.tbCoRoom AS r WHERE r.RoomID = ?", false},
     {"Update", "UPDATE STATION..tbNurseLog SET Remarks = 'seen ' + ItemID WHERE RequestNum = ?",
      "UPDATE STATION.tbNurseLog SET Remarks = 'seen ' || ItemID WHERE RequestNum = ?", true},
+    // A patient's twenty amounts, read back as money, and their sums.
+    {"ReadAmounts", "SELECT RequestNum, Amount FROM STATION..tbNurseLog WHERE IDNum = ?",
+     "SELECT RequestNum, Amount FROM STATION.tbNurseLog WHERE IDNum = ? COLLATE TSQL", false},
+    {"SumAmounts", "SELECT SUM(Amount), SUM(Amount * 2) FROM STATION..tbNurseLog WHERE IDNum = ?",
+     "SELECT SUM(Amount), SUM(Amount * 2) FROM STATION.tbNurseLog WHERE IDNum = ? COLLATE TSQL", false},
+    {"UpdateAmount", "UPDATE STATION..tbNurseLog SET Amount = Amount * 1.12 WHERE RequestNum = ?",
+     "UPDATE STATION.tbNurseLog SET Amount = round(Amount * 1.12, 4) WHERE RequestNum = ?", true},
 };
 
 QVariant keyFor(const Case& c, qlonglong i) {
-  if (QString(c.name) == "ReadTop5" || QString(c.name) == "ReadDates")
-    return QString("%1").arg(i % 5000, 7, 10, QChar('0'));
+  static const QStringList byPatient{"ReadTop5", "ReadDates", "ReadAmounts", "SumAmounts"};
+  if (byPatient.contains(QString(c.name))) return QString("%1").arg(i % 5000, 7, 10, QChar('0'));
   if (QString(c.name) == "Procedure") return roomId(i);
   return 1 + i % kRows;
 }

@@ -61,3 +61,6 @@ INSERT INTO tbParsCDFTransaction (HospNum, TransDate, Amount, Remarks) VALUES ('
 INSERT INTO tbParsCDFUtilized (HospNum, IDNum, TransDate, Amount) VALUES ('0041204', '2612004', '2026-12-09 10:30:00', 850);
 -- The billing note of the return on credit memo CM0000124 (2612002's gloves).
 INSERT INTO tbBillAdjustInfo (IDNum, RevenueID, ItemID, Amount, ApprovedBy, Quantity, RequestNum, Remarks, TransDate, Reason) VALUES ('2612002', 'CC', 'CS00310', 30, 'DR04', 1, 'CM0000124', 'Allowed', '2026-12-11 15:40:00', 'WRONG ENTRY');
+
+-- The AS number counter of the transcription notes: AS1042 is the next note.
+INSERT INTO tbAssessmentNum (AssessmentNum) VALUES (1042);

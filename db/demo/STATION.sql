@@ -412,3 +412,11 @@ INSERT INTO tbNurseLogBook (IDNum, RevenueID, ItemID, ReferenceNum, Quantity, St
 ('2612003', 'PC', 'PH00210', 'C1042D', 3, NULL, '2026-12-09 17:12:00'),
 ('2612003', 'CC', 'CS00310', 'C1042D', 6, 'DR', '2026-12-09 17:15:00'),
 ('2612002', 'CC', 'CS00310', 'C1037D', 2, 'DR', '2026-12-11 09:30:00');
+
+-- Transcription notes of REYES (2612001) under AS1041: oxytocin still open, a
+-- generic line (mefenamic acid) revoked, cefazolin processed by the pharmacy.
+-- BILLING..tbAssessmentNum gives AS1042 next.
+INSERT INTO tbNurseTranscription (HospNum, IDNum, PatientType, ItemID, Amount, Quantity, Dosage, SectionID, TransDate, RevenueID, DoctorID, OtherInfo, UserID, Remarks, Description, StationID, Transcribed, IsGeneric, AssessNum, RoomID, Status, RevokeDate) VALUES
+('0041201', '2612001', 'I', 'PH00210', 85, '1', 'OD', ' ', '2026-12-11 07:30:00', 'PH', '1004', ' ', 'DR01', 'AFTER DELIVERY OF PLACENTA', 'OXYTOCIN 10 IU AMPULE', 'DR', 'Y', '0', 'AS1041', 'LR-1', '', NULL),
+('0041201', '2612001', 'I', '5002', 0, '3', 'TID', ' ', '2026-12-11 07:30:00', 'PH', '1004', ' ', 'DR01', 'FOR PAIN, DR''S ORDER', 'MEFENAMIC ACID(NSAID)', 'DR', 'Y', '1', 'AS1041', 'LR-1', 'REVOKED', '2026-12-11 09:10:00'),
+('0041201', '2612001', 'I', 'PH00125', 180, '1', 'OD', ' ', '2026-12-11 07:30:00', 'PH', '1004', ' ', 'DR01', '', 'CEFAZOLIN 1 G VIAL', 'DR', 'Y', '0', 'AS1041', 'LR-1', 'ORDERED C1050D', NULL);

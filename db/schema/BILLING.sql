@@ -92,3 +92,8 @@ CREATE TABLE tbParsCDFUtilized (
   Amount       MONEY
 );
 CREATE INDEX ixParsCDFUtilized_HospNum ON tbParsCDFUtilized (HospNum);
+
+-- The AS number counter of the transcription notes: one row, the next number to give.
+CREATE TABLE tbAssessmentNum (
+  AssessmentNum INTEGER
+);

@@ -783,3 +783,34 @@ CREATE TABLE tbNurseMaintainedRoom (
   UpdatedDate     DATETIME
 );
 CREATE INDEX ixNurseMaintainedRoom_Stay ON tbNurseMaintainedRoom (IDNum);
+
+-- Transcription notes: medication orders typed for the pharmacy, one row per line,
+-- saved under one AS number (AssessNum) per note. Status '' open, 'REVOKED', or
+-- a text beginning 'OR' once the pharmacy processed the line.
+CREATE TABLE tbNurseTranscription (
+  TransNum      INTEGER PRIMARY KEY,
+  HospNum       TEXT COLLATE TSQL,
+  IDNum         TEXT COLLATE TSQL NOT NULL,
+  PatientType   TEXT COLLATE TSQL,
+  ItemID        TEXT COLLATE TSQL,
+  Amount        MONEY,
+  Quantity      TEXT COLLATE TSQL,
+  Dosage        TEXT COLLATE TSQL,
+  SectionID     TEXT COLLATE TSQL,
+  TransDate     DATETIME,
+  RevenueID     TEXT COLLATE TSQL,
+  DoctorID      TEXT COLLATE TSQL,
+  OtherInfo     TEXT COLLATE TSQL,
+  UserID        TEXT COLLATE TSQL,
+  Remarks       TEXT COLLATE TSQL,
+  Description   TEXT COLLATE TSQL,
+  StationID     TEXT COLLATE TSQL,
+  Transcribed   TEXT COLLATE TSQL,
+  IsGeneric     TEXT COLLATE TSQL,
+  AssessNum     TEXT COLLATE TSQL,
+  RoomID        TEXT COLLATE TSQL,
+  Status        TEXT COLLATE TSQL,
+  RevokeDate    DATETIME
+);
+CREATE INDEX ixNurseTranscription_IDNum ON tbNurseTranscription (IDNum);
+CREATE INDEX ixNurseTranscription_AssessNum ON tbNurseTranscription (AssessNum);

@@ -11,6 +11,7 @@
 #include "ui/EntryGridEditor.h"
 #include "ui/FlexGrid.h"
 
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -77,6 +78,14 @@ void AssessmentWindow::Command1_Click(int Index) {
     case 4: charges::DeleteChargeGridRow(*mshflexEntry, *txtEntry, mshflexEntry->row(), this); break;
     default: break;
   }
+}
+
+void AssessmentWindow::closeEvent(QCloseEvent* event) {
+  if (grid().hasKeyedLines() && !ui::mayDropUnsavedEntries(this)) {
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
 }
 
 // One empty data row is left, its number emptied too; nothing is written.

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 
+class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -55,6 +56,8 @@ class AssessmentWindow : public QWidget {
   AssessmentWindow(StationContext& context, QWidget* parent) : QWidget(parent), context_(context) {}
   // Wires the buttons and the list once the entry grid exists.
   void connectCommands();
+  // Exit and the frame's close button ask before keyed lines are dropped.
+  void closeEvent(QCloseEvent* event) override;
 
   virtual AssessmentGrid& grid() const = 0;
   virtual const AssessmentSaveForm& saveForm() const = 0;

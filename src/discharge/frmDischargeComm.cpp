@@ -484,7 +484,12 @@ void frmDischargeComm::dischargePatient() {
     saveHamaReason();
   });
   if (!saved) return;
-  if (discharged) notify("Patient successfully discharged.", ui::Icon::Information, this);
+  // Another station may have discharged her since the list was read: what was keyed here
+  // was not saved, so the nurse is told before the list forgets her.
+  if (discharged)
+    notify("Patient successfully discharged.", ui::Icon::Information, this);
+  else
+    notify("The patient has already been discharged. Nothing was saved.", ui::Icon::Information, this);
   Form_Load();
 }
 

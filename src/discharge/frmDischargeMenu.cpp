@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDateTimeEdit>
+#include <cstdlib>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -39,6 +40,15 @@ QTime timeOfDay(const QDateTimeEdit& picker) {
 }
 
 }  // namespace
+
+QDateTime TransferMoment(const QDateTime& now, const QTime& picked) {
+  QDateTime best(now.date(), picked);
+  for (int days : {-1, 1}) {
+    const QDateTime other(now.date().addDays(days), picked);
+    if (std::abs(other.secsTo(now)) < std::abs(best.secsTo(now))) best = other;
+  }
+  return best;
+}
 
 frmDischargeMenu::frmDischargeMenu(StationContext& context, const ChartPatient& patient, ChartHost& chart,
                                    QWidget* parent)
@@ -184,7 +194,7 @@ void frmDischargeMenu::cmdTransfer_Click(int index) {
   const std::optional<Signature> signer = ValidationLoop(context_, retry, this);
   if (!signer) return;
   GetServerDate(context_);
-  const QDateTime when(context_.ServerDate.date(), timeOfDay(*dtpTimeTransfer));
+  const QDateTime when = TransferMoment(context_.ServerDate, timeOfDay(*dtpTimeTransfer));
   const bool direct = !context_.Parameters.DisableRoomTransferNotice();
   if (!RunSave(context_.connection(), this, [&] { transfer(*signer, when, direct); })) return;
   notify(

@@ -63,4 +63,9 @@ class frmDischargeMenu : public QDialog {
   db::Money NewRoomRate;
 };
 
+// The moment of a move timed at `picked` on the picker that shows only a time: the
+// one nearest to `now`, so a window opened before midnight and signed after it keeps
+// the evening's date, and a time keyed just past midnight takes the new day.
+QDateTime TransferMoment(const QDateTime& now, const QTime& picked);
+
 }  // namespace discharge

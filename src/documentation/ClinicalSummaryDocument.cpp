@@ -9,6 +9,7 @@
 #include "db/DateText.h"
 
 #include <QRegularExpression>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <algorithm>
 #include <cmath>
@@ -84,10 +85,28 @@ QString dayText(const QString& listed) {
 
 class SummaryWriter {
  public:
-  SummaryWriter(QTextEdit& box, const std::function<void(int)>& progress) : box_(box), progress_(progress) {}
+  // Writes at a cursor of its own, the whole document one edit, so that the box lays
+  // it out once instead of after every run; its caret ends after the last run.
+  SummaryWriter(QTextEdit& box, const std::function<void(int)>& progress)
+      : box_(box), cursor_(box.textCursor()), progress_(progress) {
+    cursor_.beginEditBlock();
+  }
+  ~SummaryWriter() {
+    flush();
+    cursor_.endEditBlock();
+    box_.setTextCursor(cursor_);
+  }
+  SummaryWriter(const SummaryWriter&) = delete;
+  SummaryWriter& operator=(const SummaryWriter&) = delete;
 
+  // Runs in the same look go in as one: the medicine lines are hundreds of them.
   void write(const QString& text, const QString& font, int size, quint32 colour, bool bold = false) {
-    AppendClinicalText(box_, text, size, font, colour, bold);
+    const Look look{font, size, colour, bold};
+    if (!(look == pendingLook_)) {
+      flush();
+      pendingLook_ = look;
+    }
+    pending_ += text;
   }
   void label(const QString& text) { write(text, kCourier, 10, kBlue); }
   void value(const QString& text) { write(text, kCourier, 10, kBlack); }
@@ -162,12 +181,29 @@ class SummaryWriter {
   }
 
  private:
+  struct Look {
+    QString font;
+    int size = 0;
+    quint32 colour = 0;
+    bool bold = false;
+    bool operator==(const Look&) const = default;
+  };
+
+  void flush() {
+    if (pending_.isEmpty()) return;
+    AppendClinicalText(cursor_, pending_, pendingLook_.size, pendingLook_.font, pendingLook_.colour, pendingLook_.bold);
+    pending_.clear();
+  }
+
   void step(const db::Recordset& r) {
     if (progress_) progress_(int(r.absolutePosition() * 100 / r.recordCount()));
   }
 
   QTextEdit& box_;
+  QTextCursor cursor_;
   const std::function<void(int)>& progress_;
+  Look pendingLook_;
+  QString pending_;
 };
 
 }  // namespace

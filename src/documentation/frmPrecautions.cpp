@@ -32,7 +32,7 @@ void information(const QString& text, const QString& title, QWidget* parent) {
 }  // namespace
 
 frmPrecautions::frmPrecautions(StationContext& context, const QString& IDNum, QWidget* parent)
-    : QDialog(parent), context_(context), idNum_(IDNum) {
+    : QDialog(parent), context_(context), idNum_(IDNum.trimmed()) {
   setObjectName("frmPrecautions");
   setWindowTitle("Precautions Entry");
   setModal(true);

@@ -21,12 +21,6 @@ namespace {
 
 const QString kPharmacy = QStringLiteral("PH");
 
-template <class Component>
-Component& component(const std::unique_ptr<Component>& held, const char* what) {
-  if (!held) throw std::logic_error(std::string("The ") + what + " component is not available.");
-  return *held;
-}
-
 QString stockText(double onHand) { return QString::number(onHand, 'g', 15); }
 
 }  // namespace
@@ -50,7 +44,7 @@ void ItemSteps::notify(const QString& text, ui::Icon icon) const {
 
 bool ItemSteps::searchItem(const QString& code) {
   QString location = location_;
-  components::DrugRecord& drug = component(context_.DrugLookup, "drug lookup").Drug;
+  components::DrugRecord& drug = Available(context_.DrugLookup, "drug lookup").Drug;
   if (context_.Parameters.InventoryRoomClassRate()) return drug.SearchDrug(code, location, patient_.IDNum);
   return drug.SearchDrug(code, location);
 }
@@ -83,7 +77,7 @@ LineStep MedicineLookup::codeEntered(QString& text, RequestLine& line, const Dup
     return LineStep::Proceed;
   }
   const bool byGeneric = context_.Hospital.Bygeneric;
-  components::DrugRecord& drug = component(context_.DrugLookup, "drug lookup").Drug;
+  components::DrugRecord& drug = Available(context_.DrugLookup, "drug lookup").Drug;
   Route route;
   if (db::Money::leading(text) > db::Money()) {
     route = !byGeneric ? Route::C : drug.Generic.Search(text) ? Route::A : Route::B;
@@ -196,13 +190,13 @@ void MedicineLookup::warnIfTagged(const QString& code) {
 
 ItemSteps::Stock MedicineLookup::stockOf(const RequestLine& line) {
   if (line.generic.trimmed() != "1") return ItemSteps::stockOf(line);
-  components::DrugRecord& drug = component(context_.DrugLookup, "drug lookup").Drug;
+  components::DrugRecord& drug = Available(context_.DrugLookup, "drug lookup").Drug;
   if (!drug.Generic.Search(line.code)) return {0, line.description};
   return {drug.Invent.StockOnHand, drug.DrugName};
 }
 
 LineStep MedicineLookup::frequencyEntered(const QString& text, RequestLine& line) {
-  components::CodeSearch& search = component(context_.CodeSearch, "code search");
+  components::CodeSearch& search = Available(context_.CodeSearch, "code search");
   if (!search.SearchListing(text, components::ListDosages)) {
     notify("Dosage code does not exist!", ui::Icon::Information);
     return LineStep::Stop;

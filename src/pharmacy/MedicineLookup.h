@@ -6,6 +6,9 @@
 // has been shown by then.
 #include <QString>
 #include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "ChartPatient.h"
 #include "RequestLine.h"
@@ -103,6 +106,13 @@ class SupplyLookup : public ItemSteps {
 
   LineStep codeEntered(QString& text, RequestLine& line, const Duplicate& duplicate) override;
 };
+
+// The component the context holds; a failure naming it when it was not created.
+template <class Component>
+Component& Available(const std::unique_ptr<Component>& held, const char* what) {
+  if (!held) throw std::logic_error(std::string("The ") + what + " component is not available.");
+  return *held;
+}
 
 // True when the quantity is a whole number above 0; else shows why not.
 bool AcceptsQuantity(const QString& quantity, QWidget* parent);

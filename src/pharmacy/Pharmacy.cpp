@@ -4,6 +4,8 @@
 #include "frmPharmacyRequest.h"
 #include "frmRequestReprint.h"
 #include "frmStockMonitoring.h"
+#include "frmTranscription.h"
+#include "frmTranscriptionStatus.h"
 #include "StationContext.h"
 #include "WindowRegistry.h"
 #include "components/DrugList.h"
@@ -127,6 +129,15 @@ void registerWindows(WindowRegistry& registry) {
       return new RequestEntryWindow(context, args, rules());
     });
   }
+  // After the first item lookup the description is the lookup's, in every
+  // later note too, until the program ends.
+  auto lookupSeen = std::make_shared<bool>(false);
+  registry.registerWindow("frmTranscription", [lookupSeen](StationContext& context, const WindowArgs& args) {
+    return new frmTranscription(context, args, TranscriptionRules(lookupSeen));
+  });
+  registry.registerWindow("frmTranscriptionStatus", [](StationContext& context, const WindowArgs& args) {
+    return new frmTranscriptionStatus(context, args);
+  });
   registry.registerWindow("frmPharmacyRequest", [](StationContext& context, const WindowArgs& args) {
     return new frmPharmacyRequest(context, args);
   });

@@ -5,6 +5,7 @@
 #include "StationContext.h"
 #include "SystemParameters.h"
 #include "WindowRegistry.h"
+#include "ui/ChildWindows.h"
 #include "ui/EntryGridEditor.h"
 #include "ui/FlexGrid.h"
 #include "ui/MsgBox.h"
@@ -72,7 +73,7 @@ RequestEntryWindow::RequestEntryWindow(StationContext& context, const WindowArgs
   const RequestColumns& c = rules_.columns;
   using Column = ui::EntryColumn;
   ui::EntryTable table;
-  for (int col = 0; col <= c.stat; ++col) table.columns.append(Column(rules_.maxLengths.value(col)));
+  for (int col = 0; col < c.count; ++col) table.columns.append(Column(rules_.maxLengths.value(col)));
   const struct {
     int col;
     Column::Rules rules;
@@ -98,16 +99,19 @@ RequestEntryWindow::RequestEntryWindow(StationContext& context, const WindowArgs
   table.columns[c.code].onEnter = [this](int row) { return entered(row, &RequestEntryWindow::codeStep); };
   table.columns[c.frequency].onEnter = [this](int row) { return entered(row, &RequestEntryWindow::frequencyStep); };
   table.columns[c.quantity].onEnter = [this](int row) { return entered(row, &RequestEntryWindow::quantityStep); };
-  table.columns[c.stat].onEnter = [this](int row) { return entered(row, &RequestEntryWindow::statStep); };
+  if (c.stat >= 0)
+    table.columns[c.stat].onEnter = [this](int row) { return entered(row, &RequestEntryWindow::statStep); };
   table.codeColumn = c.code;
   // End goes no further than the remarks.
   table.endBound = c.remarks;
+  table.firstRowClearedTo = rules_.firstLineClearedTo;
 
   ui::EntryHooks hooks;
   hooks.rowComplete = [this](int row) { return save_.complete(rules_.columns.read(*mshflexEntry, row)); };
   // A line without an item takes only its code.
   hooks.cellOpens = [this](int row, int col) {
-    return col <= rules_.columns.code || !mshflexEntry->textMatrix(row, rules_.columns.description).isEmpty();
+    return !rules_.cellsWaitForItem || col <= rules_.columns.code ||
+           !mshflexEntry->textMatrix(row, rules_.columns.description).isEmpty();
   };
   hooks.failed = [this](const std::exception& e) {
     if (rules_.keyFailurePrefix.isEmpty())
@@ -118,7 +122,7 @@ RequestEntryWindow::RequestEntryWindow(StationContext& context, const WindowArgs
   };
   txtEntry->setFixedHeight(ui::twipsToPixels(mshflexEntry->rowHeight(1)) - 2);
   editor_ = std::make_unique<ui::EntryGridEditor>(mshflexEntry, txtEntry, lblMessage, table, hooks);
-  editor_->setExemptColumns(rules_.exemptAtLoad);
+  editor_->setExemptColumns(rules_.lookupSeen && *rules_.lookupSeen ? rules_.exemptAfterLookup : rules_.exemptAtLoad);
   lblMessage->setText(rules_.loadHint);
   editor_->EnterCell();
 }
@@ -131,7 +135,7 @@ void RequestEntryWindow::layOutGrid() {
   grid.setFormatString(rules_.format);
   grid.setRows(2);
   grid.setCols(rules_.columns.count);
-  grid.setTextMatrix(0, rules_.columns.stat, "STAT");
+  if (rules_.columns.stat >= 0) grid.setTextMatrix(0, rules_.columns.stat, "STAT");
   for (int col = 0; col < rules_.widths.size(); ++col) grid.setColWidth(col, rules_.widths[col]);
   const bool showAmount = context_.Hospital.IsShowAmount && !context_.Parameters.HideCSPHRequestAmt();
   if (!showAmount) grid.setColWidth(rules_.columns.amount, 0);
@@ -174,7 +178,10 @@ LineStep RequestEntryWindow::codeStep(QString& text, RequestLine& line) {
   const LineStep step =
       steps_->codeEntered(text, line, [this](const QString& code) { return editor_->Check_Code(code); });
   // From the first lookup on, the description is the lookup's.
-  if (looksUp) editor_->setExemptColumns(rules_.exemptAfterLookup);
+  if (looksUp) {
+    editor_->setExemptColumns(rules_.exemptAfterLookup);
+    if (rules_.lookupSeen) *rules_.lookupSeen = true;
+  }
   return step;
 }
 
@@ -212,6 +219,18 @@ void RequestEntryWindow::cmdMedOption_Click(int Index) {
   }
 }
 
+// Lines keyed and not sent go only when the nurse says so.
+void RequestEntryWindow::reject() {
+  if (hasKeyedLines() && !ui::mayDropUnsavedEntries(this)) return;
+  QDialog::reject();
+}
+
+bool RequestEntryWindow::hasKeyedLines() const {
+  for (int row = mshflexEntry->fixedRows(); row < mshflexEntry->rows(); ++row)
+    if (editor_->QualifiedRow(row)) return true;
+  return false;
+}
+
 void RequestEntryWindow::saveLines() {
   const bool sent = save_.save(lines(), [this](int) {
     txtEntry->setVisible(false);
@@ -225,11 +244,11 @@ void RequestEntryWindow::deleteLine() {
   const int row = grid.row();
   if (!editor_->QualifiedRow(row)) {
     ui::MsgBox::show("Row cannot be deleted because there are no entries yet.", ui::Buttons::Ok, ui::Icon::Information,
-                     "Notification", this);
+                     rules_.deleteRefusalTitle, this);
     return;
   }
-  if (ui::MsgBox::show("Are you sure to delete the request?", ui::Buttons::YesNo, ui::Icon::Question, "Confirmation",
-                       this) != ui::Answer::Yes)
+  if (ui::MsgBox::show("Are you sure to delete the request?", ui::Buttons::YesNo, ui::Icon::Question,
+                       rules_.deleteQuestionTitle, this) != ui::Answer::Yes)
     return;
   if (grid.rows() - grid.fixedRows() > 1) {
     grid.removeItem(row);

@@ -42,12 +42,26 @@ class RequestEntryWindow : public QDialog {
   ui::EntryGridEditor& editor() { return *editor_; }
   // The grid's data rows as request lines, top to bottom.
   QList<RequestLine> lines() const;
+  // True when a line holds anything keyed.
+  bool hasKeyedLines() const;
+  // Close and the close box: asks first when lines are keyed.
+  void reject() override;
 
   ui::FlexGrid* mshflexEntry;
   QLineEdit* txtEntry;
   QLabel* lblMessage;
   QLabel* Label1;
   std::array<QPushButton*, 3> cmdMedOption{};
+
+ protected:
+  // Save: sends the lines; the window closes when they went.
+  virtual void saveLines();
+  // True when every part the line needs to be sent is filled.
+  bool lineComplete(const RequestLine& line) const { return save_.complete(line); }
+
+  StationContext& context_;
+  ChartPatient patient_;
+  RequestRules rules_;
 
  private:
   void layOutGrid();
@@ -59,11 +73,7 @@ class RequestEntryWindow : public QDialog {
   void dropLine(int row);
   void deleteLine();
   void renumber();
-  void saveLines();
 
-  StationContext& context_;
-  ChartPatient patient_;
-  RequestRules rules_;
   RequestSave save_;
   std::unique_ptr<LineSteps> steps_;
   std::unique_ptr<ui::EntryGridEditor> editor_;

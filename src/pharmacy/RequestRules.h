@@ -47,6 +47,18 @@ struct RequestRules {
   // The columns the editor passes over from the start, and after the first lookup.
   QList<int> exemptAtLoad;
   QList<int> exemptAfterLookup;
+  // Where the first lookup's exemption outlives the window (the same for every
+  // opening until the program ends): set by that lookup. Null: each window
+  // starts from exemptAtLoad.
+  std::shared_ptr<bool> lookupSeen;
+  // A line without an item opens only its code cell; false lets the box open
+  // on every cell of such a line.
+  bool cellsWaitForItem = true;
+  // The titles of the Delete button's refusal and question.
+  QString deleteRefusalTitle = QStringLiteral("Notification");
+  QString deleteQuestionTitle = QStringLiteral("Confirmation");
+  // F3 on the first line empties its cells up to this column; -1: every column.
+  int firstLineClearedTo = -1;
   // A failure while a key is handled: this text and the description; the
   // standard error message when empty.
   QString keyFailurePrefix;

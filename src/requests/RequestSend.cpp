@@ -227,11 +227,10 @@ void RequestTab::sendOrderRow(int row, bool& laboratory, const OrderSender& send
 
   const std::optional<SupervisorApproval>& approval = sender.statApproval;
   if (!approval || approval->supervisorId.trimmed().isEmpty()) return;
-  bool number = false;
-  const double amount = cell(orders, row, kAmount).toDouble(&number);
+  const db::Money amount = db::Money::leading(cell(orders, row, kAmount));
   connection.call(
       "Station..sp_Nurse_Append_tbBillAdjustInfo",
-      {patient.IDNum.trimmed(), dept, code, number ? amount : 0.0, approval->supervisorId.trimmed(), 1, RequestNumber,
+      {patient.IDNum.trimmed(), dept, code, amount.param(), approval->supervisorId.trimmed(), 1, RequestNumber,
        approval->remarks.trimmed() + " Note: By pass Cash Basis Condition For STAT Request."});
 }
 

@@ -249,6 +249,14 @@ void frmAutoPrint::PrintLaboratoryResult() {
   viewer.sqlconnection = &context_.connection();
   viewer.RequestNum = requestNum;
   viewer.IDNumber = grid.textMatrix(row, 6);
+  // The viewer is shared with the chart: its header must be this row's patient,
+  // never the one the chart showed last.
+  viewer.PatientName = grid.textMatrix(row, 1).trimmed();
+  viewer.HospitalNumber = grid.textMatrix(row, 7).trimmed();
+  viewer.RoomNumber = grid.textMatrix(row, 8).trimmed();
+  viewer.Sex = grid.textMatrix(row, 9).trimmed();
+  viewer.Age = grid.textMatrix(row, 10).trimmed();
+  viewer.Status = QString();
   viewer.UserID = context_.CurrentUser->EmployeeCode();
   viewer.CSNumber = grid.textMatrix(row, 4);
   const bool preview = context_.Hospital.ClientName == "WKL" && !PrintingAll;

@@ -7,7 +7,7 @@
 #include "components/CurrentUser.h"
 #include "components/DrugLookup.h"
 #include "db/Connection.h"
-#include "db/DateText.h"
+#include "db/Recordset.h"
 #include "ui/FlexGrid.h"
 #include "ui/GridFill.h"
 #include "ui/MsgBox.h"
@@ -159,14 +159,14 @@ void frmListPosted::cmdFind_Click() {
   components::DrugRecord& drug = context_.DrugLookup->Drug;
   const db::Recordset list = mode_.supplies ? drug.ListPostedCSR(loaded_, 2) : drug.ListPostedDrugs(loaded_, 2);
   if (list.recordCount() >= 1) {
-    ui::fillGrid(*flexMSHList, list, ui::GridColumnMap::sequential(0));
+    ui::fillGrid(*flexMSHList, db::withListDates(list), ui::GridColumnMap::sequential(0));
     // Columns past the headed ones show the list's own names.
     for (int col = 8; col < flexMSHList->cols() && col < list.fieldCount(); ++col)
       flexMSHList->setTextMatrix(0, col, list.columnNames().at(col));
-    const auto& rows = list.rows();
+    // The filled rows have no tips yet: only a line with remarks gets one.
     for (int row = 1; row < flexMSHList->rows(); ++row) {
-      flexMSHList->setTextMatrix(row, 0, db::toListText(rows[std::size_t(row - 1)].front()));
       const QString tip = flexMSHList->textMatrix(row, kTipCol);
+      if (tip.isEmpty()) continue;
       for (int col = 0; col < flexMSHList->cols(); ++col) flexMSHList->setCellToolTip(row, col, tip);
     }
     ComputePostedTotals();

@@ -28,9 +28,8 @@ QString plainBreaks(QString text) {
 
 }  // namespace
 
-void AppendClinicalText(QTextEdit& rtbClinical, const QString& Text, int FontSize, const QString& FontName,
-                        quint32 Color, bool Bold, bool Prepend) {
-  QTextCursor cursor = rtbClinical.textCursor();
+void AppendClinicalText(QTextCursor& cursor, const QString& Text, int FontSize, const QString& FontName, quint32 Color,
+                        bool Bold, bool Prepend) {
   QTextCharFormat format;
   format.setFontFamilies({FontName});
   // The table columns line up only in a fixed-pitch face, even where the named
@@ -47,5 +46,11 @@ void AppendClinicalText(QTextEdit& rtbClinical, const QString& Text, int FontSiz
   selected.replace(QChar::ParagraphSeparator, u'\n');
   const QString text = plainBreaks(Text);
   cursor.insertText(Prepend ? text + selected : selected + text, format);
+}
+
+void AppendClinicalText(QTextEdit& rtbClinical, const QString& Text, int FontSize, const QString& FontName,
+                        quint32 Color, bool Bold, bool Prepend) {
+  QTextCursor cursor = rtbClinical.textCursor();
+  AppendClinicalText(cursor, Text, FontSize, FontName, Color, Bold, Prepend);
   rtbClinical.setTextCursor(cursor);
 }

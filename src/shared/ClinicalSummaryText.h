@@ -2,6 +2,7 @@
 #include <QString>
 #include <QtGlobal>
 
+class QTextCursor;
 class QTextEdit;
 
 // A fixed-width column of the clinical summary: the trimmed text followed by
@@ -16,3 +17,7 @@ QString PadLeft(const QString& Text, int Width, int Mode);
 // Color is a 32-bit colour value with red in the low byte (0xFF0000 is blue).
 void AppendClinicalText(QTextEdit& rtbClinical, const QString& Text, int FontSize, const QString& FontName,
                         quint32 Color, bool Bold, bool Prepend = false);
+// The same run written at a cursor of the caller's, which a long document keeps
+// for all its runs instead of moving the box's caret after each one.
+void AppendClinicalText(QTextCursor& cursor, const QString& Text, int FontSize, const QString& FontName, quint32 Color,
+                        bool Bold, bool Prepend = false);

@@ -58,7 +58,11 @@ bool IsCompanyAccount(StationContext& context, const QString& IDNum) {
   const db::Recordset r = context.connection().open(
       "Select isnull(HospNum,'') as HospNum, isnull(AccountNum,'') as AccountNum From " + table + " Where Idnum = ?",
       {IDNum.trimmed()});
-  return !r.eof() && r.text("AccountNum") != r.text("HospNum");
+  // Stored numbers may carry trailing blanks; the patient's own account, or none, is
+  // not a company's.
+  if (r.eof()) return false;
+  const QString account = r.text("AccountNum").trimmed();
+  return !account.isEmpty() && account != r.text("HospNum").trimmed();
 }
 
 bool HasPatientsMed(StationContext& context, const QString& IDNum) {

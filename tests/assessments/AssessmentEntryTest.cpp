@@ -384,6 +384,38 @@ class AssessmentEntryTest : public QObject {
     QCOMPARE(f.grid().col(), int(ColUnitPrice));
     QVERIFY(f.box().isVisible());
   }
+
+  // Exit asks before keyed lines are dropped, No by default; an empty grid closes at once.
+  void exitAsksWhileLinesAreKeyed_data() {
+    QTest::addColumn<bool>("walkIn");
+    QTest::addColumn<bool>("keyed");
+    QTest::addColumn<QList<ui::Answer>>("answers");
+    QTest::addColumn<bool>("closed");
+    using Answers = QList<ui::Answer>;
+    QTest::newRow("cash, nothing keyed") << false << false << Answers{} << true;
+    QTest::newRow("cash, keyed, kept") << false << true << Answers{ui::Answer::No} << false;
+    QTest::newRow("cash, keyed, dropped") << false << true << Answers{ui::Answer::Yes} << true;
+    QTest::newRow("walk-in, keyed, kept") << true << true << Answers{ui::Answer::No} << false;
+  }
+  void exitAsksWhileLinesAreKeyed() {
+    QFETCH(bool, walkIn);
+    QFETCH(bool, keyed);
+    QFETCH(QList<ui::Answer>, answers);
+    QFETCH(bool, closed);
+    AssessmentFixture f;
+    assessments::AssessmentWindow& w =
+        walkIn ? static_cast<assessments::AssessmentWindow&>(f.openWalkIn()) : f.openCash("0041204", "2612004");
+    if (keyed) f.keyLine(1, "DR", "D002", "1");
+    const int shown = testsupport::messages().size();
+    for (ui::Answer answer : answers) testsupport::queueAnswers({answer});
+    w.Command1[2]->click();
+    QCOMPARE(testsupport::messages().size(), shown + int(answers.size()));
+    if (keyed)
+      QCOMPARE(testsupport::lastMessage().text,
+               QString("The entries you keyed are not saved yet and will be lost. Do you want to close this window?"));
+    QCOMPARE(w.isVisible(), !closed);
+    QCOMPARE(f.cell(1, ColCode).isEmpty(), !keyed);
+  }
 };
 
 STATION_TEST(AssessmentEntryTest);

@@ -328,6 +328,11 @@ class ChargeEntryTest : public QObject {
     QVERIFY(!w.IsCompanyAccount("2612001"));
     QVERIFY(w.IsCompanyAccount("2612003"));
     QVERIFY(!w.IsCompanyAccount("NO SUCH"));
+    // Her own account, stored with trailing blanks, is still not a company's.
+    f.run("UPDATE PATIENT_DATA..tbPatient SET AccountNum = '0041201   ' WHERE IDNum = '2612001'");
+    QVERIFY(!w.IsCompanyAccount("2612001"));
+    f.run("UPDATE PATIENT_DATA..tbPatient SET AccountNum = NULL WHERE IDNum = '2612001'");
+    QVERIFY(!w.IsCompanyAccount("2612001"));
     QVERIFY(!w.IsHMOByRadiology("2612001"));
   }
 };

@@ -147,6 +147,20 @@ class DischargeConsoleTest : public QObject {
     QCOMPARE(console->tabDcr->currentIndex(), 0);
   }
 
+  // Discharged elsewhere since the list was read: she is told nothing was saved.
+  void aPatientDischargedMeanwhileIsTold() {
+    DischargeFixture f;
+    auto console = openConsole(f);
+    pick(*console, "2612022");
+    console->optDisposition->button(Console::Discharged)->click();
+    f.run("UPDATE PATIENT_DATA..tbPatient SET DischargeDate = '2026-12-12 07:00:00' WHERE IDNum = '2612022'");
+    testsupport::queueAnswers({ui::Answer::Yes, ui::Answer::Ok});
+    answerValidation(true);
+    console->lblExit_Click(Console::SaveDischarge);
+    QCOMPARE(testsupport::lastMessage().text, QString("The patient has already been discharged. Nothing was saved."));
+    QVERIFY(!f.connection().inTransaction());
+  }
+
   // A failure after the discharge call takes the discharge back with it.
   void aFailedHistoryLeavesHerUndischarged() {
     DischargeFixture f;

@@ -160,6 +160,30 @@ class RoomTransferTest : public QObject {
     QVERIFY(!f.context.ChartWindow);
   }
 
+  // The picker shows a time only: the move is dated by the moment nearest the server's clock.
+  void theMoveIsDatedNearestTheClock_data() {
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QTime>("picked");
+    QTest::addColumn<QDateTime>("moment");
+    const QDate eve(2026, 12, 31);
+    const QDate newYear(2027, 1, 1);
+    QTest::newRow("opened before midnight, signed after")
+        << QDateTime(newYear, QTime(0, 5)) << QTime(23, 50) << QDateTime(eve, QTime(23, 50));
+    QTest::newRow("keyed just past midnight, signed before")
+        << QDateTime(eve, QTime(23, 55)) << QTime(0, 10) << QDateTime(newYear, QTime(0, 10));
+    QTest::newRow("earlier the same day") << QDateTime(eve, QTime(9, 30)) << QTime(0, 0) << QDateTime(eve, QTime(0, 0));
+    QTest::newRow("later the same day") << QDateTime(eve, QTime(9, 30)) << QTime(14, 30)
+                                        << QDateTime(eve, QTime(14, 30));
+    QTest::newRow("at midnight itself") << QDateTime(newYear, QTime(0, 0)) << QTime(0, 0)
+                                        << QDateTime(newYear, QTime(0, 0));
+  }
+  void theMoveIsDatedNearestTheClock() {
+    QFETCH(QDateTime, now);
+    QFETCH(QTime, picked);
+    QFETCH(QDateTime, moment);
+    QCOMPARE(discharge::TransferMoment(now, picked), moment);
+  }
+
   // Each refusal in its place stops the click with the dialog open and nothing written.
   void theRefusals_data() {
     QTest::addColumn<QString>("idNum");

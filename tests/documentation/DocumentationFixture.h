@@ -3,7 +3,9 @@
 // tabs and dialogs, and the signatures their saves ask for.
 #include "../shell/ChartFixture.h"
 #include "ReportOpening.h"
+#include "components/CodeSearch.h"
 #include "frmTransaction_UserValidation.h"
+#include "ui/FlexGrid.h"
 
 #include <QPushButton>
 
@@ -20,6 +22,20 @@ inline void signAs(const QString& id, const QString& code) {
   });
 }
 
+// The next code-search list picks the row of that code (none when empty); the
+// codes it offered go into `offered` when given.
+inline void pickCode(const QString& code, QStringList* offered = nullptr) {
+  testsupport::onDialog("CodeSearchList", [code, offered](QDialog& d) {
+    auto& list = dynamic_cast<components::CodeSearchList&>(d);
+    if (offered)
+      for (int row = 1; row < list.grdList->rows(); ++row) *offered << list.grdList->textMatrix(row, 1);
+    if (code.isEmpty()) return int(QDialog::Rejected);
+    list.grdList->setRow(list.grdList->findRow(1, code));
+    list.cmdOK->click();
+    return d.result();
+  });
+}
+
 class DocumentationFixture : public ChartFixture {
  public:
   DocumentationFixture() : ChartFixture(true) {}
@@ -31,6 +47,13 @@ class DocumentationFixture : public ChartFixture {
         {idNum, idNum});
     if (stay.eof()) qFatal("no stay %s", qPrintable(idNum));
     return openChart(stay.text("HospNum"), idNum);
+  }
+
+  // The code search on the station's connection, as the program wires it at start-up.
+  void wireCodeSearch() {
+    context.CodeSearch = std::make_unique<components::CodeSearch>();
+    context.CodeSearch->Initialize_Classes();
+    context.CodeSearch->Connection = &context.connection();
   }
 
   int count(const QString& sql, const db::Params& params = {}) {

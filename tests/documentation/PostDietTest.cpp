@@ -17,23 +17,8 @@ using documentation::frmPostDiet;
 
 namespace {
 
-// The next diet list picks the row of that code; none when empty.
-void pickDiet(const QString& code) {
-  testsupport::onDialog("CodeSearchList", [code](QDialog& d) {
-    auto& list = dynamic_cast<components::CodeSearchList&>(d);
-    if (code.isEmpty()) return int(QDialog::Rejected);
-    list.grdList->setRow(list.grdList->findRow(1, code));
-    list.cmdOK->click();
-    return d.result();
-  });
-}
-
 struct DietFixture : DocumentationFixture {
-  DietFixture() {
-    context.CodeSearch = std::make_unique<components::CodeSearch>();
-    context.CodeSearch->Initialize_Classes();
-    context.CodeSearch->Connection = &context.connection();
-  }
+  DietFixture() { wireCodeSearch(); }
 
   std::unique_ptr<frmPostDiet> open(const QString& idNum) {
     const frmFinal& chart = openStay(idNum);
@@ -61,7 +46,7 @@ class PostDietTest : public QObject {
     QCOMPARE(w->txtOldDiet->text(), QString("SOFT DIET"));
     QCOMPARE(w->txtDietCode->text(), QString("SOF"));
     w->txtRemarks->setPlainText("NO SALT");
-    pickDiet("REG");
+    pickCode("REG");
     w->cmdSearchDiet->click();
     QCOMPARE(w->txtNewDiet->text(), QString("REGULAR DIET"));
     QCOMPARE(w->txtRemarks->toPlainText(), QString("THREE MEALS A DAY, ALL FOOD GROUPS"));
@@ -95,7 +80,7 @@ class PostDietTest : public QObject {
     auto w = f.open("2612013");
     QVERIFY(w->txtDietCode->text().isEmpty());
     const QStringList before = f.diet("2612013");
-    pickDiet("LSD");
+    pickCode("LSD");
     w->Command1.at(0)->click();
     QCOMPARE(w->txtNewDiet->text(), QString("LOW SALT, LOW FAT DIET"));
     QCOMPARE(w->txtRemarks->toPlainText(), QString("PATIENT'S SALT ALLOWANCE 2 G A DAY"));
@@ -110,7 +95,7 @@ class PostDietTest : public QObject {
   void aFailedLogLineLeavesTheDiet() {
     DietFixture f;
     auto w = f.open("2612007");
-    pickDiet("REG");
+    pickCode("REG");
     w->cmdSearchDiet->click();
     f.run("DROP TABLE STATION..tbStationLogs");
     f.db.driver().schemaChanged();
@@ -129,7 +114,7 @@ class PostDietTest : public QObject {
     f.run("DELETE FROM PATIENT_DATA..tbPatient2 WHERE IDNum = '2612007'");
     QVERIFY(!IsCashBasisDR(f.context, "2612007"));
     auto w = f.open("2612007");
-    pickDiet("CLQ");
+    pickCode("CLQ");
     w->cmdSearchDiet->click();
     signAs("DR02", "NURSE2");
     w->Command1.at(0)->click();
@@ -140,7 +125,7 @@ class PostDietTest : public QObject {
   void noSignatureWritesNothing() {
     DietFixture f;
     auto w = f.open("2612007");
-    pickDiet("REG");
+    pickCode("REG");
     w->cmdSearchDiet->click();
     const int lines = int(f.logLines("2612007").size());
     signAs("", "");

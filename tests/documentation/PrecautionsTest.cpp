@@ -14,7 +14,8 @@ using documentation::frmPrecautions;
 namespace {
 
 QString storedPrecautions(DocumentationFixture& f, const QString& idNum) {
-  const QString table = idNum.endsWith('B') ? "PATIENT_DATA..tbOutPatientHistory" : "PATIENT_DATA..tbPatientHistory";
+  const QString table =
+      idNum.trimmed().endsWith('B') ? "PATIENT_DATA..tbOutPatientHistory" : "PATIENT_DATA..tbPatientHistory";
   const db::Recordset r = f.connection().open("SELECT Precautions FROM " + table + " WHERE IDNum = ?", {idNum});
   return r.eof() ? QString("(no row)") : r.text("Precautions");
 }
@@ -37,6 +38,8 @@ class PrecautionsTest : public QObject {
                                << "FALL PRECAUTION. HIGH RISK FOR POSTPARTUM HEMORRHAGE";
     QTest::newRow("visit") << "2612102B"
                            << "BLEEDING PRECAUTION";
+    QTest::newRow("visit, number with trailing blanks") << "2612102B  "
+                                                        << "BLEEDING PRECAUTION";
   }
   void aSignedSaveStoresTheTextAndLogsIt() {
     QFETCH(QString, idNum);

@@ -8,6 +8,10 @@
 #include "RequestLine.h"
 #include "WindowRegistry.h"
 
+#include <QLineEdit>
+#include <QMap>
+#include <QRegularExpression>
+#include <QTest>
 #include <memory>
 
 class PharmacyFixture : public LookupStationFixture {
@@ -47,3 +51,17 @@ class PharmacyFixture : public LookupStationFixture {
     return window;
   }
 };
+
+// Keys into the entry box: plain characters are typed, {Name} presses a key.
+inline void play(pharmacy::RequestEntryWindow& window, const QString& script) {
+  static const QRegularExpression token(QStringLiteral("\\{([A-Za-z0-9]+)\\}|([^{]+)"));
+  const QMap<QString, Qt::Key> keys = {{"Enter", Qt::Key_Return}, {"Home", Qt::Key_Home}, {"End", Qt::Key_End},
+                                       {"Up", Qt::Key_Up},        {"Down", Qt::Key_Down}, {"F3", Qt::Key_F3}};
+  for (auto it = token.globalMatch(script); it.hasNext();) {
+    const auto match = it.next();
+    if (!match.captured(2).isEmpty())
+      QTest::keyClicks(window.txtEntry, match.captured(2));
+    else
+      QTest::keyClick(window.txtEntry, keys.value(match.captured(1)));
+  }
+}

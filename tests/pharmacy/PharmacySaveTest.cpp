@@ -23,20 +23,6 @@ void acceptDoctor() {
   });
 }
 
-// Keys into the entry box: plain characters are typed, {Name} presses a key.
-void play(RequestEntryWindow& window, const QString& script) {
-  static const QRegularExpression token(QStringLiteral("\\{([A-Za-z0-9]+)\\}|([^{]+)"));
-  const QMap<QString, Qt::Key> keys = {{"Enter", Qt::Key_Return}, {"Home", Qt::Key_Home}, {"End", Qt::Key_End},
-                                       {"Up", Qt::Key_Up},        {"Down", Qt::Key_Down}, {"F3", Qt::Key_F3}};
-  for (auto it = token.globalMatch(script); it.hasNext();) {
-    const auto match = it.next();
-    if (!match.captured(2).isEmpty())
-      QTest::keyClicks(window.txtEntry, match.captured(2));
-    else
-      QTest::keyClick(window.txtEntry, keys.value(match.captured(1)));
-  }
-}
-
 // Columns 0 to 9 of every data row, "|" between cells.
 QStringList rows(const ui::FlexGrid& grid) {
   QStringList all;

@@ -7,6 +7,7 @@
 #include "db/Money.h"
 
 #include <QTest>
+#include <limits>
 #include <sqlite3.h>
 
 namespace {
@@ -27,7 +28,20 @@ const QStringList kFixture{
     "('0004', 'Bautista', 'Ángela', '2026-03-07 08:00:00', 3)",
 };
 
+// Amounts past what a double holds to the ten-thousandth, written as the
+// station writes them: through the driver, as T-SQL.
+const QStringList kLedger{
+    "CREATE TABLE BILLING.tbLedger (Line TEXT COLLATE TSQL, Amount MONEY, Qty INTEGER)",
+    "CREATE TABLE BILLING.tbDigit (D INTEGER)",
+};
+const QStringList kLedgerRows{
+    "INSERT INTO BILLING..tbLedger (Line, Amount, Qty) VALUES ('T1', 876543210987.0031, 3), "
+    "('T2', -876543210987.0003, 2), ('T3', 900000000000, 1), ('T4', 0.1, 10), ('T5', NULL, 1)",
+    "INSERT INTO BILLING..tbDigit (D) VALUES (0), (1), (2), (3), (4), (5), (6), (7), (8), (9)",
+};
+
 const char* kNames = "SELECT IDNum FROM PATIENT_DATA..tbName WHERE ";
+const char* kLine = " FROM BILLING..tbLedger WHERE Line = ";
 
 }  // namespace
 
@@ -43,6 +57,8 @@ class ServerConformanceTest : public QObject {
   void init() {
     db_ = std::make_unique<BareDatabase>();
     db_->create(kFixture);
+    db_->create(kLedger);
+    for (const QString& sql : kLedgerRows) db_->connection->execute(sql);
   }
   void cleanup() { db_.reset(); }
 
@@ -175,6 +191,58 @@ class ServerConformanceTest : public QObject {
         << "10|-10|11|-11";
     QTest::newRow("money to int rounds") << "SELECT CAST(CAST(2.5 AS money) AS int), CAST(2.5 AS int)"
                                          << "3|2";
+    // amounts of nearly a trillion, past what a double holds to the ten-thousandth
+    QTest::newRow("a trillion amount reads back to its last digit")
+        << "SELECT Amount" + QString(kLine) + "'T1' OR Line = 'T2' ORDER BY Line"
+        << "876543210987.0031;-876543210987.0003";
+    QTest::newRow("a trillion amount + money is exact")
+        << "SELECT Amount + CAST(0.0001 AS money), Amount - Amount" + QString(kLine) + "'T1'"
+        << "876543210987.0032|0";
+    QTest::newRow("a trillion amount * int column is money")
+        << "SELECT Amount * Qty, Amount * -2" + QString(kLine) + "'T1'"
+        << "2629629632961.0093|-1753086421974.0062";
+    QTest::newRow("a trillion amount * money rounds to four places")
+        << "SELECT Amount * CAST(1.125 AS money)" + QString(kLine) + "'T1'"
+        << "986111112360.3785";
+    QTest::newRow("a trillion amount / int cuts at four places, negative toward zero")
+        << "SELECT a.Amount / 7, b.Amount / 3 FROM BILLING..tbLedger a, BILLING..tbLedger b "
+           "WHERE a.Line = 'T1' AND b.Line = 'T2'"
+        << "125220458712.429|-292181070329.0001";
+    QTest::newRow("SUM of trillion amounts and a Null is exact")
+        << "SELECT SUM(Amount) FROM BILLING..tbLedger WHERE Line IN ('T1', 'T2', 'T5')"
+        << "0.0028";
+    QTest::newRow("SUM of Nulls only is Null") << "SELECT SUM(Amount)" + QString(kLine) + "'T5'"
+                                               << "NULL";
+    QTest::newRow("SUM of 0.1 ten thousand times as money")
+        << "SELECT SUM(CAST(0.1 AS money)) FROM BILLING..tbDigit a, BILLING..tbDigit b, BILLING..tbDigit c, "
+           "BILLING..tbDigit d"
+        << "1000";
+    QTest::newRow("SUM of a trillion amount and ten thousand ten-thousandths")
+        << "SELECT SUM(CASE WHEN a.D + b.D + c.D + d.D = 0 THEN l.Amount ELSE 0 END + CAST(0.0001 AS money)) "
+           "FROM BILLING..tbDigit a, BILLING..tbDigit b, BILLING..tbDigit c, BILLING..tbDigit d, "
+           "BILLING..tbLedger l WHERE l.Line = 'T1'"
+        << "876543210988.0031";
+    QTest::newRow("ORDER BY and comparisons of trillion amounts and small ones")
+        << "SELECT Line, Amount FROM BILLING..tbLedger WHERE Amount > -1000000000000 AND Amount <> 0.1 "
+           "ORDER BY Amount DESC"
+        << "T3|900000000000;T1|876543210987.0031;T2|-876543210987.0003";
+    QTest::newRow("MIN and MAX of trillion amounts") << "SELECT MIN(Amount), MAX(Amount) FROM BILLING..tbLedger"
+                                                     << "-876543210987.0003|900000000000";
+    QTest::newRow("a trillion amount compared with a small amount and 0")
+        << "SELECT Line FROM BILLING..tbLedger WHERE Amount > 0.1 AND Amount < 900000000000"
+        << "T1";
+    QTest::newRow("CAST and CONVERT of a trillion amount")
+        << "SELECT CAST(Amount AS decimal(18,2)), CONVERT(money, Amount), CAST(Amount AS bigint)" + QString(kLine) +
+               "'T1'"
+        << "876543210987|876543210987.0031|876543210987";
+    QTest::newRow("ISNULL and COALESCE keep a trillion amount")
+        << "SELECT ISNULL(Amount, 0), COALESCE(Amount, 0)" + QString(kLine) + "'T1'"
+        << "876543210987.0031|876543210987.0031";
+    QTest::newRow("ISNULL of a Null amount") << "SELECT ISNULL(Amount, 0)" + QString(kLine) + "'T5'"
+                                             << "0";
+    QTest::newRow("money's largest and smallest values")
+        << "SELECT CAST('922337203685477.5807' AS money), CAST(-922337203685477.5808 AS money)"
+        << "922337203685477.5807|-922337203685477.5808";
     QTest::newRow("int key against a quoted number") << "SELECT RefNum FROM BILLING..tbCharge WHERE Qty = '2'"
                                                      << "C1041D ";
     QTest::newRow("int key in a subquery's rows, a text inside it untouched")
@@ -227,6 +295,45 @@ class ServerConformanceTest : public QObject {
                               : sql.contains('?') ? db::Params{"3/6/2026"}
                                                   : db::Params{};
     QCOMPARE(rowsOf(sql, params), rows);
+  }
+
+  // Amounts bound as the windows bind them (db::Money, or a text) meet stored
+  // amounts of any size, and are written to their last digit.
+  void boundAmountsMeetStoredOnes_data() {
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QVariantList>("params");
+    QTest::addColumn<QString>("rows");
+    auto money = [](const char* text) { return QVariant::fromValue(*db::Money::strict(text)); };
+    const QString lines = "SELECT Line FROM BILLING..tbLedger WHERE ";
+    QTest::newRow("= a trillion amount") << lines + "Amount = ?" << QVariantList{money("876543210987.0031")} << "T1";
+    QTest::newRow("one ten-thousandth apart is not equal")
+        << lines + "Amount = ?" << QVariantList{money("876543210987.0032")} << "";
+    QTest::newRow("< a negative trillion amount")
+        << lines + "Amount < ?" << QVariantList{money("-876543210987.0002")} << "T2";
+    QTest::newRow("BETWEEN a small amount and a trillion one")
+        << lines + "Amount BETWEEN ? AND ? ORDER BY Line" << QVariantList{money("0.1"), money("876543210987.0031")}
+        << "T1;T4";
+    QTest::newRow("a bound text against trillion amounts")
+        << lines + "Amount > ? ORDER BY Line" << QVariantList{"876543210987.003"} << "T1;T3";
+    QTest::newRow("a small amount * a bound trillion amount")
+        << "SELECT Amount * ?" + QString(kLine) + "'T4'" << QVariantList{money("876543210987.0031")}
+        << "87654321098.7003";
+  }
+  void boundAmountsMeetStoredOnes() {
+    QFETCH(QString, sql);
+    QFETCH(QVariantList, params);
+    QFETCH(QString, rows);
+    QCOMPARE(rowsOf(sql, params), rows);
+  }
+
+  void boundAmountsAreWrittenToTheLastDigit() {
+    db_->connection->execute("UPDATE BILLING..tbLedger SET Amount = Amount + ? WHERE Line = 'T2'",
+                             {QVariant::fromValue(*db::Money::strict("-0.0005"))});
+    db_->connection->execute(
+        "INSERT INTO BILLING..tbLedger (Line, Amount) VALUES ('T6', ?), ('T7', ?)",
+        {QVariant::fromValue(db::Money::fromUnits(std::numeric_limits<qint64>::max())), "-100000000000.0001"});
+    QCOMPARE(rowsOf("SELECT Line, Amount FROM BILLING..tbLedger WHERE Line IN ('T2', 'T6', 'T7') ORDER BY Amount"),
+             QString("T2|-876543210987.0008;T7|-100000000000.0001;T6|922337203685477.5807"));
   }
 
   void columnsAreNamedAsOnTheServer_data() {
@@ -325,6 +432,12 @@ class ServerConformanceTest : public QObject {
         << "UPDATE BILLING..tbCharge SET Qty = Qty + '1.5'" << QVariantList{} << "'1.5' to data type int";
     QTest::newRow("money / 0") << "UPDATE BILLING..tbCharge SET Amount = Amount / 0" << QVariantList{}
                                << "Divide by zero error encountered.";
+    QTest::newRow("money one past its largest value")
+        << "UPDATE BILLING..tbCharge SET Amount = CAST(922337203685477.5807 AS money) + CAST(0.0001 AS money)"
+        << QVariantList{} << "Arithmetic overflow error converting expression to data type money.";
+    QTest::newRow("a literal past money's largest value")
+        << "UPDATE BILLING..tbCharge SET Amount = 922337203685477.5808" << QVariantList{}
+        << "Arithmetic overflow error converting numeric to data type money.";
     QTest::newRow("money too large for decimal(10,2)")
         << "UPDATE BILLING..tbCharge SET Rate = Amount * 1000000000" << QVariantList{} << "Arithmetic overflow error";
     QTest::newRow("DATEADD by a part the server does not know")

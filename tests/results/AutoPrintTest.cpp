@@ -23,12 +23,16 @@ struct LabPrint {
   bool autoPrint;
   short viewMode;
   QString csNumber;
+  QString header;  // name|hospital number|room|sex|age, as the printed result's header
 };
 
 class RecordingViewer : public components::LabViewer {
  public:
   explicit RecordingViewer(QList<LabPrint>& prints) : prints_(prints) {}
-  void Show_Results() override { prints_ << LabPrint{RequestNum, AutoPrint, ViewMode, CSNumber}; }
+  void Show_Results() override {
+    const QString header = QStringList{PatientName, HospitalNumber, RoomNumber, Sex, Age}.join('|');
+    prints_ << LabPrint{RequestNum, AutoPrint, ViewMode, CSNumber, header};
+  }
 
  private:
   QList<LabPrint>& prints_;
@@ -245,6 +249,27 @@ class AutoPrintTest : public QObject {
     } else {
       QCOMPARE(window.tabs[0].grid->rows(), 8);
     }
+  }
+
+  // The viewer is shared with the chart: each printed header is its own row's patient,
+  // whoever the chart showed last.
+  void eachLaboratoryPrintCarriesItsOwnPatient() {
+    ChartFixture f(true);
+    QList<LabPrint> prints;
+    f.context.LabViewer = std::make_unique<RecordingViewer>(prints);
+    components::LabViewer& viewer = *f.context.LabViewer;
+    viewer.PatientName = "REYES, MARIA LOURDES SANTOS";
+    viewer.HospitalNumber = "0041201";
+    viewer.RoomNumber = "LR-1";
+    viewer.Age = "30";
+    frmAutoPrint window(f.context);
+    window.Form_Load();
+    emit window.tabs[0].printAll->clicked();
+    QCOMPARE(prints.size(), 8);
+    QCOMPARE(prints[0].requestNum, QString("6203"));
+    QCOMPARE(prints[0].header, QString("VILLANUEVA, KRISTINE MAE LOPEZ|0041203|PV-202|F|35"));
+    QCOMPARE(prints[2].requestNum, QString("5901"));
+    QCOMPARE(prints[2].header, QString("TAN, GRACE UY|0041206|DX-205|F|39"));
   }
 
   // A viewer that fails sends no update and the window stays open.

@@ -298,6 +298,13 @@ class ReturnWindowTest : public QObject {
     QCOMPARE(list.flexMSHList->textMatrix(1, 5), QString("Issued"));
     QCOMPARE(list.flexMSHList->textMatrix(2, 5), QString("Returned"));
     QCOMPARE(list.flexMSHList->textMatrix(2, 1), QString("CM0000123"));
+    // Dates as lists show them; a return's remarks are the tip of its whole row, an issue has none.
+    QCOMPARE(list.flexMSHList->textMatrix(1, 0), QString("12/09/2026 05:15:00 PM"));
+    QCOMPARE(list.flexMSHList->textMatrix(2, 0), QString("12/10/2026 09:00:00 AM"));
+    for (int col : {0, 5, 13}) {
+      QCOMPARE(list.flexMSHList->cellToolTip(2, col), QString("UNUSED, RETURNED SEALED"));
+      QCOMPARE(list.flexMSHList->cellToolTip(1, col), QString());
+    }
     QCOMPARE(list.lblTotalPosted->text(), QString("180.00"));
     QCOMPARE(list.lblTotalReturn->text(), QString("60.00"));
     QCOMPARE(list.lblTotal->text(), QString("120.00"));

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QTest>
+#include <limits>
 
 class RateLookupsTest : public QObject, public testsupport::StationFixture {
   Q_OBJECT
@@ -183,6 +184,30 @@ class RateLookupsTest : public QObject, public testsupport::StationFixture {
 
     QCOMPARE(GetHMORate(*ctx_, idNum, room, "DR", "D005"), db::Money::fromVariant(expected));
     QVERIFY(testsupport::messages().isEmpty());
+    QVERIFY2(!diagnostics().contains("GetHMORate"), qPrintable(diagnostics()));
+  }
+
+  // Rates past what a double holds to the ten-thousandth come back to their
+  // last digit, the HMO rate through its procedure and the package rate through
+  // its table.
+  void ratesKeepEveryDigit_data() {
+    QTest::addColumn<qint64>("units");
+    QTest::newRow("nearly a trillion") << qint64(8765432109870031);
+    QTest::newRow("nearly a trillion, one ten-thousandth") << qint64(8765432109870003);
+    QTest::newRow("negative") << qint64(-8765432109870008);
+    QTest::newRow("money's largest") << std::numeric_limits<qint64>::max();
+  }
+  void ratesKeepEveryDigit() {
+    QFETCH(qint64, units);
+    testsupport::UiTestMode ui;
+    const db::Money expected = db::Money::fromUnits(units);
+    run("INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, AccountNum) VALUES ('2612002', 'H2', 'C0001')");
+    run("INSERT INTO BUILD_FILE..tbCoHMORate (RevenueID, ItemID, RateClass, HMORate) VALUES ('DR', 'D005', 'B', ?)",
+        {expected.param()});
+    run("INSERT INTO INVENTORY..tbInvPackage (PackageID, RateA) VALUES ('PKG-CS', ?)", {QVariant::fromValue(expected)});
+
+    QCOMPARE(GetHMORate(*ctx_, "2612002", "SP-201A", "DR", "D005").text(), expected.text());
+    QCOMPARE(GetPackageRate(*ctx_, "PKG-CS", "A").trimmed(), expected.text());
     QVERIFY2(!diagnostics().contains("GetHMORate"), qPrintable(diagnostics()));
   }
 

@@ -19,7 +19,9 @@
 #include <array>
 #include <cstring>
 #include <cmath>
+#include <limits>
 #include <map>
+#include <optional>
 #include <sqlite3.h>
 
 namespace db {
@@ -317,11 +319,25 @@ ServerType textBeside(const ServerType& number) {
   return number.kind == NumberKind::Integer ? ServerType{NumberKind::Integer, 10, 0} : number;
 }
 
-// The value as an exact number of `type`: a double is the decimal of its type's scale.
+// A stored amount's double read at its type's scale directly, when it lies on
+// that scale (as every amount the driver writes does); nothing otherwise.
+std::optional<ExactNumber> onScale(double value, const ServerType& type) {
+  static constexpr double kPowers[] = {1, 10, 100, 1000, 10000};
+  if (!type.isExact() || type.scale > 4 || !(std::abs(value) < 1e11)) return std::nullopt;
+  const double units = value * kPowers[type.scale];
+  const double whole = std::nearbyint(units);
+  if (std::abs(units - whole) >= 1e-3) return std::nullopt;
+  return ExactNumber(static_cast<qint64>(whole), type.scale);
+}
+
+// The value as an exact number of `type`: a double is the decimal of its type's
+// scale, a large whole number of an exact type its count of ten-thousandths.
 ExactNumber exactOf(sqlite3_value* v, const ServerType& type) {
   switch (sqlite3_value_type(v)) {
-    case SQLITE_INTEGER: return {sqlite3_value_int64(v), 0};
+    case SQLITE_INTEGER:
+      return type.isExact() ? tsql::fromStoredInteger(sqlite3_value_int64(v)) : ExactNumber(sqlite3_value_int64(v), 0);
     case SQLITE_FLOAT: {
+      if (const std::optional<ExactNumber> n = onScale(sqlite3_value_double(v), type)) return *n;
       const ExactNumber n = ExactNumber::fromDouble(sqlite3_value_double(v));
       return type.isExact() && n.scale() > type.scale ? tsql::convert(n, {NumberKind::Float, 0, 0}, type) : n;
     }
@@ -338,9 +354,14 @@ double floatOf(sqlite3_value* v) {
   return d;
 }
 
-void resultExact(sqlite3_context* ctx, const ExactNumber& n, bool asText) {
-  if (asText) {
+// The result of an exact operation or conversion whose type is `type`: money
+// and decimal in their stored form.
+void resultExact(sqlite3_context* ctx, const ExactNumber& n, const ServerType& type, bool asText) {
+  const tsql::StoredForm form = type.isExact() ? tsql::storedForm(n) : tsql::StoredForm::Number;
+  if (asText || form == tsql::StoredForm::Text) {
     resultText(ctx, n.text());
+  } else if (form == tsql::StoredForm::Units) {
+    sqlite3_result_int64(ctx, tsql::storedUnits(n));
   } else if (n.scale() == 0 && n.units() >= INT64_MIN && n.units() <= INT64_MAX) {
     sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(n.units()));
   } else {
@@ -358,14 +379,12 @@ void resultConverted(sqlite3_context* ctx, sqlite3_value* v, const ServerType& d
   const int stored = sqlite3_value_type(v);
   // A text is read as the server reads one, unless it is an exact operation's own.
   if (stored == SQLITE_TEXT && !declared.isExact()) {
-    resultExact(ctx, tsql::numberOfText(textArg(v), to, tsql::Conversion::Expression), asText);
+    resultExact(ctx, tsql::numberOfText(textArg(v), to, tsql::Conversion::Expression), to, asText);
     return;
   }
   const ServerType from = declared.isNumber() ? declared : typeOfValue(v);
-  const ExactNumber n = stored == SQLITE_TEXT      ? exactOf(v, from)
-                        : stored == SQLITE_INTEGER ? ExactNumber(sqlite3_value_int64(v), 0)
-                                                   : ExactNumber::fromDouble(sqlite3_value_double(v));
-  resultExact(ctx, tsql::convert(n, from, to), asText);
+  const ExactNumber n = stored == SQLITE_FLOAT ? ExactNumber::fromDouble(sqlite3_value_double(v)) : exactOf(v, from);
+  resultExact(ctx, tsql::convert(n, from, to), to, asText);
 }
 
 // tsql_exact('op|a|b', a, b) and tsql_exact('c|from|to', value): money and
@@ -397,10 +416,69 @@ void fnExact(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
       return;
     }
     const ServerType result = spec.result.isKnown() ? spec.result : tsql::arithmeticType(spec.op, ta, tb);
-    resultExact(ctx, tsql::compute(spec.op, exactOf(argv[1], ta), exactOf(argv[2], tb), result), spec.asText);
+    resultExact(ctx, tsql::compute(spec.op, exactOf(argv[1], ta), exactOf(argv[2], tb), result), result, spec.asText);
   } catch (const DbError& e) {
     sqlite3_result_error(ctx, e.what(), -1);
   }
+}
+
+// tsql_sum('type', x): SUM of money or decimal of `type`, exact over every row
+// (a double would drift over many of them) in the server's type of the sum:
+// money for money, decimal(38,s) for decimal(p,s). Null when no row has a value.
+struct ExactSum {
+  ServerType type;
+  ServerType total;
+  __int128 units = 0;  // at the total's scale
+  bool any = false;
+  __int128 limit = 0;  // the largest magnitude added here; the rest is left to compute()
+};
+
+__int128 powerOfTen(int digits) {
+  __int128 p = 1;
+  for (int i = 0; i < digits; ++i) p *= 10;
+  return p;
+}
+
+// SQLite's aggregate memory is not aligned for a 128-bit number: it keeps a pointer.
+void fnSumStep(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  auto** state = static_cast<ExactSum**>(sqlite3_aggregate_context(ctx, sizeof(ExactSum*)));
+  if (!state) {
+    sqlite3_result_error_nomem(ctx);
+    return;
+  }
+  try {
+    if (!*state) {
+      const ServerType type = ServerType::fromSpec(textArg(argv[0]));
+      const ServerType total =
+          type.kind == NumberKind::Money ? type : ServerType{NumberKind::Decimal, tsql::kMaxPrecision, type.scale};
+      const __int128 limit = type.kind != NumberKind::Money ? powerOfTen(tsql::kMaxPrecision) - 1
+                             : type.precision == 10         ? std::numeric_limits<qint32>::max()
+                                                            : std::numeric_limits<qint64>::max();
+      *state = new ExactSum{type, total, 0, false, limit};
+    }
+    if (sqlite3_value_type(argv[1]) == SQLITE_NULL) return;
+    ExactSum& sum = **state;
+    const ExactNumber value = exactOf(argv[1], sum.type);
+    const __int128 units =
+        value.scale() <= sum.total.scale ? value.units() * powerOfTen(sum.total.scale - value.scale()) : 0;
+    if (value.scale() > sum.total.scale || sum.units + units > sum.limit || sum.units + units < -sum.limit)
+      sum.units = tsql::compute(u'+', ExactNumber(sum.units, sum.total.scale), value, sum.total).units();
+    else
+      sum.units += units;
+    sum.any = true;
+  } catch (const DbError& e) {
+    sqlite3_result_error(ctx, e.what(), -1);
+  }
+}
+
+void fnSumFinal(sqlite3_context* ctx) {
+  auto** kept = static_cast<ExactSum**>(sqlite3_aggregate_context(ctx, 0));
+  const std::unique_ptr<ExactSum> state(kept ? *kept : nullptr);
+  if (!state || !state->any) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  resultExact(ctx, ExactNumber(state->units, state->total.scale), state->total, false);
 }
 
 // CONVERT(type, value[, style]) for the types the station converts to.
@@ -661,6 +739,8 @@ void registerServerBehaviour(sqlite3* db, EmbeddedDriver* driver) {
   for (const Fn& f : functions)
     sqlite3_create_function_v2(db, f.name, f.args, SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0), driver,
                                f.fn, nullptr, nullptr, nullptr);
+  sqlite3_create_function_v2(db, "tsql_sum", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, driver, nullptr, fnSumStep,
+                             fnSumFinal, nullptr);
 }
 
 void execScript(sqlite3* db, const QString& script, const QString& what) {
@@ -1052,6 +1132,13 @@ Money moneyOf(double value) {
   return Money::fromUnits(static_cast<qint64>(n.units()));
 }
 
+// A stored whole number of a money or decimal column: a whole amount, or from
+// a hundred billion on its count of ten-thousandths.
+Money moneyOfInteger(qint64 stored) {
+  const tsql::ExactNumber n = tsql::fromStoredInteger(stored);
+  return n.scale() == 0 ? Money::whole(stored) : Money::fromUnits(stored);
+}
+
 // Adds the statement's field i in the form the column's kind asks; `dates` is
 // there for a date column.
 template <class Kind, class Dates>
@@ -1059,7 +1146,7 @@ void addField(Recordset::Builder& rows, sqlite3_stmt* statement, int i, Kind kin
   switch (sqlite3_column_type(statement, i)) {
     case SQLITE_NULL: return rows.addNull();
     case SQLITE_INTEGER:
-      if (kind == Kind::Money) return rows.addMoney(Money::whole(sqlite3_column_int64(statement, i)));
+      if (kind == Kind::Money) return rows.addMoney(moneyOfInteger(sqlite3_column_int64(statement, i)));
       return rows.addInteger(sqlite3_column_int64(statement, i));
     case SQLITE_FLOAT:
       if (kind == Kind::Money) return rows.addMoney(moneyOf(sqlite3_column_double(statement, i)));
@@ -1150,14 +1237,27 @@ Params EmbeddedDriver::callArguments(const tsql::ProcedureCall& call, const Para
 namespace {
 
 // A bound text compared with an int key or an amount is converted to it first,
-// as the server converts it (its error when the text is no such number).
+// as the server converts it (its error when the text is no such number); a
+// value compared with an amount takes the amount's stored form.
 Params comparedValues(const Params& params, const std::vector<tsql::ServerType>& types) {
   Params values = params;
   for (std::size_t i = 0; i < types.size() && i < std::size_t(params.size()); ++i) {
     const QVariant& value = params[qsizetype(i)];
-    if (!types[i].isKnown() || value.typeId() != QMetaType::QString) continue;
-    const tsql::ExactNumber n = tsql::comparedText(value.toString(), types[i]);
-    values[qsizetype(i)] = n.scale() == 0 ? QVariant(static_cast<qlonglong>(n.units())) : QVariant(n.toDouble());
+    if (!types[i].isKnown()) continue;
+    if (value.typeId() == QMetaType::QString) {
+      const tsql::ExactNumber n = tsql::comparedText(value.toString(), types[i]);
+      values[qsizetype(i)] = types[i].isExact() ? tsql::storedValue(n)
+                             : n.scale() == 0   ? QVariant(static_cast<qlonglong>(n.units()))
+                                                : QVariant(n.toDouble());
+    } else if (!types[i].isExact() || value.isNull()) {
+      continue;
+    } else if (value.metaType() == QMetaType::fromType<Money>()) {
+      values[qsizetype(i)] = tsql::storedValue({value.value<Money>().units(), 4});
+    } else if (value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int) {
+      values[qsizetype(i)] = tsql::storedValue({value.toLongLong(), 0});
+    } else if (value.typeId() == QMetaType::Double) {
+      values[qsizetype(i)] = tsql::storedValue(tsql::ExactNumber::fromDouble(value.toDouble()));
+    }
   }
   return values;
 }

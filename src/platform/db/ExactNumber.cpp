@@ -237,9 +237,14 @@ int scaleOf(const ServerType& t) { return t.kind == Kind::Integer ? 0 : t.scale;
   }
 }
 
-QVariant bound(const ExactNumber& n) {
+QVariant wholeOrBinary(const ExactNumber& n) {
   if (n.scale() == 0) return QVariant(static_cast<qlonglong>(n.units()));
   return QVariant(n.toDouble());
+}
+
+// A bound value of an exact or integer type, in the form a cell keeps it.
+QVariant bound(const ExactNumber& n, const ServerType& type) {
+  return type.isExact() ? storedValue(n) : wholeOrBinary(n);
 }
 
 }  // namespace
@@ -335,6 +340,32 @@ double ExactNumber::toDouble() const {
     return static_cast<double>(units_) / powers[std::size_t(scale_)];
   }
   return std::strtod(text().toLatin1().constData(), nullptr);
+}
+
+StoredForm storedForm(const ExactNumber& n) {
+  // 10^11 at the number's scale; past 26 places nothing of 38 digits reaches it.
+  constexpr int kWholeDigits = 11;
+  const u128 m = magnitudeOf(n.units());
+  if (m < 100'000'000'000u || n.scale() > kMaxPrecision - kWholeDigits) return StoredForm::Number;
+  u128 from = 1;
+  for (int i = 0; i < kWholeDigits + n.scale(); ++i) from *= 10;
+  if (m < from) return StoredForm::Number;
+  if (n.scale() > 4) return StoredForm::Text;
+  const u128 units = m * powerOfTen(4 - n.scale());
+  return units <= u128(std::numeric_limits<std::int64_t>::max()) ? StoredForm::Units : StoredForm::Text;
+}
+
+QVariant storedValue(const ExactNumber& n) {
+  switch (storedForm(n)) {
+    case StoredForm::Units: return QVariant(static_cast<qlonglong>(storedUnits(n)));
+    case StoredForm::Text: return QVariant(n.text());
+    case StoredForm::Number: break;
+  }
+  return wholeOrBinary(n);
+}
+
+qint64 storedUnits(const ExactNumber& n) {
+  return static_cast<qint64>(n.units() * static_cast<__int128>(powerOfTen(4 - n.scale())));
 }
 
 ExactNumber compute(QChar op, const ExactNumber& a, const ExactNumber& b, const ServerType& result) {
@@ -436,19 +467,19 @@ QVariant toServerValue(const QVariant& value, const ServerType& type, Conversion
     case Kind::Integer:
     case Kind::Money:
     case Kind::Decimal: {
-      if (isMoney) return bound(convert({value.value<Money>().units(), 4}, {Kind::Money, 19, 4}, type));
+      if (isMoney) return bound(convert({value.value<Money>().units(), 4}, {Kind::Money, 19, 4}, type), type);
       switch (value.typeId()) {
-        case QMetaType::QString: return bound(numberOfText(value.toString(), type, where));
+        case QMetaType::QString: return bound(numberOfText(value.toString(), type, where), type);
         case QMetaType::Bool:
         case QMetaType::Int:
         case QMetaType::UInt:
         case QMetaType::Long:
         case QMetaType::LongLong:
         case QMetaType::Short:
-        case QMetaType::UShort: return bound(convert({value.toLongLong(), 0}, {Kind::Integer, 19, 0}, type));
+        case QMetaType::UShort: return bound(convert({value.toLongLong(), 0}, {Kind::Integer, 19, 0}, type), type);
         case QMetaType::Double:
         case QMetaType::Float:
-          return bound(convert(ExactNumber::fromDouble(value.toDouble()), {Kind::Float, 0, 0}, type));
+          return bound(convert(ExactNumber::fromDouble(value.toDouble()), {Kind::Float, 0, 0}, type), type);
         default: return value;
       }
     }

@@ -34,6 +34,27 @@ class ExactNumber {
   int scale_ = 0;
 };
 
+// How a money or decimal value is kept in a cell and handed from one SQLite
+// expression to the next. Below a hundred billion it is SQLite's number: a double
+// holds every such amount of four places exactly. From there on a double does
+// not, so it is a whole count of ten-thousandths, at least kStoredUnitsFrom,
+// which no amount below a hundred billion can be. Both keep the amounts' order,
+// so comparisons with ordinary amounts, ORDER BY, MIN and MAX stay SQLite's own.
+// A decimal too long for that count stays its exact text.
+constexpr qint64 kStoredUnitsFrom = 1'000'000'000'000'000;
+enum class StoredForm { Number, Units, Text };
+StoredForm storedForm(const ExactNumber& n);
+// The count of ten-thousandths of a value whose form is Units.
+qint64 storedUnits(const ExactNumber& n);
+// A money or decimal value as a cell keeps it: a whole or binary number, a count
+// of ten-thousandths or its text.
+QVariant storedValue(const ExactNumber& n);
+// A stored whole number of an exact type: a count of ten-thousandths from
+// kStoredUnitsFrom on, else the number itself.
+inline ExactNumber fromStoredInteger(qint64 stored) {
+  return stored >= kStoredUnitsFrom || stored <= -kStoredUnitsFrom ? ExactNumber(stored, 4) : ExactNumber(stored, 0);
+}
+
 // a op b ('+', '-', '*', '/', '%') in the scale of `result` (an exact or integer
 // type): exact, then rounded half away from zero to that scale, except '/',
 // which cuts as the server's division does. Raises DbError with the server's

@@ -610,12 +610,19 @@ struct Rewriter {
 
   // A sum of amounts is exact: money, or a decimal of 38 digits at the amounts' scale.
   void sumExactly(Seq& s, int name) const {
-    const Seq& args = *at(s, name + 1).group;
+    Seq& args = *at(s, name + 1).group;
     const ServerType t = typeOfRange(args, 0, static_cast<int>(args.size()));
     if (!t.isExact()) return;
     const ServerType total = t.kind == Kind::Money ? t : ServerType{Kind::Decimal, kMaxPrecision, t.scale};
-    Seq sum = takeRange(s, name, name + 1, Node{});
-    at(s, name) = exactCast(std::move(sum), {}, total);
+    const int first = nextSig(args, -1);
+    if (first >= 0 && nodeIsKeyword(at(args, first), "DISTINCT")) {
+      // SQLite takes DISTINCT only in an aggregate of one argument: its own SUM, made exact after.
+      Seq sum = takeRange(s, name, name + 1, Node{});
+      at(s, name) = exactCast(std::move(sum), {}, total);
+      return;
+    }
+    Seq value = std::move(args);
+    takeRange(s, name, name + 1, callNode("tsql_sum", seqOf(leaf(quoted(t.spec()))), std::move(value), total));
   }
 
   static bool isNumberType(const std::optional<ServerType>& t) { return t && t->isNumber(); }
@@ -1137,11 +1144,14 @@ struct Rewriter {
 
   // A decimal literal, signed or not, as its text.
   static void decimalLiteralAsText(Seq& operand) {
-    const bool sign = operand.size() == 2 && (nodeIsPunct(operand.front(), "-") || nodeIsPunct(operand.front(), "+"));
-    if (operand.empty() || operand.size() > (sign ? 2u : 1u)) return;
-    const Node& number = operand.back();
+    const int first = nextSig(operand, -1);
+    const int last = prevSig(operand, static_cast<int>(operand.size()));
+    if (first < 0) return;
+    const bool sign = nodeIsPunct(at(operand, first), "-") || nodeIsPunct(at(operand, first), "+");
+    if (last != (sign ? nextSig(operand, first) : first)) return;
+    const Node& number = at(operand, last);
     if (number.isGroup() || number.token.kind != TokenKind::Number || !number.token.text.contains('.')) return;
-    operand = seqOf(leaf(quoted((sign ? operand.front().token.text : QString()) + number.token.text)));
+    operand = seqOf(leaf(quoted((sign ? at(operand, first).token.text : QString()) + number.token.text)));
   }
 
   // tsql_exact('op|type|type', a, b): a literal travels as its text, so that no
@@ -1259,6 +1269,7 @@ struct Rewriter {
   // converted now (the server's error when it is no number), a bound text when
   // the statement runs.
   static void meetNumber(Seq& s, const Unit& u, const ServerType& number) {
+    if (number.isExact()) meetAmountLiteral(s, u);
     if (u.first != u.last || at(s, u.first).isGroup()) return;
     Node& value = at(s, u.first);
     if (value.token.kind == TokenKind::Param) {
@@ -1268,6 +1279,21 @@ struct Rewriter {
     if (!nodeIsString(value)) return;
     value.token = {TokenKind::Number, comparedText(stringValue(value.token), number).text()};
     value.type = number;
+  }
+
+  // A number beside an amount in the form the amount is stored in, so that SQLite
+  // compares the two: from a hundred billion on, a count of ten-thousandths.
+  static void meetAmountLiteral(Seq& s, const Unit& u) {
+    int digits = u.first;
+    const bool signedNumber =
+        !at(s, digits).isGroup() && (nodeIsPunct(at(s, digits), "-") || nodeIsPunct(at(s, digits), "+"));
+    if (signedNumber) digits = nextSig(s, digits);
+    if (digits < 0 || at(s, digits).isGroup() || at(s, digits).token.kind != TokenKind::Number) return;
+    const QString sign = signedNumber ? at(s, u.first).token.text : QString();
+    const std::optional<ExactNumber> n = ExactNumber::fromText(QString(sign + at(s, digits).token.text));
+    if (!n || storedForm(*n) != StoredForm::Units) return;
+    if (signedNumber) at(s, u.first).token = space();
+    at(s, digits).token.text = QString::number(storedUnits(*n));
   }
 
   void convertUnlessDateTime(Seq& s, const Unit& u) const {

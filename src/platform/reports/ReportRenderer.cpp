@@ -1,11 +1,14 @@
 #include "reports/ReportRenderer.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QMap>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
+#include <tuple>
 
 #include "db/Connection.h"
 #include "db/DateText.h"
@@ -290,9 +293,33 @@ class Layout {
     return item;
   }
 
-  QFont fontOf(const TextStyle& style) const {
-    return layoutFont(def_.fontFamily, style.size > 0 ? style.size : def_.fontSize, style.bold, style.italic,
-                      style.underline);
+  // A style's font with its line height, made once per report: a long detail
+  // repeats the same few styles.
+  struct Face {
+    QFont font;
+    double lineHeight = 0;
+  };
+
+  const Face& faceOf(const TextStyle& style) const {
+    const double size = style.size > 0 ? style.size : def_.fontSize;
+    const auto key = std::make_tuple(size, style.bold, style.italic, style.underline);
+    auto found = faces_.find(key);
+    if (found == faces_.end()) {
+      Face face;
+      face.font = layoutFont(def_.fontFamily, size, style.bold, style.italic, style.underline);
+      face.lineHeight = lineHeight(face.font);
+      found = faces_.emplace(key, face).first;
+    }
+    return found->second;
+  }
+
+  // The text's lines in the face and width, each text broken once: the detail
+  // repeats its names, dosages and quantities from row to row.
+  QStringList wrapped(const QString& text, const Face& face, double width) const {
+    QHash<QString, QStringList>& breaks = wraps_[std::make_pair(&face, width)];
+    auto found = breaks.constFind(text);
+    if (found == breaks.cend()) found = breaks.insert(text, wrapText(text, face.font, width));
+    return *found;
   }
 
   Block bandBlock(const QList<BandLine>& lines, const Scope& s) const {
@@ -312,15 +339,15 @@ class Layout {
       const double cellWidth = width_ / line.cells.size();
       for (int i = 0; i < line.cells.size(); ++i) {
         const LineCell& cell = line.cells[i];
-        const QFont font = fontOf(cell.style);
-        const double lh = lineHeight(font);
-        const QStringList wrapped = wrapText(evaluate(cell.text, s), font, cellWidth);
-        const int id = wrapped.size() > 1 ? ++cellCount_ : 0;
-        for (int k = 0; k < wrapped.size(); ++k) {
-          row.items << textItem(cell.style, wrapped[k], left_ + i * cellWidth, k * lh, cellWidth, lh);
+        const Face& face = faceOf(cell.style);
+        const double lh = face.lineHeight;
+        const QStringList lines = wrapped(evaluate(cell.text, s), face, cellWidth);
+        const int id = lines.size() > 1 ? ++cellCount_ : 0;
+        for (int k = 0; k < lines.size(); ++k) {
+          row.items << textItem(cell.style, lines[k], left_ + i * cellWidth, k * lh, cellWidth, lh);
           row.items.last().cell = id;
         }
-        row.height = qMax(row.height, qMax<qsizetype>(1, wrapped.size()) * lh);
+        row.height = qMax(row.height, qMax<qsizetype>(1, lines.size()) * lh);
       }
       block.rows << row;
     }
@@ -364,7 +391,7 @@ class Layout {
     }
 
     const TextStyle style;
-    const double lh = lineHeight(fontOf(style));
+    const double lh = faceOf(style).lineHeight;
     Row row;
     row.height = chart.height;
     const double labels = 60;
@@ -450,17 +477,17 @@ class Layout {
     for (const PlacedColumn& pc : columns) {
       TextStyle style = pc.column->style;
       if (!s) style.bold = true;
-      const QFont font = fontOf(style);
-      const double lh = lineHeight(font);
+      const Face& face = faceOf(style);
+      const double lh = face.lineHeight;
       const double inner = pc.width - 2 * kCellPadding;
       const QString text = s ? evaluate(pc.column->value, *s) : pc.column->heading;
-      const QStringList wrapped = wrapText(text, font, inner);
-      const int id = wrapped.size() > 1 ? ++cellCount_ : 0;
-      for (int k = 0; k < wrapped.size(); ++k) {
-        row.items << textItem(style, wrapped[k], pc.x + kCellPadding, k * lh, inner, lh);
+      const QStringList lines = wrapped(text, face, inner);
+      const int id = lines.size() > 1 ? ++cellCount_ : 0;
+      for (int k = 0; k < lines.size(); ++k) {
+        row.items << textItem(style, lines[k], pc.x + kCellPadding, k * lh, inner, lh);
         row.items.last().cell = id;
       }
-      row.height = qMax(row.height, qMax<qsizetype>(1, wrapped.size()) * lh);
+      row.height = qMax(row.height, qMax<qsizetype>(1, lines.size()) * lh);
     }
     return row;
   }
@@ -644,6 +671,8 @@ class Layout {
   double y_ = 0;
   int page_ = 0;
   mutable int cellCount_ = 0;  // numbers the wrapped cells
+  mutable std::map<std::tuple<double, bool, bool, bool>, Face> faces_;
+  mutable std::map<std::pair<const Face*, double>, QHash<QString, QStringList>> wraps_;
 };
 
 }  // namespace
