@@ -3,6 +3,7 @@
 #include "ChartPatient.h"
 #include "WindowRegistry.h"
 #include "ui/FlexGrid.h"
+#include "ui/GridSpace.h"
 #include "ui/TextFit.h"
 #include "ui/Twips.h"
 
@@ -109,6 +110,7 @@ QGroupBox* MakePostedList(QWidget* parent, ui::FlexGrid*& list, QLabel*& message
   auto* layout = new QVBoxLayout(posted);
   list = new ui::FlexGrid(posted);
   list->setObjectName("mshflexList");
+  ui::keepRowsInSight(*list, 5);
   layout->addWidget(list);
   message = new QLabel("No Charges Entered", posted);
   message->setObjectName("txtMessage");

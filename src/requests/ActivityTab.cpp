@@ -3,7 +3,7 @@
 #include "ChartReports.h"
 #include "CommonServices.h"
 #include "ui/FlexGrid.h"
-#include "ui/Twips.h"
+#include "ui/GridSpace.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -41,8 +40,8 @@ void ActivityTab::buildStatusLists() {
     auto* grid = new ui::FlexGrid(page_);
     grid->setObjectName(QStringLiteral("mshflexProcessed(%1)").arg(i));
     mshflexProcessed[i] = grid;
-    // A heading and three requests stay in sight; on a short screen the chart scrolls instead.
-    grid->setMinimumHeight(ui::twipsToPixels(4 * 280) + grid->horizontalScrollBar()->sizeHint().height() + 4);
+    // Three requests stay in sight; on a short screen the chart scrolls instead.
+    ui::keepRowsInSight(*grid, 3);
     layout->addWidget(grid, places[i][0] + 1, places[i][1]);
     QObject::connect(grid, &ui::FlexGrid::dblClick, page_, [this, i] { mshflexProcessed_DblClick(i); });
   }

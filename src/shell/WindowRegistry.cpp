@@ -4,6 +4,7 @@
 #include "StationContext.h"
 #include "frmPlaceholder.h"
 #include "ui/ModalRunner.h"
+#include "ui/ScreenFit.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -120,6 +121,8 @@ QWidget* WindowRegistry::showChild(StationContext& context, const QString& name,
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowTitle(window->windowTitle());
     sub->show();
+    // Laid out for a larger screen, the window scrolls inside its frame.
+    ui::fitToArea(*sub);
   } else {
     window->show();
   }

@@ -18,6 +18,7 @@
 #include "frmSplash.h"
 #include "frmUserLogs.h"
 #include "frmUserRights.h"
+#include "ui/AccessKeys.h"
 #include "ui/FlexGrid.h"
 #include "ui/ModalRunner.h"
 #include "ui/MsgBox.h"
@@ -186,6 +187,9 @@ mdiDRMenu::mdiDRMenu(StationContext& context, QWidget* parent) : QMainWindow(par
       [this](const QString& id, int button, int shift, int x, int y) { Agent1_DblClick(id, button, shift, x, y); });
 
   buildMenus();
+  // Alt and a letter goes to the window in front first, the menu bar only when
+  // none of that window's controls answers the letter.
+  ui::ChildFirstAccessKeys::install(*menuBar(), *MdiArea);
   buildToolbar();
   buildStatusBar();
 

@@ -684,7 +684,9 @@ class FlexGridTest : public QObject {
     QTest::newRow("empty") << 1 << 15 << "" << false;
     QTest::newRow("hidden column") << 1 << 0 << "DELA CRUZ-SANTOS, MARIA" << false;
     QTest::newRow("bold heading that fits") << 0 << 1800 << "Patient Name" << false;
-    QTest::newRow("bold heading cut") << 0 << 300 << "Patient Name" << true;
+    // A heading widens its column rather than being cut.
+    QTest::newRow("bold heading in a narrow column") << 0 << 300 << "Patient Name" << false;
+    QTest::newRow("trailing blanks are not drawn") << 1 << 1200 << "REYES     " + QString(40, u' ') << false;
   }
   void aCutCellGivesItsWholeTextAsToolTip() {
     QFETCH(int, row);
@@ -698,8 +700,9 @@ class FlexGridTest : public QObject {
     QCOMPARE(grid.cutCellToolTip(row, 1), cut ? text : QString());
   }
 
-  void aHeadingOneFaceWiderWouldBeCut() {
-    // The bold heading row is measured bold: a text that fits plain may not fit bold.
+  void aHeadingIsMeasuredBold() {
+    // The bold heading row is measured bold: a text that fits plain may not fit
+    // bold, and its column widens to the bold text.
     ui::FlexGrid grid;
     grid.setCols(2);
     const QString text = "ADM. Num. ADM. Num.";
@@ -707,12 +710,56 @@ class FlexGridTest : public QObject {
     bold.setBold(true);
     const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
     const int plainWidth = grid.fontMetrics().horizontalAdvance(text) + 2 * margin;
-    if (QFontMetrics(bold).horizontalAdvance(text) + 2 * margin <= plainWidth) QSKIP("the face has no wider bold");
+    const int boldWidth = QFontMetrics(bold).horizontalAdvance(text) + 2 * margin;
+    if (boldWidth <= plainWidth) QSKIP("the face has no wider bold");
     grid.setColWidth(1, ui::pixelsToTwips(plainWidth));
     grid.setTextMatrix(0, 1, text);
     grid.setTextMatrix(1, 1, text);
     QCOMPARE(grid.cutCellToolTip(1, 1), QString());
-    QCOMPARE(grid.cutCellToolTip(0, 1), text);
+    QCOMPARE(grid.cutCellToolTip(0, 1), QString());
+    // The grid line and a part of a pixel come on top of the text and its margins.
+    const int gridLine = grid.showGrid() ? 1 : 0;
+    QVERIFY2(grid.columnWidth(1) >= boldWidth + gridLine && grid.columnWidth(1) <= boldWidth + gridLine + 1,
+             qPrintable(QString::number(grid.columnWidth(1))));
+  }
+
+  // However the heading and the width come, the heading is whole and the width
+  // read back is the one set; a heading that fits leaves the width as set.
+  void aColumnHoldsItsHeading_data() {
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<int>("twips");
+    QTest::addColumn<bool>("headingFirst");
+    QTest::addColumn<bool>("widened");
+    QTest::newRow("heading, then a narrow width") << "Dept.Code" << 630 << true << true;
+    QTest::newRow("a narrow width, then the heading") << "ChargeSlip #" << 900 << false << true;
+    QTest::newRow("format string over a narrow width") << "|<Item Description" << 600 << false << true;
+    QTest::newRow("a heading that fits") << "QTY" << 900 << true << false;
+    QTest::newRow("trailing blanks take no room") << "Blood Pressure" + QString(30, u' ') << 1800 << true << false;
+    QTest::newRow("Ñ in a narrow column") << "Año" << 150 << false << true;
+  }
+  void aColumnHoldsItsHeading() {
+    QFETCH(QString, heading);
+    QFETCH(int, twips);
+    QFETCH(bool, headingFirst);
+    QFETCH(bool, widened);
+    ui::FlexGrid grid;
+    grid.setCols(3);
+    const auto setHeading = [&] {
+      if (heading.startsWith(u'|'))
+        grid.setFormatString(heading);
+      else
+        grid.setTextMatrix(0, 1, heading);
+    };
+    if (headingFirst) setHeading();
+    grid.setColWidth(1, twips);
+    if (!headingFirst) setHeading();
+    QCOMPARE(grid.cutCellToolTip(0, 1), QString());
+    QCOMPARE(grid.colWidth(1), twips);
+    QCOMPARE(grid.columnWidth(1) > ui::twipsToPixels(twips), widened);
+    // Hidden stays hidden, whatever its heading.
+    grid.setColWidth(1, 0);
+    setHeading();
+    QVERIFY(grid.colHidden(1));
   }
 };
 

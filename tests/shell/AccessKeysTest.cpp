@@ -3,10 +3,14 @@
 #include "ChartFixture.h"
 #include "TestRegistry.h"
 #include "WindowRegistry.h"
+#include "ui/AccessKeys.h"
 
-#include <QAbstractButton>
-#include <QGroupBox>
-#include <QLabel>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QShortcutEvent>
+#include <QSignalSpy>
 #include <QMap>
 #include <QMenuBar>
 #include <QTabBar>
@@ -16,45 +20,14 @@
 
 namespace {
 
-// The letter after a single ampersand; "&&" is a plain ampersand.
-QChar accessKey(const QString& text) {
-  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-    if (text.at(i) != u'&') continue;
-    if (text.at(i + 1) == u'&') {
-      ++i;
-      continue;
-    }
-    return text.at(i + 1).toLower();
-  }
-  return {};
-}
-
-QString captionOf(const QWidget& widget) {
-  if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) return button->text();
-  if (const auto* label = qobject_cast<const QLabel*>(&widget)) return label->buddy() ? label->text() : QString();
-  if (const auto* group = qobject_cast<const QGroupBox*>(&widget)) return group->title();
-  return {};
-}
-
 // Every access key the window's visible controls answer, with who answers it.
 QMap<QChar, QStringList> keysOf(QWidget& window) {
   QMap<QChar, QStringList> keys;
-  const auto add = [&keys](const QString& text, const QString& owner) {
-    const QChar key = accessKey(text);
-    if (!key.isNull()) keys[key] << owner + " \"" + text + "\"";
-  };
-  QList<QWidget*> widgets = window.findChildren<QWidget*>();
-  widgets.prepend(&window);
-  for (QWidget* widget : widgets) {
-    if (widget != &window && !widget->isVisibleTo(&window)) continue;
-    if (!widget->isEnabled()) continue;
-    add(captionOf(*widget), widget->objectName());
-    if (auto* bar = qobject_cast<QTabBar*>(widget))
-      for (int i = 0; i < bar->count(); ++i)
-        if (bar->isTabVisible(i) && bar->isTabEnabled(i)) add(bar->tabText(i), "tab");
-    if (auto* bar = qobject_cast<QMenuBar*>(widget))
-      for (QAction* action : bar->actions())
-        if (action->isVisible() && action->isEnabled()) add(action->text(), "menu");
+  for (const ui::AccessKeyHolder& holder : ui::accessKeyHolders(window)) {
+    const QString owner = qobject_cast<QTabBar*>(holder.widget)    ? QStringLiteral("tab")
+                          : qobject_cast<QMenuBar*>(holder.widget) ? QStringLiteral("menu")
+                                                                   : holder.widget->objectName();
+    keys[holder.key] << owner + " \"" + holder.text + "\"";
   }
   return keys;
 }
@@ -84,6 +57,51 @@ QStringList clashesOf(QWidget& window, const QString& name) {
   return clashes;
 }
 
+// Where Alt and a letter would act; keeps it from acting.
+class ShortcutTaker : public QObject {
+ public:
+  ShortcutTaker() { qApp->installEventFilter(this); }
+  ~ShortcutTaker() override { qApp->removeEventFilter(this); }
+
+  QList<QPair<QPointer<QObject>, bool>> taken;  // receiver, ambiguous
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Shortcut) return false;
+    taken.append({watched, static_cast<QShortcutEvent*>(event)->isAmbiguous()});
+    return true;
+  }
+};
+
+void pressAlt(QChar key) {
+  QWidget* focus = QApplication::focusWidget();
+  QTest::keyClick(focus ? focus : QApplication::activeWindow(), Qt::Key(key.toUpper().unicode()), Qt::AltModifier);
+}
+
+// Who takes Alt and the key, as "the window", "the menu bar" or what went wrong.
+QString takerOf(QChar key, QWidget& window, QMenuBar& menuBar) {
+  ShortcutTaker taker;
+  pressAlt(key);
+  QCoreApplication::processEvents();
+  if (taker.taken.size() != 1) return QStringLiteral("%1 takers").arg(taker.taken.size());
+  const auto [receiver, ambiguous] = taker.taken.first();
+  if (ambiguous) return "ambiguous";
+  if (receiver == &menuBar) return "the menu bar";
+  auto* widget = qobject_cast<QWidget*>(receiver.data());
+  if (widget && (widget == &window || window.isAncestorOf(widget))) return "the window";
+  return receiver ? receiver->objectName() : "nobody";
+}
+
+// The main window at 1024x768 in front, every patient menu on.
+mdiDRMenu& showMainWindow(ChartFixture& f) {
+  mdiDRMenu& menu = f.withMainWindow();
+  menu.resize(1024, 768);
+  menu.show();
+  menu.activateWindow();
+  menu.setPatientMenus(true);
+  return menu;
+}
+
 }  // namespace
 
 class AccessKeysTest : public QObject {
@@ -109,7 +127,8 @@ class AccessKeysTest : public QObject {
   void accessKeyReading() {
     QFETCH(QString, text);
     QFETCH(QString, key);
-    QCOMPARE(QString(accessKey(text).isNull() ? QString() : QString(accessKey(text))), key);
+    const QChar found = ui::accessKey(text);
+    QCOMPARE(found.isNull() ? QString() : QString(found), key);
   }
 
   // Every registered window, opened from the chart of a demo patient.
@@ -135,6 +154,104 @@ class AccessKeysTest : public QObject {
       clashes << clashesOf(*window, name);
     }
     QVERIFY2(clashes.isEmpty(), qPrintable("\n" + clashes.join('\n')));
+  }
+
+  // Inside the main window, a letter that a window shares with the menu bar
+  // goes to the window's control alone; a letter it leaves free opens the menu.
+  void theWindowInFrontAnswersBeforeTheMenuBar() {
+    ChartFixture f(true);
+    mdiDRMenu& menu = showMainWindow(f);
+    QVERIFY(QTest::qWaitForWindowActive(&menu));
+    frmFinal& chart = f.openChart("0041201", "2612001");
+    chart.ShowChild();
+    const QMap<QChar, QStringList> menuKeys = keysOf(*menu.menuBar());
+    QVERIFY(menuKeys.contains(u'e') && menuKeys.contains(u'r') && menuKeys.contains(u'd'));
+    QStringList wrong;
+    for (const QString& name : Windows(f.context).windowNames()) {
+      const QPointer<QWidget> window = f.showFromChart(chart, name, name);
+      if (!window) continue;
+      QCoreApplication::processEvents();
+      // A window with nothing enabled to take the focus first gets it as a click into it would give it.
+      if (!window->isAncestorOf(QApplication::focusWidget()))
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+          if (button->isVisible() && button->isEnabled()) {
+            button->setFocus();
+            break;
+          }
+      const QMap<QChar, QStringList> keys = keysOf(*window);
+      bool menuChecked = false;
+      for (auto it = menuKeys.begin(); it != menuKeys.end(); ++it) {
+        const bool shared = keys.contains(it.key());
+        if (!shared && menuChecked) continue;
+        menuChecked = menuChecked || !shared;
+        const QString expected = shared ? "the window" : "the menu bar";
+        const QString taker = takerOf(it.key(), *window, *menu.menuBar());
+        if (taker != expected)
+          wrong << QStringLiteral("%1: Alt+%2 went to %3, not %4").arg(name, it.key(), taker, expected);
+      }
+      QVERIFY2(menu.menuBar()->isEnabled(), qPrintable(name));
+      if (window)
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) delete frame;
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable("\n" + wrong.join('\n')));
+  }
+
+  // The letters the menu bar shares with the windows the nurse works in most.
+  void anAccessKeyActsInTheWindowInFront_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QChar>("key");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("opens");
+    QTest::newRow("Alt+E on the activity tab leaves the chart, not Reports")
+        << "chart" << int(TabActivity) << QChar(u'e') << "cmdView(1)"
+        << "";
+    QTest::newRow("Alt+D on the chart changes the diet, not Delivery List Entry")
+        << "chart" << int(TabActivity) << QChar(u'd') << "cmdNextPatient(3)"
+        << "frmPostDiet";
+    QTest::newRow("Alt+R on the patient list refreshes, not Receivable Update")
+        << "list" << -1 << QChar(u'r') << "Command2"
+        << "";
+    QTest::newRow("Alt+R on Post Charges refreshes its lines") << "frmCharge" << -1 << QChar(u'r') << "Command1(3)"
+                                                               << "";
+  }
+  void anAccessKeyActsInTheWindowInFront() {
+    QFETCH(QString, window);
+    QFETCH(int, tab);
+    QFETCH(QChar, key);
+    QFETCH(QString, button);
+    QFETCH(QString, opens);
+    ChartFixture f(true);
+    mdiDRMenu& menu = showMainWindow(f);
+    QVERIFY(QTest::qWaitForWindowActive(&menu));
+    frmSearch& list = OpenPatientList(f.context);
+    QWidget* shown = &list;
+    if (window != "list") {
+      frmFinal& chart = f.openChart("0041201", "2612001");
+      chart.ShowChild();
+      if (tab >= 0) chart.selectTab(tab);
+      shown = &chart;
+      if (window != "chart") {
+        shown = f.showFromChart(chart, window, "Post Charges");
+        QVERIFY(shown);
+      }
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(f.context.MdiArea->activeSubWindow()->widget(), shown);
+    auto* target = shown->findChild<QPushButton*>(button);
+    QVERIFY(target && target->isVisible());
+    QSignalSpy clicked(target, &QAbstractButton::clicked);
+    bool opened = false;
+    if (!opens.isEmpty())
+      testsupport::onDialog(opens, [&opened](QDialog& d) {
+        opened = true;
+        return d.result();
+      });
+    pressAlt(key);
+    QTRY_COMPARE(clicked.count(), 1);
+    QCOMPARE(opened, !opens.isEmpty());
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(menu.menuBar()->isEnabled());
   }
 };
 

@@ -139,6 +139,25 @@ class ChartFixture {
     return chart;
   }
 
+  // What the chart hands a window it opens.
+  static WindowArgs argsFrom(frmFinal& chart, const QString& caption) {
+    WindowArgs args = WindowArgs::Plain(caption, &chart);
+    args.patient = chart.patient();
+    args.chart = &chart;
+    return args;
+  }
+
+  // Opens the registered window from the chart, inside the main window when
+  // there is one; null, with a warning, when it does not open.
+  QWidget* showFromChart(frmFinal& chart, const QString& name, const QString& caption) {
+    try {
+      return Windows(context).showChild(context, name, argsFrom(chart, caption));
+    } catch (const std::exception& e) {
+      qWarning("%s did not open: %s", qPrintable(name), e.what());
+      return nullptr;
+    }
+  }
+
   // The page hosted in a tab, as the feature's own class.
   template <class Page>
   static Page& page(const frmFinal& chart, ChartTab tab) {

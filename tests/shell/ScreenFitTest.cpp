@@ -7,6 +7,7 @@
 #include "ui/ScreenFit.h"
 #include "ui/TextFit.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -50,6 +51,18 @@ QRect shownPart(const frmFinal& chart, const QWidget& widget) {
   const QRect inViewport(widget.mapTo(scroll->viewport(), QPoint(0, 0)), widget.size());
   return inViewport.intersected(scroll->viewport()->rect());
 }
+
+// Whether the whole control can be brought into sight: where no scroll area of
+// the window holds it, it lies whole inside the window; else that scroll area does.
+bool reachable(QWidget& control, QWidget& window) {
+  QWidget* shown = &control;
+  for (QWidget* w = control.parentWidget(); w && w != &window; w = w->parentWidget())
+    if (auto* scroll = qobject_cast<QAbstractScrollArea*>(w->parentWidget()); scroll && scroll->viewport() == w)
+      shown = scroll;
+  return window.rect().contains(QRect(shown->mapTo(&window, QPoint(0, 0)), shown->size()));
+}
+
+QString sizeText(const QSize& size) { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }
 
 }  // namespace
 
@@ -192,6 +205,45 @@ class ScreenFitTest : public QObject {
       QCOMPARE(shownPart(*chart, button).size(), button.size());
     }
     QCOMPARE(shownPart(*chart, *chart->txtId).size(), chart->txtId->size());
+  }
+
+  // Every window opened inside the main window keeps within its area, where
+  // every button is in sight or reached by scrolling the window's own content,
+  // never the area's.
+  void registeredWindowsFitTheMainWindow_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("1024x768") << QSize(1024, 768);
+    QTest::newRow("800x600") << QSize(800, 600);
+  }
+  void registeredWindowsFitTheMainWindow() {
+    QFETCH(QSize, screen);
+    ChartFixture f(true);
+    frmSearch& list = showStation(f, screen);
+    frmFinal* chart = openFromList(f, list, "2612001");
+    QVERIFY(chart);
+    QMdiArea& area = *f.context.MdiArea;
+    QStringList wrong;
+    for (const QString& name : Windows(f.context).windowNames()) {
+      QWidget* window = f.showFromChart(*chart, name, name);
+      if (!window) continue;
+      QCoreApplication::processEvents();
+      auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+      QVERIFY2(frame, qPrintable(name));
+      const QRect view = area.viewport()->rect();
+      if (!view.contains(frame->geometry()))
+        wrong << QStringLiteral("%1: %2 at (%3,%4) in %5")
+                     .arg(name, sizeText(frame->size()))
+                     .arg(frame->x())
+                     .arg(frame->y())
+                     .arg(sizeText(view.size()));
+      if (area.horizontalScrollBar()->maximum() > 0 || area.verticalScrollBar()->maximum() > 0)
+        wrong << name + ": the main window's area scrolls";
+      for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(window) && !reachable(*button, *window))
+          wrong << QStringLiteral("%1: \"%2\" out of reach").arg(name, button->text());
+      delete frame;
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable("\n" + wrong.join('\n')));
   }
 
   void patientListHeadingsShowInFull() {

@@ -12,6 +12,13 @@
 
 namespace components {
 
+namespace {
+
+// What a title bar's icon and buttons take beside the title.
+constexpr int kTitleBarButtons = 120;
+
+}  // namespace
+
 LoginDialog::LoginDialog(CurrentUser& user, QWidget* parent) : QDialog(parent), user_(user) {
   setObjectName("LoginDialog");
   setWindowTitle("Delivery Room - Log In");
@@ -45,6 +52,12 @@ LoginDialog::LoginDialog(CurrentUser& user, QWidget* parent) : QDialog(parent), 
   layout->addLayout(form);
   layout->addWidget(lblMessage);
   layout->addLayout(buttons);
+  // The window manager draws the title larger and bolder than the station's face:
+  // the dialog is wide enough to show it whole beside the title bar's buttons.
+  QFont title = font();
+  title.setPointSizeF(title.pointSizeF() * 1.5);
+  title.setBold(true);
+  setMinimumWidth(QFontMetrics(title).horizontalAdvance(windowTitle()) + kTitleBarButtons);
 
   connect(txtEmployeeID, &QLineEdit::returnPressed, txtAccessCode, qOverload<>(&QWidget::setFocus));
   connect(cmdOK, &QPushButton::clicked, this, &LoginDialog::tryLogIn);

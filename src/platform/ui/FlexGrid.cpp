@@ -11,6 +11,7 @@
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "ui/Twips.h"
@@ -18,6 +19,10 @@
 namespace ui {
 
 namespace {
+
+// The pixels of a cell's width its text cannot use: the style's margin on each
+// side, and the grid line the cell gives up.
+int textRoomAround(const QTableView& view, int margin) { return 2 * margin + (view.showGrid() ? 1 : 0); }
 
 constexpr int kDefaultColPixels = 64;
 constexpr int kNone = -1;
@@ -281,6 +286,7 @@ QString FlexGrid::textMatrix(int row, int col) const {
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
   checkCell(row, col);
   cells_->setText(row, col, text);
+  if (row < fixedRows_) keepHeadingWhole(col);
 }
 
 // ---- current cell -------------------------------------------------------------
@@ -358,6 +364,7 @@ void FlexGrid::setColWidth(int col, int twips) {
   cells_->setColTwips(col, twips < 0 ? kNone : twips);
   setColumnWidth(col, twips < 0 ? kDefaultColPixels : twipsToPixels(twips));
   setColumnHidden(col, false);
+  keepHeadingWhole(col);
 }
 
 void FlexGrid::setColHidden(int col, bool hidden) {
@@ -559,12 +566,27 @@ int FlexGrid::findRow(int col, const QString& text) const {
 QString FlexGrid::cutCellToolTip(int row, int col) const {
   const QString text = textMatrix(row, col);
   if (text.isEmpty() || !colShown(col) || !cellToolTip(row, col).isEmpty()) return QString();
+  return textPixels(row, col) > columnWidth(col) - textRoomAround(*this, textMargin()) ? text : QString();
+}
+
+int FlexGrid::textPixels(int row, int col) const {
+  QString text = textMatrix(row, col);
+  while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
   const QVariant set = cells_->format(row, col, Qt::FontRole);
   QFont font = set.isValid() ? set.value<QFont>() : this->font();
   if (!set.isValid() && row < fixedRows_) font.setBold(true);
-  // The margin the style keeps on each side of an item's text.
-  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-  return QFontMetrics(font).horizontalAdvance(text) > columnWidth(col) - 2 * margin ? text : QString();
+  return int(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
+}
+
+int FlexGrid::textMargin() const { return style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1; }
+
+void FlexGrid::keepHeadingWhole(int col) {
+  if (!colShown(col)) return;
+  int needed = 0;
+  for (int row = 0; row < fixedRows_ && row < rows(); ++row) needed = qMax(needed, textPixels(row, col));
+  if (needed == 0) return;
+  needed += textRoomAround(*this, textMargin());
+  if (needed > columnWidth(col)) setColumnWidth(col, needed);
 }
 
 // ---- user input ------------------------------------------------------------------

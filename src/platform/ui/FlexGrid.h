@@ -53,7 +53,8 @@ class FlexGrid : public QTableView {
   // The other end of the rows the user selected (Shift with click or Up/Down); row() when none.
   int rowSel() const { return rowSel_; }
 
-  // A width of 0 hides the column, -1 restores the default width.
+  // A width of 0 hides the column, -1 restores the default width. A column is
+  // never drawn narrower than its heading: the width read back is the one set.
   int colWidth(int col) const;
   void setColWidth(int col, int twips);
   bool colHidden(int col) const { return isColumnHidden(col); }
@@ -150,6 +151,12 @@ class FlexGrid : public QTableView {
   void colourRow(int row, const std::vector<std::pair<int, QVariant>>& brushes);
   bool rowShown(int row) const;
   bool colShown(int col) const;
+  // The pixels the cell's text takes as drawn (a heading bold), trailing blanks not counted.
+  int textPixels(int row, int col) const;
+  // The margin the style keeps on each side of a cell's text.
+  int textMargin() const;
+  // Widens the column where it would cut one of its headings.
+  void keepHeadingWhole(int col);
   int stepRow(int from, int step) const;
   int stepCol(int from, int step) const;
   bool navigate(QKeyEvent* event);

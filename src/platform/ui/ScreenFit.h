@@ -2,6 +2,7 @@
 // Windows on a small screen: a window larger than the screen's free area is
 // brought within it, its content scrolling inside where its layout needs more
 // room than the screen has.
+class QMdiSubWindow;
 class QRect;
 class QWidget;
 
@@ -17,5 +18,9 @@ QRect availableArea(const QWidget& window);
 void fitToScreen(QWidget& window, const QRect& area);
 // The same on the window's own screen.
 void fitToScreen(QWidget& window);
+// The same for a window inside an MDI area: the window and its frame keep within
+// the area's view, so the area itself never needs to scroll to reach it. A
+// maximised frame keeps its size; its window's content scrolls where it needs more.
+void fitToArea(QMdiSubWindow& frame);
 
 }  // namespace ui
