@@ -40,8 +40,9 @@ void ActivityTab::buildStatusLists() {
     auto* grid = new ui::FlexGrid(page_);
     grid->setObjectName(QStringLiteral("mshflexProcessed(%1)").arg(i));
     mshflexProcessed[i] = grid;
-    // Three requests stay in sight; on a short screen the chart scrolls instead.
-    ui::keepRowsInSight(*grid, 3);
+    // The requests the nurse works through keep five rows in sight, the
+    // resulted exams three; on a short screen the tab scrolls instead.
+    ui::keepRowsInSight(*grid, i == 2 ? 3 : 5);
     layout->addWidget(grid, places[i][0] + 1, places[i][1]);
     QObject::connect(grid, &ui::FlexGrid::dblClick, page_, [this, i] { mshflexProcessed_DblClick(i); });
   }

@@ -21,6 +21,7 @@
 #include "frmRequest.h"
 #include "ui/ChildWindows.h"
 #include "ui/FlexGrid.h"
+#include "ui/GridSpace.h"
 #include "ui/MsgBox.h"
 #include "ui/Twips.h"
 
@@ -147,6 +148,7 @@ RequestTab::RequestTab(StationContext& context, ChartHost& chart) : ChartPageBas
   mshflexOrders = new ui::FlexGrid(page_);
   mshflexOrders->setObjectName("mshflexOrders");
   mshflexOrders->setEnabled(false);
+  ui::keepRowsInSight(*mshflexOrders, 5);
   layout->addWidget(mshflexOrders, 4, 0, 1, 4);
   mshflexProfileList = new ui::FlexGrid(page_);
   mshflexProfileList->setObjectName("mshflexProfileList");

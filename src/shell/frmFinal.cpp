@@ -84,10 +84,13 @@ frmFinal::frmFinal(StationContext& context, QWidget* parent) : QWidget(parent), 
   tabSSTab1->setObjectName("tabSSTab1");
   // The tabs and their access keys come before the action bar's and the pages':
   // a letter that a tab shares with a button goes to the tab first.
+  // Each page scrolls inside its tab when it needs more room than the tab has:
+  // the tallest page would otherwise set every tab's height, and the lists of
+  // the others would lose their rows to it.
   for (const char* caption : kTabCaptions) {
-    auto* holder = new QWidget;
-    new QVBoxLayout(holder);
-    holder->layout()->setContentsMargins(0, 0, 0, 0);
+    auto* holder = new QScrollArea;
+    holder->setWidgetResizable(true);
+    holder->setFrameShape(QFrame::NoFrame);
     tabSSTab1->addTab(holder, caption);
   }
   // Nothing of the tabs is usable before the header is loaded.
@@ -231,7 +234,7 @@ void frmFinal::hostPages() {
   for (int tab = TabRequests; tab < ChartTabCount; ++tab) {
     pages_[tab] = registry.createChartPage(ChartTab(tab), context_, *this);
     QWidget* page = pages_[tab]->widget();
-    tabSSTab1->widget(tab)->layout()->addWidget(page);
+    static_cast<QScrollArea*>(tabSSTab1->widget(tab))->setWidget(page);
     // Nothing has its shown size before the chart shows: a page is laid out at
     // the size it was made with, so what it sets up by its controls' widths
     // (the order list's columns) finds them laid out.

@@ -288,7 +288,7 @@ class ChartSeamsTest : public QObject {
     frmFinal& chart = f.openChart("0041201", "2612001");
     QWidget* page = chart.page(TabNotes).widget();
     QCOMPARE(page->objectName(), QString("LoggingPage"));
-    QCOMPARE(page->parentWidget(), chart.tabSSTab1->widget(frmFinal::TabNotes));
+    QVERIFY(chart.tabSSTab1->widget(frmFinal::TabNotes)->isAncestorOf(page));
     QCOMPARE(chart.tabSSTab1->tabText(frmFinal::TabNotes), QString("&Nurses Notes"));
     QCOMPARE(chart.tabSSTab1->currentIndex(), int(frmFinal::TabRequests));
     QCOMPARE(log, QStringList({"opened", "loaded 2612001"}));
@@ -364,7 +364,7 @@ class ChartSeamsTest : public QObject {
     f.context.CurrentPatientType = "I";
     frmFinal& chart = f.openChart("0041201", "2612001");
     QWidget* page = chart.page(TabRequests).widget();
-    QCOMPARE(page->parentWidget(), chart.tabSSTab1->widget(frmFinal::TabRequests));
+    QVERIFY(chart.tabSSTab1->widget(frmFinal::TabRequests)->isAncestorOf(page));
     for (const char* name : {"lstListLaboratory", "mshflexOrders", "mshflexProfileList", "cmdSave", "cmdDelete"})
       QVERIFY2(page->findChild<QWidget*>(name), name);
     QVERIFY(!chart.hasUnsentOrders());

@@ -96,6 +96,8 @@ class ListSpaceTest : public QObject {
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("grid");
     QTest::newRow("the posted charges") << "frmCharge" << -1 << "mshflexList";
+    QTest::newRow("the orders") << "" << int(TabRequests) << "mshflexOrders";
+    QTest::newRow("the pending requests") << "" << int(TabActivity) << "mshflexProcessed(1)";
   }
   void listsShowFiveRowsWhenMaximised() {
     QFETCH(QString, window);

@@ -45,11 +45,22 @@ QWidget* activeWindow(const ChartFixture& f) {
   return active ? active->widget() : nullptr;
 }
 
-// The part of the widget the chart's scroll area shows without scrolling.
+// The part of the widget in sight without scrolling: what the chart's scroll
+// area and the tab's around it leave shown.
 QRect shownPart(const frmFinal& chart, const QWidget& widget) {
-  const auto* scroll = chart.findChild<QScrollArea*>("scrollChart");
-  const QRect inViewport(widget.mapTo(scroll->viewport(), QPoint(0, 0)), widget.size());
-  return inViewport.intersected(scroll->viewport()->rect());
+  QRect shown(widget.mapTo(&chart, QPoint(0, 0)), widget.size());
+  for (const QWidget* around = widget.parentWidget(); around && around != &chart; around = around->parentWidget())
+    shown &= QRect(around->mapTo(&chart, QPoint(0, 0)), around->size());
+  return shown;
+}
+
+// Scrolls every scroll area around the widget, the innermost first, until it is in sight.
+void scrollIntoSight(QWidget& widget) {
+  for (QWidget* around = widget.parentWidget(); around; around = around->parentWidget())
+    if (auto* scroll = qobject_cast<QScrollArea*>(around)) {
+      scroll->ensureWidgetVisible(&widget);
+      QCoreApplication::processEvents();
+    }
 }
 
 // Whether the whole control can be brought into sight: where no scroll area of
@@ -187,8 +198,7 @@ class ScreenFitTest : public QObject {
     }
     // What lies below the visible part of the tabs is reached by scrolling.
     auto& save = ChartFixture::control<QPushButton>(*chart, "cmdSave");
-    scroll->ensureWidgetVisible(&save);
-    QCoreApplication::processEvents();
+    scrollIntoSight(save);
     QCOMPARE(shownPart(*chart, save).size(), save.size());
   }
 
