@@ -1,15 +1,17 @@
 // The request tab's set-up (order list and profile grid laid out, the hospital
-// settings read again, the ten exam catalogues read into their lists) on
+// settings read again, the four chart lists' catalogues read into their lists)
+// and a department picker's first opening after it (its catalogue read) on
 // catalogues of a few thousand exams, against the same statements prepared once
 // and stepped directly on SQLite. The statements are caught with SQLite's
 // statement trace while the station runs them once.
 //   Driver/...  the ten catalogues through the connection, every row read
-//   Window/...  the whole set-up of the tab: statements, catalogue lines, sorted lists
-//   Sqlite/...  the traced statements of the set-up, prepared once, every row and column read
+//   Window/...  the whole set-up of the tab, or the picker's catalogue: statements, lines, sorted lists
+//   Sqlite/...  the traced statements of the step, prepared once, every row and column read
 #include "BenchStation.h"
 #include "ExamList.h"
 #include "RawSqlite.h"
 #include "RequestTab.h"
+#include "frmExamPicker.h"
 #include "frmFinal.h"
 
 #include <QApplication>
@@ -118,6 +120,22 @@ void SetupSqlite(benchmark::State& state) {
   station().runTraced(state, [] { station().tab->Form_Initialize(); });
 }
 
+// The set-up before every opening empties the picker again; it is not timed, and
+// a fixed count of openings keeps the untimed set-ups few.
+void PickerWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    station().tab->Form_Initialize();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(station().tab->picker("frmCTfile").examList->count());
+  }
+  state.counters["lines"] = station().tab->picker("frmCTfile").examList->count();
+}
+void PickerSqlite(benchmark::State& state) {
+  station().tab->Form_Initialize();
+  station().runTraced(state, [] { station().tab->picker("frmCTfile"); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -127,6 +145,8 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("Catalogues/Sqlite", CataloguesSqlite)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Setup/Window", SetupWindow)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Setup/Sqlite", SetupSqlite)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Picker/Window", PickerWindow)->Unit(benchmark::kMillisecond)->Iterations(100);
+  benchmark::RegisterBenchmark("Picker/Sqlite", PickerSqlite)->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   // The catalogues are built before timing starts, so no case counts them.
   station();
@@ -134,8 +154,9 @@ int main(int argc, char** argv) {
   std::snprintf(heading, sizeof heading,
                 "On %d laboratory, %d X-ray, %d ultrasound and 6 x %d picker exams, as a ratio to plain SQLite:",
                 kLabExams, kXrayExams, kUltraExams, kPickerExams);
-  bench::RatioReporter reporter(heading,
-                                {{"Catalogues/Driver", "Catalogues/Sqlite"}, {"Setup/Window", "Setup/Sqlite"}});
+  bench::RatioReporter reporter(heading, {{"Catalogues/Driver", "Catalogues/Sqlite"},
+                                          {"Setup/Window", "Setup/Sqlite"},
+                                          {"Picker/Window/iterations:100", "Picker/Sqlite"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   delete station().chart;

@@ -166,7 +166,7 @@ RequestTab::RequestTab(StationContext& context, ChartHost& chart) : ChartPageBas
   connectGuarded(cmdLabMore, &QPushButton::clicked, page_, [this] { cmdLabMore_Click(); });
   connectGuarded(cmdUltraMore, &QPushButton::clicked, page_, [this] { cmdUltraMore_Click(); });
   connectGuarded(cmdXrayMore, &QPushButton::clicked, page_, [this] { cmdXrayMore_Click(); });
-  for (const PickerDesign& design : PickerDesigns()) picker(design.form);
+  for (const PickerDesign& design : PickerDesigns()) pickerWindow(design.form);
 }
 
 // The chart lays the page out before it opens; the frame's own layout follows
@@ -192,6 +192,12 @@ void RequestTab::chartClosed() {
 }
 
 frmExamPicker& RequestTab::picker(const QString& form) {
+  frmExamPicker& found = pickerWindow(form);
+  readPickerCatalogue(found);
+  return found;
+}
+
+frmExamPicker& RequestTab::pickerWindow(const QString& form) {
   const std::array<PickerDesign, 6>& designs = PickerDesigns();
   for (size_t i = 0; i < designs.size(); ++i) {
     if (form != designs[i].form) continue;
@@ -253,8 +259,11 @@ void RequestTab::layOutOrders() {
 void RequestTab::layOutProfiles() { LayOutProfileGrid(*mshflexProfileList); }
 
 void RequestTab::emptyLists() {
-  for (const char* form : {"frmAudio", "frmHeart", "frmNuclear", "frmPTFile", "frmRTfile", "frmCTfile"})
-    picker(form).examList->clear();
+  for (const char* form : {"frmAudio", "frmHeart", "frmNuclear", "frmPTFile", "frmRTfile", "frmCTfile"}) {
+    frmExamPicker& emptied = pickerWindow(form);
+    emptied.examList->clear();
+    emptied.catalogueRead = false;
+  }
   for (ExamList* list : {lstListLaboratory, lstListXray, lstListUltra, lstListOthers}) list->clear();
 }
 
@@ -268,14 +277,15 @@ void RequestTab::loadCatalogues() {
   common("STATION..XrayExams", *lstListXray, "XR");
   common("STATION..UltraExams", *lstListUltra, "US");
   runStep("STATION..OtherExams", [this] { loadOtherDepartments(); });
-  for (const char* form : {"frmPTFile", "frmCTfile", "frmRTfile", "frmAudio", "frmHeart", "frmNuclear"}) {
-    const PickerDesign& design = picker(form).design();
-    runStep(design.catalogue, [&] { loadCatalogue(design.catalogue, *picker(form).examList, design.deptCode); });
-  }
 }
 
-void RequestTab::loadCatalogue(const QString& catalogue, ExamList& list, const QString& DeptCode) {
-  list.addLines(catalogueLines(context_.connection().open(catalogue), DeptCode, false));
+void RequestTab::readPickerCatalogue(frmExamPicker& picker) {
+  if (picker.catalogueRead) return;
+  const PickerDesign& design = picker.design();
+  runStep(design.catalogue, [&] {
+    picker.examList->addLines(catalogueLines(context_.connection().open(design.catalogue), design.deptCode, false));
+    picker.catalogueRead = true;
+  });
 }
 
 void RequestTab::loadOtherDepartments() {

@@ -2,7 +2,8 @@
 // The chart's request tab: the exam lists filled from the catalogues, the order
 // list, and ordering laboratory, X-ray and ultrasound exams through the
 // department gate and the remarks dialog. The six department pickers are
-// created hidden with the tab and filled by its set-up.
+// created hidden with the tab; each reads its catalogue when first opened
+// after a set-up, as most charts never open one.
 #include "ChartPages.h"
 #include "Signatures.h"
 #include "frmRemarks.h"
@@ -94,7 +95,8 @@ class RequestTab : public ChartPageBase {
   // True when an order row's STRING cell holds the line.
   bool IsLineInOrders(const QString& line) const;
 
-  // The picker of that form name ("frmPTFile", ...), created hidden when missing.
+  // The picker of that form name ("frmPTFile", ...), created hidden when
+  // missing, its catalogue read when its list was emptied since.
   frmExamPicker& picker(const QString& form);
   // The open pickers' names, for what the chart unloads.
   QStringList loadedPickers() const;
@@ -156,7 +158,10 @@ class RequestTab : public ChartPageBase {
   void layOutProfiles();
   void emptyLists();
   void loadCatalogues();
-  void loadCatalogue(const QString& catalogue, ExamList& list, const QString& DeptCode);
+  // The picker of that form name, created hidden when missing, its list as it stands.
+  frmExamPicker& pickerWindow(const QString& form);
+  // A failure leaves the list empty, to be read again at the next opening.
+  void readPickerCatalogue(frmExamPicker& picker);
   void loadOtherDepartments();
 
   // ---- sending (RequestSend.cpp)

@@ -53,12 +53,13 @@ void RequestTab::lstListOthers_Click() {
   }
   if (!list.isTicked(index)) return;
   if (!department.Picker.isEmpty()) {
-    frmExamPicker& opened = picker(department.Picker);
+    frmExamPicker& opened = pickerWindow(department.Picker);
     opened.deptBox->setText(line);
     if (RefusedForCashBasis(context_, patient, department.Row, page_)) {
       list.giveLineBack(list.currentRow(), true);
       return;
     }
+    readPickerCatalogue(opened);
     // The line stays ticked until the picker's close gives it back.
     ui::ModalRunner::exec(opened);
     return;
@@ -78,7 +79,7 @@ void RequestTab::DeselectOtherDepartmentLine() {
   if (index < 0) return;
   const QString line = list.item(index)->text();
   const OtherDepartment department = OtherDepartmentOf(line);
-  if (!department.Picker.isEmpty()) picker(department.Picker).deptBox->setText(line);
+  if (!department.Picker.isEmpty()) pickerWindow(department.Picker).deptBox->setText(line);
   list.giveLineBack(index, true);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // A department exam picker: the department's exam list, the department box and
-// the close button. The request tab creates the six of them hidden, fills
-// their lists at every set-up and orders what is ticked in them. Closing a
-// picker only hides it, so its ticks last until the next set-up.
+// the close button. The request tab creates the six of them hidden, empties
+// their lists at every set-up, reads a picker's catalogue when it is first
+// wanted after that and orders what is ticked in them. Closing a picker only
+// hides it, so its ticks last until the next set-up.
 #include <QDialog>
 #include <array>
 
@@ -42,6 +43,8 @@ class frmExamPicker : public QDialog {
   // The Other Departments line that opened the picker.
   QLineEdit* deptBox;
   QPushButton* closeButton;
+  // The list holds the catalogue, read since the tab's last set-up.
+  bool catalogueRead = false;
 
   // The line clicked last, and whether the order list held it at that click.
   QString CurrentExamLine;

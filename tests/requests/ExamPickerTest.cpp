@@ -91,6 +91,41 @@ class ExamPickerTest : public QObject {
     QVERIFY(ui::ModalRunner::pendingHandlers() == 0);
   }
 
+  // A picker reads its catalogue when it is first opened: opened first after the
+  // chart moved to another patient, and again after a new set-up, it shows every
+  // active exam once, in order, none ticked, and prices for the patient shown.
+  void aPickerFirstOpenedOnAnotherPatientShowsItsCatalogue() {
+    f_->open("0041202", "2612002");
+    RequestTab& tab = f_->open("0041203", "2612003");
+    auto openCt = [&tab](const QString& order) {
+      QStringList codes;
+      int ticked = 0;
+      testsupport::onDialog("frmCTfile", [&](QDialog& d) {
+        auto& ct = dynamic_cast<frmExamPicker&>(d);
+        for (int i = 0; i < ct.examList->count(); ++i) {
+          codes << ct.examList->line(i).code;
+          ticked += ct.examList->isTicked(i);
+        }
+        if (!order.isEmpty()) {
+          RequestFixture::acceptRemarks();
+          RequestFixture::click(*ct.examList, order);
+        }
+        ct.closeButton->click();
+        return d.result();
+      });
+      tab.lstListOthers->clickLine(RequestFixture::otherLine(*tab.lstListOthers, "CT"));
+      return std::pair{codes, ticked};
+    };
+    const QStringList catalogue{"405", "401", "404", "402"};
+    QCOMPARE(openCt("401"), std::pair(catalogue, 0));
+    QCOMPARE(orderRow(*tab.mshflexOrders, 1).mid(kCode - 1, kAmount - kCode + 1),
+             QStringList({"401", "Ct scan of the abdomen and pelvis", "1", " 11000"}));
+    QCOMPARE(openCt(QString()), std::pair(catalogue, 1));
+    tab.Form_Initialize();
+    QCOMPARE(openCt(QString()), std::pair(catalogue, 0));
+    QVERIFY(testsupport::messages().isEmpty());
+  }
+
   void thePriceFollowsTheRateClass_data() {
     QTest::addColumn<QString>("hospNum");
     QTest::addColumn<QString>("idNum");
