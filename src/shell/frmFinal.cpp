@@ -174,13 +174,15 @@ QWidget* frmFinal::buildHeader() {
   txtId->setStyleSheet("font-weight: bold;");
 
   auto* side = new QVBoxLayout;
-  auto* philhealth = new QHBoxLayout;
-  // The PhilHealth text keeps to its place: a long membership never pushes the buttons below it.
+  // The membership has a line of its own under its heading, so a usual one shows whole;
+  // a long one is shortened and never pushes the buttons below it.
+  auto* philhealth = new QVBoxLayout;
+  philhealth->setSpacing(0);
   for (int i = 0; i < 2; ++i) {
     lblPhilhealth[i] = i == 0 ? new QLabel(header) : new ui::ElidedLabel(header);
     lblPhilhealth[i]->setObjectName(QStringLiteral("lblPhilhealth(%1)").arg(i));
     lblPhilhealth[i]->setStyleSheet("font-weight: bold; color: #004080;");
-    philhealth->addWidget(lblPhilhealth[i], i);
+    philhealth->addWidget(lblPhilhealth[i]);
   }
   lblPhilhealth[0]->setText("PHIC TYPE ");
   lblPhilhealth[1]->setText(" ");

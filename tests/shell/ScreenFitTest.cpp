@@ -178,6 +178,19 @@ class ScreenFitTest : public QObject {
     QVERIFY2(label->shownText().endsWith(QChar(0x2026)), qPrintable(label->shownText()));
   }
 
+  // A usual membership is shown whole beside a maximised chart.
+  void theMembershipShowsWholeWhenMaximised() {
+    ChartFixture f(true);
+    frmSearch& list = showStation(f, QSize(1366, 768));
+    frmFinal* chart = openFromList(f, list, "2612001");
+    QVERIFY(chart);
+    QCoreApplication::processEvents();
+    auto* label = qobject_cast<ui::ElidedLabel*>(chart->lblPhilhealth[1]);
+    QVERIFY(label);
+    QCOMPARE(label->text(), QString(" EMPLOYED-PRIVATE"));
+    QCOMPARE(label->shownText(), label->text());
+  }
+
   void theWholeChartIsReachableAt800x600() {
     ChartFixture f(true);
     frmSearch& list = showStation(f, QSize(800, 600));
