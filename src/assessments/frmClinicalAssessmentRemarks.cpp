@@ -1,7 +1,7 @@
 #include "frmClinicalAssessmentRemarks.h"
 
 #include "CommonServices.h"
-#include "SpecimenChoice.h"
+#include "LabSampleChoice.h"
 #include "StationContext.h"
 #include "ui/FlexGrid.h"
 #include "ui/ModalRunner.h"
@@ -38,7 +38,7 @@ frmClinicalAssessmentRemarks::frmClinicalAssessmentRemarks(StationContext& conte
   setWindowTitle("Remarks and Lab Specimen");
   auto* layout = new QVBoxLayout(this);
 
-  specimens_ = new SpecimenChoice(context_, this, "Click on the list to select a specimen");
+  specimens_ = new LabSampleChoice(context_, this, "Click on the list to select a specimen");
   fraSpecimen = specimens_->fraSpecimen;
   lblSpecimen[0] = specimens_->lblSpecimen[0];
   lblSpecimen[1] = specimens_->lblSpecimen[1];

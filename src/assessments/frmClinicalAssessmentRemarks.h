@@ -12,7 +12,7 @@ class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class SpecimenChoice;
+class LabSampleChoice;
 struct StationContext;
 
 namespace ui {
@@ -62,7 +62,7 @@ class frmClinicalAssessmentRemarks : public QDialog {
   bool isLaboratory() const { return DeptID == "LB"; }
 
   StationContext& context_;
-  SpecimenChoice* specimens_;
+  LabSampleChoice* specimens_;
   ClinicalRemarks result_;
 };
 

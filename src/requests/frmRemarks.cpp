@@ -4,7 +4,7 @@
 #include "ExamRequestChecks.h"
 #include "HospitalSettings.h"
 #include "PatientBanner.h"
-#include "SpecimenChoice.h"
+#include "LabSampleChoice.h"
 #include "StationContext.h"
 #include "db/Connection.h"
 #include "ui/FlexGrid.h"
@@ -81,7 +81,7 @@ frmRemarks::frmRemarks(StationContext& context, const ChartPatient& patient, QWi
   type->addStretch();
   layout->addLayout(type);
 
-  specimens_ = new SpecimenChoice(context_, this, "Click on the list to select specimen");
+  specimens_ = new LabSampleChoice(context_, this, "Click on the list to select specimen");
   fraSpecimen = specimens_->fraSpecimen;
   lblSpecimen = specimens_->lblSpecimen;
   cmdSpecimen = specimens_->cmdSpecimen;

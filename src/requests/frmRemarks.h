@@ -17,7 +17,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class SpecimenChoice;
+class LabSampleChoice;
 struct StationContext;
 
 namespace ui {
@@ -112,7 +112,7 @@ class frmRemarks : public QDialog {
   // The chart patient's status as the hidden boxes give it back.
   TransplantDialysis status_;
   QWidget& chart_;
-  SpecimenChoice* specimens_;
+  LabSampleChoice* specimens_;
   std::optional<ExamRemarks> result_;
 };
 

@@ -2,7 +2,7 @@
 // rate letter, the remarks and specimen of each line, the laboratory maximum,
 // the stat surcharge per unit and oxygen charged from readings.
 #include "AssessmentFixture.h"
-#include "SpecimenChoice.h"
+#include "LabSampleChoice.h"
 #include "TestRegistry.h"
 #include "frmClinicalAssessmentRemarks.h"
 #include "ReportOpening.h"

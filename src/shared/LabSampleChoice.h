@@ -18,12 +18,12 @@ namespace ui {
 class FlexGrid;
 }
 
-class SpecimenChoice : public QObject {
+class LabSampleChoice : public QObject {
   Q_OBJECT
 
  public:
   // Builds the row and the hidden pop-up, with its heading, inside the dialog.
-  SpecimenChoice(UserSession& session, QWidget* dialog, const QString& heading);
+  LabSampleChoice(UserSession& session, QWidget* dialog, const QString& heading);
 
   QFrame* fraSpecimen;
   // 0 the caption "Specimen", 1 the chosen specimen's description.

@@ -1,4 +1,4 @@
-#include "SpecimenChoice.h"
+#include "LabSampleChoice.h"
 
 #include "ExamRequestChecks.h"
 #include "UserSession.h"
@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-SpecimenChoice::SpecimenChoice(UserSession& session, QWidget* dialog, const QString& heading)
+LabSampleChoice::LabSampleChoice(UserSession& session, QWidget* dialog, const QString& heading)
     : QObject(dialog), session_(session) {
   fraSpecimen = new QFrame(dialog);
   fraSpecimen->setObjectName("fraSpecimen");
@@ -43,22 +43,22 @@ SpecimenChoice::SpecimenChoice(UserSession& session, QWidget* dialog, const QStr
   Picture1->setVisible(false);
 }
 
-bool SpecimenChoice::chosen() const { return !code_.isEmpty() && !lblSpecimen[1]->text().isEmpty(); }
+bool LabSampleChoice::chosen() const { return !code_.isEmpty() && !lblSpecimen[1]->text().isEmpty(); }
 
-void SpecimenChoice::clear() {
+void LabSampleChoice::clear() {
   code_ = "0";
   multiple_ = false;
   resetList();
 }
 
-void SpecimenChoice::load(const QString& examID) {
+void LabSampleChoice::load(const QString& examID) {
   const LabExamSpecimen found = GetLabExamSpecimen(session_, examID.trimmed());
   lblSpecimen[1]->setText(found.description);
   code_ = found.code;
   multiple_ = found.multiple;
 }
 
-void SpecimenChoice::resetList() {
+void LabSampleChoice::resetList() {
   ui::FlexGrid& grid = *mshflexSpecimen;
   grid.clear();
   grid.setRows(2);
@@ -69,7 +69,7 @@ void SpecimenChoice::resetList() {
   grid.setTextMatrix(0, 2, "List of Specimens");
 }
 
-void SpecimenChoice::showList(const QString& examID, const QRect& area) {
+void LabSampleChoice::showList(const QString& examID, const QRect& area) {
   resetList();
   if (!multiple_) {
     Picture1->setVisible(false);
@@ -88,9 +88,9 @@ void SpecimenChoice::showList(const QString& examID, const QRect& area) {
   Picture1->setVisible(true);
 }
 
-void SpecimenChoice::hideList() { Picture1->setVisible(false); }
+void LabSampleChoice::hideList() { Picture1->setVisible(false); }
 
-void SpecimenChoice::pickCurrent() {
+void LabSampleChoice::pickCurrent() {
   const int row = mshflexSpecimen->row();
   code_ = mshflexSpecimen->textMatrix(row, 1);
   lblSpecimen[1]->setText(mshflexSpecimen->textMatrix(row, 2));
