@@ -26,6 +26,11 @@ const ChartPatient& stayOf(const WindowArgs& args) {
 // The list's columns: the status procedure's seven, after the fixed one.
 enum Column { TransNum = 1, PatientName, Code, Description, AssessNum, Amount, Status };
 
+// The line is no longer open in the database (processed or revoked meanwhile).
+struct LineNotOpen : std::runtime_error {
+  LineNotOpen() : std::runtime_error("The transcription line is no longer open.") {}
+};
+
 }  // namespace
 
 frmTranscriptionStatus::frmTranscriptionStatus(StationContext& context, const WindowArgs& args)
@@ -110,9 +115,28 @@ void frmTranscriptionStatus::revokeLine() {
   if (ui::MsgBox::show("Are you sure to revoke?", ui::Buttons::YesNo, ui::Icon::Question, "Confirmation", this) !=
       ui::Answer::Yes)
     return;
-  context_.connection().call(
-      "STATION..sp_Nurse_RevokeTranscriptionNotes",
-      {patient_.IDNum.trimmed(), grid.textMatrix(row, Code).trimmed(), grid.textMatrix(row, AssessNum).trimmed()});
+  const db::Params line{patient_.IDNum.trimmed(), grid.textMatrix(row, Code).trimmed(),
+                        grid.textMatrix(row, AssessNum).trimmed()};
+  db::Connection& connection = context_.connection();
+  // A revoke that finds no open line changed nothing: the nurse is told so.
+  const auto reportFailure = [this](const std::exception& e) {
+    if (dynamic_cast<const LineNotOpen*>(&e))
+      ui::MsgBox::show("Nothing was revoked: the line has been processed or revoked meanwhile.", ui::Buttons::Ok,
+                       ui::Icon::Warning, "Notification", this);
+    else
+      ShowUnexpectedError(ErrorDescription(e), this);
+  };
+  RunSave(
+      connection, this,
+      [&] {
+        const db::Recordset open = connection.open(
+            "SELECT COUNT(*) FROM STATION..tbNurseTranscription WHERE IDNum = ? AND ItemID = ? "
+            "AND ISNULL(AssessNum, '') = ? AND LTRIM(RTRIM(ISNULL(Status, ''))) = ''",
+            line);
+        if (open.field(0).toInt() == 0) throw LineNotOpen();
+        connection.call("STATION..sp_Nurse_RevokeTranscriptionNotes", line);
+      },
+      reportFailure);
   loadLines();
 }
 

@@ -332,16 +332,21 @@ class TranscriptionTest : public QObject {
     QTest::addColumn<bool>("asks");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("told");  // what follows the question; "" nothing
     QTest::newRow("revoked") << " REVOKED " << false << "Can't Revoke this Transcription! It is already been REVOKED.."
-                             << " REVOKED ";
+                             << " REVOKED "
+                             << "";
     QTest::newRow("processed") << "ORDERED C1050D" << false
                                << "Can't Revoke this Transcription! It is already been PROCESSED BY the PHARMACY.."
-                               << "ORDERED C1050D";
+                               << "ORDERED C1050D"
+                               << "";
     QTest::newRow("open") << "" << true << "Are you sure to revoke?"
-                          << "REVOKED";
-    // Not the pharmacy's mark: asked, but the database keeps a line that is not open.
+                          << "REVOKED"
+                          << "";
+    // Not the pharmacy's mark: asked, but the database keeps a line that is not open, and says so.
     QTest::newRow("small letters") << "or later" << true << "Are you sure to revoke?"
-                                   << "or later";
+                                   << "or later"
+                                   << "Nothing was revoked: the line has been processed or revoked meanwhile.";
   }
   void revoke() {
     QFETCH(QString, status);
@@ -355,8 +360,11 @@ class TranscriptionTest : public QObject {
     if (asks) testsupport::queueAnswers({ui::Answer::Yes});
     window.cmdOption[0]->click();
 
+    QFETCH(QString, told);
     QTEST(testsupport::messages().first().text, "message");
-    QCOMPARE(testsupport::messages().size(), 1);
+    QCOMPARE(testsupport::messages().size(), told.isEmpty() ? 1 : 2);
+    if (!told.isEmpty()) QCOMPARE(testsupport::lastMessage().text, told);
+    QVERIFY(!f_->connection().inTransaction());
     const QString stored = f_->connection()
                                .open("SELECT Status FROM STATION..tbNurseTranscription WHERE ItemID = 'PH00210'")
                                .text("Status");
