@@ -1,6 +1,7 @@
 #include "AssessmentList.h"
 
 #include "AssessmentSave.h"
+#include "ChargeRows.h"
 #include "CommonServices.h"
 #include "HospitalSettings.h"
 #include "StationContext.h"
@@ -44,9 +45,7 @@ bool refusedAsClosed(const AssessmentListForm& form, const AssessmentLine& line,
 }  // namespace
 
 AssessmentLine AssessmentLineAt(const ui::FlexGrid& list, int row) {
-  const auto cell = [&](int col) {
-    return row >= 1 && row < list.rows() && col < list.cols() ? list.textMatrix(row, col) : QString();
-  };
+  const auto cell = [&](int col) { return charges::ListedCellText(list, row, col); };
   AssessmentLine line;
   line.key = cell(1);
   line.name = cell(2);

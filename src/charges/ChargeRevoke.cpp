@@ -2,6 +2,7 @@
 
 #include "ChargeLookup.h"
 #include "ChargePosting.h"
+#include "ChargeRows.h"
 #include "CommonServices.h"
 #include "HospitalSettings.h"
 #include "PatientStatus.h"
@@ -76,9 +77,7 @@ void lockLine(db::Connection& connection, const RevokeStay& stay, const PostedLi
 }  // namespace
 
 PostedLine PostedLineAt(const ui::FlexGrid& list, int row) {
-  const auto cell = [&](int col) {
-    return row >= 1 && row < list.rows() && col < list.cols() ? list.textMatrix(row, col) : QString();
-  };
+  const auto cell = [&](int col) { return ListedCellText(list, row, col); };
   PostedLine line;
   line.dept = cell(1);
   line.item = cell(2);

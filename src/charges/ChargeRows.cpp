@@ -97,6 +97,10 @@ bool ChargeRowHasEntries(const ui::FlexGrid& grid, int row) {
   return false;
 }
 
+QString ListedCellText(const ui::FlexGrid& list, int row, int col) {
+  return row >= 1 && row < list.rows() && col < list.cols() ? list.textMatrix(row, col) : QString();
+}
+
 bool ChargeGridHasEntries(const ui::FlexGrid& grid) {
   for (int row = 1; row < grid.rows(); ++row)
     if (ChargeRowHasEntries(grid, row)) return true;

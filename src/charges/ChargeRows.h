@@ -33,6 +33,9 @@ bool IsChargeDepartmentListed(const QTreeWidget& departments, const QString& cod
 // item (trimmed) under the current row's department (trimmed).
 bool IsDuplicateChargeItem(const ui::FlexGrid& grid, const QString& code);
 
+// A list's cell as a line reads it: empty outside the list's data rows and columns.
+QString ListedCellText(const ui::FlexGrid& list, int row, int col);
+
 // Any column after the number holds more than blanks, hidden ones included.
 bool ChargeRowHasEntries(const ui::FlexGrid& grid, int row);
 // Some row below the headings has entries: lines keyed and not posted yet.
