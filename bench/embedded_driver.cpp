@@ -66,6 +66,8 @@ struct Case {
   const char* tsql;
   const char* sqlite;
   bool write;
+  // Every value of the records read too, as a window that shows them reads them.
+  bool readValues = false;
 };
 
 const Case kCases[] = {
@@ -80,6 +82,8 @@ const Case kCases[] = {
     // A patient's twenty requests with their dates, read back as date-times.
     {"ReadDates", "SELECT RequestNum, ItemID, RequestDate FROM STATION..tbNurseLog WHERE IDNum = ?",
      "SELECT RequestNum, ItemID, RequestDate FROM STATION.tbNurseLog WHERE IDNum = ? COLLATE TSQL", false},
+    {"ShowDates", "SELECT RequestNum, ItemID, RequestDate FROM STATION..tbNurseLog WHERE IDNum = ?",
+     "SELECT RequestNum, ItemID, RequestDate FROM STATION.tbNurseLog WHERE IDNum = ? COLLATE TSQL", false, true},
     // A stored procedure of one statement, called by name as the station calls it.
     {"Procedure", "STATION..sp_Nurse_Get_RoomClassification ?",
      "SELECT r.RoomClassID FROM BUILD_FILE.tbCoRoom AS r WHERE r.RoomID = ?", false},
@@ -95,7 +99,7 @@ const Case kCases[] = {
 };
 
 QVariant keyFor(const Case& c, qlonglong i) {
-  static const QStringList byPatient{"ReadTop5", "ReadDates", "ReadAmounts", "SumAmounts"};
+  static const QStringList byPatient{"ReadTop5", "ReadDates", "ShowDates", "ReadAmounts", "SumAmounts"};
   if (byPatient.contains(QString(c.name))) return QString("%1").arg(i % 5000, 7, 10, QChar('0'));
   if (QString(c.name) == "Procedure") return roomId(i);
   return 1 + i % kRows;
@@ -108,6 +112,9 @@ void ThroughDriver(benchmark::State& state, const Case& c) {
   for (auto _ : state) {
     db::Recordset r = connection.execute(c.tsql, {keyFor(c, i++)});
     benchmark::DoNotOptimize(r.recordCount());
+    if (c.readValues)
+      for (int row = 0; row < r.recordCount(); ++row)
+        for (int col = 0; col < r.fieldCount(); ++col) benchmark::DoNotOptimize(r.valueAt(row, col));
   }
   if (c.write) connection.rollbackTrans();
 }

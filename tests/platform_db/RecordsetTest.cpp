@@ -12,6 +12,17 @@ namespace {
 
 QString shownText(const QVariant& value) { return value.isNull() ? QString() : value.toString(); }
 
+// Posted lines whose columns each hold cells of several kinds.
+db::Recordset mixedLines(BareDatabase& db) {
+  db.create(
+      {"CREATE TABLE STATION.tbPostedLines (Seq INTEGER, Posted DATETIME, Amount MONEY, "
+       "Remarks TEXT COLLATE TSQL)",
+       "INSERT INTO STATION.tbPostedLines VALUES (1, '2026-12-09 00:00:00', 1500, 'PEÑA  '), "
+       "(2, 'NOT A DATE', 12.75, NULL), (3, NULL, '99.5000', ''), (4, '2026-12-10 17:15:00', NULL, "
+       "'O''BRIEN')"});
+  return db.connection->open("SELECT Seq, Posted, Amount, Remarks FROM STATION..tbPostedLines ORDER BY Seq");
+}
+
 }  // namespace
 
 class RecordsetTest : public QObject {
@@ -52,14 +63,7 @@ class RecordsetTest : public QObject {
   // no date, an amount column with a whole, a stored double and a text amount.
   void aColumnOfMixedCellsReadsEachAsStored() {
     BareDatabase db;
-    db.create(
-        {"CREATE TABLE STATION.tbPostedLines (Seq INTEGER, Posted DATETIME, Amount MONEY, "
-         "Remarks TEXT COLLATE TSQL)",
-         "INSERT INTO STATION.tbPostedLines VALUES (1, '2026-12-09 00:00:00', 1500, 'PEÑA  '), "
-         "(2, 'NOT A DATE', 12.75, NULL), (3, NULL, '99.5000', ''), (4, '2026-12-10 17:15:00', NULL, "
-         "'O''BRIEN')"});
-    const db::Recordset r =
-        db.connection->open("SELECT Seq, Posted, Amount, Remarks FROM STATION..tbPostedLines ORDER BY Seq");
+    const db::Recordset r = mixedLines(db);
     QCOMPARE(r.recordCount(), 4);
     QCOMPARE(r.valueAt(0, 1), QVariant(QDateTime(QDate(2026, 12, 9), QTime(0, 0))));
     QCOMPARE(r.valueAt(1, 1), QVariant(QString("NOT A DATE")));
@@ -75,6 +79,26 @@ class RecordsetTest : public QObject {
     QVERIFY(!r.valueAt(2, 3).isNull());
     QCOMPARE(r.textAt(3, 3), QString("O'BRIEN"));
     QCOMPARE(r.valueAt(3, 0), QVariant(qlonglong(4)));
+  }
+
+  // Lists show a date column's dates in their own form and leave a text that is
+  // no date as stored, whether the records were read as a whole or a field at a time.
+  void aListedDateColumnKeepsItsTextThatIsNoDate() {
+    BareDatabase db;
+    db::Recordset r = mixedLines(db);
+    const db::Recordset listed = db::withListDates(r);
+    QCOMPARE(listed.valueAt(0, 1), QVariant(QString("12/09/2026 12:00:00 AM")));
+    QCOMPARE(listed.valueAt(1, 1), QVariant(QString("NOT A DATE")));
+    QVERIFY(listed.valueAt(2, 1).isNull());
+    QCOMPARE(listed.textAt(3, 1), QString("12/10/2026 05:15:00 PM"));
+    r.moveNext();
+    QCOMPARE(r.text("posted"), QString("NOT A DATE"));
+    QCOMPARE(r.value("Posted").typeId(), QMetaType::QString);
+    r.moveNext();
+    r.moveNext();
+    QCOMPARE(r.value("POSTED"), QVariant(QDateTime(QDate(2026, 12, 10), QTime(17, 15))));
+    QCOMPARE(r.field("Posted").toDateTime(), QDateTime(QDate(2026, 12, 10), QTime(17, 15)));
+    QCOMPARE(r.valueAt(3, 1), QVariant(QDateTime(QDate(2026, 12, 10), QTime(17, 15))));
   }
 
   void readingOutsideTheRecordsFails_data() {

@@ -875,50 +875,10 @@ bool createEmbeddedDatabase(const QString& target, bool withDemoData) {
 
 // ---------------------------------------------------------------- EmbeddedDriver
 
-// Made once and kept by their stored text: a local date-time costs the system's
-// time-zone look-up to make, and a list repeats its dates down the rows and a
-// patient's dates are read again by every window that opens.
-class EmbeddedDriver::RecentDates {
- public:
-  template <class Kind>
-  QVariant value(const char* text, int size, Kind kind) {
-    if (size <= 0 || size > kLongest) return madeFrom(text, size, kind);
-    std::uint32_t hash = 2166136261u;
-    for (int i = 0; i < size; ++i) hash = (hash ^ static_cast<unsigned char>(text[i])) * 16777619u;
-    Entry& entry = entries_[hash % kEntries];
-    if (entry.size != size || std::memcmp(entry.bytes, text, std::size_t(size)) != 0) {
-      const QVariant made = madeFrom(text, size, Kind::DateTime);
-      if (!made.isValid()) return made;
-      entry.size = size;
-      std::memcpy(entry.bytes, text, std::size_t(size));
-      entry.value = made.toDateTime();
-    }
-    return kind == Kind::Date ? QVariant(entry.value.date()) : QVariant(entry.value);
-  }
-
- private:
-  template <class Kind>
-  static QVariant madeFrom(const char* text, int size, Kind kind) {
-    const std::optional<QDateTime> dt = parseStoredText(text, size);
-    if (!dt) return {};
-    return kind == Kind::Date ? QVariant(dt->date()) : QVariant(*dt);
-  }
-
-  static constexpr int kLongest = 32;
-  static constexpr std::uint32_t kEntries = 256;
-  struct Entry {
-    int size = 0;
-    char bytes[kLongest];
-    QDateTime value;
-  };
-  std::array<Entry, kEntries> entries_{};
-};
-
 EmbeddedDriver::EmbeddedDriver(const QString& folder)
     : folder_(folder),
       translator_(databaseNames(), "STATION"),
       clock_([] { return QDateTime::currentDateTime(); }),
-      recentDates_(std::make_unique<RecentDates>()),
       hostName_(QSysInfo::machineHostName().toUpper()) {
   // Opening never makes a database file: a missing one would come back empty.
   if (const QStringList missing = missingDatabaseFiles(folder); !missing.isEmpty())
@@ -1139,32 +1099,29 @@ Money moneyOfInteger(qint64 stored) {
   return n.scale() == 0 ? Money::whole(stored) : Money::fromUnits(stored);
 }
 
-// Adds the statement's field i in the form the column's kind asks; `dates` is
-// there for a date column.
-template <class Kind, class Dates>
-void addField(Recordset::Builder& rows, sqlite3_stmt* statement, int i, Kind kind, Dates* dates) {
-  switch (sqlite3_column_type(statement, i)) {
+// Adds the statement's field i in the form the column's kind asks. Read
+// through the field's value: one look-up of the column, not one per call.
+template <class Kind>
+void addField(Recordset::Builder& rows, sqlite3_stmt* statement, int i, Kind kind) {
+  sqlite3_value* field = sqlite3_column_value(statement, i);
+  switch (sqlite3_value_type(field)) {
     case SQLITE_NULL: return rows.addNull();
     case SQLITE_INTEGER:
-      if (kind == Kind::Money) return rows.addMoney(moneyOfInteger(sqlite3_column_int64(statement, i)));
-      return rows.addInteger(sqlite3_column_int64(statement, i));
+      if (kind == Kind::Money) return rows.addMoney(moneyOfInteger(sqlite3_value_int64(field)));
+      return rows.addInteger(sqlite3_value_int64(field));
     case SQLITE_FLOAT:
-      if (kind == Kind::Money) return rows.addMoney(moneyOf(sqlite3_column_double(statement, i)));
-      return rows.addDouble(sqlite3_column_double(statement, i));
+      if (kind == Kind::Money) return rows.addMoney(moneyOf(sqlite3_value_double(field)));
+      return rows.addDouble(sqlite3_value_double(field));
     case SQLITE_BLOB:
-      return rows.addBytes(static_cast<const char*>(sqlite3_column_blob(statement, i)),
-                           sqlite3_column_bytes(statement, i));
+      return rows.addBytes(static_cast<const char*>(sqlite3_value_blob(field)), sqlite3_value_bytes(field));
     default: {
-      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
-      const int size = sqlite3_column_bytes(statement, i);
+      const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(field));
+      const int size = sqlite3_value_bytes(field);
       if (kind == Kind::Money) {
         if (const std::optional<Money> m = Money::strict(QString::fromUtf8(text, size))) return rows.addMoney(*m);
       }
-      if (dates) {
-        // A text that is no date stays as stored rather than becoming a wrong date.
-        const QVariant date = dates->value(text, size, kind);
-        if (date.isValid()) return rows.add(date);
-      }
+      // A date is made when it is read: many rows are fetched for a few fields.
+      if (kind == Kind::DateTime || kind == Kind::Date) return rows.addStoredDate(text, size, kind == Kind::Date);
       return rows.addText(text, size);
     }
   }
@@ -1199,11 +1156,7 @@ Recordset EmbeddedDriver::step(sqlite3_stmt* statement, const Params& params, in
       sqlite3_reset(statement);
       fail(sql);
     }
-    for (int i = 0; i < columns; ++i) {
-      const ColumnKind kind = kinds[static_cast<std::size_t>(i)];
-      const bool date = kind == ColumnKind::DateTime || kind == ColumnKind::Date;
-      addField(rows, statement, i, kind, date ? recentDates_.get() : nullptr);
-    }
+    for (int i = 0; i < columns; ++i) addField(rows, statement, i, kinds[static_cast<std::size_t>(i)]);
   }
   sqlite3_reset(statement);
   return rows.finish();

@@ -141,8 +141,6 @@ class EmbeddedDriver : public Driver {
   std::unordered_map<QString, ProcedureCode> procedureCache_;
   QHash<QString, QString> faults_;
   std::function<QDateTime()> clock_;
-  class RecentDates;
-  std::unique_ptr<RecentDates> recentDates_;
   QString hostName_;
   bool inTransaction_ = false;
   int savepoint_ = 0;

@@ -3,7 +3,10 @@
 #include "DbError.h"
 #include "DateText.h"
 
+#include <array>
 #include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace db {
 
@@ -28,12 +31,73 @@ QDateTime Field::toDateTime() const {
   return parseDateText(value_.toString()).value_or(QDateTime());
 }
 
+namespace {
+
+// Made once and kept by their stored text: a local date-time costs the system's
+// time-zone look-up to make, and a list repeats its dates down the rows and a
+// patient's dates are read again by every window that opens. One per thread, as
+// each thread reads its own records.
+class RecentDates {
+ public:
+  // The date-time (or date) the text holds; an invalid value for a text that is none.
+  QVariant value(const char* text, int size, bool dateOnly) {
+    if (size <= 0 || size > kLongest) return madeFrom(text, size, dateOnly);
+    std::uint32_t hash = 2166136261u;
+    for (int i = 0; i < size; ++i) hash = (hash ^ static_cast<unsigned char>(text[i])) * 16777619u;
+    Entry& entry = entries_[hash % kEntries];
+    if (entry.size != size || std::memcmp(entry.bytes, text, std::size_t(size)) != 0) {
+      const std::optional<QDateTime> made = parseStoredText(text, size);
+      if (!made) return {};
+      entry.size = size;
+      std::memcpy(entry.bytes, text, std::size_t(size));
+      entry.value = *made;
+    }
+    return dateOnly ? QVariant(entry.value.date()) : QVariant(entry.value);
+  }
+
+ private:
+  static QVariant madeFrom(const char* text, int size, bool dateOnly) {
+    const std::optional<QDateTime> dt = parseStoredText(text, size);
+    if (!dt) return {};
+    return dateOnly ? QVariant(dt->date()) : QVariant(*dt);
+  }
+
+  static constexpr int kLongest = 32;
+  static constexpr std::uint32_t kEntries = 256;
+  struct Entry {
+    int size = 0;
+    char bytes[kLongest];
+    QDateTime value;
+  };
+  std::array<Entry, kEntries> entries_{};
+};
+
+RecentDates& recentDates() {
+  thread_local RecentDates dates;
+  return dates;
+}
+
+}  // namespace
+
 // One field of every record. A cell is a number, or where its text, date-time
 // or other value lies in the column's stores: a long list costs no value and
 // no allocation per cell until it is read.
 class Recordset::Column {
  public:
-  enum class Type : quint8 { Null, Integer, Double, Money, Text, String, Bytes, DateTime, Date, Other };
+  enum class Type : quint8 {
+    Null,
+    Integer,
+    Double,
+    Money,
+    Text,
+    String,
+    Bytes,
+    DateTime,
+    Date,
+    StoredDateTime,  // a date column's text, made a date-time when read
+    StoredDate,      // the same, made a date
+    Other
+  };
 
   static bool isDate(const QVariant& value) {
     return value.typeId() == QMetaType::QDateTime || value.typeId() == QMetaType::QDate;
@@ -45,6 +109,10 @@ class Recordset::Column {
   void addMoney(Money value) { cells_.push_back({value.units(), 0, Type::Money}); }
   void addText(const char* utf8, int size) { addStored(utf8, size, Type::Text); }
   void addBytes(const char* bytes, int size) { addStored(bytes, size, Type::Bytes); }
+  void addStoredDate(const char* utf8, int size, bool dateOnly) {
+    holdsDates_ = true;
+    addStored(utf8, size, dateOnly ? Type::StoredDate : Type::StoredDateTime);
+  }
 
   void add(const QVariant& value) {
     // A Null that names its type stays as it came.
@@ -88,6 +156,13 @@ class Recordset::Column {
       case Type::Bytes: return QVariant(bytes_.mid(cell.payload, cell.size));
       case Type::DateTime: return QVariant(dates_[std::size_t(cell.payload)]);
       case Type::Date: return QVariant(QDate::fromJulianDay(cell.payload));
+      case Type::StoredDateTime:
+      case Type::StoredDate: {
+        // A text that is no date stays as stored rather than becoming a wrong date.
+        const QVariant date =
+            recentDates().value(bytes_.constData() + cell.payload, cell.size, cell.type == Type::StoredDate);
+        return date.isValid() ? date : QVariant(storedText(cell));
+      }
       case Type::Other: return others_[std::size_t(cell.payload)];
     }
     return {};
@@ -109,10 +184,12 @@ class Recordset::Column {
     listed.holdsDates_ = false;
     for (std::size_t row = 0; row < cells_.size(); ++row) {
       const Type type = cells_[row].type;
-      const bool date = type == Type::DateTime || type == Type::Date ||
-                        (type == Type::Other && isDate(others_[std::size_t(cells_[row].payload)]));
-      if (!date) continue;
-      const QByteArray utf8 = toListText(value(row)).toUtf8();
+      const bool mayBeDate = type == Type::DateTime || type == Type::Date || type == Type::StoredDateTime ||
+                             type == Type::StoredDate || type == Type::Other;
+      if (!mayBeDate) continue;
+      const QVariant read = value(row);
+      if (!isDate(read)) continue;
+      const QByteArray utf8 = toListText(read).toUtf8();
       listed.cells_[row] = {qint64(listed.bytes_.size()), qint32(utf8.size()), Type::Text};
       listed.bytes_.append(utf8);
     }
@@ -146,7 +223,14 @@ Recordset::Builder::Builder(QStringList columns) : columns_(std::move(columns)) 
 
 Recordset::Builder::~Builder() = default;
 
-Recordset::Column& Recordset::Builder::next() { return *values_[at_++ % values_.size()]; }
+Recordset::Column& Recordset::Builder::next() {
+  Column& column = *values_[at_];
+  if (++at_ == values_.size()) {
+    at_ = 0;
+    ++rows_;
+  }
+  return column;
+}
 
 void Recordset::Builder::addNull() { next().addNull(); }
 void Recordset::Builder::addInteger(qint64 value) { next().addInteger(value); }
@@ -154,15 +238,19 @@ void Recordset::Builder::addDouble(double value) { next().addDouble(value); }
 void Recordset::Builder::addMoney(Money value) { next().addMoney(value); }
 void Recordset::Builder::addText(const char* utf8, int size) { next().addText(utf8, size); }
 void Recordset::Builder::addBytes(const char* bytes, int size) { next().addBytes(bytes, size); }
+void Recordset::Builder::addStoredDate(const char* utf8, int size, bool dateOnly) {
+  next().addStoredDate(utf8, size, dateOnly);
+}
 void Recordset::Builder::add(const QVariant& value) { next().add(value); }
 
 Recordset Recordset::Builder::finish() {
   Recordset records;
   records.columns_ = std::move(columns_);
-  records.rows_ = values_.empty() ? 0 : at_ / values_.size();
+  records.rows_ = rows_;
   records.values_.assign(values_.begin(), values_.end());
   values_.clear();
   at_ = 0;
+  rows_ = 0;
   return records;
 }
 
@@ -212,12 +300,21 @@ const Recordset::Column& Recordset::column(int col) const {
   return *values_[std::size_t(col)];
 }
 
-Field Recordset::field(const QString& name) const {
+std::size_t Recordset::currentIndex(const QString& name) const {
   const int i = indexOf(name);
   if (i < 0) throw DbError(QString("Item cannot be found in the collection (field %1).").arg(name));
   checkCurrent();
-  return Field(columns_[i], values_[std::size_t(i)]->value(pos_));
+  return std::size_t(i);
 }
+
+Field Recordset::field(const QString& name) const {
+  const std::size_t i = currentIndex(name);
+  return Field(columns_[qsizetype(i)], values_[i]->value(pos_));
+}
+
+QVariant Recordset::value(const QString& name) const { return values_[currentIndex(name)]->value(pos_); }
+
+QString Recordset::text(const QString& name) const { return values_[currentIndex(name)]->text(pos_); }
 
 Field Recordset::field(int index) const {
   const Column& values = column(index);

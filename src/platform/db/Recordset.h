@@ -60,9 +60,9 @@ class Recordset {
   // Fields of the current row; reading at EOF or an unknown name throws DbError.
   Field field(const QString& name) const;
   Field field(int index) const;
-  QVariant value(const QString& name) const { return field(name).value(); }
-  QString text(const QString& name) const { return field(name).toString(); }
-  Money money(const QString& name) const { return field(name).toMoney(); }
+  QVariant value(const QString& name) const;
+  QString text(const QString& name) const;
+  Money money(const QString& name) const { return Money::fromVariant(value(name)); }
   Field operator[](const QString& name) const { return field(name); }
 
   // The value of field `col` in record `row` (both from 0), whatever the current
@@ -79,6 +79,8 @@ class Recordset {
   std::size_t rowCount() const { return rows_; }
   int indexOf(const QString& name) const;
   void checkCurrent() const;
+  // The named field's index, the current row checked.
+  std::size_t currentIndex(const QString& name) const;
   const Column& column(int col) const;
   friend Recordset withListDates(const Recordset& records);
 
@@ -102,6 +104,9 @@ class Recordset::Builder {
   void addMoney(Money value);
   void addText(const char* utf8, int size);
   void addBytes(const char* bytes, int size);
+  // A date column's stored text: a date-time (or a date) when read, the text
+  // itself when it reads as none.
+  void addStoredDate(const char* utf8, int size, bool dateOnly);
   // Any other value; a date-time, an amount, a number or Null goes into its compact form.
   void add(const QVariant& value);
   Recordset finish();
@@ -111,7 +116,8 @@ class Recordset::Builder {
 
   QStringList columns_;
   std::vector<std::shared_ptr<Column>> values_;
-  std::size_t at_ = 0;
+  std::size_t at_ = 0;    // the column the next field goes to
+  std::size_t rows_ = 0;  // rows whole so far
 };
 
 // The records with every date-time as lists show it (toListText in DateText.h),
