@@ -12,6 +12,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <stdexcept>
 
 #include "ui/Twips.h"
@@ -569,13 +570,38 @@ QString FlexGrid::cutCellToolTip(int row, int col) const {
   return textPixels(row, col) > columnWidth(col) - textRoomAround(*this, textMargin()) ? text : QString();
 }
 
+namespace {
+
+// A text's width in a font, measured once: the headings of a chart's lists are
+// laid out again for every patient, and shaping a text is most of that cost.
+int measuredPixels(const QFont& font, const QString& text) {
+  struct Key {
+    QFont font;
+    QString text;
+    bool operator==(const Key& other) const { return text == other.text && font == other.font; }
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const { return qHashMulti(0, key.font, key.text); }
+  };
+  static std::unordered_map<Key, int, KeyHash> widths;
+  // A bound on what odd texts may leave behind; headings come back at once.
+  if (widths.size() > 2000) widths.clear();
+  Key key{font, text};
+  if (auto known = widths.find(key); known != widths.end()) return known->second;
+  const int pixels = int(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
+  widths.emplace(std::move(key), pixels);
+  return pixels;
+}
+
+}  // namespace
+
 int FlexGrid::textPixels(int row, int col) const {
   QString text = textMatrix(row, col);
   while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
   const QVariant set = cells_->format(row, col, Qt::FontRole);
   QFont font = set.isValid() ? set.value<QFont>() : this->font();
   if (!set.isValid() && row < fixedRows_) font.setBold(true);
-  return int(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
+  return measuredPixels(font, text);
 }
 
 int FlexGrid::textMargin() const { return style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1; }
