@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 namespace db {
 
@@ -153,14 +154,14 @@ class Recordset::Column {
       case Type::Money: return QVariant::fromValue(Money::fromUnits(cell.payload));
       case Type::Text: return QVariant(storedText(cell));
       case Type::String: return QVariant(strings_[std::size_t(cell.payload)]);
-      case Type::Bytes: return QVariant(bytes_.mid(cell.payload, cell.size));
+      case Type::Bytes: return QVariant(QByteArray(bytes_.data() + cell.payload, cell.size));
       case Type::DateTime: return QVariant(dates_[std::size_t(cell.payload)]);
       case Type::Date: return QVariant(QDate::fromJulianDay(cell.payload));
       case Type::StoredDateTime:
       case Type::StoredDate: {
         // A text that is no date stays as stored rather than becoming a wrong date.
         const QVariant date =
-            recentDates().value(bytes_.constData() + cell.payload, cell.size, cell.type == Type::StoredDate);
+            recentDates().value(bytes_.data() + cell.payload, cell.size, cell.type == Type::StoredDate);
         return date.isValid() ? date : QVariant(storedText(cell));
       }
       case Type::Other: return others_[std::size_t(cell.payload)];
@@ -191,7 +192,7 @@ class Recordset::Column {
       if (!isDate(read)) continue;
       const QByteArray utf8 = toListText(read).toUtf8();
       listed.cells_[row] = {qint64(listed.bytes_.size()), qint32(utf8.size()), Type::Text};
-      listed.bytes_.append(utf8);
+      listed.bytes_.append(utf8.constData(), std::size_t(utf8.size()));
     }
     return listed;
   }
@@ -205,12 +206,12 @@ class Recordset::Column {
 
   void addStored(const char* bytes, int size, Type type) {
     cells_.push_back({qint64(bytes_.size()), qint32(size), type});
-    bytes_.append(bytes, size);
+    if (size > 0) bytes_.append(bytes, std::size_t(size));  // an empty blob comes as no pointer
   }
-  QString storedText(const Cell& cell) const { return QString::fromUtf8(bytes_.constData() + cell.payload, cell.size); }
+  QString storedText(const Cell& cell) const { return QString::fromUtf8(bytes_.data() + cell.payload, cell.size); }
 
   std::vector<Cell> cells_;
-  QByteArray bytes_;
+  std::string bytes_;  // grows by plain copies, a long list at a time
   std::vector<QString> strings_;
   std::vector<QDateTime> dates_;
   std::vector<QVariant> others_;
@@ -223,7 +224,7 @@ Recordset::Builder::Builder(QStringList columns) : columns_(std::move(columns)) 
 
 Recordset::Builder::~Builder() = default;
 
-Recordset::Column& Recordset::Builder::next() {
+inline Recordset::Column& Recordset::Builder::next() {
   Column& column = *values_[at_];
   if (++at_ == values_.size()) {
     at_ = 0;
