@@ -201,6 +201,19 @@ class ExamListTest : public QObject {
     QCOMPARE(clicked.count(), 2);
   }
 
+  // A narrow list scrolls sideways to the end of its widest line, the code at
+  // its end, whichever line the list ends with.
+  void everyLineScrollsIntoFullView() {
+    ExamList list;
+    list.addLines(QStringList{"Abdomen supine and upright" + QString(24, u' ') + "XR  102",
+                              "Chest pa" + QString(42, u' ') + "XR  101", "Ct"});
+    list.resize(80, 120);
+    list.show();
+    for (int i = 0; i < list.count(); ++i)
+      QVERIFY2(list.visualRect(lineIndex(list, i)).width() > list.fontMetrics().horizontalAdvance(list.line(i).text),
+               qPrintable(list.line(i).text));
+  }
+
   void aFormatStringSetsHeadersAndAlignments() {
     ui::FlexGrid grid;
     grid.setCols(18);

@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QCollator>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 namespace ui {
@@ -61,12 +62,14 @@ class TickLines : public QAbstractListModel {
   void insert(TickLine line) {
     const int place = placeOf(line.text, 0, rows.size());
     beginInsertRows({}, place, place);
+    widest_.row = -1;
     rows.insert(rows.begin() + place, Row{std::move(line), false});
     endInsertRows();
   }
 
   void fill(std::vector<TickLine> lines) {
     std::vector<Row> added = sortedRows(lines);
+    widest_.row = -1;
     if (rows.empty()) {
       beginResetModel();
       rows = std::move(added);
@@ -98,14 +101,32 @@ class TickLines : public QAbstractListModel {
 
   void clear() {
     beginResetModel();
+    widest_.row = -1;
     rows.clear();
     endResetModel();
+  }
+
+  // The row of the line widest in the font, looked for once per change of lines or font.
+  int widestRow(const QFontMetrics& metrics, const QFont& font) const {
+    if (widest_.row >= 0 && widest_.row < int(rows.size()) && widest_.font == font) return widest_.row;
+    widest_ = {0, font, 0};
+    for (size_t row = 0; row < rows.size(); ++row) {
+      const int width = metrics.horizontalAdvance(rows[row].line.text);
+      if (width > widest_.width) widest_ = {int(row), font, width};
+    }
+    return widest_.row;
   }
 
  private:
   // The order of a sorted list widget: display texts by the default locale's
   // collation, one collator for every comparison.
   QCollator collation_;
+  struct Widest {
+    int row = -1;
+    QFont font;
+    int width = 0;
+  };
+  mutable Widest widest_;
 
   bool comesBefore(const QString& a, const QString& b) const { return collation_.compare(a, b) < 0; }
 
@@ -153,8 +174,25 @@ class TickLines : public QAbstractListModel {
   }
 };
 
+// Every line is as high as one line beside its tick box, and as wide as the
+// widest: the list scrolls to the end of every line, as when each line was
+// measured, while the view measures one.
+class TickLineSizes : public QStyledItemDelegate {
+ public:
+  TickLineSizes(const TickLines& lines, QObject* parent) : QStyledItemDelegate(parent), lines_(lines) {}
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    if (!index.isValid()) return QStyledItemDelegate::sizeHint(option, index);
+    return QStyledItemDelegate::sizeHint(option, lines_.index(lines_.widestRow(option.fontMetrics, option.font)));
+  }
+
+ private:
+  const TickLines& lines_;
+};
+
 TickList::TickList(QWidget* parent) : QListView(parent), lines_(new TickLines(this)) {
   setModel(lines_);
+  setItemDelegate(new TickLineSizes(*lines_, this));
   setSelectionMode(QAbstractItemView::SingleSelection);
   // Every line is one line of text beside its tick box: the view measures one.
   setUniformItemSizes(true);
