@@ -206,12 +206,20 @@ class ExamListTest : public QObject {
   void everyLineScrollsIntoFullView() {
     ExamList list;
     list.addLines(QStringList{"Abdomen supine and upright" + QString(24, u' ') + "XR  102",
-                              "Chest pa" + QString(42, u' ') + "XR  101", "Ct"});
+                              "Chest pa" + QString(42, u' ') + "XR  101", "Ct",
+                              "Ñame allergy panel, extended" + QString(22, u' ') + "LBSERO1201"});
     list.resize(80, 120);
     list.show();
-    for (int i = 0; i < list.count(); ++i)
-      QVERIFY2(list.visualRect(lineIndex(list, i)).width() > list.fontMetrics().horizontalAdvance(list.line(i).text),
-               qPrintable(list.line(i).text));
+    auto everyLineInFull = [&list] {
+      for (int i = 0; i < list.count(); ++i)
+        if (list.visualRect(lineIndex(list, i)).width() <= list.fontMetrics().horizontalAdvance(list.line(i).text))
+          return list.line(i).text;
+      return QString();
+    };
+    QCOMPARE(everyLineInFull(), QString());
+    // A wider line added later widens the list.
+    list.addLine("Zinc protoporphyrin, whole blood" + QString(150, u' ') + "LB    1");
+    QCOMPARE(everyLineInFull(), QString());
   }
 
   void aFormatStringSetsHeadersAndAlignments() {

@@ -2,8 +2,11 @@
 
 #include <QAbstractListModel>
 #include <QCollator>
+#include <QFontMetricsF>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <array>
+#include <functional>
 
 namespace ui {
 
@@ -62,14 +65,14 @@ class TickLines : public QAbstractListModel {
   void insert(TickLine line) {
     const int place = placeOf(line.text, 0, rows.size());
     beginInsertRows({}, place, place);
-    widest_.row = -1;
+    widest_.known = false;
     rows.insert(rows.begin() + place, Row{std::move(line), false});
     endInsertRows();
   }
 
   void fill(std::vector<TickLine> lines) {
     std::vector<Row> added = sortedRows(lines);
-    widest_.row = -1;
+    widest_.known = false;
     if (rows.empty()) {
       beginResetModel();
       rows = std::move(added);
@@ -101,20 +104,19 @@ class TickLines : public QAbstractListModel {
 
   void clear() {
     beginResetModel();
-    widest_.row = -1;
+    widest_.known = false;
     rows.clear();
     endResetModel();
   }
 
-  // The row of the line widest in the font, looked for once per change of lines or font.
-  int widestRow(const QFontMetrics& metrics, const QFont& font) const {
-    if (widest_.row >= 0 && widest_.row < int(rows.size()) && widest_.font == font) return widest_.row;
-    widest_ = {0, font, 0};
-    for (size_t row = 0; row < rows.size(); ++row) {
-      const int width = metrics.horizontalAdvance(rows[row].line.text);
-      if (width > widest_.width) widest_ = {int(row), font, width};
-    }
-    return widest_.row;
+  // The size of the widest line in the font, as sizeOf gives a row's size;
+  // kept until the lines or the font change.
+  QSize widestSize(const QFont& font, const std::function<QSize(int)>& sizeOf) const {
+    if (widest_.known && widest_.font == font) return widest_.size;
+    QSize size;
+    for (int row : maybeWidest(font)) size = size.expandedTo(sizeOf(row));
+    widest_ = {true, font, size};
+    return size;
   }
 
  private:
@@ -122,11 +124,42 @@ class TickLines : public QAbstractListModel {
   // collation, one collator for every comparison.
   QCollator collation_;
   struct Widest {
-    int row = -1;
+    bool known = false;
     QFont font;
-    int width = 0;
+    QSize size;
   };
   mutable Widest widest_;
+
+  // The rows that may hold the widest line in the font. Plain ASCII lines are
+  // measured by their characters' advances, which shaping a whole line would
+  // cost many times more for; kerning and ligatures narrow a line by far less
+  // than a twentieth, so every line that near the widest is a candidate.
+  std::vector<int> maybeWidest(const QFont& font) const {
+    const QFontMetricsF metrics(font);
+    std::array<qreal, 128> ascii;
+    ascii.fill(-1);
+    std::vector<qreal> widths(rows.size());
+    qreal widest = 0;
+    for (size_t row = 0; row < rows.size(); ++row) {
+      const QString& text = rows[row].line.text;
+      qreal width = 0;
+      for (QChar c : text) {
+        if (c.unicode() >= ascii.size()) {
+          width = metrics.horizontalAdvance(text);
+          break;
+        }
+        qreal& advance = ascii[c.unicode()];
+        if (advance < 0) advance = metrics.horizontalAdvance(c);
+        width += advance;
+      }
+      widths[row] = width;
+      widest = std::max(widest, width);
+    }
+    std::vector<int> candidates;
+    for (size_t row = 0; row < rows.size(); ++row)
+      if (widths[row] >= widest * 0.95) candidates.push_back(int(row));
+    return candidates;
+  }
 
   bool comesBefore(const QString& a, const QString& b) const { return collation_.compare(a, b) < 0; }
 
@@ -183,7 +216,8 @@ class TickLineSizes : public QStyledItemDelegate {
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     if (!index.isValid()) return QStyledItemDelegate::sizeHint(option, index);
-    return QStyledItemDelegate::sizeHint(option, lines_.index(lines_.widestRow(option.fontMetrics, option.font)));
+    return lines_.widestSize(option.font,
+                             [&](int row) { return QStyledItemDelegate::sizeHint(option, lines_.index(row)); });
   }
 
  private:
