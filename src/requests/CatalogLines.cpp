@@ -43,13 +43,13 @@ QString lineStartingWith(const QString& description, qsizetype rest) {
   return line;
 }
 
-// Appends the text and blanks after it up to width characters.
+// Appends the text, then the blanks that make it width characters long.
 void appendLeftAligned(QString& line, QStringView text, qsizetype width) {
   line += text;
   if (text.size() < width) line.resize(line.size() + width - text.size(), u' ');
 }
 
-// Appends blanks up to width characters with the text, then the text.
+// Appends the blanks that make the text width characters long, then the text.
 void appendRightAligned(QString& line, QStringView text, qsizetype width) {
   if (text.size() < width) line.resize(line.size() + width - text.size(), u' ');
   line += text;
