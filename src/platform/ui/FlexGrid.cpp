@@ -2,7 +2,6 @@
 
 #include <QAbstractTableModel>
 #include <QBrush>
-#include <QHash>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -63,12 +62,10 @@ class FlexGridDelegate : public QStyledItemDelegate {
 }  // namespace
 
 // The grid's cells: a text each, row after row, and per row what belongs to it
-// (its data, its height in twips, the formats of those of its cells that have
-// any), so a row's formats move with it; per column its width and alignment.
+// (its data, its height in twips, the formats given to runs of its cells), so a
+// row's formats move with it; per column its width and alignment.
 class FlexGridModel final : public QAbstractTableModel {
  public:
-  using Formats = QHash<int, QHash<int, QVariant>>;  // col -> role -> value
-
   FlexGridModel(int rows, int cols, QObject* parent)
       : QAbstractTableModel(parent), rows_(std::size_t(rows)), cols_(std::size_t(cols)), columns_(cols_) {
     texts_.resize(rows_.size() * cols_);
@@ -93,24 +90,27 @@ class FlexGridModel final : public QAbstractTableModel {
     changed(row, col, row, col);
   }
 
+  // The latest format of the role given to a run holding the cell.
   QVariant format(int row, int col, int role) const {
-    const Formats& formats = rows_[std::size_t(row)].formats;
-    const auto cell = formats.constFind(col);
-    return cell == formats.cend() ? QVariant() : cell->value(role);
+    const std::vector<Format>& formats = rows_[std::size_t(row)].formats;
+    for (auto format = formats.rbegin(); format != formats.rend(); ++format)
+      if (format->role == role && format->firstCol <= col && col <= format->lastCol) return format->value;
+    return {};
   }
   // Gives the cells from firstCol to lastCol of the row each (role, value); an
-  // invalid value takes the role away. The view hears of them once.
+  // invalid value takes the role away. The view hears of them once. A row's
+  // colour is one format, not one per cell: a long coloured list stays cheap.
   void setFormats(int row, int firstCol, int lastCol, const std::vector<std::pair<int, QVariant>>& values) {
-    Formats& formats = rows_[std::size_t(row)].formats;
-    for (int col = firstCol; col <= lastCol; ++col) {
-      for (const auto& [role, value] : values) {
-        if (value.isValid()) {
-          formats[col].insert(role, value);
-        } else if (const auto cell = formats.find(col); cell != formats.end()) {
-          cell->remove(role);
-          if (cell->isEmpty()) formats.erase(cell);
-        }
-      }
+    std::vector<Format>& formats = rows_[std::size_t(row)].formats;
+    for (const auto& [role, value] : values) {
+      // Formats of the role the new run hides whole are gone for good.
+      std::erase_if(formats, [&, role = role](const Format& format) {
+        return format.role == role && firstCol <= format.firstCol && format.lastCol <= lastCol;
+      });
+      const bool hidesOlder = std::any_of(formats.begin(), formats.end(), [&, role = role](const Format& format) {
+        return format.role == role && format.firstCol <= lastCol && firstCol <= format.lastCol;
+      });
+      if (value.isValid() || hidesOlder) formats.push_back({firstCol, lastCol, role, value});
     }
     changed(row, firstCol, row, lastCol);
   }
@@ -158,7 +158,7 @@ class FlexGridModel final : public QAbstractTableModel {
     for (std::size_t row = 0; row < rows_.size(); ++row) {
       for (std::size_t col = 0; col < std::min(cols_, count); ++col)
         texts[row * count + col] = std::move(texts_[row * cols_ + col]);
-      if (!adding) rows_[row].formats.removeIf([cols](const auto& cell) { return cell.key() >= cols; });
+      if (!adding) dropFormatsFrom(rows_[row].formats, cols);
     }
     texts_ = std::move(texts);
     cols_ = count;
@@ -204,11 +204,24 @@ class FlexGridModel final : public QAbstractTableModel {
   }
 
  private:
+  // A role's value over the cells firstCol to lastCol; an invalid value takes
+  // away what older formats gave those cells.
+  struct Format {
+    int firstCol;
+    int lastCol;
+    int role;
+    QVariant value;
+  };
   struct Row {
     QVariant data;
     int twips = kNone;
-    Formats formats;
+    std::vector<Format> formats;  // oldest first
   };
+
+  static void dropFormatsFrom(std::vector<Format>& formats, int col) {
+    std::erase_if(formats, [col](const Format& format) { return format.firstCol >= col; });
+    for (Format& format : formats) format.lastCol = std::min(format.lastCol, col - 1);
+  }
   struct Column {
     int twips = kNone;
     int alignment = kNone;
