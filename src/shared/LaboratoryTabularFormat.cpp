@@ -95,7 +95,11 @@ void clsLaboratoryTabularFormat::Load_Results(UserSession& session, ui::FlexGrid
   grid.setFixedCols(0);
   grid.setCols(table.cols);
   grid.setFixedCols(2);
-  grid.setRows(table.rows.empty() ? 3 : 1 + int(table.rows.size()));
+  if (table.rows.empty())
+    grid.setRows(3);
+  else
+    grid.replaceRows(int(table.rows.size()),
+                     [&table](int row, QStringList& texts) { texts = table.rows[std::size_t(row)]; });
   grid.setColWidth(0, kExamWidth);
   grid.setColWidth(1, kNormalWidth);
   for (int col = 2; col < last; ++col) grid.setColWidth(col, kDayWidth);
@@ -104,11 +108,7 @@ void clsLaboratoryTabularFormat::Load_Results(UserSession& session, ui::FlexGrid
     grid.setTextMatrix(0, 0, "             EXAMINATION");
     grid.setTextMatrix(0, 1, "NORMAL VALUES");
     for (int i = 0; i < table.dayHeaders.size(); ++i) grid.setTextMatrix(0, i + 2, table.dayHeaders.at(i));
-    for (std::size_t i = 0; i < table.rows.size(); ++i) {
-      const int row = int(i) + 1;
-      for (int col = 0; col < table.cols; ++col) grid.setTextMatrix(row, col, table.rows[i].at(col));
-      grid.setRowBackColor(row, QColor(0xFF, 0xC0, 0xC0));
-    }
+    for (int row = 1; row < grid.rows(); ++row) grid.setRowBackColor(row, QColor(0xFF, 0xC0, 0xC0));
   }
   // Days without a result are hidden, as are days no header names.
   for (int col = 2; col < last; ++col) {
