@@ -183,18 +183,13 @@ db::Recordset radiologyResults(db::Connection& connection, const RadiologyTable&
 }
 
 db::Recordset laboratoryResults(db::Connection& connection, const QString& IDNum) {
-  const db::Recordset found = connection.open(
-      "SELECT r.RequestNum, r.ResultDate, r.LabExamID, e.LabExam, s.SectionName, r.ChargeSlip "
+  return db::withListDates(connection.open(
+      "SELECT r.RequestNum, r.ResultDate AS Resultdate, r.LabExamID, e.LabExam, s.SectionName, "
+      "r.ChargeSlip AS Reference "
       "FROM LABORATORY..tbLabResult AS r LEFT JOIN BUILD_FILE..tbCoLabExam AS e ON e.LabExamID = r.LabExamID "
       "LEFT JOIN LABORATORY..tbLabSection AS s ON s.SectionID = r.SectionID "
       "WHERE r.IDNum = ? ORDER BY r.ResultDate, r.RequestNum",
-      {IDNum});
-  // Built a field at a time: two months of results make no row of values first.
-  db::Recordset::Builder rows({"RequestNum", "Resultdate", "LabExamID", "LabExam", "SectionName", "Reference"});
-  for (int at = 0; at < found.recordCount(); ++at)
-    for (int field = 0; field < found.fieldCount(); ++field)
-      rows.add(field == 1 ? QVariant(db::toListText(found.valueAt(at, field))) : found.valueAt(at, field));
-  return rows.finish();
+      {IDNum}));
 }
 
 }  // namespace
