@@ -239,9 +239,10 @@ class FlexGridModel final : public QAbstractTableModel {
 };
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), cells_(new FlexGridModel(2, 2, this)) {
-  setModel(cells_);
+  // Hidden before the model comes, so the view does not size headers it never shows.
   horizontalHeader()->hide();
   verticalHeader()->hide();
+  setModel(cells_);
   horizontalHeader()->setMinimumSectionSize(0);
   verticalHeader()->setMinimumSectionSize(0);
   horizontalHeader()->setDefaultSectionSize(kDefaultColPixels);
