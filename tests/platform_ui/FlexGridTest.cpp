@@ -772,6 +772,26 @@ class FlexGridTest : public QObject {
              qPrintable(QString::number(grid.columnWidth(1))));
   }
 
+  // The same heading in a grid of a larger font takes a wider column, however
+  // often it was measured in the smaller one.
+  void aHeadingIsMeasuredInItsGridsFont() {
+    const QString heading = "PATIENT NAME O'BRIEN";
+    const auto widthIn = [&](int pointSize) {
+      ui::FlexGrid grid;
+      QFont font = grid.font();
+      font.setPointSize(pointSize);
+      grid.setFont(font);
+      grid.setCols(3);
+      grid.setColWidth(1, 15);
+      grid.setTextMatrix(0, 1, heading);
+      return grid.columnWidth(1);
+    };
+    const int small = widthIn(8);
+    QCOMPARE(widthIn(8), small);
+    QVERIFY2(widthIn(16) > small, qPrintable(QStringLiteral("%1 against %2").arg(widthIn(16)).arg(small)));
+    QCOMPARE(widthIn(8), small);
+  }
+
   // However the heading and the width come, the heading is whole and the width
   // read back is the one set; a heading that fits leaves the width as set.
   void aColumnHoldsItsHeading_data() {

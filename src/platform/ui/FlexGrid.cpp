@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QBrush>
+#include <QHash>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -27,6 +28,18 @@ constexpr int kDefaultColPixels = 64;
 constexpr int kNone = -1;
 
 const Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
+
+// A text's width as the font draws it, remembered across grids: a window's
+// headings are measured again on every open and every reload. Kept small.
+int advancePixels(const QFont& font, const QString& text) {
+  static QHash<QString, QHash<QString, int>> byFont;
+  QHash<QString, int>& widths = byFont[font.key()];
+  if (const auto known = widths.constFind(text); known != widths.cend()) return *known;
+  if (widths.size() >= 4096) widths.clear();
+  const int pixels = int(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
+  widths.insert(text, pixels);
+  return pixels;
+}
 
 [[noreturn]] void outOfRange(const char* what, int index, int count) {
   throw std::out_of_range(QStringLiteral("FlexGrid: %1 %2 out of range 0..%3")
@@ -589,7 +602,7 @@ int FlexGrid::textPixels(int row, int col) const {
   const QVariant set = cells_->format(row, col, Qt::FontRole);
   QFont font = set.isValid() ? set.value<QFont>() : this->font();
   if (!set.isValid() && row < fixedRows_) font.setBold(true);
-  return int(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
+  return advancePixels(font, text);
 }
 
 int FlexGrid::textMargin() const { return style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1; }
