@@ -6,6 +6,7 @@
 // statement trace while the station runs them once.
 //   Driver/...  the ten catalogues through the connection, every row read
 //   Window/...  the whole set-up of the tab, or the picker's catalogue: statements, lines, sorted lists
+//   Shown/...   the set-up with the four chart lists laid out for showing
 //   Sqlite/...  the traced statements of the step, prepared once, every row and column read
 #include "BenchStation.h"
 #include "ExamList.h"
@@ -116,6 +117,15 @@ void SetupWindow(benchmark::State& state) {
   for (auto _ : state) station().tab->Form_Initialize();
   state.counters["lines"] = station().tab->lstListLaboratory->count();
 }
+// The set-up and the four chart lists laid out as the tab shows them.
+void ShownWindow(benchmark::State& state) {
+  requests::RequestTab& tab = *station().tab;
+  for (auto _ : state) {
+    tab.Form_Initialize();
+    for (requests::ExamList* list : {tab.lstListLaboratory, tab.lstListXray, tab.lstListUltra, tab.lstListOthers})
+      list->doItemsLayout();
+  }
+}
 void SetupSqlite(benchmark::State& state) {
   station().runTraced(state, [] { station().tab->Form_Initialize(); });
 }
@@ -145,6 +155,7 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("Catalogues/Sqlite", CataloguesSqlite)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Setup/Window", SetupWindow)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Setup/Sqlite", SetupSqlite)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Shown/Window", ShownWindow)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Picker/Window", PickerWindow)->Unit(benchmark::kMillisecond)->Iterations(100);
   benchmark::RegisterBenchmark("Picker/Sqlite", PickerSqlite)->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
@@ -156,6 +167,7 @@ int main(int argc, char** argv) {
                 kLabExams, kXrayExams, kUltraExams, kPickerExams);
   bench::RatioReporter reporter(heading, {{"Catalogues/Driver", "Catalogues/Sqlite"},
                                           {"Setup/Window", "Setup/Sqlite"},
+                                          {"Shown/Window", "Setup/Sqlite"},
                                           {"Picker/Window/iterations:100", "Picker/Sqlite"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

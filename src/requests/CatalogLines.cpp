@@ -1,5 +1,7 @@
 #include "CatalogLines.h"
 
+#include <algorithm>
+
 namespace requests {
 
 namespace {
@@ -41,27 +43,40 @@ QString lineStartingWith(const QString& description, qsizetype rest) {
   return line;
 }
 
-QString codePart(const QString& code) { return code.size() < 4 ? code.rightJustified(4, u' ') : code; }
+// Appends the text, then the blanks that make it width characters long.
+void appendLeftAligned(QString& line, QStringView text, qsizetype width) {
+  line += text;
+  if (text.size() < width) line.resize(line.size() + width - text.size(), u' ');
+}
+
+// Appends the blanks that make the text width characters long, then the text.
+void appendRightAligned(QString& line, QStringView text, qsizetype width) {
+  if (text.size() < width) line.resize(line.size() + width - text.size(), u' ');
+  line += text;
+}
+
+constexpr qsizetype kSectionWidth = 3;
+constexpr qsizetype kCodeWidth = 4;
 
 }  // namespace
 
 QString LabCatalogItemLine(const QString& Description, const QString& SectionCode, const QString& Code) {
-  const QString trimmedSection = SectionCode.trimmed();
-  const QString section = trimmedSection.size() < 3 ? trimmedSection.leftJustified(3, u' ') : SectionCode;
-  const QString code = codePart(Code);
-  QString line = lineStartingWith(Description, 2 + section.size() + code.size());
+  // A section of three characters or more is written as stored.
+  const QStringView trimmedSection = QStringView(SectionCode).trimmed();
+  const QStringView section = trimmedSection.size() < kSectionWidth ? trimmedSection : QStringView(SectionCode);
+  QString line =
+      lineStartingWith(Description, 2 + std::max(section.size(), kSectionWidth) + std::max(Code.size(), kCodeWidth));
   line += u"LB";
-  line += section;
-  line += code;
+  appendLeftAligned(line, section, kSectionWidth);
+  appendRightAligned(line, Code, kCodeWidth);
   return line;
 }
 
 QString CatalogItemLine(const QString& Description, const QString& DeptCode, const QString& Code) {
-  const QString code = codePart(Code);
-  QString line = lineStartingWith(Description, DeptCode.size() + 1 + code.size());
+  QString line = lineStartingWith(Description, DeptCode.size() + 1 + std::max(Code.size(), kCodeWidth));
   line += DeptCode;
   line += u' ';
-  line += code;
+  appendRightAligned(line, Code, kCodeWidth);
   return line;
 }
 

@@ -4,13 +4,14 @@
 // line. A line given back returns unticked to its sorted place and reports nothing.
 // Each line keeps the department, section and code it stands for.
 #include <QList>
-#include <QListWidget>
+#include <QStringList>
 
 #include "CatalogLines.h"
+#include "ui/TickList.h"
 
 namespace requests {
 
-class ExamList : public QListWidget {
+class ExamList : public ui::TickList {
   Q_OBJECT
 
  public:
@@ -23,7 +24,6 @@ class ExamList : public QListWidget {
   void addLines(const QStringList& texts);
   // The line at index with what it stands for; empty past the end.
   CatalogLine line(int index) const;
-  bool isTicked(int index) const;
   // Toggles the tick of the line, makes it the current one and reports it, as a click does.
   void clickLine(int index);
   // Takes the line at index out and puts it back unticked at its place.
@@ -37,9 +37,6 @@ class ExamList : public QListWidget {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-
- private:
-  void addAmongLines(const QList<CatalogLine>& lines);
 };
 
 }  // namespace requests

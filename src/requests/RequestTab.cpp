@@ -88,9 +88,8 @@ QList<CatalogLine> laboratoryLines(const db::Recordset& exams) {
   const int code = fieldIndex(exams, "Code");
   for (int exam = 0; exam < exams.recordCount(); ++exam) {
     if (exams.textAt(exam, status) != "A" || exams.textAt(exam, common) != "Y") continue;
-    const QVariant name = exams.valueAt(exam, description);
-    lines << LabCatalogLine(name.isNull() ? QStringLiteral(" ") : name.toString(), exams.textAt(exam, section),
-                            exams.textAt(exam, code));
+    // A Null description lays out as the blank one it reads as.
+    lines << LabCatalogLine(exams.textAt(exam, description), exams.textAt(exam, section), exams.textAt(exam, code));
   }
   return lines;
 }

@@ -39,7 +39,7 @@ void RequestTab::lstListOthers_Click() {
     return;
   }
   if (IsAccountClosed(context_, patient, page_)) return;
-  const QString line = list.item(index)->text();
+  const QString line = list.line(index).text;
   const OtherDepartment department = OtherDepartmentOf(line);
   if (RefusedAsCleared(context_, patient, department.Row, page_)) {
     DeselectOtherDepartmentLine();
@@ -67,7 +67,7 @@ void RequestTab::lstListOthers_Click() {
   OpenRequestEntry(department.EntryCaption, department.DeptCode);
   // The window may have changed the list's current line: the opening line is found by its text.
   for (int i = 0; i < list.count(); ++i) {
-    if (list.item(i)->text() != line || !list.isTicked(i)) continue;
+    if (list.line(i).text != line || !list.isTicked(i)) continue;
     list.giveLineBack(i);
     break;
   }
@@ -77,7 +77,7 @@ void RequestTab::DeselectOtherDepartmentLine() {
   ExamList& list = *lstListOthers;
   const int index = list.currentRow();
   if (index < 0) return;
-  const QString line = list.item(index)->text();
+  const QString line = list.line(index).text;
   const OtherDepartment department = OtherDepartmentOf(line);
   if (!department.Picker.isEmpty()) pickerWindow(department.Picker).deptBox->setText(line);
   list.giveLineBack(index, true);

@@ -78,7 +78,7 @@ void RequestTab::cmdPickerExit_Click(frmExamPicker& picker) {
   ExamList& others = *lstListOthers;
   const int count = others.count();
   for (int i = 0; i < count; ++i)
-    if (others.item(i) && others.item(i)->text().trimmed() == opener.trimmed()) others.giveLineBack(i);
+    if (others.line(i).text.trimmed() == opener.trimmed()) others.giveLineBack(i);
   picker.hide();
 }
 

@@ -3,10 +3,9 @@
 #include "UserSession.h"
 #include "db/Connection.h"
 #include "ui/FlexGrid.h"
-#include "ui/ListLines.h"
 #include "ui/MsgBox.h"
+#include "ui/TickList.h"
 
-#include <QListWidget>
 #include <memory>
 #include <stdexcept>
 
@@ -34,14 +33,14 @@ void blankColumns(ui::FlexGrid& grid, int row, int first, int last) {
   for (int col = first; col <= last && col < grid.cols(); ++col) grid.setTextMatrix(row, col, QString());
 }
 
-void giveLineBack(QListWidget& list, const ui::FlexGrid& orders, int row) {
+void giveLineBack(ui::TickList& list, const ui::FlexGrid& orders, int row) {
   const QString indexText = orders.textMatrix(row, kLineIndexCol);
   if (indexText.isEmpty()) return;
   bool ok = false;
   const int index = indexText.trimmed().toInt(&ok);
   if (!ok || index < 0 || index >= list.count())
     throw std::out_of_range(("Invalid laboratory list line " + indexText + ".").toStdString());
-  ui::giveLineBack(list, index);
+  list.giveLineBack(index);
 }
 
 }  // namespace
@@ -86,7 +85,7 @@ bool CheckOrderListAgainstProfile(const ui::FlexGrid& ProfileGrid, const ui::Fle
 }
 
 void RemoveProfileExamsFromOrders(const ui::FlexGrid& ProfileGrid, ui::FlexGrid& OrderGrid, int CodeColumn,
-                                  QListWidget* LabList) {
+                                  ui::TickList* LabList) {
   bool removed = true;
   while (removed) {
     removed = false;

@@ -1,11 +1,11 @@
 #pragma once
 #include <QString>
 
-class QListWidget;
 struct UserSession;
 namespace ui {
 class FlexGrid;
-}
+class TickList;
+}  // namespace ui
 
 // A laboratory profile stands for a group of member exams. Beside its order
 // list a window keeps a profile grid listing the members of every ordered
@@ -30,7 +30,7 @@ bool CheckOrderListAgainstProfile(const ui::FlexGrid& ProfileGrid, const ui::Fle
 // that came from the chart's laboratory list (its index in column 11) gives
 // that list its line (column 10) back; LabList is that list, or null.
 void RemoveProfileExamsFromOrders(const ui::FlexGrid& ProfileGrid, ui::FlexGrid& OrderGrid, int CodeColumn,
-                                  QListWidget* LabList = nullptr);
+                                  ui::TickList* LabList = nullptr);
 
 // True, after a warning, when the exam is a member listed in the profile grid.
 bool IsExamInProfile(const QString& ExamID, const ui::FlexGrid& ProfileGrid);

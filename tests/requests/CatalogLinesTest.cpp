@@ -21,6 +21,9 @@ class CatalogLinesTest : public QObject {
     QTest::newRow("a single blank") << " "
                                     << "HEM"
                                     << "482" << QString(50, u' ') + "LBHEM 482";
+    QTest::newRow("a Null description, read as no text: the same blank line")
+        << QString() << "HEM"
+        << "482" << QString(50, u' ') + "LBHEM 482";
     QTest::newRow("45 characters and more: cut, then five blanks")
         << "PREGNANCY TEST, QUANTITATIVE BETA HCG IN SERUM AND URINE"
         << "SER"

@@ -3,20 +3,34 @@
 #include "TestRegistry.h"
 #include "ui/FlexGrid.h"
 
+#include <QListWidget>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QStyleOptionViewItem>
 #include <QTest>
 
+using requests::CatalogLine;
 using requests::ExamList;
 
 namespace {
 
-QStringList lines(const QListWidget& list) {
+QStringList lines(const ExamList& list) {
   QStringList out;
-  for (int i = 0; i < list.count(); ++i) out << list.item(i)->text();
+  for (int i = 0; i < list.count(); ++i) out << list.line(i).text;
   return out;
 }
+
+// The order the lists kept as sorted list widgets, which the nurses know.
+QStringList sortedAsAListWidget(const QStringList& texts) {
+  QListWidget sorted;
+  sorted.setSortingEnabled(true);
+  sorted.addItems(texts);
+  QStringList out;
+  for (int i = 0; i < sorted.count(); ++i) out << sorted.item(i)->text();
+  return out;
+}
+
+QModelIndex lineIndex(const ExamList& list, int row) { return list.model()->index(row, 0); }
 
 }  // namespace
 
@@ -52,6 +66,8 @@ class ExamListTest : public QObject {
     QTest::newRow("non-ASCII letters") << QStringList{"Ñame allergy panel", "Nasal swab",        "Ösophagus x-ray",
                                                       "Ultrasound",         "Éclampsia profile", "Zinc"};
     QTest::newRow("the same line twice") << QStringList{"Chest pa", "Abdomen", "Chest pa"};
+    QTest::newRow("punctuation and digits")
+        << QStringList{"X-ray chest", "Xray  chest", "X ray chest", "X_ray", "X(ray)", "X1 ray", "Xray chest"};
     QTest::newRow("one line") << QStringList{"Pelvimetry"};
   }
   void manyLinesReadAsLinesAddedOneByOne() {
@@ -59,29 +75,31 @@ class ExamListTest : public QObject {
     ExamList oneByOne;
     for (const QString& text : texts) oneByOne.addLine(text);
     ExamList atOnce;
-    QSignalSpy changed(&atOnce, &QListWidget::itemChanged);
+    QSignalSpy changed(atOnce.model(), &QAbstractItemModel::dataChanged);
     atOnce.addLines(texts);
     QCOMPARE(changed.count(), 0);
     QCOMPARE(lines(atOnce), lines(oneByOne));
+    QCOMPARE(lines(atOnce), sortedAsAListWidget(texts));
     for (int i = 0; i < atOnce.count(); ++i) {
-      QCOMPARE(atOnce.item(i)->flags(), oneByOne.item(i)->flags());
-      QCOMPARE(atOnce.item(i)->data(Qt::CheckStateRole), oneByOne.item(i)->data(Qt::CheckStateRole));
+      QCOMPARE(lineIndex(atOnce, i).flags(), lineIndex(oneByOne, i).flags());
+      QVERIFY(lineIndex(atOnce, i).flags() & Qt::ItemIsUserCheckable);
+      QCOMPARE(lineIndex(atOnce, i).data(Qt::CheckStateRole), lineIndex(oneByOne, i).data(Qt::CheckStateRole));
+      QCOMPARE(lineIndex(atOnce, i).data(Qt::CheckStateRole), QVariant(Qt::Unchecked));
     }
     // Lines added to a list that has some already go to their places among them.
     ExamList twice;
     twice.addLines(texts.mid(0, 1));
-    twice.item(0)->setCheckState(Qt::Checked);
+    twice.setTicked(0, true);
     twice.addLines(texts.mid(1));
     QCOMPARE(lines(twice), lines(oneByOne));
     QStringList ticked;
     for (int i = 0; i < twice.count(); ++i)
-      if (twice.isTicked(i)) ticked << twice.item(i)->text();
+      if (twice.isTicked(i)) ticked << twice.line(i).text;
     QCOMPARE(ticked, QStringList{texts.first()});
-    QVERIFY(twice.isSortingEnabled());
     // A line added later still finds its place.
-    atOnce.addLine("Magnesium");
-    oneByOne.addLine("Magnesium");
+    for (ExamList* list : {&atOnce, &oneByOne, &twice}) list->addLine("Magnesium");
     QCOMPARE(lines(atOnce), lines(oneByOne));
+    QCOMPARE(lines(twice), lines(oneByOne));
   }
 
   void aClickTogglesTheLineAndReportsIt() {
@@ -90,7 +108,7 @@ class ExamListTest : public QObject {
     list.addLine("Pelvimetry");
     QSignalSpy clicked(&list, &ExamList::lineClicked);
     list.show();
-    const QRect second = list.visualItemRect(list.item(1));
+    const QRect second = list.visualRect(lineIndex(list, 1));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second.center());
     QVERIFY(list.isTicked(1));
     QCOMPARE(list.currentRow(), 1);
@@ -111,7 +129,7 @@ class ExamListTest : public QObject {
     ExamList list;
     for (const char* line : {"Apple", "Banana", "Cherry"}) list.addLine(line);
     QSignalSpy clicked(&list, &ExamList::lineClicked);
-    list.item(1)->setCheckState(Qt::Checked);
+    list.setTicked(1, true);
     list.giveLineBack(1);
     QCOMPARE(lines(list), QStringList({"Apple", "Banana", "Cherry"}));
     QVERIFY(!list.isTicked(1));
@@ -141,8 +159,67 @@ class ExamListTest : public QObject {
 
     list.giveLineBack(givenBack);
 
-    QCOMPARE(list.currentItem()->text(), currentAfter);
+    QCOMPARE(list.line(list.currentRow()).text, currentAfter);
     QVERIFY(!list.isTicked(givenBack));
+  }
+
+  // Two lines of the same text stand for different exams: the one given back
+  // goes before its twin, with its own codes, and stays the current line.
+  void aLineGivenBackGoesBeforeItsTwinWithItsCodes() {
+    ExamList list;
+    list.addLines(
+        QList<CatalogLine>{{"Chest pa", "XR", {}, "12"}, {"Chest pa", "XR", {}, "7"}, {"Abdomen", "XR", {}, "3"}});
+    QCOMPARE(list.line(2).code, QString("7"));
+    list.clickLine(2);
+
+    list.giveLineBack(2);
+
+    QCOMPARE(lines(list), QStringList({"Abdomen", "Chest pa", "Chest pa"}));
+    QCOMPARE(list.line(1).code, QString("7"));
+    QCOMPARE(list.line(1).department, QString("XR"));
+    QCOMPARE(list.line(2).code, QString("12"));
+    QCOMPARE(list.currentRow(), 1);
+    for (int i = 0; i < list.count(); ++i) QVERIFY(!list.isTicked(i));
+  }
+
+  // The keyboard walks the lines and Space ticks the current one as a click does.
+  void spaceTicksTheLineTheKeysReached() {
+    ExamList list;
+    list.addLines(QStringList{"Chest pa", "Pelvimetry", "Abdomen"});
+    QSignalSpy clicked(&list, &ExamList::lineClicked);
+    list.show();
+    list.setFocus();
+    list.setCurrentRow(0);
+    QTest::keyClick(&list, Qt::Key_Down);
+    QTest::keyClick(&list, Qt::Key_Space);
+    QCOMPARE(list.currentRow(), 1);
+    QVERIFY(list.isTicked(1));
+    QVERIFY(!list.isTicked(0));
+    QCOMPARE(clicked.count(), 1);
+    QTest::keyClick(&list, Qt::Key_Space);
+    QVERIFY(!list.isTicked(1));
+    QCOMPARE(clicked.count(), 2);
+  }
+
+  // A narrow list scrolls sideways to the end of its widest line, the code at
+  // its end, whichever line the list ends with.
+  void everyLineScrollsIntoFullView() {
+    ExamList list;
+    list.addLines(QStringList{"Abdomen supine and upright" + QString(24, u' ') + "XR  102",
+                              "Chest pa" + QString(42, u' ') + "XR  101", "Ct",
+                              "Ñame allergy panel, extended" + QString(22, u' ') + "LBSERO1201"});
+    list.resize(80, 120);
+    list.show();
+    auto everyLineInFull = [&list] {
+      for (int i = 0; i < list.count(); ++i)
+        if (list.visualRect(lineIndex(list, i)).width() <= list.fontMetrics().horizontalAdvance(list.line(i).text))
+          return list.line(i).text;
+      return QString();
+    };
+    QCOMPARE(everyLineInFull(), QString());
+    // A wider line added later widens the list.
+    list.addLine("Zinc protoporphyrin, whole blood" + QString(150, u' ') + "LB    1");
+    QCOMPARE(everyLineInFull(), QString());
   }
 
   void aFormatStringSetsHeadersAndAlignments() {

@@ -58,14 +58,14 @@ class ExamPickerTest : public QObject {
       ct.closeButton->click();
       return d.result();
     });
-    const QString opener = tab.lstListOthers->item(others)->text();
+    const QString opener = tab.lstListOthers->line(others).text;
     tab.lstListOthers->clickLine(others);
 
     QCOMPARE(caption, QString("CT Scan Examinations"));
     QCOMPARE(boxText, opener);
     QVERIFY(lineTickedWhileOpen);
     QVERIFY(refusedWithoutReason);
-    const QString line = ct.examList->item(exam)->text();
+    const QString line = ct.examList->line(exam).text;
     QCOMPARE(
         orderRow(*tab.mshflexOrders, 1),
         QStringList({"CT", "401", "Ct scan of the abdomen and pelvis", "1", " 11000", "", "N", "", "lstListCT", line,
@@ -233,7 +233,7 @@ class ExamPickerTest : public QObject {
     const int line = RequestFixture::click(*nuclear.examList, "502");
     QVERIFY(nuclear.LineAlreadyOrdered == false);
     // The line unticked by other means than a click keeps its row.
-    nuclear.examList->item(line)->setCheckState(Qt::Unchecked);
+    nuclear.examList->setTicked(line, false);
     nuclear.examList->clickLine(line);
     QVERIFY(nuclear.LineAlreadyOrdered);
     QVERIFY(nuclear.examList->isTicked(line));
@@ -273,7 +273,7 @@ class ExamPickerTest : public QObject {
     QVERIFY(!rehab.isTicked(line));
     RequestFixture::acceptRemarks();
     rehab.clickLine(line);
-    QCOMPARE(tab.mshflexOrders->textMatrix(1, kString), rehab.item(line)->text());
+    QCOMPARE(tab.mshflexOrders->textMatrix(1, kString), rehab.line(line).text);
   }
 };
 STATION_TEST(ExamPickerTest);

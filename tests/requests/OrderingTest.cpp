@@ -95,7 +95,7 @@ class OrderingTest : public QObject {
                       : list == "lstListXray" ? *tab.lstListXray
                                               : *tab.lstListLaboratory;
     const QString expected =
-        name.isEmpty() ? requests::LineDescription(exams.item(RequestFixture::lineOf(exams, code))->text()) : name;
+        name.isEmpty() ? requests::LineDescription(exams.line(RequestFixture::lineOf(exams, code)).text) : name;
     QString shown;
     RequestFixture::acceptRemarks([&shown](requests::frmRemarks& d) { shown = d.lblExam->text(); });
     RequestFixture::click(exams, code);
@@ -134,7 +134,7 @@ class OrderingTest : public QObject {
     RequestTab& tab = secondPatient();
     RequestFixture::acceptRemarks([](requests::frmRemarks& d) { d.txtReason->setPlainText("ROUTINE PRENATAL"); });
     const int line = RequestFixture::click(*tab.lstListLaboratory, "485");
-    const QString text = tab.lstListLaboratory->item(line)->text();
+    const QString text = tab.lstListLaboratory->line(line).text;
     QCOMPARE(orderRow(*tab.mshflexOrders, 1),
              QStringList({"LB", "485", "Hbsag screening", "1", " 400", "SER", "N", "", "lstListLaboratory", text,
                           QString::number(line), "SR", "0", "0", "0", "", "ROUTINE PRENATAL"}));
@@ -397,7 +397,7 @@ class OrderingTest : public QObject {
     ExamList& list = examList();
     int line = -1;
     for (int i = 0; i < list.count(); ++i)
-      if (list.item(i)->text().startsWith(name + "  ")) line = i;
+      if (list.line(i).text.startsWith(name + "  ")) line = i;
     QVERIFY(line >= 0);
     const QString code = dept == "LB" ? "10482" : "40117";
 
@@ -433,7 +433,7 @@ class OrderingTest : public QObject {
     RequestTab& tab = secondPatient();
     ExamList& pulmonary = *tab.picker("frmRTfile").examList;
     const int line = RequestFixture::lineOf(pulmonary, "601");
-    pulmonary.item(line)->setCheckState(Qt::Checked);
+    pulmonary.setTicked(line, true);
     ui::FlexGrid& orders = *tab.mshflexOrders;
     const QStringList row{"PA",
                           "601",
@@ -444,7 +444,7 @@ class OrderingTest : public QObject {
                           "N",
                           "",
                           "lstListRTS",
-                          pulmonary.item(line)->text(),
+                          pulmonary.line(line).text,
                           QString::number(line)};
     for (int col = 1; col <= row.size(); ++col) orders.setTextMatrix(1, col, row[col - 1]);
     tab.cmdDelete->setEnabled(true);

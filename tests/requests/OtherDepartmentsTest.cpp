@@ -168,10 +168,10 @@ class OtherDepartmentsTest : public QObject {
     RequestFixture f;
     RequestTab& tab = f.open("0041234", "2612030");
     ExamList& others = *tab.lstListOthers;
-    const QString line = others.item(RequestFixture::otherLine(others, "CT"))->text();
+    const QString line = others.line(RequestFixture::otherLine(others, "CT")).text;
     others.clickLine(RequestFixture::otherLine(others, "CT"));
     QCOMPARE(tab.picker("frmCTfile").deptBox->text(), line);
-    QCOMPARE(others.item(RequestFixture::otherLine(others, "CT"))->text(), line);
+    QCOMPARE(others.line(RequestFixture::otherLine(others, "CT")).text, line);
   }
 
   void untickingUnderADischargeNoticeShowsNothing() {
@@ -179,7 +179,7 @@ class OtherDepartmentsTest : public QObject {
     RequestTab& tab = f.open("0041209", "2612009");
     ExamList& others = *tab.lstListOthers;
     const int line = RequestFixture::otherLine(others, "MI");
-    others.item(line)->setCheckState(Qt::Checked);
+    others.setTicked(line, true);
     others.clickLine(line);
     QVERIFY(testsupport::messages().isEmpty());
     QVERIFY(!tickedLine(others, "MI"));

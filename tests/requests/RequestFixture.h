@@ -24,16 +24,16 @@ class RequestFixture : public ChartFixture {
   }
 
   // The index of the list's line whose exam code is `code`; fails the test when none.
-  static int lineOf(const QListWidget& list, const QString& code) {
+  static int lineOf(const requests::ExamList& list, const QString& code) {
     for (int i = 0; i < list.count(); ++i)
-      if (list.item(i)->text().right(4).trimmed() == code) return i;
+      if (list.line(i).text.right(4).trimmed() == code) return i;
     qFatal("no line of code %s", qPrintable(code));
   }
 
   // The index of the Other Departments line of the department code; fails the test when none.
-  static int otherLine(const QListWidget& list, const QString& code) {
+  static int otherLine(const requests::ExamList& list, const QString& code) {
     for (int i = 0; i < list.count(); ++i)
-      if (list.item(i)->text().right(2) == code) return i;
+      if (list.line(i).text.right(2) == code) return i;
     qFatal("no Other Departments line of %s", qPrintable(code));
   }
 

@@ -11,16 +11,16 @@ using requests::RequestTab;
 
 namespace {
 
-QStringList lines(const QListWidget& list) {
+QStringList lines(const ExamList& list) {
   QStringList out;
-  for (int i = 0; i < list.count(); ++i) out << list.item(i)->text();
+  for (int i = 0; i < list.count(); ++i) out << list.line(i).text;
   return out;
 }
 
 QStringList ticked(const ExamList& list) {
   QStringList out;
   for (int i = 0; i < list.count(); ++i)
-    if (list.isTicked(i)) out << list.item(i)->text().right(4).trimmed();
+    if (list.isTicked(i)) out << list.line(i).text.right(4).trimmed();
   return out;
 }
 
@@ -95,7 +95,7 @@ class RequestSetupTest : public QObject {
   void setUpTwiceGivesTheSameListsAndEmptiesTheOrders() {
     RequestTab& tab = openTab();
     const QStringList before = lines(*tab.lstListLaboratory);
-    tab.lstListLaboratory->item(0)->setCheckState(Qt::Checked);
+    tab.lstListLaboratory->setTicked(0, true);
     tab.mshflexOrders->setTextMatrix(1, 1, "LB");
     tab.mshflexOrders->setRows(3);
     tab.Form_Initialize();

@@ -3,8 +3,8 @@
 #include "TestStation.h"
 #include "TestUi.h"
 #include "ui/FlexGrid.h"
+#include "ui/TickList.h"
 
-#include <QListWidget>
 #include <QTest>
 
 namespace {
@@ -128,15 +128,10 @@ class LabProfilesTest : public QObject, public testsupport::StationFixture {
   void theOnlyOrderedMemberIsBlankedAndItsLineGivenBack() {
     auto profiles = profileGrid();
     LoadProfileExams(*ctx_, "487", *profiles);
-    QListWidget lab;
-    lab.setSortingEnabled(true);
-    for (const QString line : {"BLOOD TYPING", "COMPLETE BLOOD COUNT", "URINALYSIS"}) {
-      auto* item = new QListWidgetItem(line);
-      item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-      item->setCheckState(line == "COMPLETE BLOOD COUNT" ? Qt::Checked : Qt::Unchecked);
-      item->setData(Qt::UserRole, line.left(5));
-      lab.addItem(item);
-    }
+    ui::TickList lab;
+    for (const QString line : {"BLOOD TYPING", "COMPLETE BLOOD COUNT", "URINALYSIS"})
+      lab.addLine({line, {line.left(5), {}, {}}});
+    lab.setTicked(1, true);
     auto orders = chartOrders({{"482", "COMPLETE BLOOD COUNT", "COMPLETE BLOOD COUNT", "1"}});
 
     RemoveProfileExamsFromOrders(*profiles, *orders, 2, &lab);
@@ -144,10 +139,10 @@ class LabProfilesTest : public QObject, public testsupport::StationFixture {
     QCOMPARE(orders->rows(), 2);
     for (int col = 1; col <= 15; ++col) QCOMPARE(orders->textMatrix(1, col), QString());
     QCOMPARE(lab.count(), 3);
-    QCOMPARE(lab.item(1)->text(), QString("COMPLETE BLOOD COUNT"));
-    QCOMPARE(lab.item(1)->checkState(), Qt::Unchecked);
+    QCOMPARE(lab.lineAt(1).text, QString("COMPLETE BLOOD COUNT"));
+    QVERIFY(!lab.isTicked(1));
     // The same line comes back, with what it stands for.
-    QCOMPARE(lab.item(1)->data(Qt::UserRole).toString(), QString("COMPL"));
+    QCOMPARE(lab.lineAt(1).keys[0], QString("COMPL"));
   }
 
   // The request dialog's entry grid holds the code in column 1 and has no laboratory list.
