@@ -80,25 +80,38 @@ class RatioReporter : public benchmark::ConsoleReporter {
       : heading_(std::move(heading)), pairs_(std::move(pairs)) {}
 
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    for (const Run& run : runs) {
+      // Repeated, a case stands by its median rather than by its last repetition.
+      if (run.run_type == Run::RT_Aggregate) {
+        if (run.aggregate_name == "median") medians_[run.run_name.str()] = run.GetAdjustedRealTime();
+      } else {
+        times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      }
+    }
     ConsoleReporter::ReportRuns(runs);
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
     std::printf("\n%s\n", heading_.c_str());
     for (const auto& [station, raw] : pairs_) {
-      const auto a = times_.find(station);
-      const auto b = times_.find(raw);
-      if (a == times_.end() || b == times_.end() || b->second <= 0) continue;
-      std::printf("  %-24s %6.2fx  (%.3f ms against %.3f ms)\n", station.c_str(), a->second / b->second, a->second,
-                  b->second);
+      const double a = timeOf(station);
+      const double b = timeOf(raw);
+      if (a <= 0 || b <= 0) continue;
+      std::printf("  %-24s %6.2fx  (%.3f ms against %.3f ms)\n", station.c_str(), a / b, a, b);
     }
   }
 
  private:
   std::string heading_;
   std::vector<std::pair<std::string, std::string>> pairs_;
+  double timeOf(const std::string& name) const {
+    if (const auto median = medians_.find(name); median != medians_.end()) return median->second;
+    const auto time = times_.find(name);
+    return time == times_.end() ? 0 : time->second;
+  }
+
   std::map<std::string, double> times_;
+  std::map<std::string, double> medians_;
 };
 
 }  // namespace bench

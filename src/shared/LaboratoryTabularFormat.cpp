@@ -6,6 +6,8 @@
 #include "ui/FlexGrid.h"
 
 #include <QDate>
+#include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -25,18 +27,34 @@ struct Table {
     rows.back().resize(cols);
     return rows.back();
   }
-  // Writes the result into the exam row's column of its day, after any result there.
-  void putResult(QStringList& row, const QString& day, const QString& result) const {
-    if (day.isEmpty()) return;
-    for (int i = 0; i < dayHeaders.size(); ++i) {
-      if (dayHeaders.at(i) != day) continue;
-      QString& cell = row[i + 2];
+  // Writes the result into the exam row's columns of its day, after any result there.
+  void putResult(QStringList& row, const QVariant& date, const QString& result) {
+    for (const int col : dayColumns(date)) {
+      QString& cell = row[col];
       cell = cell.isEmpty() ? result : cell.trimmed() + ", " + result;
     }
   }
-};
 
-QString dayText(const db::Field& date) { return date.isNull() ? QString() : date.toDateTime().toString("MM/dd/yy"); }
+ private:
+  // The columns whose header reads as the date's day, found once per day: a
+  // stay's results fall on few days.
+  const std::vector<int>& dayColumns(const QVariant& date) {
+    static const std::vector<int> kNone;
+    if (date.isNull()) return kNone;
+    const QDateTime when = db::Field(QString(), date).toDateTime();
+    auto found = columnsOfDay.find(when.date());
+    if (found == columnsOfDay.end()) {
+      const QString text = when.toString("MM/dd/yy");
+      std::vector<int> cols;
+      for (int i = 0; i < dayHeaders.size(); ++i)
+        if (!text.isEmpty() && dayHeaders.at(i) == text) cols.push_back(i + 2);
+      found = columnsOfDay.emplace(when.date(), std::move(cols)).first;
+    }
+    return found->second;
+  }
+
+  std::map<QDate, std::vector<int>> columnsOfDay;
+};
 
 }  // namespace
 
@@ -60,14 +78,26 @@ void clsLaboratoryTabularFormat::Load_Results(UserSession& session, ui::FlexGrid
   const bool dated = start.isValid() && start.toString("MM/dd/yy") != "01/01/00";
   for (int i = 0; i < maxCol; ++i) table.dayHeaders << (dated ? start.addDays(i).toString("MM/dd/yy") : QString());
 
+  // The fields by name once, then read by place record after record.
+  const auto place = [&records](const char* name) {
+    return int(std::find_if(records.columnNames().begin(), records.columnNames().end(),
+                            [name](const QString& column) { return column.compare(name, Qt::CaseInsensitive) == 0; }) -
+               records.columnNames().begin());
+  };
+  const int sectionField = place("Section");
+  const int examField = place("Exam");
+  const int resultField = place("Result");
+  const int dateField = place("Resultdate");
+  const int normalField = place("NormalValue");
+  const int examIdField = place("LabExamID");
   QString section;
   QString previousExam;
   int examRow = -1;
-  for (db::Recordset r = records; !r.eof(); r.moveNext()) {
-    const QString recordSection = r.field("Section").toString().trimmed();
-    const QString exam = r.field("Exam").toString();
-    const QString result = r.field("Result").toString().trimmed();
-    const QString day = dayText(r.field("Resultdate"));
+  for (int at = 0; at < records.recordCount(); ++at) {
+    const QString recordSection = records.textAt(at, sectionField).trimmed();
+    const QString exam = records.textAt(at, examField);
+    const QString result = records.textAt(at, resultField).trimmed();
+    const QVariant day = records.valueAt(at, dateField);
     if (examRow < 0 || recordSection != section) {
       section = recordSection;
       table.addRow()[0] = section;
@@ -77,15 +107,15 @@ void clsLaboratoryTabularFormat::Load_Results(UserSession& session, ui::FlexGrid
     }
     if (examRow >= 0 && exam == previousExam) {
       QStringList& row = table.rows[std::size_t(examRow)];
-      row[1] = r.field("NormalValue").toString().trimmed();
+      row[1] = records.textAt(at, normalField).trimmed();
       table.putResult(row, day, result);
       continue;
     }
     previousExam = exam;
     QStringList& row = table.addRow();
     row[0] = " " + exam;
-    row[1] = r.field("NormalValue").toString();
-    row[last] = r.field("LabExamID").toString();
+    row[1] = records.textAt(at, normalField);
+    row[last] = records.textAt(at, examIdField);
     table.putResult(row, day, result);
     examRow = int(table.rows.size()) - 1;
   }
@@ -95,7 +125,11 @@ void clsLaboratoryTabularFormat::Load_Results(UserSession& session, ui::FlexGrid
   grid.setFixedCols(0);
   grid.setCols(table.cols);
   grid.setFixedCols(2);
-  grid.setRows(table.rows.empty() ? 3 : 1 + int(table.rows.size()));
+  if (table.rows.empty())
+    grid.setRows(3);
+  else
+    grid.replaceRows(int(table.rows.size()),
+                     [&table](int row, QStringList& texts) { texts = table.rows[std::size_t(row)]; });
   grid.setColWidth(0, kExamWidth);
   grid.setColWidth(1, kNormalWidth);
   for (int col = 2; col < last; ++col) grid.setColWidth(col, kDayWidth);
@@ -104,11 +138,7 @@ void clsLaboratoryTabularFormat::Load_Results(UserSession& session, ui::FlexGrid
     grid.setTextMatrix(0, 0, "             EXAMINATION");
     grid.setTextMatrix(0, 1, "NORMAL VALUES");
     for (int i = 0; i < table.dayHeaders.size(); ++i) grid.setTextMatrix(0, i + 2, table.dayHeaders.at(i));
-    for (std::size_t i = 0; i < table.rows.size(); ++i) {
-      const int row = int(i) + 1;
-      for (int col = 0; col < table.cols; ++col) grid.setTextMatrix(row, col, table.rows[i].at(col));
-      grid.setRowBackColor(row, QColor(0xFF, 0xC0, 0xC0));
-    }
+    for (int row = 1; row < grid.rows(); ++row) grid.setRowBackColor(row, QColor(0xFF, 0xC0, 0xC0));
   }
   // Days without a result are hidden, as are days no header names.
   for (int col = 2; col < last; ++col) {

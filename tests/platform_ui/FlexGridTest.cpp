@@ -382,6 +382,55 @@ class FlexGridTest : public QObject {
     QCOMPARE(describe(byRow, byRowEvents), describe(byCell, byCellEvents));
   }
 
+  // Row colours mixed with a cell's own formats, and columns taken away and
+  // added back, read as the same steps written cell by cell.
+  void rowAndCellFormatsMixAsCellByCell_data() {
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("a cell's colour over its row's") << "row red, cell blue";
+    QTest::newRow("a row's colour over a cell's") << "cell blue, row red";
+    QTest::newRow("a row coloured twice") << "row red, cell blue, row white";
+    QTest::newRow("columns taken away and added back") << "row red, cols 3, cols 5";
+    QTest::newRow("a tool tip given and taken away") << "row red, tip, no tip";
+    QTest::newRow("a picture over a row colour, taken away") << "row red, picture, no picture, cell blue";
+  }
+  void rowAndCellFormatsMixAsCellByCell() {
+    QFETCH(QString, steps);
+    constexpr int kRow = 2;
+    constexpr int kCol = 2;
+    QPixmap tick(8, 8);
+    tick.fill(Qt::green);
+    const auto run = [&](FlexGrid& grid, bool byRow) {
+      for (const QString& step : steps.split(", ")) {
+        if (step == "row red" || step == "row white") {
+          const QColor colour = step == "row red" ? QColor(Qt::red) : QColor(Qt::white);
+          if (byRow)
+            grid.setRowBackColor(kRow, colour);
+          else
+            for (int col = grid.fixedCols(); col < grid.cols(); ++col) grid.setCellBackColor(kRow, col, colour);
+        } else if (step == "cell blue") {
+          grid.setCellBackColor(kRow, kCol, Qt::blue);
+        } else if (step.startsWith("cols ")) {
+          grid.setCols(step.mid(5).toInt());
+        } else if (step == "tip" || step == "no tip") {
+          grid.setCellToolTip(kRow, kCol, step == "tip" ? "O'BRIEN, PEÑA" : QString());
+        } else if (step == "picture" || step == "no picture") {
+          grid.setCellPicture(kRow, kCol, step == "picture" ? tick : QPixmap());
+        } else {
+          QFAIL(qPrintable("unknown step " + step));
+        }
+      }
+    };
+    FlexGrid byCell;
+    FlexGrid byRow;
+    CellEvents byCellEvents(byCell);
+    CellEvents byRowEvents(byRow);
+    useGrid(byCell, byCellEvents);
+    useGrid(byRow, byRowEvents);
+    run(byCell, false);
+    run(byRow, true);
+    QCOMPARE(describe(byRow, byRowEvents), describe(byCell, byCellEvents));
+  }
+
   void findRowSearchesDataRows_data() {
     QTest::addColumn<int>("col");
     QTest::addColumn<QString>("text");
@@ -721,6 +770,26 @@ class FlexGridTest : public QObject {
     const int gridLine = grid.showGrid() ? 1 : 0;
     QVERIFY2(grid.columnWidth(1) >= boldWidth + gridLine && grid.columnWidth(1) <= boldWidth + gridLine + 1,
              qPrintable(QString::number(grid.columnWidth(1))));
+  }
+
+  // The same heading in a grid of a larger font takes a wider column, however
+  // often it was measured in the smaller one.
+  void aHeadingIsMeasuredInItsGridsFont() {
+    const QString heading = "PATIENT NAME O'BRIEN";
+    const auto widthIn = [&](int pointSize) {
+      ui::FlexGrid grid;
+      QFont font = grid.font();
+      font.setPointSize(pointSize);
+      grid.setFont(font);
+      grid.setCols(3);
+      grid.setColWidth(1, 15);
+      grid.setTextMatrix(0, 1, heading);
+      return grid.columnWidth(1);
+    };
+    const int small = widthIn(8);
+    QCOMPARE(widthIn(8), small);
+    QVERIFY2(widthIn(16) > small, qPrintable(QStringLiteral("%1 against %2").arg(widthIn(16)).arg(small)));
+    QCOMPARE(widthIn(8), small);
   }
 
   // However the heading and the width come, the heading is whole and the width

@@ -160,38 +160,36 @@ db::Recordset verifiedRadiology(db::Connection& connection, const RadiologyTable
       {IDNum});
 }
 
-QVariant plainInterpretation(const db::Field& field) {
-  const QVariant interpretation = field.value();
+QVariant plainInterpretation(const QVariant& interpretation) {
   return interpretation.isNull() ? interpretation : QVariant(ui::plainText(interpretation.toString()));
 }
 
 db::Recordset radiologyResults(db::Connection& connection, const RadiologyTable& table, const QString& IDNum) {
   const db::Recordset found = verifiedRadiology(connection, table, IDNum);
-  std::vector<std::vector<QVariant>> rows;
-  rows.reserve(std::size_t(found.recordCount()));
-  for (db::Recordset r = found; !r.eof(); r.moveNext())
-    rows.push_back({r.field(RequestNum).value(), r.field(ExamName).value(), db::toListText(r.field(TransDate).value()),
-                    db::toListText(r.field(ResultDate).value()), r.field(LastName).value(), r.field(FirstName).value(),
-                    r.field(MiddleName).value(), plainInterpretation(r.field(Interpretation))});
-  return db::Recordset({"TRANS. NO", "EXAM. NAME", "TRANS. DATE", "RESULT DATE", "DR. LASTNAME", "DR. FIRSTNAME",
-                        "Dr. MiddleName", "Interpretation"},
-                       std::move(rows));
+  db::Recordset::Builder rows({"TRANS. NO", "EXAM. NAME", "TRANS. DATE", "RESULT DATE", "DR. LASTNAME", "DR. FIRSTNAME",
+                               "Dr. MiddleName", "Interpretation"});
+  for (int at = 0; at < found.recordCount(); ++at) {
+    const auto value = [&found, at](int field) { return found.valueAt(at, field); };
+    rows.add(value(RequestNum));
+    rows.add(value(ExamName));
+    rows.add(db::toListText(value(TransDate)));
+    rows.add(db::toListText(value(ResultDate)));
+    rows.add(value(LastName));
+    rows.add(value(FirstName));
+    rows.add(value(MiddleName));
+    rows.add(plainInterpretation(value(Interpretation)));
+  }
+  return rows.finish();
 }
 
 db::Recordset laboratoryResults(db::Connection& connection, const QString& IDNum) {
-  const db::Recordset found = connection.open(
-      "SELECT r.RequestNum, r.ResultDate, r.LabExamID, e.LabExam, s.SectionName, r.ChargeSlip "
+  return db::withListDates(connection.open(
+      "SELECT r.RequestNum, r.ResultDate AS Resultdate, r.LabExamID, e.LabExam, s.SectionName, "
+      "r.ChargeSlip AS Reference "
       "FROM LABORATORY..tbLabResult AS r LEFT JOIN BUILD_FILE..tbCoLabExam AS e ON e.LabExamID = r.LabExamID "
       "LEFT JOIN LABORATORY..tbLabSection AS s ON s.SectionID = r.SectionID "
       "WHERE r.IDNum = ? ORDER BY r.ResultDate, r.RequestNum",
-      {IDNum});
-  std::vector<std::vector<QVariant>> rows;
-  rows.reserve(std::size_t(found.recordCount()));
-  for (db::Recordset r = found; !r.eof(); r.moveNext())
-    rows.push_back({r.field(0).value(), db::toListText(r.field(1).value()), r.field(2).value(), r.field(3).value(),
-                    r.field(4).value(), r.field(5).value()});
-  return db::Recordset({"RequestNum", "Resultdate", "LabExamID", "LabExam", "SectionName", "Reference"},
-                       std::move(rows));
+      {IDNum}));
 }
 
 }  // namespace
@@ -214,22 +212,25 @@ db::Recordset confinementMedicines(db::Connection& connection, const QString& ID
       "LEFT JOIN BUILD_FILE..tbCoDosage AS d ON d.DosageID = s.Remarks "
       "WHERE s.IDNum = ? AND l.InventoryType = 'P' ORDER BY s.TransDate, s.SequenceNumber",
       {IDNum.trimmed()});
-  std::vector<std::vector<QVariant>> rows;
-  rows.reserve(std::size_t(found.recordCount()));
-  for (db::Recordset r = found; !r.eof(); r.moveNext())
-    rows.push_back(
-        {db::toListText(r.field(0).value()), r.field(1).value(), r.field(2).value(), quantityText(r.field(3))});
-  return db::Recordset({"transdate", "Drug Name", "Dosage", "Quantity"}, std::move(rows));
+  db::Recordset::Builder rows({"transdate", "Drug Name", "Dosage", "Quantity"});
+  for (int at = 0; at < found.recordCount(); ++at) {
+    rows.add(db::toListText(found.valueAt(at, 0)));
+    rows.add(found.valueAt(at, 1));
+    rows.add(found.valueAt(at, 2));
+    rows.add(quantityText(db::Field(QString(), found.valueAt(at, 3))));
+  }
+  return rows.finish();
 }
 
 db::Recordset confinementRadiology(db::Connection& connection, const RadiologyTable& table, const QString& IDNum) {
   const db::Recordset found = verifiedRadiology(connection, table, IDNum.trimmed());
-  std::vector<std::vector<QVariant>> rows;
-  rows.reserve(std::size_t(found.recordCount()));
-  for (db::Recordset r = found; !r.eof(); r.moveNext())
-    rows.push_back({r.field(ExamName).value(), db::toListText(r.field(TransDate).value()),
-                    plainInterpretation(r.field(Interpretation))});
-  return db::Recordset({"Examination", "Exam. Date", "Interpretation"}, std::move(rows));
+  db::Recordset::Builder rows({"Examination", "Exam. Date", "Interpretation"});
+  for (int at = 0; at < found.recordCount(); ++at) {
+    rows.add(found.valueAt(at, ExamName));
+    rows.add(db::toListText(found.valueAt(at, TransDate)));
+    rows.add(plainInterpretation(found.valueAt(at, Interpretation)));
+  }
+  return rows.finish();
 }
 
 }  // namespace

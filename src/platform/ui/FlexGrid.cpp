@@ -12,7 +12,6 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 #include <stdexcept>
 
 #include "ui/Twips.h"
@@ -29,6 +28,18 @@ constexpr int kDefaultColPixels = 64;
 constexpr int kNone = -1;
 
 const Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
+
+// A text's width as the font draws it, remembered across grids: a window's
+// headings are measured again on every open and every reload. Kept small.
+int advancePixels(const QFont& font, const QString& text) {
+  static QHash<QString, QHash<QString, int>> byFont;
+  QHash<QString, int>& widths = byFont[font.key()];
+  if (const auto known = widths.constFind(text); known != widths.cend()) return *known;
+  if (widths.size() >= 4096) widths.clear();
+  const int pixels = int(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
+  widths.insert(text, pixels);
+  return pixels;
+}
 
 [[noreturn]] void outOfRange(const char* what, int index, int count) {
   throw std::out_of_range(QStringLiteral("FlexGrid: %1 %2 out of range 0..%3")
@@ -64,12 +75,10 @@ class FlexGridDelegate : public QStyledItemDelegate {
 }  // namespace
 
 // The grid's cells: a text each, row after row, and per row what belongs to it
-// (its data, its height in twips, the formats of those of its cells that have
-// any), so a row's formats move with it; per column its width and alignment.
+// (its data, its height in twips, the formats given to runs of its cells), so a
+// row's formats move with it; per column its width and alignment.
 class FlexGridModel final : public QAbstractTableModel {
  public:
-  using Formats = QHash<int, QHash<int, QVariant>>;  // col -> role -> value
-
   FlexGridModel(int rows, int cols, QObject* parent)
       : QAbstractTableModel(parent), rows_(std::size_t(rows)), cols_(std::size_t(cols)), columns_(cols_) {
     texts_.resize(rows_.size() * cols_);
@@ -94,24 +103,27 @@ class FlexGridModel final : public QAbstractTableModel {
     changed(row, col, row, col);
   }
 
+  // The latest format of the role given to a run holding the cell.
   QVariant format(int row, int col, int role) const {
-    const Formats& formats = rows_[std::size_t(row)].formats;
-    const auto cell = formats.constFind(col);
-    return cell == formats.cend() ? QVariant() : cell->value(role);
+    const std::vector<Format>& formats = rows_[std::size_t(row)].formats;
+    for (auto format = formats.rbegin(); format != formats.rend(); ++format)
+      if (format->role == role && format->firstCol <= col && col <= format->lastCol) return format->value;
+    return {};
   }
   // Gives the cells from firstCol to lastCol of the row each (role, value); an
-  // invalid value takes the role away. The view hears of them once.
+  // invalid value takes the role away. The view hears of them once. A row's
+  // colour is one format, not one per cell: a long coloured list stays cheap.
   void setFormats(int row, int firstCol, int lastCol, const std::vector<std::pair<int, QVariant>>& values) {
-    Formats& formats = rows_[std::size_t(row)].formats;
-    for (int col = firstCol; col <= lastCol; ++col) {
-      for (const auto& [role, value] : values) {
-        if (value.isValid()) {
-          formats[col].insert(role, value);
-        } else if (const auto cell = formats.find(col); cell != formats.end()) {
-          cell->remove(role);
-          if (cell->isEmpty()) formats.erase(cell);
-        }
-      }
+    std::vector<Format>& formats = rows_[std::size_t(row)].formats;
+    for (const auto& [role, value] : values) {
+      // Formats of the role the new run hides whole are gone for good.
+      std::erase_if(formats, [&, role = role](const Format& format) {
+        return format.role == role && firstCol <= format.firstCol && format.lastCol <= lastCol;
+      });
+      const bool hidesOlder = std::any_of(formats.begin(), formats.end(), [&, role = role](const Format& format) {
+        return format.role == role && format.firstCol <= lastCol && firstCol <= format.lastCol;
+      });
+      if (value.isValid() || hidesOlder) formats.push_back({firstCol, lastCol, role, value});
     }
     changed(row, firstCol, row, lastCol);
   }
@@ -159,7 +171,7 @@ class FlexGridModel final : public QAbstractTableModel {
     for (std::size_t row = 0; row < rows_.size(); ++row) {
       for (std::size_t col = 0; col < std::min(cols_, count); ++col)
         texts[row * count + col] = std::move(texts_[row * cols_ + col]);
-      if (!adding) rows_[row].formats.removeIf([cols](const auto& cell) { return cell.key() >= cols; });
+      if (!adding) dropFormatsFrom(rows_[row].formats, cols);
     }
     texts_ = std::move(texts);
     cols_ = count;
@@ -205,11 +217,24 @@ class FlexGridModel final : public QAbstractTableModel {
   }
 
  private:
+  // A role's value over the cells firstCol to lastCol; an invalid value takes
+  // away what older formats gave those cells.
+  struct Format {
+    int firstCol;
+    int lastCol;
+    int role;
+    QVariant value;
+  };
   struct Row {
     QVariant data;
     int twips = kNone;
-    Formats formats;
+    std::vector<Format> formats;  // oldest first
   };
+
+  static void dropFormatsFrom(std::vector<Format>& formats, int col) {
+    std::erase_if(formats, [col](const Format& format) { return format.firstCol >= col; });
+    for (Format& format : formats) format.lastCol = std::min(format.lastCol, col - 1);
+  }
   struct Column {
     int twips = kNone;
     int alignment = kNone;
@@ -227,9 +252,10 @@ class FlexGridModel final : public QAbstractTableModel {
 };
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), cells_(new FlexGridModel(2, 2, this)) {
-  setModel(cells_);
+  // Hidden before the model comes, so the view does not size headers it never shows.
   horizontalHeader()->hide();
   verticalHeader()->hide();
+  setModel(cells_);
   horizontalHeader()->setMinimumSectionSize(0);
   verticalHeader()->setMinimumSectionSize(0);
   horizontalHeader()->setDefaultSectionSize(kDefaultColPixels);
@@ -570,38 +596,13 @@ QString FlexGrid::cutCellToolTip(int row, int col) const {
   return textPixels(row, col) > columnWidth(col) - textRoomAround(*this, textMargin()) ? text : QString();
 }
 
-namespace {
-
-// A text's width in a font, measured once: the headings of a chart's lists are
-// laid out again for every patient, and shaping a text is most of that cost.
-int measuredPixels(const QFont& font, const QString& text) {
-  struct Key {
-    QFont font;
-    QString text;
-    bool operator==(const Key& other) const { return text == other.text && font == other.font; }
-  };
-  struct KeyHash {
-    std::size_t operator()(const Key& key) const { return qHashMulti(0, key.font, key.text); }
-  };
-  static std::unordered_map<Key, int, KeyHash> widths;
-  // A bound on what odd texts may leave behind; headings come back at once.
-  if (widths.size() > 2000) widths.clear();
-  Key key{font, text};
-  if (auto known = widths.find(key); known != widths.end()) return known->second;
-  const int pixels = int(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
-  widths.emplace(std::move(key), pixels);
-  return pixels;
-}
-
-}  // namespace
-
 int FlexGrid::textPixels(int row, int col) const {
   QString text = textMatrix(row, col);
   while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
   const QVariant set = cells_->format(row, col, Qt::FontRole);
   QFont font = set.isValid() ? set.value<QFont>() : this->font();
   if (!set.isValid() && row < fixedRows_) font.setBold(true);
-  return measuredPixels(font, text);
+  return advancePixels(font, text);
 }
 
 int FlexGrid::textMargin() const { return style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1; }
