@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "ui/Twips.h"
 
@@ -31,10 +33,18 @@ const Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 
 // A text's width as the font draws it, remembered across grids: a window's
 // headings are measured again on every open and every reload. Kept small.
+// Fonts are told apart by comparison: building a font's key costs more than
+// the lookup it serves.
 int advancePixels(const QFont& font, const QString& text) {
-  static QHash<QString, QHash<QString, int>> byFont;
-  QHash<QString, int>& widths = byFont[font.key()];
-  if (const auto known = widths.constFind(text); known != widths.cend()) return *known;
+  if (text.isEmpty()) return 0;
+  static std::vector<std::pair<QFont, QHash<QString, int>>> byFont;
+  auto known = std::find_if(byFont.begin(), byFont.end(), [&font](const auto& entry) { return entry.first == font; });
+  if (known == byFont.end()) {
+    if (byFont.size() >= 32) byFont.clear();
+    known = byFont.insert(byFont.end(), {font, {}});
+  }
+  QHash<QString, int>& widths = known->second;
+  if (const auto width = widths.constFind(text); width != widths.cend()) return *width;
   if (widths.size() >= 4096) widths.clear();
   const int pixels = int(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
   widths.insert(text, pixels);
