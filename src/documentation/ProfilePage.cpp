@@ -8,6 +8,7 @@
 #include "db/Connection.h"
 #include "db/DateText.h"
 #include "ui/MsgBox.h"
+#include "ui/TextFit.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -284,9 +285,9 @@ void ProfilePage::chartLoaded(const ChartPatient& patient) {
   }
   txtMannerOfAdmission->setText(patient.AdmissionManner);
   txtMannerOfAdmission->setCursorPosition(0);
-  txtADMDiagnosis->setPlainText(patient.AdmittingDiagnosis);
-  txtChiefComplaints->setPlainText(patient.ChiefComplaint);
-  txtImpression->setPlainText(patient.AdmittingImpression);
+  ui::showPlainText(*txtADMDiagnosis, patient.AdmittingDiagnosis);
+  ui::showPlainText(*txtChiefComplaints, patient.ChiefComplaint);
+  ui::showPlainText(*txtImpression, patient.AdmittingImpression);
 }
 
 bool ProfilePage::keepsHistory() const { return !chart_.patient().isVisit(); }

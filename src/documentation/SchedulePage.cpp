@@ -12,6 +12,7 @@
 #include "ui/DayScheduler.h"
 #include "ui/KeyFilter.h"
 #include "ui/MsgBox.h"
+#include "ui/TextFit.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -281,7 +282,7 @@ void SchedulePage::ResetScheduleRequest() {
   dtpSchedule->setEarliest(now);
   dtpSchedule->setLatest(now.addDays(6));
   cboStartTime->setEditText(StartHourText(now));
-  txtScheduleRemarks->clear();
+  ui::showPlainText(*txtScheduleRemarks, QString());
   LoadDaySchedule();
   clearRequest();
 }

@@ -4,6 +4,9 @@
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
 
@@ -23,6 +26,49 @@ class TextFitTest : public QObject {
     QCOMPARE(box.toolTip(), diagnosis);
     ui::showStart(box, QString());
     QCOMPARE(box.toolTip(), QString());
+  }
+
+  // A box shown again must look as setPlainText leaves it: the text from its
+  // start, nothing to undo or redo, not modified, whatever the nurse did before.
+  void aPlainTextBoxShowsOnlyTheNewText_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("keyed");
+    QTest::addColumn<bool>("undone");
+    QTest::addColumn<QString>("shown");
+    const QString complaint = "LABOR PAINS SINCE 3 AM,\nWATERY DISCHARGE (Ñ O'NEIL'S REFERRAL)  ";
+    QTest::newRow("same text, untouched") << complaint << QString() << false << complaint;
+    QTest::newRow("another patient's text") << complaint << QString() << false << "PREGNANCY IN LABOR";
+    QTest::newRow("keyed text") << complaint << " AND FEVER" << false << complaint;
+    QTest::newRow("keyed then undone to the same text") << complaint << " AND FEVER" << true << complaint;
+    QTest::newRow("empty box emptied") << QString() << QString() << false << QString();
+    QTest::newRow("keyed remarks cleared") << QString() << "FOR CS" << false << QString();
+  }
+  void aPlainTextBoxShowsOnlyTheNewText() {
+    QFETCH(QString, before);
+    QFETCH(QString, keyed);
+    QFETCH(bool, undone);
+    QFETCH(QString, shown);
+    QPlainTextEdit box;
+    box.resize(120, 40);
+    box.show();
+    box.setPlainText(before);
+    if (!keyed.isEmpty()) {
+      box.moveCursor(QTextCursor::End);
+      QTest::keyClicks(&box, keyed);
+      QCOMPARE(box.toPlainText(), before + keyed);
+      if (undone) box.undo();
+      QCOMPARE(box.toPlainText(), undone ? before : before + keyed);
+    }
+    box.moveCursor(QTextCursor::End);
+
+    ui::showPlainText(box, shown);
+    QCOMPARE(box.toPlainText(), shown);
+    QCOMPARE(box.textCursor().position(), 0);
+    QVERIFY(!box.textCursor().hasSelection());
+    QVERIFY(!box.document()->isUndoAvailable());
+    QVERIFY(!box.document()->isRedoAvailable());
+    QVERIFY(!box.document()->isModified());
+    QCOMPARE(box.verticalScrollBar()->value(), 0);
   }
 
   void aLabelKeepsToItsWidth_data() {

@@ -3,7 +3,9 @@
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QStyle>
+#include <QTextDocument>
 #include <QToolTip>
 
 namespace ui {
@@ -12,6 +14,16 @@ void showStart(QLineEdit& box, const QString& text) {
   box.setText(text);
   box.setCursorPosition(0);
   box.setToolTip(text);
+}
+
+void showPlainText(QPlainTextEdit& box, const QString& text) {
+  const QTextDocument& document = *box.document();
+  const bool untouched = !document.isModified() && !document.isUndoAvailable() && !document.isRedoAvailable();
+  if (untouched && box.toPlainText() == text) {
+    box.moveCursor(QTextCursor::Start);
+    return;
+  }
+  box.setPlainText(text);
 }
 
 ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {

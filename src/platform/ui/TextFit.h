@@ -4,11 +4,16 @@
 #include <QLabel>
 
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace ui {
 
 // Puts the value in a box scrolled to its start, the whole value in its tool tip.
 void showStart(QLineEdit& box, const QString& text);
+// Shows the text from its start with nothing to undo, as setPlainText does. A box
+// already showing it untouched only goes back to its start, without rebuilding
+// its document (the slow part) and without a textChanged.
+void showPlainText(QPlainTextEdit& box, const QString& text);
 
 // A one-line label that keeps to the width its layout gives it: a longer text
 // is drawn cut with an ellipsis, whole in the tool tip. text() is the whole text.
