@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTextDocument>
 #include <QToolTip>
@@ -13,14 +14,17 @@ namespace ui {
 void showStart(QLineEdit& box, const QString& text) {
   box.setText(text);
   box.setCursorPosition(0);
-  box.setToolTip(text);
+  // A tip set again still tells every listener it changed.
+  if (box.toolTip() != text) box.setToolTip(text);
 }
 
 void showPlainText(QPlainTextEdit& box, const QString& text) {
   const QTextDocument& document = *box.document();
   const bool untouched = !document.isModified() && !document.isUndoAvailable() && !document.isRedoAvailable();
   if (untouched && box.toPlainText() == text) {
-    box.moveCursor(QTextCursor::Start);
+    const bool atStart = box.textCursor().position() == 0 && !box.textCursor().hasSelection() &&
+                         box.verticalScrollBar()->value() == 0 && box.horizontalScrollBar()->value() == 0;
+    if (!atStart) box.moveCursor(QTextCursor::Start);
     return;
   }
   box.setPlainText(text);
