@@ -108,22 +108,23 @@ db::Recordset NurseRequest::GetRequests(db::Connection& connection, const QStrin
   };
   // Built a field at a time: a long stay's list makes no row of values first.
   db::Recordset::Builder rows(columns);
+  rows.reserve(std::size_t(found.recordCount()));
   for (int at = 0; at < found.recordCount(); ++at) {
-    const auto text = [&found, at](int field) { return found.textAt(at, field); };
-    const auto listDate = [&found, at](int field) { return db::toListText(found.valueAt(at, field)); };
-    const QString description = text(Description).trimmed();
-    rows.add(description.isEmpty() ? text(ItemID).trimmed() : description);
-    rows.add(quantityText(db::Field(QString(), found.valueAt(at, Quantity))));
-    rows.add(text(RevenueID));
-    rows.add(listDate(RequestDate));
-    rows.add(text(ItemID));
-    rows.add(text(RequestBy));
-    rows.add(listDate(ProcessDate));
-    rows.add(text(ProcessBy));
-    rows.add(listDate(ResultDate));
-    rows.add(text(ResultBy));
-    rows.add(text(Remarks));
-    if (pending) rows.add(text(RequestNum));
+    const auto text = [&found, &rows, at](int field) { rows.addString(found.textAt(at, field)); };
+    const auto listDate = [&found, &rows, at](int field) { rows.addString(db::toListText(found.valueAt(at, field))); };
+    QString description = found.textAt(at, Description).trimmed();
+    rows.addString(description.isEmpty() ? found.textAt(at, ItemID).trimmed() : std::move(description));
+    rows.addString(quantityText(db::Field(QString(), found.valueAt(at, Quantity))));
+    text(RevenueID);
+    listDate(RequestDate);
+    text(ItemID);
+    text(RequestBy);
+    listDate(ProcessDate);
+    text(ProcessBy);
+    listDate(ResultDate);
+    text(ResultBy);
+    text(Remarks);
+    if (pending) text(RequestNum);
   }
   return rows.finish();
 }

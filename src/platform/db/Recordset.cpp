@@ -131,11 +131,7 @@ class Recordset::Column {
           holdsDates_ = true;
           cells_.push_back({value.toDate().toJulianDay(), 0, Type::Date});
           return;
-        case QMetaType::QString:
-          // A text made by the caller is kept as it is: reading it back costs no conversion.
-          cells_.push_back({qint64(strings_.size()), 0, Type::String});
-          strings_.push_back(value.toString());
-          return;
+        case QMetaType::QString: return addString(value.toString());
         default:
           if (value.typeId() == qMetaTypeId<Money>()) return addMoney(value.value<Money>());
       }
@@ -144,6 +140,16 @@ class Recordset::Column {
     cells_.push_back({qint64(others_.size()), 0, Type::Other});
     others_.push_back(value);
   }
+
+  // A text made by the caller is kept as it is: reading it back costs no conversion.
+  void addString(QString text) {
+    // A column of texts takes them all: its store grows with its cells.
+    if (strings_.empty()) strings_.reserve(cells_.capacity() - cells_.size());
+    cells_.push_back({qint64(strings_.size()), 0, Type::String});
+    strings_.push_back(std::move(text));
+  }
+
+  void reserve(std::size_t rows) { cells_.reserve(rows); }
 
   QVariant value(std::size_t row) const {
     const Cell& cell = cells_[row];
@@ -243,6 +249,11 @@ void Recordset::Builder::addStoredDate(const char* utf8, int size, bool dateOnly
   next().addStoredDate(utf8, size, dateOnly);
 }
 void Recordset::Builder::add(const QVariant& value) { next().add(value); }
+void Recordset::Builder::addString(QString text) { next().addString(std::move(text)); }
+
+void Recordset::Builder::reserve(std::size_t rows) {
+  for (const auto& column : values_) column->reserve(rows_ + rows);
+}
 
 Recordset Recordset::Builder::finish() {
   Recordset records;

@@ -98,6 +98,9 @@ class Recordset::Builder {
  public:
   explicit Builder(QStringList columns);
   ~Builder();
+  // Room for `rows` rows, when the caller knows how many come: a long list then
+  // grows no column as it is built.
+  void reserve(std::size_t rows);
   void addNull();
   void addInteger(qint64 value);
   void addDouble(double value);
@@ -109,6 +112,8 @@ class Recordset::Builder {
   void addStoredDate(const char* utf8, int size, bool dateOnly);
   // Any other value; a date-time, an amount, a number or Null goes into its compact form.
   void add(const QVariant& value);
+  // A text the caller made, kept as it is: no value is wrapped around it.
+  void addString(QString text);
   Recordset finish();
 
  private:
