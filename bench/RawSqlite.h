@@ -76,8 +76,9 @@ inline void runRaw(benchmark::State& state, sqlite3* handle, const std::vector<s
 // plain SQLite case, both in milliseconds), their ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
-  RatioReporter(std::string heading, std::vector<std::pair<std::string, std::string>> pairs)
-      : heading_(std::move(heading)), pairs_(std::move(pairs)) {}
+  // The times are in the cases' unit: milliseconds, or nanoseconds for statements on their own.
+  RatioReporter(std::string heading, std::vector<std::pair<std::string, std::string>> pairs, bool nanoseconds = false)
+      : heading_(std::move(heading)), pairs_(std::move(pairs)), nanoseconds_(nanoseconds) {}
 
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
@@ -97,7 +98,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const double a = timeOf(station);
       const double b = timeOf(raw);
       if (a <= 0 || b <= 0) continue;
-      std::printf("  %-24s %6.2fx  (%.3f ms against %.3f ms)\n", station.c_str(), a / b, a, b);
+      if (nanoseconds_)
+        std::printf("  %-24s %6.2fx  (%.0f ns against %.0f ns)\n", station.c_str(), a / b, a, b);
+      else
+        std::printf("  %-24s %6.2fx  (%.3f ms against %.3f ms)\n", station.c_str(), a / b, a, b);
     }
   }
 
@@ -112,6 +116,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   std::map<std::string, double> times_;
   std::map<std::string, double> medians_;
+  bool nanoseconds_;
 };
 
 }  // namespace bench

@@ -5,6 +5,7 @@
 #include "db/Connection.h"
 #include "db/DateText.h"
 #include "db/EmbeddedDatabase.h"
+#include "RawSqlite.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,8 +14,6 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <cstdio>
-#include <map>
 #include <string>
 
 namespace {
@@ -142,29 +141,6 @@ void RawSqlite(benchmark::State& state, const Case& c) {
   sqlite3_finalize(statement);
 }
 
-// Prints the console table, then each case's time as a ratio to plain SQLite.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    std::printf("\nEmbedded driver per statement, as a ratio to plain SQLite:\n");
-    for (const Case& c : kCases) {
-      const auto driver = times_.find(std::string("Driver/") + c.name);
-      const auto raw = times_.find(std::string("Sqlite/") + c.name);
-      if (driver == times_.end() || raw == times_.end() || raw->second <= 0) continue;
-      std::printf("  %-10s %.2fx  (%.0f ns against %.0f ns)\n", c.name, driver->second / raw->second, driver->second,
-                  raw->second);
-    }
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -174,7 +150,9 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark((std::string("Sqlite/") + c.name).c_str(), RawSqlite, c);
   }
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  std::vector<std::pair<std::string, std::string>> pairs;
+  for (const Case& c : kCases) pairs.emplace_back(std::string("Driver/") + c.name, std::string("Sqlite/") + c.name);
+  bench::RatioReporter reporter("Embedded driver per statement, as a ratio to plain SQLite:", pairs, true);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;
