@@ -59,6 +59,10 @@ int fieldIndex(const db::Recordset& records, const QString& name) {
   throw db::DbError(QStringLiteral("Item cannot be found in the collection (field %1).").arg(name));
 }
 
+// An exam's Status when active, and its Common when the chart lists show it.
+constexpr QLatin1StringView kActive("A");
+constexpr QLatin1StringView kCommon("Y");
+
 // The lines of a catalogue's active exams (only the common ones when asked), the
 // department code after each description.
 QList<CatalogLine> catalogueLines(const db::Recordset& exams, const QString& deptCode, bool commonOnly) {
@@ -70,7 +74,7 @@ QList<CatalogLine> catalogueLines(const db::Recordset& exams, const QString& dep
   const int description = fieldIndex(exams, "Description");
   const int code = fieldIndex(exams, "Code");
   for (int exam = 0; exam < exams.recordCount(); ++exam) {
-    if (exams.textAt(exam, status) != "A" || (commonOnly && exams.textAt(exam, common) != "Y")) continue;
+    if (!exams.textAtIs(exam, status, kActive) || (commonOnly && !exams.textAtIs(exam, common, kCommon))) continue;
     lines << DeptCatalogLine(exams.textAt(exam, description), deptCode, exams.textAt(exam, code));
   }
   return lines;
@@ -87,7 +91,7 @@ QList<CatalogLine> laboratoryLines(const db::Recordset& exams) {
   const int section = fieldIndex(exams, "sectioncode");
   const int code = fieldIndex(exams, "Code");
   for (int exam = 0; exam < exams.recordCount(); ++exam) {
-    if (exams.textAt(exam, status) != "A" || exams.textAt(exam, common) != "Y") continue;
+    if (!exams.textAtIs(exam, status, kActive) || !exams.textAtIs(exam, common, kCommon)) continue;
     // A Null description lays out as the blank one it reads as.
     lines << LabCatalogLine(exams.textAt(exam, description), exams.textAt(exam, section), exams.textAt(exam, code));
   }

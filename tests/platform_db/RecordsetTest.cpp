@@ -101,6 +101,26 @@ class RecordsetTest : public QObject {
     QCOMPARE(r.valueAt(3, 1), QVariant(QDateTime(QDate(2026, 12, 10), QTime(17, 15))));
   }
 
+  // A code tested in place reads as its text does, for stored texts (trailing
+  // blanks, case, non-ASCII, empty, Null), numbers and dates alike.
+  void aCodeTestedInPlaceMatchesItsText() {
+    BareDatabase db;
+    db.create({"CREATE TABLE STATION.tbExamCodes (Status TEXT COLLATE TSQL, Seq INTEGER)",
+               "INSERT INTO STATION.tbExamCodes VALUES ('A', 1), ('A ', 2), ('a', 3), (NULL, 4), ('', 5), "
+               "('Á', 6), ('AY', 7)"});
+    const db::Recordset codes = db.connection->open("SELECT Status, Seq FROM STATION..tbExamCodes ORDER BY Seq");
+    const db::Recordset lines = mixedLines(db);
+    const db::Recordset made({"Status"}, {{QString("A")}, {QString("Y ")}, {QVariant()}});
+    for (const db::Recordset* r : {&codes, &lines, &made})
+      for (int row = 0; row < r->recordCount(); ++row)
+        for (int col = 0; col < r->fieldCount(); ++col)
+          for (const char* code : {"A", "Y", "", "1", "4", "1500", "O'BRIEN", "NOT A DATE"})
+            QVERIFY2(r->textAtIs(row, col, QLatin1StringView(code)) == (r->textAt(row, col) == QLatin1StringView(code)),
+                     qPrintable(QString("record %1, field %2, code '%3'").arg(row).arg(col).arg(code)));
+    QVERIFY(codes.textAtIs(0, 0, QLatin1StringView("A")));
+    QVERIFY(!codes.textAtIs(1, 0, QLatin1StringView("A")));
+  }
+
   void readingOutsideTheRecordsFails_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("col");
@@ -115,6 +135,7 @@ class RecordsetTest : public QObject {
     const db::Recordset r({"IDNum", "Name"}, {{QString("2612001"), QString("DELA CRUZ")}, {QString("2612002"), {}}});
     QVERIFY_THROWS_EXCEPTION(db::DbError, r.valueAt(row, col));
     QVERIFY_THROWS_EXCEPTION(db::DbError, r.textAt(row, col));
+    QVERIFY_THROWS_EXCEPTION(db::DbError, r.textAtIs(row, col, QLatin1StringView("A")));
   }
 
   // A listed copy shares what it does not change: the original keeps its dates

@@ -3,11 +3,13 @@
 #include "TestRegistry.h"
 #include "ui/FlexGrid.h"
 
+#include <QCollator>
 #include <QListWidget>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QStyleOptionViewItem>
 #include <QTest>
+#include <algorithm>
 
 using requests::CatalogLine;
 using requests::ExamList;
@@ -28,6 +30,16 @@ QStringList sortedAsAListWidget(const QStringList& texts) {
   QStringList out;
   for (int i = 0; i < sorted.count(); ++i) out << sorted.item(i)->text();
   return out;
+}
+
+// Lines of several words, some alike but for case, blanks or accents, in no order.
+QStringList catalogue(int size) {
+  const QStringList words = {"Complete", "BLOOD", "serum", "Ñame", "Éclampsia", "o'sullivan", "Test ", "  level"};
+  QStringList texts;
+  for (int line = 0; line < size; ++line)
+    texts << words[(line * 7) % words.size()] + " " + words[(line * 3 + line / 5) % words.size()] + " " +
+                 QString::number(line % 37);
+  return texts;
 }
 
 QModelIndex lineIndex(const ExamList& list, int row) { return list.model()->index(row, 0); }
@@ -69,6 +81,9 @@ class ExamListTest : public QObject {
     QTest::newRow("punctuation and digits")
         << QStringList{"X-ray chest", "Xray  chest", "X ray chest", "X_ray", "X(ray)", "X1 ray", "Xray chest"};
     QTest::newRow("one line") << QStringList{"Pelvimetry"};
+    // An empty line and one the collation ignores altogether.
+    QTest::newRow("empty and ignored") << QStringList{"Zinc", QString(), "\u0001", "Abo typing", "\u0001Pap smear", ""};
+    QTest::newRow("a long catalogue") << catalogue(300);
   }
   void manyLinesReadAsLinesAddedOneByOne() {
     QFETCH(QStringList, texts);
@@ -100,6 +115,25 @@ class ExamListTest : public QObject {
     for (ExamList* list : {&atOnce, &oneByOne, &twice}) list->addLine("Magnesium");
     QCOMPARE(lines(atOnce), lines(oneByOne));
     QCOMPARE(lines(twice), lines(oneByOne));
+  }
+
+  // A list made in the C locale orders as that locale's collator does.
+  void aListInTheCLocaleOrdersAsItsCollator() {
+    QLocale::setDefault(QLocale::c());
+    ExamList list;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QStringList texts = catalogue(300);
+    texts << QString() << "\u0001"
+          << "Zoë"
+          << "ZOE"
+          << "Zoe"
+          << "\U0001F600 smile"
+          << "\uFF01 wide";
+    list.addLines(texts);
+    QCollator c{QLocale::c()};
+    std::stable_sort(texts.begin(), texts.end(),
+                     [&](const QString& a, const QString& b) { return c.compare(a, b) < 0; });
+    QCOMPARE(lines(list), texts);
   }
 
   void aClickTogglesTheLineAndReportsIt() {

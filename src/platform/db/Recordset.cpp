@@ -183,6 +183,14 @@ class Recordset::Column {
     return v.isNull() ? QString() : v.toString();
   }
 
+  // A stored text is the ASCII text exactly when its bytes are: UTF-8 writes
+  // ASCII as itself, and no other bytes read as ASCII.
+  bool textIs(std::size_t row, QLatin1StringView ascii) const {
+    const Cell& cell = cells_[row];
+    if (cell.type != Type::Text) return text(row) == ascii;
+    return cell.size == ascii.size() && std::memcmp(bytes_.data() + cell.payload, ascii.data(), ascii.size()) == 0;
+  }
+
   bool holdsDates() const { return holdsDates_; }
 
   // The same column with its dates and date-times as lists show them.
@@ -334,18 +342,19 @@ Field Recordset::field(int index) const {
   return Field(columns_[index], values.value(pos_));
 }
 
-QVariant Recordset::valueAt(int row, int col) const {
+const Recordset::Column& Recordset::cell(int row, int col) const {
   const Column& values = column(col);
   if (row < 0 || std::size_t(row) >= rowCount())
     throw DbError(QString("Either BOF or EOF is True, or the current record has been deleted (record %1).").arg(row));
-  return values.value(std::size_t(row));
+  return values;
 }
 
-QString Recordset::textAt(int row, int col) const {
-  const Column& values = column(col);
-  if (row < 0 || std::size_t(row) >= rowCount())
-    throw DbError(QString("Either BOF or EOF is True, or the current record has been deleted (record %1).").arg(row));
-  return values.text(std::size_t(row));
+QVariant Recordset::valueAt(int row, int col) const { return cell(row, col).value(std::size_t(row)); }
+
+QString Recordset::textAt(int row, int col) const { return cell(row, col).text(std::size_t(row)); }
+
+bool Recordset::textAtIs(int row, int col, QLatin1StringView ascii) const {
+  return cell(row, col).textIs(std::size_t(row), ascii);
 }
 
 std::vector<std::vector<QVariant>> Recordset::rows() const {

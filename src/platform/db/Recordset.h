@@ -70,6 +70,9 @@ class Recordset {
   QVariant valueAt(int row, int col) const;
   // Its text form, Null as empty text.
   QString textAt(int row, int col) const;
+  // Whether its text form is exactly the ASCII text, read without making it
+  // (a filter that tests a short code of every record).
+  bool textAtIs(int row, int col, QLatin1StringView ascii) const;
 
   // Every record's values, made on the call.
   std::vector<std::vector<QVariant>> rows() const;
@@ -82,6 +85,8 @@ class Recordset {
   // The named field's index, the current row checked.
   std::size_t currentIndex(const QString& name) const;
   const Column& column(int col) const;
+  // The column of a record's field; out of range throws DbError.
+  const Column& cell(int row, int col) const;
   friend Recordset withListDates(const Recordset& records);
 
   QStringList columns_;

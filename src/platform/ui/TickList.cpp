@@ -123,6 +123,11 @@ class TickLines : public QAbstractListModel {
   // The order of a sorted list widget: display texts by the default locale's
   // collation, one collator for every comparison.
   QCollator collation_;
+  // The C locale's keys are UTF-8 bytes while it compares UTF-16 codes, and a
+  // collator that failed to open makes every key empty: both sort by codes then.
+  const bool keysOrderAsCompare_ =
+      collation_.locale().language() != QLocale::C &&
+      collation_.sortKey(QStringLiteral("a")).compare(collation_.sortKey(QStringLiteral("b"))) < 0;
   struct Widest {
     bool known = false;
     QFont font;
@@ -167,19 +172,41 @@ class TickLines : public QAbstractListModel {
   // may come sorted already: one pass tells. Otherwise their places are sorted,
   // and each line is moved once.
   std::vector<Row> sortedRows(std::vector<TickLine>& lines) const {
+    const std::vector<size_t> order = keysOrderAsCompare_ ? orderByKeys(lines) : orderByCodes(lines);
     std::vector<Row> sorted;
     sorted.reserve(lines.size());
-    auto before = [this](const TickLine& a, const TickLine& b) { return comesBefore(a.text, b.text); };
-    if (std::is_sorted(lines.begin(), lines.end(), before)) {
-      for (TickLine& line : lines) sorted.push_back({std::move(line), false});
-      return sorted;
-    }
-    std::vector<TickLine*> order;
-    order.reserve(lines.size());
-    for (TickLine& line : lines) order.push_back(&line);
-    std::stable_sort(order.begin(), order.end(), [&](const TickLine* a, const TickLine* b) { return before(*a, *b); });
-    for (TickLine* line : order) sorted.push_back({std::move(*line), false});
+    for (size_t line : order) sorted.push_back({std::move(lines[line]), false});
     return sorted;
+  }
+
+  // The places of the lines in their order, those that go before others first.
+  template <class Before>
+  static std::vector<size_t> stableOrder(size_t count, Before before) {
+    std::vector<size_t> order(count);
+    for (size_t i = 0; i < count; ++i) order[i] = i;
+    if (!std::is_sorted(order.begin(), order.end(), before)) std::stable_sort(order.begin(), order.end(), before);
+    return order;
+  }
+
+  // Each line's collation key made once costs a long list far less than the
+  // collator's comparisons of its sort, and orders alike (empty texts first, as
+  // the collator puts them).
+  std::vector<size_t> orderByKeys(const std::vector<TickLine>& lines) const {
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(lines.size());
+    for (const TickLine& line : lines) keys.push_back(collation_.sortKey(line.text));
+    return stableOrder(lines.size(), [&](size_t a, size_t b) {
+      if (lines[a].text.isEmpty() || lines[b].text.isEmpty())
+        return lines[a].text.isEmpty() && !lines[b].text.isEmpty();
+      return keys[a].compare(keys[b]) < 0;
+    });
+  }
+
+  // The C locale's collator orders by UTF-16 codes, as the texts compare themselves.
+  std::vector<size_t> orderByCodes(const std::vector<TickLine>& lines) const {
+    return stableOrder(lines.size(), [&](size_t a, size_t b) {
+      return QStringView(lines[a].text).compare(lines[b].text, Qt::CaseSensitive) < 0;
+    });
   }
 
   // Merges the sorted rows from first on into the sorted ones before it, the
