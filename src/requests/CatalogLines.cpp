@@ -13,34 +13,51 @@ constexpr int kGap = 5;
 char16_t asciiUpper(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c; }
 char16_t asciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; }
 
-// Appends the description's first character upper case, the next 44 lower case,
-// then trimmed: a leading blank keeps the first visible letter in lower case.
-void appendCapitalised(QString& line, const QString& description) {
-  const QStringView cut = QStringView(description).left(kDescriptionWidth);
-  // Plain ASCII, which is nearly every catalogue line, is cased as it is copied;
-  // other letters take Qt's full case mapping.
-  for (QChar c : cut)
-    if (c.unicode() > 0x7f) {
-      line += (cut.left(1).toString().toUpper() + cut.mid(1).toString().toLower()).trimmed();
-      return;
-    }
+unsigned codeOf(char c) { return uchar(c); }
+unsigned codeOf(QChar c) { return c.unicode(); }
+unsigned codeOf(QLatin1Char c) { return c.unicode(); }
+bool isAsciiSpace(unsigned c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// Plain ASCII, which is nearly every catalogue line, is cased as it is copied:
+// the first character upper case, the rest lower case, the blanks around
+// trimmed. False, and nothing appended, for any other text.
+template <class View>
+bool appendAsciiCapitalised(QString& line, View cut) {
+  for (auto c : cut)
+    if (codeOf(c) > 0x7f) return false;
   qsizetype begin = 0;
   qsizetype end = cut.size();
-  while (begin < end && cut[begin].isSpace()) ++begin;
-  while (end > begin && cut[end - 1].isSpace()) --end;
+  while (begin < end && isAsciiSpace(codeOf(cut[begin]))) ++begin;
+  while (end > begin && isAsciiSpace(codeOf(cut[end - 1]))) --end;
   const qsizetype at = line.size();
   line.resize(at + end - begin);
   char16_t* out = reinterpret_cast<char16_t*>(line.data()) + at;
-  for (qsizetype i = begin; i < end; ++i) *out++ = i == 0 ? asciiUpper(cut[i].unicode()) : asciiLower(cut[i].unicode());
+  for (qsizetype i = begin; i < end; ++i) {
+    const auto c = char16_t(codeOf(cut[i]));
+    *out++ = i == 0 ? asciiUpper(c) : asciiLower(c);
+  }
+  return true;
 }
 
-// A line begins with the description padded to the department code's column.
-QString lineStartingWith(const QString& description, qsizetype rest) {
-  QString line;
+// Appends the description's first character upper case, the next 44 lower case,
+// then trimmed: a leading blank keeps the first visible letter in lower case.
+// The description may be the stored bytes themselves.
+void appendCapitalised(QString& line, QAnyStringView description) {
+  if (description.visit([&](auto text) { return appendAsciiCapitalised(line, text.left(kDescriptionWidth)); }))
+    return;
+  // Other letters take Qt's full case mapping.
+  const QString whole = description.toString();
+  const QStringView cut = QStringView(whole).left(kDescriptionWidth);
+  line += (cut.left(1).toString().toUpper() + cut.mid(1).toString().toLower()).trimmed();
+}
+
+// A line begins with the description padded to the department code's column;
+// `rest` characters follow. The line's room is reused.
+void startLine(QString& line, QAnyStringView description, qsizetype rest) {
+  line.resize(0);
   line.reserve(kDescriptionWidth + kGap + rest);
   appendCapitalised(line, description);
   line.resize(kDescriptionWidth + kGap, u' ');
-  return line;
 }
 
 // Appends the text, then the blanks that make it width characters long.
@@ -60,33 +77,33 @@ constexpr qsizetype kCodeWidth = 4;
 
 }  // namespace
 
-QString LabCatalogItemLine(const QString& Description, const QString& SectionCode, const QString& Code) {
+void LayOutLabCatalogLine(QString& line, QAnyStringView Description, QStringView SectionCode, QStringView Code) {
   // A section of three characters or more is written as stored.
-  const QStringView trimmedSection = QStringView(SectionCode).trimmed();
-  const QStringView section = trimmedSection.size() < kSectionWidth ? trimmedSection : QStringView(SectionCode);
-  QString line =
-      lineStartingWith(Description, 2 + std::max(section.size(), kSectionWidth) + std::max(Code.size(), kCodeWidth));
+  const QStringView trimmedSection = SectionCode.trimmed();
+  const QStringView section = trimmedSection.size() < kSectionWidth ? trimmedSection : SectionCode;
+  startLine(line, Description, 2 + std::max(section.size(), kSectionWidth) + std::max(Code.size(), kCodeWidth));
   line += u"LB";
   appendLeftAligned(line, section, kSectionWidth);
   appendRightAligned(line, Code, kCodeWidth);
-  return line;
 }
 
-QString CatalogItemLine(const QString& Description, const QString& DeptCode, const QString& Code) {
-  QString line = lineStartingWith(Description, DeptCode.size() + 1 + std::max(Code.size(), kCodeWidth));
+void LayOutCatalogLine(QString& line, QAnyStringView Description, QStringView DeptCode, QStringView Code) {
+  startLine(line, Description, DeptCode.size() + 1 + std::max(Code.size(), kCodeWidth));
   line += DeptCode;
   line += u' ';
   appendRightAligned(line, Code, kCodeWidth);
+}
+
+QString LabCatalogItemLine(QAnyStringView Description, QStringView SectionCode, QStringView Code) {
+  QString line;
+  LayOutLabCatalogLine(line, Description, SectionCode, Code);
   return line;
 }
 
-CatalogLine LabCatalogLine(const QString& Description, const QString& SectionCode, const QString& Code) {
-  return {LabCatalogItemLine(Description, SectionCode, Code), QStringLiteral("LB"), SectionCode.trimmed(),
-          Code.trimmed()};
-}
-
-CatalogLine DeptCatalogLine(const QString& Description, const QString& DeptCode, const QString& Code) {
-  return {CatalogItemLine(Description, DeptCode, Code), DeptCode.trimmed(), QString(), Code.trimmed()};
+QString CatalogItemLine(QAnyStringView Description, QStringView DeptCode, QStringView Code) {
+  QString line;
+  LayOutCatalogLine(line, Description, DeptCode, Code);
+  return line;
 }
 
 QString OtherDepartmentLine(const QString& ItemName, const QString& RevenueID) {

@@ -3,6 +3,7 @@
 // at 51-52, then the laboratory section (53-55) and the code right-aligned in
 // four characters. A list line carries its department, section and code beside
 // its text, so a code of any length is ordered as itself.
+#include <QAnyStringView>
 #include <QString>
 
 namespace requests {
@@ -15,13 +16,14 @@ struct CatalogLine {
   QString code;
 };
 
-CatalogLine LabCatalogLine(const QString& Description, const QString& SectionCode, const QString& Code);
-CatalogLine DeptCatalogLine(const QString& Description, const QString& DeptCode, const QString& Code);
-
-// A line of the laboratory list.
-QString LabCatalogItemLine(const QString& Description, const QString& SectionCode, const QString& Code);
+// A line of the laboratory list. A description may be given as the catalogue's
+// stored bytes.
+QString LabCatalogItemLine(QAnyStringView Description, QStringView SectionCode, QStringView Code);
 // A line of any other department's list ("XR", "US", "PT", "CT", "PA", "AU", "HS", "NU").
-QString CatalogItemLine(const QString& Description, const QString& DeptCode, const QString& Code);
+QString CatalogItemLine(QAnyStringView Description, QStringView DeptCode, QStringView Code);
+// The same lines laid out into `line`, its room reused (a catalogue's lines one after another).
+void LayOutLabCatalogLine(QString& line, QAnyStringView Description, QStringView SectionCode, QStringView Code);
+void LayOutCatalogLine(QString& line, QAnyStringView Description, QStringView DeptCode, QStringView Code);
 // A line of the Other Departments list: the name, 100 blanks, the revenue code.
 QString OtherDepartmentLine(const QString& ItemName, const QString& RevenueID);
 

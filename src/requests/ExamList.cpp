@@ -10,33 +10,50 @@ namespace {
 // Department, section and code of a line, as its keys.
 enum LineKey { DepartmentKey, SectionKey, CodeKey };
 
-ui::TickLine tickLine(CatalogLine&& line) {
-  return {std::move(line.text), {std::move(line.department), std::move(line.section), std::move(line.code)}};
+void setText(QString& to, QAnyStringView from) {
+  to.resize(0);
+  ui::appendText(to, from);
 }
 
 }  // namespace
+
+void ExamLines::reserve(std::size_t lines) { batch_.reserve(lines, qsizetype(lines) * 64); }
+
+void ExamLines::addLab(QAnyStringView description, QAnyStringView section, QAnyStringView code) {
+  setText(section_, section);
+  setText(code_, code);
+  LayOutLabCatalogLine(line_, description, section_, code_);
+  batch_.add(line_, u"LB", QStringView(section_).trimmed(), QStringView(code_).trimmed());
+}
+
+void ExamLines::addDept(QAnyStringView description, QStringView dept, QAnyStringView code) {
+  setText(code_, code);
+  LayOutCatalogLine(line_, description, dept, code_);
+  batch_.add(line_, dept.trimmed(), QStringView(), QStringView(code_).trimmed());
+}
 
 ExamList::ExamList(QWidget* parent) : TickList(parent) {}
 
 void ExamList::addLine(const QString& text) { TickList::addLine({text, {}}); }
 
-void ExamList::addLines(const QStringList& texts) {
-  std::vector<ui::TickLine> lines;
-  lines.reserve(size_t(texts.size()));
-  for (const QString& text : texts) lines.push_back({text, {}});
-  TickList::addLines(std::move(lines));
+void ExamList::addLines(ExamLines lines) { TickList::addLines(std::move(lines.batch_)); }
+
+void ExamList::addLines(const QList<CatalogLine>& lines) {
+  ui::TickBatch batch;
+  for (const CatalogLine& line : lines) batch.add(line.text, line.department, line.section, line.code);
+  TickList::addLines(std::move(batch));
 }
 
-void ExamList::addLines(QList<CatalogLine> lines) {
-  std::vector<ui::TickLine> ticks;
-  ticks.reserve(size_t(lines.size()));
-  for (CatalogLine& line : lines) ticks.push_back(tickLine(std::move(line)));
-  TickList::addLines(std::move(ticks));
+void ExamList::addLines(const QStringList& texts) {
+  ui::TickBatch batch;
+  for (const QString& text : texts) batch.add(text);
+  TickList::addLines(std::move(batch));
 }
 
 CatalogLine ExamList::line(int index) const {
-  const ui::TickLine& line = lineAt(index);
-  return {line.text, line.keys[DepartmentKey], line.keys[SectionKey], line.keys[CodeKey]};
+  ui::TickLine line = lineAt(index);
+  return {std::move(line.text), std::move(line.keys[DepartmentKey]), std::move(line.keys[SectionKey]),
+          std::move(line.keys[CodeKey])};
 }
 
 void ExamList::clickLine(int index) {

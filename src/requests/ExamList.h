@@ -11,6 +11,25 @@
 
 namespace requests {
 
+// A catalogue's lines for an exam list, each laid out (CatalogLines.h) straight
+// into the batch the list takes at once. Fields may be given as stored bytes.
+class ExamLines {
+ public:
+  void reserve(std::size_t lines);
+  // A laboratory exam: "LB", its section and its code.
+  void addLab(QAnyStringView description, QAnyStringView section, QAnyStringView code);
+  // Another department's exam.
+  void addDept(QAnyStringView description, QStringView dept, QAnyStringView code);
+
+ private:
+  friend class ExamList;
+  ui::TickBatch batch_;
+  // Each line's texts, their room reused from line to line.
+  QString line_;
+  QString section_;
+  QString code_;
+};
+
 class ExamList : public ui::TickList {
   Q_OBJECT
 
@@ -20,7 +39,8 @@ class ExamList : public ui::TickList {
   // Adds a line of text alone, unticked, at its sorted place.
   void addLine(const QString& text);
   // Adds many lines, unticked, sorted once rather than line by line.
-  void addLines(QList<CatalogLine> lines);
+  void addLines(ExamLines lines);
+  void addLines(const QList<CatalogLine>& lines);
   void addLines(const QStringList& texts);
   // The line at index with what it stands for; empty past the end.
   CatalogLine line(int index) const;

@@ -65,35 +65,42 @@ constexpr QLatin1StringView kCommon("Y");
 
 // The lines of a catalogue's active exams (only the common ones when asked), the
 // department code after each description.
-QList<CatalogLine> catalogueLines(const db::Recordset& exams, const QString& deptCode, bool commonOnly) {
-  QList<CatalogLine> lines;
+ExamLines catalogueLines(const db::Recordset& exams, const QString& deptCode, bool commonOnly) {
+  ExamLines lines;
   if (exams.isEmpty()) return lines;
-  lines.reserve(exams.recordCount());
+  lines.reserve(std::size_t(exams.recordCount()));
   const int status = fieldIndex(exams, "Status");
   const int common = commonOnly ? fieldIndex(exams, "Common") : -1;
   const int description = fieldIndex(exams, "Description");
   const int code = fieldIndex(exams, "Code");
+  QString madeDescription;
+  QString madeCode;
   for (int exam = 0; exam < exams.recordCount(); ++exam) {
     if (!exams.textAtIs(exam, status, kActive) || (commonOnly && !exams.textAtIs(exam, common, kCommon))) continue;
-    lines << DeptCatalogLine(exams.textAt(exam, description), deptCode, exams.textAt(exam, code));
+    lines.addDept(exams.textViewAt(exam, description, madeDescription), deptCode,
+                  exams.textViewAt(exam, code, madeCode));
   }
   return lines;
 }
 
 // The laboratory list's lines: common, active exams with their sections.
-QList<CatalogLine> laboratoryLines(const db::Recordset& exams) {
-  QList<CatalogLine> lines;
+ExamLines laboratoryLines(const db::Recordset& exams) {
+  ExamLines lines;
   if (exams.isEmpty()) return lines;
-  lines.reserve(exams.recordCount());
+  lines.reserve(std::size_t(exams.recordCount()));
   const int status = fieldIndex(exams, "Status");
   const int common = fieldIndex(exams, "Common");
   const int description = fieldIndex(exams, "Description");
   const int section = fieldIndex(exams, "sectioncode");
   const int code = fieldIndex(exams, "Code");
+  QString madeDescription;
+  QString madeSection;
+  QString madeCode;
   for (int exam = 0; exam < exams.recordCount(); ++exam) {
     if (!exams.textAtIs(exam, status, kActive) || !exams.textAtIs(exam, common, kCommon)) continue;
     // A Null description lays out as the blank one it reads as.
-    lines << LabCatalogLine(exams.textAt(exam, description), exams.textAt(exam, section), exams.textAt(exam, code));
+    lines.addLab(exams.textViewAt(exam, description, madeDescription), exams.textViewAt(exam, section, madeSection),
+                 exams.textViewAt(exam, code, madeCode));
   }
   return lines;
 }

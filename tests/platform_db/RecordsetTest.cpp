@@ -101,8 +101,9 @@ class RecordsetTest : public QObject {
     QCOMPARE(r.valueAt(3, 1), QVariant(QDateTime(QDate(2026, 12, 10), QTime(17, 15))));
   }
 
-  // A code tested in place reads as its text does, for stored texts (trailing
-  // blanks, case, non-ASCII, empty, Null), numbers and dates alike.
+  // A code tested in place, or a field's text read as a view, reads as its text
+  // does, for stored texts (trailing blanks, case, non-ASCII, empty, Null),
+  // numbers and dates alike.
   void aCodeTestedInPlaceMatchesItsText() {
     BareDatabase db;
     db.create({"CREATE TABLE STATION.tbExamCodes (Status TEXT COLLATE TSQL, Seq INTEGER)",
@@ -113,10 +114,13 @@ class RecordsetTest : public QObject {
     const db::Recordset made({"Status"}, {{QString("A")}, {QString("Y ")}, {QVariant()}});
     for (const db::Recordset* r : {&codes, &lines, &made})
       for (int row = 0; row < r->recordCount(); ++row)
-        for (int col = 0; col < r->fieldCount(); ++col)
+        for (int col = 0; col < r->fieldCount(); ++col) {
           for (const char* code : {"A", "Y", "", "1", "4", "1500", "O'BRIEN", "NOT A DATE"})
             QVERIFY2(r->textAtIs(row, col, QLatin1StringView(code)) == (r->textAt(row, col) == QLatin1StringView(code)),
                      qPrintable(QString("record %1, field %2, code '%3'").arg(row).arg(col).arg(code)));
+          QString made;
+          QCOMPARE(r->textViewAt(row, col, made).toString(), r->textAt(row, col));
+        }
     QVERIFY(codes.textAtIs(0, 0, QLatin1StringView("A")));
     QVERIFY(!codes.textAtIs(1, 0, QLatin1StringView("A")));
   }
@@ -136,6 +140,8 @@ class RecordsetTest : public QObject {
     QVERIFY_THROWS_EXCEPTION(db::DbError, r.valueAt(row, col));
     QVERIFY_THROWS_EXCEPTION(db::DbError, r.textAt(row, col));
     QVERIFY_THROWS_EXCEPTION(db::DbError, r.textAtIs(row, col, QLatin1StringView("A")));
+    QString made;
+    QVERIFY_THROWS_EXCEPTION(db::DbError, r.textViewAt(row, col, made));
   }
 
   // A listed copy shares what it does not change: the original keeps its dates

@@ -1,4 +1,5 @@
 #include "CatalogLines.h"
+#include "ExamList.h"
 #include "TestRegistry.h"
 
 #include <QTest>
@@ -67,6 +68,9 @@ class CatalogLinesTest : public QObject {
     QFETCH(QString, code);
     QFETCH(QString, line);
     QCOMPARE(LabCatalogItemLine(description, section, code), line);
+    // Laid out from the catalogue's stored bytes, the same line.
+    const QByteArray stored = description.toUtf8();
+    QCOMPARE(LabCatalogItemLine(QUtf8StringView(stored), section, code), line);
   }
 
   void laboratoryLinesCarryWhatTheyStandFor_data() {
@@ -79,17 +83,34 @@ class CatalogLinesTest : public QObject {
     QTest::newRow("five-digit code, laid out as stored") << " CHE"
                                                          << "10482"
                                                          << "Complete blood count" + QString(30, u' ') + "LB CHE10482";
+    QTest::newRow("trailing blanks of a fixed-width column") << "HE "
+                                                             << "12  "
+                                                             << "Complete blood count" + QString(30, u' ') + "LBHE 12  ";
+    QTest::newRow("a section past ASCII") << "HÉM"
+                                          << "7"
+                                          << "Complete blood count" + QString(30, u' ') + "LBHÉM   7";
   }
   void laboratoryLinesCarryWhatTheyStandFor() {
     QFETCH(QString, section);
     QFETCH(QString, code);
     QFETCH(QString, text);
-    const CatalogLine line = LabCatalogLine("COMPLETE BLOOD COUNT", section, code);
-    QCOMPARE(line.text, text);
-    QCOMPARE(LineDescription(line.text), QString("Complete blood count"));
-    QCOMPARE(line.department, QString("LB"));
-    QCOMPARE(line.section, section.trimmed());
-    QCOMPARE(line.code, code);
+    // Given as texts, then as the catalogue's stored bytes: the same line.
+    ExamLines lines;
+    lines.addLab("COMPLETE BLOOD COUNT", section, code);
+    const QByteArray storedSection = section.toUtf8();
+    const QByteArray storedCode = code.toUtf8();
+    lines.addLab("COMPLETE BLOOD COUNT", QUtf8StringView(storedSection), QUtf8StringView(storedCode));
+    ExamList list;
+    list.addLines(std::move(lines));
+    QCOMPARE(list.count(), 2);
+    for (int i = 0; i < list.count(); ++i) {
+      const CatalogLine line = list.line(i);
+      QCOMPARE(line.text, text);
+      QCOMPARE(LineDescription(line.text), QString("Complete blood count"));
+      QCOMPARE(line.department, QString("LB"));
+      QCOMPARE(line.section, section.trimmed());
+      QCOMPARE(line.code, code.trimmed());
+    }
   }
 
   void otherDepartmentLines_data() {
@@ -116,8 +137,13 @@ class CatalogLinesTest : public QObject {
     QFETCH(QString, code);
     QFETCH(QString, line);
     QCOMPARE(CatalogItemLine(description, dept, code), line);
+    QCOMPARE(CatalogItemLine(QUtf8StringView(description.toUtf8()), dept, code), line);
     QCOMPARE(line.size(), 57);
-    const CatalogLine carried = DeptCatalogLine(description, dept, code);
+    ExamLines lines;
+    lines.addDept(QUtf8StringView(description.toUtf8()), dept, code);
+    ExamList list;
+    list.addLines(std::move(lines));
+    const CatalogLine carried = list.line(0);
     QCOMPARE(carried.text, line);
     QCOMPARE(carried.department, dept);
     QCOMPARE(carried.code, code);

@@ -128,12 +128,43 @@ class ExamListTest : public QObject {
           << "ZOE"
           << "Zoe"
           << "\U0001F600 smile"
-          << "\uFF01 wide";
+          << "\uFF01 wide"
+          // Alike in their first sixteen characters or more, or ending there.
+          << "Complete blood count with platelet"
+          << "Complete blood count with differential"
+          << "Complete blood c"
+          << "Complete blood count"
+          << "Complete blood co"
+          // A character past ASCII early, at the same place in both.
+          << "Éclampsia B"
+          << "Éclampsia A"
+          << "AÿB"
+          << "A\u0100A"
+          << "A\u007f"
+          << "A\u0080"
+          // A Null character against a text that ends there.
+          << QString::fromUtf8("Zinc\0b", 6) << QString::fromUtf8("Zinc\0", 5) << "Zinc";
     list.addLines(texts);
     QCollator c{QLocale::c()};
     std::stable_sort(texts.begin(), texts.end(),
                      [&](const QString& a, const QString& b) { return c.compare(a, b) < 0; });
     QCOMPARE(lines(list), texts);
+  }
+
+  // Twins in the C locale keep the order they came in, each with its codes.
+  void twinsInTheCLocaleKeepTheirOrder() {
+    QLocale::setDefault(QLocale::c());
+    ExamList list;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QList<CatalogLine> twins;
+    for (const char* code : {"9", "12", "3", "40"}) {
+      twins.push_back({"Complete blood count with platelet", "LB", "HEM", code});
+      twins.push_back({"Abdomen", "XR", {}, code});
+    }
+    list.addLines(twins);
+    QStringList codes;
+    for (int i = 0; i < list.count(); ++i) codes << list.line(i).text.left(1) + list.line(i).code;
+    QCOMPARE(codes, QStringList({"A9", "A12", "A3", "A40", "C9", "C12", "C3", "C40"}));
   }
 
   void aClickTogglesTheLineAndReportsIt() {

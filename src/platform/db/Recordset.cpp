@@ -179,8 +179,17 @@ class Recordset::Column {
     const Cell& cell = cells_[row];
     if (cell.type == Type::Text) return storedText(cell);
     if (cell.type == Type::String) return strings_[std::size_t(cell.payload)];
+    if (cell.type == Type::Integer) return QString::number(cell.payload);
     const QVariant v = value(row);
     return v.isNull() ? QString() : v.toString();
+  }
+
+  QAnyStringView textView(std::size_t row, QString& made) const {
+    const Cell& cell = cells_[row];
+    if (cell.type == Type::Text) return QUtf8StringView(bytes_.data() + cell.payload, cell.size);
+    if (cell.type == Type::String) return strings_[std::size_t(cell.payload)];
+    made = text(row);
+    return made;
   }
 
   // A stored text is the ASCII text exactly when its bytes are: UTF-8 writes
@@ -352,6 +361,10 @@ const Recordset::Column& Recordset::cell(int row, int col) const {
 QVariant Recordset::valueAt(int row, int col) const { return cell(row, col).value(std::size_t(row)); }
 
 QString Recordset::textAt(int row, int col) const { return cell(row, col).text(std::size_t(row)); }
+
+QAnyStringView Recordset::textViewAt(int row, int col, QString& made) const {
+  return cell(row, col).textView(std::size_t(row), made);
+}
 
 bool Recordset::textAtIs(int row, int col, QLatin1StringView ascii) const {
   return cell(row, col).textIs(std::size_t(row), ascii);

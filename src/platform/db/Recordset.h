@@ -1,6 +1,7 @@
 #pragma once
 #include "Money.h"
 
+#include <QAnyStringView>
 #include <QDateTime>
 #include <QStringList>
 #include <QVariant>
@@ -70,6 +71,10 @@ class Recordset {
   QVariant valueAt(int row, int col) const;
   // Its text form, Null as empty text.
   QString textAt(int row, int col) const;
+  // Its text form as a view: of the stored bytes when the engine gave the field
+  // as text, else of the text made into `made` (a long list builds its lines
+  // without a text per field). The view lasts as long as the recordset and `made`.
+  QAnyStringView textViewAt(int row, int col, QString& made) const;
   // Whether its text form is exactly the ASCII text, read without making it
   // (a filter that tests a short code of every record).
   bool textAtIs(int row, int col, QLatin1StringView ascii) const;

@@ -6,32 +6,84 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <array>
+#include <compare>
 #include <functional>
+#include <type_traits>
 
 namespace ui {
 
+qint32 appendText(QString& chars, QAnyStringView text) {
+  const qsizetype before = chars.size();
+  text.visit([&](auto view) {
+    if constexpr (std::is_same_v<decltype(view), QStringView> || std::is_same_v<decltype(view), QLatin1StringView>) {
+      chars.append(view);
+    } else {
+      const auto* bytes = reinterpret_cast<const uchar*>(view.data());
+      const qsizetype size = view.size();
+      if (std::any_of(bytes, bytes + size, [](uchar c) { return c > 0x7f; })) {
+        chars.append(QString::fromUtf8(view));
+        return;
+      }
+      chars.resize(before + size);
+      std::copy(bytes, bytes + size, reinterpret_cast<char16_t*>(chars.data()) + before);
+    }
+  });
+  return qint32(chars.size() - before);
+}
+
 namespace {
 
-struct Row {
-  TickLine line;
-  bool ticked = false;
+// A text's first sixteen characters as two numbers that order as their UTF-16
+// codes do: ASCII as its bytes, padded with zeros. A character past ASCII is
+// greater than any ASCII one; it is marked as the highest byte and ends the
+// prefix, so texts that reach one at the same place stay alike for a full compare.
+struct CodePrefix {
+  quint64 high = 0;
+  quint64 low = 0;
+  auto operator<=>(const CodePrefix&) const = default;
 };
+
+CodePrefix codePrefix(QStringView text) {
+  std::array<quint64, 2> halves{};
+  const qsizetype length = std::min<qsizetype>(text.size(), 16);
+  for (qsizetype at = 0; at < length; ++at) {
+    const char16_t c = text[at].unicode();
+    halves[size_t(at / 8)] |= quint64(c < 0x80 ? c : 0xff) << (8 * (7 - at % 8));
+    if (c >= 0x80) break;
+  }
+  return {halves[0], halves[1]};
+}
 
 }  // namespace
 
-// The lines behind the view, one row each.
+void TickBatch::reserve(std::size_t lines, qsizetype characters) {
+  lines_.reserve(lines);
+  chars_.reserve(characters);
+}
+
+void TickBatch::add(QAnyStringView text, QAnyStringView key0, QAnyStringView key1, QAnyStringView key2) {
+  StoredTickLine line{chars_.size(), {}, false};
+  line.sizes[0] = appendText(chars_, text);
+  line.sizes[1] = appendText(chars_, key0);
+  line.sizes[2] = appendText(chars_, key1);
+  line.sizes[3] = appendText(chars_, key2);
+  lines_.push_back(line);
+}
+
+// The lines behind the view, one row each, their texts in one buffer.
 class TickLines : public QAbstractListModel {
  public:
   using QAbstractListModel::QAbstractListModel;
 
-  std::vector<Row> rows;
+  QString chars;  // every line's text and keys, one after another
+  std::vector<StoredTickLine> rows;
 
   int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows.size()); }
 
   QVariant data(const QModelIndex& index, int role) const override {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
-    const Row& row = rows[size_t(index.row())];
-    if (role == Qt::DisplayRole) return row.line.text;
+    const StoredTickLine& row = rows[size_t(index.row())];
+    if (role == Qt::DisplayRole) return textOf(row).toString();
     if (role == Qt::CheckStateRole) return row.ticked ? Qt::Checked : Qt::Unchecked;
     return {};
   }
@@ -47,8 +99,20 @@ class TickLines : public QAbstractListModel {
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
   }
 
+  QStringView textOf(const StoredTickLine& line) const { return QStringView(chars).mid(line.at, line.sizes[0]); }
+
+  TickLine lineOf(const StoredTickLine& line) const {
+    TickLine made{textOf(line).toString(), {}};
+    qsizetype at = line.at + line.sizes[0];
+    for (size_t key = 0; key < made.keys.size(); ++key) {
+      made.keys[key] = QStringView(chars).mid(at, line.sizes[key + 1]).toString();
+      at += line.sizes[key + 1];
+    }
+    return made;
+  }
+
   void setTicked(int row, bool ticked) {
-    Row& changed = rows[size_t(row)];
+    StoredTickLine& changed = rows[size_t(row)];
     if (changed.ticked == ticked) return;
     changed.ticked = ticked;
     const QModelIndex at = index(row);
@@ -56,24 +120,30 @@ class TickLines : public QAbstractListModel {
   }
 
   // The row a line goes to among the rows from first to last, before those equal to it.
-  int placeOf(const QString& text, size_t first, size_t last) const {
-    auto before = [this](const Row& row, const QString& t) { return comesBefore(row.line.text, t); };
+  int placeOf(QStringView text, size_t first, size_t last) const {
+    auto before = [this](const StoredTickLine& row, QStringView t) { return comesBefore(textOf(row), t); };
     return int(std::lower_bound(rows.begin() + qsizetype(first), rows.begin() + qsizetype(last), text, before) -
                rows.begin());
   }
 
-  void insert(TickLine line) {
-    const int place = placeOf(line.text, 0, rows.size());
+  void insert(const TickLine& line) {
+    TickBatch one;
+    one.add(line.text, line.keys[0], line.keys[1], line.keys[2]);
+    StoredTickLine stored = one.lines_.front();
+    stored.at = chars.size();
+    chars += one.chars_;
+    const int place = placeOf(textOf(stored), 0, rows.size());
     beginInsertRows({}, place, place);
     widest_.known = false;
-    rows.insert(rows.begin() + place, Row{std::move(line), false});
+    rows.insert(rows.begin() + place, stored);
     endInsertRows();
   }
 
-  void fill(std::vector<TickLine> lines) {
-    std::vector<Row> added = sortedRows(lines);
+  void fill(TickBatch batch) {
     widest_.known = false;
     if (rows.empty()) {
+      chars = std::move(batch.chars_);
+      std::vector<StoredTickLine> added = sortedRows(batch.lines_);
       beginResetModel();
       rows = std::move(added);
       endResetModel();
@@ -81,24 +151,28 @@ class TickLines : public QAbstractListModel {
     }
     // Among the lines there: appended, then all sorted as the list widget does,
     // the lines there before the new ones equal to them.
+    const qsizetype shift = chars.size();
+    chars += batch.chars_;
+    for (StoredTickLine& line : batch.lines_) line.at += shift;
+    const std::vector<StoredTickLine> added = sortedRows(batch.lines_);
     const int first = int(rows.size());
     beginInsertRows({}, first, first + int(added.size()) - 1);
-    rows.insert(rows.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+    rows.insert(rows.end(), added.begin(), added.end());
     endInsertRows();
     mergeAt(first);
   }
 
   // Moves a row to where it goes among the others.
   void moveToPlace(int row) {
-    const QString& text = rows[size_t(row)].line.text;
+    const QStringView text = textOf(rows[size_t(row)]);
     int place = placeOf(text, 0, size_t(row));
     if (place == row) place = placeOf(text, size_t(row) + 1, rows.size()) - 1;
     if (place == row) return;
     // The destination counts the moving row itself when below it.
     beginMoveRows({}, row, row, {}, place > row ? place + 1 : place);
-    Row moving = std::move(rows[size_t(row)]);
+    const StoredTickLine moving = rows[size_t(row)];
     rows.erase(rows.begin() + row);
-    rows.insert(rows.begin() + place, std::move(moving));
+    rows.insert(rows.begin() + place, moving);
     endMoveRows();
   }
 
@@ -106,6 +180,7 @@ class TickLines : public QAbstractListModel {
     beginResetModel();
     widest_.known = false;
     rows.clear();
+    chars = QString();
     endResetModel();
   }
 
@@ -146,11 +221,11 @@ class TickLines : public QAbstractListModel {
     std::vector<qreal> widths(rows.size());
     qreal widest = 0;
     for (size_t row = 0; row < rows.size(); ++row) {
-      const QString& text = rows[row].line.text;
+      const QStringView text = textOf(rows[row]);
       qreal width = 0;
       for (QChar c : text) {
         if (c.unicode() >= ascii.size()) {
-          width = metrics.horizontalAdvance(text);
+          width = metrics.horizontalAdvance(text.toString());
           break;
         }
         qreal& advance = ascii[c.unicode()];
@@ -166,47 +241,58 @@ class TickLines : public QAbstractListModel {
     return candidates;
   }
 
-  bool comesBefore(const QString& a, const QString& b) const { return collation_.compare(a, b) < 0; }
+  bool comesBefore(QStringView a, QStringView b) const { return collation_.compare(a, b) < 0; }
 
-  // The lines as rows in their order, equal lines in the order given. A catalogue
-  // may come sorted already: one pass tells. Otherwise their places are sorted,
-  // and each line is moved once.
-  std::vector<Row> sortedRows(std::vector<TickLine>& lines) const {
+  // The lines in their order, equal lines in the order given. A catalogue may
+  // come sorted already: one pass tells.
+  std::vector<StoredTickLine> sortedRows(const std::vector<StoredTickLine>& lines) const {
     const std::vector<size_t> order = keysOrderAsCompare_ ? orderByKeys(lines) : orderByCodes(lines);
-    std::vector<Row> sorted;
+    std::vector<StoredTickLine> sorted;
     sorted.reserve(lines.size());
-    for (size_t line : order) sorted.push_back({std::move(lines[line]), false});
+    for (size_t line : order) sorted.push_back(lines[line]);
     return sorted;
-  }
-
-  // The places of the lines in their order, those that go before others first.
-  template <class Before>
-  static std::vector<size_t> stableOrder(size_t count, Before before) {
-    std::vector<size_t> order(count);
-    for (size_t i = 0; i < count; ++i) order[i] = i;
-    if (!std::is_sorted(order.begin(), order.end(), before)) std::stable_sort(order.begin(), order.end(), before);
-    return order;
   }
 
   // Each line's collation key made once costs a long list far less than the
   // collator's comparisons of its sort, and orders alike (empty texts first, as
   // the collator puts them).
-  std::vector<size_t> orderByKeys(const std::vector<TickLine>& lines) const {
+  std::vector<size_t> orderByKeys(const std::vector<StoredTickLine>& lines) const {
     std::vector<QCollatorSortKey> keys;
     keys.reserve(lines.size());
-    for (const TickLine& line : lines) keys.push_back(collation_.sortKey(line.text));
-    return stableOrder(lines.size(), [&](size_t a, size_t b) {
-      if (lines[a].text.isEmpty() || lines[b].text.isEmpty())
-        return lines[a].text.isEmpty() && !lines[b].text.isEmpty();
+    for (const StoredTickLine& line : lines) keys.push_back(collation_.sortKey(textOf(line).toString()));
+    std::vector<size_t> order(lines.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    auto before = [&](size_t a, size_t b) {
+      const bool aEmpty = lines[a].sizes[0] == 0;
+      const bool bEmpty = lines[b].sizes[0] == 0;
+      if (aEmpty || bEmpty) return aEmpty && !bEmpty;
       return keys[a].compare(keys[b]) < 0;
-    });
+    };
+    if (!std::is_sorted(order.begin(), order.end(), before)) std::stable_sort(order.begin(), order.end(), before);
+    return order;
   }
 
   // The C locale's collator orders by UTF-16 codes, as the texts compare themselves.
-  std::vector<size_t> orderByCodes(const std::vector<TickLine>& lines) const {
-    return stableOrder(lines.size(), [&](size_t a, size_t b) {
-      return QStringView(lines[a].text).compare(lines[b].text, Qt::CaseSensitive) < 0;
-    });
+  // Each line's first characters packed in one number order most pairs at once;
+  // only pairs alike that far compare their texts.
+  std::vector<size_t> orderByCodes(const std::vector<StoredTickLine>& lines) const {
+    struct Keyed {
+      CodePrefix prefix;
+      size_t line;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(lines.size());
+    for (size_t line = 0; line < lines.size(); ++line) keyed.push_back({codePrefix(textOf(lines[line])), line});
+    auto before = [&](const Keyed& a, const Keyed& b) {
+      if (a.prefix != b.prefix) return a.prefix < b.prefix;
+      const int order = textOf(lines[a.line]).compare(textOf(lines[b.line]), Qt::CaseSensitive);
+      return order != 0 ? order < 0 : a.line < b.line;
+    };
+    if (!std::is_sorted(keyed.begin(), keyed.end(), before)) std::sort(keyed.begin(), keyed.end(), before);
+    std::vector<size_t> order;
+    order.reserve(keyed.size());
+    for (const Keyed& k : keyed) order.push_back(k.line);
+    return order;
   }
 
   // Merges the sorted rows from first on into the sorted ones before it, the
@@ -214,15 +300,15 @@ class TickLines : public QAbstractListModel {
   void mergeAt(int first) {
     std::vector<int> order(rows.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
-    auto byText = [this](int a, int b) { return comesBefore(rows[size_t(a)].line.text, rows[size_t(b)].line.text); };
+    auto byText = [this](int a, int b) { return comesBefore(textOf(rows[size_t(a)]), textOf(rows[size_t(b)])); };
     std::inplace_merge(order.begin(), order.begin() + first, order.end(), byText);
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<int> newRow(order.size());
-    std::vector<Row> merged;
+    std::vector<StoredTickLine> merged;
     merged.reserve(rows.size());
     for (size_t i = 0; i < order.size(); ++i) {
       newRow[size_t(order[i])] = int(i);
-      merged.push_back(std::move(rows[size_t(order[i])]));
+      merged.push_back(rows[size_t(order[i])]);
     }
     rows = std::move(merged);
     const QModelIndexList from = persistentIndexList();
@@ -261,9 +347,8 @@ TickList::TickList(QWidget* parent) : QListView(parent), lines_(new TickLines(th
 
 int TickList::count() const { return int(lines_->rows.size()); }
 
-const TickLine& TickList::lineAt(int index) const {
-  static const TickLine none;
-  return index >= 0 && index < count() ? lines_->rows[size_t(index)].line : none;
+TickLine TickList::lineAt(int index) const {
+  return index >= 0 && index < count() ? lines_->lineOf(lines_->rows[size_t(index)]) : TickLine{};
 }
 
 bool TickList::isTicked(int index) const { return index >= 0 && index < count() && lines_->rows[size_t(index)].ticked; }
@@ -276,10 +361,10 @@ int TickList::currentRow() const { return currentIndex().row(); }
 
 void TickList::setCurrentRow(int row) { setCurrentIndex(lines_->index(row)); }
 
-void TickList::addLine(TickLine line) { lines_->insert(std::move(line)); }
+void TickList::addLine(const TickLine& line) { lines_->insert(line); }
 
-void TickList::addLines(std::vector<TickLine> lines) {
-  if (!lines.empty()) lines_->fill(std::move(lines));
+void TickList::addLines(TickBatch lines) {
+  if (lines.size() > 0) lines_->fill(std::move(lines));
 }
 
 void TickList::clear() { lines_->clear(); }

@@ -1,8 +1,9 @@
 #pragma once
 // A list of lines with a tick box each, kept in the order the locale's collation
-// gives (as a sorted list widget orders its items). The lines live in one vector
-// behind the view: filling a list makes no item per line, emptying it is one
-// reset, and the view lays out and paints only the rows in sight.
+// gives (as a sorted list widget orders its items). The lines' texts live in one
+// buffer behind the view: filling a list makes no text per line, emptying it is
+// one reset, and the view lays out and paints only the rows in sight.
+#include <QAnyStringView>
 #include <QListView>
 #include <array>
 #include <vector>
@@ -15,6 +16,32 @@ struct TickLine {
   std::array<QString, 3> keys;
 };
 
+// Appends a text given in any form to a UTF-16 one and gives its length there.
+// Stored bytes (UTF-8) that are plain ASCII are copied as they are.
+qint32 appendText(QString& to, QAnyStringView text);
+
+// Where a line's text and keys lie in the buffer of their list or batch.
+struct StoredTickLine {
+  qsizetype at = 0;
+  std::array<qint32, 4> sizes{};  // the text's, then each key's
+  bool ticked = false;
+};
+
+// Lines to add to a list at once, each copied into one buffer as it is given:
+// a long catalogue makes no text per line.
+class TickBatch {
+ public:
+  void reserve(std::size_t lines, qsizetype characters);
+  // A text may be given as stored bytes (UTF-8).
+  void add(QAnyStringView text, QAnyStringView key0 = {}, QAnyStringView key1 = {}, QAnyStringView key2 = {});
+  std::size_t size() const { return lines_.size(); }
+
+ private:
+  friend class TickLines;
+  QString chars_;
+  std::vector<StoredTickLine> lines_;
+};
+
 class TickLines;
 
 class TickList : public QListView {
@@ -25,17 +52,17 @@ class TickList : public QListView {
 
   int count() const;
   // The line at index; an empty line past the end.
-  const TickLine& lineAt(int index) const;
+  TickLine lineAt(int index) const;
   bool isTicked(int index) const;
   void setTicked(int index, bool ticked);
   int currentRow() const;
   void setCurrentRow(int row);
 
   // Adds a line, unticked, at its sorted place (before the lines equal to it).
-  void addLine(TickLine line);
+  void addLine(const TickLine& line);
   // Adds many lines, unticked, sorted once; among lines already there each goes
   // to its place, after the lines equal to it.
-  void addLines(std::vector<TickLine> lines);
+  void addLines(TickBatch lines);
   void clear();
   // Puts the line at index back unticked at its sorted place, with its keys.
   // The current line stays on it, so the next key acts on the same line.
