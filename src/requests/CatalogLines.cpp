@@ -43,8 +43,7 @@ bool appendAsciiCapitalised(QString& line, View cut) {
 // then trimmed: a leading blank keeps the first visible letter in lower case.
 // The description may be the stored bytes themselves.
 void appendCapitalised(QString& line, QAnyStringView description) {
-  if (description.visit([&](auto text) { return appendAsciiCapitalised(line, text.left(kDescriptionWidth)); }))
-    return;
+  if (description.visit([&](auto text) { return appendAsciiCapitalised(line, text.left(kDescriptionWidth)); })) return;
   // Other letters take Qt's full case mapping.
   const QString whole = description.toString();
   const QStringView cut = QStringView(whole).left(kDescriptionWidth);

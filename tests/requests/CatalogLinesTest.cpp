@@ -83,9 +83,10 @@ class CatalogLinesTest : public QObject {
     QTest::newRow("five-digit code, laid out as stored") << " CHE"
                                                          << "10482"
                                                          << "Complete blood count" + QString(30, u' ') + "LB CHE10482";
-    QTest::newRow("trailing blanks of a fixed-width column") << "HE "
-                                                             << "12  "
-                                                             << "Complete blood count" + QString(30, u' ') + "LBHE 12  ";
+    QTest::newRow("trailing blanks of a fixed-width column")
+        << "HE "
+        << "12  "
+        << "Complete blood count" + QString(30, u' ') + "LBHE 12  ";
     QTest::newRow("a section past ASCII") << "HÉM"
                                           << "7"
                                           << "Complete blood count" + QString(30, u' ') + "LBHÉM   7";
