@@ -50,13 +50,11 @@ void appendCapitalised(QString& line, QAnyStringView description) {
   line += (cut.left(1).toString().toUpper() + cut.mid(1).toString().toLower()).trimmed();
 }
 
-// A line begins with the description padded to the department code's column;
-// `rest` characters follow. The line's room is reused.
-void startLine(QString& line, QAnyStringView description, qsizetype rest) {
-  line.resize(0);
-  line.reserve(kDescriptionWidth + kGap + rest);
+// A line begins with the description padded to the department code's column.
+void startLine(QString& line, QAnyStringView description) {
+  const qsizetype start = line.size();
   appendCapitalised(line, description);
-  line.resize(kDescriptionWidth + kGap, u' ');
+  line.resize(start + kDescriptionWidth + kGap, u' ');
 }
 
 // Appends the text, then the blanks that make it width characters long.
@@ -76,18 +74,18 @@ constexpr qsizetype kCodeWidth = 4;
 
 }  // namespace
 
-void LayOutLabCatalogLine(QString& line, QAnyStringView Description, QStringView SectionCode, QStringView Code) {
+void AppendLabCatalogLine(QString& line, QAnyStringView Description, QStringView SectionCode, QStringView Code) {
   // A section of three characters or more is written as stored.
   const QStringView trimmedSection = SectionCode.trimmed();
   const QStringView section = trimmedSection.size() < kSectionWidth ? trimmedSection : SectionCode;
-  startLine(line, Description, 2 + std::max(section.size(), kSectionWidth) + std::max(Code.size(), kCodeWidth));
+  startLine(line, Description);
   line += u"LB";
   appendLeftAligned(line, section, kSectionWidth);
   appendRightAligned(line, Code, kCodeWidth);
 }
 
-void LayOutCatalogLine(QString& line, QAnyStringView Description, QStringView DeptCode, QStringView Code) {
-  startLine(line, Description, DeptCode.size() + 1 + std::max(Code.size(), kCodeWidth));
+void AppendCatalogLine(QString& line, QAnyStringView Description, QStringView DeptCode, QStringView Code) {
+  startLine(line, Description);
   line += DeptCode;
   line += u' ';
   appendRightAligned(line, Code, kCodeWidth);
@@ -95,13 +93,13 @@ void LayOutCatalogLine(QString& line, QAnyStringView Description, QStringView De
 
 QString LabCatalogItemLine(QAnyStringView Description, QStringView SectionCode, QStringView Code) {
   QString line;
-  LayOutLabCatalogLine(line, Description, SectionCode, Code);
+  AppendLabCatalogLine(line, Description, SectionCode, Code);
   return line;
 }
 
 QString CatalogItemLine(QAnyStringView Description, QStringView DeptCode, QStringView Code) {
   QString line;
-  LayOutCatalogLine(line, Description, DeptCode, Code);
+  AppendCatalogLine(line, Description, DeptCode, Code);
   return line;
 }
 

@@ -21,9 +21,9 @@ struct CatalogLine {
 QString LabCatalogItemLine(QAnyStringView Description, QStringView SectionCode, QStringView Code);
 // A line of any other department's list ("XR", "US", "PT", "CT", "PA", "AU", "HS", "NU").
 QString CatalogItemLine(QAnyStringView Description, QStringView DeptCode, QStringView Code);
-// The same lines laid out into `line`, its room reused (a catalogue's lines one after another).
-void LayOutLabCatalogLine(QString& line, QAnyStringView Description, QStringView SectionCode, QStringView Code);
-void LayOutCatalogLine(QString& line, QAnyStringView Description, QStringView DeptCode, QStringView Code);
+// The same lines laid out at the end of `text` (a catalogue's lines one after another).
+void AppendLabCatalogLine(QString& text, QAnyStringView Description, QStringView SectionCode, QStringView Code);
+void AppendCatalogLine(QString& text, QAnyStringView Description, QStringView DeptCode, QStringView Code);
 // A line of the Other Departments list: the name, 100 blanks, the revenue code.
 QString OtherDepartmentLine(const QString& ItemName, const QString& RevenueID);
 

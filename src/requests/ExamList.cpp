@@ -17,19 +17,20 @@ void setText(QString& to, QAnyStringView from) {
 
 }  // namespace
 
-void ExamLines::reserve(std::size_t lines) { batch_.reserve(lines, qsizetype(lines) * 64); }
+// A line is 57 to 59 characters, its keys a few more.
+void ExamLines::reserve(std::size_t lines) { batch_.reserve(lines, qsizetype(lines) * 72); }
 
 void ExamLines::addLab(QAnyStringView description, QAnyStringView section, QAnyStringView code) {
   setText(section_, section);
   setText(code_, code);
-  LayOutLabCatalogLine(line_, description, section_, code_);
-  batch_.add(line_, u"LB", QStringView(section_).trimmed(), QStringView(code_).trimmed());
+  AppendLabCatalogLine(batch_.startLine(), description, section_, code_);
+  batch_.endLine(u"LB", QStringView(section_).trimmed(), QStringView(code_).trimmed());
 }
 
 void ExamLines::addDept(QAnyStringView description, QStringView dept, QAnyStringView code) {
   setText(code_, code);
-  LayOutCatalogLine(line_, description, dept, code_);
-  batch_.add(line_, dept.trimmed(), QStringView(), QStringView(code_).trimmed());
+  AppendCatalogLine(batch_.startLine(), description, dept, code_);
+  batch_.endLine(dept.trimmed(), QStringView(), QStringView(code_).trimmed());
 }
 
 ExamList::ExamList(QWidget* parent) : TickList(parent) {}

@@ -24,8 +24,7 @@ class ExamLines {
  private:
   friend class ExamList;
   ui::TickBatch batch_;
-  // Each line's texts, their room reused from line to line.
-  QString line_;
+  // Each line's section and code, their room reused from line to line.
   QString section_;
   QString code_;
 };

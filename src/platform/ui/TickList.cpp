@@ -6,7 +6,6 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <array>
-#include <compare>
 #include <functional>
 #include <type_traits>
 
@@ -33,25 +32,23 @@ qint32 appendText(QString& chars, QAnyStringView text) {
 
 namespace {
 
-// A text's first sixteen characters as two numbers that order as their UTF-16
-// codes do: ASCII as its bytes, padded with zeros. A character past ASCII is
-// greater than any ASCII one; it is marked as the highest byte and ends the
-// prefix, so texts that reach one at the same place stay alike for a full compare.
-struct CodePrefix {
-  quint64 high = 0;
-  quint64 low = 0;
-  auto operator<=>(const CodePrefix&) const = default;
-};
+// A text's first 32 characters as numbers that order as their UTF-16 codes do:
+// ASCII as its bytes, padded with zeros. A character past ASCII is greater than
+// any ASCII one; it is marked as the highest byte and ends the prefix, so texts
+// that reach one at the same place stay alike for a full compare.
+constexpr qsizetype kPrefixLength = 32;
+using CodePrefix = std::array<quint64, kPrefixLength / 8>;
 
 CodePrefix codePrefix(QStringView text) {
-  std::array<quint64, 2> halves{};
-  const qsizetype length = std::min<qsizetype>(text.size(), 16);
+  CodePrefix prefix{};
+  const qsizetype length = std::min(text.size(), kPrefixLength);
+  const char16_t* chars = text.utf16();
   for (qsizetype at = 0; at < length; ++at) {
-    const char16_t c = text[at].unicode();
-    halves[size_t(at / 8)] |= quint64(c < 0x80 ? c : 0xff) << (8 * (7 - at % 8));
+    const char16_t c = chars[at];
+    prefix[size_t(at / 8)] |= quint64(c < 0x80 ? c : 0xff) << (8 * (7 - at % 8));
     if (c >= 0x80) break;
   }
-  return {halves[0], halves[1]};
+  return prefix;
 }
 
 }  // namespace
@@ -62,12 +59,21 @@ void TickBatch::reserve(std::size_t lines, qsizetype characters) {
 }
 
 void TickBatch::add(QAnyStringView text, QAnyStringView key0, QAnyStringView key1, QAnyStringView key2) {
-  StoredTickLine line{chars_.size(), {}, false};
-  line.sizes[0] = appendText(chars_, text);
+  appendText(startLine(), text);
+  endLine(key0, key1, key2);
+}
+
+QString& TickBatch::startLine() {
+  lines_.push_back({chars_.size(), {}, false});
+  return chars_;
+}
+
+void TickBatch::endLine(QAnyStringView key0, QAnyStringView key1, QAnyStringView key2) {
+  StoredTickLine& line = lines_.back();
+  line.sizes[0] = qint32(chars_.size() - line.at);
   line.sizes[1] = appendText(chars_, key0);
   line.sizes[2] = appendText(chars_, key1);
   line.sizes[3] = appendText(chars_, key2);
-  lines_.push_back(line);
 }
 
 // The lines behind the view, one row each, their texts in one buffer.
@@ -284,7 +290,8 @@ class TickLines : public QAbstractListModel {
     keyed.reserve(lines.size());
     for (size_t line = 0; line < lines.size(); ++line) keyed.push_back({codePrefix(textOf(lines[line])), line});
     auto before = [&](const Keyed& a, const Keyed& b) {
-      if (a.prefix != b.prefix) return a.prefix < b.prefix;
+      for (size_t part = 0; part < a.prefix.size(); ++part)
+        if (a.prefix[part] != b.prefix[part]) return a.prefix[part] < b.prefix[part];
       const int order = textOf(lines[a.line]).compare(textOf(lines[b.line]), Qt::CaseSensitive);
       return order != 0 ? order < 0 : a.line < b.line;
     };

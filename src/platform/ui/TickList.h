@@ -34,6 +34,10 @@ class TickBatch {
   void reserve(std::size_t lines, qsizetype characters);
   // A text may be given as stored bytes (UTF-8).
   void add(QAnyStringView text, QAnyStringView key0 = {}, QAnyStringView key1 = {}, QAnyStringView key2 = {});
+  // A line laid out in place: the caller appends its text to the buffer
+  // startLine gives, then ends the line with its keys.
+  QString& startLine();
+  void endLine(QAnyStringView key0 = {}, QAnyStringView key1 = {}, QAnyStringView key2 = {});
   std::size_t size() const { return lines_.size(); }
 
  private:
