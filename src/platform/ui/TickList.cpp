@@ -40,13 +40,30 @@ constexpr qsizetype kPrefixLength = 32;
 using CodePrefix = std::array<quint64, kPrefixLength / 8>;
 
 CodePrefix codePrefix(QStringView text) {
+  std::array<char16_t, kPrefixLength> chars{};
+  std::copy_n(text.utf16(), std::min(text.size(), kPrefixLength), chars.begin());
   CodePrefix prefix{};
-  const qsizetype length = std::min(text.size(), kPrefixLength);
-  const char16_t* chars = text.utf16();
-  for (qsizetype at = 0; at < length; ++at) {
-    const char16_t c = chars[at];
-    prefix[size_t(at / 8)] |= quint64(c < 0x80 ? c : 0xff) << (8 * (7 - at % 8));
-    if (c >= 0x80) break;
+  for (size_t word = 0; word < prefix.size(); ++word) {
+    const char16_t* part = chars.data() + word * 8;
+    char16_t any = 0;
+    quint64 packed = 0;
+    for (size_t at = 0; at < 8; ++at) {
+      any |= part[at];
+      packed = packed << 8 | (part[at] & 0xff);
+    }
+    if (any < 0x80) {
+      prefix[word] = packed;
+      continue;
+    }
+    // The first character past ASCII ends the prefix.
+    packed = 0;
+    for (size_t at = 0; at < 8; ++at) {
+      const bool past = part[at] >= 0x80;
+      packed |= quint64(past ? 0xff : part[at]) << (8 * (7 - at));
+      if (past) break;
+    }
+    prefix[word] = packed;
+    break;
   }
   return prefix;
 }
