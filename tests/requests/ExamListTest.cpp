@@ -84,6 +84,8 @@ class ExamListTest : public QObject {
     // An empty line and one the collation ignores altogether.
     QTest::newRow("empty and ignored") << QStringList{"Zinc", QString(), "\u0001", "Abo typing", "\u0001Pap smear", ""};
     QTest::newRow("a long catalogue") << catalogue(300);
+    // Long enough for its collation keys to be made in parts.
+    QTest::newRow("a hospital's catalogue") << catalogue(2600);
   }
   void manyLinesReadAsLinesAddedOneByOne() {
     QFETCH(QStringList, texts);
