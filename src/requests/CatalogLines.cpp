@@ -1,6 +1,7 @@
 #include "CatalogLines.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace requests {
 
@@ -18,20 +19,17 @@ unsigned codeOf(QChar c) { return c.unicode(); }
 unsigned codeOf(QLatin1Char c) { return c.unicode(); }
 bool isAsciiSpace(unsigned c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// Plain ASCII, which is nearly every catalogue line, is cased as it is copied:
-// the first character upper case, the rest lower case, the blanks around
-// trimmed. False, and nothing appended, for any other text.
+// Plain ASCII, which is nearly every catalogue line, is cased as it is written
+// out: the first character upper case, the rest lower case, the blanks around
+// trimmed. False, and nothing written, for any other text.
 template <class View>
-bool appendAsciiCapitalised(QString& line, View cut) {
+bool writeAsciiCapitalised(char16_t* out, View cut) {
   for (auto c : cut)
     if (codeOf(c) > 0x7f) return false;
   qsizetype begin = 0;
   qsizetype end = cut.size();
   while (begin < end && isAsciiSpace(codeOf(cut[begin]))) ++begin;
   while (end > begin && isAsciiSpace(codeOf(cut[end - 1]))) --end;
-  const qsizetype at = line.size();
-  line.resize(at + end - begin);
-  char16_t* out = reinterpret_cast<char16_t*>(line.data()) + at;
   for (qsizetype i = begin; i < end; ++i) {
     const auto c = char16_t(codeOf(cut[i]));
     *out++ = i == 0 ? asciiUpper(c) : asciiLower(c);
@@ -39,34 +37,43 @@ bool appendAsciiCapitalised(QString& line, View cut) {
   return true;
 }
 
-// Appends the description's first character upper case, the next 44 lower case,
-// then trimmed: a leading blank keeps the first visible letter in lower case.
-// The description may be the stored bytes themselves.
-void appendCapitalised(QString& line, QAnyStringView description) {
-  if (description.visit([&](auto text) { return appendAsciiCapitalised(line, text.left(kDescriptionWidth)); })) return;
+// A line begins with the description padded to the department code's column:
+// its first character upper case, the next 44 lower case, then trimmed (a
+// leading blank keeps the first visible letter in lower case). The description
+// may be the stored bytes themselves.
+void startLine(QString& line, QAnyStringView description) {
+  const qsizetype start = line.size();
+  line.resize(start + kDescriptionWidth + kGap, u' ');
+  char16_t* out = reinterpret_cast<char16_t*>(line.data()) + start;
+  if (description.visit([&](auto text) { return writeAsciiCapitalised(out, text.left(kDescriptionWidth)); })) return;
   // Other letters take Qt's full case mapping.
   const QString whole = description.toString();
   const QStringView cut = QStringView(whole).left(kDescriptionWidth);
+  line.resize(start);
   line += (cut.left(1).toString().toUpper() + cut.mid(1).toString().toLower()).trimmed();
-}
-
-// A line begins with the description padded to the department code's column.
-void startLine(QString& line, QAnyStringView description) {
-  const qsizetype start = line.size();
-  appendCapitalised(line, description);
   line.resize(start + kDescriptionWidth + kGap, u' ');
 }
 
-// Appends the text, then the blanks that make it width characters long.
-void appendLeftAligned(QString& line, QStringView text, qsizetype width) {
-  line += text;
-  if (text.size() < width) line.resize(line.size() + width - text.size(), u' ');
-}
+// A text in a field of at least its width, blanks after it, or before it when
+// aligned right.
+struct Field {
+  QStringView text;
+  qsizetype width;
+  bool right = false;
+};
 
-// Appends the blanks that make the text width characters long, then the text.
-void appendRightAligned(QString& line, QStringView text, qsizetype width) {
-  if (text.size() < width) line.resize(line.size() + width - text.size(), u' ');
-  line += text;
+// Appends the fields, the line grown once for them all.
+void appendFields(QString& line, std::initializer_list<Field> fields) {
+  qsizetype size = 0;
+  for (const Field& field : fields) size += std::max(field.text.size(), field.width);
+  const qsizetype at = line.size();
+  line.resize(at + size, u' ');
+  char16_t* out = reinterpret_cast<char16_t*>(line.data()) + at;
+  for (const Field& field : fields) {
+    const qsizetype blanks = std::max<qsizetype>(field.width - field.text.size(), 0);
+    std::copy_n(field.text.utf16(), field.text.size(), out + (field.right ? blanks : 0));
+    out += field.text.size() + blanks;
+  }
 }
 
 constexpr qsizetype kSectionWidth = 3;
@@ -79,16 +86,12 @@ void AppendLabCatalogLine(QString& line, QAnyStringView Description, QStringView
   const QStringView trimmedSection = SectionCode.trimmed();
   const QStringView section = trimmedSection.size() < kSectionWidth ? trimmedSection : SectionCode;
   startLine(line, Description);
-  line += u"LB";
-  appendLeftAligned(line, section, kSectionWidth);
-  appendRightAligned(line, Code, kCodeWidth);
+  appendFields(line, {{u"LB", 2}, {section, kSectionWidth}, {Code, kCodeWidth, true}});
 }
 
 void AppendCatalogLine(QString& line, QAnyStringView Description, QStringView DeptCode, QStringView Code) {
   startLine(line, Description);
-  line += DeptCode;
-  line += u' ';
-  appendRightAligned(line, Code, kCodeWidth);
+  appendFields(line, {{DeptCode, 0}, {u" ", 1}, {Code, kCodeWidth, true}});
 }
 
 QString LabCatalogItemLine(QAnyStringView Description, QStringView SectionCode, QStringView Code) {
