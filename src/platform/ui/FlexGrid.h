@@ -155,6 +155,8 @@ class FlexGrid : public QTableView {
   int textPixels(int row, int col) const;
   // The margin the style keeps on each side of a cell's text.
   int textMargin() const;
+  // The pixels the column needs for its widest heading, margins included; 0 without one.
+  int headingPixels(int col) const;
   // Widens the column where it would cut one of its headings.
   void keepHeadingWhole(int col);
   int stepRow(int from, int step) const;
