@@ -292,12 +292,15 @@ int FlexGrid::cols() const { return cells_->columnCount(); }
 
 void FlexGrid::setRows(int rows) {
   if (rows < fixedRows_) outOfRange("rows", rows, fixedRows_ + 1);
+  // The same count changes no row: only a current cell outside the grid's rule moves.
+  if (rows == this->rows() && currentInside()) return;
   cells_->setRowCount(rows);
   keepCurrentInside();
 }
 
 void FlexGrid::setCols(int cols) {
   if (cols < fixedCols_) outOfRange("cols", cols, fixedCols_ + 1);
+  if (cols == this->cols() && currentInside()) return;
   cells_->setColumnCount(cols);
   keepCurrentInside();
 }
@@ -361,13 +364,23 @@ void FlexGrid::moveByUser(int row, int col) {
   if (rows() > 0 && cols() > 0) scrollTo(model()->index(row_, col_));
 }
 
+namespace {
+
+int insideIndex(int index, int fixed, int count) {
+  if (index < fixed && count > fixed) index = fixed;
+  return qBound(0, index, qMax(0, count - 1));
+}
+
+}  // namespace
+
+bool FlexGrid::currentInside() const {
+  return row_ == insideIndex(row_, fixedRows_, rows()) && col_ == insideIndex(col_, fixedCols_, cols()) &&
+         rowSel_ == qBound(0, rowSel_, qMax(0, rows() - 1));
+}
+
 void FlexGrid::keepCurrentInside() {
-  const auto inside = [](int index, int fixed, int count) {
-    if (index < fixed && count > fixed) index = fixed;
-    return qBound(0, index, qMax(0, count - 1));
-  };
-  row_ = inside(row_, fixedRows_, rows());
-  col_ = inside(col_, fixedCols_, cols());
+  row_ = insideIndex(row_, fixedRows_, rows());
+  col_ = insideIndex(col_, fixedCols_, cols());
   rowSel_ = qBound(0, rowSel_, qMax(0, rows() - 1));
   showCurrentCell();
 }

@@ -164,6 +164,8 @@ class FlexGrid : public QTableView {
   bool navigate(QKeyEvent* event);
   void changeCurrentCell(int row, int col);
   void moveByUser(int row, int col);
+  // Whether the current cell and selection end already keep to the rows and cols.
+  bool currentInside() const;
   void keepCurrentInside();
   void showCurrentCell();
 
