@@ -197,9 +197,9 @@ bool ActivityTab::hasPendingRequests() const {
 
 void ActivityTab::fillAssessments() {
   ui::FlexGrid& grid = *mshflexList;
-  // The rows go before the cells are emptied.
-  grid.setRows(2);
-  grid.clear();
+  // No row of the last stay shows while the stay's are read. The headings stay:
+  // the same statement names its columns alike, so writing them again changes nothing.
+  grid.clearRows();
   grid.setCols(12);
   const int widths[] = {1, 0, 0, 1000, 0, context_.Hospital.IsShowAmount ? 3000 : 0, 0, 0, 2500, 1000, 0, 1000};
   for (int col = 0; col < 12; ++col) grid.setColWidth(col, widths[col]);

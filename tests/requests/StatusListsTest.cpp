@@ -165,22 +165,27 @@ class StatusListsTest : public QObject {
     QTest::newRow("the same stay with requests again") << QStringList{"2612001", "2612001"};
     QTest::newRow("requests, then none") << QStringList{"2612001", "2612002", "2612001", "2612002"};
     QTest::newRow("none, then requests") << QStringList{"2612002", "2612001", "2612002", "2612001"};
+    QTest::newRow("assessments, then none") << QStringList{"2612003", "2612002"};
+    QTest::newRow("the same assessments again") << QStringList{"2612002", "2612003", "2612003"};
   }
   void aListReloadedReadsAsOnAFreshChart() {
     QFETCH(QStringList, stays);
-    const auto open = [this](const QString& idNum) {
-      return &chartOf(idNum == "2612001" ? "0041201" : "0041202", idNum);
+    const auto open = [this](const QString& idNum) { return &chartOf("004120" + idNum.right(1), idNum); };
+    const auto lists = [](const frmFinal& chart) {
+      QList<QStringList> described;
+      for (int i = 0; i < 3; ++i) described << describe(grid(chart, i));
+      return described << describe(ChartFixture::control<ui::FlexGrid>(chart, "mshflexList"));
     };
     frmFinal* chart = nullptr;
     for (const QString& idNum : stays) chart = open(idNum);
     for (int i = 0; i < 3; ++i) grid(*chart, i).setRow(1);
-    QList<QStringList> reloaded;
-    for (int i = 0; i < 3; ++i) reloaded << describe(grid(*chart, i));
+    const QList<QStringList> reloaded = lists(*chart);
     f_ = std::make_unique<RequestFixture>();
     f_->context.CurrentPatientType = "I";
     chart = open(stays.last());
     for (int i = 0; i < 3; ++i) grid(*chart, i).setRow(1);
-    for (int i = 0; i < 3; ++i) QCOMPARE(reloaded[i], describe(grid(*chart, i)));
+    const QList<QStringList> fresh = lists(*chart);
+    for (int i = 0; i < fresh.size(); ++i) QCOMPARE(reloaded[i], fresh[i]);
   }
 
   void rowsWithoutADescriptionStillCount() {
