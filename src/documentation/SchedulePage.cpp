@@ -288,8 +288,9 @@ void SchedulePage::ResetScheduleRequest() {
 }
 
 void SchedulePage::clearRequest() {
+  // Emptied with nothing to undo: no value keyed for the last patient comes back.
   for (const auto* pair : {&txtOperation, &txtSurgeon, &txtAnesthesiologist})
-    for (const auto& [index, box] : *pair) box->clear();
+    for (const auto& [index, box] : *pair) ui::showStart(*box, QString());
 }
 
 void SchedulePage::MonthView1_DateClick() {

@@ -50,30 +50,95 @@ constexpr int kEmptyListCols = 6;
 const QString kEmptyListFormat =
     " |<ITEM DESCRIPTION" + QString(37, ' ') + "|QTY|DEPT|<DATE/TIME" + QString(21, ' ') + "|<Code";
 
-void layOutStatusGrid(ui::FlexGrid& grid, int cols) {
-  grid.clear();
-  grid.setRows(2);
-  grid.setCols(cols);
+// A status list's shape: per column from 0 its width in twips and its heading, and
+// the alignment of every column (the empty list's short heading sets its own).
+struct StatusLayout {
+  std::vector<int> widths;
+  QStringList headings;
+  QString format;
+  // A list that was empty once lists its requests as a fresh one does.
+  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+};
+
+StatusLayout statusLayout(const ui::FlexGrid& grid, int cols) {
   const double W = ui::pixelsToTwips(grid.width());
   auto part = [W](double divisor) { return int(std::lround(W / divisor)); };
-  grid.setColWidth(0, 1);
-  const int base = grid.colWidth(0);
+  // The row marks' column is one twip wide; the others are measured from it.
+  const int base = 1;
   const int widths[] = {base + 3000, part(13), part(13),    base + 2000, part(13),   part(5),
                         base + 2000, part(5),  base + 2000, part(5),     base + 3000};
+  StatusLayout layout;
+  layout.widths.push_back(base);
+  layout.headings.push_back(QString());
   const int named = std::min(11, cols - 1);
-  for (int col = 1; col <= named; ++col) grid.setColWidth(col, widths[col - 1]);
-  if (cols > 12) grid.setColWidth(12, 1000);
-  for (int col = 1; col <= named; ++col) grid.setTextMatrix(0, col, kStatusColumns[col - 1].header);
+  for (int col = 1; col <= named; ++col) {
+    layout.widths.push_back(widths[col - 1]);
+    layout.headings.push_back(kStatusColumns[col - 1].header);
+  }
+  if (cols > 12) {
+    layout.widths.push_back(1000);
+    layout.headings.push_back(QString());
+  }
+  return layout;
 }
 
-// A list without records keeps the short heading of the first columns only. It is
-// laid out in that shape directly: every change of the column count lays the
-// grid's view out again.
-void layOutEmptyStatusGrid(ui::FlexGrid& grid) {
-  layOutStatusGrid(grid, kEmptyListCols);
-  grid.setFormatString(kEmptyListFormat);
+// A list without records keeps the short heading of the first columns only.
+StatusLayout emptyStatusLayout(const ui::FlexGrid& grid) {
+  StatusLayout layout = statusLayout(grid, kEmptyListCols);
+  layout.format = kEmptyListFormat;
+  layout.alignment = Qt::AlignLeft;
+  // The headings the format string writes.
+  static const QStringList headings = [] {
+    QStringList texts;
+    for (QString heading : kEmptyListFormat.split(u'|')) {
+      if (heading.startsWith(u'<')) heading.remove(0, 1);
+      texts.push_back(heading);
+    }
+    return texts;
+  }();
+  layout.headings = headings;
+  return layout;
+}
+
+bool hasLayout(const ui::FlexGrid& grid, const StatusLayout& layout) {
+  if (grid.cols() != int(layout.widths.size())) return false;
+  for (int col = 0; col < grid.cols(); ++col) {
+    const QString heading = grid.textMatrix(0, col);
+    const QString& wanted = layout.headings[col];
+    if (grid.colWidth(col) != layout.widths[std::size_t(col)] || heading != wanted ||
+        heading.isNull() != wanted.isNull())
+      return false;
+    if (grid.colAlignment(col) != layout.alignment) return false;
+  }
+  return true;
+}
+
+// The heading row and one empty row: nothing of the last stay's rows shows.
+void keepOneEmptyRow(ui::FlexGrid& grid) {
   grid.setRows(2);
-  grid.setEnabled(false);
+  for (int col = 0; col < grid.cols(); ++col) grid.setTextMatrix(1, col, QString());
+}
+
+// Lays the list out in the shape given, with one empty row. A list already in
+// that shape only loses its rows: laying it out again would measure every heading
+// and resize every column to what they already are.
+void layOut(ui::FlexGrid& grid, const StatusLayout& layout) {
+  if (hasLayout(grid, layout)) {
+    keepOneEmptyRow(grid);
+    return;
+  }
+  // The rows go before the cells are emptied: a long list is not emptied cell by cell first.
+  grid.setRows(2);
+  grid.clear();
+  grid.setCols(int(layout.widths.size()));
+  // Headings before widths: each column then takes its width once.
+  if (layout.format.isEmpty()) {
+    for (int col = 1; col < grid.cols(); ++col) grid.setTextMatrix(0, col, layout.headings[col]);
+    for (int col = 0; col < grid.cols(); ++col) grid.setColAlignment(col, layout.alignment);
+  } else {
+    grid.setFormatString(layout.format);
+  }
+  for (int col = 0; col < grid.cols(); ++col) grid.setColWidth(col, layout.widths[std::size_t(col)]);
 }
 
 // Row 0 takes the field names of a list shown as it comes.
@@ -90,11 +155,8 @@ void ActivityTab::Get_CanPenProc() {
   ui::FlexGrid* const results = mshflexProcessed.at(2);
   // Neither list shows the last patient's rows while the stay's are read; each takes
   // its shape once its records are known.
-  for (ui::FlexGrid* grid : {processed, results}) {
-    grid->clear();
-    grid->setRows(2);
-  }
-  layOutStatusGrid(*pendingList, kPendingCols);
+  for (ui::FlexGrid* grid : {processed, results}) keepOneEmptyRow(*grid);
+  layOut(*pendingList, statusLayout(*pendingList, kPendingCols));
   if (!context_.NurseRequest) throw db::DbError("The nursing-activity request object was not created.");
 
   {
@@ -102,7 +164,6 @@ void ActivityTab::Get_CanPenProc() {
         context_.NurseRequest->GetRequests(context_.connection(), chart_.patient().IDNum, "2");
     ui::FlexGrid& grid = *pendingList;
     if (pending.isEmpty()) {
-      grid.setRows(2);
       grid.setEnabled(false);
     } else {
       ui::fillGrid(grid, pending);
@@ -114,10 +175,11 @@ void ActivityTab::Get_CanPenProc() {
     const db::Recordset records =
         context_.NurseRequest->GetRequests(context_.connection(), chart_.patient().IDNum, kind);
     if (records.isEmpty()) {
-      layOutEmptyStatusGrid(*grid);
+      layOut(*grid, emptyStatusLayout(*grid));
+      grid->setEnabled(false);
       continue;
     }
-    layOutStatusGrid(*grid, kStatusCols);
+    layOut(*grid, statusLayout(*grid, kStatusCols));
     // One row per record from row 1: an empty description never lets a later record overwrite it.
     std::vector<std::pair<QString, int>> fields;
     for (int col = 1; col <= 11; ++col) fields.emplace_back(kStatusColumns[col - 1].field, col);
@@ -135,8 +197,9 @@ bool ActivityTab::hasPendingRequests() const {
 
 void ActivityTab::fillAssessments() {
   ui::FlexGrid& grid = *mshflexList;
-  grid.clear();
-  grid.setRows(2);
+  // No row of the last stay shows while the stay's are read. The headings stay:
+  // the same statement names its columns alike, so writing them again changes nothing.
+  grid.clearRows();
   grid.setCols(12);
   const int widths[] = {1, 0, 0, 1000, 0, context_.Hospital.IsShowAmount ? 3000 : 0, 0, 0, 2500, 1000, 0, 1000};
   for (int col = 0; col < 12; ++col) grid.setColWidth(col, widths[col]);

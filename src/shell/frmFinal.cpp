@@ -318,10 +318,17 @@ void frmFinal::LoadPatientChart() {
   numbers.HospNum = patient_.HospNum;
   numbers.IDNum = patient_.IDNum;
   patient_ = numbers;
-  showHeader();
   lblPhilhealth[1]->setText(" ");
 
-  patient_ = LoadChartPatient(context_, numbers.HospNum, numbers.IDNum, this);
+  // The boxes show these numbers' patient or nothing (OpenPatient empties them for
+  // another): they take the values read, or are emptied when the read fails, each
+  // box set once.
+  try {
+    patient_ = LoadChartPatient(context_, numbers.HospNum, numbers.IDNum, this);
+  } catch (...) {
+    showHeader();
+    throw;
+  }
   showHeader();
   enableForPatient();
   applyPhilhealthLabel();

@@ -122,6 +122,24 @@ class ScheduleTest : public QObject {
     QCOMPARE(page.Schedule1->entries().size(), std::size_t(3));
   }
 
+  // The next patient's form is empty, and undoing in it brings back nothing keyed
+  // for the patient before.
+  void theNextPatientsFormKeepsNothingKeyed() {
+    ScheduleFixture f;
+    f.context.CurrentUser->logIn("DR02", "NURSE2");
+    SchedulePage& page = f.enter("2612001");
+    QTest::keyClicks(page.txtOperation[1], "lscs");
+    QTest::keyClicks(page.txtSurgeon[1], "o'brien");
+    QVERIFY(!page.txtSurgeon[1]->text().isEmpty());
+    SchedulePage& next = f.enter("2612002");
+    QCOMPARE(&next, &page);
+    for (const auto* boxes : {&page.txtOperation, &page.txtSurgeon, &page.txtAnesthesiologist})
+      for (const auto& [index, box] : *boxes) {
+        QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
+        QVERIFY2(!box->isUndoAvailable(), qPrintable(box->objectName()));
+      }
+  }
+
   void aPickedEntryShowsItsDetails() {
     ScheduleFixture f;
     SchedulePage& page = f.enter("2612001");

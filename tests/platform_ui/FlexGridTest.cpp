@@ -792,6 +792,55 @@ class FlexGridTest : public QObject {
     QCOMPARE(widthIn(8), small);
   }
 
+  // A list laid out again in the shape it has tells the view of no change: each
+  // change is a round of signals through the view, its headers and its selection.
+  // A change, an empty text over a Null one included, still reaches it.
+  void aLayoutRepeatedTellsTheViewNothing_data() {
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("again");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("the same heading") << "REQUEST DATE/TIME"
+                                      << "REQUEST DATE/TIME" << false;
+    QTest::newRow("the same heading, Ñ and trailing blanks") << "AÑO DE INGRESO   "
+                                                             << "AÑO DE INGRESO   " << false;
+    QTest::newRow("another heading") << "QTY"
+                                     << "Qty" << true;
+    QTest::newRow("empty over Null") << QString() << "" << true;
+    QTest::newRow("Null over empty") << "" << QString() << true;
+  }
+  void aLayoutRepeatedTellsTheViewNothing() {
+    QFETCH(QString, heading);
+    QFETCH(QString, again);
+    QFETCH(bool, told);
+    FlexGrid grid;
+    showGrid(grid);
+    const auto layOut = [&grid](const QString& text) {
+      grid.setRows(2);
+      grid.setCols(3);
+      grid.setTextMatrix(0, 1, text);
+      grid.setColWidth(1, 300);
+      grid.setColWidth(2, 900);
+      grid.setRow(1);
+      grid.setCol(1);
+    };
+    layOut(heading);
+    drawNow(grid);
+    QSignalSpy texts(grid.model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy widths(grid.horizontalHeader(), &QHeaderView::sectionResized);
+    QSignalSpy current(grid.selectionModel(), &QItemSelectionModel::currentChanged);
+    QSignalSpy selected(grid.selectionModel(), &QItemSelectionModel::selectionChanged);
+    layOut(again);
+    QCOMPARE(texts.count(), told ? 1 : 0);
+    QCOMPARE(grid.model()->index(0, 1).data(), again.isNull() ? QVariant() : QVariant(again));
+    QCOMPARE(current.count(), 0);
+    QCOMPARE(selected.count(), 0);
+    QVERIFY(grid.selectionModel()->isSelected(grid.model()->index(1, 1)));
+    QCOMPARE(grid.colWidth(1), 300);
+    // A narrow column under a long heading takes its width in one step, at most.
+    QVERIFY2(widths.count() <= (told ? 1 : 0), qPrintable(QString::number(widths.count())));
+    QCOMPARE(grid.cutCellToolTip(0, 1), QString());
+  }
+
   // However the heading and the width come, the heading is whole and the width
   // read back is the one set; a heading that fits leaves the width as set.
   void aColumnHoldsItsHeading_data() {

@@ -28,6 +28,50 @@ class TextFitTest : public QObject {
     QCOMPARE(box.toolTip(), QString());
   }
 
+  // A header box shown again looks as setText leaves it, whatever the nurse did in
+  // it: the value from its start, nothing selected, nothing to undo or redo.
+  void aBoxShownAgainKeepsNothingKeyed_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("keyed");
+    QTest::addColumn<bool>("undone");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<QString>("shown");
+    const QString name = "DELA CRUZ, MARIA ÑIEVES O'NEIL  ";
+    QTest::newRow("same value, untouched") << name << QString() << false << false << name;
+    QTest::newRow("another patient's value") << name << QString() << false << false << "REYES, ANA";
+    QTest::newRow("keyed") << name << "X" << false << false << name;
+    QTest::newRow("keyed then undone to the same value") << name << "X" << true << false << name;
+    QTest::newRow("same value, selected") << name << QString() << false << true << name;
+    QTest::newRow("empty box emptied") << QString() << QString() << false << false << QString();
+  }
+  void aBoxShownAgainKeepsNothingKeyed() {
+    QFETCH(QString, before);
+    QFETCH(QString, keyed);
+    QFETCH(bool, undone);
+    QFETCH(bool, selected);
+    QFETCH(QString, shown);
+    QLineEdit box;
+    box.resize(80, box.sizeHint().height());
+    box.show();
+    ui::showStart(box, before);
+    box.end(false);
+    if (!keyed.isEmpty()) {
+      QTest::keyClicks(&box, keyed);
+      QCOMPARE(box.text(), before + keyed);
+      if (undone) box.undo();
+    }
+    if (selected) box.selectAll();
+
+    ui::showStart(box, shown);
+    QCOMPARE(box.text(), shown);
+    QCOMPARE(box.cursorPosition(), 0);
+    QVERIFY(!box.hasSelectedText());
+    QVERIFY(!box.isUndoAvailable());
+    QVERIFY(!box.isRedoAvailable());
+    QVERIFY(!box.isModified());
+    QCOMPARE(box.toolTip(), shown);
+  }
+
   // A box shown again must look as setPlainText leaves it: the text from its
   // start, nothing to undo or redo, not modified, whatever the nurse did before.
   void aPlainTextBoxShowsOnlyTheNewText_data() {

@@ -34,6 +34,28 @@ void signCancellation(const QString& reason, std::function<void()> meanwhile = {
   });
 }
 
+// What a status list shows: its shape, each column's width, alignment and texts, its current cell.
+QStringList describe(const ui::FlexGrid& list) {
+  QStringList lines{QStringLiteral("rows %1 cols %2 enabled %3 current %4,%5")
+                        .arg(list.rows())
+                        .arg(list.cols())
+                        .arg(list.isEnabled())
+                        .arg(list.row())
+                        .arg(list.col())};
+  for (int col = 0; col < list.cols(); ++col) {
+    QStringList texts;
+    for (int row = 0; row < list.rows(); ++row)
+      texts << (list.textMatrix(row, col).isNull() ? QStringLiteral("<null>") : list.textMatrix(row, col));
+    lines << QStringLiteral("col %1 width %2 (%3 px) align %4: %5")
+                 .arg(col)
+                 .arg(list.colWidth(col))
+                 .arg(list.columnWidth(col))
+                 .arg(int(list.colAlignment(col)))
+                 .arg(texts.join(u'|'));
+  }
+  return lines;
+}
+
 }  // namespace
 
 // The request status tab of the demo hospital. REYES (2612001) has a blood count
@@ -133,6 +155,37 @@ class StatusListsTest : public QObject {
       QVERIFY(list.colWidth(1) > list.colWidth(0));
       QVERIFY(list.isEnabled());
     }
+  }
+
+  // However the chart went from stay to stay, each list reads as on a chart that
+  // opened on the last stay.
+  void aListReloadedReadsAsOnAFreshChart_data() {
+    QTest::addColumn<QStringList>("stays");
+    QTest::newRow("the same empty stay again") << QStringList{"2612002", "2612002"};
+    QTest::newRow("the same stay with requests again") << QStringList{"2612001", "2612001"};
+    QTest::newRow("requests, then none") << QStringList{"2612001", "2612002", "2612001", "2612002"};
+    QTest::newRow("none, then requests") << QStringList{"2612002", "2612001", "2612002", "2612001"};
+    QTest::newRow("assessments, then none") << QStringList{"2612003", "2612002"};
+    QTest::newRow("the same assessments again") << QStringList{"2612002", "2612003", "2612003"};
+  }
+  void aListReloadedReadsAsOnAFreshChart() {
+    QFETCH(QStringList, stays);
+    const auto open = [this](const QString& idNum) { return &chartOf("004120" + idNum.right(1), idNum); };
+    const auto lists = [](const frmFinal& chart) {
+      QList<QStringList> described;
+      for (int i = 0; i < 3; ++i) described << describe(grid(chart, i));
+      return described << describe(ChartFixture::control<ui::FlexGrid>(chart, "mshflexList"));
+    };
+    frmFinal* chart = nullptr;
+    for (const QString& idNum : stays) chart = open(idNum);
+    for (int i = 0; i < 3; ++i) grid(*chart, i).setRow(1);
+    const QList<QStringList> reloaded = lists(*chart);
+    f_ = std::make_unique<RequestFixture>();
+    f_->context.CurrentPatientType = "I";
+    chart = open(stays.last());
+    for (int i = 0; i < 3; ++i) grid(*chart, i).setRow(1);
+    const QList<QStringList> fresh = lists(*chart);
+    for (int i = 0; i < fresh.size(); ++i) QCOMPARE(reloaded[i], fresh[i]);
   }
 
   void rowsWithoutADescriptionStillCount() {

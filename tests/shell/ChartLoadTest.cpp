@@ -187,6 +187,22 @@ class ChartLoadTest : public QObject {
     QVERIFY(testsupport::messages().isEmpty());
   }
 
+  // A reload of the patient shown whose read fails shows none of her earlier values.
+  void aFailingReloadEmptiesTheHeader() {
+    ChartFixture f;
+    addReyesAndLopez(f);
+    frmFinal& chart = f.openChart("0000101", "2600001");
+    QCOMPARE(chart.txtPatient->text(), QString("REYES, MARIA SANTOS"));
+    f.run("DROP TABLE PATIENT_DATA..tbPatient2");
+    f.db.driver().schemaChanged();
+    chart.runChartAction("LoadPatientChart");
+    QTRY_VERIFY(!testsupport::messages().isEmpty());
+    for (QLineEdit* box : headerBoxes(chart)) QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
+    QCOMPARE(chart.txtId->text(), QString("2600001"));
+    QCOMPARE(chart.txtPno->text(), QString("0000101"));
+    QVERIFY(chart.patient().PatientName.isEmpty());
+  }
+
   void theDietComesFromTheStaysExtension_data() {
     QTest::addColumn<QString>("extension");
     QTest::addColumn<QString>("diet");

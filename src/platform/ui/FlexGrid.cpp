@@ -109,7 +109,10 @@ class FlexGridModel final : public QAbstractTableModel {
 
   const QString& text(int row, int col) const { return texts_[at(row, col)]; }
   void setText(int row, int col, const QString& text) {
-    texts_[at(row, col)] = text;
+    QString& held = texts_[at(row, col)];
+    // The same text again, empty or Null alike, tells the view nothing.
+    if (held == text && held.isNull() == text.isNull()) return;
+    held = text;
     changed(row, col, row, col);
   }
 
@@ -289,12 +292,15 @@ int FlexGrid::cols() const { return cells_->columnCount(); }
 
 void FlexGrid::setRows(int rows) {
   if (rows < fixedRows_) outOfRange("rows", rows, fixedRows_ + 1);
+  // The same count changes no row: only a current cell outside the grid's rule moves.
+  if (rows == this->rows() && currentInside()) return;
   cells_->setRowCount(rows);
   keepCurrentInside();
 }
 
 void FlexGrid::setCols(int cols) {
   if (cols < fixedCols_) outOfRange("cols", cols, fixedCols_ + 1);
+  if (cols == this->cols() && currentInside()) return;
   cells_->setColumnCount(cols);
   keepCurrentInside();
 }
@@ -358,13 +364,23 @@ void FlexGrid::moveByUser(int row, int col) {
   if (rows() > 0 && cols() > 0) scrollTo(model()->index(row_, col_));
 }
 
+namespace {
+
+int insideIndex(int index, int fixed, int count) {
+  if (index < fixed && count > fixed) index = fixed;
+  return qBound(0, index, qMax(0, count - 1));
+}
+
+}  // namespace
+
+bool FlexGrid::currentInside() const {
+  return row_ == insideIndex(row_, fixedRows_, rows()) && col_ == insideIndex(col_, fixedCols_, cols()) &&
+         rowSel_ == qBound(0, rowSel_, qMax(0, rows() - 1));
+}
+
 void FlexGrid::keepCurrentInside() {
-  const auto inside = [](int index, int fixed, int count) {
-    if (index < fixed && count > fixed) index = fixed;
-    return qBound(0, index, qMax(0, count - 1));
-  };
-  row_ = inside(row_, fixedRows_, rows());
-  col_ = inside(col_, fixedCols_, cols());
+  row_ = insideIndex(row_, fixedRows_, rows());
+  col_ = insideIndex(col_, fixedCols_, cols());
   rowSel_ = qBound(0, rowSel_, qMax(0, rows() - 1));
   showCurrentCell();
 }
@@ -376,11 +392,14 @@ void FlexGrid::showCurrentCell() {
     selection->clear();
     return;
   }
-  selection->setCurrentIndex(model()->index(row_, col_), QItemSelectionModel::NoUpdate);
+  // Only a change goes to the selection model: each of its changes is a round of signals.
+  const QModelIndex current = model()->index(row_, col_);
+  if (selection->currentIndex() != current) selection->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
   const bool wholeRows = selectionBehavior() == QAbstractItemView::SelectRows;
   const QModelIndex first = model()->index(qMin(row_, rowSel_), wholeRows ? 0 : col_);
   const QModelIndex last = model()->index(qMax(row_, rowSel_), wholeRows ? cols() - 1 : col_);
-  selection->select(QItemSelection(first, last), QItemSelectionModel::ClearAndSelect);
+  const QItemSelection shown(first, last);
+  if (selection->selection() != shown) selection->select(shown, QItemSelectionModel::ClearAndSelect);
 }
 
 // ---- sizes -------------------------------------------------------------------
@@ -399,9 +418,10 @@ void FlexGrid::setColWidth(int col, int twips) {
     return;
   }
   cells_->setColTwips(col, twips < 0 ? kNone : twips);
-  setColumnWidth(col, twips < 0 ? kDefaultColPixels : twipsToPixels(twips));
+  // The view takes the width once, its heading's room included.
+  const int pixels = twips < 0 ? kDefaultColPixels : twipsToPixels(twips);
+  setColumnWidth(col, pixels > 0 ? qMax(pixels, headingPixels(col)) : pixels);
   setColumnHidden(col, false);
-  keepHeadingWhole(col);
 }
 
 void FlexGrid::setColHidden(int col, bool hidden) {
@@ -617,12 +637,15 @@ int FlexGrid::textPixels(int row, int col) const {
 
 int FlexGrid::textMargin() const { return style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1; }
 
-void FlexGrid::keepHeadingWhole(int col) {
-  if (!colShown(col)) return;
+int FlexGrid::headingPixels(int col) const {
   int needed = 0;
   for (int row = 0; row < fixedRows_ && row < rows(); ++row) needed = qMax(needed, textPixels(row, col));
-  if (needed == 0) return;
-  needed += textRoomAround(*this, textMargin());
+  return needed == 0 ? 0 : needed + textRoomAround(*this, textMargin());
+}
+
+void FlexGrid::keepHeadingWhole(int col) {
+  if (!colShown(col)) return;
+  const int needed = headingPixels(col);
   if (needed > columnWidth(col)) setColumnWidth(col, needed);
 }
 

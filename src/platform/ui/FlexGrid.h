@@ -155,6 +155,8 @@ class FlexGrid : public QTableView {
   int textPixels(int row, int col) const;
   // The margin the style keeps on each side of a cell's text.
   int textMargin() const;
+  // The pixels the column needs for its widest heading, margins included; 0 without one.
+  int headingPixels(int col) const;
   // Widens the column where it would cut one of its headings.
   void keepHeadingWhole(int col);
   int stepRow(int from, int step) const;
@@ -162,6 +164,8 @@ class FlexGrid : public QTableView {
   bool navigate(QKeyEvent* event);
   void changeCurrentCell(int row, int col);
   void moveByUser(int row, int col);
+  // Whether the current cell and selection end already keep to the rows and cols.
+  bool currentInside() const;
   void keepCurrentInside();
   void showCurrentCell();
 

@@ -12,8 +12,14 @@
 namespace ui {
 
 void showStart(QLineEdit& box, const QString& text) {
-  box.setText(text);
-  box.setCursorPosition(0);
+  // A box already showing the text untouched from its start is left alone: setting
+  // it again would lay it out and announce it to every listener for nothing.
+  const bool untouched = !box.isModified() && !box.isUndoAvailable() && !box.isRedoAvailable() &&
+                         !box.hasSelectedText() && box.cursorPosition() == 0;
+  if (!untouched || box.text() != text) {
+    box.setText(text);
+    box.setCursorPosition(0);
+  }
   // A tip set again still tells every listener it changed.
   if (box.toolTip() != text) box.setToolTip(text);
 }

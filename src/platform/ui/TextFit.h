@@ -8,7 +8,8 @@ class QPlainTextEdit;
 
 namespace ui {
 
-// Puts the value in a box scrolled to its start, the whole value in its tool tip.
+// Puts the value in a box scrolled to its start, the whole value in its tool tip,
+// with nothing to undo, as setText does.
 void showStart(QLineEdit& box, const QString& text);
 // Shows the text from its start with nothing to undo, as setPlainText does. A box
 // already showing it untouched only goes back to its start, without rebuilding
