@@ -70,6 +70,9 @@ class Recordset {
   QVariant valueAt(int row, int col) const;
   // Its text form, Null as empty text.
   QString textAt(int row, int col) const;
+  // Its text as lists show it, toListText(valueAt(row, col)) (DateText.h); a
+  // date column's stored text is formatted as it stands, with no date-time made.
+  QString listTextAt(int row, int col) const;
   // Whether its text form is exactly the ASCII text, read without making it
   // (a filter that tests a short code of every record).
   bool textAtIs(int row, int col, QLatin1StringView ascii) const;
