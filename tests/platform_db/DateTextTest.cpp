@@ -104,6 +104,7 @@ class DateTextTest : public QObject {
     QTest::newRow("February 30") << QByteArray("2026-02-30 00:00:00") << QDateTime();
     QTest::newRow("hour 24") << QByteArray("2026-12-12 24:00:00") << QDateTime();
     QTest::newRow("a dot and nothing") << QByteArray("2026-12-12 20:25:00.") << QDateTime();
+    QTest::newRow("a letter in the year") << QByteArray("2O26-12-12 08:00:00") << QDateTime();
     QTest::newRow("a letter in the fraction") << QByteArray("2026-12-12 20:25:00.9x7") << QDateTime();
     QTest::newRow("a remark") << QByteArray("MOTHER'S CHART") << QDateTime();
   }

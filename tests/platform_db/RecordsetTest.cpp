@@ -3,9 +3,11 @@
 // records or by record and field; copies and listed copies never change each other.
 #include "BareDatabase.h"
 #include "TestRegistry.h"
+#include "db/DateText.h"
 #include "db/DbError.h"
 #include "db/Recordset.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -142,6 +144,86 @@ class RecordsetTest : public QObject {
     QVERIFY_THROWS_EXCEPTION(db::DbError, r.textAtIs(row, col, QLatin1StringView("A")));
     QString made;
     QVERIFY_THROWS_EXCEPTION(db::DbError, r.textViewAt(row, col, made));
+  }
+
+  // A list shows a date field as toListText shows its value, whether the stored
+  // text is formatted as it stands or read as a value first.
+  void aFieldReadsForAListAsItsValueShows_data() {
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("posted");
+    QTest::addColumn<QString>("day");
+    QTest::newRow("midnight") << QVariant("2026-12-13 00:00:00") << "12/13/2026 12:00:00 AM"
+                              << "12/13/2026 12:00:00 AM";
+    QTest::newRow("noon") << QVariant("2026-12-13 12:00:00") << "12/13/2026 12:00:00 PM"
+                          << "12/13/2026 12:00:00 AM";
+    QTest::newRow("past midnight") << QVariant("2026-12-13 00:30:15") << "12/13/2026 12:30:15 AM"
+                                   << "12/13/2026 12:00:00 AM";
+    QTest::newRow("evening, a fraction") << QVariant("2026-12-11 23:59:59.997") << "12/11/2026 11:59:59 PM"
+                                         << "12/11/2026 12:00:00 AM";
+    QTest::newRow("seven digits") << QVariant("2026-01-02 09:05:07.9971234") << "01/02/2026 09:05:07 AM"
+                                  << "01/02/2026 12:00:00 AM";
+    QTest::newRow("leap day") << QVariant("2028-02-29 13:00:00") << "02/29/2028 01:00:00 PM"
+                              << "02/29/2028 12:00:00 AM";
+    QTest::newRow("a date alone") << QVariant("2026-12-13") << "12/13/2026 12:00:00 AM"
+                                  << "12/13/2026 12:00:00 AM";
+    QTest::newRow("another form") << QVariant("12/12/2026 08:25:00 PM") << "12/12/2026 08:25:00 PM"
+                                  << "12/12/2026 12:00:00 AM";
+    QTest::newRow("a leading blank") << QVariant(" 2026-12-13 08:00:00") << "12/13/2026 08:00:00 AM"
+                                     << "12/13/2026 12:00:00 AM";
+    QTest::newRow("February 30") << QVariant("2026-02-30 08:00:00") << "2026-02-30 08:00:00"
+                                 << "2026-02-30 08:00:00";
+    QTest::newRow("hour 24") << QVariant("2026-12-12 24:00:00") << "2026-12-12 24:00:00"
+                             << "2026-12-12 24:00:00";
+    QTest::newRow("a letter in the year") << QVariant("2O26-12-12 08:00:00") << "2O26-12-12 08:00:00"
+                                          << "2O26-12-12 08:00:00";
+    QTest::newRow("a remark, trailing blanks") << QVariant("MOTHER'S CHART  ") << "MOTHER'S CHART"
+                                               << "MOTHER'S CHART";
+    QTest::newRow("Null") << QVariant() << ""
+                          << "";
+  }
+  void aFieldReadsForAListAsItsValueShows() {
+    QFETCH(QVariant, stored);
+    QFETCH(QString, posted);
+    QFETCH(QString, day);
+    BareDatabase db;
+    // Written as the file holds it: the server would refuse a text that is no date.
+    const QString text = stored.isNull() ? QString("NULL") : "'" + stored.toString().replace("'", "''") + "'";
+    db.create({"CREATE TABLE STATION.tbShown (Posted DATETIME, Day DATE)",
+               "INSERT INTO STATION.tbShown VALUES (" + text + ", " + text + ")"});
+    const db::Recordset shown = db.connection->open("SELECT Posted, Day FROM STATION..tbShown");
+    QCOMPARE(shown.listTextAt(0, 0), db::toListText(shown.valueAt(0, 0)));
+    QCOMPARE(shown.listTextAt(0, 1), db::toListText(shown.valueAt(0, 1)));
+    QCOMPARE(shown.listTextAt(0, 0), posted);
+    QCOMPARE(shown.listTextAt(0, 1), day);
+  }
+
+  // Where the clocks change, a time is shown as the local date-time it makes.
+  void aFieldOnADayTheClocksChangeReadsAsItsValue_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("shown");
+    // What a skipped time makes differs between Qt versions: only the value's text is asked for.
+    QTest::newRow("skipped hour") << QByteArray("2025-03-09 02:30:00") << QString();
+    QTest::newRow("hour twice") << QByteArray("2025-11-02 01:30:00") << "11/02/2025 01:30:00 AM";
+    QTest::newRow("same day, before the change") << QByteArray("2025-03-09 01:59:59") << "03/09/2025 01:59:59 AM";
+  }
+  void aFieldOnADayTheClocksChangeReadsAsItsValue() {
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, shown);
+    if (!QFileInfo::exists("/usr/share/zoneinfo/America/New_York")) QSKIP("this system has no zone of that name");
+    const bool wasSet = qEnvironmentVariableIsSet("TZ");
+    const QByteArray saved = qgetenv("TZ");
+    qputenv("TZ", "America/New_York");
+    db::Recordset::Builder rows({"Posted"});
+    rows.addStoredDate(stored.constData(), int(stored.size()), false);
+    const db::Recordset shownRows = rows.finish();
+    const QString listed = shownRows.listTextAt(0, 0);
+    const QString asValue = db::toListText(shownRows.valueAt(0, 0));
+    if (wasSet)
+      qputenv("TZ", saved);
+    else
+      qunsetenv("TZ");
+    QCOMPARE(listed, asValue);
+    if (!shown.isNull()) QCOMPARE(listed, shown);
   }
 
   // A listed copy shares what it does not change: the original keeps its dates

@@ -111,7 +111,7 @@ db::Recordset NurseRequest::GetRequests(db::Connection& connection, const QStrin
   rows.reserve(std::size_t(found.recordCount()));
   for (int at = 0; at < found.recordCount(); ++at) {
     const auto text = [&found, &rows, at](int field) { rows.addString(found.textAt(at, field)); };
-    const auto listDate = [&found, &rows, at](int field) { rows.addString(db::toListText(found.valueAt(at, field))); };
+    const auto listDate = [&found, &rows, at](int field) { rows.addString(found.listTextAt(at, field)); };
     QString description = found.textAt(at, Description).trimmed();
     rows.addString(description.isEmpty() ? found.textAt(at, ItemID).trimmed() : std::move(description));
     rows.addString(quantityText(db::Field(QString(), found.valueAt(at, Quantity))));

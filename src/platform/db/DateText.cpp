@@ -4,40 +4,50 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
+#include <array>
 
 namespace db {
 
 QString toStoredText(const QDateTime& dt) { return dt.toString("yyyy-MM-dd HH:mm:ss"); }
 
-QString toUsDateTimeText(const QDateTime& dt) {
-  if (!dt.isValid()) return {};
-  // Put together by hand: a long list formats a date per row.
-  const QDate date = dt.date();
-  const QTime time = dt.time();
-  const int year = date.year();
-  if (year < 1 || year > 9999) return QLocale::c().toString(dt, "MM/dd/yyyy hh:mm:ss AP");
-  const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+namespace {
+
+// "mm/dd/yyyy hh:mm:ss AM/PM" of a year 1 to 9999, put together by hand: a long
+// list formats a date per row.
+QString usDateTimeText(int year, int month, int day, int hour, int minute, int second) {
+  const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
   char16_t text[22];
   auto two = [&text](int at, int n) {
     text[at] = char16_t(u'0' + n / 10);
     text[at + 1] = char16_t(u'0' + n % 10);
   };
-  two(0, date.month());
+  two(0, month);
   text[2] = u'/';
-  two(3, date.day());
+  two(3, day);
   text[5] = u'/';
   two(6, year / 100);
   two(8, year % 100);
   text[10] = u' ';
   two(11, hour12);
   text[13] = u':';
-  two(14, time.minute());
+  two(14, minute);
   text[16] = u':';
-  two(17, time.second());
+  two(17, second);
   text[19] = u' ';
-  text[20] = time.hour() < 12 ? u'A' : u'P';
+  text[20] = hour < 12 ? u'A' : u'P';
   text[21] = u'M';
   return QString(reinterpret_cast<const QChar*>(text), 22);
+}
+
+}  // namespace
+
+QString toUsDateTimeText(const QDateTime& dt) {
+  if (!dt.isValid()) return {};
+  const QDate date = dt.date();
+  const QTime time = dt.time();
+  const int year = date.year();
+  if (year < 1 || year > 9999) return QLocale::c().toString(dt, "MM/dd/yyyy hh:mm:ss AP");
+  return usDateTimeText(year, date.month(), date.day(), time.hour(), time.minute(), time.second());
 }
 
 QString toUsDateOrDateTimeText(const QDateTime& dt) {
@@ -91,10 +101,15 @@ int monthOfName(const QString& name) {
   return 0;
 }
 
+// The parts of a stored date-time, each in its range.
+struct StoredParts {
+  int year, month, day, hour, minute, second, ms;
+};
+
 // The stored form "yyyy-MM-dd HH:mm:ss[.fff]", read without a pattern; `at(i)`
 // gives the i-th character of a text of `size` characters.
 template <class At>
-std::optional<QDateTime> storedForm(At at, int size) {
+std::optional<StoredParts> storedParts(At at, int size) {
   if (size < 19 || at(4) != '-' || at(7) != '-' || at(10) != ' ' || at(13) != ':' || at(16) != ':') return std::nullopt;
   auto number = [&at](int from, int length) {
     int n = 0;
@@ -114,10 +129,38 @@ std::optional<QDateTime> storedForm(At at, int size) {
     if (ms < 0 || number(20, size - 20) < 0) return std::nullopt;
     for (int i = digits; i < 3; ++i) ms *= 10;
   }
-  const QDate date(number(0, 4), number(5, 2), number(8, 2));
-  const QTime time(number(11, 2), number(14, 2), number(17, 2), ms);
-  if (!date.isValid() || !time.isValid()) return std::nullopt;
-  return QDateTime(date, time);
+  const StoredParts parts{number(0, 4), number(5, 2), number(8, 2), number(11, 2), number(14, 2), number(17, 2), ms};
+  // A letter among the digits makes no year before the first: the text is no date.
+  if (parts.year < 0 || !QDate::isValid(parts.year, parts.month, parts.day) ||
+      !QTime::isValid(parts.hour, parts.minute, parts.second, parts.ms))
+    return std::nullopt;
+  return parts;
+}
+
+template <class At>
+std::optional<QDateTime> storedForm(At at, int size) {
+  const std::optional<StoredParts> parts = storedParts(at, size);
+  if (!parts) return std::nullopt;
+  return QDateTime(QDate(parts->year, parts->month, parts->day),
+                   QTime(parts->hour, parts->minute, parts->second, parts->ms));
+}
+
+// Whether the local clock runs through the day from midnight to midnight without
+// a change of offset: a time of that day is then shown as it is written. Kept by
+// day per thread, as making a local date-time costs the zone look-up.
+bool isPlainLocalDay(const QDate& date) {
+  struct Day {
+    qint64 julian = 0;
+    bool plain = false;
+  };
+  thread_local std::array<Day, 64> days{};
+  const qint64 julian = date.toJulianDay();
+  Day& day = days[std::size_t(julian) % days.size()];
+  if (day.julian != julian) {
+    const QDateTime start = date.startOfDay();
+    day = {julian, start.time() == QTime(0, 0) && start.offsetFromUtc() == date.endOfDay().offsetFromUtc()};
+  }
+  return day.plain;
 }
 
 }  // namespace
@@ -172,6 +215,14 @@ std::optional<QDateTime> parseDateText(const QString& text) {
 std::optional<QDateTime> parseStoredText(const char* utf8, int size) {
   if (auto stored = storedForm([utf8](int i) { return static_cast<unsigned char>(utf8[i]); }, size)) return stored;
   return parseDateText(QString::fromUtf8(utf8, size));
+}
+
+std::optional<QString> storedListText(const char* utf8, int size, bool dateOnly) {
+  const std::optional<StoredParts> parts =
+      storedParts([utf8](int i) { return static_cast<unsigned char>(utf8[i]); }, size);
+  if (!parts || !isPlainLocalDay(QDate(parts->year, parts->month, parts->day))) return std::nullopt;
+  if (dateOnly) return usDateTimeText(parts->year, parts->month, parts->day, 0, 0, 0);
+  return usDateTimeText(parts->year, parts->month, parts->day, parts->hour, parts->minute, parts->second);
 }
 
 QString toServerDefaultText(const QDateTime& dt) {

@@ -21,6 +21,11 @@ std::optional<QDateTime> parseDateText(const QString& text);
 // column gives back. Any other text is read as parseDateText reads it.
 std::optional<QDateTime> parseStoredText(const char* utf8, int size);
 
+// A date column's stored text as toListText shows its value (a date alone at
+// midnight), made straight from the text. No value where the text is not in the
+// stored form or its day has a local clock change: read the value then.
+std::optional<QString> storedListText(const char* utf8, int size, bool dateOnly);
+
 // "mm/dd/yyyy hh:mm:ss AM/PM", the form dates are shown and sent in.
 QString toUsDateTimeText(const QDateTime& dt);
 

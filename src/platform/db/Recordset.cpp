@@ -192,6 +192,16 @@ class Recordset::Column {
     return made;
   }
 
+  QString listText(std::size_t row) const {
+    const Cell& cell = cells_[row];
+    if (cell.type == Type::StoredDateTime || cell.type == Type::StoredDate) {
+      std::optional<QString> listed =
+          storedListText(bytes_.data() + cell.payload, cell.size, cell.type == Type::StoredDate);
+      if (listed) return *std::move(listed);
+    }
+    return toListText(value(row));
+  }
+
   // A stored text is the ASCII text exactly when its bytes are: UTF-8 writes
   // ASCII as itself, and no other bytes read as ASCII.
   bool textIs(std::size_t row, QLatin1StringView ascii) const {
@@ -365,6 +375,8 @@ QString Recordset::textAt(int row, int col) const { return cell(row, col).text(s
 QAnyStringView Recordset::textViewAt(int row, int col, QString& made) const {
   return cell(row, col).textView(std::size_t(row), made);
 }
+
+QString Recordset::listTextAt(int row, int col) const { return cell(row, col).listText(std::size_t(row)); }
 
 bool Recordset::textAtIs(int row, int col, QLatin1StringView ascii) const {
   return cell(row, col).textIs(std::size_t(row), ascii);

@@ -75,6 +75,9 @@ class Recordset {
   // as text, else of the text made into `made` (a long list builds its lines
   // without a text per field). The view lasts as long as the recordset and `made`.
   QAnyStringView textViewAt(int row, int col, QString& made) const;
+  // Its text as lists show it, toListText(valueAt(row, col)) (DateText.h); a
+  // date column's stored text is formatted as it stands, with no date-time made.
+  QString listTextAt(int row, int col) const;
   // Whether its text form is exactly the ASCII text, read without making it
   // (a filter that tests a short code of every record).
   bool textAtIs(int row, int col, QLatin1StringView ascii) const;
