@@ -94,18 +94,6 @@ void AppendCatalogLine(QString& line, QAnyStringView Description, QStringView De
   appendFields(line, {{DeptCode, 0}, {u" ", 1}, {Code, kCodeWidth, true}});
 }
 
-QString LabCatalogItemLine(QAnyStringView Description, QStringView SectionCode, QStringView Code) {
-  QString line;
-  AppendLabCatalogLine(line, Description, SectionCode, Code);
-  return line;
-}
-
-QString CatalogItemLine(QAnyStringView Description, QStringView DeptCode, QStringView Code) {
-  QString line;
-  AppendCatalogLine(line, Description, DeptCode, Code);
-  return line;
-}
-
 QString OtherDepartmentLine(const QString& ItemName, const QString& RevenueID) {
   return ItemName.trimmed() + QString(100, u' ') + RevenueID.trimmed();
 }

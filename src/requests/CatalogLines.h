@@ -16,12 +16,10 @@ struct CatalogLine {
   QString code;
 };
 
-// A line of the laboratory list. A description may be given as the catalogue's
-// stored bytes.
-QString LabCatalogItemLine(QAnyStringView Description, QStringView SectionCode, QStringView Code);
-// A line of any other department's list ("XR", "US", "PT", "CT", "PA", "AU", "HS", "NU").
-QString CatalogItemLine(QAnyStringView Description, QStringView DeptCode, QStringView Code);
-// The same lines laid out at the end of `text` (a catalogue's lines one after another).
+// A line of the laboratory list, or of any other department's list ("XR", "US",
+// "PT", "CT", "PA", "AU", "HS", "NU"), laid out at the end of `text` (a
+// catalogue's lines one after another). A description may be given as the
+// catalogue's stored bytes.
 void AppendLabCatalogLine(QString& text, QAnyStringView Description, QStringView SectionCode, QStringView Code);
 void AppendCatalogLine(QString& text, QAnyStringView Description, QStringView DeptCode, QStringView Code);
 // A line of the Other Departments list: the name, 100 blanks, the revenue code.

@@ -6,6 +6,24 @@
 
 using namespace requests;
 
+namespace {
+
+// A line laid out after another in the same text, as a catalogue's lines are:
+// only its own characters are given back.
+QString labLine(QAnyStringView description, QStringView section, QStringView code) {
+  QString text = QStringLiteral("Previous line");
+  AppendLabCatalogLine(text, description, section, code);
+  return text.mid(13);
+}
+
+QString deptLine(QAnyStringView description, QStringView dept, QStringView code) {
+  QString text = QStringLiteral("Previous line");
+  AppendCatalogLine(text, description, dept, code);
+  return text.mid(13);
+}
+
+}  // namespace
+
 class CatalogLinesTest : public QObject {
   Q_OBJECT
 
@@ -67,10 +85,10 @@ class CatalogLinesTest : public QObject {
     QFETCH(QString, section);
     QFETCH(QString, code);
     QFETCH(QString, line);
-    QCOMPARE(LabCatalogItemLine(description, section, code), line);
+    QCOMPARE(labLine(description, section, code), line);
     // Laid out from the catalogue's stored bytes, the same line.
     const QByteArray stored = description.toUtf8();
-    QCOMPARE(LabCatalogItemLine(QUtf8StringView(stored), section, code), line);
+    QCOMPARE(labLine(QUtf8StringView(stored), section, code), line);
   }
 
   void laboratoryLinesCarryWhatTheyStandFor_data() {
@@ -137,8 +155,8 @@ class CatalogLinesTest : public QObject {
     QFETCH(QString, dept);
     QFETCH(QString, code);
     QFETCH(QString, line);
-    QCOMPARE(CatalogItemLine(description, dept, code), line);
-    QCOMPARE(CatalogItemLine(QUtf8StringView(description.toUtf8()), dept, code), line);
+    QCOMPARE(deptLine(description, dept, code), line);
+    QCOMPARE(deptLine(QUtf8StringView(description.toUtf8()), dept, code), line);
     QCOMPARE(line.size(), 57);
     ExamLines lines;
     lines.addDept(QUtf8StringView(description.toUtf8()), dept, code);
