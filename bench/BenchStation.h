@@ -48,9 +48,11 @@ struct BenchStation {
   void sql(const QString& text, const db::Params& params = {}) { driver->runNative(text, params); }
 
   // The plain SQLite case of a step: the statements one call of `work` runs,
-  // caught once, then prepared once and stepped directly.
-  void runTraced(benchmark::State& state, const std::function<void()>& work) {
-    bench::runRaw(state, driver->handle(), bench::traceStatements(driver->handle(), work));
+  // caught once, then prepared once and stepped directly; `between` runs untimed
+  // after each run, as it does between the station's.
+  void runTraced(benchmark::State& state, const std::function<void()>& work,
+                 const std::function<void()>& between = {}) {
+    bench::runRaw(state, driver->handle(), bench::traceStatements(driver->handle(), work), between);
   }
 };
 

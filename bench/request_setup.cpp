@@ -7,6 +7,8 @@
 //   Driver/...  the ten catalogues through the connection, every row read
 //   Window/...  the whole set-up of the tab, or the picker's catalogue: statements, lines, sorted lists
 //   Shown/...   the set-up with the four chart lists laid out for showing
+//   Changed/... the set-up after an exam of each chart list was renamed (untimed),
+//               as after a change to the catalogues: no list shows what it showed
 //   Sqlite/...  the traced statements of the step, prepared once, every row and column read
 #include "BenchStation.h"
 #include "ExamList.h"
@@ -130,6 +132,28 @@ void SetupSqlite(benchmark::State& state) {
   station().runTraced(state, [] { station().tab->Form_Initialize(); });
 }
 
+// Renames an exam in each of the three chart lists' catalogues, another name each turn.
+void renameChartExams(int turn) {
+  const QString name = QStringLiteral("COMPLETE BLOOD COUNT %1").arg(turn % 2 ? "A" : "B");
+  for (const char* table : {"Lab", "Xray", "Ultra"})
+    station().sql(QStringLiteral("UPDATE BUILD_FILE.tbCo%1Exam SET %1Exam = ? WHERE %1ExamID = 7").arg(table), {name});
+}
+
+void ChangedWindow(benchmark::State& state) {
+  int turn = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    renameChartExams(++turn);
+    state.ResumeTiming();
+    station().tab->Form_Initialize();
+  }
+}
+void ChangedSqlite(benchmark::State& state) {
+  int turn = 0;
+  station().runTraced(
+      state, [] { station().tab->Form_Initialize(); }, [&turn] { renameChartExams(++turn); });
+}
+
 // The set-up before every opening empties the picker again; it is not timed, and
 // a fixed count of openings keeps the untimed set-ups few.
 void PickerWindow(benchmark::State& state) {
@@ -156,6 +180,8 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("Setup/Window", SetupWindow)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Setup/Sqlite", SetupSqlite)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Shown/Window", ShownWindow)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Changed/Window", ChangedWindow)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Changed/Sqlite", ChangedSqlite)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Picker/Window", PickerWindow)->Unit(benchmark::kMillisecond)->Iterations(100);
   benchmark::RegisterBenchmark("Picker/Sqlite", PickerSqlite)->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
@@ -168,6 +194,7 @@ int main(int argc, char** argv) {
   bench::RatioReporter reporter(heading, {{"Catalogues/Driver", "Catalogues/Sqlite"},
                                           {"Setup/Window", "Setup/Sqlite"},
                                           {"Shown/Window", "Setup/Sqlite"},
+                                          {"Changed/Window", "Changed/Sqlite"},
                                           {"Picker/Window/iterations:100", "Picker/Sqlite"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

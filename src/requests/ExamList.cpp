@@ -37,6 +37,18 @@ ExamList::ExamList(QWidget* parent) : TickList(parent) {}
 
 void ExamList::addLine(const QString& text) { TickList::addLine({text, {}}); }
 
+void ExamList::showCatalogue(const db::Recordset& catalogue,
+                             const std::function<ExamLines(const db::Recordset&)>& layOut) {
+  if (catalogue.sameRecords(shownCatalogue_)) return showLines(shownLines_);
+  // The last catalogue's lines are let go before the new ones are laid out.
+  shownCatalogue_ = {};
+  shownLines_ = {};
+  clear();
+  addLines(layOut(catalogue));
+  shownLines_ = linesCopy();
+  shownCatalogue_ = catalogue;
+}
+
 void ExamList::addLines(ExamLines lines) { TickList::addLines(std::move(lines.batch_)); }
 
 void ExamList::addLines(const QList<CatalogLine>& lines) {

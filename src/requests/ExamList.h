@@ -5,8 +5,10 @@
 // Each line keeps the department, section and code it stands for.
 #include <QList>
 #include <QStringList>
+#include <functional>
 
 #include "CatalogLines.h"
+#include "db/Recordset.h"
 #include "ui/TickList.h"
 
 namespace requests {
@@ -37,6 +39,11 @@ class ExamList : public ui::TickList {
 
   // Adds a line of text alone, unticked, at its sorted place.
   void addLine(const QString& text);
+  // Shows a catalogue's lines, laid out by layOut, in place of every line. A
+  // catalogue read again alike shows the lines it gave last time, all unticked,
+  // without laying them out and sorting them again; a list always lays out its
+  // catalogue the same way.
+  void showCatalogue(const db::Recordset& catalogue, const std::function<ExamLines(const db::Recordset&)>& layOut);
   // Adds many lines, unticked, sorted once rather than line by line.
   void addLines(ExamLines lines);
   void addLines(const QList<CatalogLine>& lines);
@@ -56,6 +63,10 @@ class ExamList : public ui::TickList {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  db::Recordset shownCatalogue_;
+  ui::TickLinesCopy shownLines_;
 };
 
 }  // namespace requests

@@ -279,10 +279,13 @@ void RequestTab::emptyLists() {
 
 void RequestTab::loadCatalogues() {
   runStep("STATION..LaboratoryExams", [this] {
-    lstListLaboratory->addLines(laboratoryLines(context_.connection().open("STATION..LaboratoryExams")));
+    lstListLaboratory->showCatalogue(context_.connection().open("STATION..LaboratoryExams"), laboratoryLines);
   });
   auto common = [this](const char* catalogue, ExamList& list, const char* dept) {
-    runStep(catalogue, [&] { list.addLines(catalogueLines(context_.connection().open(catalogue), dept, true)); });
+    runStep(catalogue, [&] {
+      list.showCatalogue(context_.connection().open(catalogue),
+                         [dept](const db::Recordset& exams) { return catalogueLines(exams, dept, true); });
+    });
   };
   common("STATION..XrayExams", *lstListXray, "XR");
   common("STATION..UltraExams", *lstListUltra, "US");
@@ -293,7 +296,9 @@ void RequestTab::readPickerCatalogue(frmExamPicker& picker) {
   if (picker.catalogueRead) return;
   const PickerDesign& design = picker.design();
   runStep(design.catalogue, [&] {
-    picker.examList->addLines(catalogueLines(context_.connection().open(design.catalogue), design.deptCode, false));
+    picker.examList->showCatalogue(context_.connection().open(design.catalogue), [&](const db::Recordset& exams) {
+      return catalogueLines(exams, design.deptCode, false);
+    });
     picker.catalogueRead = true;
   });
 }

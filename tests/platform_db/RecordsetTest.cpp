@@ -25,6 +25,16 @@ db::Recordset mixedLines(BareDatabase& db) {
   return db.connection->open("SELECT Seq, Posted, Amount, Remarks FROM STATION..tbPostedLines ORDER BY Seq");
 }
 
+// An exam catalogue read from the engine: texts with an accent, an apostrophe,
+// a Null and an empty one, a date at midnight.
+void createCatalogue(BareDatabase& db) {
+  db.create({"CREATE TABLE STATION.tbExams (Seq INTEGER, Name TEXT COLLATE TSQL, Status TEXT, Updated DATETIME)",
+             "INSERT INTO STATION.tbExams VALUES (1, 'PEÑA', 'A', '2026-12-09 00:00:00'), "
+             "(2, 'O''BRIEN', 'A', NULL), (3, NULL, 'I', '2026-12-10 17:15:00'), (4, '', 'A', NULL)"});
+}
+
+const QString kCatalogue = QStringLiteral("SELECT Seq, Name, Status, Updated FROM STATION..tbExams ORDER BY Seq");
+
 }  // namespace
 
 class RecordsetTest : public QObject {
@@ -239,6 +249,65 @@ class RecordsetTest : public QObject {
     QCOMPARE(listed.valueAt(1, 0), QVariant(QString("C1044D")));
     QCOMPARE(records.absolutePosition(), 2);
     QCOMPARE(records.valueAt(0, 1), QVariant(posted));
+  }
+  // Records read again are alike only when every field is stored as before:
+  // what the collation takes as equal is still a change.
+  void recordsAreAlikeOnlyWhenStoredAlike_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("readAgain");
+    QTest::addColumn<bool>("alike");
+    QTest::newRow("read again") << QString() << kCatalogue << true;
+    QTest::newRow("every record written as it was")
+        << "UPDATE STATION..tbExams SET Name = UPPER(Name)" << kCatalogue << true;
+    QTest::newRow("trailing blank") << "UPDATE STATION..tbExams SET Name = 'PEÑA ' WHERE Seq = 1" << kCatalogue
+                                    << false;
+    QTest::newRow("letter's case") << "UPDATE STATION..tbExams SET Name = 'Peña' WHERE Seq = 1" << kCatalogue << false;
+    QTest::newRow("accent") << "UPDATE STATION..tbExams SET Name = 'PENA' WHERE Seq = 1" << kCatalogue << false;
+    QTest::newRow("Null made empty") << "UPDATE STATION..tbExams SET Name = '' WHERE Seq = 3" << kCatalogue << false;
+    QTest::newRow("status of the last record")
+        << "UPDATE STATION..tbExams SET Status = 'I' WHERE Seq = 4" << kCatalogue << false;
+    QTest::newRow("midnight a second later")
+        << "UPDATE STATION..tbExams SET Updated = '2026-12-09 00:00:01' WHERE Seq = 1" << kCatalogue << false;
+    QTest::newRow("same texts between other records")
+        << "UPDATE STATION..tbExams SET Name = CASE Seq WHEN 1 THEN 'PEÑAO''' ELSE 'BRIEN' END WHERE Seq IN (1, 2)"
+        << kCatalogue << false;
+    QTest::newRow("one record more") << "INSERT INTO STATION..tbExams VALUES (5, 'X', 'A', NULL)" << kCatalogue
+                                     << false;
+    QTest::newRow("number read as text")
+        << QString()
+        << "SELECT CAST(Seq AS VARCHAR(5)) AS Seq, Name, Status, Updated FROM STATION..tbExams ORDER BY Seq" << false;
+    QTest::newRow("field named otherwise")
+        << QString() << "SELECT Seq, Name AS Exam, Status, Updated FROM STATION..tbExams ORDER BY Seq" << false;
+  }
+  void recordsAreAlikeOnlyWhenStoredAlike() {
+    QFETCH(QString, change);
+    QFETCH(QString, readAgain);
+    QFETCH(bool, alike);
+    BareDatabase db;
+    createCatalogue(db);
+    const db::Recordset first = db.connection->open(kCatalogue);
+    if (!change.isEmpty()) db.connection->execute(change);
+    const db::Recordset second = db.connection->open(readAgain);
+    QCOMPARE(second.sameRecords(first), alike);
+    QCOMPARE(first.sameRecords(second), alike);
+  }
+
+  // A copy shares its records; records holding made date-times are never taken
+  // as alike, as their stored form is not known.
+  void aCopyIsAlikeAndMadeDatesAreNot() {
+    BareDatabase db;
+    createCatalogue(db);
+    db::Recordset read = db.connection->open(kCatalogue);
+    const db::Recordset copy = read;
+    read.moveNext();
+    QVERIFY(read.sameRecords(copy));
+    QVERIFY(db::Recordset().sameRecords(db::Recordset()));
+    QVERIFY(!db::Recordset({"Seq"}, {}).sameRecords(db::Recordset()));
+    const std::vector<std::vector<QVariant>> made{{QString("O'BRIEN"), qlonglong(2), QVariant()}};
+    QVERIFY(
+        db::Recordset({"Name", "Seq", "Remarks"}, made).sameRecords(db::Recordset({"Name", "Seq", "Remarks"}, made)));
+    const std::vector<std::vector<QVariant>> dated{{QDateTime(QDate(2026, 12, 9), QTime(0, 0))}};
+    QVERIFY(!db::Recordset({"Updated"}, dated).sameRecords(db::Recordset({"Updated"}, dated)));
   }
 };
 

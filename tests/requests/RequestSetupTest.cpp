@@ -106,6 +106,62 @@ class RequestSetupTest : public QObject {
     QCOMPARE(tab.mshflexProfileList->rows(), 2);
   }
 
+  // A set-up after a catalogue changed shows it as it now is, ticks and all
+  // gone; one read again alike shows the lines it showed.
+  void aSetUpShowsTheCatalogueAsItNowIs_data() {
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QStringList>("shown");
+    const QString unnamed = QString(50, u' ') + "LBHEM  13";
+    const QString bloodCount = "Complete blood count" + QString(30, u' ') + "LBHE   12";
+    const QString update = "UPDATE BUILD_FILE..tbCoLabExam SET %1 WHERE LabExamID = %2";
+    QTest::newRow("unchanged") << QStringList() << QStringList({unnamed, bloodCount});
+    QTest::newRow("renamed") << QStringList({update.arg("LabExam = 'HEMOGLOBIN'", "12")})
+                             << QStringList({unnamed, "Hemoglobin" + QString(40, u' ') + "LBHE   12"});
+    QTest::newRow("made inactive") << QStringList({update.arg("Status = 'I'", "12")}) << QStringList({unnamed});
+    QTest::newRow("no longer common") << QStringList({update.arg("Common = 'N'", "13")}) << QStringList({bloodCount});
+    QTest::newRow("its Null description named")
+        << QStringList({update.arg("LabExam = 'PLATELET COUNT'", "13")})
+        << QStringList({bloodCount, "Platelet count" + QString(36, u' ') + "LBHEM  13"});
+    QTest::newRow("section changed") << QStringList({update.arg("LabSectionID = 'CM'", "12")})
+                                     << QStringList(
+                                            {unnamed, "Complete blood count" + QString(30, u' ') + "LBCM   12"});
+    QTest::newRow("a new exam") << QStringList({"INSERT INTO BUILD_FILE..tbCoLabExam (LabExamID, LabExam, "
+                                                "LabSectionID, Status, Common) VALUES (18, 'PEÑA''S TEST', 'CM', "
+                                                "'A', 'Y')"})
+                                << QStringList({unnamed, bloodCount, "Peña's test" + QString(39, u' ') + "LBCM   18"});
+    QTest::newRow("changed, then back") << QStringList({update.arg("LabExam = 'HEMOGLOBIN'", "12"),
+                                                        update.arg("LabExam = 'complete blood count'", "12")})
+                                        << QStringList({unnamed, bloodCount});
+  }
+  void aSetUpShowsTheCatalogueAsItNowIs() {
+    QFETCH(QStringList, changes);
+    QFETCH(QStringList, shown);
+    RequestTab& tab = openTab();
+    tab.lstListLaboratory->setTicked(0, true);
+    // Each change is followed by a set-up.
+    for (const QString& change : changes) {
+      f_->run(change);
+      tab.Form_Initialize();
+    }
+    tab.Form_Initialize();
+    QCOMPARE(lines(*tab.lstListLaboratory), shown);
+    QVERIFY(ticked(*tab.lstListLaboratory).isEmpty());
+  }
+
+  // The x-ray and ultrasound lists and a picker read before the change alike.
+  void everyListShowsItsChangedCatalogue() {
+    RequestTab& tab = openTab();
+    QCOMPARE(tab.picker("frmRTfile").examList->count(), 1);
+    f_->run("UPDATE BUILD_FILE..tbCoXrayExam SET XrayExam = 'CHEST PA/LAT' WHERE XrayExamID = 5");
+    f_->run("UPDATE BUILD_FILE..tbCoUltraExam SET UltraExam = 'TRANSVAGINAL ULTRASOUND' WHERE UltraExamID = 201");
+    f_->run("UPDATE BUILD_FILE..tbCoRTSExam SET Status = 'A' WHERE RTSExamID = 1311");
+    tab.Form_Initialize();
+    QCOMPARE(lines(*tab.lstListXray), QStringList({"Chest pa/lat" + QString(38, u' ') + "XR    5"}));
+    QCOMPARE(lines(*tab.lstListUltra), QStringList({"Transvaginal ultrasound" + QString(27, u' ') + "US  201"}));
+    QCOMPARE(lines(*tab.picker("frmRTfile").examList), QStringList({"Nebulization" + QString(38, u' ') + "PA 1311",
+                                                                    "Spirometry" + QString(40, u' ') + "PA 1310"}));
+  }
+
   void orderListAndProfileGridLayout() {
     f_->run("UPDATE PATIENT_DATA..tbHospitalInfo SET IsShowAmount = 0");
     RequestTab& tab = openTab();

@@ -3,6 +3,7 @@
 #include "DbError.h"
 #include "DateText.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -212,6 +213,18 @@ class Recordset::Column {
 
   bool holdsDates() const { return holdsDates_; }
 
+  // Stored alike: every cell of the same type in the same place of alike stores.
+  bool sameAs(const Column& other) const {
+    if (!dates_.empty() || !others_.empty() || !other.dates_.empty() || !other.others_.empty()) return false;
+    auto sameCell = [](const Cell& a, const Cell& b) {
+      return a.type == b.type && a.size == b.size && a.payload == b.payload;
+    };
+    auto sameString = [](const QString& a, const QString& b) { return a.isNull() == b.isNull() && a == b; };
+    return std::equal(cells_.begin(), cells_.end(), other.cells_.begin(), other.cells_.end(), sameCell) &&
+           bytes_ == other.bytes_ &&
+           std::equal(strings_.begin(), strings_.end(), other.strings_.begin(), other.strings_.end(), sameString);
+  }
+
   // The same column with its dates and date-times as lists show them.
   Column withListDates() const {
     Column listed = *this;
@@ -389,6 +402,13 @@ std::vector<std::vector<QVariant>> Recordset::rows() const {
     for (const auto& values : values_) rows[row].push_back(values->value(row));
   }
   return rows;
+}
+
+bool Recordset::sameRecords(const Recordset& other) const {
+  if (rows_ != other.rows_ || columns_ != other.columns_ || values_.size() != other.values_.size()) return false;
+  for (std::size_t col = 0; col < values_.size(); ++col)
+    if (values_[col] != other.values_[col] && !values_[col]->sameAs(*other.values_[col])) return false;
+  return true;
 }
 
 Recordset withListDates(const Recordset& records) {

@@ -85,6 +85,11 @@ class Recordset {
   // Every record's values, made on the call.
   std::vector<std::vector<QVariant>> rows() const;
 
+  // Whether the other holds the same records: the same field names, and every
+  // field stored alike (a text byte for byte, Null as Null). Records holding
+  // made date-times or other made values are never taken as alike.
+  bool sameRecords(const Recordset& other) const;
+
  private:
   class Column;
   std::size_t rowCount() const { return rows_; }

@@ -199,6 +199,15 @@ class TickLines : public QAbstractListModel {
     endMoveRows();
   }
 
+  void show(TickLinesCopy lines) {
+    for (StoredTickLine& line : lines.rows) line.ticked = false;
+    beginResetModel();
+    widest_.known = false;
+    rows = std::move(lines.rows);
+    chars = std::move(lines.chars);
+    endResetModel();
+  }
+
   void clear() {
     beginResetModel();
     widest_.known = false;
@@ -392,6 +401,10 @@ void TickList::addLines(TickBatch lines) {
 }
 
 void TickList::clear() { lines_->clear(); }
+
+TickLinesCopy TickList::linesCopy() const { return {lines_->chars, lines_->rows}; }
+
+void TickList::showLines(TickLinesCopy lines) { lines_->show(std::move(lines)); }
 
 void TickList::giveLineBack(int index) {
   if (index < 0 || index >= count()) return;

@@ -46,6 +46,13 @@ class TickBatch {
   std::vector<StoredTickLine> lines_;
 };
 
+// A list's lines as they stood, kept to be shown again without laying them out
+// (the buffer is shared until either side changes).
+struct TickLinesCopy {
+  QString chars;
+  std::vector<StoredTickLine> rows;
+};
+
 class TickLines;
 
 class TickList : public QListView {
@@ -68,6 +75,10 @@ class TickList : public QListView {
   // to its place, after the lines equal to it.
   void addLines(TickBatch lines);
   void clear();
+  // The lines as they stand, in their order.
+  TickLinesCopy linesCopy() const;
+  // Shows the copied lines, all unticked, in place of every line there.
+  void showLines(TickLinesCopy lines);
   // Puts the line at index back unticked at its sorted place, with its keys.
   // The current line stays on it, so the next key acts on the same line.
   // Nothing past the end.
