@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <map>
 
 namespace requests {
 
@@ -13,6 +14,18 @@ enum LineKey { DepartmentKey, SectionKey, CodeKey };
 void setText(QString& to, QAnyStringView from) {
   to.resize(0);
   ui::appendText(to, from);
+}
+
+// The catalogues last shown and their sorted lines, by kind, kept while the
+// station runs, as every chart opened sets its lists up again.
+struct ShownCatalogue {
+  db::Recordset records;
+  ui::TickLinesCopy lines;
+};
+
+std::map<QString, ShownCatalogue>& shownCatalogues() {
+  static std::map<QString, ShownCatalogue> shown;
+  return shown;
 }
 
 }  // namespace
@@ -37,16 +50,15 @@ ExamList::ExamList(QWidget* parent) : TickList(parent) {}
 
 void ExamList::addLine(const QString& text) { TickList::addLine({text, {}}); }
 
-void ExamList::showCatalogue(const db::Recordset& catalogue,
+void ExamList::showCatalogue(const QString& kind, const db::Recordset& catalogue,
                              const std::function<ExamLines(const db::Recordset&)>& layOut) {
-  if (catalogue.sameRecords(shownCatalogue_)) return showLines(shownLines_);
-  // The last catalogue's lines are let go before the new ones are laid out.
-  shownCatalogue_ = {};
-  shownLines_ = {};
+  ShownCatalogue& shown = shownCatalogues()[kind];
+  if (catalogue.sameRecords(shown.records) && showLines(shown.lines)) return;
+  // The last lines are let go before the new ones are laid out.
+  shown = {};
   clear();
   addLines(layOut(catalogue));
-  shownLines_ = linesCopy();
-  shownCatalogue_ = catalogue;
+  shown = {catalogue, linesCopy()};
 }
 
 void ExamList::addLines(ExamLines lines) { TickList::addLines(std::move(lines.batch_)); }

@@ -39,11 +39,12 @@ class ExamList : public ui::TickList {
 
   // Adds a line of text alone, unticked, at its sorted place.
   void addLine(const QString& text);
-  // Shows a catalogue's lines, laid out by layOut, in place of every line. A
-  // catalogue read again alike shows the lines it gave last time, all unticked,
-  // without laying them out and sorting them again; a list always lays out its
-  // catalogue the same way.
-  void showCatalogue(const db::Recordset& catalogue, const std::function<ExamLines(const db::Recordset&)>& layOut);
+  // Shows a catalogue's lines, laid out by layOut, in place of every line.
+  // `kind` names the catalogue and how its lines are laid out: a catalogue of
+  // that kind read again alike, in this chart or a later one, shows the lines
+  // laid out last time, all unticked, without laying them out and sorting them.
+  void showCatalogue(const QString& kind, const db::Recordset& catalogue,
+                     const std::function<ExamLines(const db::Recordset&)>& layOut);
   // Adds many lines, unticked, sorted once rather than line by line.
   void addLines(ExamLines lines);
   void addLines(const QList<CatalogLine>& lines);
@@ -63,10 +64,6 @@ class ExamList : public ui::TickList {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-
- private:
-  db::Recordset shownCatalogue_;
-  ui::TickLinesCopy shownLines_;
 };
 
 }  // namespace requests

@@ -279,11 +279,12 @@ void RequestTab::emptyLists() {
 
 void RequestTab::loadCatalogues() {
   runStep("STATION..LaboratoryExams", [this] {
-    lstListLaboratory->showCatalogue(context_.connection().open("STATION..LaboratoryExams"), laboratoryLines);
+    lstListLaboratory->showCatalogue("laboratory list", context_.connection().open("STATION..LaboratoryExams"),
+                                     laboratoryLines);
   });
   auto common = [this](const char* catalogue, ExamList& list, const char* dept) {
     runStep(catalogue, [&] {
-      list.showCatalogue(context_.connection().open(catalogue),
+      list.showCatalogue(QStringLiteral("%1 list").arg(dept), context_.connection().open(catalogue),
                          [dept](const db::Recordset& exams) { return catalogueLines(exams, dept, true); });
     });
   };
@@ -296,9 +297,9 @@ void RequestTab::readPickerCatalogue(frmExamPicker& picker) {
   if (picker.catalogueRead) return;
   const PickerDesign& design = picker.design();
   runStep(design.catalogue, [&] {
-    picker.examList->showCatalogue(context_.connection().open(design.catalogue), [&](const db::Recordset& exams) {
-      return catalogueLines(exams, design.deptCode, false);
-    });
+    picker.examList->showCatalogue(
+        design.form, context_.connection().open(design.catalogue),
+        [&](const db::Recordset& exams) { return catalogueLines(exams, design.deptCode, false); });
     picker.catalogueRead = true;
   });
 }

@@ -162,6 +162,38 @@ class RequestSetupTest : public QObject {
                                                                     "Spirometry" + QString(40, u' ') + "PA 1310"}));
   }
 
+  // The lines outlive their chart: the next chart shows the catalogue as it then
+  // is, sorted as its own lists sort.
+  void theNextChartShowsTheCatalogueAsItThenIs() {
+    openTab();
+    f_->context.ChartWindow->close();
+    f_->run("UPDATE BUILD_FILE..tbCoLabExam SET LabExam = 'HEMOGLOBIN' WHERE LabExamID = 12");
+    RequestTab& next = f_->open("0051001", "2612301");
+    QCOMPARE(lines(*next.lstListLaboratory),
+             QStringList({QString(50, u' ') + "LBHEM  13", "Hemoglobin" + QString(40, u' ') + "LBHE   12"}));
+  }
+  void theNextChartInAnotherLocaleSortsTheLinesAgain() {
+    f_->run(
+        "INSERT INTO BUILD_FILE..tbCoLabExam (LabExamID, LabExam, LabSectionID, Status, Common) VALUES "
+        "(18, 'PENZ', 'CM', 'A', 'Y'), (19, 'PEÑA', 'CM', 'A', 'Y')");
+    const QLocale saved;
+    auto codesInOrder = [](const ExamList& list) {
+      QStringList codes;
+      for (int i = 0; i < list.count(); ++i) codes << list.line(i).code;
+      return codes;
+    };
+    QLocale::setDefault(QLocale::c());
+    RequestTab& inC = openTab();
+    const QStringList byCodes = codesInOrder(*inC.lstListLaboratory);
+    f_->context.ChartWindow->close();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QStringList inEnglish = codesInOrder(*f_->open("0051001", "2612301").lstListLaboratory);
+    QLocale::setDefault(saved);
+    // Ñ sorts past every ASCII letter by its code, as an N in English.
+    QVERIFY(byCodes.indexOf("18") < byCodes.indexOf("19"));
+    QVERIFY(inEnglish.indexOf("19") < inEnglish.indexOf("18"));
+  }
+
   void orderListAndProfileGridLayout() {
     f_->run("UPDATE PATIENT_DATA..tbHospitalInfo SET IsShowAmount = 0");
     RequestTab& tab = openTab();

@@ -199,6 +199,8 @@ class TickLines : public QAbstractListModel {
     endMoveRows();
   }
 
+  QLocale order() const { return collation_.locale(); }
+
   void show(TickLinesCopy lines) {
     for (StoredTickLine& line : lines.rows) line.ticked = false;
     beginResetModel();
@@ -402,9 +404,13 @@ void TickList::addLines(TickBatch lines) {
 
 void TickList::clear() { lines_->clear(); }
 
-TickLinesCopy TickList::linesCopy() const { return {lines_->chars, lines_->rows}; }
+TickLinesCopy TickList::linesCopy() const { return {lines_->chars, lines_->rows, lines_->order()}; }
 
-void TickList::showLines(TickLinesCopy lines) { lines_->show(std::move(lines)); }
+bool TickList::showLines(TickLinesCopy lines) {
+  if (lines.order != lines_->order()) return false;
+  lines_->show(std::move(lines));
+  return true;
+}
 
 void TickList::giveLineBack(int index) {
   if (index < 0 || index >= count()) return;

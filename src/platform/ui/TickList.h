@@ -5,6 +5,7 @@
 // one reset, and the view lays out and paints only the rows in sight.
 #include <QAnyStringView>
 #include <QListView>
+#include <QLocale>
 #include <array>
 #include <vector>
 
@@ -51,6 +52,7 @@ class TickBatch {
 struct TickLinesCopy {
   QString chars;
   std::vector<StoredTickLine> rows;
+  QLocale order;  // whose collation the rows are sorted by
 };
 
 class TickLines;
@@ -77,8 +79,9 @@ class TickList : public QListView {
   void clear();
   // The lines as they stand, in their order.
   TickLinesCopy linesCopy() const;
-  // Shows the copied lines, all unticked, in place of every line there.
-  void showLines(TickLinesCopy lines);
+  // Shows the copied lines, all unticked, in place of every line there, when
+  // they are sorted as this list sorts; false, and nothing changed, otherwise.
+  bool showLines(TickLinesCopy lines);
   // Puts the line at index back unticked at its sorted place, with its keys.
   // The current line stays on it, so the next key acts on the same line.
   // Nothing past the end.
