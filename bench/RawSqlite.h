@@ -4,6 +4,7 @@
 // markers), run again prepared once and stepped directly; and a console report that
 // ends with each station case's time as a ratio to its plain SQLite case.
 #include "db/DateText.h"
+#include "db/FreedMemory.h"
 
 #include <QtGlobal>
 #include <benchmark/benchmark.h>
@@ -18,9 +19,11 @@
 
 namespace bench {
 
-// Start-up as the station's own: the zone file named once, and no screen needed.
+// Start-up as the station's own: the zone file named once, freed memory kept
+// for reuse, and no screen needed.
 inline void startLikeTheStation() {
   db::readLocalTimeZoneOnce();
+  db::keepFreedMemoryForReuse();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 

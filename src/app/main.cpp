@@ -2,6 +2,7 @@
 #include "StationContext.h"
 #include "WindowRegistry.h"
 #include "db/DateText.h"
+#include "db/FreedMemory.h"
 #include "mdiDRMenu.h"
 #include "ui/StationFont.h"
 
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv) {
   db::readLocalTimeZoneOnce();
+  db::keepFreedMemoryForReuse();
   QApplication app(argc, argv);
   QApplication::setApplicationName("DeliveryRoom");
   QApplication::setApplicationVersion(PROJECT_VERSION_TEXT);
