@@ -95,6 +95,7 @@ class EmbeddedDriver : public Driver {
 
   struct Cached {
     tsql::Translation translation;
+    QString procedure;  // the key a call's procedure is found by, made once
     Shape shape;
     sqlite3_stmt* statement = nullptr;
     std::list<QString>::iterator use;  // its place in recentUse_
@@ -120,7 +121,8 @@ class EmbeddedDriver : public Driver {
   const ProcedureCode& procedureCode(const QString& key, const QString& database, const QString& name);
   sqlite3_stmt* prepare(const QString& sqliteText);
   Recordset step(sqlite3_stmt* statement, const Params& params, int firstParam, int count, Shape* shape = nullptr);
-  Recordset runProcedure(const QString& database, const QString& name, const Params& params);
+  // `key` is procedureKey(database, name).
+  Recordset runProcedure(const QString& key, const QString& database, const QString& name, const Params& params);
   // Runs `work` inside a savepoint: all of it or none of it.
   Recordset atomically(const std::function<Recordset()>& work);
   Params callArguments(const tsql::ProcedureCall& call, const Params& params) const;
