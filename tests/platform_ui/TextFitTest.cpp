@@ -51,26 +51,35 @@ class TextFitTest : public QObject {
     QFETCH(bool, undone);
     QFETCH(bool, selected);
     QFETCH(QString, shown);
+    // The same steps on a box shown with its tip and on one set without a tip.
     QLineEdit box;
-    box.resize(80, box.sizeHint().height());
-    box.show();
-    ui::showStart(box, before);
-    box.end(false);
-    if (!keyed.isEmpty()) {
-      QTest::keyClicks(&box, keyed);
-      QCOMPARE(box.text(), before + keyed);
-      if (undone) box.undo();
+    QLineEdit plain;
+    plain.setToolTip("MANNER OF ADMISSION");
+    for (QLineEdit* edit : {&box, &plain}) {
+      edit->resize(80, edit->sizeHint().height());
+      edit->show();
+      ui::setTextAtStart(*edit, before);
+      edit->end(false);
+      if (!keyed.isEmpty()) {
+        QTest::keyClicks(edit, keyed);
+        QCOMPARE(edit->text(), before + keyed);
+        if (undone) edit->undo();
+      }
+      if (selected) edit->selectAll();
     }
-    if (selected) box.selectAll();
 
     ui::showStart(box, shown);
-    QCOMPARE(box.text(), shown);
-    QCOMPARE(box.cursorPosition(), 0);
-    QVERIFY(!box.hasSelectedText());
-    QVERIFY(!box.isUndoAvailable());
-    QVERIFY(!box.isRedoAvailable());
-    QVERIFY(!box.isModified());
+    ui::setTextAtStart(plain, shown);
+    for (const QLineEdit* edit : {&box, &plain}) {
+      QCOMPARE(edit->text(), shown);
+      QCOMPARE(edit->cursorPosition(), 0);
+      QVERIFY(!edit->hasSelectedText());
+      QVERIFY(!edit->isUndoAvailable());
+      QVERIFY(!edit->isRedoAvailable());
+      QVERIFY(!edit->isModified());
+    }
     QCOMPARE(box.toolTip(), shown);
+    QCOMPARE(plain.toolTip(), QString("MANNER OF ADMISSION"));
   }
 
   // An editable box's line shown again looks as setEditText leaves it, whatever the

@@ -23,11 +23,14 @@ bool showsUntouched(const QLineEdit& box, const QString& text, int cursor) {
 
 }  // namespace
 
+void setTextAtStart(QLineEdit& box, const QString& text) {
+  if (showsUntouched(box, text, 0)) return;
+  box.setText(text);
+  box.setCursorPosition(0);
+}
+
 void showStart(QLineEdit& box, const QString& text) {
-  if (!showsUntouched(box, text, 0)) {
-    box.setText(text);
-    box.setCursorPosition(0);
-  }
+  setTextAtStart(box, text);
   // A tip set again still tells every listener it changed.
   if (box.toolTip() != text) box.setToolTip(text);
 }
