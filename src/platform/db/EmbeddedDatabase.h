@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <list>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 #include <functional>
@@ -133,14 +134,23 @@ class EmbeddedDriver : public Driver {
 
   void attachFile(const QString& database);
 
+  // Texts hashed as their UTF-16 code units with the standard library's hash:
+  // every statement looks its text up, and QString's own hash is the slower keyed one.
+  struct TextHash {
+    std::size_t operator()(const QString& text) const noexcept {
+      return std::hash<std::u16string_view>{}(
+          std::u16string_view(reinterpret_cast<const char16_t*>(text.constData()), std::size_t(text.size())));
+    }
+  };
+
   QString folder_;
   std::unique_ptr<FolderLock> lock_;
   sqlite3* db_ = nullptr;
   tsql::Translator translator_;
   // Node-based, so references stay valid while entries are added.
-  std::unordered_map<QString, Cached> cache_;
+  std::unordered_map<QString, Cached, TextHash> cache_;
   std::list<QString> recentUse_;  // most recently used first
-  std::unordered_map<QString, ProcedureCode> procedureCache_;
+  std::unordered_map<QString, ProcedureCode, TextHash> procedureCache_;
   QHash<QString, QString> faults_;
   std::function<QDateTime()> clock_;
   QString hostName_;
