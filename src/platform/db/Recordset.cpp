@@ -101,6 +101,9 @@ class Recordset::Column {
     Other
   };
 
+  // Provided, so that a block of columns is not zeroed before each is made.
+  Column() {}
+
   static bool isDate(const QVariant& value) {
     return value.typeId() == QMetaType::QDateTime || value.typeId() == QMetaType::QDate;
   }
