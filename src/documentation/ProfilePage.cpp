@@ -283,8 +283,7 @@ void ProfilePage::chartLoaded(const ChartPatient& patient) {
     lockTexts();
     cmdSaveprofile->setEnabled(false);
   }
-  txtMannerOfAdmission->setText(patient.AdmissionManner);
-  txtMannerOfAdmission->setCursorPosition(0);
+  ui::setTextAtStart(*txtMannerOfAdmission, patient.AdmissionManner);
   ui::showPlainText(*txtADMDiagnosis, patient.AdmittingDiagnosis);
   ui::showPlainText(*txtChiefComplaints, patient.ChiefComplaint);
   ui::showPlainText(*txtImpression, patient.AdmittingImpression);

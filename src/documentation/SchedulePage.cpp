@@ -27,6 +27,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <array>
 #include <stdexcept>
 
 namespace documentation {
@@ -89,7 +90,16 @@ int MonthAgainstServerMonth(const QDate& day, const QDate& serverDate) {
   return shown < server ? -1 : shown > server ? 1 : 0;
 }
 
-QString StartHourText(const QDateTime& at) { return QTime(at.time().hour(), 0).toString("h:mm:ss AP"); }
+QString StartHourText(const QDateTime& at) {
+  // The day's hours written once: the form takes one at every chart load.
+  static const std::array<QString, 24> hours = [] {
+    std::array<QString, 24> texts;
+    for (int hour = 0; hour < 24; ++hour) texts[std::size_t(hour)] = QTime(hour, 0).toString("h:mm:ss AP");
+    return texts;
+  }();
+  const int hour = at.time().hour();
+  return hour < 0 ? QString() : hours[std::size_t(hour)];
+}
 
 std::optional<QTime> ReadStartTime(const QString& text) {
   // The forms the database reads after a date, so that what passes here is
@@ -281,7 +291,7 @@ void SchedulePage::ResetScheduleRequest() {
   dtpSchedule->setValue(now);
   dtpSchedule->setEarliest(now);
   dtpSchedule->setLatest(now.addDays(6));
-  cboStartTime->setEditText(StartHourText(now));
+  ui::showEditText(*cboStartTime, StartHourText(now));
   ui::showPlainText(*txtScheduleRemarks, QString());
   LoadDaySchedule();
   clearRequest();

@@ -67,13 +67,19 @@ StatusLayout statusLayout(const ui::FlexGrid& grid, int cols) {
   const int base = 1;
   const int widths[] = {base + 3000, part(13), part(13),    base + 2000, part(13),   part(5),
                         base + 2000, part(5),  base + 2000, part(5),     base + 3000};
+  // The headings made once: every chart load lays the lists out.
+  static const QStringList headings = [] {
+    QStringList texts;
+    for (const StatusColumn& column : kStatusColumns) texts.push_back(column.header);
+    return texts;
+  }();
   StatusLayout layout;
   layout.widths.push_back(base);
   layout.headings.push_back(QString());
   const int named = std::min(11, cols - 1);
   for (int col = 1; col <= named; ++col) {
     layout.widths.push_back(widths[col - 1]);
-    layout.headings.push_back(kStatusColumns[col - 1].header);
+    layout.headings.push_back(headings[col - 1]);
   }
   if (cols > 12) {
     layout.widths.push_back(1000);

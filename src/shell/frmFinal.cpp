@@ -318,14 +318,14 @@ void frmFinal::LoadPatientChart() {
   numbers.HospNum = patient_.HospNum;
   numbers.IDNum = patient_.IDNum;
   patient_ = numbers;
-  lblPhilhealth[1]->setText(" ");
 
   // The boxes show these numbers' patient or nothing (OpenPatient empties them for
   // another): they take the values read, or are emptied when the read fails, each
-  // box set once.
+  // box set once; so is the membership label.
   try {
     patient_ = LoadChartPatient(context_, numbers.HospNum, numbers.IDNum, this);
   } catch (...) {
+    lblPhilhealth[1]->setText(" ");
     showHeader();
     throw;
   }

@@ -100,6 +100,25 @@ class ScheduleTest : public QObject {
     QCOMPARE(read.value_or(QTime()), expected);
   }
 
+  // The hour of a time, as the request form offers it.
+  void startHourText_data() {
+    QTest::addColumn<QTime>("at");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("midnight") << QTime(0, 0) << "12:00:00 AM";
+    QTest::newRow("a second before one") << QTime(0, 59, 59) << "12:00:00 AM";
+    QTest::newRow("morning") << QTime(9, 30) << "9:00:00 AM";
+    QTest::newRow("a second before noon") << QTime(11, 59, 59) << "11:00:00 AM";
+    QTest::newRow("noon") << QTime(12, 0) << "12:00:00 PM";
+    QTest::newRow("afternoon") << QTime(14, 35) << "2:00:00 PM";
+    QTest::newRow("last minute of the day") << QTime(23, 59, 59, 999) << "11:00:00 PM";
+  }
+  void startHourText() {
+    QFETCH(QTime, at);
+    QFETCH(QString, expected);
+    QCOMPARE(documentation::StartHourText(QDateTime(QDate(2026, 12, 12), at)), expected);
+  }
+  void noDateTimeHasNoStartHour() { QVERIFY(documentation::StartHourText(QDateTime()).isEmpty()); }
+
   // The tab shows today's operations in the rooms in use (the old wing's entry
   // stays out), the day from 7:00 AM in half hours, and a request form on today.
   void theTabShowsTheDayAndResetsTheForm() {
@@ -131,8 +150,17 @@ class ScheduleTest : public QObject {
     QTest::keyClicks(page.txtOperation[1], "lscs");
     QTest::keyClicks(page.txtSurgeon[1], "o'brien");
     QVERIFY(!page.txtSurgeon[1]->text().isEmpty());
+    // The start keyed over with the hour the form offers: the same text, but keyed.
+    const QString hour = page.cboStartTime->currentText();
+    page.cboStartTime->lineEdit()->selectAll();
+    QTest::keyClicks(page.cboStartTime->lineEdit(), hour);
+    QCOMPARE(page.cboStartTime->currentText(), hour);
+    QVERIFY(page.cboStartTime->lineEdit()->isUndoAvailable());
     SchedulePage& next = f.enter("2612002");
     QCOMPARE(&next, &page);
+    QCOMPARE(page.cboStartTime->currentText(), hour);
+    QVERIFY(!page.cboStartTime->lineEdit()->isUndoAvailable());
+    QVERIFY(!page.cboStartTime->lineEdit()->isModified());
     for (const auto* boxes : {&page.txtOperation, &page.txtSurgeon, &page.txtAnesthesiologist})
       for (const auto& [index, box] : *boxes) {
         QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));

@@ -30,6 +30,12 @@ class DateTextTest : public QObject {
                                 << "1900-01-01 14:00:00";
     QTest::newRow("server fraction") << "2026-12-01 08:00:00.123"
                                      << "2026-12-01 08:00:00";
+    QTest::newRow("day as the station writes it") << "12/12/2026"
+                                                  << "2026-12-12 00:00:00";
+    QTest::newRow("leap day") << "02/29/2028"
+                              << "2028-02-29 00:00:00";
+    QTest::newRow("first day of the year, leading blank") << " 01/01/2027"
+                                                          << "2027-01-01 00:00:00";
     QTest::newRow("month and day without zeros") << "3/6/2026 9:05 PM"
                                                  << "2026-03-06 21:05:00";
     QTest::newRow("yyyymmdd") << "20260306"
@@ -56,6 +62,12 @@ class DateTextTest : public QObject {
     QTest::newRow("13 PM") << "12/01/2026 13:00:00 PM";
     QTest::newRow("words") << "tomorrow";
     QTest::newRow("day first") << "25/12/2026";
+    QTest::newRow("month 00") << "00/12/2026";
+    QTest::newRow("day 00") << "12/00/2026";
+    QTest::newRow("leap day of a common year") << "02/29/2026";
+    QTest::newRow("year 0000") << "12/12/0000";
+    QTest::newRow("a letter in the year") << "12/12/2O26";
+    QTest::newRow("a blank in the month") << "1 /12/2026";
     QTest::newRow("month 13 with a time") << "13/12/2026 9:30:00";
     QTest::newRow("31 February by name") << "31-Feb-2026";
     QTest::newRow("no such month") << "12-Dex-2026";

@@ -1,6 +1,7 @@
 #include "TestRegistry.h"
 #include "ui/TextFit.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -50,26 +51,89 @@ class TextFitTest : public QObject {
     QFETCH(bool, undone);
     QFETCH(bool, selected);
     QFETCH(QString, shown);
+    // The same steps on a box shown with its tip and on one set without a tip.
     QLineEdit box;
-    box.resize(80, box.sizeHint().height());
-    box.show();
-    ui::showStart(box, before);
-    box.end(false);
-    if (!keyed.isEmpty()) {
-      QTest::keyClicks(&box, keyed);
-      QCOMPARE(box.text(), before + keyed);
-      if (undone) box.undo();
+    QLineEdit plain;
+    plain.setToolTip("MANNER OF ADMISSION");
+    for (QLineEdit* edit : {&box, &plain}) {
+      edit->resize(80, edit->sizeHint().height());
+      edit->show();
+      ui::setTextAtStart(*edit, before);
+      edit->end(false);
+      if (!keyed.isEmpty()) {
+        QTest::keyClicks(edit, keyed);
+        QCOMPARE(edit->text(), before + keyed);
+        if (undone) edit->undo();
+      }
+      if (selected) edit->selectAll();
     }
-    if (selected) box.selectAll();
 
     ui::showStart(box, shown);
-    QCOMPARE(box.text(), shown);
-    QCOMPARE(box.cursorPosition(), 0);
-    QVERIFY(!box.hasSelectedText());
-    QVERIFY(!box.isUndoAvailable());
-    QVERIFY(!box.isRedoAvailable());
-    QVERIFY(!box.isModified());
+    ui::setTextAtStart(plain, shown);
+    for (const QLineEdit* edit : {&box, &plain}) {
+      QCOMPARE(edit->text(), shown);
+      QCOMPARE(edit->cursorPosition(), 0);
+      QVERIFY(!edit->hasSelectedText());
+      QVERIFY(!edit->isUndoAvailable());
+      QVERIFY(!edit->isRedoAvailable());
+      QVERIFY(!edit->isModified());
+    }
     QCOMPARE(box.toolTip(), shown);
+    QCOMPARE(plain.toolTip(), QString("MANNER OF ADMISSION"));
+  }
+
+  // An editable box's line shown again looks as setEditText leaves it, whatever the
+  // nurse did in it: the text, the cursor at its end, nothing selected, nothing to
+  // undo or redo.
+  void anEditTextShownAgainKeepsNothingKeyed_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("keyed");  // typed over the whole line
+    QTest::addColumn<bool>("undone");
+    QTest::addColumn<bool>("home");  // the cursor taken to the line's start
+    QTest::addColumn<QString>("shown");
+    const QString hour = "9:00:00 AM";
+    QTest::newRow("same text, untouched") << hour << QString() << false << false << hour;
+    QTest::newRow("another hour") << hour << QString() << false << false << "2:00:00 PM";
+    QTest::newRow("the same text keyed") << hour << hour << false << false << hour;
+    QTest::newRow("keyed then undone to the same text") << hour << "2:30 pm" << true << false << hour;
+    QTest::newRow("same text, cursor at its start") << hour << QString() << false << true << hour;
+    QTest::newRow("empty line emptied") << QString() << QString() << false << false << QString();
+    QTest::newRow("keyed line emptied") << QString() << "O'CLOCK Ñ" << false << false << QString();
+  }
+  void anEditTextShownAgainKeepsNothingKeyed() {
+    QFETCH(QString, before);
+    QFETCH(QString, keyed);
+    QFETCH(bool, undone);
+    QFETCH(bool, home);
+    QFETCH(QString, shown);
+    // The same steps on two boxes: one set by setEditText, the other shown again.
+    QComboBox set;
+    QComboBox again;
+    for (QComboBox* box : {&set, &again}) {
+      box->setEditable(true);
+      box->setInsertPolicy(QComboBox::NoInsert);
+      box->addItems({"9:00:00 AM", "2:00:00 PM"});
+      box->show();
+      box->setEditText(before);
+      if (!keyed.isEmpty()) {
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box->lineEdit(), keyed);
+        QCOMPARE(box->currentText(), keyed);
+        if (undone) box->lineEdit()->undo();
+      }
+      if (home) box->lineEdit()->home(false);
+    }
+    set.setEditText(shown);
+    ui::showEditText(again, shown);
+    const QLineEdit& line = *again.lineEdit();
+    QCOMPARE(again.currentText(), shown);
+    QCOMPARE(line.cursorPosition(), set.lineEdit()->cursorPosition());
+    QCOMPARE(line.cursorPosition(), int(shown.size()));
+    QVERIFY(!line.hasSelectedText());
+    QVERIFY(!line.isUndoAvailable());
+    QVERIFY(!line.isRedoAvailable());
+    QVERIFY(!line.isModified());
+    QCOMPARE(again.currentIndex(), set.currentIndex());
   }
 
   // A box shown again must look as setPlainText leaves it: the text from its

@@ -1,6 +1,8 @@
 #include "RequestFixture.h"
 #include "TestRegistry.h"
 
+#include "components/NursingActivities.h"
+#include "db/DbError.h"
 #include "frmTransaction_UserValidation.h"
 
 #include <QGroupBox>
@@ -113,6 +115,24 @@ class StatusListsTest : public QObject {
     QCOMPARE(results.textMatrix(1, kResultDate), QString("12/12/2026 08:40:00 AM"));
     // The revoked platelet count is in none of the lists.
     for (int i = 0; i < 3; ++i) QVERIFY(!RequestFixture::column(grid(chart, i), kItem).contains("PLATELET COUNT"));
+  }
+
+  // A kind of list the nursing requests do not know is refused, naming it.
+  void anUnknownKindOfListIsRefused_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("none") << "";
+    QTest::newRow("zero") << "0";
+    QTest::newRow("next number") << "5";
+    QTest::newRow("pending with a trailing blank") << "2 ";
+  }
+  void anUnknownKindOfListIsRefused() {
+    QFETCH(QString, kind);
+    try {
+      f_->context.NurseRequest->GetRequests(f_->connection(), "2612001", kind);
+      QFAIL("the kind was taken");
+    } catch (const db::DbError& e) {
+      QCOMPARE(e.description(), "Unknown request kind '" + kind + "'.");
+    }
   }
 
   void aStayWithoutRequestsShowsEmptyLists() {

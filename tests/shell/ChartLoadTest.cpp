@@ -193,11 +193,13 @@ class ChartLoadTest : public QObject {
     addReyesAndLopez(f);
     frmFinal& chart = f.openChart("0000101", "2600001");
     QCOMPARE(chart.txtPatient->text(), QString("REYES, MARIA SANTOS"));
+    QCOMPARE(chart.lblPhilhealth[1]->text(), QString(" EMPLOYED-PRIVATE"));
     f.run("DROP TABLE PATIENT_DATA..tbPatient2");
     f.db.driver().schemaChanged();
     chart.runChartAction("LoadPatientChart");
     QTRY_VERIFY(!testsupport::messages().isEmpty());
     for (QLineEdit* box : headerBoxes(chart)) QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
+    QCOMPARE(chart.lblPhilhealth[1]->text(), QString(" "));
     QCOMPARE(chart.txtId->text(), QString("2600001"));
     QCOMPARE(chart.txtPno->text(), QString("0000101"));
     QVERIFY(chart.patient().PatientName.isEmpty());

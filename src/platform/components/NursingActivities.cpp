@@ -71,27 +71,28 @@ db::Recordset vitalSigns(db::Connection& connection, const QString& IDNum) {
 
 db::Recordset NurseRequest::GetRequests(db::Connection& connection, const QString& IDNum, const QString& Kind) {
   if (Kind == "4") return vitalSigns(connection, IDNum);
-  QString which;
-  if (Kind == "1")
-    which = "RecordStatus = 'X'";
-  else if (Kind == "2")
-    which = "ISNULL(RecordStatus, '') = ''";
-  else if (Kind == "3")
-    which = "ResultDate IS NOT NULL AND ISNULL(RecordStatus, '') <> 'R'";
-  else
-    throw db::DbError("Unknown request kind '" + Kind + "'.");
-  const db::Recordset found = connection.open(
-      "SELECT RequestNum, Description, ItemID, Quantity, RevenueID, RequestDate, RequestBy, ProcessDate, ProcessBy, "
-      "ResultDate, ResultBy, Remarks FROM STATION..tbNurseCommunicationFile WHERE IDNum = ? AND " +
-          which + " ORDER BY RequestDate DESC, RequestNum DESC",
-      {IDNum.trimmed()});
-
-  QStringList columns{"ITEM DESCRIPTION",  "QTY",          "DEPT",
-                      "Request Date/Time", "Code",         "REQUESTED BY",
-                      "PROCESS DATE/TIME", "PROCESSED BY", "RESULT DATE/TIME",
-                      "RESULT BY",         "Remarks"};
+  // Each kind's statement and headings are made once: every chart load reads the lists.
+  const auto statement = [](const char* which) {
+    return "SELECT RequestNum, Description, ItemID, Quantity, RevenueID, RequestDate, RequestBy, ProcessDate, "
+           "ProcessBy, ResultDate, ResultBy, Remarks FROM STATION..tbNurseCommunicationFile WHERE IDNum = ? AND " +
+           QString::fromLatin1(which) + " ORDER BY RequestDate DESC, RequestNum DESC";
+  };
+  static const QString processedRequests = statement("RecordStatus = 'X'");
+  static const QString pendingRequests = statement("ISNULL(RecordStatus, '') = ''");
+  static const QString resultedRequests = statement("ResultDate IS NOT NULL AND ISNULL(RecordStatus, '') <> 'R'");
+  static const QStringList listedColumns{"ITEM DESCRIPTION",  "QTY",          "DEPT",
+                                         "Request Date/Time", "Code",         "REQUESTED BY",
+                                         "PROCESS DATE/TIME", "PROCESSED BY", "RESULT DATE/TIME",
+                                         "RESULT BY",         "Remarks"};
+  static const QStringList pendingColumns = listedColumns + QStringList{"REQUEST NO."};
   const bool pending = Kind == "2";
-  if (pending) columns << "REQUEST NO.";
+  const QString* which = Kind == "1"   ? &processedRequests
+                         : pending     ? &pendingRequests
+                         : Kind == "3" ? &resultedRequests
+                                       : nullptr;
+  if (!which) throw db::DbError("Unknown request kind '" + Kind + "'.");
+  const db::Recordset found = connection.open(*which, {IDNum.trimmed()});
+  const QStringList& columns = pending ? pendingColumns : listedColumns;
   enum {
     RequestNum,
     Description,

@@ -145,6 +145,24 @@ std::optional<QDateTime> storedForm(At at, int size) {
                    QTime(parts->hour, parts->minute, parts->second, parts->ms));
 }
 
+// A day as the station writes one, "MM/dd/yyyy", read without a pattern: its
+// month, day and year as the month-first pattern takes them. None for any other text.
+std::optional<std::array<int, 3>> usDayParts(const QString& t) {
+  if (t.size() != 10 || t[2] != u'/' || t[5] != u'/') return std::nullopt;
+  auto number = [&t](int from, int length) {
+    int n = 0;
+    for (int i = from; i < from + length; ++i) {
+      const char16_t c = t[i].unicode();
+      if (c < u'0' || c > u'9') return -1;
+      n = n * 10 + (c - u'0');
+    }
+    return n;
+  };
+  const std::array<int, 3> parts{number(0, 2), number(3, 2), number(6, 4)};
+  if (parts[0] < 0 || parts[1] < 0 || parts[2] < 0) return std::nullopt;
+  return parts;
+}
+
 // Whether the local clock runs through the day from midnight to midnight without
 // a change of offset: a time of that day is then shown as it is written. Kept by
 // day per thread, as making a local date-time costs the zone look-up.
@@ -178,6 +196,8 @@ std::optional<QDateTime> parseDateText(const QString& text) {
   const QString t = text.trimmed();
   if (t.isEmpty()) return std::nullopt;
   if (auto stored = storedForm([&t](int i) { return t[i].unicode(); }, static_cast<int>(t.size()))) return stored;
+  // The day the station sends most, as the month-first pattern reads it.
+  if (const auto day = usDayParts(t)) return combine((*day)[2], (*day)[0], (*day)[1], std::nullopt);
 
   auto timeOf = [](const QRegularExpressionMatch& m, int first) -> std::optional<std::optional<QTime>> {
     if (m.captured(first).isEmpty()) return std::optional<QTime>();

@@ -994,7 +994,10 @@ EmbeddedDriver::Cached& EmbeddedDriver::prepared(const QString& sql) {
   Cached c;
   c.translation = translator_.translate(sql);
   c.shape.told = c.translation.resultTypes;
-  if (c.translation.kind == tsql::Translation::Kind::Statement) c.statement = prepare(c.translation.sql);
+  if (c.translation.kind == tsql::Translation::Kind::Statement)
+    c.statement = prepare(c.translation.sql);
+  else
+    c.procedure = procedureKey(c.translation.call.database, c.translation.call.name);
   if (cache_.size() >= kStatementCacheSize) {
     auto oldest = cache_.find(recentUse_.back());
     sqlite3_finalize(oldest->second.statement);
@@ -1230,15 +1233,16 @@ Recordset EmbeddedDriver::runStatement(const QString& sql, const Params& params)
         return step(c.statement, comparedValues(params, t.parameterTypes), 0, t.parameterCount, &c.shape);
       return step(c.statement, params, 0, t.parameterCount, &c.shape);
     case tsql::Translation::Kind::Call: {
-      // A copy: the procedure's own statements may push this entry out of the cache.
+      // Copies: the procedure's own statements may push this entry out of the cache.
       const tsql::ProcedureCall call = t.call;
-      return runProcedure(call.database, call.name, callArguments(call, params));
+      const QString key = c.procedure;
+      return runProcedure(key, call.database, call.name, callArguments(call, params));
     }
     case tsql::Translation::Kind::ObjectOrCall: {
       const tsql::ProcedureCall call = t.call;
-      const QString key = procedureKey(call.database, call.name);
+      const QString key = c.procedure;
       if (nativeProcedures().count(key) || procedureSources().contains(key))
-        return runProcedure(call.database, call.name, {});
+        return runProcedure(key, call.database, call.name, {});
       if (!c.statement) c.statement = prepare(t.sql);
       return step(c.statement, {}, 0, 0, &c.shape);
     }
@@ -1247,10 +1251,15 @@ Recordset EmbeddedDriver::runStatement(const QString& sql, const Params& params)
 }
 
 Recordset EmbeddedDriver::callProcedure(const QString& procedure, const Params& params) {
-  const tsql::Translation t = prepared(procedure).translation;
+  const Cached& c = prepared(procedure);
+  const tsql::Translation& t = c.translation;
   if (t.kind == tsql::Translation::Kind::Statement || !t.call.arguments.empty())
     throw DbError("'" + procedure + "' is not a procedure name.");
-  return runProcedure(t.call.database, t.call.name, params);
+  // Copies: the procedure's own statements may push this entry out of the cache.
+  const QString key = c.procedure;
+  const QString database = t.call.database;
+  const QString name = t.call.name;
+  return runProcedure(key, database, name, params);
 }
 
 namespace {
@@ -1286,8 +1295,8 @@ void EmbeddedDriver::failProcedure(const QString& procedure, const QString& mess
     faults_.insert(key, message);
 }
 
-Recordset EmbeddedDriver::runProcedure(const QString& database, const QString& name, const Params& params) {
-  const QString key = procedureKey(database, name);
+Recordset EmbeddedDriver::runProcedure(const QString& key, const QString& database, const QString& name,
+                                       const Params& params) {
   if (auto fault = faults_.find(key); fault != faults_.end()) throw DbError(*fault);
 
   if (auto native = nativeProcedures().find(key); native != nativeProcedures().end())

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <list>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 #include <functional>
@@ -95,6 +96,7 @@ class EmbeddedDriver : public Driver {
 
   struct Cached {
     tsql::Translation translation;
+    QString procedure;  // the key a call's procedure is found by, made once
     Shape shape;
     sqlite3_stmt* statement = nullptr;
     std::list<QString>::iterator use;  // its place in recentUse_
@@ -120,7 +122,8 @@ class EmbeddedDriver : public Driver {
   const ProcedureCode& procedureCode(const QString& key, const QString& database, const QString& name);
   sqlite3_stmt* prepare(const QString& sqliteText);
   Recordset step(sqlite3_stmt* statement, const Params& params, int firstParam, int count, Shape* shape = nullptr);
-  Recordset runProcedure(const QString& database, const QString& name, const Params& params);
+  // `key` is procedureKey(database, name).
+  Recordset runProcedure(const QString& key, const QString& database, const QString& name, const Params& params);
   // Runs `work` inside a savepoint: all of it or none of it.
   Recordset atomically(const std::function<Recordset()>& work);
   Params callArguments(const tsql::ProcedureCall& call, const Params& params) const;
@@ -131,14 +134,23 @@ class EmbeddedDriver : public Driver {
 
   void attachFile(const QString& database);
 
+  // Texts hashed as their UTF-16 code units with the standard library's hash:
+  // every statement looks its text up, and QString's own hash is the slower keyed one.
+  struct TextHash {
+    std::size_t operator()(const QString& text) const noexcept {
+      return std::hash<std::u16string_view>{}(
+          std::u16string_view(reinterpret_cast<const char16_t*>(text.constData()), std::size_t(text.size())));
+    }
+  };
+
   QString folder_;
   std::unique_ptr<FolderLock> lock_;
   sqlite3* db_ = nullptr;
   tsql::Translator translator_;
   // Node-based, so references stay valid while entries are added.
-  std::unordered_map<QString, Cached> cache_;
+  std::unordered_map<QString, Cached, TextHash> cache_;
   std::list<QString> recentUse_;  // most recently used first
-  std::unordered_map<QString, ProcedureCode> procedureCache_;
+  std::unordered_map<QString, ProcedureCode, TextHash> procedureCache_;
   QHash<QString, QString> faults_;
   std::function<QDateTime()> clock_;
   QString hostName_;

@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 namespace db {
@@ -100,6 +101,9 @@ class Recordset::Column {
     StoredDate,      // the same, made a date
     Other
   };
+
+  // Provided, so that a block of columns is not zeroed before each is made.
+  Column() {}
 
   static bool isDate(const QVariant& value) {
     return value.typeId() == QMetaType::QDateTime || value.typeId() == QMetaType::QDate;
@@ -265,7 +269,11 @@ class Recordset::Column {
 };
 
 Recordset::Builder::Builder(QStringList columns) : columns_(std::move(columns)) {
-  for (int i = 0; i < columns_.size(); ++i) values_.push_back(std::make_shared<Column>());
+  // The columns come in one block, each sharing it: a wide record costs one
+  // allocation rather than one per field.
+  const auto block = std::make_shared<std::vector<Column>>(std::size_t(columns_.size()));
+  values_.reserve(block->size());
+  for (Column& column : *block) values_.emplace_back(block, &column);
 }
 
 Recordset::Builder::~Builder() = default;
@@ -299,7 +307,7 @@ Recordset Recordset::Builder::finish() {
   Recordset records;
   records.columns_ = std::move(columns_);
   records.rows_ = rows_;
-  records.values_.assign(values_.begin(), values_.end());
+  records.values_.assign(std::make_move_iterator(values_.begin()), std::make_move_iterator(values_.end()));
   values_.clear();
   at_ = 0;
   rows_ = 0;

@@ -1,5 +1,6 @@
 #include "ui/TextFit.h"
 
+#include <QComboBox>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -11,17 +12,33 @@
 
 namespace ui {
 
+namespace {
+
+// Whether the box shows the text as setText leaves it, the cursor where given:
+// setting it again would lay it out and announce it to every listener for nothing.
+bool showsUntouched(const QLineEdit& box, const QString& text, int cursor) {
+  return !box.isModified() && !box.isUndoAvailable() && !box.isRedoAvailable() && !box.hasSelectedText() &&
+         box.cursorPosition() == cursor && box.text() == text;
+}
+
+}  // namespace
+
+void setTextAtStart(QLineEdit& box, const QString& text) {
+  if (showsUntouched(box, text, 0)) return;
+  box.setText(text);
+  box.setCursorPosition(0);
+}
+
 void showStart(QLineEdit& box, const QString& text) {
-  // A box already showing the text untouched from its start is left alone: setting
-  // it again would lay it out and announce it to every listener for nothing.
-  const bool untouched = !box.isModified() && !box.isUndoAvailable() && !box.isRedoAvailable() &&
-                         !box.hasSelectedText() && box.cursorPosition() == 0;
-  if (!untouched || box.text() != text) {
-    box.setText(text);
-    box.setCursorPosition(0);
-  }
+  setTextAtStart(box, text);
   // A tip set again still tells every listener it changed.
   if (box.toolTip() != text) box.setToolTip(text);
+}
+
+void showEditText(QComboBox& box, const QString& text) {
+  const QLineEdit* line = box.lineEdit();
+  if (line && showsUntouched(*line, text, int(text.size()))) return;
+  box.setEditText(text);
 }
 
 void showPlainText(QPlainTextEdit& box, const QString& text) {

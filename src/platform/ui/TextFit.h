@@ -3,14 +3,20 @@
 // whole text is in the tool tip.
 #include <QLabel>
 
+class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 
 namespace ui {
 
-// Puts the value in a box scrolled to its start, the whole value in its tool tip,
-// with nothing to undo, as setText does.
+// Puts the text in a box with the cursor at its start and nothing to undo, as
+// setText and setCursorPosition(0) leave it. A box already showing it so is left alone.
+void setTextAtStart(QLineEdit& box, const QString& text);
+// The same, and the whole value in the box's tool tip.
 void showStart(QLineEdit& box, const QString& text);
+// Puts the text in an editable box's line as setEditText does: the cursor at its
+// end, nothing to undo. A line already showing it untouched is left alone.
+void showEditText(QComboBox& box, const QString& text);
 // Shows the text from its start with nothing to undo, as setPlainText does. A box
 // already showing it untouched only goes back to its start, without rebuilding
 // its document (the slow part) and without a textChanged.
