@@ -83,13 +83,12 @@ class DateTextTest : public QObject {
     QTest::addColumn<QDateTime>("value");
     QTest::addColumn<QString>("stored");
     QTest::newRow("midnight") << QDateTime(QDate(2026, 12, 12), QTime(0, 0)) << "2026-12-12 00:00:00";
-    QTest::newRow("last moment of the year") << QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59, 999))
-                                             << "2026-12-31 23:59:59";
+    QTest::newRow("last moment of the year")
+        << QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59, 999)) << "2026-12-31 23:59:59";
     QTest::newRow("leap day, afternoon") << QDateTime(QDate(2028, 2, 29), QTime(14, 5, 9)) << "2028-02-29 14:05:09";
     QTest::newRow("first year") << QDateTime(QDate(1, 1, 1), QTime(0, 0)) << "0001-01-01 00:00:00";
     QTest::newRow("three-digit year") << QDateTime(QDate(999, 3, 4), QTime(5, 6, 7)) << "0999-03-04 05:06:07";
-    QTest::newRow("last four-digit year") << QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59))
-                                          << "9999-12-31 23:59:59";
+    QTest::newRow("last four-digit year") << QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)) << "9999-12-31 23:59:59";
     QTest::newRow("five-digit year") << QDateTime(QDate(10000, 1, 1), QTime(0, 0)) << "10000-01-01 00:00:00";
     QTest::newRow("no date-time") << QDateTime() << "";
   }
