@@ -77,6 +77,28 @@ class DateTextTest : public QObject {
     QVERIFY(!db::parseDateText(text).has_value());
   }
 
+  // Every date bound to a statement is written in the stored form, as Qt's own
+  // formatting writes it.
+  void theStoredFormOfADateTime_data() {
+    QTest::addColumn<QDateTime>("value");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("midnight") << QDateTime(QDate(2026, 12, 12), QTime(0, 0)) << "2026-12-12 00:00:00";
+    QTest::newRow("last moment of the year")
+        << QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59, 999)) << "2026-12-31 23:59:59";
+    QTest::newRow("leap day, afternoon") << QDateTime(QDate(2028, 2, 29), QTime(14, 5, 9)) << "2028-02-29 14:05:09";
+    QTest::newRow("first year") << QDateTime(QDate(1, 1, 1), QTime(0, 0)) << "0001-01-01 00:00:00";
+    QTest::newRow("three-digit year") << QDateTime(QDate(999, 3, 4), QTime(5, 6, 7)) << "0999-03-04 05:06:07";
+    QTest::newRow("last four-digit year") << QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)) << "9999-12-31 23:59:59";
+    QTest::newRow("five-digit year") << QDateTime(QDate(10000, 1, 1), QTime(0, 0)) << "10000-01-01 00:00:00";
+    QTest::newRow("no date-time") << QDateTime() << "";
+  }
+  void theStoredFormOfADateTime() {
+    QFETCH(QDateTime, value);
+    QFETCH(QString, stored);
+    QCOMPARE(db::toStoredText(value), stored);
+    QCOMPARE(db::toStoredText(value), value.toString("yyyy-MM-dd HH:mm:ss"));
+  }
+
   void sendsDatesMonthFirstWithAmPm() {
     QCOMPARE(db::toUsDateTimeText(QDateTime(QDate(2026, 1, 2), QTime(15, 4, 5))), QString("01/02/2026 03:04:05 PM"));
   }

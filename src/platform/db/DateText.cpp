@@ -8,31 +8,31 @@
 
 namespace db {
 
-QString toStoredText(const QDateTime& dt) { return dt.toString("yyyy-MM-dd HH:mm:ss"); }
-
 namespace {
+
+// Two digits of a number from 0 to 99.
+void writeTwoDigits(char16_t* at, int n) {
+  at[0] = char16_t(u'0' + n / 10);
+  at[1] = char16_t(u'0' + n % 10);
+}
 
 // "mm/dd/yyyy hh:mm:ss AM/PM" of a year 1 to 9999, put together by hand: a long
 // list formats a date per row.
 QString usDateTimeText(int year, int month, int day, int hour, int minute, int second) {
   const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
   char16_t text[22];
-  auto two = [&text](int at, int n) {
-    text[at] = char16_t(u'0' + n / 10);
-    text[at + 1] = char16_t(u'0' + n % 10);
-  };
-  two(0, month);
+  writeTwoDigits(text, month);
   text[2] = u'/';
-  two(3, day);
+  writeTwoDigits(text + 3, day);
   text[5] = u'/';
-  two(6, year / 100);
-  two(8, year % 100);
+  writeTwoDigits(text + 6, year / 100);
+  writeTwoDigits(text + 8, year % 100);
   text[10] = u' ';
-  two(11, hour12);
+  writeTwoDigits(text + 11, hour12);
   text[13] = u':';
-  two(14, minute);
+  writeTwoDigits(text + 14, minute);
   text[16] = u':';
-  two(17, second);
+  writeTwoDigits(text + 17, second);
   text[19] = u' ';
   text[20] = hour < 12 ? u'A' : u'P';
   text[21] = u'M';
@@ -40,6 +40,29 @@ QString usDateTimeText(int year, int month, int day, int hour, int minute, int s
 }
 
 }  // namespace
+
+QString toStoredText(const QDateTime& dt) {
+  if (!dt.isValid()) return {};
+  const QDate date = dt.date();
+  const QTime time = dt.time();
+  const int year = date.year();
+  if (year < 1 || year > 9999) return dt.toString("yyyy-MM-dd HH:mm:ss");
+  // Put together by hand: every date bound to a statement is written so.
+  char16_t text[19];
+  writeTwoDigits(text, year / 100);
+  writeTwoDigits(text + 2, year % 100);
+  text[4] = u'-';
+  writeTwoDigits(text + 5, date.month());
+  text[7] = u'-';
+  writeTwoDigits(text + 8, date.day());
+  text[10] = u' ';
+  writeTwoDigits(text + 11, time.hour());
+  text[13] = u':';
+  writeTwoDigits(text + 14, time.minute());
+  text[16] = u':';
+  writeTwoDigits(text + 17, time.second());
+  return QString(reinterpret_cast<const QChar*>(text), 19);
+}
 
 QString toUsDateTimeText(const QDateTime& dt) {
   if (!dt.isValid()) return {};
