@@ -210,13 +210,7 @@ class TickLines : public QAbstractListModel {
     endResetModel();
   }
 
-  void clear() {
-    beginResetModel();
-    widest_.known = false;
-    rows.clear();
-    chars = QString();
-    endResetModel();
-  }
+  void clear() { show({}); }
 
   // The size of the widest line in the font, as sizeOf gives a row's size;
   // kept until the lines or the font change.
