@@ -15,7 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
-#include <utility>
+#include <type_traits>
 
 namespace {
 
@@ -29,18 +29,26 @@ const QString kProcedures =
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
-// Upper case as QString::toUpper gives it. Descriptions are nearly all plain
-// ASCII, cased here in one pass; any other letter takes Qt's full case mapping.
-QString upperCased(QString text) {
-  bool lower = false;
-  for (QChar c : std::as_const(text)) {
-    if (c.unicode() > 0x7f) return text.toUpper();
-    lower = lower || (c >= u'a' && c <= u'z');
-  }
-  if (!lower) return text;
-  for (QChar& c : text)
-    if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - (u'a' - u'A'));
-  return text;
+// The field's text upper case, as QString::toUpper gives it. Descriptions are
+// nearly all plain ASCII, read from their stored bytes and cased in the same
+// pass; any other letter takes Qt's full case mapping.
+QString upperCased(const db::Recordset& records, int row, int field) {
+  QString made;
+  return records.textViewAt(row, field, made).visit([&](auto text) {
+    if constexpr (!std::is_same_v<decltype(text), QUtf8StringView>) {
+      return records.textAt(row, field).toUpper();
+    } else {
+      QString upper(text.size(), Qt::Uninitialized);
+      char16_t* out = reinterpret_cast<char16_t*>(upper.data());
+      unsigned seen = 0;
+      for (qsizetype i = 0; i < text.size(); ++i) {
+        const unsigned c = static_cast<unsigned char>(text[i]);
+        seen |= c;
+        out[i] = char16_t(c - (c - 'a' < 26u ? 'a' - 'A' : 0));
+      }
+      return seen > 0x7f ? QString::fromUtf8(text).toUpper() : upper;
+    }
+  });
 }
 
 }  // namespace
@@ -109,8 +117,9 @@ db::Recordset frmPHICRVS::findMatches(const QString& typed) {
 }
 
 // Descriptions list in capitals, each cased as its row is listed.
-QString frmPHICRVS::shownText(int field, QString text) const {
-  return field == kDescriptionCol - 1 ? upperCased(std::move(text)) : text;
+QString frmPHICRVS::shownText(const db::Recordset& records, int row, int field) const {
+  return field == kDescriptionCol - 1 ? upperCased(records, row, field)
+                                      : PickListDialog::shownText(records, row, field);
 }
 
 bool frmPHICRVS::eventFilter(QObject* watched, QEvent* event) {

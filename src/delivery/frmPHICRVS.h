@@ -39,7 +39,7 @@ class frmPHICRVS : public ui::PickListDialog {
 
  protected:
   db::Recordset findMatches(const QString& typed) override;
-  QString shownText(int field, QString text) const override;
+  QString shownText(const db::Recordset& records, int row, int field) const override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

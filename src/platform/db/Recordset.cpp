@@ -185,6 +185,8 @@ class Recordset::Column {
     if (cell.type == Type::Text) return storedText(cell);
     if (cell.type == Type::String) return strings_[std::size_t(cell.payload)];
     if (cell.type == Type::Integer) return QString::number(cell.payload);
+    // As the amount's registered conversion writes it, without looking the conversion up.
+    if (cell.type == Type::Money) return Money::fromUnits(cell.payload).text();
     const QVariant v = value(row);
     return v.isNull() ? QString() : v.toString();
   }

@@ -84,7 +84,7 @@ int PickListDialog::fill(const db::Recordset& records) {
   grdList->replaceRows(records.recordCount(), [this, &records](int row, QStringList& fields) {
     fields << QString();
     for (int field = 0; field < records.fieldCount(); ++field) {
-      QString text = shownText(field, records.textAt(row, field));
+      QString text = shownText(records, row, field);
       if (text.contains(u'\t'))
         fields << text.split(u'\t');
       else
@@ -98,6 +98,10 @@ int PickListDialog::fill(const db::Recordset& records) {
   const int count = grdList->rows() - grdList->fixedRows();
   lblCount->setText(count == 1 ? oneCount_ : manyCount_.arg(count));
   return count;
+}
+
+QString PickListDialog::shownText(const db::Recordset& records, int row, int field) const {
+  return records.textAt(row, field);
 }
 
 int PickListDialog::refill() { return fill(findMatches(txtSearch->text().trimmed())); }

@@ -62,9 +62,10 @@ class PickListDialog : public QDialog {
 
   // The records matching the typed text, trimmed.
   virtual db::Recordset findMatches(const QString& typed) = 0;
-  // The text a field shows; the field's own text unless a list shows it otherwise.
-  // Given by value: a list that changes it changes the text read, not a copy.
-  virtual QString shownText(int field, QString text) const { return text; }
+  // The text a record's field shows; the field's own text unless a list shows it
+  // otherwise. A list that changes it reads the field its own way, so the text is
+  // made once.
+  virtual QString shownText(const db::Recordset& records, int row, int field) const;
   // Whether the current row may be picked.
   virtual bool canPick(int row) const { return true; }
 
