@@ -270,19 +270,15 @@ class Recordset::Column {
   bool holdsDates_ = false;
 };
 
-Recordset::Builder::Builder(QStringList columns) : columns_(std::move(columns)) {
-  // The columns come in one block, each sharing it: a wide record costs one
-  // allocation rather than one per field.
-  const auto block = std::make_shared<std::vector<Column>>(std::size_t(columns_.size()));
-  values_.reserve(block->size());
-  for (Column& column : *block) values_.emplace_back(block, &column);
-}
+// The columns come in one block: a wide record costs one allocation rather than one per field.
+Recordset::Builder::Builder(QStringList columns)
+    : columns_(std::move(columns)), block_(std::make_shared<Block>(std::size_t(columns_.size()))) {}
 
 Recordset::Builder::~Builder() = default;
 
 inline Recordset::Column& Recordset::Builder::next() {
-  Column& column = *values_[at_];
-  if (++at_ == values_.size()) {
+  Column& column = (*block_)[at_];
+  if (++at_ == block_->size()) {
     at_ = 0;
     ++rows_;
   }
@@ -302,15 +298,16 @@ void Recordset::Builder::add(const QVariant& value) { next().add(value); }
 void Recordset::Builder::addString(QString text) { next().addString(std::move(text)); }
 
 void Recordset::Builder::reserve(std::size_t rows) {
-  for (const auto& column : values_) column->reserve(rows_ + rows);
+  for (Column& column : *block_) column.reserve(rows_ + rows);
 }
 
 Recordset Recordset::Builder::finish() {
   Recordset records;
   records.columns_ = std::move(columns_);
   records.rows_ = rows_;
-  records.values_.assign(std::make_move_iterator(values_.begin()), std::make_move_iterator(values_.end()));
-  values_.clear();
+  records.values_.reserve(block_->size());
+  for (const Column& column : *block_) records.values_.push_back(&column);
+  records.blocks_.push_back(std::move(block_));
   at_ = 0;
   rows_ = 0;
   return records;
@@ -425,8 +422,15 @@ Recordset withListDates(const Recordset& records) {
   Recordset listed = records;
   listed.pos_ = 0;
   listed.atBof_ = false;
-  for (auto& values : listed.values_)
-    if (values->holdsDates()) values = std::make_shared<const Recordset::Column>(values->withListDates());
+  std::vector<std::size_t> dated;
+  for (std::size_t col = 0; col < listed.values_.size(); ++col)
+    if (listed.values_[col]->holdsDates()) dated.push_back(col);
+  if (dated.empty()) return listed;
+  auto block = std::make_shared<Recordset::Block>();
+  block->reserve(dated.size());
+  for (std::size_t col : dated) block->push_back(listed.values_[col]->withListDates());
+  for (std::size_t i = 0; i < dated.size(); ++i) listed.values_[dated[i]] = &(*block)[i];
+  listed.blocks_.push_back(std::move(block));
   return listed;
 }
 

@@ -102,9 +102,15 @@ class Recordset {
   const Column& cell(int row, int col) const;
   friend Recordset withListDates(const Recordset& records);
 
+  using Block = std::vector<Column>;
+
   QStringList columns_;
-  // Shared between copies; a column that a copy changes is replaced whole.
-  std::vector<std::shared_ptr<const Column>> values_;
+  // The blocks the columns lie in, shared between copies: one as read, and one
+  // more for the columns a copy changed (each replaced whole). One count per
+  // block, not per column: a wide record is copied and freed at the cost of a
+  // narrow one.
+  std::vector<std::shared_ptr<const Block>> blocks_;
+  std::vector<const Column*> values_;
   std::size_t rows_ = 0;
   std::size_t pos_ = 0;
   bool atBof_ = false;
@@ -138,7 +144,7 @@ class Recordset::Builder {
   Column& next();
 
   QStringList columns_;
-  std::vector<std::shared_ptr<Column>> values_;
+  std::shared_ptr<Block> block_;
   std::size_t at_ = 0;    // the column the next field goes to
   std::size_t rows_ = 0;  // rows whole so far
 };
