@@ -8,6 +8,7 @@
 
 #include <QTest>
 #include <limits>
+#include <string>
 #include <sqlite3.h>
 
 namespace {
@@ -479,6 +480,30 @@ class ServerConformanceTest : public QObject {
             QString("%1 bytes after 10,000 texts, %2 after 100,000").arg(memoryAfterFirst).arg(sqlite3_memory_used())));
     // A text used again is still answered correctly after being dropped.
     QCOMPARE(rowsOf("SELECT N + 0 FROM STATION..tbCounter"), QString("1045"));
+  }
+
+  // A window runs the same text again and again; it is answered as it reads at
+  // each run: changed where it lies, pushed out of the cache and run again, or
+  // over characters its owner changed between runs.
+  void aTextRunAgainIsAnsweredAsItNowReads() {
+    QString kept = "SELECT N + 1 FROM STATION..tbCounter";
+    QCOMPARE(rowsOf(kept), QString("1046"));
+    QCOMPARE(rowsOf(kept), QString("1046"));
+    kept[11] = u'2';
+    QCOMPARE(rowsOf(kept), QString("1047"));
+    // Enough texts to push every earlier one out, each as long as the kept one
+    // so that one may take the place of another.
+    for (int i = 0; i < 2 * int(db::EmbeddedDriver::kStatementCacheSize); ++i)
+      QCOMPARE(rowsOf(QString("SELECT %1 FROM STATION..tbCounter").arg(i, 5, 10, QChar(u'0'))), QString::number(i));
+    QCOMPARE(rowsOf(kept), QString("1047"));
+
+    std::u16string characters = u"SELECT N + 3 FROM STATION..tbCounter";
+    auto over = [&characters] {
+      return QString::fromRawData(reinterpret_cast<const QChar*>(characters.data()), qsizetype(characters.size()));
+    };
+    QCOMPARE(rowsOf(over()), QString("1048"));
+    characters[11] = u'4';
+    QCOMPARE(rowsOf(over()), QString("1049"));
   }
 };
 STATION_TEST(ServerConformanceTest);

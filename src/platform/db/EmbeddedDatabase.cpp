@@ -962,6 +962,7 @@ void EmbeddedDriver::setCommandTimeout(int seconds) {
 void EmbeddedDriver::clearStatementCache() {
   for (auto& [text, c] : cache_) sqlite3_finalize(c.statement);
   cache_.clear();
+  byPlace_.clear();
   recentUse_.clear();
 }
 
@@ -986,7 +987,21 @@ sqlite3_stmt* EmbeddedDriver::prepare(const QString& sqliteText) {
   return statement;
 }
 
+namespace {
+
+// Whether the text owns its characters: a text over characters it does not own
+// may see them change under it. Only owned characters have room allocated.
+bool ownsCharacters(const QString& text) { return text.capacity() > 0; }
+
+}  // namespace
+
 EmbeddedDriver::Cached& EmbeddedDriver::prepared(const QString& sql) {
+  if (auto place = byPlace_.find(sql.constData());
+      place != byPlace_.end() && place->second->first.size() == sql.size() && ownsCharacters(sql)) {
+    Cached& c = place->second->second;
+    recentUse_.splice(recentUse_.begin(), recentUse_, c.use);
+    return c;
+  }
   if (auto it = cache_.find(sql); it != cache_.end()) {
     recentUse_.splice(recentUse_.begin(), recentUse_, it->second.use);
     return it->second;
@@ -1001,12 +1016,15 @@ EmbeddedDriver::Cached& EmbeddedDriver::prepared(const QString& sql) {
   if (cache_.size() >= kStatementCacheSize) {
     auto oldest = cache_.find(recentUse_.back());
     sqlite3_finalize(oldest->second.statement);
+    byPlace_.erase(oldest->first.constData());
     cache_.erase(oldest);
     recentUse_.pop_back();
   }
   recentUse_.push_front(sql);
   c.use = recentUse_.begin();
-  return cache_.emplace(sql, std::move(c)).first->second;
+  const auto entry = cache_.emplace(sql, std::move(c)).first;
+  if (ownsCharacters(entry->first)) byPlace_.emplace(entry->first.constData(), &*entry);
+  return entry->second;
 }
 
 namespace {

@@ -149,6 +149,11 @@ class EmbeddedDriver : public Driver {
   tsql::Translator translator_;
   // Node-based, so references stay valid while entries are added.
   std::unordered_map<QString, Cached, TextHash> cache_;
+  // The entries again, by where their key's characters lie: a window runs the
+  // same text object every time, found here without hashing or comparing it.
+  // The key shares those characters, so while the entry stands they can neither
+  // change nor be freed and their place taken by another text.
+  std::unordered_map<const QChar*, std::pair<const QString, Cached>*> byPlace_;
   std::list<QString> recentUse_;  // most recently used first
   std::unordered_map<QString, ProcedureCode, TextHash> procedureCache_;
   QHash<QString, QString> faults_;
