@@ -1,13 +1,15 @@
 #include "FreedMemory.h"
 
-#if defined(__GLIBC__)
+// Where the C library has them: its own header says so, as nothing included
+// before it does.
+#if __has_include(<malloc.h>)
 #include <malloc.h>
 #endif
 
 namespace db {
 
 void keepFreedMemoryForReuse() {
-#if defined(__GLIBC__)
+#if defined(M_MMAP_THRESHOLD) && defined(M_TRIM_THRESHOLD)
   // Blocks up to 4 MB come from the heap, and its free top is handed back
   // only past 16 MB. Setting them fixes both, where glibc would start from
   // 128 KB and hand back a list's memory as soon as it is freed.
