@@ -6,7 +6,9 @@
 //                 the number draw, the lines, the print lines and their read-back
 //   List/Window   the post-charges window's posted list of a stay of 3000 lines
 //                 (BENCH_STAY_LINES=n another number), with the memory the open
-//                 list holds beyond the window before it (rss_growth_MB)
+//                 list holds beyond the window before it: the process's
+//                 (rss_growth_MB), which counts freed memory kept for reuse,
+//                 and the heap's in use (heap_growth_MB)
 //   .../Sqlite    the traced statements of that step, prepared once, every row read
 #include "BenchStation.h"
 #include "ChargeLookup.h"
@@ -20,6 +22,9 @@
 
 #include <QApplication>
 #include <QFile>
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -35,6 +40,16 @@ double residentMB() {
   for (const QByteArray& line : status.readAll().split('\n'))
     if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
   return 0;
+}
+
+// The heap's bytes in use in MB, mapped blocks included; 0 where the C library does not tell.
+double heapInUseMB() {
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 33)
+  const struct mallinfo2 heap = mallinfo2();
+  return double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
+#else
+  return 0;
+#endif
 }
 
 const QDateTime kNow(QDate(2026, 12, 12), QTime(9, 0));
@@ -122,9 +137,13 @@ void PostCore(benchmark::State& state) {
 void PostSqlite(benchmark::State& state) { station().runTraced(state, post); }
 
 void ListWindow(benchmark::State& state) {
+  // Measured from the window with its list emptied.
+  station().window->mshflexList->clearRows();
   const double before = residentMB();
+  const double heapBefore = heapInUseMB();
   for (auto _ : state) station().window->ListPostedCharges();
   state.counters["rss_growth_MB"] = residentMB() - before;
+  state.counters["heap_growth_MB"] = heapInUseMB() - heapBefore;
   state.counters["rows"] = station().window->mshflexList->rows() - 1;
 }
 void ListSqlite(benchmark::State& state) {
