@@ -173,6 +173,40 @@ class PickListColumnTest : public QObject {
     QCOMPARE(picker.date(), QDate(2026, 12, 5));
   }
 
+  // A value the program sets again shows as set, over whatever was typed since,
+  // and tells its listeners each time.
+  void aValueSetAgainShowsAsSet_data() {
+    QTest::addColumn<int>("backspaces");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("before");
+    QTest::newRow("untouched") << 0 << ""
+                               << "12/10/2026";
+    QTest::newRow("year half erased") << 2 << ""
+                                      << "12/10/20";
+    QTest::newRow("another year typed and taken") << 4 << "2027\n"
+                                                  << "12/10/2027";
+  }
+  void aValueSetAgainShowsAsSet() {
+    QFETCH(int, backspaces);
+    QFETCH(QString, typed);
+    QFETCH(QString, before);
+    ui::DateTimePicker picker(ui::DateTimePicker::Kind::Date);
+    const QDateTime midnight(QDate(2026, 12, 10), QTime(0, 0));
+    picker.setValue(midnight);
+    int told = 0;
+    connect(&picker, &ui::DateTimePicker::valueChanged, &picker, [&told] { ++told; });
+    picker.setCurrentSection(QDateTimeEdit::YearSection);
+    QTest::keyClick(&picker, Qt::Key_End);
+    for (int i = 0; i < backspaces; ++i) QTest::keyClick(&picker, Qt::Key_Backspace);
+    for (QChar c : typed) QTest::keyClick(&picker, c == u'\n' ? Qt::Key_Return : Qt::Key(c.unicode()), {}, 0);
+    QCOMPARE(picker.text(), before);
+    const int toldByTyping = told;
+    picker.setValue(midnight);
+    QCOMPARE(picker.text(), QString("12/10/2026"));
+    QCOMPARE(picker.date(), QDate(2026, 12, 10));
+    QCOMPARE(told, toldByTyping + 1);
+  }
+
   void anOptionGroupGoesBackToNone() {
     QWidget parent;
     QList<QRadioButton*> buttons{new QRadioButton("A", &parent), new QRadioButton("B", &parent)};

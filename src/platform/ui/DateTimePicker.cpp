@@ -2,6 +2,8 @@
 
 #include "db/DateText.h"
 
+#include <QLineEdit>
+
 namespace ui {
 
 namespace {
@@ -26,10 +28,13 @@ DateTimePicker::DateTimePicker(Kind kind, QWidget* parent) : QDateTimeEdit(paren
 void DateTimePicker::setValue(const QDateTime& value) {
   if (!value.isValid()) return;
   const QDateTime shown = kind_ == Kind::Date ? QDateTime(value.date(), QTime(0, 0)) : QDateTime(kNoDate, value.time());
-  settingByProgram_ = true;
-  setDateTime(shown);
-  settingByProgram_ = false;
-  accepted_ = dateTime();
+  // Shown already with nothing typed over it: setting it again would only write its text anew.
+  if (accepted_ != shown || dateTime() != shown || lineEdit()->isModified()) {
+    settingByProgram_ = true;
+    setDateTime(shown);
+    settingByProgram_ = false;
+    accepted_ = dateTime();
+  }
   emit valueChanged();
 }
 
