@@ -10,13 +10,14 @@
 
 TransplantDialysis LoadPatientBanner(StationContext& context, QWidget& chart, const QString& IdNum,
                                      const QString& BaseCaption) {
-  const db::Recordset r = context.connection().open(
+  // Made once: every chart load reads the banner, and a text kept is found again at once.
+  static const QString banner =
       "select isnull(A.transplantID,'0') as transplantID,isnull(A.dialysisID,'0') as dialysisID, "
       " isnull(B.Description,'') As Package, IsNull(A.VIP,0) As VIP  "
       " from PATIENT_DATA..tbPatient2 A "
       " LEFT OUTER JOIN build_file..tbExecPackageCode B On A.PackageId = B.PackageID "
-      " Where A.idnum = ?",
-      {IdNum});
+      " Where A.idnum = ?";
+  const db::Recordset r = context.connection().open(banner, {IdNum});
   if (r.eof()) return {};
   const TransplantDialysis status{r.text("transplantID"), r.text("dialysisID")};
 

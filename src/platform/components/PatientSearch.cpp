@@ -130,7 +130,8 @@ void PatientRecord::Refresh() {
 
 bool AdmissionRecord::read(const QString& idNumber) {
   db::Connection& connection = owner_->connection();
-  const db::Recordset r = connection.open(
+  // Made once: every chart load reads the admission, and a text kept is found again at once.
+  static const QString admission =
       "SELECT p.IDNum, p.HospNum, p.AdmDate, p.DischargeDate, p.BillingDate, p.Age, p.AccountNum, "
       "c.Company AS CompanyName, p.RoomID, r.RoomClassID, r.RoomRate, s.Station AS StationName, "
       "a.Description AS AccomodationName, h.ADMDiagnosis, h.ChiefComplaint, h.AdmittingImpression, "
@@ -146,8 +147,8 @@ bool AdmissionRecord::read(const QString& idNumber) {
       "LEFT OUTER JOIN BUILD_FILE..tbCoAccomodation a ON a.AccomodationID = r.AccomodationID "
       "LEFT OUTER JOIN BUILD_FILE..tbCoHowAdmitted ha ON ha.HowAdmittedID = p.HowAdmittedID "
       "LEFT OUTER JOIN BUILD_FILE..tbCoCompany c ON c.AccountNum = p.AccountNum "
-      "WHERE p.IDNum = ?",
-      {idNumber.trimmed()});
+      "WHERE p.IDNum = ?";
+  const db::Recordset r = connection.open(admission, {idNumber.trimmed()});
   if (r.eof()) return false;
   IDNumber = r.text("IDNum");
   HospitalNumber = r.text("HospNum");
