@@ -792,6 +792,26 @@ class FlexGridTest : public QObject {
     QCOMPARE(widthIn(8), small);
   }
 
+  // A grid given another font measures its headings in that one from then on.
+  void aGridGivenAnotherFontMeasuresItsHeadingsInIt() {
+    const QString heading = "PATIENT NAME O'BRIEN";
+    ui::FlexGrid grid;
+    grid.setCols(3);
+    const auto widthIn = [&](int pointSize) {
+      QFont font = grid.font();
+      font.setPointSize(pointSize);
+      grid.setFont(font);
+      grid.setColWidth(1, 15);
+      return grid.columnWidth(1);
+    };
+    grid.setTextMatrix(0, 1, heading);
+    const int small = widthIn(8);
+    const int large = widthIn(16);
+    QVERIFY2(large > small, qPrintable(QStringLiteral("%1 against %2").arg(large).arg(small)));
+    QCOMPARE(widthIn(8), small);
+    QCOMPARE(widthIn(16), large);
+  }
+
   // A list laid out again in the shape it has tells the view of no change: each
   // change is a round of signals through the view, its headers and its selection.
   // A change, an empty text over a Null one included, still reaches it.

@@ -630,9 +630,19 @@ int FlexGrid::textPixels(int row, int col) const {
   QString text = textMatrix(row, col);
   while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
   const QVariant set = cells_->format(row, col, Qt::FontRole);
-  QFont font = set.isValid() ? set.value<QFont>() : this->font();
-  if (!set.isValid() && row < fixedRows_) font.setBold(true);
-  return advancePixels(font, text);
+  if (set.isValid()) return advancePixels(set.value<QFont>(), text);
+  return advancePixels(row < fixedRows_ ? headingFont() : font(), text);
+}
+
+const QFont& FlexGrid::headingFont() const {
+  // The same font again is known by its shared data: a bold font made anew would be
+  // compared attribute by attribute with every font measured.
+  if (!headingFontOf_ || !(*headingFontOf_ == font())) {
+    headingFontOf_ = font();
+    headingFont_ = font();
+    headingFont_.setBold(true);
+  }
+  return headingFont_;
 }
 
 int FlexGrid::textMargin() const { return style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1; }

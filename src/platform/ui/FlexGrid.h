@@ -8,11 +8,13 @@
 // one was set; the view draws only the rows in sight, so a long list costs its
 // texts and nothing per cell besides.
 #include <QColor>
+#include <QFont>
 #include <QPixmap>
 #include <QStringList>
 #include <QTableView>
 #include <QVariant>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -153,6 +155,8 @@ class FlexGrid : public QTableView {
   bool colShown(int col) const;
   // The pixels the cell's text takes as drawn (a heading bold), trailing blanks not counted.
   int textPixels(int row, int col) const;
+  // The grid's font made bold, made again only when the grid's font changed.
+  const QFont& headingFont() const;
   // The margin the style keeps on each side of a cell's text.
   int textMargin() const;
   // The pixels the column needs for its widest heading, margins included; 0 without one.
@@ -176,6 +180,9 @@ class FlexGrid : public QTableView {
   int col_ = 1;
   int rowSel_ = 1;
   bool pressedOnCell_ = false;
+  // The bold font headings are measured in, and the grid's font it was made from.
+  mutable QFont headingFont_;
+  mutable std::optional<QFont> headingFontOf_;
 };
 
 }  // namespace ui
