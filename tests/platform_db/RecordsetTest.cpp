@@ -71,6 +71,36 @@ class RecordsetTest : public QObject {
     QCOMPARE(r.rows()[1][1], value);
   }
 
+  // A field copied as text reads as the text the record gives for it, and as a
+  // text made from it would, whatever kind of cell it was: a number, a date, a
+  // text that is no date, an amount, Null, an empty text, trailing blanks, an
+  // accent, an apostrophe.
+  void aFieldCopiedAsTextReadsAsItsText() {
+    BareDatabase db;
+    const db::Recordset lines = mixedLines(db);
+    db::Recordset::Builder copied(lines.columnNames());
+    db::Recordset::Builder made(lines.columnNames());
+    for (int row = 0; row < lines.recordCount(); ++row)
+      for (int col = 0; col < lines.fieldCount(); ++col) {
+        copied.addTextOf(lines, row, col);
+        made.addString(lines.textAt(row, col));
+      }
+    const db::Recordset copy = copied.finish();
+    const db::Recordset expected = made.finish();
+    QCOMPARE(copy.recordCount(), lines.recordCount());
+    for (int row = 0; row < lines.recordCount(); ++row)
+      for (int col = 0; col < lines.fieldCount(); ++col) {
+        const QString at = QStringLiteral("record %1, field %2").arg(row).arg(col);
+        QVERIFY2(copy.textAt(row, col) == lines.textAt(row, col), qPrintable(at));
+        QVERIFY2(copy.valueAt(row, col) == expected.valueAt(row, col), qPrintable(at));
+        QVERIFY2(copy.valueAt(row, col).typeId() == expected.valueAt(row, col).typeId(), qPrintable(at));
+      }
+    QCOMPARE(copy.textAt(0, 3), QString("PEÑA  "));
+    QCOMPARE(copy.textAt(1, 3), QString());
+    QCOMPARE(copy.textAt(2, 3), QString(""));
+    QCOMPARE(copy.textAt(3, 3), QString("O'BRIEN"));
+  }
+
   // One column may hold cells of several kinds: a date column with a text that is
   // no date, an amount column with a whole, a stored double and a text amount.
   void aColumnOfMixedCellsReadsEachAsStored() {

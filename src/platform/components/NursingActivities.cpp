@@ -111,7 +111,7 @@ db::Recordset NurseRequest::GetRequests(db::Connection& connection, const QStrin
   db::Recordset::Builder rows(columns);
   rows.reserve(std::size_t(found.recordCount()));
   for (int at = 0; at < found.recordCount(); ++at) {
-    const auto text = [&found, &rows, at](int field) { rows.addString(found.textAt(at, field)); };
+    const auto text = [&found, &rows, at](int field) { rows.addTextOf(found, at, field); };
     const auto listDate = [&found, &rows, at](int field) { rows.addString(found.listTextAt(at, field)); };
     QString description = found.textAt(at, Description).trimmed();
     rows.addString(description.isEmpty() ? found.textAt(at, ItemID).trimmed() : std::move(description));

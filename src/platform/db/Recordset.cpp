@@ -154,6 +154,13 @@ class Recordset::Column {
     strings_.push_back(std::move(text));
   }
 
+  // The other column's cell as text: stored bytes copied as they are, any other cell made text.
+  void addTextOf(const Column& other, std::size_t row) {
+    const Cell& cell = other.cells_[row];
+    if (cell.type == Type::Text) return addStored(other.bytes_.data() + cell.payload, cell.size, Type::Text);
+    addString(other.text(row));
+  }
+
   void reserve(std::size_t rows) { cells_.reserve(rows); }
 
   QVariant value(std::size_t row) const {
@@ -296,6 +303,10 @@ void Recordset::Builder::addStoredDate(const char* utf8, int size, bool dateOnly
 }
 void Recordset::Builder::add(const QVariant& value) { next().add(value); }
 void Recordset::Builder::addString(QString text) { next().addString(std::move(text)); }
+void Recordset::Builder::addTextOf(const Recordset& records, int row, int col) {
+  const Column& from = records.cell(row, col);
+  next().addTextOf(from, std::size_t(row));
+}
 
 void Recordset::Builder::reserve(std::size_t rows) {
   for (Column& column : *block_) column.reserve(rows_ + rows);

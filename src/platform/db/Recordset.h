@@ -138,6 +138,9 @@ class Recordset::Builder {
   void add(const QVariant& value);
   // A text the caller made, kept as it is: no value is wrapped around it.
   void addString(QString text);
+  // A record's field as text, as addString(records.textAt(row, col)) adds it; a
+  // field the engine gave as text is copied as stored, with no text made for it.
+  void addTextOf(const Recordset& records, int row, int col);
   Recordset finish();
 
  private:
