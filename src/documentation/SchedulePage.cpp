@@ -6,6 +6,7 @@
 #include "UserRights.h"
 #include "components/CodeSearch.h"
 #include "db/Connection.h"
+#include "db/DateText.h"
 #include "db/DiagnosticLog.h"
 #include "frmTransaction_UserValidation.h"
 #include "ui/DateTimePicker.h"
@@ -33,8 +34,6 @@
 namespace documentation {
 
 namespace {
-
-const QString kDateFormat = QStringLiteral("MM/dd/yyyy");
 
 void notify(const QString& text, ui::Icon icon, const QString& title, QWidget* parent) {
   ui::MsgBox::show(text, ui::Buttons::Ok, icon, title, parent);
@@ -280,8 +279,8 @@ void SchedulePage::loadDayLayout() {
 void SchedulePage::LoadDaySchedule() {
   Schedule1->clearEntries();
   const QDate day = MonthView1->selectedDate();
-  for (db::Recordset r = context_.connection().call("SCHEDULE..sp_Get_ORSCHEDULE", {day.toString(kDateFormat)});
-       !r.eof(); r.moveNext())
+  for (db::Recordset r = context_.connection().call("SCHEDULE..sp_Get_ORSCHEDULE", {db::toUsDateText(day)}); !r.eof();
+       r.moveNext())
     Schedule1->addEntry({day, r.text("RoomName"), r.field("StartTime").toDateTime().time(), r.field("Length").toInt(),
                          r.text("Description"), r.text("CategoryName")});
 }
@@ -319,7 +318,7 @@ void SchedulePage::Schedule1_EntrySelected(int index) {
   // An entry without text is no operation: nothing to show.
   if (!entry || entry->text.isEmpty() || index < 0) return;
   txtScheduleRoom[2]->setText(entry->room);
-  txtDuration[5]->setText(entry->day.toString(kDateFormat));
+  txtDuration[5]->setText(db::toUsDateText(entry->day));
   txtDuration[2]->setText(entry->start.toString("h:mm:ss AP"));
   txtDuration[3]->setText(QString::number(entry->length));
   txtDetails->setPlainText(entry->text);
@@ -384,7 +383,7 @@ void SchedulePage::saveRequest() {
                           "Surgeon:" + txtSurgeon[1]->text() + " " +
                           "Anesthesiologist :" + txtAnesthesiologist[1]->text() + " ";
   // The start as the user left it; the database reads it as a date-time.
-  const QString start = dtpSchedule->date().toString(kDateFormat) + " " + cboStartTime->currentText();
+  const QString start = db::toUsDateText(dtpSchedule->date()) + " " + cboStartTime->currentText();
   db::Params values{start,
                     details,
                     start,

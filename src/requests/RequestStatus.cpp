@@ -60,31 +60,33 @@ struct StatusLayout {
   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
 };
 
+// A status list has at most the row marks' column, the named ones and one more for the key.
+constexpr int kMostStatusCols = 13;
+
+// The headings of a list of `cols` columns: the row marks' column and the key's have none.
+QStringList statusHeadings(int cols) {
+  QStringList texts{QString()};
+  for (int col = 1; col < std::min(cols, kMostStatusCols); ++col)
+    texts.push_back(col <= 11 ? QString(kStatusColumns[col - 1].header) : QString());
+  return texts;
+}
+
 StatusLayout statusLayout(const ui::FlexGrid& grid, int cols) {
   const double W = ui::pixelsToTwips(grid.width());
   auto part = [W](double divisor) { return int(std::lround(W / divisor)); };
   // The row marks' column is one twip wide; the others are measured from it.
   const int base = 1;
-  const int widths[] = {base + 3000, part(13), part(13),    base + 2000, part(13),   part(5),
-                        base + 2000, part(5),  base + 2000, part(5),     base + 3000};
-  // The headings made once: every chart load lays the lists out.
-  static const QStringList headings = [] {
-    QStringList texts;
-    for (const StatusColumn& column : kStatusColumns) texts.push_back(column.header);
-    return texts;
-  }();
+  const int widths[kMostStatusCols] = {base,        base + 3000, part(13),    part(13), base + 2000, part(13), part(5),
+                                       base + 2000, part(5),     base + 2000, part(5),  base + 3000, 1000};
+  // The headings made once for each shape: every chart load lays the lists out.
+  static const QStringList forEmpty = statusHeadings(kEmptyListCols), forStatus = statusHeadings(kStatusCols),
+                           forPending = statusHeadings(kPendingCols);
   StatusLayout layout;
-  layout.widths.push_back(base);
-  layout.headings.push_back(QString());
-  const int named = std::min(11, cols - 1);
-  for (int col = 1; col <= named; ++col) {
-    layout.widths.push_back(widths[col - 1]);
-    layout.headings.push_back(headings[col - 1]);
-  }
-  if (cols > 12) {
-    layout.widths.push_back(1000);
-    layout.headings.push_back(QString());
-  }
+  layout.widths.assign(widths, widths + std::clamp(cols, 1, kMostStatusCols));
+  layout.headings = cols == kEmptyListCols ? forEmpty
+                    : cols == kStatusCols  ? forStatus
+                    : cols == kPendingCols ? forPending
+                                           : statusHeadings(cols);
   return layout;
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 QString dateTimeText(const components::OptionalDate& date) { return date ? db::toUsDateTimeText(*date) : QString(); }
 
-QString dateOnlyText(const QDateTime& date) { return date.isValid() ? date.toString("MM/dd/yyyy") : QString(); }
+QString dateOnlyText(const QDateTime& date) { return date.isValid() ? db::toUsDateText(date.date()) : QString(); }
 
 QString dateOnlyText(const components::OptionalDate& date) { return date ? dateOnlyText(*date) : QString(); }
 

@@ -103,6 +103,32 @@ class DateTextTest : public QObject {
     QCOMPARE(db::toUsDateTimeText(QDateTime(QDate(2026, 1, 2), QTime(15, 4, 5))), QString("01/02/2026 03:04:05 PM"));
   }
 
+  void aDateIsWrittenAsQtWritesIt_data() {
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("first of the year") << QDate(2026, 1, 1) << "01/01/2026";
+    QTest::newRow("last of the year") << QDate(2026, 12, 31) << "12/31/2026";
+    QTest::newRow("the server's first day") << QDate(1900, 1, 1) << "01/01/1900";
+    QTest::newRow("a leap day") << QDate(2028, 2, 29) << "02/29/2028";
+    QTest::newRow("three-digit year") << QDate(999, 7, 4) << "07/04/0999";
+    QTest::newRow("year one") << QDate(1, 1, 1) << "01/01/0001";
+    QTest::newRow("last year there is") << QDate(9999, 12, 31) << "12/31/9999";
+    QTest::newRow("past year 9999") << QDate(10000, 3, 5) << QLocale::c().toString(QDate(10000, 3, 5), "MM/dd/yyyy");
+    QTest::newRow("no date") << QDate() << "";
+  }
+  void aDateIsWrittenAsQtWritesIt() {
+    QFETCH(QDate, date);
+    QFETCH(QString, shown);
+    QCOMPARE(db::toUsDateText(date), shown);
+    if (date.isValid()) QCOMPARE(shown, date.toString("MM/dd/yyyy"));
+    // A date-time at midnight shows as its date alone, at any other time in full.
+    if (date.isValid()) {
+      QCOMPARE(db::toUsDateOrDateTimeText(QDateTime(date, QTime(0, 0))), shown);
+      if (date.year() < 10000)
+        QCOMPARE(db::toUsDateOrDateTimeText(QDateTime(date, QTime(0, 0, 1))), shown + " 12:00:01 AM");
+    }
+  }
+
   void listFormAroundTheClock_data() {
     QTest::addColumn<QDateTime>("value");
     QTest::addColumn<QString>("shown");

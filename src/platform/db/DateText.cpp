@@ -41,6 +41,21 @@ QString usDateTimeText(int year, int month, int day, int hour, int minute, int s
 
 }  // namespace
 
+QString toUsDateText(const QDate& date) {
+  if (!date.isValid()) return {};
+  const int year = date.year();
+  if (year < 1 || year > 9999) return QLocale::c().toString(date, "MM/dd/yyyy");
+  // By hand: the chart writes a date on every load, and Qt's formatter parses its pattern each time.
+  char16_t text[10];
+  writeTwoDigits(text, date.month());
+  text[2] = u'/';
+  writeTwoDigits(text + 3, date.day());
+  text[5] = u'/';
+  writeTwoDigits(text + 6, year / 100);
+  writeTwoDigits(text + 8, year % 100);
+  return QString(reinterpret_cast<const QChar*>(text), 10);
+}
+
 QString toStoredText(const QDateTime& dt) {
   if (!dt.isValid()) return {};
   const QDate date = dt.date();
@@ -74,7 +89,8 @@ QString toUsDateTimeText(const QDateTime& dt) {
 }
 
 QString toUsDateOrDateTimeText(const QDateTime& dt) {
-  return dt.time() == QTime(0, 0) ? dt.toString("MM/dd/yyyy") : toUsDateTimeText(dt);
+  if (!dt.isValid()) return {};
+  return dt.time() == QTime(0, 0) ? toUsDateText(dt.date()) : toUsDateTimeText(dt);
 }
 
 QString toListText(const QVariant& value) {

@@ -26,6 +26,9 @@ std::optional<QDateTime> parseStoredText(const char* utf8, int size);
 // stored form or its day has a local clock change: read the value then.
 std::optional<QString> storedListText(const char* utf8, int size, bool dateOnly);
 
+// "mm/dd/yyyy", a date as it is shown and sent; empty for no date.
+QString toUsDateText(const QDate& date);
+
 // "mm/dd/yyyy hh:mm:ss AM/PM", the form dates are shown and sent in.
 QString toUsDateTimeText(const QDateTime& dt);
 

@@ -27,11 +27,14 @@ DateTimePicker::DateTimePicker(Kind kind, QWidget* parent) : QDateTimeEdit(paren
 
 void DateTimePicker::setValue(const QDateTime& value) {
   if (!value.isValid()) return;
-  const QDateTime shown = kind_ == Kind::Date ? QDateTime(value.date(), QTime(0, 0)) : QDateTime(kNoDate, value.time());
+  const QDate day = kind_ == Kind::Date ? value.date() : kNoDate;
+  const QTime time = kind_ == Kind::Date ? QTime(0, 0) : value.time();
   // Shown already with nothing typed over it: setting it again would only write its text anew.
-  if (accepted_ != shown || dateTime() != shown || lineEdit()->isModified()) {
+  // Compared field by field: a local date-time made only to compare asks the C library for its zone.
+  const auto shows = [&day, &time](const QDateTime& held) { return held.date() == day && held.time() == time; };
+  if (!shows(accepted_) || !shows(dateTime()) || lineEdit()->isModified()) {
     settingByProgram_ = true;
-    setDateTime(shown);
+    setDateTime(QDateTime(day, time));
     settingByProgram_ = false;
     accepted_ = dateTime();
   }
@@ -50,8 +53,7 @@ void DateTimePicker::setEarliest(const std::optional<QDateTime>& earliest) { ear
 void DateTimePicker::setLatest(const std::optional<QDateTime>& latest) { latest_ = latest; }
 
 QString DateTimePicker::valueText() const {
-  return kind_ == Kind::Date ? date().toString(QStringLiteral("MM/dd/yyyy"))
-                             : time().toString(QStringLiteral("hh:mm:ss AP"));
+  return kind_ == Kind::Date ? db::toUsDateText(date()) : time().toString(QStringLiteral("hh:mm:ss AP"));
 }
 
 bool DateTimePicker::outsideBounds(const QDateTime& value) const {
