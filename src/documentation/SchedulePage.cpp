@@ -288,8 +288,12 @@ void SchedulePage::LoadDaySchedule() {
 void SchedulePage::ResetScheduleRequest() {
   const QDateTime now = context_.ServerDate;
   dtpSchedule->setValue(now);
-  dtpSchedule->setEarliest(now);
-  dtpSchedule->setLatest(now.addDays(6));
+  // The bounds follow the server's day; a reload on the same one leaves them (a local
+  // date-time moved by days asks the C library for the zone again).
+  if (dtpSchedule->earliest() != now) {
+    dtpSchedule->setEarliest(now);
+    dtpSchedule->setLatest(now.addDays(6));
+  }
   ui::showEditText(*cboStartTime, StartHourText(now));
   ui::showPlainText(*txtScheduleRemarks, QString());
   LoadDaySchedule();

@@ -139,6 +139,13 @@ class ScheduleTest : public QObject {
     page.MonthView1->setSelectedDate(QDate(2026, 12, 13));
     page.MonthView1_DateClick();
     QCOMPARE(page.Schedule1->entries().size(), std::size_t(3));
+
+    // Past midnight on the server the form offers the new day, a week on from it.
+    f.context.ServerDate = QDateTime(QDate(2026, 12, 13), QTime(0, 0));
+    page.chartLoaded(ChartPatient());
+    QCOMPARE(page.dtpSchedule->date(), QDate(2026, 12, 13));
+    QCOMPARE(page.dtpSchedule->earliest()->date(), QDate(2026, 12, 13));
+    QCOMPARE(page.dtpSchedule->latest()->date(), QDate(2026, 12, 19));
   }
 
   // The next patient's form is empty, and undoing in it brings back nothing keyed
