@@ -38,11 +38,17 @@ const Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 int advancePixels(const QFont& font, const QString& text) {
   if (text.isEmpty()) return 0;
   static std::vector<std::pair<QFont, QHash<QString, int>>> byFont;
-  auto known = std::find_if(byFont.begin(), byFont.end(), [&font](const auto& entry) { return entry.first == font; });
+  // A grid measures its headings one after another in one font: that font is tried first.
+  static std::size_t lastFont = 0;
+  auto known =
+      lastFont < byFont.size() && byFont[lastFont].first == font
+          ? byFont.begin() + std::ptrdiff_t(lastFont)
+          : std::find_if(byFont.begin(), byFont.end(), [&font](const auto& entry) { return entry.first == font; });
   if (known == byFont.end()) {
     if (byFont.size() >= 32) byFont.clear();
     known = byFont.insert(byFont.end(), {font, {}});
   }
+  lastFont = std::size_t(known - byFont.begin());
   QHash<QString, int>& widths = known->second;
   if (const auto width = widths.constFind(text); width != widths.cend()) return *width;
   if (widths.size() >= 4096) widths.clear();
@@ -627,11 +633,17 @@ QString FlexGrid::cutCellToolTip(int row, int col) const {
 }
 
 int FlexGrid::textPixels(int row, int col) const {
-  QString text = textMatrix(row, col);
-  while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
-  const QVariant set = cells_->format(row, col, Qt::FontRole);
-  if (set.isValid()) return advancePixels(set.value<QFont>(), text);
-  return advancePixels(row < fixedRows_ ? headingFont() : font(), text);
+  checkCell(row, col);
+  const QString& stored = cells_->text(row, col);
+  qsizetype size = stored.size();
+  while (size > 0 && stored.at(size - 1).isSpace()) --size;
+  const auto measure = [&](const QString& text) {
+    const QVariant set = cells_->format(row, col, Qt::FontRole);
+    if (set.isValid()) return advancePixels(set.value<QFont>(), text);
+    return advancePixels(row < fixedRows_ ? headingFont() : font(), text);
+  };
+  // Most texts end in no blank: measured as held, with no copy made.
+  return size == stored.size() ? measure(stored) : measure(stored.left(size));
 }
 
 const QFont& FlexGrid::headingFont() const {
