@@ -34,7 +34,7 @@ struct StayFacts {
   QString attending, admitting, diagnosis, complaint, finalDiagnosis;
 };
 
-QString birthText(const components::OptionalDate& date) { return date ? date->toString("MM/dd/yyyy") : QString(); }
+QString birthText(const components::OptionalDate& date) { return date ? db::toUsDateText(date->date()) : QString(); }
 
 void takePatient(StayFacts& facts, const components::PatientRecord& patient) {
   facts.lastName = patient.LastName;

@@ -12,9 +12,7 @@ namespace {
 
 QString dateTimeText(const components::OptionalDate& date) { return date ? db::toUsDateTimeText(*date) : QString(); }
 
-QString dateOnlyText(const QDateTime& date) { return date.isValid() ? db::toUsDateText(date.date()) : QString(); }
-
-QString dateOnlyText(const components::OptionalDate& date) { return date ? dateOnlyText(*date) : QString(); }
+QString dateOnlyText(const components::OptionalDate& date) { return date ? db::toUsDateText(date->date()) : QString(); }
 
 QString patientName(const components::PatientRecord& patient) {
   auto rightTrimmed = [](QString text) {

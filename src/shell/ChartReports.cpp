@@ -10,15 +10,10 @@
 #include "StationPictures.h"
 #include "UserRights.h"
 #include "db/Connection.h"
+#include "db/DateText.h"
 #include "frmReport.h"
 #include "ui/FlexGrid.h"
 #include "ui/GridFill.h"
-
-namespace {
-
-QString usDate(const QDate& date) { return date.isValid() ? date.toString("MM/dd/yyyy") : QString(); }
-
-}  // namespace
 
 void FillStationReportList(StationContext& context, ui::FlexGrid& list) {
   const db::Recordset reports = context.connection().open(
@@ -144,7 +139,7 @@ void OpenStationReport(StationContext& ctx, const ChartPatient& patient, const u
         const ReportDates dates =
             frmReport::AskRange(ctx, parent, "Enter Report Date for Room Transfer").value_or(ReportDates());
         file = "DailySummaryOfRoomTransfer.rpt";
-        parameters = {usDate(dates.from), usDate(dates.to), 2};
+        parameters = {db::toUsDateText(dates.from), db::toUsDateText(dates.to), 2};
         caption = "Room Transfer (By Date)";
         break;
       }
