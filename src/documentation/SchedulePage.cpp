@@ -342,8 +342,10 @@ void SchedulePage::cmdSaveSchedule_Click(int index) {
 bool SchedulePage::searchDoctor(const std::map<int, QLineEdit*>& boxes) {
   components::CodeSearch& search = codeSearch(context_);
   if (!search.SearchListing(boxes.at(1)->text(), components::ListDoctors)) return false;
-  boxes.at(0)->setText(search.DoctorRecord.ResultCode);
-  boxes.at(1)->setText(search.DoctorRecord.LastName.trimmed() + ", " + search.DoctorRecord.FirstName.trimmed());
+  // A long name shows from its start in the narrow box.
+  ui::setTextAtStart(*boxes.at(0), search.DoctorRecord.ResultCode);
+  ui::setTextAtStart(*boxes.at(1),
+                     search.DoctorRecord.LastName.trimmed() + ", " + search.DoctorRecord.FirstName.trimmed());
   return true;
 }
 
@@ -354,8 +356,8 @@ void SchedulePage::searchProcedure() {
   components::CodeSearch& search = codeSearch(context_);
   search.OtherSectionID = "OR";
   if (!search.SearchListing(txtOperation[1]->text(), components::ListOtherRevenue)) return;
-  txtOperation[0]->setText(search.OtherRevenueRecord.ResultCode);
-  txtOperation[1]->setText(search.OtherRevenueRecord.OtherRevenue);
+  ui::setTextAtStart(*txtOperation[0], search.OtherRevenueRecord.ResultCode);
+  ui::setTextAtStart(*txtOperation[1], search.OtherRevenueRecord.OtherRevenue);
 }
 
 bool SchedulePage::refusesRequest() {

@@ -253,6 +253,7 @@ class ScheduleTest : public QObject {
     pickCode("1001");
     QTest::keyClick(page.txtSurgeon[1], Qt::Key_Return);
     QCOMPARE(page.txtSurgeon[1]->text(), QString("ALCANTARA, ROSARIO"));
+    QCOMPARE(page.txtSurgeon[1]->cursorPosition(), 0);
     QCOMPARE(page.txtSurgeon[0]->text(), QString("1001"));
     QCOMPARE(page.widget()->window()->focusWidget(), static_cast<QWidget*>(page.txtAnesthesiologist[1]));
 
@@ -282,6 +283,8 @@ class ScheduleTest : public QObject {
                1);
     QCOMPARE(page.txtOperation[0]->text(), QString("O002"));
     QCOMPARE(page.txtOperation[1]->text(), QString("DILATATION AND CURETTAGE"));
+    // The name shows from its start in its narrow box.
+    QCOMPARE(page.txtOperation[1]->cursorPosition(), 0);
   }
 
   // Save refuses before anything is signed or written, in this order: the
