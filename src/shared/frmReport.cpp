@@ -13,10 +13,12 @@
 #include "UserSession.h"
 #include "ui/ModalRunner.h"
 #include "ui/MsgBox.h"
+#include "ui/TextFit.h"
 
 std::optional<ReportDates> frmReport::AskRange(const UserSession& session, QWidget* parent, const QString& caption) {
   frmReport dialog(session, parent);
   if (!caption.isEmpty()) dialog.setWindowTitle(caption);
+  ui::keepTitleWhole(dialog);
   ui::ModalRunner::exec(dialog);
   return dialog.range();
 }

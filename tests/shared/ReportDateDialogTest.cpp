@@ -78,6 +78,27 @@ class ReportDateDialogTest : public QObject {
     QCOMPARE(to(), chosen ? QDate(2026, 12, 12) : QDate());
   }
 
+  // A long caption shows whole: the dialog opens wider than its dates and buttons
+  // need, the caption's width in a bold face half again as large and more.
+  void aLongCaptionShowsWhole() {
+    testsupport::UiTestMode ui;
+    int width = 0;
+    int plainWidth = 0;
+    QFont title;
+    testsupport::onDialog("frmReport", [&](QDialog& d) {
+      width = d.width();
+      title = d.font();
+      plainWidth = frmReport(ctx_).sizeHint().width();
+      return int(QDialog::Rejected);
+    });
+    const QString caption = "Enter Report Date for Room Transfer";
+    frmReport::AskRange(ctx_, nullptr, caption);
+    title.setPointSizeF(title.pointSizeF() * 1.5);
+    title.setBold(true);
+    QVERIFY2(width > QFontMetrics(title).horizontalAdvance(caption), qPrintable(QString::number(width)));
+    QVERIFY2(width > plainWidth, qPrintable(QString::number(plainWidth)));
+  }
+
   void datesAfterTheServerDateCannotBePicked() {
     frmReport dialog(ctx_);
     dialog.dtpTo->setDate(QDate(2026, 12, 20));

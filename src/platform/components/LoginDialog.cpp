@@ -2,6 +2,7 @@
 
 #include "CurrentUser.h"
 #include "db/DbError.h"
+#include "ui/TextFit.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -11,13 +12,6 @@
 #include <QVBoxLayout>
 
 namespace components {
-
-namespace {
-
-// What a title bar's icon and buttons take beside the title.
-constexpr int kTitleBarButtons = 120;
-
-}  // namespace
 
 LoginDialog::LoginDialog(CurrentUser& user, QWidget* parent) : QDialog(parent), user_(user) {
   setObjectName("LoginDialog");
@@ -52,12 +46,7 @@ LoginDialog::LoginDialog(CurrentUser& user, QWidget* parent) : QDialog(parent), 
   layout->addLayout(form);
   layout->addWidget(lblMessage);
   layout->addLayout(buttons);
-  // The window manager draws the title larger and bolder than the station's face:
-  // the dialog is wide enough to show it whole beside the title bar's buttons.
-  QFont title = font();
-  title.setPointSizeF(title.pointSizeF() * 1.5);
-  title.setBold(true);
-  setMinimumWidth(QFontMetrics(title).horizontalAdvance(windowTitle()) + kTitleBarButtons);
+  ui::keepTitleWhole(*this);
 
   connect(txtEmployeeID, &QLineEdit::returnPressed, txtAccessCode, qOverload<>(&QWidget::setFocus));
   connect(cmdOK, &QPushButton::clicked, this, &LoginDialog::tryLogIn);

@@ -1,6 +1,7 @@
 #include "ui/TextFit.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -9,6 +10,7 @@
 #include <QStyle>
 #include <QTextDocument>
 #include <QToolTip>
+#include <algorithm>
 
 namespace ui {
 
@@ -51,6 +53,17 @@ void showPlainText(QPlainTextEdit& box, const QString& text) {
     return;
   }
   box.setPlainText(text);
+}
+
+void keepTitleWhole(QWidget& window) {
+  // What a title bar's icon and buttons take beside the title.
+  constexpr int kTitleBarButtons = 120;
+  // The window manager draws the title larger and bolder than the station's face.
+  QFont title = window.font();
+  title.setPointSizeF(title.pointSizeF() * 1.5);
+  title.setBold(true);
+  const int needed = QFontMetrics(title).horizontalAdvance(window.windowTitle()) + kTitleBarButtons;
+  window.setMinimumWidth(std::max(window.minimumWidth(), needed));
 }
 
 ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {

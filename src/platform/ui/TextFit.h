@@ -21,6 +21,9 @@ void showEditText(QComboBox& box, const QString& text);
 // already showing it untouched only goes back to its start, without rebuilding
 // its document (the slow part) and without a textChanged.
 void showPlainText(QPlainTextEdit& box, const QString& text);
+// Makes a window at least wide enough for its title bar to show its title whole
+// beside the bar's icon and buttons. Called again after the title changes.
+void keepTitleWhole(QWidget& window);
 
 // A one-line label that keeps to the width its layout gives it: a longer text
 // is drawn cut with an ellipsis, whole in the tool tip. text() is the whole text.
