@@ -23,6 +23,7 @@
 #include "ui/KeyFilter.h"
 #include "ui/MsgBox.h"
 #include "ui/OptionGroup.h"
+#include "ui/TextFit.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -444,8 +445,8 @@ void frmChart::openingSequence() {
 
 void frmChart::LoadPatientHeader() {
   const QString& idNum = keys_.IDNum;
-  txtId->setText(idNum);
-  txtPno->setText(keys_.HospNum);
+  ui::showStart(*txtId, idNum);
+  ui::showStart(*txtPno, keys_.HospNum);
   admitted_.reset();
   components::PatientSearch& search = PatientSearchOf(context_);
   if (!idNum.endsWith(u'B')) {
@@ -453,36 +454,36 @@ void frmChart::LoadPatientHeader() {
     if (!search.ValidateAdmission(idNum)) return;
     components::AdmissionRecord& stay = search.Admission;
     stay.Refresh();
-    txtPatient->setText(fullName(stay.Patient));
-    txtSex->setText(stay.Patient.Sex);
-    txtDob->setText(generalDate(stay.Patient.BirthDate));
-    txtDiagnosis->setText(stay.History.AdmittingDiagnosis);
-    txtAge->setText(stay.Age);
-    txtRoom->setText(stay.Room.RoomID);
-    txtDateAdmitted->setText(dateShown(stay.AdmissionDate, "MM/dd/yyyy hh:mm:ss AP"));
+    ui::showStart(*txtPatient, fullName(stay.Patient));
+    ui::showStart(*txtSex, stay.Patient.Sex);
+    ui::showStart(*txtDob, generalDate(stay.Patient.BirthDate));
+    ui::showStart(*txtDiagnosis, stay.History.AdmittingDiagnosis);
+    ui::showStart(*txtAge, stay.Age);
+    ui::showStart(*txtRoom, stay.Room.RoomID);
+    ui::showStart(*txtDateAdmitted, dateShown(stay.AdmissionDate, "MM/dd/yyyy hh:mm:ss AP"));
     admitted_ = dayOf(stay.AdmissionDate);
-    txtDateDischarged->setText(dateShown(stay.DischargeDate, "MM/dd/yyyy hh:mm:ss AP"));
-    txtDoctor2->setText(stay.AttendingDoctor1.CompleteName);
-    txtDoctor3->setText(stay.AttendingDoctor2.CompleteName);
-    txtDoctor1->setText(stay.AdmittingDoctor.CompleteName);
+    ui::showStart(*txtDateDischarged, dateShown(stay.DischargeDate, "MM/dd/yyyy hh:mm:ss AP"));
+    ui::showStart(*txtDoctor2, stay.AttendingDoctor1.CompleteName);
+    ui::showStart(*txtDoctor3, stay.AttendingDoctor2.CompleteName);
+    ui::showStart(*txtDoctor1, stay.AdmittingDoctor.CompleteName);
     return;
   }
   patientType_ = "O";
   components::OutPatientRecord& visit = search.PatientClass.clsOutPatient;
   if (!visit.OpenOutPatient(idNum, keys_.HospNum)) return;
   if (visit.Patient.LoadPatient(keys_.HospNum)) {
-    txtPatient->setText(fullName(visit.Patient));
-    txtSex->setText(visit.Patient.Sex);
-    txtDob->setText(generalDate(visit.Patient.BirthDate));
-    txtAge->setText(visit.Patient.Age);
-    txtRoom->setText("OPD");
-    txtDoctor2->setText(visit.Doctor2.CompleteName);
-    txtDoctor3->setText(visit.Doctor3.CompleteName);
-    txtDoctor1->setText(visit.Doctor1.CompleteName);
+    ui::showStart(*txtPatient, fullName(visit.Patient));
+    ui::showStart(*txtSex, visit.Patient.Sex);
+    ui::showStart(*txtDob, generalDate(visit.Patient.BirthDate));
+    ui::showStart(*txtAge, visit.Patient.Age);
+    ui::showStart(*txtRoom, "OPD");
+    ui::showStart(*txtDoctor2, visit.Doctor2.CompleteName);
+    ui::showStart(*txtDoctor3, visit.Doctor3.CompleteName);
+    ui::showStart(*txtDoctor1, visit.Doctor1.CompleteName);
   }
-  txtDateAdmitted->setText(dateShown(visit.AdmissionDate, "MM/dd/yyyy"));
+  ui::showStart(*txtDateAdmitted, dateShown(visit.AdmissionDate, "MM/dd/yyyy"));
   admitted_ = dayOf(visit.AdmissionDate);
-  txtDateDischarged->setText(dateShown(visit.DischargeDate, "MM/dd/yyyy"));
+  ui::showStart(*txtDateDischarged, dateShown(visit.DischargeDate, "MM/dd/yyyy"));
 }
 
 void frmChart::layOutBySite() {

@@ -566,6 +566,10 @@ class OperationChartTest : public QObject {
     QCOMPARE(window->txtDateDischarged->text(), discharged);
     QVERIFY(window->txtDoctor1->text().contains(admittingDoctor));
     QCOMPARE(window->dtpOperation[0]->earliest()->date(), QDate::fromString(admitted.left(10), "MM/dd/yyyy"));
+    // Every header box shows its value from the start, a long diagnosis included.
+    for (QLineEdit* box : window->findChildren<QLineEdit*>())
+      if (box->parentWidget() == window->txtId->parentWidget())
+        QVERIFY2(box->cursorPosition() == 0, qPrintable(box->objectName()));
   }
 
   // A visit the component cannot find leaves no admission date: the opening fails,
