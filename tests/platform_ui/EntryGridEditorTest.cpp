@@ -552,7 +552,7 @@ class EntryGridEditorTest : public QObject {
     QTest::newRow("trailing blanks ignored") << 1 << "FBS" << true;
     QTest::newRow("case counts") << 3 << "cbg" << false;
     QTest::newRow("only in the current row") << 1 << "CBG" << false;
-    QTest::newRow("only in the last row") << 1 << "GTT" << false;
+    QTest::newRow("in the bottom row, still incomplete") << 1 << "GTT" << true;
     QTest::newRow("nowhere") << 1 << "HBA1C" << false;
   }
   void checkCode() {

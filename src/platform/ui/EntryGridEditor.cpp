@@ -99,6 +99,13 @@ int EntryGridEditor::nextEditableColumn(int col) const {
   return -1;
 }
 
+// Where a row begins for the keys: a grid whose first column holds data the
+// box never opens on begins at the column after it.
+int EntryGridEditor::firstEditableColumn() const {
+  const int col = nextEditableColumn(grid_->fixedCols() - 1);
+  return col >= 0 ? col : grid_->fixedCols();
+}
+
 bool EntryGridEditor::isLastColumn(int row, int col) const {
   return hooks_.lastColumn ? hooks_.lastColumn(row, col) : nextEditableColumn(col) < 0;
 }
@@ -250,9 +257,10 @@ void EntryGridEditor::DeleteRow(int row) {
   EnterCell();
 }
 
+// The bottom row counts too: a code keyed there and left incomplete is still requested.
 bool EntryGridEditor::Check_Code(const QString& code) const {
   const QString wanted = code.trimmed();
-  for (int row = grid_->fixedRows(); row < grid_->rows() - 1; ++row) {
+  for (int row = grid_->fixedRows(); row < grid_->rows(); ++row) {
     if (row == grid_->row()) continue;
     if (grid_->textMatrix(row, table_.codeColumn).trimmed() == wanted) return true;
   }
@@ -384,12 +392,12 @@ void EntryGridEditor::handleEnter() {
 }
 
 // After a confirmed cell: a new row when this one is complete, then the next
-// editable column, or the first column of the next row after the last one.
+// editable column, or the first editable column of the next row after the last one.
 void EntryGridEditor::completeEnter(int col) {
   const int row = grid_->row();
   if (CompleteRow(row)) AddRow(row);
   if (isLastColumn(row, col)) {
-    grid_->setCol(grid_->fixedCols());
+    grid_->setCol(firstEditableColumn());
     if (grid_->row() < grid_->rows() - 1) grid_->setRow(grid_->row() + 1);
   } else {
     const int next = nextEditableColumn(col);

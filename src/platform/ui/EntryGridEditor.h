@@ -126,7 +126,7 @@ struct EntryHooks {
   // False keeps the box shut over that cell (hidden, text untouched) and keeps
   // Up and Down from moving there: a row without a department, say.
   std::function<bool(int row, int col)> cellOpens;
-  // True when Enter in this cell goes on to the first column of the next row;
+  // True when Enter in this cell goes on to the first editable column of the next row;
   // by default that is the last editable column of the table.
   std::function<bool(int row, int col)> lastColumn;
   // Run before the box is placed on every cell entry; may rewrite the exempt columns.
@@ -187,7 +187,7 @@ class EntryGridEditor : public QObject {
   // code cell of the last row, which becomes the current cell.
   void DeleteRow(int row);
   // True when code (trimmed, case-sensitive) stands in the code column of a row
-  // other than the current one and the last one.
+  // other than the current one, the bottom row included.
   bool Check_Code(const QString& code) const;
   // True when any data column of the row holds more than blanks.
   bool QualifiedRow(int row) const;
@@ -214,6 +214,7 @@ class EntryGridEditor : public QObject {
   void finishKey();
   int previousEditableColumn(int col) const;
   int nextEditableColumn(int col) const;
+  int firstEditableColumn() const;
   bool isLastColumn(int row, int col) const;
   bool opens(int row, int col) const;
   bool moveToRow(int row);
