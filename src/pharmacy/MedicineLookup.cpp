@@ -29,6 +29,10 @@ QString AmountOf(const QString& quantity, const QString& unitPrice) {
   return (db::Money::leading(quantity) * db::Money::leading(unitPrice)).text();
 }
 
+QString LineAmount(const RequestLine& line) {
+  return line.quantity.isEmpty() ? line.unitPrice : AmountOf(line.quantity, line.unitPrice);
+}
+
 ItemSteps::ItemSteps(StationContext& context, const ChartPatient& patient, QWidget* parent, Picker pick,
                      QString location, QString statRefusal)
     : context_(context),
@@ -63,11 +67,22 @@ ItemSteps::Stock ItemSteps::stockOf(const RequestLine& line) {
   return {drug.Invent.StockOnHand, drug.DrugName};
 }
 
+bool ItemSteps::withinStock(const QString& quantity, const RequestLine& line) {
+  if (!context_.Hospital.AllowZeroOnHand) return true;
+  const Stock stock = stockOf(line);
+  if (db::Money::leading(quantity) <= db::Money::leading(stockText(stock.onHand))) return true;
+  notify("Stock is not enough for the quantity entered. Remaining stock is: " + stockText(stock.onHand),
+         ui::Icon::Information);
+  return false;
+}
+
 LineStep ItemSteps::frequencyEntered(const QString&, RequestLine&) { return LineStep::Proceed; }
 
-MedicineLookup::MedicineLookup(StationContext& context, const ChartPatient& patient, QWidget* parent, Picker pick)
+MedicineLookup::MedicineLookup(StationContext& context, const ChartPatient& patient, QWidget* parent, Picker pick,
+                               Written written)
     : ItemSteps(context, patient, parent, std::move(pick), QStringLiteral("20"),
-                QStringLiteral("Invalid entry! Please enter <Y> STAT and <N> Non STAT.")) {}
+                QStringLiteral("Invalid entry! Please enter <Y> STAT and <N> Non STAT.")),
+      written_(written) {}
 
 // ---- the code column
 
@@ -107,14 +122,21 @@ LineStep MedicineLookup::codeEntered(QString& text, RequestLine& line, const Dup
   }
   if (formularyRefuses(text)) return LineStep::Stop;
 
+  const QString keptQuantity = line.quantity;
   fill(route, text, line);
-  if (route == Route::D || route == Route::E) return LineStep::Proceed;
-  if (context_.Hospital.AllowZeroOnHand && drug.Invent.StockOnHand <= 0) {
+  // The pick-list routes of a generic search test no stock and warn of nothing.
+  const bool stockTested = route != Route::D && route != Route::E;
+  if (stockTested && context_.Hospital.AllowZeroOnHand && drug.Invent.StockOnHand <= 0) {
     notify("There is no stock left for " + drug.DrugName + ". The system can't process the specified item.",
            ui::Icon::Critical);
     return LineStep::Drop;
   }
-  if (context_.Hospital.HighAlert) warnIfTagged(text);
+  // A quantity kept from the line's earlier item must fit this item's stock, as a typed one must.
+  if (!line.quantity.isEmpty() && line.quantity == keptQuantity && !withinStock(line.quantity, line)) {
+    line.quantity.clear();
+    line.amount = LineAmount(line);
+  }
+  if (stockTested && context_.Hospital.HighAlert) warnIfTagged(text);
   return LineStep::Proceed;
 }
 
@@ -151,6 +173,9 @@ void MedicineLookup::fill(Route route, const QString& code, RequestLine& line) {
   const components::DrugRecord& drug = context_.DrugLookup->Drug;
   const QString dosage = context_.Parameters.DefaultDosage();
   const bool prn = dosage == "PRN";
+  // What was written for the line's earlier item does not belong to this one.
+  if (line.code.trimmed() != code.trimmed())
+    line.written = written_ == Written::Route ? Get_Route(context_, code) : QString();
   line.code = code;
   line.frequency = dosage;
   line.stat = "N";
@@ -158,17 +183,17 @@ void MedicineLookup::fill(Route route, const QString& code, RequestLine& line) {
   if (byGenericRoute(route)) {
     line.description = drug.Generic.GenericName + "(" + drug.Generic.ClassificationName + ")";
     if (route == Route::D && prn) line.quantity = "1";
-    line.amount = "0";
     line.generic = "1";
     line.unitPrice = "0";
-    return;
+  } else {
+    line.description = drug.DrugName;
+    if (context_.Hospital.AppendDrugDescCharge) line.description += " " + drug.Description;
+    if (route == Route::B || route == Route::E || prn) line.quantity = "1";
+    if (route == Route::C || route == Route::F) line.generic = "0";
+    line.unitPrice = priceOf(code);
   }
-  line.description = drug.DrugName;
-  if (context_.Hospital.AppendDrugDescCharge) line.description += " " + drug.Description;
-  if (route == Route::B || route == Route::E || prn) line.quantity = "1";
-  if (route == Route::C || route == Route::F) line.generic = "0";
-  line.amount = priceOf(code);
-  line.unitPrice = line.amount;
+  // A quantity the line keeps is priced at the new item's price.
+  line.amount = LineAmount(line);
 }
 
 void MedicineLookup::warnIfTagged(const QString& code) {
@@ -211,6 +236,7 @@ LineStep MedicineLookup::frequencyEntered(const QString& text, RequestLine& line
              ui::Icon::Critical);
       line.frequency.clear();
       line.quantity.clear();
+      line.amount = LineAmount(line);
       return LineStep::Reenter;
     }
   }
@@ -220,7 +246,9 @@ LineStep MedicineLookup::frequencyEntered(const QString& text, RequestLine& line
 }
 
 bool AcceptsQuantity(const QString& quantity, QWidget* parent) {
-  const char* refusal = db::Money::leading(quantity) <= db::Money() ? "Quantity should be greater than zero(0)!"
+  // A number too long to read is no quantity of 0.
+  const char* refusal = db::Money::tooLong(quantity)                  ? "The quantity is too large."
+                        : db::Money::leading(quantity) <= db::Money() ? "Quantity should be greater than zero(0)!"
                         : !IsAllDigits(quantity) ? "You are only allowed to enter whole number for quantity."
                                                  : nullptr;
   if (refusal) ui::MsgBox::show(refusal, ui::Buttons::Ok, ui::Icon::Information, "Notification", parent);
@@ -229,14 +257,10 @@ bool AcceptsQuantity(const QString& quantity, QWidget* parent) {
 
 LineStep ItemSteps::quantityEntered(const QString& text, RequestLine& line) {
   if (!AcceptsQuantity(text, parent_)) return LineStep::Reenter;
-  if (context_.Hospital.AllowZeroOnHand) {
-    const Stock stock = stockOf(line);
-    if (db::Money::leading(text) > db::Money::leading(stockText(stock.onHand))) {
-      notify("Stock is not enough for the quantity entered. Remaining stock is: " + stockText(stock.onHand),
-             ui::Icon::Information);
-      line.quantity.clear();
-      return LineStep::Reenter;
-    }
+  if (!withinStock(text, line)) {
+    line.quantity.clear();
+    line.amount = LineAmount(line);
+    return LineStep::Reenter;
   }
   line.quantity = text;
   line.amount = AmountOf(line.quantity, line.unitPrice);

@@ -61,6 +61,9 @@ class ItemSteps : public LineSteps {
             QString statRefusal);
 
   bool searchItem(const QString& code);
+  // True when the quantity is within the stock of the line's own item, or the
+  // hospital does not test stock; else the refusal is shown.
+  bool withinStock(const QString& quantity, const RequestLine& line);
   // The item's price for the patient: the company price on a company account
   // when there is one, else the selling price.
   QString priceOf(const QString& code) const;
@@ -82,7 +85,13 @@ class ItemSteps : public LineSteps {
 
 class MedicineLookup : public ItemSteps {
  public:
-  MedicineLookup(StationContext& context, const ChartPatient& patient, QWidget* parent, Picker pick);
+  // What the nurse writes beside the dosage code, in the windows that have such a column.
+  enum class Written { Dosage, Route };
+
+  // A line whose item changes takes the new item's recorded route when the
+  // window's written column is the route; a written dosage is emptied.
+  MedicineLookup(StationContext& context, const ChartPatient& patient, QWidget* parent, Picker pick,
+                 Written written = Written::Dosage);
 
   LineStep codeEntered(QString& text, RequestLine& line, const Duplicate& duplicate) override;
   // The dosage code, and its frequency as the quantity.
@@ -97,6 +106,8 @@ class MedicineLookup : public ItemSteps {
   void fill(Route route, const QString& code, RequestLine& line);
   void warnIfTagged(const QString& code);
   Stock stockOf(const RequestLine& line) override;
+
+  Written written_;
 };
 
 // The central supply's lines: a supply by code or from the item pick list.
@@ -114,11 +125,15 @@ Component& Available(const std::unique_ptr<Component>& held, const char* what) {
   return *held;
 }
 
-// True when the quantity is a whole number above 0; else shows why not.
+// True when the quantity is a whole number above 0 that an amount can hold;
+// else shows why not.
 bool AcceptsQuantity(const QString& quantity, QWidget* parent);
 
 // "<leading number of quantity> x <leading number of unit price>" as the amount text.
 QString AmountOf(const QString& quantity, const QString& unitPrice);
+// The line's amount: its quantity times its unit price; the unit price while no
+// quantity is keyed.
+QString LineAmount(const RequestLine& line);
 
 // The route the inventory records for the item; "" when it has none or the item
 // is not on file. A database failure reaches the caller.

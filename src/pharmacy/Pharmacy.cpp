@@ -15,6 +15,25 @@
 
 namespace pharmacy {
 
+namespace {
+
+// The medicines' Enter steps, the pick list at the pharmacy.
+std::function<std::unique_ptr<LineSteps>(StationContext&, const ChartPatient&, QLineEdit*, QWidget*)> medicineSteps(
+    MedicineLookup::Written written) {
+  return [written](StationContext& context, const ChartPatient& patient, QLineEdit* box, QWidget* parent) {
+    return std::make_unique<MedicineLookup>(
+        context, patient, parent,
+        [&context, box](const QString&) {
+          if (!context.DrugList) throw std::logic_error("The drug list component is not available.");
+          QString location = QStringLiteral("20");
+          return context.DrugList->ShowList(box, false, location);
+        },
+        written);
+  };
+}
+
+}  // namespace
+
 RequestRules PharmacyRequestRules() {
   RequestRules rules;
   rules.windowName = "frmPHEntry";
@@ -38,13 +57,7 @@ RequestRules PharmacyRequestRules() {
   rules.quantityHint = "Type Quantity to request then Press <Enter>.";
   rules.remarksHint = "Type additional remarks and then press <Enter>.";
   rules.statHint = "Type [Y]-YES if the medicine is STAT and [N]-NO if it is Routine and then Press <Enter>.";
-  rules.steps = [](StationContext& context, const ChartPatient& patient, QLineEdit* box, QWidget* parent) {
-    return std::make_unique<MedicineLookup>(context, patient, parent, [&context, box](const QString&) {
-      if (!context.DrugList) throw std::logic_error("The drug list component is not available.");
-      QString location = QStringLiteral("20");
-      return context.DrugList->ShowList(box, false, location);
-    });
-  };
+  rules.steps = medicineSteps(MedicineLookup::Written::Dosage);
   rules.note =
       "Upon hitting the SAVE button, all entered requests will be shown in the list of pending requests (Nursing "
       "Activity) and Pharmacy department will be notified. Once processed, requests will be transferred to list of "
@@ -80,6 +93,7 @@ RequestRules PharmacyRouteRequestRules() {
   RequestRules rules = withWrittenColumn(PharmacyRequestRules(), "Route");
   rules.windowName = "frmPHEntrywithRouting";
   rules.caption = "Pharmacy Request Entry Routing";
+  rules.steps = medicineSteps(MedicineLookup::Written::Route);
   return rules;
 }
 

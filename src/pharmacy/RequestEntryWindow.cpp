@@ -113,6 +113,7 @@ RequestEntryWindow::RequestEntryWindow(StationContext& context, const WindowArgs
     return !rules_.cellsWaitForItem || col <= rules_.columns.code ||
            !mshflexEntry->textMatrix(row, rules_.columns.description).isEmpty();
   };
+  if (rules_.f3RunsDelete) hooks.deleteKey = [this](int) { deleteLine(); };
   hooks.failed = [this](const std::exception& e) {
     if (rules_.keyFailurePrefix.isEmpty())
       ShowUnexpectedError(ErrorDescription(e), this);
@@ -257,6 +258,8 @@ void RequestEntryWindow::deleteLine() {
     for (int col = 1; col < grid.cols(); ++col) grid.setTextMatrix(row, col, QString());
   }
   txtEntry->setVisible(false);
+  // The arrow keys take the nurse on from the grid.
+  mshflexEntry->setFocus();
   renumber();
 }
 

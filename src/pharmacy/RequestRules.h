@@ -57,6 +57,8 @@ struct RequestRules {
   // The titles of the Delete button's refusal and question.
   QString deleteRefusalTitle = QStringLiteral("Notification");
   QString deleteQuestionTitle = QStringLiteral("Confirmation");
+  // F3 runs Delete, question first; false: F3 clears or removes the line at once.
+  bool f3RunsDelete = true;
   // F3 on the first line empties its cells up to this column; -1: every column.
   int firstLineClearedTo = -1;
   // A failure while a key is handled: this text and the description; the

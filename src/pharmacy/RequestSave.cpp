@@ -1,6 +1,7 @@
 #include "RequestSave.h"
 
 #include "CommonServices.h"
+#include "ExamRequestChecks.h"
 #include "HospitalSettings.h"
 #include "MedicineLookup.h"
 #include "PatientStatus.h"
@@ -12,6 +13,7 @@
 #include "frmRequestingDoctor.h"
 
 #include <optional>
+#include <stdexcept>
 
 namespace pharmacy {
 
@@ -98,13 +100,10 @@ bool RequestSave::send(const QList<RequestLine>& lines, const Signature& signer,
       [&] {
         GetServerDate(context_);
         const QString when = db::toUsDateTimeText(context_.ServerDate);
+        QStringList drawn;
         for (const RequestLine& line : lines)
-          if (complete(line)) appendLine(line, when, signer.userId, doctor.code, doctor.name);
-        sent = connection.open(
-            "SELECT RequestNum, ItemID, Description, Dosage, Quantity, Amount, Stat, Remarks, DoctorName, RequestDate "
-            "FROM STATION..tbNurseCommunicationFile "
-            "WHERE IDNum = ? AND RevenueID = ? AND RequestBy = ? AND RequestDate = ? ORDER BY RequestNum",
-            {patient_.IDNum.trimmed(), rules_.revenue, signer.userId, when});
+          if (complete(line)) drawn << appendLine(line, when, signer.userId, doctor.code, doctor.name);
+        sent = sentLines(drawn);
       },
       [this](const std::exception& e) {
         ui::MsgBox::show(rules_.failurePrefix + ErrorDescription(e), ui::Buttons::Ok, rules_.failureIcon,
@@ -115,8 +114,25 @@ bool RequestSave::send(const QList<RequestLine>& lines, const Signature& signer,
   return true;
 }
 
-void RequestSave::appendLine(const RequestLine& line, const QString& when, const QString& user,
-                             const QString& doctorCode, const QString& doctorName) {
+// The lines of this save only: another save of the same stay by the same user
+// within the same second carries the same request time.
+db::Recordset RequestSave::sentLines(const QStringList& requestNumbers) {
+  db::Params numbers;
+  QStringList marks;
+  for (const QString& number : requestNumbers) {
+    numbers << number.toLongLong();
+    marks << QStringLiteral("?");
+  }
+  if (marks.isEmpty()) marks << QStringLiteral("NULL");
+  return context_.connection().open(
+      "SELECT RequestNum, ItemID, Description, Dosage, Quantity, Amount, Stat, Remarks, DoctorName, RequestDate "
+      "FROM STATION..tbNurseCommunicationFile WHERE RequestNum IN (" +
+          marks.join(", ") + ") ORDER BY RequestNum",
+      numbers);
+}
+
+QString RequestSave::appendLine(const RequestLine& line, const QString& when, const QString& user,
+                                const QString& doctorCode, const QString& doctorName) {
   context_.connection().call(
       "STATION..Nurse_AppendNurseLogBook",
       {patient_.HospNum, patient_.IDNum, patient_.isVisit() ? "O" : "I", line.code, line.amount, line.quantity,
@@ -124,6 +140,10 @@ void RequestSave::appendLine(const RequestLine& line, const QString& when, const
        context_.StationCode, line.stat,
        // Supplies have no generic flag: "0".
        rules_.columns.generic < 0 ? QStringLiteral("0") : line.generic.trimmed(), "0", "0", "0", 0, doctorName});
+  const QString number = NewestPendingRequest(context_, patient_.IDNum, rules_.revenue, line.code.trimmed());
+  if (number.isEmpty())
+    throw std::runtime_error("The request line of " + line.code.trimmed().toStdString() + " was not stored.");
+  return number;
 }
 
 void RequestSave::printForm(const Signature& signer, const db::Recordset& sent) {

@@ -47,8 +47,10 @@ class RequestSave {
 
  private:
   bool linesPass(const QList<RequestLine>& lines, const std::function<void(int line)>& refused);
-  void appendLine(const RequestLine& line, const QString& when, const QString& user, const QString& doctorCode,
-                  const QString& doctorName);
+  // Appends the line to the log book; answers the request number it drew.
+  QString appendLine(const RequestLine& line, const QString& when, const QString& user, const QString& doctorCode,
+                     const QString& doctorName);
+  db::Recordset sentLines(const QStringList& requestNumbers);
   void notify(const QString& text, ui::Icon icon) const;
 
   StationContext& context_;

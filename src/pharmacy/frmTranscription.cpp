@@ -54,6 +54,7 @@ RequestRules TranscriptionRules(std::shared_ptr<bool> lookupSeen) {
   rules.cellsWaitForItem = false;
   rules.deleteRefusalTitle = "MESSAGE";
   rules.deleteQuestionTitle = "MESSAGE";
+  rules.f3RunsDelete = false;
   rules.firstLineClearedTo = 6;
   rules.revenue = "PH";
   rules.departmentName = "Pharmacy";

@@ -4,6 +4,7 @@
 
 #include "ChartHost.h"
 #include "CommonServices.h"
+#include "ExamRequestChecks.h"
 #include "HospitalSettings.h"
 #include "LabRequestForm.h"
 #include "PatientStatus.h"
@@ -214,16 +215,7 @@ void RequestTab::sendOrderRow(int row, bool& laboratory, const OrderSender& send
     laboratory = true;
   }
 
-  // The line just appended; of several pending lines of the same exam the newest.
-  QString RequestNumber;
-  const db::Recordset lines = connection.open(
-      "Select Isnull(Requestnum,'') Requestnum From STATION..tbNurseCommunicationFile Where IDNum = ? and RevenueID "
-      "= ? and ItemID = ? and Isnull(RecordStatus,'') = ''",
-      {patient.IDNum.trimmed(), dept, code});
-  qlonglong highest = -1;
-  for (db::Recordset r = lines; !r.eof(); r.moveNext())
-    highest = std::max(highest, r.field("Requestnum").value().toLongLong());
-  if (highest > 0) RequestNumber = QString::number(highest);
+  const QString RequestNumber = NewestPendingRequest(context_, patient.IDNum, dept, code);
 
   const std::optional<SupervisorApproval>& approval = sender.statApproval;
   if (!approval || approval->supervisorId.trimmed().isEmpty()) return;

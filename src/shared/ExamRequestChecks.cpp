@@ -7,6 +7,8 @@
 #include "db/DateText.h"
 #include "ui/MsgBox.h"
 
+#include <algorithm>
+
 namespace {
 
 bool askRepeatIfPostedToday(UserSession& session, const QString& IDNum, const QString& code, const QString& DeptCode,
@@ -97,6 +99,18 @@ bool CheckRequestLocked(UserSession& session, const QString& RequestKey) {
   }
   ui::MsgBox::show(message, ui::Buttons::Ok, ui::Icon::Information, "Notification");
   return true;
+}
+
+QString NewestPendingRequest(UserSession& session, const QString& IDNum, const QString& DeptCode,
+                             const QString& ItemID) {
+  const db::Recordset lines = session.connection().open(
+      "Select Isnull(Requestnum,'') Requestnum From STATION..tbNurseCommunicationFile Where IDNum = ? and RevenueID "
+      "= ? and ItemID = ? and Isnull(RecordStatus,'') = ''",
+      {IDNum.trimmed(), DeptCode, ItemID});
+  qlonglong highest = -1;
+  for (db::Recordset r = lines; !r.eof(); r.moveNext())
+    highest = std::max(highest, r.field("Requestnum").value().toLongLong());
+  return highest > 0 ? QString::number(highest) : QString();
 }
 
 double GetLabExamMaxQty(UserSession& session, const QString& LabExamID) {

@@ -47,6 +47,11 @@ void SaveTransplantDialysisInfo(UserSession& session, const QString& IDNum, cons
 // made by another station, or it is already revoked or processed.
 bool CheckRequestLocked(UserSession& session, const QString& RequestKey);
 
+// The request number the log book gave the line just appended for the stay,
+// department and item: of the item's pending lines the newest; "" when none.
+QString NewestPendingRequest(UserSession& session, const QString& IDNum, const QString& DeptCode,
+                             const QString& ItemID);
+
 // The most units of an exam that may be ordered: its MaxQty for a procedure
 // with an open quantity, otherwise (or when not on file) 1.
 double GetLabExamMaxQty(UserSession& session, const QString& LabExamID);

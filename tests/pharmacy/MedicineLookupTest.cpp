@@ -104,7 +104,38 @@ class MedicineLookupTest : public QObject {
         << ""
         << "10012"
         << "-" << false << "10011|X|BID|2|23||0|11.5|Y" << LineStep::Proceed << "10012"
-        << "10012|FERROUS SULFATE 325 MG TABLET|1 TAB|2|3.5||0|3.5|N"
+        << "10012|FERROUS SULFATE 325 MG TABLET|1 TAB|2|7||0|3.5|N"
+        << "";
+    // A code keyed again over a filled line: the quantity it keeps is priced
+    // and tested against the stock of the item it now holds.
+    QTest::newRow("re-keyed, the kept quantity at the new price")
+        << "2612006"
+        << ""
+        << "10011"
+        << "-" << false << "10012|FERROUS SULFATE 325 MG TABLET|BID|2|7|AFTER MEALS|0|3.5|Y" << LineStep::Proceed
+        << "10011"
+        << "10011|MEFENAMIC ACID 500 MG CAPSULE|1 TAB|2|25.5|AFTER MEALS|0|12.75|N"
+        << "";
+    QTest::newRow("re-keyed, the kept quantity above the new item's stock")
+        << "2612006"
+        << ""
+        << "10012"
+        << "-" << false << "10011|MEFENAMIC ACID 500 MG CAPSULE|QID|5|63.75||0|12.75|N" << LineStep::Proceed << "10012"
+        << "10012|FERROUS SULFATE 325 MG TABLET|1 TAB||3.5||0|3.5|N"
+        << "Stock is not enough for the quantity entered. Remaining stock is: 2";
+    QTest::newRow("re-keyed, the kept quantity where stock is not tested")
+        << "2612006"
+        << "AllowZeroOnHand=0"
+        << "10012"
+        << "-" << false << "10011|MEFENAMIC ACID 500 MG CAPSULE|QID|5|63.75||0|12.75|N" << LineStep::Proceed << "10012"
+        << "10012|FERROUS SULFATE 325 MG TABLET|1 TAB|5|17.5||0|3.5|N"
+        << "";
+    QTest::newRow("re-keyed as a generic, the kept quantity free")
+        << "2612006"
+        << "Bygeneric=1"
+        << "5002"
+        << "-" << false << "10012|FERROUS SULFATE 325 MG TABLET|BID|2|7||0|3.5|N" << LineStep::Proceed << "5002"
+        << "5002|MEFENAMIC ACID(NSAID)|1 TAB|2|0||1|0|N"
         << "";
     QTest::newRow("description with the strength") << "2612006"
                                                    << "AppendDrugDescCharge=1"
@@ -307,6 +338,10 @@ class MedicineLookupTest : public QObject {
                                    << "quantity"
                                    << "1.5" << mefenamic << LineStep::Reenter << mefenamic
                                    << "You are only allowed to enter whole number for quantity.";
+    QTest::newRow("too long to read") << ""
+                                      << "quantity"
+                                      << "99999999999999999999" << mefenamic << LineStep::Reenter << mefenamic
+                                      << "The quantity is too large.";
     QTest::newRow("zero") << ""
                           << "quantity"
                           << "0" << mefenamic << LineStep::Reenter << mefenamic

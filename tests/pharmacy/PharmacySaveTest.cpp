@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 
 using pharmacy::RequestEntryWindow;
+using pharmacy::RequestLine;
 
 namespace {
 
@@ -150,9 +151,11 @@ class PharmacySaveTest : public QObject {
     play(*entry, "{Enter}");
     // A line without a written cell is as complete as any.
     play(*entry, "10012{Enter}OD{Enter}{Enter}2{Enter}{Enter}y{Enter}");
+    // The route window offers the route the inventory records for the item; the dosage is the nurse's alone.
+    const QString written = window == "frmPHEntrywithRouting" ? "PO" : "";
     QCOMPARE(rows(*entry->mshflexEntry),
              (QStringList{" 1|10011|MEFENAMIC ACID 500 MG CAPSULE|BID|IV PUSH|2|25.5|AFTER MEALS|0|12.75|N",
-                          " 2|10012|FERROUS SULFATE 325 MG TABLET|OD||2|7||0|3.5|Y", " 3||||||||||"}));
+                          " 2|10012|FERROUS SULFATE 325 MG TABLET|OD|" + written + "|2|7||0|3.5|Y", " 3||||||||||"}));
 
     acceptDoctor();
     answerValidation(true);
@@ -167,6 +170,98 @@ class PharmacySaveTest : public QObject {
     QVERIFY(!lines.join('|').contains("IV PUSH"));
     for (const QVariantList& row : shownReports().value(0).givenRows.value(QString()))
       QVERIFY(!row.contains(QVariant("IV PUSH")));
+  }
+
+  // A code keyed again over a filled line makes the line the new item's: its
+  // route, its default dosage, and the kept quantity at its price, as saved.
+  void aReKeyedMedicineTakesTheNewItemsLine() {
+    f_->settingIn("PATIENT_DATA..tbHospitalInfo", "AllowZeroOnHand", 0);
+    f_->settingIn("PATIENT_DATA..tbHospitalInfo", "HighAlert", 0);
+    auto entry = f_->openWindow("2612006", pharmacy::PharmacyRouteRequestRules());
+    play(*entry, "10011{Enter}BID{Enter}IV PUSH{Enter}{Enter}");
+    QCOMPARE(entry->mshflexEntry->col(), 7);
+    play(*entry, "{Home}{Home}{Home}{Home}10051{Enter}");
+    QCOMPARE(rows(*entry->mshflexEntry).first(), QString(" 1|10051|HYDRALAZINE 20 MG AMPULE|1 TAB|IV|2|290||0|145|N"));
+
+    acceptDoctor();
+    answerValidation(true);
+    ReportRecording recording;
+    entry->cmdMedOption[0]->click();
+    const QStringList lines = logBook("2612006");
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines[0].section('|', 3, 7), QString("10051|290|2|1 TAB|"));
+  }
+
+  // The quantity kept is tested against the stock of the item keyed over it:
+  // ferrous sulfate has two left, so the line waits for a quantity.
+  void aKeptQuantityPastTheNewItemsStockIsRefused() {
+    auto window = f_->openWindow("2612006");
+    play(*window, "10011{Enter}TID{Enter}{Home}{Home}10012{Enter}");
+    QCOMPARE(testsupport::lastMessage().text,
+             QString("Stock is not enough for the quantity entered. Remaining stock is: 2"));
+    QCOMPARE(rows(*window->mshflexEntry).first(),
+             QString(" 1|10012|FERROUS SULFATE 325 MG TABLET|1 TAB||3.5||0|3.5|N"));
+    window->cmdMedOption[0]->click();
+    QCOMPARE(testsupport::lastMessage().text,
+             QString("Please enter quantity to request for FERROUS SULFATE 325 MG TABLET."));
+    QVERIFY(logBook("2612006").isEmpty());
+  }
+
+  // The bottom line counts among the lines requested, even before it is complete.
+  void theSameMedicineInTheBottomLineIsRefused() {
+    auto window = f_->openWindow("2612006");
+    play(*window, "10011{Enter}BID{Enter}{Enter}{Enter}{Enter}");
+    play(*window, "10012{Enter}");
+    QCOMPARE(window->mshflexEntry->rows(), 3);
+    play(*window, "{Up}{Home}10012{Enter}");
+    QCOMPARE(testsupport::lastMessage().text,
+             QString("Can't request the same medicine! Please check previous requests."));
+    int ferrous = 0;
+    for (const RequestLine& line : window->lines()) ferrous += line.code == "10012" ? 1 : 0;
+    QCOMPARE(ferrous, 1);
+  }
+
+  // F3 is the Delete button: it asks first.
+  void f3AsksBeforeDeleting() {
+    auto window = keyedWindow();
+    play(*window, "{Up}{Up}");
+    QCOMPARE(window->mshflexEntry->row(), 1);
+    const QStringList keyed = rows(*window->mshflexEntry);
+    testsupport::queueAnswers({ui::Answer::No});
+    play(*window, "{F3}");
+    QCOMPARE(testsupport::lastMessage().text, QString("Are you sure to delete the request?"));
+    QCOMPARE(rows(*window->mshflexEntry), keyed);
+    testsupport::queueAnswers({ui::Answer::Yes});
+    play(*window, "{F3}");
+    QCOMPARE(rows(*window->mshflexEntry),
+             (QStringList{" 1|10012|FERROUS SULFATE 325 MG TABLET|OD|2|7||0|3.5|Y", " 2|||||||||"}));
+    window->mshflexEntry->setRow(2);
+    QTest::keyClick(window->mshflexEntry, Qt::Key_F3);
+    QCOMPARE(testsupport::lastMessage().text, QString("Row cannot be deleted because there are no entries yet."));
+    QCOMPARE(rows(*window->mshflexEntry).size(), 2);
+  }
+
+  // Two saves of one nurse for one stay within the same second: each form
+  // prints the lines of its own save.
+  void eachSavePrintsItsOwnLines() {
+    f_->db.driver().setClock([] { return QDateTime(QDate(2026, 12, 12), QTime(10, 0, 0)); });
+    ReportRecording recording;
+    for (const char* keys : {"10011{Enter}OD{Enter}", "10012{Enter}OD{Enter}"}) {
+      auto window = f_->openWindow("2612006");
+      play(*window, keys);
+      acceptDoctor();
+      answerValidation(true);
+      window->cmdMedOption[0]->click();
+      QCOMPARE(window->result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(logBook("2612006").size(), 2);
+    const QList<ShownReport> shown = shownReports();
+    QCOMPARE(shown.size(), 2);
+    for (int save = 0; save < 2; ++save) {
+      const QList<QVariantList> given = shown[save].givenRows.value(QString());
+      QCOMPARE(given.size(), 1);
+      QCOMPARE(given[0].value(1).toString(), QString(save == 0 ? "10011" : "10012"));
+    }
   }
 
   // The quantity is looked for in the written window's own Quantity column.
