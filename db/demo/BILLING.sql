@@ -14,6 +14,9 @@ INSERT INTO tbBillDailyBill (IDNum, HospNum, TransDate, RevenueID, ItemID, Descr
 INSERT INTO tbBillDailyBill (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, Quantity, Amount, RefNum, UserID, StationID, Status, RoomID, PatientType) VALUES ('2612005', '0041205', '2026-12-08 08:15:00', 'PH', 'PH00125', 'CEFAZOLIN 1 G VIAL', -1, -180, 'C1040D', 'DR04', 'DR', 'A', NULL, 'I');
 INSERT INTO tbBillAdjustInfo (IDNum, RevenueID, ItemID, Amount, ApprovedBy, Quantity, RequestNum, Remarks, TransDate) VALUES ('2612005', 'PH', 'PH00125', -180, '', -1, 'C1040D', 'WRONG PATIENT', '2026-12-08 08:15:00');
 
+-- The methylergometrine issued to 2612007 on C1033D, three ampules for 100.00.
+INSERT INTO tbBillDailyBill (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, Quantity, Amount, RefNum, UserID, StationID, Status) VALUES ('2612007', '0041207', '2026-12-11 16:40:00', 'PH', 'PH00215', 'METHYLERGOMETRINE 200 MCG AMPULE', 3, 100, 'C1033D', 'DR02', 'DR', 'A');
+
 -- Station reports: the medicines and supplies issued to 2612003 on slips C1041D and
 -- C1042D, and the fetal monitor charged with her caesarean (equipment charges).
 INSERT INTO tbBillDailyBill (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, Quantity, Amount, RefNum, UserID, StationID, Status) VALUES ('2612003', '0041203', '2026-12-09 17:10:00', 'PH', 'PH00125', 'CEFAZOLIN 1 G VIAL', 2, 360, 'C1041D', 'DR02', 'DR', 'A');

@@ -56,6 +56,10 @@ INSERT INTO tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('21', '20041', 25);
 INSERT INTO tbInvCompanyPrice (ItemID, LocationID, CompanyPrice) VALUES ('10011', '20', 11.5);
 INSERT INTO tbInvCompanyPrice (ItemID, LocationID, CompanyPrice) VALUES ('PH00125', '20', 165);
 
+-- Three methylergometrine ampules issued to 2612007 on C1033D for 100.00: a
+-- unit price of 33.3333 that a whole return must still credit as 100.00.
+INSERT INTO tbInvStockcard (TransDate, LocationID, ItemID, Description, TransType, Quantity, UnitCost, SellingPrice, Amount, IDNum, HospNum, RefNum, ChargeSlip, PackageID, CreditMemoNum, Remarks, UserID, StationID) VALUES ('2026-12-11 16:40:00', '20', 'PH00215', 'METHYLERGOMETRINE 200 MCG AMPULE', 'I', 3, 60, 33.3333, 100, '2612007', '0041207', 'C1033D', 'C1033D', '', NULL, NULL, 'DR02', 'DR');
+
 -- 2612005's cefazolin vial of C1040D and its reversal.
 INSERT INTO tbInvStockcard (TransDate, LocationID, ItemID, Description, TransType, Quantity, UnitCost, SellingPrice, Amount, IDNum, HospNum, RefNum, ChargeSlip, PackageID, CreditMemoNum, Remarks, UserID, StationID) VALUES ('2026-12-08 02:30:00', '20', 'PH00125', 'CEFAZOLIN 1 G VIAL', 'I', 1, 95, 180, 180, '2612005', '0041205', 'C1040D', 'C1040D', '', NULL, NULL, 'DR02', 'DR');
 INSERT INTO tbInvStockcard (TransDate, LocationID, ItemID, Description, TransType, Quantity, UnitCost, SellingPrice, Amount, IDNum, HospNum, RefNum, ChargeSlip, PackageID, CreditMemoNum, Remarks, UserID, StationID) VALUES ('2026-12-08 08:15:00', '20', 'PH00125', 'CEFAZOLIN 1 G VIAL', 'I', -1, 95, 180, -180, '2612005', '0041205', 'C1040D', 'C1040D', '', NULL, NULL, 'DR04', 'DR');

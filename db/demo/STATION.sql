@@ -405,13 +405,14 @@ INSERT INTO tbNurseClinicalAssessment (IDNum, HospNum, PatientName, AssessNum, R
 ('CASH', 'CASH', 'O''BRIEN, KATHLEEN', 'C1032D', 'DR', 'D005', 'NON-STRESS TEST', 1, 850, '2026-12-12 09:05:00', 'DR02', 'DR', '', '1001', 'ALCANTARA, ROSARIO B.');
 UPDATE tbNurseClinicalAssessment SET RevokedBy = 'DR01', RevokeReason = 'DOUBLE ENTRY', RevokeDate = '2026-12-10 09:00:00' WHERE AssessNum = 'DR86' AND Status = 'REVOKED';
 
--- Returns: what the pharmacy and central supply issued to 2612003 and 2612002
--- under their charge slips.
+-- Returns: what the pharmacy and central supply issued to 2612003, 2612002 and
+-- 2612007 under their charge slips.
 INSERT INTO tbNurseLogBook (IDNum, RevenueID, ItemID, ReferenceNum, Quantity, StationID, IssueDate) VALUES
 ('2612003', 'PC', 'PH00125', 'C1041D', 2, NULL, '2026-12-09 17:10:00'),
 ('2612003', 'PC', 'PH00210', 'C1042D', 3, NULL, '2026-12-09 17:12:00'),
 ('2612003', 'CC', 'CS00310', 'C1042D', 6, 'DR', '2026-12-09 17:15:00'),
-('2612002', 'CC', 'CS00310', 'C1037D', 2, 'DR', '2026-12-11 09:30:00');
+('2612002', 'CC', 'CS00310', 'C1037D', 2, 'DR', '2026-12-11 09:30:00'),
+('2612007', 'PC', 'PH00215', 'C1033D', 3, NULL, '2026-12-11 16:40:00');
 
 -- A clinical assessment of the OPD visit 2612101B waiting for the cashier: a
 -- glucose tolerance test on serum and a chest X-ray, under DR84.

@@ -25,13 +25,18 @@ QString issueLocation(db::Connection& connection, const ReturnStay& stay, const 
   return r.eof() ? QString() : r.text("LocationID");
 }
 
-void checkStillIssued(db::Connection& connection, const ReturnMode& mode, const ReturnStay& stay,
-                      const ReturnLine& line) {
-  Money issued;
-  for (const components::IssuedLine& still :
-       components::StillIssued(connection, stay.idNum, !mode.supplies, line.item, line.slip))
-    issued += still.issued;
-  if (line.returned <= Money() || line.returned > issued) throw ReturnExceedsIssue();
+// The line's credit, once it is within what its slip still has issued. The
+// issue's stock-card lines stay locked to the end of the post, so a return from
+// another station waits and then counts this one.
+Money checkedCredit(db::Connection& connection, const ReturnMode& mode, const ReturnStay& stay,
+                    const ReturnLine& line) {
+  connection.open(
+      "Select SequenceNumber From INVENTORY..tbInvStockcard With (UpdLock, HoldLock) Where IDNum = ? and ItemID = ? "
+      "and RefNum = ?",
+      {stay.idNum.trimmed(), line.item.trimmed(), line.slip.trimmed()});
+  const IssueLeft left = StillIssuedOn(connection, mode, stay.idNum, line.item, line.slip);
+  if (line.returned <= Money() || line.returned > left.quantity) throw ReturnExceedsIssue();
+  return ReturnCredit(left, line.returned);
 }
 
 }  // namespace
@@ -53,6 +58,27 @@ Money ActualAmount(db::Connection& connection, const QString& slip, const QStrin
   return r.eof() ? Money() : r.money("Amount");
 }
 
+IssueLeft StillIssuedOn(db::Connection& connection, const ReturnMode& mode, const QString& idNum, const QString& item,
+                        const QString& slip) {
+  IssueLeft left;
+  for (const components::IssuedLine& still : components::StillIssued(connection, idNum, !mode.supplies, item, slip)) {
+    left.quantity += still.issued;
+    left.amount += still.charged;
+  }
+  return left;
+}
+
+Money ReturnCredit(const IssueLeft& left, Money returned) {
+  if (left.quantity <= Money()) return Money();
+  // One rounding of the exact product and quotient: amount x returned / left.
+  __int128 numerator = static_cast<__int128>(left.amount.units()) * returned.units();
+  const __int128 denominator = left.quantity.units();
+  const bool negative = numerator < 0;
+  if (negative) numerator = -numerator;
+  const __int128 units = (2 * numerator + denominator) / (2 * denominator);
+  return Money::fromUnits(static_cast<qint64>(negative ? -units : units));
+}
+
 QString ReturnSigners::remarks() const { return approval ? approval->remarks.trimmed() : signature.reason.trimmed(); }
 
 QString ReturnSigners::encoderName() const { return approval ? approval->supervisorName : signature.userName; }
@@ -63,14 +89,14 @@ QString PostReturnLines(StationContext& context, const ReturnMode& mode, const R
   const bool direct = !context.Parameters.NoDirectReturnSupplies();
   const QString user = signers.signature.userId;
   const QString remarks = signers.remarks();
-  for (const ReturnLine& line : lines) checkStillIssued(connection, mode, stay, line);
   const QString memo = DrawUnusedNumber(connection, CreditMemoSeries(context));
   EraseCreditMemo(context, user, stay.idNum, memo);
   for (const ReturnLine& line : lines) {
+    const Money credit = checkedCredit(connection, mode, stay, line);
     if (direct) {
       GetServerDate(context);
       charges::AppendStockCardEntry(
-          context, {stay.hospNum, stay.idNum, line.item, line.slip, -line.returned, -line.amount, QString(),
+          context, {stay.hospNum, stay.idNum, line.item, line.slip, -line.returned, -credit, QString(),
                     issueLocation(connection, stay, line), stay.room, stay.patientType, "C", user, memo});
       connection.execute(
           "Update STATION..tbNurseLogBook Set StationID = ? Where IDNum = ? and RevenueID = ? and ItemID = ? and "
@@ -80,14 +106,13 @@ QString PostReturnLines(StationContext& context, const ReturnMode& mode, const R
     }
     connection.call("STATION..sp_Nurse_Save_CreditMemo_CommunicationFile",
                     {stay.hospNum, stay.idNum, mode.revenue(), line.item, line.issued.param(), line.returned.param(),
-                     line.amount.param(), line.slip, memo, QString(), user, context.StationCode});
+                     credit.param(), line.slip, memo, QString(), user, context.StationCode});
     if (direct)
       connection.call("STATION..sp_Nurse_Append_tbBillAdjustInfo",
-                      {stay.idNum, mode.revenue(), line.item, line.amount.param(),
+                      {stay.idNum, mode.revenue(), line.item, credit.param(),
                        signers.approval ? signers.approval->supervisorId : QString(), line.returned.param(), memo,
                        remarks, signers.signature.reason.trimmed()});
-    AppendCreditMemo(context, user, memo, line.description.trimmed(), line.returned, line.amount, line.slip, 0,
-                     stay.idNum);
+    AppendCreditMemo(context, user, memo, line.description.trimmed(), line.returned, credit, line.slip, 0, stay.idNum);
   }
   if (direct && !remarks.isEmpty())
     connection.execute("Update INVENTORY..tbInvStockcard Set Remarks = ? Where CreditMemoNum = ?", {remarks, memo});

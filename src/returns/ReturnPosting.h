@@ -41,14 +41,27 @@ QString CurrentCreditMemo(db::Connection& connection);
 // The unit amount charged for the item on the slip; 0 when it was not issued there.
 db::Money ActualAmount(db::Connection& connection, const QString& slip, const QString& item);
 
-// One returned line.
+// What a slip still has issued of an item to the stay, and what the stay is
+// still charged for it; both 0 when nothing is left.
+struct IssueLeft {
+  db::Money quantity;
+  db::Money amount;
+};
+IssueLeft StillIssuedOn(db::Connection& connection, const ReturnMode& mode, const QString& idNum, const QString& item,
+                        const QString& slip);
+
+// The credit of returning that much of what is left: the amount still charged
+// times the share returned, to four places, half away from zero. All that is
+// left credits all that is still charged, however the returns were split.
+db::Money ReturnCredit(const IssueLeft& left, db::Money returned);
+
+// One returned line; the post works out its credit.
 struct ReturnLine {
   QString slip;
   QString item;
   QString description;
   db::Money issued;  // what the slip still had issued when it was picked
   db::Money returned;
-  db::Money amount;
 };
 
 // The stay and the signers a post writes under.
@@ -76,12 +89,14 @@ class ReturnExceedsIssue : public std::runtime_error {
 };
 
 // Writes the lines as one credit memo inside the caller's transaction and
-// answers its number: the number drawn past those already used, each line
-// checked again against what its slip still has issued, the memo's print
-// lines, and per line the stock card (with the line on the stay's bill), the
-// log book, the line to the department and the billing note; then the memo's
-// remarks. With direct returns off only the lines to the department are
-// written. Reads ServerDate. Throws on any failure; the caller rolls back.
+// answers its number: the number drawn past those already used, the memo's
+// print lines, and per line, once it is checked against what its slip still
+// has issued (the lines before it in this memo and the returns still waiting
+// at the department counted) and credited its share of what is still charged,
+// the stock card (with the line on the stay's bill), the log book, the line to
+// the department and the billing note; then the memo's remarks. With direct
+// returns off only the lines to the department are written. Reads ServerDate.
+// Throws on any failure; the caller rolls back.
 QString PostReturnLines(StationContext& context, const ReturnMode& mode, const ReturnStay& stay,
                         const std::vector<ReturnLine>& lines, const ReturnSigners& signers);
 

@@ -41,6 +41,10 @@ void notify(const QString& text, QWidget* parent, ui::Icon icon = ui::Icon::Info
   ui::MsgBox::show(text, ui::Buttons::Ok, icon, "Notification", parent);
 }
 
+// Two decimals, or the four of money where the amount has them: the cell shows
+// what is credited.
+QString amountText(Money amount) { return amount.units() % 100 == 0 ? amount.fixed(2) : amount.text(); }
+
 bool confirmed(const QString& text, QWidget* parent, ui::Icon icon = ui::Icon::Question) {
   return ui::MsgBox::show(text, ui::Buttons::YesNo, icon, "Confirmation", parent, ui::Answer::No) == ui::Answer::Yes;
 }
@@ -314,15 +318,23 @@ bool frmReturn::PickItem(bool showList) {
   return true;
 }
 
+// The credit is the share returned of what the stay is still charged for the
+// issue, so that everything left coming back credits everything left charged.
 bool frmReturn::quantityEntered(int row) {
   const QString typed = editor_->text().trimmed();
+  if (Money::tooLong(typed)) {
+    notify("The quantity is too large.", this, ui::Icon::Warning);
+    return false;
+  }
   const Money quantity = Money::leading(typed);
-  if (Money::leading(cell(row, ColIssued)) < quantity) {
+  const IssueLeft left =
+      StillIssuedOn(context_.connection(), mode_, patientId_, cell(row, ColCode), cell(row, ColSlip));
+  if (Money::leading(cell(row, ColIssued)) < quantity || left.quantity < quantity) {
     notify("Quantity returned is greater than quantity issued.", this, ui::Icon::Warning);
     return false;
   }
   flexMSEntry->setTextMatrix(row, ColReturned, typed);
-  flexMSEntry->setTextMatrix(row, ColAmount, (Money::leading(cell(row, ColUnitAmount)) * quantity).fixed(2));
+  flexMSEntry->setTextMatrix(row, ColAmount, amountText(ReturnCredit(left, quantity)));
   showTotal();
   refreshButtons();
   return true;
@@ -383,8 +395,7 @@ std::vector<ReturnLine> frmReturn::completeLines() const {
   for (int row = 1; row <= kDataRows; ++row)
     if (IsRowComplete(row))
       lines.push_back({cell(row, ColSlip).trimmed(), cell(row, ColCode).trimmed(), cell(row, ColDescription),
-                       Money::leading(cell(row, ColIssued)), Money::leading(cell(row, ColReturned)),
-                       Money::leading(cell(row, ColAmount))});
+                       Money::leading(cell(row, ColIssued)), Money::leading(cell(row, ColReturned))});
   return lines;
 }
 

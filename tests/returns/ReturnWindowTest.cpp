@@ -202,13 +202,14 @@ class ReturnWindowTest : public QObject {
     f_->line(1, "PH00125", "C1041D", "2");
     const QString before = trace();
     // The line to the department fails after the stock-card line was written.
-    f_->run("DROP TABLE STATION..tbNurseCMCommunication");
+    f_->db.driver().runNative(
+        "CREATE TRIGGER STATION.tgFailCreditMemoLine BEFORE INSERT ON tbNurseCMCommunication "
+        "BEGIN SELECT RAISE(ABORT, 'The disk is full'); END",
+        {});
     f_->signReturn();
     w.cmdPost->click();
-    f_->run(
-        "CREATE TABLE STATION..tbNurseCMCommunication (LineID INTEGER PRIMARY KEY, HospNum TEXT, IDNum TEXT, "
-        "RevenueID TEXT, ItemID TEXT, QtyIssued DECIMAL(12,2), QtyReturned DECIMAL(12,2), Amount MONEY, "
-        "ChargeSlip TEXT, CreditMemoNum TEXT, Remarks TEXT, UserID TEXT, StationID TEXT, TransDate DATETIME)");
+    f_->db.driver().runNative("DROP TRIGGER STATION.tgFailCreditMemoLine", {});
+    QVERIFY(testsupport::lastMessage().text.contains("The disk is full"));
     QCOMPARE(trace(), before);
     QCOMPARE(f_->cell(1, kCode), QString("PH00125"));
     QCOMPARE(f_->cell(1, kReturned), QString("2"));
@@ -228,10 +229,9 @@ class ReturnWindowTest : public QObject {
     other.DrugLookup->InitConnect(QString(), other.connection());
     QString first;
     QVERIFY(RunSave(other.connection(), nullptr, [&] {
-      first = PostReturnLines(
-          other, ReturnMode{}, {"0041203", "2612003", "PV-202", "", "I"},
-          {{"C1041D", "PH00125", "CEFAZOLIN 1 G VIAL", Money::whole(2), Money::whole(1), Money::whole(180)}},
-          {{"DR03", "REYES, ANA", "WRONG PATIENT"}, std::nullopt});
+      first = PostReturnLines(other, ReturnMode{}, {"0041203", "2612003", "PV-202", "", "I"},
+                              {{"C1041D", "PH00125", "CEFAZOLIN 1 G VIAL", Money::whole(2), Money::whole(1)}},
+                              {{"DR03", "REYES, ANA", "WRONG PATIENT"}, std::nullopt});
     }));
     QCOMPARE(first, QString("CM0000125"));
 

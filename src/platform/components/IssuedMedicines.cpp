@@ -12,19 +12,32 @@ using db::Money;
 
 std::vector<IssuedLine> StillIssued(db::Connection& connection, const QString& IDNum, bool medicines,
                                     const QString& item, const QString& slip) {
+  const QString stay = IDNum.trimmed();
+  const QString itemId = item.trimmed();
+  const QString slipNumber = slip.trimmed();
   const db::Recordset r = connection.open(
-      "SELECT s.RefNum, s.ItemID, MAX(ISNULL(m.Description, s.Description)) AS Description, "
-      "SUM(s.Quantity) AS Issued "
+      "SELECT u.RefNum, u.ItemID, MAX(u.Description) AS Description, SUM(u.Quantity) AS Issued, "
+      "SUM(u.Amount) AS Charged "
+      "FROM (SELECT s.RefNum, s.ItemID, ISNULL(m.Description, s.Description) AS Description, s.Quantity, s.Amount, "
+      "s.SequenceNumber AS Sequence "
       "FROM INVENTORY..tbInvStockcard s "
       "JOIN INVENTORY..tbInvLocation l ON l.LocationID = s.LocationID "
       "LEFT JOIN INVENTORY..tbInvMaster m ON m.ItemID = s.ItemID "
       "WHERE s.IDNum = ? AND CASE WHEN l.InventoryType = 'C' THEN 1 ELSE 0 END = ? AND (? = '' OR s.ItemID = ?) AND (? "
       "= '' OR s.RefNum = ?) "
-      "GROUP BY s.RefNum, s.ItemID HAVING SUM(s.Quantity) > 0 ORDER BY MIN(s.SequenceNumber)",
-      {IDNum.trimmed(), medicines ? 0 : 1, item.trimmed(), item.trimmed(), slip.trimmed(), slip.trimmed()});
+      "UNION ALL "
+      "SELECT RTRIM(c.ChargeSlip), RTRIM(c.ItemID), NULL, -c.QtyReturned, -c.Amount, NULL "
+      "FROM STATION..tbNurseCMCommunication c "
+      "WHERE c.IDNum = ? AND c.RevenueID = ? AND (? = '' OR c.ItemID = ?) AND (? = '' OR c.ChargeSlip = ?) "
+      "AND NOT EXISTS (SELECT 1 FROM INVENTORY..tbInvStockcard r WHERE r.IDNum = c.IDNum AND r.ItemID = c.ItemID AND "
+      "r.RefNum = c.ChargeSlip AND r.CreditMemoNum = c.CreditMemoNum)) u "
+      "GROUP BY u.RefNum, u.ItemID HAVING SUM(u.Quantity) > 0 ORDER BY MIN(u.Sequence)",
+      {stay, medicines ? 0 : 1, itemId, itemId, slipNumber, slipNumber, stay, medicines ? "PC" : "CC", itemId, itemId,
+       slipNumber, slipNumber});
   std::vector<IssuedLine> lines;
   for (const auto& row : r.rows())
-    lines.push_back({row.at(0).toString(), row.at(1).toString(), row.at(2).toString(), Money::fromVariant(row.at(3))});
+    lines.push_back({row.at(0).toString(), row.at(1).toString(), row.at(2).toString(), Money::fromVariant(row.at(3)),
+                     Money::fromVariant(row.at(4))});
   return lines;
 }
 

@@ -10,17 +10,21 @@ class QWidget;
 namespace components {
 
 // One issue of an item to a stay under a charge slip, with what is still
-// issued of it: the issue less its returns and what a revoke reversed.
+// issued of it (the issue less its returns and what a revoke reversed) and
+// what the stay is still charged for that.
 struct IssuedLine {
   QString slip;
   QString item;
   QString description;
   db::Money issued;
+  db::Money charged;
 };
 
 // The issue lines of the stay still issued (more than 0 left), oldest first.
 // Medicines are the issues from a pharmacy location, supplies those from a
-// central-supply one; an item or a slip given narrows the lines to it.
+// central-supply one; an item or a slip given narrows the lines to it. A return
+// counts from its stock-card line, or while the department has not yet taken it
+// back on the stock card, from the credit-memo line sent to it.
 std::vector<IssuedLine> StillIssued(db::Connection& connection, const QString& IDNum, bool medicines,
                                     const QString& item = {}, const QString& slip = {});
 

@@ -1,0 +1,283 @@
+// What a return credits: the share returned of what the stay is still charged
+// for the issue, so that everything issued coming back leaves nothing on the
+// bill, and what was returned is never returned again, whether the return was
+// written to the stock card or only sent to the department.
+#include "ChargePosting.h"
+#include "CommonServices.h"
+#include "ReportOpening.h"
+#include "ReturnFixture.h"
+#include "ReturnPosting.h"
+#include "SystemParameters.h"
+#include "TestRegistry.h"
+#include "TestUi.h"
+#include "frmListPosted.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+using namespace returns;
+using db::Money;
+
+namespace {
+
+// TAN, GRACE: no medicine issued to her in the demo.
+const QString kHospNum = QStringLiteral("0041206");
+const QString kStay = QStringLiteral("2612006");
+const QString kSlip = QStringLiteral("C2001D");
+const QString kItem = QStringLiteral("PH00301");  // paracetamol, from the pharmacy
+
+}  // namespace
+
+class ReturnCreditTest : public QObject {
+  Q_OBJECT
+  std::unique_ptr<ReturnFixture> f_;
+  std::unique_ptr<testsupport::UiTestMode> ui_;
+
+  QString rows(const QString& sql) { return f_->rows(sql, {kStay, kItem, kSlip}); }
+  QString cell(int col) { return f_->cell(1, col); }
+
+  // The pharmacy issues the item to her on the slip.
+  void issue(const QString& quantity, const QString& amount) {
+    GetServerDate(f_->context);
+    charges::AppendStockCardEntry(
+        f_->context, {kHospNum, kStay, kItem, kSlip, Money::leading(quantity), Money::leading(amount), QString(), "20",
+                      "LR-2", "I", QString(), "DR02", QString()});
+  }
+
+  // One return keyed and posted as the nurse does it; the amount the grid showed.
+  QString returnInWindow(const QString& quantity) {
+    frmReturn& w = f_->open(false, kHospNum, kStay);
+    f_->line(1, kItem, kSlip, quantity);
+    const QString shown = cell(frmReturn::ColAmount);
+    f_->signReturn();
+    w.cmdPost->click();
+    return shown;
+  }
+
+  void sendToDepartmentOnly() {
+    f_->setting("NoDirectReturnSupplies", "1");
+    f_->context.Parameters.LoadParameters(f_->context);
+  }
+
+  // One return straight through the posting, in its own transaction; its memo, "" when refused.
+  QString post(const std::vector<QString>& quantities) {
+    std::vector<ReturnLine> lines;
+    for (const QString& quantity : quantities)
+      lines.push_back({kSlip, kItem, "PARACETAMOL 500 MG TABLET", Money::whole(2), Money::leading(quantity)});
+    QString memo;
+    RunSave(f_->connection(), nullptr, [&] {
+      memo = PostReturnLines(f_->context, ReturnMode{}, {kHospNum, kStay, "LR-2", "", "I"}, lines,
+                             {{"DR02", "MACARAEG, TERESA", "WRONG ENTRY"}, std::nullopt});
+    });
+    return memo;
+  }
+
+ private slots:
+  void init() {
+    ui_ = std::make_unique<testsupport::UiTestMode>();
+    f_ = std::make_unique<ReturnFixture>();
+  }
+  void cleanup() {
+    f_.reset();
+    ui_.reset();
+  }
+
+  void returningAllLeavesNothingCharged_data() {
+    QTest::addColumn<QString>("issued");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QStringList>("returns");
+    QTest::addColumn<QStringList>("credits");  // as the grid shows each
+    QTest::addColumn<QString>("charged");      // the issue as the stock card holds it
+    QTest::newRow("100.00 for 3, at once") << "3"
+                                           << "100.00" << QStringList{"3"} << QStringList{"100.00"} << "100";
+    QTest::newRow("100.00 for 3, one then two")
+        << "3"
+        << "100.00" << QStringList{"1", "2"} << QStringList{"33.3333", "66.6667"} << "100";
+    QTest::newRow("100.00 for 3, one at a time")
+        << "3"
+        << "100.00" << QStringList{"1", "1", "1"} << QStringList{"33.3333", "33.3334", "33.3333"} << "100";
+    QTest::newRow("3 at 33.3333, at once") << "3"
+                                           << "99.9999" << QStringList{"3"} << QStringList{"99.9999"} << "99.9999";
+    QTest::newRow("3 at 33.3333, two then one")
+        << "3"
+        << "99.9999" << QStringList{"2", "1"} << QStringList{"66.6666", "33.3333"} << "99.9999";
+    QTest::newRow("224.98875 for one, at once")
+        << "1"
+        << "224.98875" << QStringList{"1"} << QStringList{"224.9888"} << "224.9888";
+    QTest::newRow("224.98875 for one, in halves")
+        << "1"
+        << "224.98875" << QStringList{"0.5", "0.5"} << QStringList{"112.4944", "112.4944"} << "224.9888";
+  }
+  void returningAllLeavesNothingCharged() {
+    QFETCH(QString, issued);
+    QFETCH(QString, amount);
+    QFETCH(QStringList, returns);
+    QFETCH(QStringList, credits);
+    QFETCH(QString, charged);
+    issue(issued, amount);
+    QCOMPARE(rows("SELECT SUM(Amount) FROM INVENTORY..tbInvStockcard WHERE IDNum = ? AND ItemID = ? AND RefNum = ?"),
+             charged);
+    ReportRecording recording;
+    QStringList shown;
+    for (const QString& quantity : returns) shown << returnInWindow(quantity);
+    QCOMPARE(shown, credits);
+
+    // Nothing is left issued or charged: on the stock card, on the bill, and the
+    // billing notes add up to the whole charge.
+    QCOMPARE(rows("SELECT SUM(Quantity), SUM(Amount) FROM INVENTORY..tbInvStockcard WHERE IDNum = ? AND ItemID = ? "
+                  "AND RefNum = ?"),
+             QString("0|0"));
+    QCOMPARE(rows("SELECT SUM(Quantity), SUM(Amount) FROM BILLING..tbBillDailyBill WHERE IDNum = ? AND ItemID = ? AND "
+                  "RefNum = ?"),
+             QString("0|0"));
+    QCOMPARE(rows("SELECT SUM(Amount) FROM BILLING..tbBillAdjustInfo WHERE IDNum = ? AND ItemID = ? AND RequestNum "
+                  "IN (SELECT CreditMemoNum FROM INVENTORY..tbInvStockcard WHERE RefNum = ?)"),
+             charged);
+    QCOMPARE(f_->context.DrugLookup->Drug.QuantityIssued(kStay, kItem), Money());
+
+    frmListPosted list(f_->context, LoadChartPatient(f_->context, kHospNum, kStay), false, kStay);
+    QCOMPARE(list.lblTotal->text(), QString("0.00"));
+  }
+
+  // With returns sent to the department only, no stock-card line tells what came
+  // back: the lines sent do, until the department takes them on the stock card.
+  void aReturnSentToTheDepartmentCounts() {
+    sendToDepartmentOnly();
+    issue("2", "9.00");
+    ReportRecording recording;
+    QCOMPARE(returnInWindow("2"), QString("9.00"));
+    QCOMPARE(rows("SELECT QtyReturned, Amount FROM STATION..tbNurseCMCommunication WHERE IDNum = ? AND ItemID = ? AND "
+                  "ChargeSlip = ?"),
+             QString("2|9"));
+    QCOMPARE(rows("SELECT COUNT(*) FROM INVENTORY..tbInvStockcard WHERE IDNum = ? AND ItemID = ? AND RefNum = ?"),
+             QString("1"));
+
+    // Nothing of it is left to offer, and a second post of it is refused with nothing written.
+    QCOMPARE(f_->context.DrugLookup->Drug.QuantityIssued(kStay, kItem), Money());
+    QCOMPARE(post({"1"}), QString());
+    QCOMPARE(testsupport::lastMessage().text.section('\n', 0, 0),
+             QString("Quantity returned is greater than quantity issued."));
+    QCOMPARE(rows("SELECT COUNT(*) FROM STATION..tbNurseCMCommunication WHERE IDNum = ? AND ItemID = ? AND "
+                  "ChargeSlip = ?"),
+             QString("1"));
+  }
+
+  void oneIssueOnTwoLinesOfOnePostIsRefused_data() {
+    QTest::addColumn<bool>("direct");
+    QTest::newRow("sent to the department") << false;
+    QTest::newRow("returned to stock") << true;
+  }
+  void oneIssueOnTwoLinesOfOnePostIsRefused() {
+    QFETCH(bool, direct);
+    if (!direct) sendToDepartmentOnly();
+    issue("2", "9.00");
+    const QString counter = f_->rows("SELECT CreditMemo FROM INVENTORY..tbInvCMCounter");
+    QCOMPARE(post({"2", "2"}), QString());
+    QCOMPARE(rows("SELECT COUNT(*) FROM STATION..tbNurseCMCommunication WHERE IDNum = ? AND ItemID = ? AND "
+                  "ChargeSlip = ?"),
+             QString("0"));
+    QCOMPARE(f_->rows("SELECT CreditMemo FROM INVENTORY..tbInvCMCounter"), counter);
+    // The two halves of it in one post are taken.
+    QVERIFY(!post({"1", "1"}).isEmpty());
+    QCOMPARE(rows("SELECT SUM(QtyReturned), SUM(Amount) FROM STATION..tbNurseCMCommunication WHERE IDNum = ? AND "
+                  "ItemID = ? AND ChargeSlip = ?"),
+             QString("2|9"));
+  }
+
+  // Once the department writes the return to the stock card under its memo, the
+  // line sent is not counted a second time.
+  void aReturnTheDepartmentTookBackCountsOnce() {
+    sendToDepartmentOnly();
+    issue("3", "100.00");
+    const QString memo = post({"1"});
+    QVERIFY(!memo.isEmpty());
+    GetServerDate(f_->context);
+    charges::AppendStockCardEntry(
+        f_->context, {kHospNum, kStay, kItem, kSlip, Money::whole(-1), -Money::leading("33.3333"), QString(), "20",
+                      "LR-2", "I", "C", "PH01", memo});
+    QCOMPARE(f_->context.DrugLookup->Drug.QuantityIssued(kStay, kItem), Money::whole(2));
+    QVERIFY(!post({"2"}).isEmpty());
+    QCOMPARE(rows("SELECT SUM(QtyReturned), SUM(Amount) FROM STATION..tbNurseCMCommunication WHERE IDNum = ? AND "
+                  "ItemID = ? AND ChargeSlip = ?"),
+             QString("3|100"));
+  }
+
+  void theCreditIsTheShareReturned_data() {
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("charged");
+    QTest::addColumn<QString>("returned");
+    QTest::addColumn<QString>("credit");
+    QTest::newRow("a third") << "3"
+                             << "100"
+                             << "1"
+                             << "33.3333";
+    QTest::newRow("two thirds, rounded up") << "3"
+                                            << "100"
+                                            << "2"
+                                            << "66.6667";
+    QTest::newRow("all of it") << "3"
+                               << "100"
+                               << "3"
+                               << "100";
+    QTest::newRow("all of an odd amount") << "0.75"
+                                          << "224.9888"
+                                          << "0.75"
+                                          << "224.9888";
+    QTest::newRow("a half, the last place half away from zero") << "2"
+                                                                << "0.0003"
+                                                                << "1"
+                                                                << "0.0002";
+    QTest::newRow("nothing left") << "0"
+                                  << "0"
+                                  << "1"
+                                  << "0";
+    QTest::newRow("a large charge") << "7"
+                                    << "900000000000"
+                                    << "3"
+                                    << "385714285714.2857";
+  }
+  void theCreditIsTheShareReturned() {
+    QFETCH(QString, left);
+    QFETCH(QString, charged);
+    QFETCH(QString, returned);
+    QFETCH(QString, credit);
+    QCOMPARE(ReturnCredit({Money::leading(left), Money::leading(charged)}, Money::leading(returned)).text(), credit);
+  }
+
+  // After a quantity Enter goes to the next row's code, where it opens the pick.
+  void aQuantityLeadsToTheNextRowsCode_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("next");
+    QTest::newRow("a row above the last") << 1 << 2;
+    QTest::newRow("the last row") << frmReturn::kDataRows << frmReturn::kDataRows;
+  }
+  void aQuantityLeadsToTheNextRowsCode() {
+    QFETCH(int, row);
+    QFETCH(int, next);
+    issue("2", "9.00");
+    f_->open(false, kHospNum, kStay);
+    f_->pickNext(kItem, kSlip);
+    f_->key(row, frmReturn::ColCode);
+    f_->key(row, frmReturn::ColReturned, "1");
+    QCOMPARE(f_->grid().row(), next);
+    QCOMPARE(f_->grid().col(), int(frmReturn::ColCode));
+    QVERIFY(f_->window->txtEntry->isVisible());
+  }
+
+  void aQuantityTooLargeIsRefusedAsSuch() {
+    issue("2", "9.00");
+    f_->open(false, kHospNum, kStay);
+    f_->pickNext(kItem, kSlip);
+    f_->key(1, frmReturn::ColCode);
+    f_->grid().setCol(frmReturn::ColReturned);
+    // Put there as a drop or a program would, past the box's length.
+    f_->window->txtEntry->setMaxLength(32767);
+    f_->window->txtEntry->setText("99999999999999999999");
+    QTest::keyClick(f_->window->txtEntry, Qt::Key_Return);
+    QCOMPARE(testsupport::lastMessage().text, QString("The quantity is too large."));
+    QCOMPARE(cell(frmReturn::ColReturned), QString());
+    QCOMPARE(cell(frmReturn::ColAmount), QString());
+  }
+};
+STATION_TEST(ReturnCreditTest);
+#include "ReturnCreditTest.moc"
