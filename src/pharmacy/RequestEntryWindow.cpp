@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <stdexcept>
 
 namespace pharmacy {
@@ -257,10 +258,11 @@ void RequestEntryWindow::deleteLine() {
     editor_->setText(QString());
     for (int col = 1; col < grid.cols(); ++col) grid.setTextMatrix(row, col, QString());
   }
-  txtEntry->setVisible(false);
-  // The arrow keys take the nurse on from the grid.
-  mshflexEntry->setFocus();
   renumber();
+  // The nurse keys on from the code of the line now in its place.
+  grid.setRow(std::min(row, grid.rows() - 1));
+  grid.setCol(rules_.columns.code);
+  editor_->EnterCell();
 }
 
 void RequestEntryWindow::renumber() {

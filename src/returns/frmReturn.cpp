@@ -226,6 +226,8 @@ void frmReturn::Form_Load() {
     }
   }
   editor_->setText(QString());
+  // The first key goes to the first line's code, where Enter opens the pick.
+  if (loaded_) editor_->EnterCell();
   refreshButtons();
   cmdPost->setEnabled(false);
   cmdClearRow->setEnabled(false);

@@ -235,6 +235,10 @@ class PharmacySaveTest : public QObject {
     play(*window, "{F3}");
     QCOMPARE(rows(*window->mshflexEntry),
              (QStringList{" 1|10012|FERROUS SULFATE 325 MG TABLET|OD|2|7||0|3.5|Y", " 2|||||||||"}));
+    // The keys go on from the code of the line now in its place.
+    QVERIFY(window->txtEntry->isVisible());
+    QCOMPARE(window->mshflexEntry->row(), 1);
+    QCOMPARE(window->mshflexEntry->col(), 1);
     window->mshflexEntry->setRow(2);
     QTest::keyClick(window->mshflexEntry, Qt::Key_F3);
     QCOMPARE(testsupport::lastMessage().text, QString("Row cannot be deleted because there are no entries yet."));

@@ -264,6 +264,21 @@ class ReturnCreditTest : public QObject {
     QVERIFY(f_->window->txtEntry->isVisible());
   }
 
+  // On opening, and again after a post, the keys go to the first line's code.
+  void theFirstKeyGoesToTheFirstCode() {
+    issue("2", "9.00");
+    frmReturn& w = f_->open(false, kHospNum, kStay);
+    QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.txtEntry));
+    QVERIFY(w.txtEntry->isVisible());
+    ReportRecording recording;
+    f_->line(1, kItem, kSlip, "1");
+    f_->signReturn();
+    w.cmdPost->click();
+    QCOMPARE(f_->grid().row(), 1);
+    QCOMPARE(f_->grid().col(), int(frmReturn::ColCode));
+    QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.txtEntry));
+  }
+
   void aQuantityTooLargeIsRefusedAsSuch() {
     issue("2", "9.00");
     f_->open(false, kHospNum, kStay);
