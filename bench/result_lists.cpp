@@ -115,14 +115,17 @@ struct Station : bench::BenchStation {
     }
   }
 
-  void loadList() { results::loadLaboratoryList(list, results.GetResults(context.connection(), kStay, "4")); }
+  void loadList() {
+    results::loadLaboratoryList(list, [this] { return results.GetResults(context.connection(), kStay, "4"); });
+  }
   void loadTable() {
     clsLaboratoryTabularFormat& format = LabTabularFormat(context);
     format.AdmissionNumber = kStay;
     format.Load_Results(context, table);
   }
   void loadXray() {
-    results::loadResultGrid(xray, results::radiologyGridLayout(), results.GetResults(context.connection(), kStay, "1"));
+    results::loadResultGrid(xray, results::radiologyGridLayout(),
+                            [this] { return results.GetResults(context.connection(), kStay, "1"); });
   }
   void loadWaiting() {
     if (!autoPrint) autoPrint = std::make_unique<results::frmAutoPrint>(context);

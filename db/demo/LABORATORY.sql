@@ -1,6 +1,7 @@
 -- LABORATORY: the sections, and the results of 2612006's requests 5901 to 5904 (as the
 -- log book has them resulted) and of 2612003's stay over several days and sections, one
--- of them (MICROBIOLOGY) outside the list's colours.
+-- of them (MICROBIOLOGY) outside the list's colours. Her complete blood counts and the
+-- platelet count she had on its own both have a PLATELET COUNT test.
 INSERT INTO tbLabSection (SectionID, SectionName) VALUES ('HEM', 'HEMATOLOGY');
 INSERT INTO tbLabSection (SectionID, SectionName) VALUES ('BB', 'BLOOD BANK');
 INSERT INTO tbLabSection (SectionID, SectionName) VALUES ('CM', 'CLINICAL MICROSCOPY');
@@ -19,7 +20,8 @@ INSERT INTO tbLabResult (RequestNum, IDNum, HospNum, LabExamID, SectionID, Resul
 (6204, '2612003', '0041203', 488, 'CHE', '2026-12-10 18:00:00', 'LB01', 'LB-0004391', 0),
 (6205, '2612003', '0041203', 482, 'HEM', '2026-12-12 06:30:00', 'LB01', 'LB-0004420', 0),
 (6206, '2612003', '0041203', 498, 'MIC', '2026-12-12 10:00:00', 'LB01', 'LB-0004420', 0),
-(6207, '2612003', '0041203', 483, 'BB', '2026-12-09 16:45:00', 'LB01', 'LB-0004380', 1);
+(6207, '2612003', '0041203', 483, 'BB', '2026-12-09 16:45:00', 'LB01', 'LB-0004380', 1),
+(6208, '2612003', '0041203', 486, 'HEM', '2026-12-11 06:00:00', 'LB01', 'LB-0004405', 1);
 
 INSERT INTO tbLabResultLine (RequestNum, LineNo, Test, Value, Unit, NormalValue) VALUES
 (5901, 1, 'CAPILLARY BLOOD GLUCOSE', '92', 'mg/dL', '70 - 110'),
@@ -33,12 +35,15 @@ INSERT INTO tbLabResultLine (RequestNum, LineNo, Test, Value, Unit, NormalValue)
 (6201, 1, 'HEMOGLOBIN', '112', 'g/L', '120 - 160'),
 (6201, 2, 'HEMATOCRIT', '0.34', NULL, '0.37 - 0.47'),
 (6201, 3, 'WBC COUNT', '11.2', 'x10^9/L', '5 - 10'),
+(6201, 4, 'PLATELET COUNT', '245', 'x10^9/L', '150 - 400'),
 (6202, 1, 'CAPILLARY BLOOD GLUCOSE', '128', 'mg/dL', '70 - 110'),
 (6203, 1, 'CAPILLARY BLOOD GLUCOSE', '101', 'mg/dL', '70 - 110'),
 (6204, 1, 'CAPILLARY BLOOD GLUCOSE', '117', 'mg/dL', '70 - 110'),
 (6205, 1, 'HEMOGLOBIN', '104', 'g/L', '120 - 160'),
 (6205, 2, 'HEMATOCRIT', '0.31', NULL, '0.37 - 0.47'),
 (6205, 3, 'WBC COUNT', '13.5', 'x10^9/L', '5 - 10'),
+(6205, 4, 'PLATELET COUNT', '198', 'x10^9/L', '150 - 400'),
 (6206, 1, 'ORGANISM', 'NO GROWTH AFTER 48 HOURS', NULL, NULL),
+(6208, 1, 'PLATELET COUNT', '172', 'x10^9/L', '150 - 400'),
 (6207, 1, 'BLOOD TYPE', 'O', NULL, NULL),
 (6207, 2, 'RH FACTOR', 'POSITIVE', NULL, NULL);

@@ -88,7 +88,7 @@ const DepartmentList& neurologyList() {
 
 int loadDepartmentList(ui::FlexGrid& grid, const DepartmentList& list, db::Connection& connection,
                        const QString& IDNum) {
-  return loadResultGrid(grid, list.layout, db::withListDates(connection.call(list.procedure, {IDNum})));
+  return loadResultGrid(grid, list.layout, [&] { return db::withListDates(connection.call(list.procedure, {IDNum})); });
 }
 
 }  // namespace results

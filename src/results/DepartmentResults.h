@@ -26,8 +26,9 @@ const DepartmentList& pulmonaryList(bool withForm);
 // Exam. No to File Number in columns 1 to 7.
 const DepartmentList& neurologyList();
 
-// Lays the grid out and fills it with the stay's rows of the list, one row each;
-// with none the grid keeps one empty row and is disabled. Returns the row count.
+// Empties the grid to its layout, then fills it with the stay's rows of the list,
+// one row each; with none (or a failing read) the grid keeps one empty row and is
+// disabled. Returns the row count.
 int loadDepartmentList(ui::FlexGrid& grid, const DepartmentList& list, db::Connection& connection,
                        const QString& IDNum);
 

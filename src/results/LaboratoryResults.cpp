@@ -2,6 +2,8 @@
 
 #include "ui/FlexGrid.h"
 
+#include <QScopeGuard>
+
 namespace results {
 
 namespace {
@@ -22,13 +24,13 @@ const ResultGridLayout& laboratoryGridLayout() {
   return layout;
 }
 
-void loadLaboratoryList(ui::FlexGrid& list, const db::Recordset& records) {
+void loadLaboratoryList(ui::FlexGrid& list, const ResultRead& read) {
   list.setUpdatesEnabled(false);
-  loadResultGrid(list, laboratoryGridLayout(), records);
+  const auto redraw = qScopeGuard([&list] { list.setUpdatesEnabled(true); });
+  loadResultGrid(list, laboratoryGridLayout(), read);
   for (int row = 1; row < list.rows(); ++row)
     if (const auto colour = laboratorySectionColour(list.textMatrix(row, kSectionColumn)))
       list.setRowBackColor(row, *colour);
-  list.setUpdatesEnabled(true);
 }
 
 std::optional<QColor> laboratorySectionColour(const QString& section) {

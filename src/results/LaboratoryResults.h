@@ -11,8 +11,9 @@ namespace results {
 // Reference (the charge slip) in columns 1 to 6.
 const ResultGridLayout& laboratoryGridLayout();
 
-// Lays the list out and fills it with the records, each row in its section's colour.
-void loadLaboratoryList(ui::FlexGrid& list, const db::Recordset& records);
+// Empties the list, then fills it with the records read, each row in its
+// section's colour; a failing read leaves it empty.
+void loadLaboratoryList(ui::FlexGrid& list, const ResultRead& read);
 
 // The colour of a list row of the section, by its trimmed name compared exactly;
 // none for a section outside the laboratory's colour table.

@@ -18,10 +18,12 @@ void layOutResultGrid(ui::FlexGrid& grid, const ResultGridLayout& layout) {
     grid.setColWidth(int(i) + 1, layout.widths[i] < 0 ? 0 : grid.colWidth(0) + layout.widths[i]);
 }
 
-int loadResultGrid(ui::FlexGrid& grid, const ResultGridLayout& layout, const db::Recordset& records) {
+int loadResultGrid(ui::FlexGrid& grid, const ResultGridLayout& layout, const ResultRead& read) {
   layOutResultGrid(grid, layout);
-  grid.setEnabled(!records.isEmpty());
+  grid.setEnabled(false);
+  const db::Recordset records = read();
   if (records.isEmpty()) return 0;
+  grid.setEnabled(true);
   return ui::fillGrid(grid, records, layout.columns);
 }
 

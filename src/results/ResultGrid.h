@@ -5,6 +5,7 @@
 #include "ui/GridFill.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace db {
@@ -25,9 +26,13 @@ struct ResultGridLayout {
 // Clears the grid to the layout's header and one blank row.
 void layOutResultGrid(ui::FlexGrid& grid, const ResultGridLayout& layout);
 
-// Lays the grid out and writes each record into a row of its own, in order; with
-// no record the blank row stays and the grid is disabled. Returns the number of
-// records.
-int loadResultGrid(ui::FlexGrid& grid, const ResultGridLayout& layout, const db::Recordset& records);
+// The records a list shows, read only once its grid is empty.
+using ResultRead = std::function<db::Recordset()>;
+
+// Empties the grid to the layout (disabled), then reads the records and writes
+// each into a row of its own, in order; with no record the blank row stays and
+// the grid stays disabled. A read that fails leaves the grid empty, never another
+// patient's rows, and reaches the caller. Returns the number of records.
+int loadResultGrid(ui::FlexGrid& grid, const ResultGridLayout& layout, const ResultRead& read);
 
 }  // namespace results

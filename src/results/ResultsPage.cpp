@@ -229,10 +229,7 @@ QWidget* ResultsPage::buildHeartPage() {
   cmdExitResultE[2] = button("View", "cmdExitResultE(2)", result);
   cmdExitResultE[2]->setEnabled(false);
   pageLayout->addLayout(buttonRow({cmdExitResultE[1], cmdExitResultE[2], cmdExitResultE[0]}));
-  connectGuarded(cmdExitResultE[1], &QPushButton::clicked, page_, [this] {
-    Get_HeartResults();
-    cmdExitResultE.at(2)->setEnabled(false);
-  });
+  connectGuarded(cmdExitResultE[1], &QPushButton::clicked, page_, [this] { Get_HeartResults(); });
   connectGuarded(cmdExitResultE[2], &QPushButton::clicked, page_, [this] { viewHeartResult(); });
   connectGuarded(mshflexHeart, &ui::FlexGrid::click, page_, [this] { mshflexHeart_Click(); });
   connectGuarded(mshflexHeart, &ui::FlexGrid::dblClick, page_, [this] { mshflexHeart_DblClick(); });
@@ -410,9 +407,12 @@ void ResultsPage::loadRadiology(RadiologyPage& radiology) {
   if (radiology.kind == &kXrayKind)
     for (const RadiologyPage& each : radiology_) clearDetails(*each.kind);
   radiology.interpretation->clear();
-  loadResultGrid(
-      *radiology.grid, radiologyGridLayout(),
-      context_.NurseResults->GetResults(context_.connection(), chart_.patient().IDNum, radiology.kind->resultsKind));
+  // View prints a row picked from this list, never one of the list before.
+  radiology.buttons->at(2)->setEnabled(false);
+  loadResultGrid(*radiology.grid, radiologyGridLayout(), [&] {
+    return context_.NurseResults->GetResults(context_.connection(), chart_.patient().IDNum,
+                                             radiology.kind->resultsKind);
+  });
 }
 
 void ResultsPage::radiologyRowClick(RadiologyPage& radiology) {
@@ -452,7 +452,10 @@ void ResultsPage::radiologyButtonClick(RadiologyPage& radiology, int index) {
   const RadiologyRow printed{grid.textMatrix(row, 1), grid.textMatrix(row, 2), grid.textMatrix(row, 3),
                              grid.textMatrix(row, 5) + ", " + grid.textMatrix(row, 6) + " " + grid.textMatrix(row, 7),
                              QString()};
-  printRadiologyResult(context_, chartPrintForm(*radiology.kind), chart_.patient(), printed, ReportOptions(), page_);
+  if (printRadiologyResult(context_, chartPrintForm(*radiology.kind), chart_.patient(), printed, ReportOptions(),
+                           page_) == RadiologyPrint::NoPrintData)
+    ui::MsgBox::show("Result " + printed.transNo.trimmed() + " has no print data yet. Nothing was printed.",
+                     ui::Buttons::Ok, ui::Icon::Information, "Notification", page_);
   if (radiology.kind->viewDisabledAfterPrint) radiology.buttons->at(2)->setEnabled(false);
 }
 
@@ -460,6 +463,7 @@ void ResultsPage::radiologyButtonClick(RadiologyPage& radiology, int index) {
 
 void ResultsPage::Get_HeartResults() {
   for (int k = 6; k <= 11; ++k) lblHEart.at(k)->clear();
+  cmdExitResultE.at(2)->setEnabled(false);
   loadDepartmentList(*mshflexHeart, heartList(), context_.connection(), chart_.patient().IDNum);
 }
 
@@ -485,8 +489,8 @@ void ResultsPage::LoadPulmonaryResults() {
 }
 
 void ResultsPage::LoadNeurologyExams() {
-  if (loadDepartmentList(*mshflexNeuro, neurologyList(), context_.connection(), chart_.patient().IDNum) == 0)
-    cmdNeuro.at(1)->setEnabled(false);
+  cmdNeuro.at(1)->setEnabled(false);
+  loadDepartmentList(*mshflexNeuro, neurologyList(), context_.connection(), chart_.patient().IDNum);
 }
 
 void ResultsPage::mshflexHeart_Click() {
@@ -539,10 +543,12 @@ void ResultsPage::printNeurologyResult() {
   const ui::FlexGrid& grid = *mshflexNeuro;
   const int row = grid.row();
   const QString fileNumber = grid.textMatrix(row, 7).trimmed();
+  // The stay too: a blank file number must not find another patient's exam.
+  const QVariantList exam{fileNumber, chart_.patient().IDNum.trimmed()};
   if (grid.textMatrix(row, 6).trimmed() == "A") {
-    OpenReport(context_, ReportPath("EEGReport.Rpt"), {fileNumber});
+    OpenReport(context_, ReportPath("EEGReport.Rpt"), exam);
   } else {
-    OpenReport(context_, ReportPath("EMG-NCVReport.Rpt"), {fileNumber});
+    OpenReport(context_, ReportPath("EMG-NCVReport.Rpt"), exam);
     const QVariantList data{fileNumber, chart_.patient().HospNum.trimmed()};
     OpenSubreport(context_, "NCVDataReport", data);
     OpenSubreport(context_, "EMGDataReport", data);
@@ -575,9 +581,14 @@ void ResultsPage::mshflexNeuro_Click() { cmdNeuro.at(1)->setEnabled(true); }
 
 void ResultsPage::LoadLaboratoryResults() {
   for (auto& [index, view] : cmdLabView) view->setEnabled(false);
+  cmdTabular->setEnabled(false);
   clickedLabRow_ = -1;
   const QString admission = chart_.patient().IDNum;
-  loadLaboratoryList(*mshflexLab, context_.NurseResults->GetResults(context_.connection(), admission, "4"));
+  // Both views are emptied before either is read: a failing read leaves neither
+  // showing the rows of the patient before.
+  clsLaboratoryTabularFormat::EmptyTable(*mshflexLabTabular);
+  loadLaboratoryList(*mshflexLab,
+                     [&] { return context_.NurseResults->GetResults(context_.connection(), admission, "4"); });
   clsLaboratoryTabularFormat& table = LabTabularFormat(context_);
   table.AdmissionNumber = admission;
   table.Load_Results(context_, *mshflexLabTabular);

@@ -137,7 +137,9 @@ class ResultsPage : public ChartPageBase {
   ui::FlexGrid* mshflexPulmo;
 
  protected:
-  // The result pages' loaders, for the chart's patient.
+  // The result pages' loaders, for the chart's patient: each empties its page
+  // (list, details, the View that acts on a picked row) before it reads, so a
+  // failing read leaves nothing of the patient shown before.
   virtual void LoadXrayResults();
   virtual void LoadUltrasoundResults();
   virtual void LoadCTResults();

@@ -58,9 +58,32 @@ struct Table {
 
 }  // namespace
 
+namespace {
+
+// Column 0 the exams, 1 the normal values, the days between, the last hidden.
+void layOutTable(ui::FlexGrid& grid, int cols) {
+  grid.clearRows();
+  grid.clear();
+  grid.setFixedCols(0);
+  grid.setCols(cols);
+  grid.setFixedCols(2);
+  grid.setColWidth(0, kExamWidth);
+  grid.setColWidth(1, kNormalWidth);
+  for (int col = 2; col < cols - 1; ++col) grid.setColWidth(col, kDayWidth);
+  grid.setColWidth(cols - 1, 0);
+}
+
+}  // namespace
+
+void clsLaboratoryTabularFormat::EmptyTable(ui::FlexGrid& grid) {
+  layOutTable(grid, 3);
+  grid.setRows(3);
+}
+
 void clsLaboratoryTabularFormat::Load_Results(UserSession& session, ui::FlexGrid& grid) {
   const QString admission = AdmissionNumber.trimmed();
   db::Connection& connection = session.connection();
+  EmptyTable(grid);
 
   int maxCol = 0;
   QDate start;
@@ -91,11 +114,15 @@ void clsLaboratoryTabularFormat::Load_Results(UserSession& session, ui::FlexGrid
   const int normalField = place("NormalValue");
   const int examIdField = place("LabExamID");
   QString section;
+  // The row's test and exam: the graph of a row is its exam's, so two exams with
+  // a test of one name never share a row.
   QString previousExam;
+  QString previousExamId;
   int examRow = -1;
   for (int at = 0; at < records.recordCount(); ++at) {
     const QString recordSection = records.textAt(at, sectionField).trimmed();
     const QString exam = records.textAt(at, examField);
+    const QString examId = records.textAt(at, examIdField);
     const QString result = records.textAt(at, resultField).trimmed();
     const QVariant day = records.valueAt(at, dateField);
     if (examRow < 0 || recordSection != section) {
@@ -103,37 +130,31 @@ void clsLaboratoryTabularFormat::Load_Results(UserSession& session, ui::FlexGrid
       table.addRow()[0] = section;
       // A new section starts its exams afresh, even one named as the last.
       previousExam.clear();
+      previousExamId.clear();
       examRow = -1;
     }
-    if (examRow >= 0 && exam == previousExam) {
+    if (examRow >= 0 && exam == previousExam && examId == previousExamId) {
       QStringList& row = table.rows[std::size_t(examRow)];
       row[1] = records.textAt(at, normalField).trimmed();
       table.putResult(row, day, result);
       continue;
     }
     previousExam = exam;
+    previousExamId = examId;
     QStringList& row = table.addRow();
     row[0] = " " + exam;
     row[1] = records.textAt(at, normalField);
-    row[last] = records.textAt(at, examIdField);
+    row[last] = examId;
     table.putResult(row, day, result);
     examRow = int(table.rows.size()) - 1;
   }
 
-  grid.clearRows();
-  grid.clear();
-  grid.setFixedCols(0);
-  grid.setCols(table.cols);
-  grid.setFixedCols(2);
+  layOutTable(grid, table.cols);
   if (table.rows.empty())
     grid.setRows(3);
   else
     grid.replaceRows(int(table.rows.size()),
                      [&table](int row, QStringList& texts) { texts = table.rows[std::size_t(row)]; });
-  grid.setColWidth(0, kExamWidth);
-  grid.setColWidth(1, kNormalWidth);
-  for (int col = 2; col < last; ++col) grid.setColWidth(col, kDayWidth);
-  grid.setColWidth(last, 0);
   if (!table.rows.empty()) {
     grid.setTextMatrix(0, 0, "             EXAMINATION");
     grid.setTextMatrix(0, 1, "NORMAL VALUES");

@@ -313,7 +313,7 @@ class HeartResultsTest : public QObject {
     const QList<ShownReport> shown = shownReports();
     QCOMPARE(files(shown), QStringList{file});
     QCOMPARE(shown.at(0).caption, QString("Neurology Results Viewing"));
-    QCOMPARE(shown.at(0).parameters, QVariantList{fileNumber});
+    QCOMPARE(shown.at(0).parameters, (QVariantList{fileNumber, "2612006"}));
     QCOMPARE(shown.at(0).subreports.size(), subreports);
     const char* names[] = {"NCVDataReport", "EMGDataReport"};
     for (int k = 0; k < subreports; ++k) {
@@ -334,17 +334,48 @@ class HeartResultsTest : public QObject {
              qPrintable(echo));
     const QString abg = rendered(f, "ABGResult.Rpt", {"6341", "0041206", "27 Kalayaan Road"});
     QVERIFY2(abg.contains("7.480") && abg.contains("Compensated respiratory alkalosis."), qPrintable(abg));
-    const QString eeg = rendered(f, "EEGReport.Rpt", {"NE-26-118"});
+    const QString eeg = rendered(f, "EEGReport.Rpt", {"NE-26-118", "2612006"});
     QVERIFY2(eeg.contains("Normal awake EEG.") && !eeg.contains("carpal"), qPrintable(eeg));
     const QString emg =
-        rendered(f, "EMG-NCVReport.Rpt", {"NE-26-121"},
+        rendered(f, "EMG-NCVReport.Rpt", {"NE-26-121", "2612006"},
                  {{"NCVDataReport", {"NE-26-121", "0041206"}}, {"EMGDataReport", {"NE-26-121", "0041206"}}});
     QVERIFY2(emg.contains("Mild right carpal tunnel syndrome.") && emg.contains("ULNAR MOTOR, RIGHT") &&
                  emg.contains("8.90") && emg.contains("FIRST DORSAL INTEROSSEOUS, RIGHT"),
              qPrintable(emg));
     const QString otherPatient =
-        rendered(f, "EMG-NCVReport.Rpt", {"NE-26-121"}, {{"NCVDataReport", {"NE-26-121", "0041203"}}});
+        rendered(f, "EMG-NCVReport.Rpt", {"NE-26-121", "2612006"}, {{"NCVDataReport", {"NE-26-121", "0041203"}}});
     QVERIFY2(!otherPatient.contains("ULNAR MOTOR"), qPrintable(otherPatient));
+  }
+
+  // An exam without a file number prints nothing of another stay's exam that
+  // has none either: the print goes by the stay too.
+  void aNeurologyPrintStaysWithItsStay_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("section");
+    QTest::newRow("EEG") << "EEGReport.Rpt"
+                         << "A";
+    QTest::newRow("EMG and NCV") << "EMG-NCVReport.Rpt"
+                                 << "B";
+  }
+  void aNeurologyPrintStaysWithItsStay() {
+    QFETCH(QString, file);
+    QFETCH(QString, section);
+    ChartFixture f(true);
+    f.run(
+        "INSERT INTO STATION..tbNeuroExam (RequestNum, IDNum, Code, Description, RequestDate, ChargeSlip, Section, "
+        "FileNumber) VALUES (6353, '2612003', 'EEG01', 'ROUTINE EEG', '2026-12-10 10:00:00', 'NE-0000409', ?, '')",
+        {section});
+    f.run("UPDATE STATION..tbNeuroExam SET FileNumber = '' WHERE IDNum = '2612006'");
+    ResultsPage& page = openPage(f, 8);
+    ReportRecording recording;
+    page.mshflexNeuro->setRow(section == "A" ? 1 : 2);
+    page.mshflexNeuro_Click();
+    emit page.cmdNeuro.at(1)->clicked();
+    QCOMPARE(shownReports().size(), 1);
+    const QVariantList values = shownReports().at(0).parameters;
+    QCOMPARE(values.value(1), QVariant("2612006"));
+    const QString text = rendered(f, file, values);
+    QVERIFY2(text.contains("2612006") && !text.contains("2612003"), qPrintable(text));
   }
 };
 STATION_TEST(HeartResultsTest);

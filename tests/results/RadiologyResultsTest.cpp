@@ -279,6 +279,40 @@ class RadiologyResultsTest : public QObject {
     QCOMPARE(rows.text("Impression"), QString());
   }
 
+  // View acts on a row picked from the list as it stands: a reload takes it back
+  // until the next click.
+  void aReloadTakesViewBack_data() {
+    QTest::addColumn<int>("tab");
+    QTest::newRow("X-ray") << 0;
+    QTest::newRow("ultrasound") << 1;
+    QTest::newRow("CT") << 2;
+  }
+  void aReloadTakesViewBack() {
+    QFETCH(int, tab);
+    ChartFixture f(true);
+    ResultsPage& page = openResults(f);
+    showPage(page, tab);
+    clickRow(page, tab, 1);
+    QVERIFY(viewOf(page, tab).isEnabled());
+    press(page, tab, 0);
+    QVERIFY(!viewOf(page, tab).isEnabled());
+    clickRow(page, tab, 1);
+    QVERIFY(viewOf(page, tab).isEnabled());
+  }
+
+  // A View that finds no print data says so rather than printing nothing silently.
+  void viewWithoutPrintDataSaysSo() {
+    ChartFixture f(true);
+    testsupport::UiTestMode ui;
+    ResultsPage& page = openResults(f);
+    clickRow(page, 0, 1);
+    f.run("DELETE FROM RADIOLOGY..tbXRResult WHERE RequestNum = 6001");
+    ReportRecording recording;
+    press(page, 0, 2);
+    QVERIFY(shownReports().isEmpty());
+    QCOMPARE(testsupport::lastMessage().text, QString("Result 6001 has no print data yet. Nothing was printed."));
+  }
+
   void aResultWithoutPrintDataPrintsNothing() {
     ChartFixture f(true);
     openResults(f);
