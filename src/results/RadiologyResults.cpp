@@ -101,24 +101,35 @@ RadiologyPrintForm chartPrintForm(const RadiologyKind& kind) {
   return {kind.printKind, kind.sectionTitle, kind.viewerCaption};
 }
 
-RadiologyPrint printRadiologyResult(StationContext& context, const RadiologyPrintForm& form,
-                                    const ChartPatient& patient, const RadiologyRow& row, const ReportOptions& options,
-                                    QWidget* parent) {
+bool writeRadiologyPrintRow(StationContext& context, const RadiologyPrintForm& form, const ChartPatient& patient,
+                            const RadiologyRow& row) {
   db::Connection& connection = context.connection();
   const db::Recordset printData =
       connection.call("STATION..sp_Nurse_Get_RadiologyResults", {row.transNo.trimmed(), form.printKind});
-  if (printData.eof()) return RadiologyPrint::NoPrintData;
+  if (printData.eof()) return false;
   const QString user = context.CurrentUser->EmployeeCode();
-  const QString admission = patient.IDNum.trimmed();
-  const bool saved = RunSave(connection, parent, [&] {
-    connection.execute("DELETE RADIOLOGY..tbRadioResult WHERE UserID = ? and AdmNum = ?", {user, admission});
-    connection.call("RADIOLOGY..SPRADIO_ResultPrint", radiologyPrintValues(patient, row, printData, user));
-  });
-  if (!saved) return RadiologyPrint::Failed;
+  connection.execute("DELETE RADIOLOGY..tbRadioResult WHERE UserID = ? and AdmNum = ?",
+                     {user, patient.IDNum.trimmed()});
+  connection.call("RADIOLOGY..SPRADIO_ResultPrint", radiologyPrintValues(patient, row, printData, user));
+  return true;
+}
+
+void showRadiologyPrint(StationContext& context, const RadiologyPrintForm& form, const QString& IDNum,
+                        const ReportOptions& options) {
   OpenReport(context, ReportPath("RadioResult.Rpt"),
              {form.sectionTitle, context.Hospital.Company.trimmed(), context.Hospital.Address1.trimmed(),
-              user.trimmed(), admission});
+              context.CurrentUser->EmployeeCode().trimmed(), IDNum.trimmed()});
   ShowReport(context, form.caption, options);
+}
+
+RadiologyPrint printRadiologyResult(StationContext& context, const RadiologyPrintForm& form,
+                                    const ChartPatient& patient, const RadiologyRow& row, const ReportOptions& options,
+                                    QWidget* parent) {
+  bool written = false;
+  if (!RunSave(context.connection(), parent, [&] { written = writeRadiologyPrintRow(context, form, patient, row); }))
+    return RadiologyPrint::Failed;
+  if (!written) return RadiologyPrint::NoPrintData;
+  showRadiologyPrint(context, form, patient.IDNum, options);
   return RadiologyPrint::Printed;
 }
 

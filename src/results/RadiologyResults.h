@@ -71,9 +71,16 @@ QVariantList radiologyPrintValues(const ChartPatient& patient, const RadiologyRo
 
 enum class RadiologyPrint { Printed, NoPrintData, Failed };
 
-// Prints the row's result: reads its print data, replaces the user's print row
-// of the stay in one save and brings RadioResult.Rpt to the user as asked. A
-// failed save is told there.
+// Inside the caller's save: reads the row's print data and replaces the user's
+// print row of the stay with it. False when the result has no print data.
+bool writeRadiologyPrintRow(StationContext& context, const RadiologyPrintForm& form, const ChartPatient& patient,
+                            const RadiologyRow& row);
+// RadioResult.Rpt on the user's print row of the stay, brought to the user as asked.
+void showRadiologyPrint(StationContext& context, const RadiologyPrintForm& form, const QString& IDNum,
+                        const ReportOptions& options);
+
+// Prints the row's result: its print row written in one save, then the report
+// brought to the user as asked. A failed save is told there.
 RadiologyPrint printRadiologyResult(StationContext& context, const RadiologyPrintForm& form,
                                     const ChartPatient& patient, const RadiologyRow& row, const ReportOptions& options,
                                     QWidget* parent);

@@ -136,7 +136,10 @@ frmAutoPrint::frmAutoPrint(StationContext& context, QWidget* parent) : QDialog(p
     for (QPushButton* b : {tab.printAll, tab.printTagged, tab.close}) buttons->addWidget(b);
     pageLayout->addLayout(buttons);
     tabViewResults->addTab(page, kind.caption);
-    connectGuarded(tab.grid, &ui::FlexGrid::click, this, [&tab] { tab.printTagged->setEnabled(true); });
+    connectGuarded(tab.grid, &ui::FlexGrid::click, this, [this, &tab] {
+      tab.rowClicked = true;
+      tab.printTagged->setEnabled(!printing_);
+    });
     connectGuarded(tab.printAll, &QPushButton::clicked, this, [this, index] { printAll(index); });
     connectGuarded(tab.printTagged, &QPushButton::clicked, this, [this, index] { printTagged(index); });
     connect(tab.close, &QPushButton::clicked, this, &QDialog::reject);
@@ -201,47 +204,71 @@ void frmAutoPrint::ArrangeResultTabs() {
   tabViewResults->setCurrentIndex(int(first - tabs.begin()));
 }
 
-void frmAutoPrint::printRow(int index) {
-  if (index == kLaboratory)
-    PrintLaboratoryResult();
-  else
-    PrintRadiologyResult(index);
+frmAutoPrint::RowPrint frmAutoPrint::printRow(int index) {
+  return index == kLaboratory ? PrintLaboratoryResult() : PrintRadiologyResult(index);
+}
+
+void frmAutoPrint::setPrinting(bool printing) {
+  printing_ = printing;
+  for (ResultTab& tab : tabs) {
+    tab.printAll->setEnabled(!printing);
+    tab.printTagged->setEnabled(!printing && tab.rowClicked);
+  }
+}
+
+void frmAutoPrint::tellSkipped(int skipped) {
+  if (skipped == 0) return;
+  ui::MsgBox::show(
+      skipped == 1
+          ? QStringLiteral("1 result was printed at another station meanwhile and was skipped.")
+          : QStringLiteral("%1 results were printed at another station meanwhile and were skipped.").arg(skipped),
+      ui::Buttons::Ok, ui::Icon::Information, "Notification", this);
 }
 
 void frmAutoPrint::printAll(int index) {
   const ListKind& kind = listKinds()[std::size_t(index)];
   ResultTab& tab = tabs[std::size_t(index)];
   ui::FlexGrid& grid = *tab.grid;
+  setPrinting(true);
   tab.status->setVisible(true);
   tab.progress->setVisible(true);
   InitProgressBar(*tab.progress, 1, grid.rows() - 1);
   tab.progress->setValue(0);
   if (index == kLaboratory) PrintingAll = true;
+  int skipped = 0;
   for (int row = 1; row < grid.rows(); ++row) {
     grid.setRow(row);
     tab.status->setText(kind.statusPrefix + QStringLiteral(" ") + grid.textMatrix(row, 1) + "'s " +
                         grid.textMatrix(row, 2) + " result.");
     tab.progress->setValue(tab.progress->value() + 1);
     // A row that fails is told and the run goes on with the next.
-    RunGuarded(this, [&] { printRow(index); });
+    RunGuarded(this, [&] {
+      if (printRow(index) == RowPrint::Skipped) ++skipped;
+    });
   }
   tab.status->setVisible(false);
   tab.progress->setVisible(false);
+  setPrinting(false);
+  tellSkipped(skipped);
   RefreshResultLists();
 }
 
 void frmAutoPrint::printTagged(int index) {
   ResultTab& tab = tabs[std::size_t(index)];
+  setPrinting(true);
   if (index == kLaboratory) PrintingAll = false;
-  RunGuarded(this, [&] { printRow(index); });
-  tab.printTagged->setEnabled(false);
+  RowPrint printed = RowPrint::NotPrinted;
+  RunGuarded(this, [&] { printed = printRow(index); });
+  tab.rowClicked = false;
+  setPrinting(false);
+  tellSkipped(printed == RowPrint::Skipped ? 1 : 0);
   if (index == kLaboratory)
     RefreshResultLists();
   else
     LoadResultList(index);
 }
 
-void frmAutoPrint::PrintLaboratoryResult() {
+frmAutoPrint::RowPrint frmAutoPrint::PrintLaboratoryResult() {
   const ui::FlexGrid& grid = *tabs[kLaboratory].grid;
   const int row = grid.row();
   const QString requestNum = grid.textMatrix(row, 5).trimmed();
@@ -262,11 +289,13 @@ void frmAutoPrint::PrintLaboratoryResult() {
   const bool preview = context_.Hospital.ClientName == "WKL" && !PrintingAll;
   viewer.AutoPrint = !preview;
   viewer.ViewMode = preview ? 0 : 1;
-  viewer.Show_Results();
-  markPrinted(requestNum, "LB");
+  if (preview) return previewClaimed(requestNum, [&viewer] { return viewer.Show_Results(); });
+  return printClaimed(requestNum, "LB", [&viewer] {
+    if (!viewer.Show_Results()) throw std::runtime_error("The laboratory result viewer did not print the result.");
+  });
 }
 
-void frmAutoPrint::PrintRadiologyResult(int index) {
+frmAutoPrint::RowPrint frmAutoPrint::PrintRadiologyResult(int index) {
   const ListKind& kind = listKinds()[std::size_t(index)];
   const ui::FlexGrid& grid = *tabs[std::size_t(index)].grid;
   const int r = grid.row();
@@ -281,19 +310,43 @@ void frmAutoPrint::PrintRadiologyResult(int index) {
   patient.IDNum = cell(6);
   patient.Room = cell(8);
   const RadiologyRow row{cell(5), cell(2), cell(3), cell(14), cell(11)};
-  if (printRadiologyResult(context_, kind.form, patient, row, ReportOptions().printedDirectly(), this) !=
-      RadiologyPrint::Failed)
-    markPrinted(row.transNo, kind.department);
+  // A result without print data is marked all the same, so it leaves the list.
+  return printClaimed(row.transNo, kind.department, [&] {
+    if (writeRadiologyPrintRow(context_, kind.form, patient, row))
+      showRadiologyPrint(context_, kind.form, patient.IDNum, ReportOptions().printedDirectly());
+  });
 }
 
-bool frmAutoPrint::markPrinted(const QString& requestNum, const QString& department) {
+bool frmAutoPrint::claim(const QString& requestNum, const QString& department) {
+  const db::Recordset marked =
+      context_.connection().call("STATION..sp_Comm_UpdateMasterFile", {requestNum, department});
+  return marked.field("Marked").toInt() > 0;
+}
+
+frmAutoPrint::RowPrint frmAutoPrint::printClaimed(const QString& requestNum, const QString& department,
+                                                  const std::function<void()>& print) {
+  bool claimed = false;
+  if (!RunSave(context_.connection(), this, [&] {
+        claimed = claim(requestNum, department);
+        if (claimed) print();
+      }))
+    return RowPrint::NotPrinted;
+  return claimed ? RowPrint::Printed : RowPrint::Skipped;
+}
+
+frmAutoPrint::RowPrint frmAutoPrint::previewClaimed(const QString& requestNum, const std::function<bool()>& preview) {
   db::Connection& connection = context_.connection();
-  return RunSave(connection, this, [&] {
-    const db::Recordset marked = connection.call("STATION..sp_Comm_UpdateMasterFile", {requestNum, department});
-    if (marked.field("Marked").toInt() == 0)
-      throw std::runtime_error(
-          QStringLiteral("No result %1 was found to mark it printed.").arg(requestNum).toStdString());
+  bool claimed = false;
+  if (!RunSave(connection, this, [&] { claimed = claim(requestNum, "LB"); })) return RowPrint::NotPrinted;
+  if (!claimed) return RowPrint::Skipped;
+  bool printed = false;
+  RunGuarded(this, [&] { printed = preview(); });
+  if (printed) return RowPrint::Printed;
+  // Closed without printing: the result stays on the lists to be printed.
+  RunSave(connection, this, [&] {
+    connection.execute("UPDATE LABORATORY..tbLabResult SET Printed = 0 WHERE RequestNum = ?", {requestNum});
   });
+  return RowPrint::NotPrinted;
 }
 
 }  // namespace results

@@ -1,11 +1,13 @@
 #pragma once
 // "Verified Results": the station's results waiting to be printed, one tab per
 // list (laboratory, X-ray, CT, ultrasound), printed one at a time or all in list
-// order; every print marks its result printed, and the lists load again.
+// order; every print first claims its result (marks it printed while nobody has),
+// so one printed meanwhile at another station is skipped, and the lists load again.
 #include "WindowRegistry.h"
 
 #include <QDialog>
 #include <array>
+#include <functional>
 
 class QLabel;
 class QProgressBar;
@@ -36,7 +38,8 @@ class frmAutoPrint : public QDialog, public DecliningWindow {
     QPushButton* printAll = nullptr;
     QPushButton* printTagged = nullptr;
     QPushButton* close = nullptr;
-    bool filled = false;  // the list has a row
+    bool filled = false;      // the list has a row
+    bool rowClicked = false;  // a row was clicked since the last tagged print
   };
   // 0 laboratory, 1 X-ray, 2 CT, 3 ultrasound.
   std::array<ResultTab, 4> tabs;
@@ -51,16 +54,30 @@ class frmAutoPrint : public QDialog, public DecliningWindow {
   void printTagged(int tab);
 
  private:
+  // What became of one row: printed (or, without print data, only marked),
+  // skipped because it was printed elsewhere meanwhile, or left unprinted.
+  enum class RowPrint { Printed, Skipped, NotPrinted };
+
   void SetResultGridWidths();
-  void PrintLaboratoryResult();
-  void PrintRadiologyResult(int tab);
-  void printRow(int tab);
-  // Marks the result printed in one save; false when that failed (told there).
-  bool markPrinted(const QString& requestNum, const QString& department);
+  RowPrint PrintLaboratoryResult();
+  RowPrint PrintRadiologyResult(int tab);
+  RowPrint printRow(int tab);
+  // Claims the result (marked printed only while nobody has) and prints it in
+  // one save: a print that fails takes the mark back, told there.
+  RowPrint printClaimed(const QString& requestNum, const QString& department, const std::function<void()>& print);
+  // A preview waits for the nurse, so it cannot wait inside a save: the claim is
+  // saved first and taken back unless the viewer printed.
+  RowPrint previewClaimed(const QString& requestNum, const std::function<bool()>& preview);
+  // Marks the result printed unless it already is; false when it was.
+  bool claim(const QString& requestNum, const QString& department);
+  // No print button answers while a run prints.
+  void setPrinting(bool printing);
+  void tellSkipped(int skipped);
 
   StationContext& context_;
   bool PrintingAll = false;
   bool declined_ = false;
+  bool printing_ = false;
 };
 
 }  // namespace results

@@ -2,6 +2,7 @@
 
 #include "db/Recordset.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -53,11 +54,12 @@ QString ReportPath(const QString& fileName) { return QCoreApplication::applicati
 
 void ConnectLabViewer(StationContext& ctx) {
   if (!ctx.LabViewer) return;
-  ctx.LabViewer->setReportPresenter(
-      [&ctx](const QString& file, const QVariantList& values, const QString& caption, bool print) {
-        OpenReport(ctx, ReportPath(file), values);
-        ShowReport(ctx, caption, ReportOptions().printedDirectly(print));
-      });
+  ctx.LabViewer->setReportPresenter([&ctx](const QString& file, const QVariantList& values, const QString& caption,
+                                           bool print) {
+    OpenReport(ctx, ReportPath(file), values);
+    const bool behindModal = QApplication::activeModalWidget() != nullptr;
+    return ShowReport(ctx, caption, ReportOptions().printedDirectly(print).asMedicationSheet(!print && behindModal));
+  });
 }
 
 HospitalTextPair HospitalTexts(StationContext& ctx) { return {ctx.Hospital.Company, ctx.Hospital.Address1}; }
@@ -80,7 +82,7 @@ void OpenSubreport(StationContext& ctx, const QString& subreportName, const QVar
   currentReport(ctx).setSubreportValues(subreportName, parameters);
 }
 
-void ShowReport(StationContext& ctx, const QString& caption, const ReportOptions& options) {
+bool ShowReport(StationContext& ctx, const QString& caption, const ReportOptions& options) {
   const bool groupTree = options.groupTree;
   const bool printDirectly = options.printDirectly;
   const bool medicationSheet = options.medicationSheet;
@@ -101,14 +103,14 @@ void ShowReport(StationContext& ctx, const QString& caption, const ReportOptions
     shown.printEnabled = medicationSheet || ctx.ViewerPrintEnabled;
     recording().shown.append(shown);
     if (printDirectly || medicationSheet) ctx.CurrentReport.reset();
-    return;
+    return printDirectly;
   }
 
   if (printDirectly) {
     const auto rendered = reports::renderReport(report, ctx.connection());
     reports::printDirectly(*rendered);
     ctx.CurrentReport.reset();
-    return;
+    return true;
   }
 
   if (medicationSheet) {
@@ -116,8 +118,10 @@ void ShowReport(StationContext& ctx, const QString& caption, const ReportOptions
     form->setShowGroupTree(groupTree);
     form->setCaption(caption);
     form->setAttribute(Qt::WA_DeleteOnClose);
+    bool printed = false;
+    QObject::connect(form->CRViewer1, &reports::ReportViewer::printed, [&printed] { printed = true; });
     ui::ModalRunner::exec(*form.release());
-    return;
+    return printed;
   }
 
   auto form = std::make_unique<frmReportViewer>(ctx);
@@ -130,6 +134,7 @@ void ShowReport(StationContext& ctx, const QString& caption, const ReportOptions
   } else {
     form.release()->showMaximized();
   }
+  return false;
 }
 
 QString ShownReport::fileName() const { return QFileInfo(file).fileName(); }

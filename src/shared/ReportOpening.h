@@ -54,9 +54,13 @@ struct ReportOptions {
 // Prints ctx.CurrentReport at once without a dialog and clears the slot, or
 // shows it in a new viewer: frmReportMedicationsheet modally (returns when it
 // is closed), else frmReportViewer beside the other windows (returns at once).
-void ShowReport(StationContext& ctx, const QString& caption, const ReportOptions& options = {});
+// True when the report was printed: directly, or from the modal viewer before
+// it closed; a viewer beside the other windows is still open and answers false.
+bool ShowReport(StationContext& ctx, const QString& caption, const ReportOptions& options = {});
 
-// The laboratory result viewer's reports open and show as every report does.
+// The laboratory result viewer's reports open and show as every report does;
+// shown from a modal window (which would hide a viewer beside the others) the
+// viewer is modal too, and the viewer answers whether the results were printed.
 void ConnectLabViewer(StationContext& ctx);
 
 // The two report texts: the hospital name (Company), then its address (Address1).

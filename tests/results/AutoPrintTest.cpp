@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 
 using results::frmAutoPrint;
 
@@ -29,10 +30,17 @@ struct LabPrint {
 class RecordingViewer : public components::LabViewer {
  public:
   explicit RecordingViewer(QList<LabPrint>& prints) : prints_(prints) {}
-  void Show_Results() override {
+  bool Show_Results() override {
     const QString header = QStringList{PatientName, HospitalNumber, RoomNumber, Sex, Age}.join('|');
     prints_ << LabPrint{RequestNum, AutoPrint, ViewMode, CSNumber, header};
+    if (whileShown) whileShown();
+    return ViewMode == 1 || printedFromPreview;
   }
+
+  // What the nurse does with a preview: print it, or close it without.
+  bool printedFromPreview = false;
+  // Runs while the viewer is up.
+  std::function<void()> whileShown;
 
  private:
   QList<LabPrint>& prints_;
@@ -224,7 +232,9 @@ class AutoPrintTest : public QObject {
     QFETCH(int, viewMode);
     ChartFixture f(true);
     QList<LabPrint> prints;
-    f.context.LabViewer = std::make_unique<RecordingViewer>(prints);
+    auto viewer = std::make_unique<RecordingViewer>(prints);
+    viewer->printedFromPreview = true;
+    f.context.LabViewer = std::move(viewer);
     f.context.Hospital.ClientName = site;
     frmAutoPrint window(f.context);
     window.Form_Load();
@@ -249,6 +259,105 @@ class AutoPrintTest : public QObject {
     } else {
       QCOMPARE(window.tabs[0].grid->rows(), 8);
     }
+  }
+
+  // Two windows list the same result (two stations, or two open lists): the one
+  // that prints second finds it printed, skips it and says how many it skipped.
+  void aResultPrintedElsewhereIsSkipped_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<bool>("all");
+    QTest::addColumn<int>("printedInAll");  // what the second window prints
+    QTest::newRow("laboratory, tagged") << 0 << false << 0;
+    QTest::newRow("laboratory, all") << 0 << true << 7;
+    QTest::newRow("X-ray, tagged") << 1 << false << 0;
+    QTest::newRow("X-ray, all") << 1 << true << 1;
+  }
+  void aResultPrintedElsewhereIsSkipped() {
+    QFETCH(int, tab);
+    QFETCH(bool, all);
+    QFETCH(int, printedInAll);
+    ChartFixture f(true);
+    testsupport::UiTestMode ui;
+    QList<LabPrint> prints;
+    f.context.LabViewer = std::make_unique<RecordingViewer>(prints);
+    frmAutoPrint first(f.context);
+    frmAutoPrint second(f.context);
+    first.Form_Load();
+    second.Form_Load();
+    const QString requestNum = first.tabs[std::size_t(tab)].grid->textMatrix(1, 5);
+    ReportRecording recording;
+    emit first.tabs[std::size_t(tab)].printTagged->clicked();
+    const int printedFirst = tab == 0 ? int(prints.size()) : int(shownReports().size());
+    QCOMPARE(printedFirst, 1);
+    QCOMPARE(second.tabs[std::size_t(tab)].grid->textMatrix(1, 5), requestNum);
+
+    QPushButton& print = all ? *second.tabs[std::size_t(tab)].printAll : *second.tabs[std::size_t(tab)].printTagged;
+    emit print.clicked();
+    const int printedBoth = tab == 0 ? int(prints.size()) : int(shownReports().size());
+    QCOMPARE(printedBoth - printedFirst, printedInAll);
+    if (tab == 0)
+      for (const LabPrint& printed : prints.mid(1)) QVERIFY(printed.requestNum != requestNum);
+    QCOMPARE(testsupport::lastMessage().text,
+             QString("1 result was printed at another station meanwhile and was skipped."));
+    QCOMPARE(testsupport::lastMessage().icon, ui::Icon::Information);
+  }
+
+  // At WKL a tagged laboratory result is previewed: it is held for this window
+  // while the preview is up and stays marked only when the nurse printed it.
+  void aPreviewMarksTheResultOnlyWhenPrinted_data() {
+    QTest::addColumn<bool>("printedFromPreview");
+    QTest::newRow("printed") << true;
+    QTest::newRow("closed without printing") << false;
+  }
+  void aPreviewMarksTheResultOnlyWhenPrinted() {
+    QFETCH(bool, printedFromPreview);
+    ChartFixture f(true);
+    testsupport::UiTestMode ui;
+    QList<LabPrint> prints;
+    auto viewer = std::make_unique<RecordingViewer>(prints);
+    viewer->printedFromPreview = printedFromPreview;
+    int heldMeanwhile = -1;
+    viewer->whileShown = [&] { heldMeanwhile = printed(f, "LABORATORY..tbLabResult", 6203); };
+    f.context.LabViewer = std::move(viewer);
+    f.context.Hospital.ClientName = "WKL";
+    frmAutoPrint window(f.context);
+    window.Form_Load();
+    emit window.tabs[0].printTagged->clicked();
+    QCOMPARE(prints.size(), 1);
+    QCOMPARE(prints.first().viewMode, short(0));
+    QCOMPARE(heldMeanwhile, 1);
+    QCOMPARE(printed(f, "LABORATORY..tbLabResult", 6203), printedFromPreview ? 1 : 0);
+    QCOMPARE(column(*window.tabs[0].grid, 5).contains("6203"), !printedFromPreview);
+    QVERIFY(testsupport::messages().isEmpty());
+  }
+
+  // While a run prints, no print button of any tab answers; afterwards Print All
+  // answers again and Print Tagged waits for a click.
+  void noPrintButtonAnswersWhileARunPrints_data() {
+    QTest::addColumn<bool>("all");
+    QTest::newRow("Print All") << true;
+    QTest::newRow("Print Tagged") << false;
+  }
+  void noPrintButtonAnswersWhileARunPrints() {
+    QFETCH(bool, all);
+    ChartFixture f(true);
+    QList<LabPrint> prints;
+    auto viewer = std::make_unique<RecordingViewer>(prints);
+    QStringList answering;
+    frmAutoPrint window(f.context);
+    viewer->whileShown = [&] {
+      for (const auto& tab : window.tabs)
+        for (const QPushButton* button : {tab.printAll, tab.printTagged})
+          if (button->isEnabled()) answering << button->objectName();
+    };
+    f.context.LabViewer = std::move(viewer);
+    window.Form_Load();
+    for (auto& tab : window.tabs) emit tab.grid->click();
+    emit(all ? window.tabs[0].printAll : window.tabs[0].printTagged)->clicked();
+    QVERIFY(!prints.isEmpty());
+    QCOMPARE(answering, QStringList());
+    QVERIFY(window.tabs[1].printAll->isEnabled());
+    QVERIFY(window.tabs[1].printTagged->isEnabled());
   }
 
   // The viewer is shared with the chart: each printed header is its own row's patient,

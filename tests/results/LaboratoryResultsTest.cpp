@@ -7,6 +7,7 @@
 #include "components/LabViewer.h"
 #include "ui/FlexGrid.h"
 
+#include <QDialog>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -31,10 +32,11 @@ struct ViewerCall {
 class RecordingViewer : public components::LabViewer {
  public:
   explicit RecordingViewer(QList<ViewerCall>& calls) : calls_(calls) {}
-  void Show_Results() override {
+  bool Show_Results() override {
     calls_ << ViewerCall{RequestNum, AutoPrint,     CSNumber,
                          ViewMode,   sqlconnection, {HospitalNumber, IDNumber, RoomNumber, PatientName, Age, Sex},
                          Status,     UserID,        StationID};
+    return ViewMode == 1;
   }
 
  private:
@@ -200,15 +202,23 @@ class LaboratoryResultsTest : public QObject {
     QTest::addColumn<short>("viewMode");
     QTest::addColumn<QVariant>("request");
     QTest::addColumn<QVariant>("slip");
-    QTest::newRow("a request, shown") << "5903 " << short(0) << QVariant("5903") << QVariant();
-    QTest::newRow("a charge slip, printed") << "" << short(1) << QVariant() << QVariant("LB-0004412");
+    QTest::addColumn<bool>("behindModal");
+    QTest::newRow("a request, shown") << "5903 " << short(0) << QVariant("5903") << QVariant() << false;
+    QTest::newRow("a charge slip, printed") << "" << short(1) << QVariant() << QVariant("LB-0004412") << false;
+    // A viewer beside the other windows could not be reached under a modal window.
+    QTest::newRow("shown from a modal window") << "5903" << short(0) << QVariant("5903") << QVariant() << true;
+    QTest::newRow("printed from a modal window") << "5903" << short(1) << QVariant("5903") << QVariant() << true;
   }
   void theViewerShowsOrPrintsTheResultReport() {
     QFETCH(QString, requestNum);
     QFETCH(short, viewMode);
     QFETCH(QVariant, request);
     QFETCH(QVariant, slip);
+    QFETCH(bool, behindModal);
     ChartFixture f(true);
+    QDialog modal;
+    modal.setWindowModality(Qt::ApplicationModal);
+    if (behindModal) modal.show();
     ReportRecording recording;
     components::LabViewer& viewer = *f.context.LabViewer;
     viewer.RequestNum = requestNum;
@@ -218,11 +228,13 @@ class LaboratoryResultsTest : public QObject {
     viewer.HospitalNumber = "0041206";
     viewer.PatientName = "DELA CRUZ, ANA O'HARA";
     viewer.UserID = "DR01";
-    viewer.Show_Results();
+    // Printed at once, it says so; a shown report is printed by nobody yet.
+    QCOMPARE(viewer.Show_Results(), viewMode == 1);
     const QList<ShownReport> shown = shownReports();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.at(0).fileName(), QString("LaboratoryResult.rpt"));
     QCOMPARE(shown.at(0).printDirectly, viewMode == 1);
+    QCOMPARE(shown.at(0).medicationSheet, behindModal && viewMode == 0);
     const QVariantList values = shown.at(0).parameters;
     QCOMPARE(values.mid(0, 5), (QVariantList{request, slip, "2612006", "0041206", "DELA CRUZ, ANA O'HARA"}));
   }
@@ -268,6 +280,46 @@ class LaboratoryResultsTest : public QObject {
     if (!shown) return;
     QCOMPARE(shownReports().at(0).fileName(), QString("LaboratoryResult_InTabularFormat_Graph.rpt"));
     QCOMPARE(shownReports().at(0).parameters, (QVariantList{"2612006", "484"}));
+  }
+
+  // 2612003's complete blood counts and her platelet count on its own share a test
+  // name in one section: a row each, each row with its own exam's results, and
+  // each row's graph that exam's.
+  void eachExamsTestHasItsOwnRowAndGraph_data() {
+    QTest::addColumn<int>("nth");
+    QTest::addColumn<QStringList>("days");  // 12/09, 12/11 and 12/12
+    QTest::addColumn<QString>("examId");
+    QTest::newRow("of the complete blood counts") << 0 << QStringList{"245", "", "198"} << "482";
+    QTest::newRow("of the platelet count") << 1 << QStringList{"", "172", ""} << "486";
+  }
+  void eachExamsTestHasItsOwnRowAndGraph() {
+    QFETCH(int, nth);
+    QFETCH(QStringList, days);
+    QFETCH(QString, examId);
+    ChartFixture f(true);
+    ResultsPage& page = openLaboratory(f, "0041203", "2612003");
+    page.cmdTabular_Click();
+    ui::FlexGrid& table = *page.mshflexLabTabular;
+    QList<int> rows;
+    for (int row = 1; row < table.rows(); ++row)
+      if (table.textMatrix(row, 0) == " PLATELET COUNT") rows << row;
+    QCOMPARE(rows.size(), 2);
+    const int row = rows.at(nth);
+    QStringList shown;
+    for (const char* day : {"12/09/26", "12/11/26", "12/12/26"}) {
+      int col = 2;
+      while (col < table.cols() && table.textMatrix(0, col) != day) ++col;
+      QVERIFY2(col < table.cols(), day);
+      shown << table.textMatrix(row, col);
+    }
+    QCOMPARE(shown, days);
+    QCOMPARE(table.textMatrix(row, 1), QString("150 - 400 x10^9/L"));
+    ReportRecording recording;
+    testsupport::queueAnswers({ui::Answer::Yes});
+    table.setRow(row);
+    page.mshflexLabTabular_Click();
+    QCOMPARE(shownReports().size(), 1);
+    QCOMPARE(shownReports().at(0).parameters, (QVariantList{"2612003", examId}));
   }
 
   // Two sections whose exams share a name, an exam with two results on a day and

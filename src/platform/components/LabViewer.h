@@ -33,16 +33,19 @@ class LabViewer {
   QString StationID;
 
   // How a report reaches the user: the station opens the file of the Reports
-  // folder with the values and shows it, or prints it at once.
+  // folder with the values and shows it, or prints it at once; true when it
+  // was printed.
   using ReportPresenter =
-      std::function<void(const QString& reportFile, const QVariantList& values, const QString& caption, bool print)>;
+      std::function<bool(const QString& reportFile, const QVariantList& values, const QString& caption, bool print)>;
   void setReportPresenter(ReportPresenter presenter) { presenter_ = std::move(presenter); }
 
   // The result report, values by position: request number, charge slip (Null
   // when a request is given), stay,
   // hospital number, patient name, age, sex, room, user. Without a request
   // number and a charge slip, or without a way to show reports, it is an error.
-  virtual void Show_Results();
+  // Answers whether the results were printed: at once (ViewMode 1), or by the
+  // user from a viewer that waited for its close; false for a viewer left open.
+  virtual bool Show_Results();
 
   static constexpr const char* kReportFile = "LaboratoryResult.rpt";
 

@@ -195,6 +195,7 @@ bool ReportViewer::printReport() {
   dialog.setMinMax(1, qMax(1, pageCount()));
   if (ui::ModalRunner::exec(dialog) != QDialog::Accepted) return false;
   report_->print(printer);
+  emit printed();
   return true;
 }
 

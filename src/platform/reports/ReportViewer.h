@@ -49,6 +49,7 @@ class ReportViewer : public QWidget {
   void setGroupTreeEnabled(bool enabled);
 
   // Asks for a printer (print dialog) and prints; false when the user cancelled.
+  // A report that went to the printer is announced by printed().
   bool printReport();
   // Asks for a file name and saves the report as PDF; false when cancelled.
   bool exportReport();
@@ -71,6 +72,10 @@ class ReportViewer : public QWidget {
   QTreeWidget* treeGroups = nullptr;
   QScrollArea* scrollPage = nullptr;
   QLabel* lblPageImage = nullptr;
+
+ signals:
+  // The report went to a printer.
+  void printed();
 
  private:
   void resizeEvent(QResizeEvent* event) override;
