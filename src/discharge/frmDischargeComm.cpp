@@ -16,6 +16,7 @@
 #include "ui/MsgBox.h"
 #include "ui/OptionGroup.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGridLayout>
@@ -29,6 +30,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 namespace discharge {
 
@@ -188,6 +190,11 @@ frmDischargeComm::frmDischargeComm(StationContext& context, QWidget* parent) : Q
   layout->addLayout(buttons);
   resize(900, 560);
 
+  // A click or the arrow keys pick the row; a double-click also opens its page.
+  connectGuarded(mshFlexDcrList, &ui::FlexGrid::click, this, [this] { pickRow(); });
+  connectGuarded(mshFlexDcrList, &ui::FlexGrid::enterCell, this, [this] {
+    if (!listing_ && QApplication::mouseButtons() == Qt::NoButton) pickRow();
+  });
   connectGuarded(mshFlexDcrList, &ui::FlexGrid::dblClick, this, [this] { mshFlexDcrList_DblClick(); });
   connectGuarded(optResults, &ui::OptionGroup::clicked, this, [this](int index) { optResults_Click(index); });
   connectGuarded(optDisposition, &ui::OptionGroup::clicked, this, [this](int index) { optDisposition_Click(index); });
@@ -203,7 +210,8 @@ frmDischargeComm::frmDischargeComm(StationContext& context, QWidget* parent) : Q
   ui::KeyFilter::install(this);
 }
 
-// Nobody picked: no stay, no admission shown, no name.
+// Nobody picked: no stay, no admission shown, no name, nothing chosen or typed
+// on the page (a row picked after another never inherits its choices).
 void frmDischargeComm::clearPick() {
   StoredFinalDiagnosis.clear();
   DischargeIDNum.clear();
@@ -211,14 +219,9 @@ void frmDischargeComm::clearPick() {
   DischargeDoctorCode.clear();
   txtADMDate->clear();
   txtADMTime->clear();
+  txtFinalDiagnosis->clear();
   lblPatient->hide();
   lblPatient->clear();
-}
-
-void frmDischargeComm::Form_Load() {
-  clearPick();
-  tabDcr->setCurrentIndex(0);
-  tabDcr->setTabEnabled(1, false);
   optDisposition->select(-1);
   optResults->select(-1);
   cboDisposition->setEditText(QString());
@@ -226,7 +229,26 @@ void frmDischargeComm::Form_Load() {
   pctHama->hide();
   frHama->hide();
   txtHamaReason->clear();
+  showSaveState();
+}
+
+// Discharge (or Save) acts only on a picked patient, and only where nurses may.
+void frmDischargeComm::showSaveState() {
+  ui::LabelButton& save = *lblExit[SaveDischarge];
+  const bool allowed = context_.Hospital.IsAllowNurseToDischarge;
+  save.setEnabled(allowed && !DischargeIDNum.isEmpty());
+  save.setToolTip(!allowed                   ? "The hospital's settings do not let nurses discharge here."
+                  : DischargeIDNum.isEmpty() ? "Pick a patient in the list first."
+                                             : QString());
+}
+
+void frmDischargeComm::Form_Load() {
+  clearPick();
+  tabDcr->setCurrentIndex(0);
+  tabDcr->setTabEnabled(1, false);
+  listing_ = true;
   RunGuarded(this, [this] { LoadDischargeList(); });
+  listing_ = false;
   applyMode();
   frHama->setStyleSheet(context_.Parameters.AskForHAMADetails() ? "QGroupBox { color: #ff0000; }"
                                                                 : "QGroupBox { color: #0000c0; }");
@@ -289,10 +311,15 @@ bool frmDischargeComm::IsNewResultEntryEnabled() {
 }
 
 void frmDischargeComm::mshFlexDcrList_DblClick() {
+  pickRow();
+  if (!DischargeIDNum.isEmpty() && context_.Hospital.IsAllowNurseToDischarge) tabDcr->setCurrentIndex(1);
+}
+
+void frmDischargeComm::pickRow() {
   const ui::FlexGrid& grid = *mshFlexDcrList;
   GetServerDate(context_);
   clearPick();
-  txtFinalDiagnosis->clear();
+  tabDcr->setTabEnabled(1, false);
   const int row = grid.row();
   if (row < 1 || grid.textMatrix(row, ColIDNum).trimmed().isEmpty()) return;
   // Each row's admission read afresh: a row that cannot be read opens no page,
@@ -333,9 +360,8 @@ void frmDischargeComm::mshFlexDcrList_DblClick() {
   if (QStringList{"1", "2", "3", "4", "5", "6"}.contains(disposition)) selectDisposition(disposition.toInt() - 1);
   StoredFinalDiagnosis = reader->Admission.History.FinalDiagnosis;
   txtFinalDiagnosis->setPlainText(StoredFinalDiagnosis);
-  if (!context_.Hospital.IsAllowNurseToDischarge) return;
-  tabDcr->setTabEnabled(1, true);
-  tabDcr->setCurrentIndex(1);
+  showSaveState();
+  tabDcr->setTabEnabled(1, context_.Hospital.IsAllowNurseToDischarge);
 }
 
 void frmDischargeComm::selectDisposition(int index) {
@@ -366,7 +392,9 @@ void frmDischargeComm::lblExit_Click(int index) {
     reject();
     return;
   }
-  if (DischargeIDNum.isEmpty()) return;
+  if (DischargeIDNum.isEmpty() || !context_.Hospital.IsAllowNurseToDischarge) return;
+  // What the refusals below speak of stands on the page.
+  tabDcr->setCurrentIndex(1);
   const bool informationOnly = context_.Hospital.NurseResultDispositionOnly;
   if (!informationOnly && !IsValidDischargeDate(dtpDCR->dateTime())) {
     notify("Invalid discharge date.", ui::Icon::Warning, this);
@@ -430,24 +458,30 @@ bool frmDischargeComm::takeCodes() {
   return true;
 }
 
-// The final diagnosis, the codes when asked (the information save) and the HAMA
-// reason, whose failure is only logged.
+// The final diagnosis and, when asked (the information save), the codes. A stay
+// without its history row gets one, so the diagnosis and the HAMA reason after it
+// always land on a row; a stay no longer on file fails the save.
 void frmDischargeComm::writeHistory(bool codes) {
   db::Connection& connection = context_.connection();
-  connection.execute("Update PATIENT_DATA..tbPatientHistory Set FinalDiagnosis = ? Where IDNum = ?",
-                     {txtFinalDiagnosis->toPlainText().trimmed(), DischargeIDNum});
-  if (codes)
-    connection.execute("Update PATIENT_DATA..tbPatient Set DispositionID = ?, ResultID = ? Where IDNum = ?",
-                       {DischargeDispositionCode, DischargeResultCode, DischargeIDNum});
+  const QString diagnosis = txtFinalDiagnosis->toPlainText().trimmed();
+  if (connection.open("Select 1 From PATIENT_DATA..tbPatientHistory Where IDNum = ?", {DischargeIDNum}).eof())
+    connection.execute("Insert Into PATIENT_DATA..tbPatientHistory (IDNum, FinalDiagnosis) Values (?, ?)",
+                       {DischargeIDNum, diagnosis});
+  else
+    connection.execute("Update PATIENT_DATA..tbPatientHistory Set FinalDiagnosis = ? Where IDNum = ?",
+                       {diagnosis, DischargeIDNum});
+  if (!codes) return;
+  if (connection.open("Select 1 From PATIENT_DATA..tbPatient Where IDNum = ?", {DischargeIDNum}).eof())
+    throw std::runtime_error(
+        QStringLiteral("Admission %1 is no longer on file; nothing was saved.").arg(DischargeIDNum).toStdString());
+  connection.execute("Update PATIENT_DATA..tbPatient Set DispositionID = ?, ResultID = ? Where IDNum = ?",
+                     {DischargeDispositionCode, DischargeResultCode, DischargeIDNum});
 }
 
+// On the history row writeHistory made sure of; a failure fails the save.
 void frmDischargeComm::saveHamaReason() {
-  try {
-    context_.connection().execute("Update PATIENT_DATA..tbPatientHistory Set HAMAReason = ? Where IDNum = ?",
-                                  {txtHamaReason->toPlainText().trimmed(), DischargeIDNum});
-  } catch (const std::exception& e) {
-    diag::log("frmDischargeComm.SaveHamaReason", ErrorDescription(e));
-  }
+  context_.connection().execute("Update PATIENT_DATA..tbPatientHistory Set HAMAReason = ? Where IDNum = ?",
+                                {txtHamaReason->toPlainText().trimmed(), DischargeIDNum});
 }
 
 void frmDischargeComm::saveInformation() {

@@ -38,7 +38,7 @@ class frmDischargeComm : public QDialog {
   // Empties the page and lists the patients ready for discharge; also after every
   // save and when the list's tab is chosen again.
   void Form_Load();
-  // Fills the discharge page from the list's current row.
+  // Picks the list's current row (as a click or the arrow keys do) and opens its page.
   void mshFlexDcrList_DblClick();
   void lblExit_Click(int index);
   // The coupling of the options, as a click runs it.
@@ -71,6 +71,10 @@ class frmDischargeComm : public QDialog {
 
  private:
   void clearPick();
+  // Fills the discharge page from the list's current row; the page can be
+  // opened where nurses may discharge.
+  void pickRow();
+  void showSaveState();
   void LoadDischargeList();
   bool IsNewResultEntryEnabled();
   void applyMode();
@@ -84,6 +88,7 @@ class frmDischargeComm : public QDialog {
 
   StationContext& context_;
   bool comboEntry_ = false;
+  bool listing_ = false;  // the list is being filled: its moves pick nothing
   QString DischargeIDNum;
   QString DischargeRoom;
   QString DischargeDoctorCode;

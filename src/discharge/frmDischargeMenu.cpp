@@ -196,7 +196,17 @@ void frmDischargeMenu::cmdTransfer_Click(int index) {
   GetServerDate(context_);
   const QDateTime when = TransferMoment(context_.ServerDate, timeOfDay(*dtpTimeTransfer));
   const bool direct = !context_.Parameters.DisableRoomTransferNotice();
-  if (!RunSave(context_.connection(), this, [&] { transfer(*signer, when, direct); })) return;
+  // What the nurse can act on (her own room, a room taken or unknown, a stay
+  // discharged meanwhile, a bed another station is saving) is told as such.
+  const auto refused = [this, &room](const std::exception& e) {
+    if (IsLockWait(e))
+      notify("Room " + room + " is being taken by another station. Please try again in a moment.", this);
+    else
+      ShowRefusalOrError(e, this);
+  };
+  if (!RunSave(
+          context_.connection(), this, [&] { transfer(*signer, when, direct); }, refused))
+    return;
   notify(
       direct ? "Patient successfully transfered to " + room + "." : "Request for room transfer to " + room + " sent.",
       this);

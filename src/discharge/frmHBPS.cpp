@@ -287,7 +287,11 @@ void frmHBPS::SendFinal() {
   if (!signer) return;
   order.NoticeTime = context_.ServerDate;
   db::Connection& connection = context_.connection();
-  if (!RunSave(connection, this, [&] { SendDischargeNotice(connection, order, signer->userId); })) return;
+  // A notice Billing acted on meanwhile is a refusal, told as such.
+  const auto refused = [this](const std::exception& e) { ShowRefusalOrError(e, this); };
+  if (!RunSave(
+          connection, this, [&] { SendDischargeNotice(connection, order, signer->userId); }, refused))
+    return;
   accept();
 }
 
@@ -298,7 +302,11 @@ void frmHBPS::cmdRevoke_Click() {
   const std::optional<Signature> signer = ValidationLoop(context_, kRevokeRetry, this, 1);
   if (!signer) return;
   db::Connection& connection = context_.connection();
-  if (!RunSave(connection, this, [&] { RevokeDischargeOrder(connection, patient_.IDNum, *signer); })) return;
+  // Printed by Billing or revoked already meanwhile: a refusal, told as such.
+  const auto refused = [this](const std::exception& e) { ShowRefusalOrError(e, this); };
+  if (!RunSave(
+          connection, this, [&] { RevokeDischargeOrder(connection, patient_.IDNum, *signer); }, refused))
+    return;
   ui::MsgBox::show("Discharge Order Successfully Revoked!", ui::Buttons::Ok, ui::Icon::Warning, QString(), this);
   accept();
 }

@@ -46,6 +46,19 @@ void InitProgressBar(QProgressBar& Bar, int FirstIndex, int LastIndex) {
   Bar.setMaximum(LastIndex - FirstIndex + 1);
 }
 
+void ShowRefusalOrError(const std::exception& error, QWidget* parent) {
+  const auto* dbError = dynamic_cast<const db::DbError*>(&error);
+  if (dbError && dbError->isRefusal())
+    ui::MsgBox::show(dbError->description(), ui::Buttons::Ok, ui::Icon::Information, "Notification", parent);
+  else
+    ShowUnexpectedError(ErrorDescription(error), parent);
+}
+
+bool IsLockWait(const std::exception& error) {
+  const auto* dbError = dynamic_cast<const db::DbError*>(&error);
+  return dbError && dbError->isLockWait();
+}
+
 QString ErrorDescription(const std::exception& error) {
   if (const auto* dbError = dynamic_cast<const db::DbError*>(&error)) return dbError->description();
   return QString::fromLocal8Bit(error.what());

@@ -64,6 +64,12 @@ QMetaObject::Connection connectGuarded(Sender* sender, Signal signal, QWidget* w
   });
 }
 
+// A procedure's own refusal shown as a notification, its text alone (the user
+// can act on it); any other failure as the standard error message.
+void ShowRefusalOrError(const std::exception& error, QWidget* parent = nullptr);
+// The database gave up waiting for what another station's save holds.
+bool IsLockWait(const std::exception& error);
+
 // The description the user sees for a caught failure.
 QString ErrorDescription(const std::exception& error);
 // The provider's error number of a database failure; 0 for any other failure.

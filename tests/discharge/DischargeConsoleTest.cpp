@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -221,6 +222,100 @@ class DischargeConsoleTest : public QObject {
     QCOMPARE(stay(f, "2612022"), before);
     if (refusal == "Please enter FINAL DIAGNOSIS.")
       QCOMPARE(console->txtFinalDiagnosis->toPlainText(), before.section('|', 4, 4));
+  }
+
+  // A stay without its history row: the diagnosis and the HAMA reason go on a row
+  // made for it; a failing write (the reason's too) saves nothing and says so with
+  // the standard error. Never a success over a diagnosis stored nowhere.
+  void aStayWithoutHistoryKeepsItsDiagnosis_data() {
+    QTest::addColumn<bool>("informationOnly");
+    QTest::addColumn<bool>("reasonFails");
+    QTest::addColumn<QString>("told");
+    const QString failed = "The disk is full\n\nPlease notify your IT department.";
+    QTest::newRow("discharged") << false << false << "Patient successfully discharged.";
+    QTest::newRow("information saved") << true << false << "Information successfully saved.";
+    QTest::newRow("the reason fails the discharge") << false << true << failed;
+    QTest::newRow("the reason fails the information") << true << true << failed;
+  }
+  void aStayWithoutHistoryKeepsItsDiagnosis() {
+    QFETCH(bool, informationOnly);
+    QFETCH(bool, reasonFails);
+    QFETCH(QString, told);
+    DischargeFixture f;
+    testsupport::UiTestMode ui;
+    f.context.Hospital.NurseResultDispositionOnly = informationOnly;
+    f.run("DELETE FROM PATIENT_DATA..tbPatientHistory WHERE IDNum = '2612024'");
+    if (reasonFails)
+      f.db.driver().runNative(
+          "CREATE TRIGGER PATIENT_DATA.tgFailReason BEFORE UPDATE OF HAMAReason ON tbPatientHistory "
+          "BEGIN SELECT RAISE(ABORT, 'The disk is full'); END",
+          {});
+    const QString before = stay(f, "2612024");
+    auto console = openConsole(f);
+    pick(*console, "2612024");
+    const QString diagnosis = "G1P2 (1002) PREGNANCY UTERINE, TWIN, DELIVERED, NSD";
+    const QString reason = "NO ONE TO CARE FOR HER THREE CHILDREN AT HOME";
+    console->txtFinalDiagnosis->setPlainText(diagnosis);
+    console->optResults->button(Console::Recovered)->click();
+    console->optDisposition->button(Console::Hama)->click();
+    console->txtHamaReason->setPlainText(reason);
+    if (!informationOnly) testsupport::queueAnswers({ui::Answer::Yes});
+    answerValidation(true);
+    console->lblExit_Click(Console::SaveDischarge);
+    QCOMPARE(testsupport::lastMessage().text, told);
+    QVERIFY(!f.connection().inTransaction());
+    if (reasonFails) {
+      QCOMPARE(stay(f, "2612024"), before);
+      QVERIFY(listed(*console).contains("2612024"));
+      return;
+    }
+    QCOMPARE(stay(f, "2612024").section('|', 4), diagnosis + "|" + reason);
+    QCOMPARE(stay(f, "2612024").startsWith("Null|"), informationOnly);
+  }
+
+  // A click or an arrow key picks a row as a double-click does, its page ready
+  // behind the list; Discharge acts only on a picked patient, and only where
+  // nurses may discharge. Pressed on the list, it brings the page forward.
+  void aClickOrAnArrowPicksTheRow_data() {
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("nurses discharge") << true;
+    QTest::newRow("nurses may not discharge") << false;
+  }
+  void aClickOrAnArrowPicksTheRow() {
+    QFETCH(bool, allowed);
+    DischargeFixture f;
+    testsupport::UiTestMode ui;
+    f.context.Hospital.IsAllowNurseToDischarge = allowed;
+    auto console = openConsole(f);
+    ui::FlexGrid& list = *console->mshFlexDcrList;
+    const ui::LabelButton& discharge = *console->lblExit[Console::SaveDischarge];
+    QVERIFY(!discharge.isEnabled());
+    QVERIFY(!discharge.toolTip().isEmpty());
+
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(2, 3)).center());
+    QCOMPARE(list.row(), 2);
+    QCOMPARE(console->lblPatient->text(), list.textMatrix(2, 3).trimmed());
+    QVERIFY(!console->txtADMDate->text().isEmpty());
+    QCOMPARE(console->tabDcr->currentIndex(), 0);
+    QCOMPARE(console->tabDcr->isTabEnabled(1), allowed);
+    QCOMPARE(discharge.isEnabled(), allowed);
+
+    QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(list.row(), 3);
+    QCOMPARE(console->lblPatient->text(), list.textMatrix(3, 3).trimmed());
+    QTest::keyClick(&list, Qt::Key_Up);
+    QTest::keyClick(&list, Qt::Key_Up);
+    QCOMPARE(console->lblPatient->text(), list.textMatrix(1, 3).trimmed());
+    // 2612022's stored choices are hers alone: the row picked after hers has none.
+    QCOMPARE(console->optDisposition->selected(), int(Console::Hama));
+    QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(console->optDisposition->selected(), -1);
+    QCOMPARE(discharge.isEnabled(), allowed);
+    if (!allowed) return;
+
+    emit console->lblExit[Console::SaveDischarge]->clicked();
+    QCOMPARE(console->tabDcr->currentIndex(), 1);
+    QCOMPARE(testsupport::lastMessage().text, QString("Please choose discharge result for the patient."));
   }
 
   // Where nurses only record it: no picker, "Save", the codes written, nobody

@@ -257,7 +257,7 @@ class DischargeOrderTest : public QObject {
         << "R" << true << "The discharge order of 2612009 has already been revoked by DR04 (status R).";
   }
   // Billing or another station acted while the window was open: the procedure
-  // refuses naming the status, the standard error shows, nothing changes.
+  // refuses naming the status, told as a refusal (no call to IT), nothing changes.
   void billingsWorkIsNeverUndone() {
     QFETCH(QString, meanwhile);
     QFETCH(bool, revoke);
@@ -275,8 +275,9 @@ class DischargeOrderTest : public QObject {
       answerValidation(true);
       w->Command1_Click(1);
     }
-    QCOMPARE(testsupport::lastMessage().text, refusal + "\n\nPlease notify your IT department.");
+    QCOMPARE(testsupport::lastMessage().text, refusal);
     QCOMPARE(testsupport::lastMessage().title, QString("Notification"));
+    QCOMPARE(testsupport::lastMessage().icon, ui::Icon::Information);
     QCOMPARE(f.notices("2612009"), before);
     QVERIFY(w->result() != QDialog::Accepted);
     QVERIFY(!f.connection().inTransaction());

@@ -13,6 +13,7 @@
 #include <QDateTimeEdit>
 #include <QPushButton>
 #include <functional>
+#include <sqlite3.h>
 
 namespace {
 
@@ -272,8 +273,7 @@ class RoomTransferTest : public QObject {
     QVERIFY(f.context.ChartWindow);
   }
 
-  // A failure anywhere in the move takes all of it back: the kept bed's release,
-  // or the room taken by another patient since it was looked up.
+  // A failure anywhere in the move takes all of it back: the kept bed's release.
   void aFailedMoveLeavesHerWhereSheWas_data() {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("message");
@@ -281,9 +281,6 @@ class RoomTransferTest : public QObject {
         << "CREATE TRIGGER STATION.tgFailRelease BEFORE UPDATE ON tbNurseMaintainedRoom "
            "BEGIN SELECT RAISE(ABORT, 'The disk is full'); END"
         << "The disk is full";
-    QTest::newRow("the room taken meanwhile")
-        << "UPDATE PATIENT_DATA.tbPatient SET RoomID = 'NS3-312' WHERE IDNum = '2612006'"
-        << "Room NS3-312 is taken by admission 2612006.";
   }
   void aFailedMoveLeavesHerWhereSheWas() {
     QFETCH(QString, fault);
@@ -303,6 +300,78 @@ class RoomTransferTest : public QObject {
     QCOMPARE(written(f, kGarcia), before);
     QVERIFY(!f.connection().inTransaction());
     QVERIFY(f.context.ChartWindow);
+  }
+
+  // What the database refuses and the nurse can act on is told as such, without
+  // the call to IT: her own room, a bed taken since the room was looked up, a room
+  // gone from the file, a stay discharged meanwhile. Nothing is written.
+  void aRefusedMoveIsToldAsARefusal_data() {
+    QTest::addColumn<QString>("room");
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("her own room") << "W101-A"
+                                  << ""
+                                  << "Admission 2612004 already lies in room W101-A.";
+    QTest::newRow("the bed taken meanwhile")
+        << "NS3-312"
+        << "UPDATE PATIENT_DATA.tbPatient SET RoomID = 'NS3-312' WHERE IDNum = '2612006'"
+        << "Room NS3-312 is taken by admission 2612006.";
+    QTest::newRow("the room gone meanwhile") << "NS3-312"
+                                             << "DELETE FROM BUILD_FILE.tbCoRoom WHERE RoomID = 'NS3-312'"
+                                             << "Room NS3-312 does not exist.";
+    QTest::newRow("discharged meanwhile")
+        << "NS3-312"
+        << "UPDATE PATIENT_DATA.tbPatient SET DischargeDate = '2026-12-12 09:00:00' WHERE IDNum = '2612004'"
+        << "Admission 2612004 is not in the hospital (unknown or discharged).";
+  }
+  void aRefusedMoveIsToldAsARefusal() {
+    QFETCH(QString, room);
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, refusal);
+    DischargeFixture f;
+    testsupport::UiTestMode ui;
+    const QString before = written(f, kGarcia);
+    onTransfer(f, kGarciaHosp, kGarcia, [&](Transfer& t) {
+      typeRoom(t, room);
+      if (!meanwhile.isEmpty()) f.db.driver().runNative(meanwhile, {});
+      testsupport::queueAnswers({ui::Answer::Yes});
+      answerValidation(true);
+      t.cmdTransfer[Transfer::SaveNewRoom]->click();
+      QVERIFY(t.isVisible());
+      t.cmdTransfer[Transfer::Cancel]->click();
+    });
+    QCOMPARE(testsupport::lastMessage().text, refusal);
+    QCOMPARE(testsupport::lastMessage().title, QString("Notification"));
+    QCOMPARE(written(f, kGarcia), before);
+    QVERIFY(!f.connection().inTransaction());
+  }
+
+  // Another station's save holds the database longer than this station waits:
+  // the nurse is told the bed is being taken, not that the database is locked.
+  void aBedBeingTakenElsewhereIsTold() {
+    DischargeFixture f;
+    testsupport::UiTestMode ui;
+    const QString before = written(f, kGarcia);
+    // The other station's save, in a program of its own: it holds the admissions' file.
+    sqlite3* otherStation = nullptr;
+    QCOMPARE(sqlite3_open_v2(QString(f.db.folder() + "/PATIENT_DATA.sqlite").toUtf8().constData(), &otherStation,
+                             SQLITE_OPEN_READWRITE, nullptr),
+             SQLITE_OK);
+    onTransfer(f, kGarciaHosp, kGarcia, [&](Transfer& t) {
+      typeRoom(t, "NS3-312");
+      f.connection().setCommandTimeout(1);
+      QCOMPARE(sqlite3_exec(otherStation, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+      testsupport::queueAnswers({ui::Answer::Yes});
+      answerValidation(true);
+      t.cmdTransfer[Transfer::SaveNewRoom]->click();
+      sqlite3_exec(otherStation, "ROLLBACK", nullptr, nullptr, nullptr);
+      QVERIFY(t.isVisible());
+      t.cmdTransfer[Transfer::Cancel]->click();
+    });
+    sqlite3_close(otherStation);
+    QCOMPARE(testsupport::lastMessage().text,
+             QString("Room NS3-312 is being taken by another station. Please try again in a moment."));
+    QCOMPARE(written(f, kGarcia), before);
   }
 
   // Orders keyed on the chart and not sent are never dropped by the close: the

@@ -134,13 +134,40 @@ class EmbeddedTransactionsTest : public QObject {
     QVERIFY(!conn().inTransaction());
   }
 
+  // A refusal a procedure raises with its own text carries the number the server
+  // gives it, so the station can tell it from a failure; nothing else does.
+  void aRaisedRefusalCarriesTheServersNumber() {
+    try {
+      conn().open("SELECT raiserror('Room W101-A is taken by admission 2612006.') AS refused");
+      QFAIL("the refusal was not raised");
+    } catch (const db::DbError& e) {
+      QCOMPARE(e.description(), QString("Room W101-A is taken by admission 2612006."));
+      QCOMPARE(e.nativeError(), db::kRaisedErrorNumber);
+      QVERIFY(e.isRefusal());
+      QVERIFY(!e.isLockWait());
+    }
+    try {
+      conn().execute("INSERT INTO STATION..tbNoSuchTable (IDNum) VALUES ('A')");
+      QFAIL("the insert ran");
+    } catch (const db::DbError& e) {
+      QVERIFY(!e.isRefusal());
+    }
+  }
+
   void secondStationWaitsForTheWriterThenGivesUp() {
     auto other = db_->open();
     other->setCommandTimeout(1);
     conn().beginTrans();
     conn().execute("INSERT INTO STATION..tbTestLog (IDNum) VALUES ('A')");
     QCOMPARE(count(*other, "STATION..tbTestLog"), 0);  // no dirty read
-    QVERIFY_THROWS_EXCEPTION(db::DbError, other->execute("INSERT INTO STATION..tbTestLog (IDNum) VALUES ('B')"));
+    try {
+      other->execute("INSERT INTO STATION..tbTestLog (IDNum) VALUES ('B')");
+      QFAIL("the second station wrote past the first one's save");
+    } catch (const db::DbError& e) {
+      // Told apart from other failures: the caller can say what holds it.
+      QVERIFY(e.isLockWait());
+      QVERIFY(!e.isRefusal());
+    }
     conn().commitTrans();
     other->execute("INSERT INTO STATION..tbTestLog (IDNum) VALUES ('B')");
     QCOMPARE(count(conn(), "STATION..tbTestLog"), 2);

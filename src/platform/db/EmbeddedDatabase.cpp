@@ -135,7 +135,9 @@ void fnHostName(sqlite3_context* ctx, int, sqlite3_value**) {
 // A procedure's own refusal: the statement fails with the given text, as the
 // server's RAISERROR does.
 void fnRaiseError(sqlite3_context* ctx, int, sqlite3_value** argv) {
-  const QByteArray message = textArg(argv[0]).toUtf8();
+  const QString text = textArg(argv[0]);
+  if (EmbeddedDriver* d = driverOf(ctx)) d->raised(text);
+  const QByteArray message = text.toUtf8();
   sqlite3_result_error(ctx, message.constData(), int(message.size()));
 }
 
@@ -946,8 +948,13 @@ QString EmbeddedDriver::connectionString() const { return "Embedded;Folder=" + f
 
 void EmbeddedDriver::fail(const QString& context) const {
   const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
+  const int code = sqlite3_extended_errcode(db_);
+  const bool refusal = !raised_.isEmpty() && message == raised_;
+  raised_.clear();
   diag::log("database", message + " in: " + context);
-  throw DbError(message, sqlite3_extended_errcode(db_));
+  // Another station's save held the lock longer than this connection waits.
+  const DbError::Cause cause = (code & 0xff) == SQLITE_BUSY ? DbError::Cause::LockWait : DbError::Cause::Other;
+  throw DbError(message, refusal ? kRaisedErrorNumber : code, cause);
 }
 
 void EmbeddedDriver::exec(const char* sql) {

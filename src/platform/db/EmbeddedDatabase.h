@@ -75,6 +75,9 @@ class EmbeddedDriver : public Driver {
   const tsql::Translator& translator() const { return translator_; }
   sqlite3* handle() const { return db_; }
 
+  // A procedure's raiserror: the statement it fails reports the server's number.
+  void raised(const QString& message) { raised_ = message; }
+
  private:
   // How a result column's values are read back.
   enum class ColumnKind : char {
@@ -159,6 +162,8 @@ class EmbeddedDriver : public Driver {
   QHash<QString, QString> faults_;
   std::function<QDateTime()> clock_;
   QString hostName_;
+  // The text of the last raiserror, until the failure it causes is reported.
+  mutable QString raised_;
   bool inTransaction_ = false;
   int savepoint_ = 0;
 };

@@ -102,7 +102,9 @@ DbError ServerDriver::failure(const QSqlError& error, const QVariant& statement)
   if (found.state.startsWith("08") || found.state == "HYT01")
     return DbError("The connection to the database server " + logon_.server + " was lost.\n" + providerText(error),
                    number);
-  return DbError(providerText(error), number);
+  // A lock request timed out, or the statement waited on locks past the command's time-out.
+  const bool lockWait = number == 1222 || found.state == "HYT00";
+  return DbError(providerText(error), number, lockWait ? DbError::Cause::LockWait : DbError::Cause::Other);
 }
 
 Recordset ServerDriver::run(const QString& sql, const Params& params) {
