@@ -232,14 +232,16 @@ void frmDischargeComm::clearPick() {
   showSaveState();
 }
 
-// Discharge (or Save) acts only on a picked patient, and only where nurses may.
+// Discharge (or Save) acts on the picked patient, or on the list the row it
+// highlights; never where nurses may not discharge or nobody is listed.
 void frmDischargeComm::showSaveState() {
   ui::LabelButton& save = *lblExit[SaveDischarge];
   const bool allowed = context_.Hospital.IsAllowNurseToDischarge;
-  save.setEnabled(allowed && !DischargeIDNum.isEmpty());
-  save.setToolTip(!allowed                   ? "The hospital's settings do not let nurses discharge here."
-                  : DischargeIDNum.isEmpty() ? "Pick a patient in the list first."
-                                             : QString());
+  const bool listed = !mshFlexDcrList->textMatrix(1, ColIDNum).trimmed().isEmpty();
+  save.setEnabled(allowed && (listed || !DischargeIDNum.isEmpty()));
+  save.setToolTip(!allowed  ? "The hospital's settings do not let nurses discharge here."
+                  : !listed ? "No patient is ready for discharge."
+                            : QString());
 }
 
 void frmDischargeComm::Form_Load() {
@@ -249,6 +251,7 @@ void frmDischargeComm::Form_Load() {
   listing_ = true;
   RunGuarded(this, [this] { LoadDischargeList(); });
   listing_ = false;
+  showSaveState();
   applyMode();
   frHama->setStyleSheet(context_.Parameters.AskForHAMADetails() ? "QGroupBox { color: #ff0000; }"
                                                                 : "QGroupBox { color: #0000c0; }");
@@ -392,9 +395,16 @@ void frmDischargeComm::lblExit_Click(int index) {
     reject();
     return;
   }
-  if (DischargeIDNum.isEmpty() || !context_.Hospital.IsAllowNurseToDischarge) return;
-  // What the refusals below speak of stands on the page.
-  tabDcr->setCurrentIndex(1);
+  if (!context_.Hospital.IsAllowNurseToDischarge) return;
+  // On the list it opens the highlighted patient's page, to be looked over first.
+  if (tabDcr->currentIndex() == 0) {
+    if (DischargeIDNum.isEmpty()) pickRow();
+    if (DischargeIDNum.isEmpty())
+      notify("This patient's admission could not be read. Nothing was opened.", ui::Icon::Information, this);
+    else
+      tabDcr->setCurrentIndex(1);
+    return;
+  }
   const bool informationOnly = context_.Hospital.NurseResultDispositionOnly;
   if (!informationOnly && !IsValidDischargeDate(dtpDCR->dateTime())) {
     notify("Invalid discharge date.", ui::Icon::Warning, this);

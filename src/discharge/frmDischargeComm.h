@@ -40,6 +40,8 @@ class frmDischargeComm : public QDialog {
   void Form_Load();
   // Picks the list's current row (as a click or the arrow keys do) and opens its page.
   void mshFlexDcrList_DblClick();
+  // 0 closes the console; 1 on the list opens the highlighted patient's page,
+  // on the page discharges (or saves) her.
   void lblExit_Click(int index);
   // The coupling of the options, as a click runs it.
   void optResults_Click(int index);

@@ -274,8 +274,8 @@ class DischargeConsoleTest : public QObject {
   }
 
   // A click or an arrow key picks a row as a double-click does, its page ready
-  // behind the list; Discharge acts only on a picked patient, and only where
-  // nurses may discharge. Pressed on the list, it brings the page forward.
+  // behind the list. Discharge acts where nurses may discharge: on the list it
+  // opens the highlighted patient's page, picked or not, and asks nothing yet.
   void aClickOrAnArrowPicksTheRow_data() {
     QTest::addColumn<bool>("allowed");
     QTest::newRow("nurses discharge") << true;
@@ -289,8 +289,9 @@ class DischargeConsoleTest : public QObject {
     auto console = openConsole(f);
     ui::FlexGrid& list = *console->mshFlexDcrList;
     const ui::LabelButton& discharge = *console->lblExit[Console::SaveDischarge];
-    QVERIFY(!discharge.isEnabled());
-    QVERIFY(!discharge.toolTip().isEmpty());
+    QCOMPARE(discharge.isEnabled(), allowed);
+    QCOMPARE(discharge.toolTip().isEmpty(), allowed);
+    QVERIFY(console->lblPatient->text().isEmpty());
 
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(2, 3)).center());
     QCOMPARE(list.row(), 2);
@@ -298,7 +299,6 @@ class DischargeConsoleTest : public QObject {
     QVERIFY(!console->txtADMDate->text().isEmpty());
     QCOMPARE(console->tabDcr->currentIndex(), 0);
     QCOMPARE(console->tabDcr->isTabEnabled(1), allowed);
-    QCOMPARE(discharge.isEnabled(), allowed);
 
     QTest::keyClick(&list, Qt::Key_Down);
     QCOMPARE(list.row(), 3);
@@ -315,7 +315,15 @@ class DischargeConsoleTest : public QObject {
 
     emit console->lblExit[Console::SaveDischarge]->clicked();
     QCOMPARE(console->tabDcr->currentIndex(), 1);
-    QCOMPARE(testsupport::lastMessage().text, QString("Please choose discharge result for the patient."));
+    QCOMPARE(console->lblPatient->text(), list.textMatrix(2, 3).trimmed());
+    QVERIFY(testsupport::messages().isEmpty());
+    // Back on the list nothing is picked; the highlighted row's page opens all the same.
+    console->tabDcr->setCurrentIndex(0);
+    QVERIFY(console->lblPatient->text().isEmpty());
+    emit console->lblExit[Console::SaveDischarge]->clicked();
+    QCOMPARE(console->tabDcr->currentIndex(), 1);
+    QCOMPARE(console->lblPatient->text(), list.textMatrix(list.row(), 3).trimmed());
+    QVERIFY(testsupport::messages().isEmpty());
   }
 
   // Where nurses only record it: no picker, "Save", the codes written, nobody
