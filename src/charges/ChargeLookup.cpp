@@ -40,7 +40,7 @@ Component& component(const std::unique_ptr<Component>& held, const char* name) {
 // A rate as the item record holds it: an empty rate leaves the price empty.
 QString rateText(const QString& rate) { return rate.trimmed().isEmpty() ? QString() : Money::leading(rate).text(); }
 
-// A number a shared look-up answers as a double, in its decimal form.
+// The stock count the drug look-up holds as a double, in its decimal form.
 Money amountOf(double value) { return Money::fromVariant(QVariant(value)); }
 
 // The international surcharge: ten per cent on the price.
@@ -216,7 +216,7 @@ bool ChargeLookup::priceDoctor(int row) {
   if (!variant_.doctorsOnlyMD && context_.Hospital.IsShowAmount && !DoctorHasBill(context_, code)) {
     const QString rateClass =
         isVisit() ? GetOPDClassification(context_, variant_.idNum()) : GetRoomClassification(context_, variant_.room());
-    const QString fee = amountOf(GetDoctorsRate(context_, cell(row, ColCode), rateClass)).text();
+    const QString fee = GetDoctorsRate(context_, cell(row, ColCode), rateClass).text();
     setCell(row, ColUnitPrice, fee);
     setCell(row, ColAmount, fee);
     setCell(row, ColListPrice, fee);
@@ -319,7 +319,7 @@ void ChargeLookup::priceService(int row, const QString& dept) {
                          IsProcedureSection(context_, cell(row, ColCode).trimmed(), section);
   if (procedure) {
     if (variant_.appliesRUV) {
-      const Money ruv = amountOf(GetProcedureRUV(context_, id, cell(row, ColCode).trimmed()));
+      const Money ruv = GetProcedureRUV(context_, id, cell(row, ColCode).trimmed());
       if (ruv > Money()) setCell(row, ColUnitPrice, ruv.text());
     }
     if (context_.Hospital.IsShowMarkUp || variant_.markUpAlwaysAsked) markUp(row);

@@ -102,18 +102,18 @@ db::Money GetHMORate(StationContext& context, const QString& IDNum, const QStrin
   return rate;
 }
 
-double GetDoctorsRate(StationContext& context, const QString& DoctorCode, const QString& RateClass) {
+db::Money GetDoctorsRate(StationContext& context, const QString& DoctorCode, const QString& RateClass) {
   const db::Recordset r =
       context.connection().call("STATION..sp_Nurse_Get_Doctors_Rate", {DoctorCode.trimmed(), RateClass.trimmed()});
-  if (r.eof()) return 0;
-  return required(r.field("Amount")).toDouble();
+  if (r.eof()) return {};
+  return required(r.field("Amount")).toMoney();
 }
 
-double GetProcedureRUV(StationContext& context, const QString& IDNum, const QString& ItemCode) {
+db::Money GetProcedureRUV(StationContext& context, const QString& IDNum, const QString& ItemCode) {
   const db::Recordset r =
       context.connection().call("STATION..sp_Nurse_Get_Procedure_RUV", {IDNum.trimmed(), ItemCode.trimmed()});
-  if (r.eof()) return 0;
-  return required(r.field("Rate")).toDouble();
+  if (r.eof()) return {};
+  return required(r.field("Rate")).toMoney();
 }
 
 QStringList ChargingDepartments(StationContext& context) {

@@ -46,10 +46,10 @@ db::Money GetHMORate(StationContext& context, const QString& IDNum, const QStrin
                      const QString& ItemCode);
 
 // The doctor's rate for a class, 0 when none.
-double GetDoctorsRate(StationContext& context, const QString& DoctorCode, const QString& RateClass);
+db::Money GetDoctorsRate(StationContext& context, const QString& DoctorCode, const QString& RateClass);
 
 // The procedure's RUV rate for the patient, 0 when none.
-double GetProcedureRUV(StationContext& context, const QString& IDNum, const QString& ItemCode);
+db::Money GetProcedureRUV(StationContext& context, const QString& IDNum, const QString& ItemCode);
 
 // The package's rate for class "A" to "E" as the grid cell shows it (one
 // leading blank for a rate that is not negative); "" for another class or an

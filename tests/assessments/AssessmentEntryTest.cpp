@@ -282,6 +282,23 @@ class AssessmentEntryTest : public QObject {
     QCOMPARE(f.grid().rows(), walkIn ? 2 : 3);
   }
 
+  // A doctor's rate and a procedure's RUV reach the line with every digit of their money column.
+  void ratesKeepEveryDigit() {
+    AssessmentFixture f;
+    f.hospital("IsShowAmount", 1);
+    f.run("UPDATE BUILD_FILE..tbCoDoctorRate SET Amount = 987654321098.7654 WHERE DoctorID = '1006'");
+    f.run("UPDATE BUILD_FILE..tbCoProcedureRUV SET Rate = 876543210987.0031 WHERE OtherRevenueID = 'D001'");
+    f.openCash("0041204", "2612004");
+    f.key(1, ColDept, "MD");
+    f.key(1, ColCode, "1006");
+    QCOMPARE(f.cell(1, ColUnitPrice), QString("987654321098.7654"));
+    QCOMPARE(f.cell(1, ColAmount), QString("987654321098.7654"));
+    pickMarkUp(QString());
+    f.key(2, ColDept, "DR");
+    f.key(2, ColCode, "D001");
+    QCOMPARE(f.cell(2, ColUnitPrice), QString("876543210987.0031"));
+  }
+
   // The stock check is the row's own item, after another item was looked up below it.
   void stockOfTheRowsOwnItem() {
     AssessmentFixture f;

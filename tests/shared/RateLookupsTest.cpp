@@ -350,7 +350,7 @@ class RateLookupsTest : public QObject, public testsupport::StationFixture {
 
   void oneQueryLookups() {
     run("INSERT INTO BUILD_FILE..tbCoDoctorRate (DoctorID, RateClass, Amount) VALUES ('1006', 'C', 7500), "
-        "('1007', 'A', NULL)");
+        "('1007', 'A', NULL), ('1008', 'B', 987654321098.7654)");
     run("INSERT INTO BUILD_FILE..tbCoDoctorBill (DoctorID, Amount, Status) VALUES ('1001', 15000, 1), "
         "('1002', 12000, 0), ('1007', 0, 1)");
     run("INSERT INTO BUILD_FILE..tbCoARCode (RevenueID, Section, Kind, ARCode) VALUES ('DR', 'DR', '1', '4100-DR'), "
@@ -361,10 +361,12 @@ class RateLookupsTest : public QObject, public testsupport::StationFixture {
     run("INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, RoomID) VALUES ('2612003', 'H3', 'PV-202')");
     run("INSERT INTO PATIENT_DATA..tbOutPatient (IDNum, HospNum) VALUES ('2612101B', 'H9')");
     run("INSERT INTO BUILD_FILE..tbCoProcedureRUV (OtherRevenueID, RateClass, Rate) VALUES ('D001', 'A', 6400), "
-        "('D001', 'C', 8800)");
+        "('D001', 'C', 8800), ('D003', 'C', 876543210987.0031)");
 
-    QCOMPARE(GetDoctorsRate(*ctx_, " 1006 ", " C "), 7500.0);
-    QCOMPARE(GetDoctorsRate(*ctx_, "1006", "A"), 0.0);
+    QCOMPARE(GetDoctorsRate(*ctx_, " 1006 ", " C "), db::Money::whole(7500));
+    QCOMPARE(GetDoctorsRate(*ctx_, "1006", "A"), db::Money());
+    // Every digit of the money column, which a double cannot carry.
+    QCOMPARE(GetDoctorsRate(*ctx_, "1008", "B").text(), QString("987654321098.7654"));
     QVERIFY_THROWS_EXCEPTION(db::DbError, GetDoctorsRate(*ctx_, "1007", "A"));
     QVERIFY(DoctorHasBill(*ctx_, " 1001 "));
     QVERIFY(!DoctorHasBill(*ctx_, "1002"));
@@ -378,9 +380,10 @@ class RateLookupsTest : public QObject, public testsupport::StationFixture {
     QCOMPARE(GetInventoryType(*ctx_, " 21 "), QString("C"));
     QCOMPARE(GetInventoryType(*ctx_, "20"), QString());
     QCOMPARE(GetInventoryType(*ctx_, "99"), QString());
-    QCOMPARE(GetProcedureRUV(*ctx_, " 2612003 ", "D001"), 8800.0);
-    QCOMPARE(GetProcedureRUV(*ctx_, "2612101B", "D001"), 6400.0);
-    QCOMPARE(GetProcedureRUV(*ctx_, "2612003", "D002"), 0.0);
+    QCOMPARE(GetProcedureRUV(*ctx_, " 2612003 ", "D001"), db::Money::whole(8800));
+    QCOMPARE(GetProcedureRUV(*ctx_, "2612101B", "D001"), db::Money::whole(6400));
+    QCOMPARE(GetProcedureRUV(*ctx_, "2612003", "D002"), db::Money());
+    QCOMPARE(GetProcedureRUV(*ctx_, "2612003", "D003").text(), QString("876543210987.0031"));
   }
 
   void doctorRevenueInTheGrid_data() {
