@@ -91,7 +91,10 @@ void ChargeQuantityPrice::setCell(int row, int col, const QString& text) {
   editor_.grid()->setTextMatrix(row, col, text);
 }
 
+// A quantity the line's table cannot keep is refused before anything is asked of it.
 EnterResult ChargeQuantityPrice::QuantityEntered(int row) {
+  if (const std::optional<QString> refusal = QuantityColumnRefusal(editor_.text()))
+    return refuseQuantity(row, *refusal);
   return refusingOverflow(row, &ChargeQuantityPrice::quantityEntered);
 }
 

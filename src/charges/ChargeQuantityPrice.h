@@ -70,7 +70,8 @@ class ChargeQuantityPrice {
                       std::function<void(int row)> afterQuantity = {}, QuantityPricePolicy policy = {});
 
   // Each column's Enter refuses, with the row as it was, a quantity or price
-  // whose amount a money column cannot hold.
+  // whose amount a money column cannot hold; the quantity's also one its own
+  // column cannot hold.
   // Column 4: Proceed once the row has its quantity and amount, Stop after a refusal.
   ui::EnterResult QuantityEntered(int row);
   // Column 5: Proceed once the price is stored, Stop when it was refused or put back.

@@ -4,6 +4,7 @@
 #include "PackageModel.h"
 #include "RateLookups.h"
 #include "StationContext.h"
+#include "StockLookups.h"
 #include "components/CodeSearch.h"
 #include "components/DrugList.h"
 #include "components/DrugLookup.h"
@@ -359,6 +360,10 @@ EnterResult frmBuildPackage::departmentEntered(int row) {
 }
 
 EnterResult frmBuildPackage::quantityEntered(int row) {
+  if (const std::optional<QString> refusal = QuantityColumnRefusal(editor_->text())) {
+    say(*refusal, this);
+    return EnterResult::Stop;
+  }
   if (db::Money::leading(editor_->text()) <= db::Money()) {
     say("Quantity should be greater than Zero!", this);
     return EnterResult::Stop;

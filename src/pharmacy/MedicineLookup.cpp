@@ -246,12 +246,13 @@ LineStep MedicineLookup::frequencyEntered(const QString& text, RequestLine& line
 }
 
 bool AcceptsQuantity(const QString& quantity, QWidget* parent) {
-  // A number too long to read is no quantity of 0.
-  const char* refusal = db::Money::tooLong(quantity)                  ? "The quantity is too large."
-                        : db::Money::leading(quantity) <= db::Money() ? "Quantity should be greater than zero(0)!"
-                        : !IsAllDigits(quantity) ? "You are only allowed to enter whole number for quantity."
-                                                 : nullptr;
-  if (refusal) ui::MsgBox::show(refusal, ui::Buttons::Ok, ui::Icon::Information, "Notification", parent);
+  // A number too long to read is no quantity of 0: the column's refusal names it.
+  std::optional<QString> refusal = QuantityColumnRefusal(quantity);
+  if (!refusal && db::Money::leading(quantity) <= db::Money())
+    refusal = QStringLiteral("Quantity should be greater than zero(0)!");
+  else if (!refusal && !IsAllDigits(quantity))
+    refusal = QStringLiteral("You are only allowed to enter whole number for quantity.");
+  if (refusal) ui::MsgBox::show(*refusal, ui::Buttons::Ok, ui::Icon::Information, "Notification", parent);
   return !refusal;
 }
 

@@ -5,6 +5,7 @@
 #include "PatientStatus.h"
 #include "ReportOpening.h"
 #include "StationContext.h"
+#include "StockLookups.h"
 #include "SystemParameters.h"
 #include "ValidationLoop.h"
 #include "WindowRegistry.h"
@@ -324,8 +325,8 @@ bool frmReturn::PickItem(bool showList) {
 // issue, so that everything left coming back credits everything left charged.
 bool frmReturn::quantityEntered(int row) {
   const QString typed = editor_->text().trimmed();
-  if (Money::tooLong(typed)) {
-    notify("The quantity is too large.", this, ui::Icon::Warning);
+  if (const std::optional<QString> refusal = QuantityColumnRefusal(typed)) {
+    notify(*refusal, this, ui::Icon::Warning);
     return false;
   }
   const Money quantity = Money::leading(typed);

@@ -36,6 +36,14 @@ bool IsAllDigits(const QString& Text) {
   return true;
 }
 
+std::optional<QString> QuantityColumnRefusal(const QString& Text) {
+  // Ten whole digits and two decimals; a third decimal of 5 rounds up past them.
+  static const db::Money kPastTheColumn = db::Money::leading(QStringLiteral("9999999999.995"));
+  const db::Money quantity = db::Money::leading(Text);
+  if (!db::Money::tooLong(Text) && quantity < kPastTheColumn && -quantity < kPastTheColumn) return std::nullopt;
+  return QStringLiteral("Quantity should be less than 10,000,000,000!");
+}
+
 bool HasNotAdministeredMeds(UserSession& session, const QString& IDNum, const QString& ItemID, int Kind) {
   try {
     const db::Recordset r =

@@ -23,6 +23,11 @@ void AppendCreditMemo(UserSession& session, const QString& UserID, const QString
 // True when every character is a digit 0 to 9 (also for "").
 bool IsAllDigits(const QString& Text);
 
+// Every table keeps a line's quantity as DECIMAL(12,2): the refusal of a typed
+// quantity too large for it, none when the quantity fits. Every window that
+// keys quantities asks this before it takes one.
+std::optional<QString> QuantityColumnRefusal(const QString& Text);
+
 // True when medicines requested earlier for the patient are not yet
 // administered. A failure shows its description (title "Warning") and gives False.
 bool HasNotAdministeredMeds(UserSession& session, const QString& IDNum, const QString& ItemID, int Kind);

@@ -264,6 +264,13 @@ class AssessmentEntryTest : public QObject {
                                << "Quantity should be greater than zero(0)!" << int(ui::Icon::Information);
     QTest::newRow("walk-in zero") << true << "0"
                                   << "Quantity should be greater than Zero!" << int(ui::Icon::None);
+    // Eleven digits failed only at the save, with the server's overflow error.
+    QTest::newRow("cash, past the quantity column")
+        << false << "10000000000"
+        << "Quantity should be less than 10,000,000,000!" << int(ui::Icon::Information);
+    QTest::newRow("walk-in, past the quantity column")
+        << true << "10000000000"
+        << "Quantity should be less than 10,000,000,000!" << int(ui::Icon::None);
   }
   void quantityRefused() {
     QFETCH(bool, walkIn);

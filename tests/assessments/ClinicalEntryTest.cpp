@@ -316,6 +316,12 @@ class ClinicalEntryTest : public QObject {
                           << "0" << false << "Quantity should be greater than zero(0)!"
                           << "1"
                           << "1500";
+    QTest::newRow("past the quantity column")
+        << "US"
+        << "203"
+        << "10000000000" << false << "Quantity should be less than 10,000,000,000!"
+        << "1"
+        << "1500";
   }
   void quantity() {
     QFETCH(QString, dept);

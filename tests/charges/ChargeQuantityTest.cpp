@@ -68,6 +68,15 @@ class ChargeQuantityTest : public QObject {
                               << "You are only allowed to enter whole number for quantity."
                               << "1"
                               << "12.5";
+    QTest::newRow("ten digits: the most the quantity column holds") << "9999999999"
+                                                                    << ""
+                                                                    << "9999999999"
+                                                                    << "124999999987.5";
+    // Eleven digits failed only at the save, with the server's overflow error.
+    QTest::newRow("eleven digits") << "10000000000"
+                                   << "Quantity should be less than 10,000,000,000!"
+                                   << "1"
+                                   << "12.5";
   }
   void quantityChecks() {
     QFETCH(QString, typed);
@@ -103,24 +112,28 @@ class ChargeQuantityTest : public QObject {
     QTest::addColumn<int>("col");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("quantity");
-    QTest::newRow("quantity") << int(ColQuantity) << "461168601843"
-                              << "1";
+    QTest::addColumn<QString>("price");
+    QTest::newRow("quantity the column holds") << int(ColQuantity) << "9999999999"
+                                               << "1"
+                                               << "100000";
     QTest::newRow("unit price") << int(ColUnitPrice) << "99999999999999"
-                                << "100";
+                                << "100"
+                                << "4000";
   }
   void amountPastTheMoneyRangeIsRefused() {
     QFETCH(int, col);
     QFETCH(QString, typed);
     QFETCH(QString, quantity);
+    QFETCH(QString, price);
     QuantityFixture f;
     f.hospital("isAllowEditAmount", 1);
     f.open("0041201", "2612001");
-    f.line(1, "DR", "D002", "DELIVERY ROOM FEE", quantity, "4000");
+    f.line(1, "DR", "D002", "DELIVERY ROOM FEE", quantity, price);
     const QString amount = f.cell(1, ColAmount);
     f.key(1, col, typed);
     QCOMPARE(testsupport::lastMessage().text, QString("The quantity is too large: its amount cannot be charged."));
     QCOMPARE(f.cell(1, ColQuantity), quantity);
-    QCOMPARE(f.cell(1, ColUnitPrice), QString("4000"));
+    QCOMPARE(f.cell(1, ColUnitPrice), price);
     QCOMPARE(f.cell(1, ColAmount), amount);
     QCOMPARE(f.grid().col(), int(ColQuantity));
   }

@@ -158,6 +158,10 @@ class PackageBuildTest : public QObject {
     QTest::newRow("quantity zero") << QStringList{"DR|D003|EPISIOTOMY AND REPAIR|"} << 1 << 4 << "0" << enter << "1,4"
                                    << "0"
                                    << "Quantity should be greater than Zero!";
+    QTest::newRow("quantity past the column")
+        << QStringList{"DR|D003|EPISIOTOMY AND REPAIR|1"} << 1 << 4 << "10000000000" << enter << "1,4"
+        << "10000000000"
+        << "Quantity should be less than 10,000,000,000!";
     QTest::newRow("quantity on the complete last row")
         << QStringList{"DR|D003|EPISIOTOMY AND REPAIR|1"} << 1 << 4 << "2" << enter << "2,1"
         << ""

@@ -493,10 +493,10 @@ class ReceivableWindowTest : public QObject {
                               << "You are only allowed to enter whole number for quantity.";
     QTest::newRow("zero") << "0"
                           << "Quantity should be greater than zero(0)!";
-    QTest::newRow("amount past the money range") << "7000000000000"
-                                                 << "The quantity is too large: its amount cannot be charged.";
+    QTest::newRow("past the quantity column") << "10000000000"
+                                              << "Quantity should be less than 10,000,000,000!";
     QTest::newRow("more digits than an amount holds") << "1000000000000000"
-                                                      << "The quantity is too large: its amount cannot be charged.";
+                                                      << "Quantity should be less than 10,000,000,000!";
   }
   void refusedQuantityOnlyHidesTheEditor() {
     QFETCH(QString, typed);
@@ -512,7 +512,8 @@ class ReceivableWindowTest : public QObject {
     QCOMPARE(grid().textMatrix(1, ColAmount), "1500");
   }
 
-  // 335395346795 x 5500 wrapped round to 1544.8384 and was posted.
+  // 335395346795 x 5500 wrapped round to 1544.8384 and was posted; a quantity
+  // the column holds can still take an amount past the money range.
   void quantityPastTheMoneyRangeIsRefused() {
     open();
     key(1, ColDept, "DR");
@@ -520,9 +521,16 @@ class ReceivableWindowTest : public QObject {
     grid().setTextMatrix(1, ColUnitPrice, "5500");
     grid().setTextMatrix(1, ColAmount, "5500");
     key(1, ColQuantity, "335395346795");
-    QCOMPARE(testsupport::lastMessage().text, "The quantity is too large: its amount cannot be charged.");
+    QCOMPARE(testsupport::lastMessage().text, "Quantity should be less than 10,000,000,000!");
     QCOMPARE(grid().textMatrix(1, ColQuantity), "1");
     QCOMPARE(grid().textMatrix(1, ColAmount), "5500");
+    grid().setTextMatrix(1, ColUnitPrice, "100000");
+    grid().setTextMatrix(1, ColAmount, "100000");
+    key(1, ColQuantity, "9999999999");
+    QCOMPARE(testsupport::lastMessage().text, "The quantity is too large: its amount cannot be charged.");
+    QCOMPARE(grid().textMatrix(1, ColQuantity), "1");
+    QCOMPARE(grid().textMatrix(1, ColAmount), "100000");
+    grid().setTextMatrix(1, ColUnitPrice, "5500");
     grid().setTextMatrix(1, ColQuantity, "100");
     grid().setTextMatrix(1, ColAmount, "550000");
     key(1, ColUnitPrice, "99999999999999");

@@ -341,7 +341,7 @@ class MedicineLookupTest : public QObject {
     QTest::newRow("too long to read") << ""
                                       << "quantity"
                                       << "99999999999999999999" << mefenamic << LineStep::Reenter << mefenamic
-                                      << "The quantity is too large.";
+                                      << "Quantity should be less than 10,000,000,000!";
     QTest::newRow("zero") << ""
                           << "quantity"
                           << "0" << mefenamic << LineStep::Reenter << mefenamic
@@ -489,6 +489,11 @@ class MedicineLookupTest : public QObject {
                           << "20052|ALCOHOL SWAB||1|7.5|||7.5|N" << LineStep::Reenter
                           << "20052|ALCOHOL SWAB||1|7.5|||7.5|N"
                           << "You are only allowed to enter whole number for quantity.";
+    QTest::newRow("past the quantity column")
+        << "quantity"
+        << "10000000000"
+        << "20052|ALCOHOL SWAB||1|7.5|||7.5|N" << LineStep::Reenter << "20052|ALCOHOL SWAB||1|7.5|||7.5|N"
+        << "Quantity should be less than 10,000,000,000!";
     QTest::newRow("STAT refused") << "stat"
                                   << "X"
                                   << "20052|ALCOHOL SWAB||1|7.5|||7.5|Y" << LineStep::Stop

@@ -289,7 +289,7 @@ class ReturnCreditTest : public QObject {
     f_->window->txtEntry->setMaxLength(32767);
     f_->window->txtEntry->setText("99999999999999999999");
     QTest::keyClick(f_->window->txtEntry, Qt::Key_Return);
-    QCOMPARE(testsupport::lastMessage().text, QString("The quantity is too large."));
+    QCOMPARE(testsupport::lastMessage().text, QString("Quantity should be less than 10,000,000,000!"));
     QCOMPARE(cell(frmReturn::ColReturned), QString());
     QCOMPARE(cell(frmReturn::ColAmount), QString());
   }

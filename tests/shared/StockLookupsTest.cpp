@@ -33,6 +33,27 @@ class StockLookupsTest : public QObject, public testsupport::StationFixture {
     QCOMPARE(IsAllDigits(text), expected);
   }
 
+  // (typed quantity) -> whether DECIMAL(12,2) holds it.
+  void quantityColumn_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("ten digits") << "9999999999" << true;
+    QTest::newRow("eleven digits") << "10000000000" << false;
+    QTest::newRow("leading zeros") << "000000000001" << true;
+    QTest::newRow("two decimals at the top") << "9999999999.99" << true;
+    QTest::newRow("a third decimal rounding past the top") << "9999999999.995" << false;
+    QTest::newRow("more digits than an amount holds") << "1000000000000000" << false;
+    QTest::newRow("a slash: the leading number") << "1/2" << true;
+    QTest::newRow("empty") << "" << true;
+  }
+  void quantityColumn() {
+    QFETCH(QString, text);
+    QFETCH(bool, fits);
+    const std::optional<QString> refusal = QuantityColumnRefusal(text);
+    QCOMPARE(!refusal, fits);
+    if (refusal) QCOMPARE(*refusal, QString("Quantity should be less than 10,000,000,000!"));
+  }
+
   void creditMemoExistsWithBlanksAround() {
     run("INSERT INTO INVENTORY..tbInvStockcard (IDNum, ItemID, CreditMemoNum) VALUES ('2612003', 'CS00310', "
         "'CM0000123')");
