@@ -12,8 +12,11 @@
 #include "ui/FlexGrid.h"
 #include "ui/GridFill.h"
 #include "ui/MsgBox.h"
+#include "ui/Twips.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+#include <algorithm>
 #include <stdexcept>
 
 namespace assessments {
@@ -147,8 +150,12 @@ bool RevokeAssessmentLine(StationContext& context, const AssessmentListForm& for
             "Select IsNull(Status,'') As Status From STATION..tbNurseClinicalAssessment "
             "Where LineID = ?",
             {line.key.trimmed()});
+        if (now.eof()) {
+          notify("Can't revoke this Assessment! The line no longer exists.", ui::Icon::Warning, parent);
+          return;
+        }
         AssessmentLine current = line;
-        current.status = now.eof() ? QStringLiteral("REVOKED") : now.field("Status").value().toString();
+        current.status = now.field("Status").value().toString();
         if (!refusedAsClosed(form, current, parent)) ShowUnexpectedError(ErrorDescription(e), parent);
       });
   return true;
@@ -179,11 +186,17 @@ db::Recordset ReadAssessmentSlipLines(StationContext& context, const QString& nu
 }
 
 QString ListedRemarksSummary(const ui::FlexGrid& list, const QString& number) {
-  QList<std::pair<QString, QString>> parts;
+  QList<AssessmentLine> lines;
   for (int row = 1; row < list.rows(); ++row) {
     const AssessmentLine line = AssessmentLineAt(list, row);
-    if (line.number.trimmed() == number.trimmed()) parts << std::pair{line.dept, line.remarks};
+    if (line.number.trimmed() == number.trimmed()) lines << line;
   }
+  // The list shows the newest line first; the save wrote them in key order.
+  std::stable_sort(lines.begin(), lines.end(), [](const AssessmentLine& a, const AssessmentLine& b) {
+    return a.key.trimmed().toLongLong() < b.key.trimmed().toLongLong();
+  });
+  QList<std::pair<QString, QString>> parts;
+  for (const AssessmentLine& line : lines) parts << std::pair{line.dept, line.remarks};
   return RemarksSummary(parts).trimmed();
 }
 

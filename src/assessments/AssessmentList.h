@@ -81,7 +81,8 @@ std::optional<Signature> ReprintSigner(StationContext& context, const Assessment
 db::Recordset ReadAssessmentSlipLines(StationContext& context, const QString& number);
 
 // The clinical slip's text of an assessment: "FOR dept: remarks" of each
-// listed line with that number, in list order.
+// listed line with that number, in the order the save wrote them (a line
+// without remarks too), as the save summed them up.
 QString ListedRemarksSummary(const ui::FlexGrid& list, const QString& number);
 
 }  // namespace assessments

@@ -51,6 +51,7 @@ AssessmentSaveForm AssessmentSaveForm::Clinical() {
                 "Are you sure you want to save these charges?", ui::Icon::Information, "Confirmation"};
   form.doctorByParameter = true;
   form.remarks = true;
+  form.deleteRow = {"Row can not be deleted because there are no entries yet.", "Are you sure to delete this item?"};
   return form;
 }
 

@@ -4,6 +4,7 @@
 // draws the number, writes every line (and oxygen record) and reads the slip's
 // lines back. The cash, walk-in and clinical windows are each one form of it.
 #include "ChargePosting.h"
+#include "ChargeRows.h"
 #include "ChargeSlip.h"
 #include "Signatures.h"
 #include "ValidationLoop.h"
@@ -65,6 +66,8 @@ struct AssessmentSaveForm {
   bool oxygenRecords = true;
   // The remarks and specimen go with each line and make up the slip's summary.
   bool remarks = false;
+  // Delete under the grid, in the window's words.
+  charges::DeleteRowWording deleteRow;
 
   static AssessmentSaveForm Cash();
   static AssessmentSaveForm WalkIn();

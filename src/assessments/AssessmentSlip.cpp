@@ -11,10 +11,10 @@ namespace assessments {
 namespace {
 
 void showSlip(StationContext& context, const QString& file, const QVariantList& values, const db::Recordset& lines,
-              const QString& caption) {
+              const QString& caption, bool modalViewer = false) {
   OpenReport(context, ReportPath(file), values);
   GiveReportRows(context, QString(), lines);
-  ShowReport(context, caption);
+  ShowReport(context, caption, ReportOptions().asMedicationSheet(modalViewer));
 }
 
 }  // namespace
@@ -40,6 +40,12 @@ QVariantList ChartSlipValues(const ChartPatient& patient, const AssessmentSlipPr
           print.remarks};
 }
 
+QString PickedRoomStation(StationContext& context) {
+  const PickedPatient picked = context.pickedPatient();
+  if (picked.IDNum.trimmed().isEmpty()) return QString();
+  return LoadChartPatient(context, picked.HospNum, picked.IDNum).RoomStation;
+}
+
 QVariantList WalkInSlipValues(const QString& number, const QDateTime& date, const QString& name,
                               const QString& station) {
   return {number,   date.toString("MM/dd/yyyy"),  name,      "CASH", "CASH",
@@ -47,8 +53,8 @@ QVariantList WalkInSlipValues(const QString& number, const QDateTime& date, cons
 }
 
 void ShowChartSlip(StationContext& context, const QVariantList& values, const db::Recordset& lines,
-                   const QString& caption) {
-  showSlip(context, "Assessment_Slip_BlankForm.rpt", values, lines, caption);
+                   const QString& caption, bool modalViewer) {
+  showSlip(context, "Assessment_Slip_BlankForm.rpt", values, lines, caption, modalViewer);
 }
 
 void ShowWalkInSlip(StationContext& context, const QVariantList& values, const db::Recordset& lines,

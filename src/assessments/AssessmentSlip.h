@@ -26,13 +26,17 @@ struct AssessmentSlipPrint {
 };
 
 QVariantList ChartSlipValues(const ChartPatient& patient, const AssessmentSlipPrint& print);
+// The nursing station of the patient last picked in the patient list, which the
+// walk-in slip names ("ER/OP Department" for a visit); "" before any pick.
+QString PickedRoomStation(StationContext& context);
 QVariantList WalkInSlipValues(const QString& number, const QDateTime& date, const QString& name,
                               const QString& station);
 
 // Opens the report with the values, gives it the lines and shows it in the
-// viewer under the caption. Errors reach the caller.
+// viewer under the caption: the modal one when asked, which returns when it is
+// closed. Errors reach the caller.
 void ShowChartSlip(StationContext& context, const QVariantList& values, const db::Recordset& lines,
-                   const QString& caption);
+                   const QString& caption, bool modalViewer = false);
 void ShowWalkInSlip(StationContext& context, const QVariantList& values, const db::Recordset& lines,
                     const QString& caption);
 

@@ -34,13 +34,15 @@ void AssessmentWindow::layOutEntry(QVBoxLayout* layout, QWidget* departments) {
 void AssessmentWindow::layOutLower(QVBoxLayout* layout, const std::array<const char*, 5>& captions,
                                    QPushButton* extra) {
   auto* lower = new QHBoxLayout;
-  QGroupBox* list = charges::MakePostedList(this, mshflexList, txtMessage);
-  list->setTitle("List of Cash Assessment Entered");
+  fraList = charges::MakePostedList(this, mshflexList, txtMessage);
+  fraList->setObjectName("fraList");
+  fraList->setTitle("List of Cash Assessment Entered");
   txtMessage->setText("No Assessment Entered");
-  lower->addWidget(list, 4);
+  lower->addWidget(fraList, 1);
   QVBoxLayout* options = charges::MakeListOptions(this, cmdOption);
   if (extra) options->insertWidget(int(cmdOption.size()), extra);
-  lower->addLayout(options, 1);
+  // The buttons keep their own width: the list's columns take the rest.
+  lower->addLayout(options, 0);
   layout->addLayout(lower, 2);
 
   lblNote = new QLabel(
@@ -76,7 +78,9 @@ void AssessmentWindow::Command1_Click(int Index) {
     // The window itself, or the dialog around it.
     case 2: ui::closeWindow(ui::childWindow(*this)); break;
     case 3: LoadAssessmentStatusList(); break;
-    case 4: charges::DeleteChargeGridRow(*mshflexEntry, *txtEntry, mshflexEntry->row(), this); break;
+    case 4:
+      charges::DeleteChargeGridRow(*mshflexEntry, *txtEntry, mshflexEntry->row(), this, saveForm().deleteRow);
+      break;
     default: break;
   }
 }

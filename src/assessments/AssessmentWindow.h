@@ -9,6 +9,7 @@
 #include <array>
 
 class QCloseEvent;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -30,6 +31,8 @@ class AssessmentWindow : public QWidget {
   QLabel* lblMessage = nullptr;
   ui::FlexGrid* mshflexEntry = nullptr;
   QLineEdit* txtEntry = nullptr;
+  // The saved lines, in the frame captioned in the window's words.
+  QGroupBox* fraList = nullptr;
   ui::FlexGrid* mshflexList = nullptr;
   QLabel* txtMessage = nullptr;
   QLabel* lblNote = nullptr;

@@ -3,11 +3,13 @@
 #include "AssessmentSlip.h"
 #include "ChargeRows.h"
 #include "ChargeWindowParts.h"
+#include "CommonServices.h"
 #include "HospitalSettings.h"
 #include "StationContext.h"
 #include "db/DateText.h"
 #include "ui/KeyFilter.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -82,17 +84,25 @@ void ChartAssessmentWindow::printSaved(const SavedAssessment& saved, const Asses
   ShowChartSlip(context_,
                 ChartSlipValues(patient_, {saved.number, signing.date, signing.userId, signing.userName,
                                            "ORIGINAL COPY", saved.remarksSummary}),
-                saved.printLines, "Print Assessment Slip");
+                saved.printLines, "Print Assessment Slip", clinicalSlip());
 }
 
 // The slip carries the line's own date and time and the user validated for the reprint.
 void ChartAssessmentWindow::reprint(const AssessmentLine& line, const Signature& signer) {
+  const QString remarks = clinicalSlip() ? ListedRemarksSummary(*mshflexList, line.number) : QString();
   const db::Recordset lines = ReadAssessmentSlipLines(context_, line.number);
   const QDateTime date = db::parseDateText(line.date.trimmed()).value_or(QDateTime());
   ShowChartSlip(context_,
-                ChartSlipValues(patient_, {line.number.trimmed(), date, signer.userId, signer.userName,
-                                           "REPRINTED COPY", QString()}),
-                lines, "Reprint Assessment Slip");
+                ChartSlipValues(
+                    patient_, {line.number.trimmed(), date, signer.userId, signer.userName, "REPRINTED COPY", remarks}),
+                lines, "Reprint Assessment Slip", clinicalSlip());
 }
+
+bool ChartAssessmentWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && loaded_) RunGuarded(this, [this] { Form_Activate(); });
+  return AssessmentWindow::event(event);
+}
+
+void ChartAssessmentWindow::Form_Activate() { LoadAssessmentStatusList(); }
 
 }  // namespace assessments

@@ -33,6 +33,9 @@ class ChartAssessmentWindow : public AssessmentWindow, public ReopenableWindow {
   AssessmentGrid& entry() const { return *grid_; }
   const ChartPatient& patient() const { return patient_; }
 
+  // Each time the window becomes the active one its list is read again.
+  void Form_Activate();
+
   QLineEdit *txtPatient, *txtDoctor1, *txtDoctor2, *txtDoctor3, *txtId, *txtPno, *txtDateAdmitted, *txtDateDischarged,
       *txtDob, *txtRoom, *txtAge, *txtSex, *txtBloodType, *txtStatus, *txtAdiet, *txtDiagnosis;
   QTreeWidget* lvwDepartments;
@@ -48,6 +51,11 @@ class ChartAssessmentWindow : public AssessmentWindow, public ReopenableWindow {
              QPushButton* extra = nullptr);
   // The window was handed its patient again after it was loaded.
   virtual void patientTaken() {}
+  // The clinical slip carries the remarks of the assessment's lines, a reprint's
+  // too, and opens in the modal viewer, as the clinical window is modal itself.
+  virtual bool clinicalSlip() const { return false; }
+
+  bool event(QEvent* event) override;
 
   AssessmentGrid& grid() const override { return *grid_; }
   AssessedParty party() const override;

@@ -5,8 +5,12 @@
 #include "db/Connection.h"
 #include "ui/ChildWindows.h"
 #include "ui/FlexGrid.h"
+#include "ui/ScreenFit.h"
 
+#include <QGroupBox>
+#include <QRect>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace assessments {
 
@@ -14,6 +18,7 @@ ClinicalAssessmentWindow::ClinicalAssessmentWindow(StationContext& context, cons
     : ChartAssessmentWindow(context, args, parent) {
   setObjectName("ClinicalAssessmentWindow");
   build(args, {"&Save", "&Ignore", "E&xit", "&Refresh", "&Delete"}, AssessmentGridRules::Clinical());
+  fraList->setTitle("List of Charges Entered");
   Form_Load();
   loaded_ = true;
 }

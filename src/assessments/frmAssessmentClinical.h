@@ -26,6 +26,7 @@ class ClinicalAssessmentWindow : public ChartAssessmentWindow {
   const AssessmentListForm& listForm() const override { return listForm_; }
   db::Recordset readStatus() override;
   void resetAfterSave() override;
+  bool clinicalSlip() const override { return true; }
 
  private:
   const AssessmentSaveForm saveForm_ = AssessmentSaveForm::Clinical();

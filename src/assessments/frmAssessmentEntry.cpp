@@ -114,7 +114,7 @@ void frmAssessmentEntry::resetAfterSave() {
 // The name is the one the save was keyed with; the reset has emptied the box.
 void frmAssessmentEntry::printSaved(const SavedAssessment& saved, const AssessmentSigning& signing,
                                     const AssessedParty& party) {
-  ShowWalkInSlip(context_, WalkInSlipValues(saved.number, signing.date, party.name, lblDeptCode->text()),
+  ShowWalkInSlip(context_, WalkInSlipValues(saved.number, signing.date, party.name, PickedRoomStation(context_)),
                  saved.printLines, "Print Assessment Slip");
 }
 
@@ -122,8 +122,9 @@ void frmAssessmentEntry::printSaved(const SavedAssessment& saved, const Assessme
 void frmAssessmentEntry::reprint(const AssessmentLine& line, const Signature&) {
   const db::Recordset lines = ReadAssessmentSlipLines(context_, line.number);
   const QDateTime date = db::parseDateText(line.date.trimmed()).value_or(QDateTime());
-  ShowWalkInSlip(context_, WalkInSlipValues(line.number.trimmed(), date, line.name.trimmed(), lblDeptCode->text()),
-                 lines, "Reprint Assessment Slip");
+  ShowWalkInSlip(context_,
+                 WalkInSlipValues(line.number.trimmed(), date, line.name.trimmed(), PickedRoomStation(context_)), lines,
+                 "Reprint Assessment Slip");
 }
 
 }  // namespace assessments

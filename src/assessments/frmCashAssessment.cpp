@@ -13,7 +13,6 @@
 #include "db/DateText.h"
 #include "ui/ModalRunner.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -66,13 +65,6 @@ void frmCashAssessment::cmdCDF_Click() {
   charges::frmCdfViewing viewer(cdf_, this);
   ui::ModalRunner::exec(viewer);
 }
-
-bool frmCashAssessment::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate && loaded_) RunGuarded(this, [this] { Form_Activate(); });
-  return AssessmentWindow::event(event);
-}
-
-void frmCashAssessment::Form_Activate() { LoadAssessmentStatusList(); }
 
 db::Recordset frmCashAssessment::readStatus() {
   return context_.connection().call("STATION..sp_DR_AssessmentStatus", {patient_.IDNum});

@@ -20,12 +20,10 @@ class frmCashAssessment : public ChartAssessmentWindow {
 
   // The reset: settings reloaded, one empty row, the fund button by the patient's fund.
   void Form_Load();
-  void Form_Activate();
 
   QPushButton* cmdCDF;
 
  protected:
-  bool event(QEvent* event) override;
   const AssessmentSaveForm& saveForm() const override { return saveForm_; }
   const AssessmentListForm& listForm() const override { return listForm_; }
   db::Recordset readStatus() override;

@@ -297,7 +297,8 @@ EnterResult ChargeQuantityPrice::typedUnitPrice(int row, const QString& typed) {
     refuse(policy_.quantityNotPositive);
     return EnterResult::Stop;
   }
-  setCell(row, ColUnitPrice, typed);
+  // The cell shows the price the amount is charged at, not the text as typed.
+  setCell(row, ColUnitPrice, price.text());
   const Money quantity = Money::leading(cell(row, ColQuantity));
   const Money rate = Money::fromVariant(QVariant(context_.Hospital.CashStatRate));
   Money amount = quantity * price;

@@ -49,8 +49,8 @@ struct QuantityPricePolicy {
   // The oxygen amount by readings alone (no computation-type setting), and a
   // tank not read leaves the quantity empty, so the row waits for one.
   bool oxygenByReadingsOnly = false;
-  // The typed unit price stands whatever the list price, its amount with the
-  // last stat answer; an oxygen row keeps its price.
+  // The typed unit price stands whatever the list price (read as every grid
+  // reads a price), its amount with the last stat answer; an oxygen row keeps its price.
   bool typedPriceStands = false;
 
   // The late-charge grid: no surcharge question, no approval, its own refusals.

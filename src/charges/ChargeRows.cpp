@@ -134,14 +134,14 @@ bool HasPackageChargeRow(const ui::FlexGrid& grid) {
   return false;
 }
 
-bool DeleteChargeGridRow(ui::FlexGrid& grid, QLineEdit& box, int row, QWidget* window) {
+bool DeleteChargeGridRow(ui::FlexGrid& grid, QLineEdit& box, int row, QWidget* window,
+                         const DeleteRowWording& wording) {
   if (!ChargeRowHasEntries(grid, row)) {
-    ui::MsgBox::show("Row cannot be deleted because there are no entries yet.", ui::Buttons::Ok, ui::Icon::Information,
-                     "Notification", window);
+    ui::MsgBox::show(wording.noEntries, ui::Buttons::Ok, ui::Icon::Information, "Notification", window);
     return false;
   }
-  if (ui::MsgBox::show("Are you sure to delete the request?", ui::Buttons::YesNo, ui::Icon::Question, "Confirmation",
-                       window) == ui::Answer::No)
+  if (ui::MsgBox::show(wording.question, ui::Buttons::YesNo, ui::Icon::Question, "Confirmation", window) ==
+      ui::Answer::No)
     return false;
   if (grid.rows() > 2) {
     grid.removeItem(row);

@@ -48,9 +48,16 @@ bool HasZeroAmountChargeRow(const ui::FlexGrid& grid);
 // A row charged from a package.
 bool HasPackageChargeRow(const ui::FlexGrid& grid);
 
+// How a window words its Delete: the refusal of a row without entries and the question.
+struct DeleteRowWording {
+  QString noEntries = QStringLiteral("Row cannot be deleted because there are no entries yet.");
+  QString question = QStringLiteral("Are you sure to delete the request?");
+};
+
 // Delete under the grid: a row without entries is refused, then the question;
 // the only row is emptied (its number stays), any other removed; the rows are
 // numbered again. False when nothing was deleted.
-bool DeleteChargeGridRow(ui::FlexGrid& grid, QLineEdit& box, int row, QWidget* window);
+bool DeleteChargeGridRow(ui::FlexGrid& grid, QLineEdit& box, int row, QWidget* window,
+                         const DeleteRowWording& wording = {});
 
 }  // namespace charges

@@ -78,6 +78,7 @@ void loadVisit(StationContext& context, ChartPatient& patient, QWidget* parent) 
   patient.AdmissionDate = db::toUsDateTimeText(visit.AdmissionDate);
   patient.DischargeDate = dateTimeText(visit.DischargeDate);
   patient.RoomID = "OPD";
+  patient.RoomStation = "ER/OP Department";
 
   if (visit.Patient.LoadPatient(patient.HospNum)) {
     const components::PatientRecord& person = visit.Patient;

@@ -45,7 +45,8 @@ struct ChartPatient {
   QString Address;
 
   // The room as the header shows it ("ER/OPD" for a visit), its code ("OPD" for
-  // a visit), station, rate class letter and rate ("" for a visit).
+  // a visit), nursing station ("ER/OP Department" for a visit), rate class
+  // letter and rate ("" for a visit).
   QString Room;
   QString RoomID;
   QString RoomStation;

@@ -132,6 +132,20 @@ class AssessmentListTest : public QObject {
     QVERIFY(!f_->connection().inTransaction());
   }
 
+  // The line was deleted after the list was read: the refusal says so, and the list is read again.
+  void lineDeletedMeanwhileIsRefused() {
+    testsupport::UiTestMode ui;
+    assessments::frmCashAssessment& w = openCash();
+    choose(w, "901");
+    f_->run("DELETE FROM STATION..tbNurseClinicalAssessment WHERE LineID = 901");
+    signCancellation("DR01", "NURSE1", "DOUBLE ENTRY");
+    w.cmdOption[1]->click();
+    QCOMPARE(testsupport::lastMessage().text, QString("Can't revoke this Assessment! The line no longer exists."));
+    QCOMPARE(testsupport::lastMessage().title, QString("Notification"));
+    QCOMPARE(rowOf(*w.mshflexList, "901"), -1);
+    QVERIFY(!f_->connection().inTransaction());
+  }
+
   void walkInRevokeNeedsTheRight() {
     testsupport::UiTestMode ui;
     assessments::frmAssessmentEntry& w = f_->openWalkIn();

@@ -130,6 +130,60 @@ class AssessmentSaveTest : public QObject {
     QVERIFY(w.txtName->text().isEmpty());
   }
 
+  // (patient picked in the patient list) -> the station the walk-in slip names: her room's, the
+  // out-patients' for a visit, none before a pick.
+  void walkInSlipNamesThePickedPatientsStation_data() {
+    QTest::addColumn<QString>("hospNum");
+    QTest::addColumn<QString>("idNum");
+    QTest::addColumn<QString>("room");
+    QTest::addColumn<QString>("station");
+    QTest::newRow("in-patient in a delivery-room bed") << "0041201"
+                                                       << "2612001"
+                                                       << ""
+                                                       << "Delivery Room";
+    QTest::newRow("in-patient on the ward") << "0041201"
+                                            << "2612001"
+                                            << "NS3-312"
+                                            << "Nursing Station 3 - OB-GYN Ward";
+    QTest::newRow("visit") << "0041213"
+                           << "2612101B"
+                           << ""
+                           << "ER/OP Department";
+    QTest::newRow("no pick yet") << ""
+                                 << ""
+                                 << ""
+                                 << "";
+  }
+  void walkInSlipNamesThePickedPatientsStation() {
+    QFETCH(QString, hospNum);
+    QFETCH(QString, idNum);
+    QFETCH(QString, room);
+    QFETCH(QString, station);
+    testsupport::UiTestMode ui;
+    if (!room.isEmpty()) f_->run("UPDATE PATIENT_DATA..tbPatient SET RoomID = ? WHERE IDNum = ?", {room, idNum});
+    f_->context.CurrentHospNum = hospNum;
+    f_->context.CurrentIDNum = idNum;
+    assessments::frmAssessmentEntry& w = f_->openWalkIn();
+    w.txtName->setText("SANTOS, JUAN");
+    PutLines(f_->grid(), {kNonStress});
+    pickDoctor();
+    ReportRecording recording;
+    w.Command1[0]->click();
+    QList<ShownReport> shown = shownReports();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].parameters[8].toString(), station);
+
+    // The reprint names the station of the pick at that moment.
+    w.LoadAssessmentStatusList();
+    w.mshflexList->setRow(w.mshflexList->findRow(6, "C1046D"));
+    w.mshflexList_Click();
+    w.cmdOption[0]->click();
+    shown = shownReports();
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown[1].caption, QString("Reprint Assessment Slip"));
+    QCOMPARE(shown[1].parameters[8].toString(), station);
+  }
+
   // Each refusal is the first the window's order reaches; nothing is drawn or written.
   void refusals_data() {
     QTest::addColumn<bool>("walkIn");

@@ -9,6 +9,8 @@
 #include "frmPSIReading.h"
 #include "frmRequestingDoctor.h"
 
+#include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -402,8 +404,40 @@ class ClinicalEntryTest : public QObject {
     testsupport::queueAnswers({ui::Answer::No});
     f.key(2, ColQuantity, "2");
     f.key(2, ColUnitPrice, "120.50");
-    QCOMPARE(f.cell(2, ColUnitPrice), QString("120.50"));
+    QCOMPARE(f.cell(2, ColUnitPrice), QString("120.5"));
     QCOMPARE(f.cell(2, ColAmount), QString("241"));
+  }
+
+  // (typed unit price, stat answer) -> the price the cell shows, which is the one the amount is charged at.
+  void typedPriceShowsWhatIsCharged_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("stat");
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QString>("amount");
+    QTest::newRow("a slash: the leading number") << "1/2" << false << "1"
+                                                 << "2";
+    QTest::newRow("a half") << ".5" << false << "0.5"
+                            << "1";
+    QTest::newRow("a fifth decimal rounds") << "33.33335" << false << "33.3334"
+                                            << "66.6668";
+    QTest::newRow("trailing zeros") << "151.00" << true << "151"
+                                    << "392.6";
+  }
+  void typedPriceShowsWhatIsCharged() {
+    QFETCH(QString, typed);
+    QFETCH(bool, stat);
+    QFETCH(QString, price);
+    QFETCH(QString, amount);
+    ClinicalFixture f;
+    f.hospital("isAllowEditAmount", 1);
+    f.hospital("isstat", 1);
+    f.openClinical("0041213", "2612101B");
+    f.keyItem(1, "LB", "488");
+    testsupport::queueAnswers({stat ? ui::Answer::Yes : ui::Answer::No});
+    f.key(1, ColQuantity, "2");
+    f.key(1, ColUnitPrice, typed);
+    QCOMPARE(f.cell(1, ColUnitPrice), price);
+    QCOMPARE(f.cell(1, ColAmount), amount);
   }
 
   // The portable machine adds 100 on an X-ray; a code neither search finds
@@ -505,8 +539,71 @@ class ClinicalEntryTest : public QObject {
     const QList<ShownReport> shown = shownReports();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].parameters[16].toString(), QString("FOR LB: FASTING, FOR XR: "));
+    // The window is modal: its slip opens in the modal viewer.
+    QVERIFY(shown[0].medicationSheet);
     QVERIFY(w.mshflexList->rows() > 2);
     QVERIFY(!w.hasKeyedLines());
+  }
+
+  // The reprint sums up the assessment's lines as the save did, in the order
+  // they were saved (the list shows the newest first); other numbers are left out.
+  void reprintCarriesTheRemarks() {
+    ClinicalFixture f;
+    f.hospital("IsPrintChargeSlip", 1);
+    f.run(
+        "INSERT INTO STATION..tbNurseClinicalAssessment (LineID, IDNum, HospNum, AssessNum, RevenueID, ItemID, "
+        "Description, Quantity, Amount, AssessDate, UserID, StationID, Status, Remarks) VALUES "
+        "(951, '2612101B', '0041213', 'DR70', 'LB', '489', 'FASTING BLOOD SUGAR', 1, 900, '2026-12-12 00:00:00', "
+        "'DR01', 'DR', '', 'PATIENT''S 2ND SAMPLE, FASTING'), "
+        "(952, '2612101B', '0041213', 'DR70', 'XR', '101', 'CHEST PA', 1, 450, '2026-12-12 00:00:00', 'DR01', "
+        "'DR', 'Given', NULL), "
+        "(953, '2612101B', '0041213', 'DR71', 'US', '201', 'PELVIC ULTRASOUND', 1, 1200, '2026-12-12 00:00:00', "
+        "'DR01', 'DR', '', 'FULL BLADDER')");
+    assessments::ClinicalAssessmentWindow& w = f.openClinical("0041213", "2612101B");
+    w.mshflexList->setRow(w.mshflexList->findRow(1, "952"));
+    w.mshflexList_Click();
+    answerValidation(true);
+    ReportRecording recording;
+    w.cmdOption[0]->click();
+    const QList<ShownReport> shown = shownReports();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].caption, QString("Reprint Assessment Slip"));
+    QCOMPARE(shown[0].parameters[0].toString(), QString("DR70"));
+    QCOMPARE(shown[0].parameters[15].toString(), QString("REPRINTED COPY"));
+    QCOMPARE(shown[0].parameters[16].toString(), QString("FOR LB: PATIENT'S 2ND SAMPLE, FASTING, FOR XR:"));
+    QVERIFY(shown[0].medicationSheet);
+  }
+
+  // The clinical window words its list and its Delete in its own words.
+  void ownWords() {
+    ClinicalFixture f;
+    assessments::ClinicalAssessmentWindow& w = f.openClinical("0041213", "2612101B");
+    QCOMPARE(w.fraList->title(), QString("List of Charges Entered"));
+    w.Command1[4]->click();
+    QCOMPARE(testsupport::lastMessage().text, QString("Row can not be deleted because there are no entries yet."));
+    f.keyItem(1, "US", "201");
+    testsupport::queueAnswers({ui::Answer::No});
+    f.grid().setRow(1);
+    w.Command1[4]->click();
+    QCOMPARE(testsupport::lastMessage().text, QString("Are you sure to delete this item?"));
+    QCOMPARE(testsupport::lastMessage().title, QString("Confirmation"));
+    QCOMPARE(f.cell(1, ColCode), QString("201"));
+  }
+
+  // Each time the window becomes active it reads its list again: a line another
+  // station saved meanwhile shows.
+  void activationReadsTheListAgain() {
+    ClinicalFixture f;
+    assessments::ClinicalAssessmentWindow& w = f.openClinical("0041213", "2612101B");
+    QCOMPARE(w.mshflexList->findRow(1, "961"), -1);
+    f.run(
+        "INSERT INTO STATION..tbNurseClinicalAssessment (LineID, IDNum, HospNum, AssessNum, RevenueID, ItemID, "
+        "Description, Quantity, Amount, AssessDate, UserID, StationID, Status) VALUES "
+        "(961, '2612101B', '0041213', 'DR72', 'US', '201', 'PELVIC ULTRASOUND', 1, 1200, getdate(), 'DR02', 'DR', "
+        "'')");
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(f.clinical_.get(), &activate);
+    QVERIFY(w.mshflexList->findRow(1, "961") > 0);
   }
 };
 
