@@ -45,6 +45,12 @@ bool refusedAsClosed(const AssessmentListForm& form, const AssessmentLine& line,
   return false;
 }
 
+// The date and time of a line shows whole: every listed date has the form of this one.
+int listedDateWidth(const ui::FlexGrid& list) {
+  const int text = QFontMetrics(list.font()).horizontalAdvance(QStringLiteral("00/00/0000 00:00:00 AM"));
+  return std::max(1000, ui::pixelsToTwips(text + 12));
+}
+
 }  // namespace
 
 AssessmentLine AssessmentLineAt(const ui::FlexGrid& list, int row) {
@@ -104,8 +110,9 @@ void FillAssessmentList(const AssessmentListForm& form, bool showAmount, const d
   list.clear();
   list.setRows(2);
   list.setCols(form.columns);
-  const int amountWidth = form.amountByShowAmount && !showAmount ? 0 : 3000;
-  const int widths[] = {1, 1000, 2500, 1000, 1000, amountWidth, form.numberWidth, 1000, 2500, 1000, 1000, 1000, 4000};
+  const int amountWidth = form.amountByShowAmount && !showAmount ? 0 : 1500;
+  const int widths[] = {1,    1000, 2500, 1000, 1000, amountWidth, form.numberWidth, 1000, 2500, listedDateWidth(list),
+                        1000, 1000, 4000};
   for (int col = 0; col < form.columns; ++col) list.setColWidth(col, widths[col]);
   const db::Recordset listed = db::withListDates(lines);
   ui::fillGrid(list, listed);

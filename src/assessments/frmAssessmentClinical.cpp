@@ -46,7 +46,11 @@ frmAssessmentClinical::frmAssessmentClinical(StationContext& context, const Wind
   layout->setContentsMargins(0, 0, 0, 0);
   assessment = new ClinicalAssessmentWindow(context, args, this);
   layout->addWidget(assessment);
-  resize(1000, 700);
+  // As wide as the station's window it opens over (the screen's free width
+  // without one), so the list shows each line's date and status whole.
+  const QRect area = ui::availableArea(*this);
+  const int width = parent ? parent->window()->width() : area.width();
+  resize(std::min(width, area.width()), std::min(700, area.height()));
 }
 
 void frmAssessmentClinical::reject() {

@@ -31,7 +31,18 @@ frmAssessmentEntry::frmAssessmentEntry(StationContext& context, const WindowArgs
       context_, *mshflexEntry, *txtEntry, lblMessage, AssessmentGridRules::WalkIn(),
       [this](const QString& code) { return IsAssessmentDepartment(code); }, AssessmentGrid::Patient{}, this);
   connectCommands();
+  connectGuarded(txtName, &QLineEdit::returnPressed, this, [this] { txtName_Enter(); });
   Form_Load();
+  // The customer's name is keyed first.
+  txtName->setFocus();
+}
+
+// The lines are keyed next: Enter leads to the department of the grid's first row.
+void frmAssessmentEntry::txtName_Enter() {
+  mshflexEntry->setRow(mshflexEntry->fixedRows());
+  mshflexEntry->setCol(charges::ColDept);
+  grid_->editor().EnterCell();
+  txtEntry->setFocus();
 }
 
 frmAssessmentEntry::~frmAssessmentEntry() = default;
@@ -43,8 +54,7 @@ void frmAssessmentEntry::buildWindow() {
   txtName = new QLineEdit(this);
   txtName->setObjectName("txtName");
   // A name is bound when it is saved: an apostrophe (O'BRIEN) may stay.
-  ui::KeyFilter::install(txtName,
-                         {ui::KeyFilter::UpperCase, ui::KeyFilter::EnterMovesFocus, ui::KeyFilter::KeepApostrophe});
+  ui::KeyFilter::install(txtName, {ui::KeyFilter::UpperCase, ui::KeyFilter::KeepApostrophe});
   name->addWidget(txtName, 1);
   layout->addLayout(name);
 

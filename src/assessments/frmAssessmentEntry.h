@@ -28,6 +28,7 @@ class frmAssessmentEntry : public AssessmentWindow {
   void Form_Load();
   // A department is one whose label starts with the code.
   bool IsAssessmentDepartment(const QString& code) const;
+  void txtName_Enter();
 
   AssessmentGrid& entry() const { return *grid_; }
 

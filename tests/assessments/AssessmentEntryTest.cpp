@@ -4,6 +4,7 @@
 #include "TestRegistry.h"
 #include "frmMarkUp.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -56,6 +57,27 @@ class AssessmentEntryTest : public QObject {
     QVERIFY(w.txtEntry->isVisible());
     QCOMPARE(w.lblMessage->text(), QString("Enter Department Code."));
     QVERIFY(!w.hasKeyedLines());
+  }
+
+  // The window opens on the customer's name; Enter after it leads to the
+  // department of the grid's first row, so the codes typed next land there.
+  void walkInNameEnterLeadsToTheGrid() {
+    AssessmentFixture f;
+    assessments::frmAssessmentEntry& w = f.openWalkIn();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.txtName));
+    QTest::keyClicks(QApplication::focusWidget(), "dela cruz, maria");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(w.txtName->text(), QString("DELA CRUZ, MARIA"));
+    QCOMPARE(f.grid().row(), 1);
+    QCOMPARE(f.grid().col(), int(ColDept));
+    QVERIFY(w.txtEntry->isVisible());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.txtEntry));
+    QTest::keyClicks(QApplication::focusWidget(), "DR");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(f.cell(1, ColDept), QString("DR"));
+    QCOMPARE(f.grid().col(), int(ColCode));
   }
 
   // A department not in the list is refused and the row keeps its code; the

@@ -4,6 +4,7 @@
 #include "ReportOpening.h"
 #include "TestRegistry.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -74,6 +75,48 @@ class AssessmentListTest : public QObject {
     QVERIFY(list.isEnabled());
     QVERIFY(!w.txtMessage->isVisible());
     QVERIFY(!w.cmdOption[0]->isEnabled());
+  }
+
+  // In a window as wide as the station's at 1366x768, every line's date and status
+  // show whole without scrolling, the columns in their own order; the clinical
+  // remarks begin in sight.
+  void dateAndStatusWholeAt1366_data() {
+    QTest::addColumn<QString>("window");
+    QTest::newRow("cash") << "cash";
+    QTest::newRow("walk-in") << "walk-in";
+    QTest::newRow("clinical") << "clinical";
+  }
+  void dateAndStatusWholeAt1366() {
+    QFETCH(QString, window);
+    f_->run(
+        "INSERT INTO STATION..tbNurseClinicalAssessment (LineID, IDNum, HospNum, AssessNum, RevenueID, ItemID, "
+        "Description, Quantity, Amount, AssessDate, UserID, StationID, Status, Remarks) VALUES "
+        "(971, '2612101B', '0041213', 'DR73', 'LB', '489', 'ORAL GLUCOSE TOLERANCE TEST', 1, 900, "
+        "'2026-12-12 22:45:00', 'DR01', 'DR', 'REVOKED', 'FASTING SINCE 10 PM')");
+    assessments::AssessmentWindow* w = nullptr;
+    QWidget* frame = nullptr;
+    if (window == "clinical") {
+      w = &f_->openClinical("0041213", "2612101B");
+      frame = f_->clinical_.get();
+    } else {
+      w = window == "cash" ? static_cast<assessments::AssessmentWindow*>(&f_->openCash("0041204", "2612004"))
+                           : &f_->openWalkIn();
+      frame = w;
+    }
+    frame->resize(1364, window == "clinical" ? 700 : 640);
+    w->LoadAssessmentStatusList();
+    QApplication::processEvents();
+    ui::FlexGrid& list = *w->mshflexList;
+    const QStringList headings{"Line", "Patient Name", "Dept",      "Code", "Amount", "Assessment No.",
+                               "Qty",  "Description",  "Date/Time", "User", "Status", "Remarks"};
+    for (int col = 1; col < list.cols(); ++col) QCOMPARE(list.textMatrix(0, col), headings[col - 1]);
+    QVERIFY(list.rows() > 1);
+    for (int row = 1; row < list.rows(); ++row) {
+      QCOMPARE(list.cutCellToolTip(row, 9), QString());
+      QCOMPARE(list.cutCellToolTip(row, 11), QString());
+    }
+    QVERIFY(list.columnViewportPosition(11) + list.columnWidth(11) <= list.viewport()->width());
+    if (window == "clinical") QVERIFY(list.columnViewportPosition(12) + 50 < list.viewport()->width());
   }
 
   void emptyListShowsTheNotice() {
