@@ -8,6 +8,7 @@
 #include "components/CurrentUser.h"
 #include "db/Connection.h"
 #include "db/Money.h"
+#include "ui/CharacterRule.h"
 #include "ui/MsgBox.h"
 
 #include <QEvent>
@@ -27,7 +28,7 @@ namespace {
 bool typesIntoTheBox(const QKeyEvent& key) {
   if (key.key() == Qt::Key_Backspace) return true;
   const QString text = key.text();
-  return text.size() == 1 && (text.at(0).isDigit() || text == "." || text == "/");
+  return text.size() == 1 && ui::CharacterRule::numberKeys().takes(text.at(0), {}, 0, {});
 }
 
 }  // namespace
@@ -42,6 +43,9 @@ frmChargeSlipVerification::frmChargeSlipVerification(StationContext& context, QW
   lblInfo[1] = new QLabel("Nurse Station", this);
   txtChargeSlip = new QLineEdit(this);
   txtChargeSlip->setObjectName("txtChargeSlip");
+  // Pasted and dropped text takes the number keys too; the window's own filter,
+  // installed after, sees the typed keys first.
+  ui::holdCharacterRule(txtChargeSlip, ui::CharacterRule::numberKeys());
   txtChargeSlip->installEventFilter(this);
   for (int i = 0; i < 2; ++i) {
     lblInfo[i]->setObjectName(QStringLiteral("lblInfo(%1)").arg(i));

@@ -1,11 +1,12 @@
 #include "frmMeals.h"
 
+#include "ui/KeyFilter.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -29,7 +30,7 @@ frmMeals::frmMeals(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
   txtAmount = new QLineEdit(this);
   txtAmount->setObjectName("txtAmount");
   txtAmount->setMaxLength(10);
-  txtAmount->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9./]*"), txtAmount));
+  ui::KeyFilter::install(txtAmount, ui::KeyFilter::NumberKeys);
   layout->addWidget(txtAmount);
   layout->addWidget(new QLabel("Remarks:", this));
   txtRemarks = new QLineEdit(this);

@@ -7,6 +7,7 @@
 #include "db/Connection.h"
 #include "db/Money.h"
 #include "ui/FlexGrid.h"
+#include "ui/KeyFilter.h"
 #include "ui/ModalRunner.h"
 #include "ui/MsgBox.h"
 
@@ -15,7 +16,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 #include <limits>
 
@@ -59,8 +59,6 @@ frmPSIReading::frmPSIReading(StationContext& context, QWidget* parent)
   layout->addWidget(lblDescription);
 
   auto* boxes = new QGridLayout;
-  // Digits, "." and "/" only: never an apostrophe.
-  auto* keys = new QRegularExpressionValidator(QRegularExpression("[0-9./]*"), this);
   const struct {
     QLineEdit** box;
     const char* name;
@@ -72,7 +70,8 @@ frmPSIReading::frmPSIReading(StationContext& context, QWidget* parent)
   for (const auto& f : fields) {
     *f.box = new QLineEdit(this);
     (*f.box)->setObjectName(f.name);
-    (*f.box)->setValidator(keys);
+    // Digits, "." and "/" only: never an apostrophe.
+    ui::KeyFilter::install(*f.box, ui::KeyFilter::NumberKeys);
     (*f.box)->installEventFilter(this);
     boxes->addWidget(new QLabel(f.label, this), row, 0);
     boxes->addWidget(*f.box, row++, 1);

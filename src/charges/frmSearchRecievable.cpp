@@ -23,7 +23,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -85,9 +84,9 @@ frmSearchRecievable::frmSearchRecievable(StationContext& context, QWidget* paren
             [this](const QString& text) { Command1->setEnabled(!text.isEmpty()); });
     connectGuarded(txtSearch[i], &QLineEdit::returnPressed, this, [this] { SearchReceivablePatients(); });
   }
-  // The name is bound to the search, so O'BRIEN is searched as typed.
-  ui::KeyFilter::install(txtSearch[0], {ui::KeyFilter::UpperCase, ui::KeyFilter::KeepApostrophe});
-  txtSearch[0]->setValidator(new QRegularExpressionValidator(QRegularExpression("[^0-9]*"), txtSearch[0]));
+  // The name is bound to the search, so O'BRIEN is searched as typed; a name has no digits.
+  ui::KeyFilter::install(txtSearch[0],
+                         {ui::KeyFilter::UpperCase, ui::KeyFilter::KeepApostrophe, ui::KeyFilter::NoDigits});
 
   auto* buttons = new QHBoxLayout;
   Command1 = new QPushButton("&Search", this);

@@ -9,6 +9,7 @@
 #include "frmTransaction_UserValidation.h"
 #include "ui/FlexGrid.h"
 #include "ui/GridFill.h"
+#include "ui/KeyFilter.h"
 #include "ui/MsgBox.h"
 
 #include <QComboBox>
@@ -144,8 +145,10 @@ void VitalSignsPage::buildEntry() {
                       txtRespiratoryrate,  txtPulserate,        txtO2Sat,
                       cmbProfile,          cmdSaveVitalSign};
   for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
-  for (QLineEdit* box : {txtBloodPressure[0], txtBloodPressure[1], txtTemperature, txtRespiratoryrate, txtPulserate})
+  for (QLineEdit* box : {txtBloodPressure[0], txtBloodPressure[1], txtTemperature, txtRespiratoryrate, txtPulserate}) {
+    ui::KeyFilter::install(box, ui::KeyFilter::NumberKeys);
     box->installEventFilter(this);
+  }
 
   connectGuarded(cmdSaveVitalSign, &QPushButton::clicked, page_, [this] { cmdSaveVitalSign_Click(); });
   connect(cmdPrintVitalSigns, &QPushButton::clicked, this, [this] { cmdPrintVitalSigns_Click(); });
@@ -215,18 +218,14 @@ void VitalSignsPage::Get_VitalSigns() {
   });
 }
 
+// The boxes' key filters keep them to digits, "." and "/"; Enter checks the value.
 bool VitalSignsPage::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   auto* box = qobject_cast<QLineEdit*>(watched);
   const auto* key = static_cast<QKeyEvent*>(event);
-  if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-    RunGuarded(page_, [&] { checkEntry(box); });
-    return true;
-  }
-  // Editing keys pass; of the typed characters only digits, "." and "/".
-  const QString typed = key->text();
-  if (key->key() == Qt::Key_Backspace || typed.isEmpty() || !typed.at(0).isPrint()) return false;
-  return !(typed.size() == 1 && (typed.at(0).isDigit() || typed == "." || typed == "/") && typed.at(0).unicode() < 128);
+  if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+  RunGuarded(page_, [&] { checkEntry(box); });
+  return true;
 }
 
 void VitalSignsPage::checkEntry(QLineEdit* box) {

@@ -9,14 +9,12 @@
 #include "ui/KeyFilter.h"
 #include "ui/MsgBox.h"
 #include "ui/Twips.h"
-#include "components/KeyPress.h"
 #include "components/PatientSearch.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -136,7 +134,8 @@ frmSearch::frmSearch(StationContext& context, QWidget* parent) : QWidget(parent)
     connect(txtSearch[i], &QLineEdit::textChanged, this, [this, i] { txtSearch_Change(i); });
     connectGuarded(txtSearch[i], &QLineEdit::returnPressed, this, [this] { Command1_Click(); });
   }
-  ui::KeyFilter::install(txtSearch[0], ui::KeyFilter::UpperCase);
+  // No digits in a last name, typed or pasted.
+  ui::KeyFilter::install(txtSearch[0], ui::KeyFilter::UpperCase | ui::KeyFilter::NoDigits);
 
   auto* buttons = new QHBoxLayout;
   Command1 = new QPushButton("&Search", Picture1);
@@ -549,13 +548,6 @@ bool frmSearch::eventFilter(QObject* watched, QEvent* event) {
   for (int i = 0; i < 3; ++i) {
     if (watched != txtSearch[i]) continue;
     if (event->type() == QEvent::FocusIn) txtSearch_GotFocus(i);
-    if (i == 0 && event->type() == QEvent::KeyPress) {
-      // No digits in a last name; letters arrive upper-cased by the box's key filter.
-      const QString typed = static_cast<QKeyEvent*>(event)->text();
-      const components::KeyPress fallback;
-      const components::KeyPress& keys = context_.KeyFilter ? *context_.KeyFilter : fallback;
-      if (typed.size() == 1 && keys.IsNumber(typed.at(0).unicode())) return true;
-    }
     return false;
   }
   for (int i = 0; i < 3; ++i) {

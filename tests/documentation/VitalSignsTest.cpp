@@ -2,6 +2,7 @@
 // the stay's readings, a signed save and one that fails, and the printout.
 #include "DocumentationFixture.h"
 #include "TestRegistry.h"
+#include "TextArrival.h"
 #include "VitalSignsPage.h"
 #include "reports/RenderedReport.h"
 #include "reports/Report.h"
@@ -141,6 +142,29 @@ class VitalSignsTest : public QObject {
     QCOMPARE(documentation::LeadingNumber("120/80"), 120.0);
     QCOMPARE(documentation::LeadingNumber("37.5.1"), 37.5);
     QCOMPARE(documentation::LeadingNumber(""), 0.0);
+  }
+
+  // Pasted, dropped or typed alike, letters, blanks and apostrophes reach neither
+  // a measurement box nor the stored reading.
+  void aMeasurementKeepsItsCharactersHoweverTheyArrive_data() {
+    QTest::addColumn<QString>("arrival");
+    for (const QString& arrival : testsupport::kTextArrivals) QTest::newRow(qPrintable(arrival)) << arrival;
+  }
+  void aMeasurementKeepsItsCharactersHoweverTheyArrive() {
+    QFETCH(QString, arrival);
+    DocumentationFixture f;
+    VitalSignsPage& page = vitalSigns(f.openStay("2612001"));
+    testsupport::arriveText(page.txtBloodPressure[0], arrival, "1a'");
+    testsupport::arriveText(page.txtBloodPressure[1], arrival, "8o'/");
+    testsupport::arriveText(page.txtTemperature, arrival, "36.8 C");
+    testsupport::arriveText(page.txtPulserate, arrival, "-88");
+    QCOMPARE(page.txtBloodPressure[0]->text(), QString("1"));
+    QCOMPARE(page.txtBloodPressure[1]->text(), QString("8/"));
+    QCOMPARE(page.txtTemperature->text(), QString("36.8"));
+    QCOMPARE(page.txtPulserate->text(), QString("88"));
+    signAs("DR02", "NURSE2");
+    page.cmdSaveVitalSign->click();
+    QCOMPARE(lastReading(f, "2612001").section('|', 0, 3), QString("1/8/|36.8|88|DR02"));
   }
 
   // Save serves an in-patient; a checked pulse enables it for anyone.

@@ -13,6 +13,7 @@
 #include "GridRows.h"
 #include "TestRegistry.h"
 #include "TestUi.h"
+#include "TextArrival.h"
 #include "ui/EntryGridEditor.h"
 #include "ui/FlexGrid.h"
 
@@ -493,6 +494,41 @@ class EntryGridEditorTest : public QObject {
     play(window, "{Enter}");
 
     QCOMPARE(window.grid->textMatrix(1, cellOf(cell).x()), stored);
+  }
+
+  // The quantity column takes no sign, letter or apostrophe however the text
+  // arrives, and what it takes is held to its two characters; "12" is more
+  // than the exam allows, so the cell keeps its quantity.
+  void theQuantityTakesDigitsHoweverTextArrives_data() {
+    QTest::addColumn<QString>("arrival");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("boxText");
+    QTest::addColumn<QString>("stored");
+    for (const QString& arrival : testsupport::kTextArrivals) {
+      QTest::addRow("-12345, %s", qPrintable(arrival)) << arrival << "-12345"
+                                                       << "12"
+                                                       << "1";
+      QTest::addRow("-4', %s", qPrintable(arrival)) << arrival << "-4'"
+                                                    << "4"
+                                                    << "4";
+    }
+  }
+  void theQuantityTakesDigitsHoweverTextArrives() {
+    QFETCH(QString, arrival);
+    QFETCH(QString, text);
+    QFETCH(QString, boxText);
+    QFETCH(QString, stored);
+    testsupport::UiTestMode uiTest;
+    RequestWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    loadGrid(window, {kGlucose}, {2, 4, 5}, cellOf("1,3"));
+    window.box->clear();
+
+    testsupport::arriveText(window.box, arrival, text);
+    QCOMPARE(window.box->text(), boxText);
+    play(window, "{Enter}");
+    QCOMPARE(window.grid->textMatrix(1, 3), stored);
   }
 
   // What the cell held stays whole, but neither typing nor pasting makes it longer.

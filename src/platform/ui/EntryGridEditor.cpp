@@ -9,6 +9,7 @@
 #include <QtGlobal>
 #include <algorithm>
 
+#include "ui/CharacterRule.h"
 #include "ui/FlexGrid.h"
 #include "ui/KeyFilter.h"
 #include "ui/MsgBox.h"
@@ -29,8 +30,6 @@ bool isShortcut(const QKeyEvent* key) {
   return key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
 }
 
-bool isNumberKey(QChar c) { return KeyFilter::isNumber(c.unicode()) || c == u'.' || c == u'/'; }
-
 // QLineEdit's own "no limit".
 constexpr int kUnlimited = 32767;
 
@@ -45,6 +44,8 @@ EntryGridEditor::EntryGridEditor(FlexGrid* grid, QLineEdit* box, QLabel* hint, E
   // A click on the current cell moves nothing but still takes the user into it.
   connect(grid_, &FlexGrid::click, this, [this] { guarded([this] { EnterCell(); }); });
   box_->installEventFilter(this);
+  // A digits column takes no other character pasted or dropped than typed.
+  characterHold_ = holdCharacterRule(box_, [this] { return grid_ ? characterRule(grid_->col()) : CharacterRule{}; });
   // What the user removes from an over-long text can never be typed or pasted back.
   connect(box_, &QLineEdit::textEdited, this, [this](const QString& text) { holdBox(grid_->col(), text); });
   for (const EntryColumn& column : table_.columns) {
@@ -61,6 +62,7 @@ EntryGridEditor::EntryGridEditor(FlexGrid* grid, QLineEdit* box, QLabel* hint, E
 
 EntryGridEditor::~EntryGridEditor() {
   if (qApp) qApp->removeEventFilter(this);
+  delete characterHold_;
 }
 
 FlexGrid* EntryGridEditor::grid() const { return grid_; }
@@ -111,6 +113,11 @@ bool EntryGridEditor::isLastColumn(int row, int col) const {
 }
 
 bool EntryGridEditor::opens(int row, int col) const { return !hooks_.cellOpens || hooks_.cellOpens(row, col); }
+
+CharacterRule EntryGridEditor::characterRule(int col) const {
+  const bool digitsOnly = col >= 0 && col < entryColumns() && table_.columns[col].has(EntryColumn::DigitsOnly);
+  return digitsOnly ? CharacterRule::numberKeys() : CharacterRule{};
+}
 
 int EntryGridEditor::maxLengthOf(int col) const {
   return col >= 0 && col < entryColumns() ? table_.columns[col].maxLength : 0;
@@ -356,9 +363,10 @@ bool EntryGridEditor::handleBoxKey(QKeyEvent* key) {
 }
 
 bool EntryGridEditor::filterTyped(QKeyEvent* key) {
-  if (key->text().isEmpty() || isShortcut(key)) return false;
   const int col = grid_->col();
-  const bool digitsOnly = col >= 0 && col < entryColumns() && table_.columns[col].has(EntryColumn::DigitsOnly);
+  const CharacterRule rule = characterRule(col);
+  const bool ruled = rule.refusesAny() && CharacterRule::judges(*key);
+  if (key->text().isEmpty() || (isShortcut(key) && !ruled)) return false;
   const bool keepsCase = col >= 0 && col < entryColumns() && table_.columns[col].has(EntryColumn::KeepsCase);
   QString taken;
   for (QChar c : key->text()) {
@@ -367,8 +375,8 @@ bool EntryGridEditor::filterTyped(QKeyEvent* key) {
       taken += c;
       continue;
     }
-    if (digitsOnly && !isNumberKey(c)) continue;
-    taken += digitsOnly || keepsCase ? c : QChar(static_cast<char16_t>(KeyFilter::allUppers(c.unicode())));
+    if (ruled && !rule.takes(c, {}, 0, taken)) continue;
+    taken += ruled || keepsCase ? c : QChar(static_cast<char16_t>(KeyFilter::allUppers(c.unicode())));
   }
   return KeyFilter::retype(box_, key, taken);
 }

@@ -42,9 +42,9 @@
 // edits the box; Esc is swallowed so that it never closes the window with keyed
 // rows; Tab moves on in the window's tab order. Typed letters are upper-cased (as typed in a
 // KeepsCase column),
-// digits-only columns take digits, ".", "/" and Backspace only, and the
-// apostrophe is taken nowhere. F3 anywhere in the window deletes the current row
-// while the grid is enabled.
+// digits-only columns take digits, "." and "/" only, typed, pasted or dropped
+// alike (ui/CharacterRule.h), and the apostrophe is typed nowhere. F3 anywhere
+// in the window deletes the current row while the grid is enabled.
 #include <QFlags>
 #include <QList>
 #include <QObject>
@@ -62,6 +62,7 @@ class QListWidget;
 namespace ui {
 
 class FlexGrid;
+struct CharacterRule;
 
 // What a column's Enter handling tells the editor.
 enum class EnterResult {
@@ -75,7 +76,7 @@ using EnterHook = std::function<EnterResult(int row)>;
 struct EntryColumn {
   enum Rule {
     NoRule = 0,
-    DigitsOnly = 1 << 0,       // typed keys: digits, ".", "/" and Backspace only
+    DigitsOnly = 1 << 0,       // digits, "." and "/" only, however the text arrives
     Decimals = 1 << 1,         // number() takes one decimal point here ("1.5")
     Exempt = 1 << 2,           // at start the box does not open here (see setExemptColumns)
     KeyColumn = 1 << 3,        // must be filled (not empty) for the row to be complete
@@ -220,6 +221,7 @@ class EntryGridEditor : public QObject {
   bool moveToRow(int row);
   void clearRow(int row, int fromCol, int toCol);
   int maxLengthOf(int col) const;
+  CharacterRule characterRule(int col) const;
   void holdBox(int col, const QString& text);
   bool guarded(const std::function<void()>& action);
 
@@ -229,6 +231,8 @@ class EntryGridEditor : public QObject {
   EntryTable table_;
   EntryHooks hooks_;
   QList<bool> exempt_;
+  // The box's hold on the current column's characters, which asks this editor.
+  QPointer<QObject> characterHold_;
 };
 
 }  // namespace ui

@@ -54,6 +54,16 @@ bool takesTabFocus(QWidget* candidate, QWidget* scope) {
          candidate->isVisibleTo(scope) && scope->isAncestorOf(candidate);
 }
 
+CharacterRule characterRuleOf(KeyFilter::Options options) {
+  if (options & KeyFilter::NoDigits) return {CharacterRule::NoDigits};
+  if (options & KeyFilter::NumberKeys) return CharacterRule::numberKeys();
+  if (!(options & KeyFilter::DigitsOnly)) return {};
+  CharacterRule rule{CharacterRule::Digits};
+  if (options & KeyFilter::AllowDecimalPoint) rule.options |= CharacterRule::OnePoint;
+  if (options & KeyFilter::AllowMinus) rule.options |= CharacterRule::LeadingMinus;
+  return rule;
+}
+
 void focusNextControl(QWidget* from) {
   QWidget* scope = KeyFilter::keyScope(from);
   for (QWidget* next = from->nextInFocusChain(); next != from; next = next->nextInFocusChain()) {
@@ -66,10 +76,13 @@ void focusNextControl(QWidget* from) {
 
 }  // namespace
 
-KeyFilter::KeyFilter(QWidget* target, Options options) : QObject(target), target_(target), options_(options) {
+KeyFilter::KeyFilter(QWidget* target, Options options)
+    : QObject(target), target_(target), options_(options), characters_(characterRuleOf(options)) {
   if (options & KeepApostrophe) target->setProperty(kKeepsApostrophe, true);
   // Application-wide, so the rules run before any handler of the target's controls.
   qApp->installEventFilter(this);
+  if (auto* box = qobject_cast<QLineEdit*>(target); box && characters_.refusesAny())
+    holdCharacterRule(box, characters_);
 }
 
 KeyFilter::~KeyFilter() {
@@ -98,26 +111,21 @@ bool KeyFilter::covers(QObject* receiver) const {
   return widget == target_ || target_->isAncestorOf(widget);
 }
 
-QString KeyFilter::filteredText(QObject* receiver, const QString& typed, bool shortcut) const {
-  const bool numeric = (options_ & DigitsOnly) && !shortcut;
+QString KeyFilter::filteredText(QObject* receiver, const QKeyEvent& key) const {
+  const bool shortcut = isShortcut(&key);
+  const bool ruled = characters_.refusesAny() && CharacterRule::judges(key);
   const bool upper = (options_ & UpperCase) && !shortcut;
-  const EditState state = numeric ? editStateOf(receiver) : EditState{};
+  const EditState state = ruled ? editStateOf(receiver) : EditState{};
   const bool keepApostrophe = (options_ & KeepApostrophe) || receiver->property(kKeepsApostrophe).toBool();
   QString result;
-  for (QChar c : typed) {
+  for (QChar c : key.text()) {
     if (c == kApostrophe && !keepApostrophe) {
       if (options_ & ApostropheToBackquote) result += u'`';
       continue;
     }
     if (!c.isPrint()) {
       result += c;
-    } else if (numeric) {
-      const bool point =
-          (options_ & AllowDecimalPoint) && c == u'.' && !state.kept.contains(u'.') && !result.contains(u'.');
-      const bool minus = (options_ & AllowMinus) && c == u'-' && state.insertAt == 0 && result.isEmpty() &&
-                         !state.kept.startsWith(u'-');
-      if (isNumber(c.unicode()) || point || minus) result += c;
-    } else {
+    } else if (!ruled || characters_.takes(c, state.kept, state.insertAt, result)) {
       result += upper ? QChar(static_cast<char16_t>(allUppers(c.unicode()))) : c;
     }
   }
@@ -147,7 +155,7 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
   }
   if (key->text().isEmpty()) return false;
 
-  return retype(watched, key, filteredText(watched, key->text(), isShortcut(key)));
+  return retype(watched, key, filteredText(watched, *key));
 }
 
 bool KeyFilter::retype(QObject* receiver, const QKeyEvent* key, const QString& text) {

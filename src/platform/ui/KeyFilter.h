@@ -3,10 +3,13 @@
 // that box; installed on a window it sees every key of the window's controls
 // before they do. The apostrophe is dropped (or typed as a backquote) where a
 // box's text may still reach SQL as text; a box whose text is only ever bound
-// keeps it (a surname such as O'BRIEN).
+// keeps it (a surname such as O'BRIEN). A box's character rule (digits only,
+// no digits) also holds for text pasted or dropped into it.
 #include <QFlags>
 #include <QObject>
 #include <QPointer>
+
+#include "ui/CharacterRule.h"
 
 class QKeyEvent;
 class QWidget;
@@ -27,10 +30,14 @@ class KeyFilter : public QObject {
     ApostropheToBackquote = 1 << 5,  // a typed apostrophe becomes a backquote instead of being dropped
     EnterPressesButton = 1 << 6,     // Enter on a focused push button presses it
     KeepApostrophe = 1 << 7,         // a typed apostrophe is kept, also by a window-wide filter over the box
+    NumberKeys = 1 << 8,             // characters other than 0-9, "." and "/" are dropped (a price, a reading)
+    NoDigits = 1 << 9,               // the digits 0-9 are dropped (a name)
   };
   Q_DECLARE_FLAGS(Options, Option)
 
-  // Filters the keys typed into target and its children; owned by target.
+  // Filters the keys typed into target and its children; owned by target. A
+  // character rule installed on a line edit holds for text pasted or dropped
+  // into it too (ui/CharacterRule.h); on a window it judges typed keys only.
   static KeyFilter* install(QWidget* target, Options options = NoOption);
   ~KeyFilter() override;
 
@@ -55,10 +62,11 @@ class KeyFilter : public QObject {
  private:
   KeyFilter(QWidget* target, Options options);
   bool covers(QObject* receiver) const;
-  QString filteredText(QObject* receiver, const QString& typed, bool shortcut) const;
+  QString filteredText(QObject* receiver, const QKeyEvent& key) const;
 
   QPointer<QWidget> target_;
   Options options_;
+  CharacterRule characters_;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(KeyFilter::Options)
