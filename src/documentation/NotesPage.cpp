@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 namespace documentation {
 
@@ -66,6 +68,15 @@ QString noteTime(const ui::DateTimePicker& date, const ui::DateTimePicker& time)
   return date.valueText() + " " + time.valueText();
 }
 
+QDateTime noteMoment(const ui::DateTimePicker& date, const ui::DateTimePicker& time) {
+  return QDateTime(date.date(), time.time());
+}
+
+// The delete found the note gone: another station removed it first.
+struct NoteAlreadyRemoved : std::runtime_error {
+  NoteAlreadyRemoved() : std::runtime_error("The nurse's note was already removed.") {}
+};
+
 }  // namespace
 
 QString ShiftOfHour(int hour) {
@@ -102,6 +113,40 @@ NotesPage::NotesPage(StationContext& context, ChartHost& chart) : ChartPageBase(
   connectGuarded(cmdNotesExit, &QPushButton::clicked, page_, [this] {
     if (!chart_.patient().PatientName.startsWith(' ') && !chart_.patient().PatientName.isEmpty()) chart_.closeChart();
   });
+  // A note is never timed later than the server's clock: its time no later than
+  // now while its date is today.
+  for (int note : {0, 1}) {
+    connect(dtpNotes[2 * note], &ui::DateTimePicker::valueChanged, this, [this, note] { boundNoteTime(note); });
+    dtpNotes[2 * note + 1]->installEventFilter(this);
+  }
+}
+
+void NotesPage::boundNoteTime(int note) {
+  const QDateTime now = context_.ServerDate;
+  ui::DateTimePicker& date = *dtpNotes[2 * note];
+  date.setLatest(now);
+  dtpNotes[2 * note + 1]->setLatest(date.date() >= now.date() ? std::optional<QDateTime>(now) : std::nullopt);
+}
+
+// A time picked minutes after the tab was opened is weighed against the clock then.
+bool NotesPage::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn && (watched == dtpNotes[1] || watched == dtpNotes[3])) {
+    const int note = watched == dtpNotes[1] ? 0 : 1;
+    RunGuarded(page_, [this, note] {
+      GetServerDate(context_);
+      boundNoteTime(note);
+    });
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+// Refused before any signature: a note timed later than the server's clock.
+bool NotesPage::timedInTheFuture(int note) {
+  GetServerDate(context_);
+  boundNoteTime(note);
+  if (noteMoment(*dtpNotes[2 * note], *dtpNotes[2 * note + 1]) <= context_.ServerDate) return false;
+  information("Can't save a note timed later than now.", page_);
+  return true;
 }
 
 QPlainTextEdit* NotesPage::buildNoteFields(int note, const QString& textName, QWidget* parent) {
@@ -254,7 +299,7 @@ void NotesPage::mshflexPrevNotes_Click() {
   dtpNotes[3]->setValue(written);
   cboShift[1]->setCurrentText(note.text("Dayshift"));
   txtPrevNotes->setPlainText(note.text("Notes"));
-  shown_ = ShownNote{transNum, mshflexPrevNotes->textMatrix(row, ColAuthor).trimmed(), note.text("Notes")};
+  shown_ = ShownNote{transNum, mshflexPrevNotes->textMatrix(row, ColAuthor).trimmed()};
   cmdNotesPrint->setEnabled(true);
 }
 
@@ -267,12 +312,19 @@ void NotesPage::cmdSaveNotes_Click(int index) {
     updateNote();
 }
 
+// Blanks and line breaks alone are no note.
+bool NotesPage::refusedAsEmpty(const QPlainTextEdit& text) {
+  if (!text.toPlainText().trimmed().isEmpty()) return false;
+  information("No data to save?", page_);
+  return true;
+}
+
 void NotesPage::saveNote() {
-  if (txtNotesEntry->toPlainText().isEmpty()) {
-    information("No data to save?", page_);
+  if (refusedAsEmpty(*txtNotesEntry)) {
     cmdSaveNotes[0]->setEnabled(false);
     return;
   }
+  if (timedInTheFuture(0)) return;
   const std::optional<Signature> signer = ValidationLoop(
       context_,
       ValidationWording{"Unable to continue this transaction! ", "Are you sure you want to save these Nurses Notes?",
@@ -328,6 +380,8 @@ void NotesPage::updateNote() {
     refuseEditing();
     return;
   }
+  // The fields stay open with what was typed.
+  if (refusedAsEmpty(*txtPrevNotes) || timedInTheFuture(1)) return;
   const qlonglong transNum = shown_->transNum;
   const bool saved = RunSave(context_.connection(), page_, [&] {
     context_.connection().call("STATION..sp_Nurse_Update_NurseNotes_New",
@@ -349,13 +403,29 @@ void NotesPage::cmdDeleteNote_Click() {
   const std::optional<Signature> signer = frmTransaction_UserValidation::Sign(context_, page_);
   if (!signer) return;
   lastSigner_ = signer->userId;
-  const ShownNote note = *shown_;
+  const qlonglong transNum = shown_->transNum;
   const QString IDNum = chart_.patient().IDNum;
-  const bool deleted = RunSave(context_.connection(), page_, [&] {
-    context_.connection().execute("DELETE Station..tbNurseNotes WHERE TransNum = ?", {note.transNum});
-    AppendStationLog(context_, IDNum, "DELETED NURSE NOTES: " + note.text, signer->userId, context_.StationCode);
-  });
-  if (!deleted) return;
+  bool removedMeanwhile = false;
+  db::Connection& connection = context_.connection();
+  const bool deleted = RunSave(
+      connection, page_,
+      [&] {
+        // The note as stored now, held until the delete commits: the log keeps the text deleted.
+        const db::Recordset stored =
+            connection.open("Select Notes From Station..tbNurseNotes With (UpdLock) Where TransNum = ?", {transNum});
+        if (stored.eof()) throw NoteAlreadyRemoved();
+        connection.execute("DELETE Station..tbNurseNotes WHERE TransNum = ?", {transNum});
+        AppendStationLog(context_, IDNum, "DELETED NURSE NOTES: " + stored.text("Notes"), signer->userId,
+                         context_.StationCode);
+      },
+      [&](const std::exception& e) {
+        removedMeanwhile = dynamic_cast<const NoteAlreadyRemoved*>(&e) != nullptr;
+        if (removedMeanwhile)
+          information("Sorry, this note was already deleted.", page_);
+        else
+          ShowUnexpectedError(ErrorDescription(e), page_);
+      });
+  if (!deleted && !removedMeanwhile) return;
   shown_.reset();
   ResetNotesTab();
   SetPastNoteEditing(false);

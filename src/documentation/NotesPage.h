@@ -63,12 +63,12 @@ class NotesPage : public QObject, public ChartPageBase {
   // Sets the new note's date, time and shift by the server clock and lists the
   // stay's notes; the note being written and the shown note stay.
   virtual void ResetNotesTab();
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct ShownNote {
     qlonglong transNum = 0;
     QString author;
-    QString text;
   };
 
   // The date and time pickers, the shift box and the text box of the new note
@@ -83,6 +83,11 @@ class NotesPage : public QObject, public ChartPageBase {
   // The note shown was written by the user who signed.
   bool isAuthor(const QString& userId);
   void refuseEditing();
+  // The latest date and time the new note (0) or the shown note (1) may be
+  // given: the server clock last read.
+  void boundNoteTime(int note);
+  bool timedInTheFuture(int note);
+  bool refusedAsEmpty(const QPlainTextEdit& text);
   bool listShowsNoNote() const;
 
   // The note the past-note fields show: what Edit, Update, Delete and Print

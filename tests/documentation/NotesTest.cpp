@@ -119,6 +119,89 @@ class NotesTest : public QObject {
     QVERIFY(ui::ModalRunner::shownDialogs().isEmpty());
   }
 
+  // Blanks and line breaks are no note, written new or updated.
+  void aNoteOfBlanksIsNotSaved_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("blanks") << "   ";
+    QTest::newRow("line breaks") << "\n\n";
+    QTest::newRow("blanks, tabs and line breaks") << " \t\r\n \u00a0";
+  }
+  void aNoteOfBlanksIsNotSaved() {
+    QFETCH(QString, text);
+    DocumentationFixture f;
+    NotesPage& page = notes(f.openStay("2612003"));
+    const int before = noteCount(f, "2612003");
+    page.txtNotesEntry->setPlainText(text);
+    page.cmdSaveNotes.at(0)->click();
+    QCOMPARE(testsupport::lastMessage().text, QString("No data to save?"));
+    QVERIFY(!page.cmdSaveNotes.at(0)->isEnabled());
+    QVERIFY(ui::ModalRunner::shownDialogs().isEmpty());
+    QCOMPARE(noteCount(f, "2612003"), before);
+
+    const QString fourth = noteText(f, "2612003", kFourth);
+    clickRow(page, 4);
+    signAs("DR02", "NURSE2");
+    page.cmdSaveNotes.at(1)->click();
+    page.txtPrevNotes->setPlainText(text);
+    page.cmdSaveNotes.at(2)->click();
+    QCOMPARE(testsupport::lastMessage().text, QString("No data to save?"));
+    QCOMPARE(noteText(f, "2612003", kFourth), fourth);
+    QVERIFY(page.cmdSaveNotes.at(2)->isEnabled());
+  }
+
+  // The server's clock is 12/12/2026 09:30: no later time can be picked today,
+  // and a note that still reads later is refused before anyone signs.
+  void aNewNoteIsNeverTimedLaterThanNow() {
+    DocumentationFixture f;
+    NotesPage& page = notes(f.openStay("2612003"));
+    ui::DateTimePicker& date = *page.dtpNotes.at(0);
+    ui::DateTimePicker& time = *page.dtpNotes.at(1);
+    time.setTime(QTime(9, 45));
+    QCOMPARE(time.time(), QTime(9, 30));
+    time.setTime(QTime(9, 10));
+    QCOMPARE(time.time(), QTime(9, 10));
+
+    // Yesterday evening may be picked; moved back to today it would be later than now.
+    date.setDate(QDate(2026, 12, 11));
+    time.setTime(QTime(23, 0));
+    QCOMPARE(time.time(), QTime(23, 0));
+    date.setDate(QDate(2026, 12, 12));
+    const int before = noteCount(f, "2612003");
+    page.txtNotesEntry->setPlainText("HUSBAND AT BEDSIDE");
+    page.cmdSaveNotes.at(0)->click();
+    QCOMPARE(testsupport::lastMessage().text, QString("Can't save a note timed later than now."));
+    QVERIFY(ui::ModalRunner::shownDialogs().isEmpty());
+    QCOMPARE(noteCount(f, "2612003"), before);
+    QCOMPARE(page.txtNotesEntry->toPlainText(), QString("HUSBAND AT BEDSIDE"));
+  }
+
+  void anUpdatedNoteIsNeverTimedLaterThanNow() {
+    DocumentationFixture f;
+    NotesPage& page = notes(f.openStay("2612003"));
+    clickRow(page, 4);
+    signAs("DR02", "NURSE2");
+    page.cmdSaveNotes.at(1)->click();
+    ui::DateTimePicker& date = *page.dtpNotes.at(2);
+    ui::DateTimePicker& time = *page.dtpNotes.at(3);
+    date.setDate(QDate(2026, 12, 13));
+    QCOMPARE(date.date(), QDate(2026, 12, 10));
+    date.setDate(QDate(2026, 12, 12));
+    QCOMPARE(date.date(), QDate(2026, 12, 12));
+    time.setTime(QTime(11, 0));
+    QCOMPARE(time.time(), QTime(10, 15));
+    page.cmdSaveNotes.at(2)->click();
+    QCOMPARE(testsupport::lastMessage().text, QString("Can't save a note timed later than now."));
+    QCOMPARE(f.count("SELECT COUNT(*) FROM STATION..tbNurseNotes WHERE IDNum = '2612003' AND transdate = ?", {kFourth}),
+             1);
+
+    time.setTime(QTime(9, 0));
+    page.cmdSaveNotes.at(2)->click();
+    QCOMPARE(testsupport::lastMessage().text, QString("Nurses Notes Successfully Updated!"));
+    QCOMPARE(f.count("SELECT COUNT(*) FROM STATION..tbNurseNotes WHERE IDNum = '2612003' AND transdate = ?",
+                     {"2026-12-12 09:00:00"}),
+             1);
+  }
+
   // A visit's note can never be saved: typing does not enable Save.
   void aVisitNeverEnablesSave() {
     DocumentationFixture f;
@@ -218,6 +301,53 @@ class NotesTest : public QObject {
 
     page.cmdDeleteNote->click();
     QCOMPARE(testsupport::lastMessage().text, QString("Sorry, no data to delete."));
+  }
+
+  // Another station removed the note first: nothing is logged, the nurse is
+  // told, and the list is read again without it.
+  void aNoteRemovedMeanwhileIsNotLoggedAsDeleted() {
+    DocumentationFixture f;
+    NotesPage& page = notes(f.openStay("2612003"));
+    clickRow(page, 6);
+    const qlonglong transNum = page.mshflexPrevNotes->textMatrix(6, 5).toLongLong();
+    f.run("DELETE FROM STATION..tbNurseNotes WHERE TransNum = ?", {transNum});
+    const QStringList logBefore = f.logLines("2612003");
+    signAs("DR02", "NURSE2");
+    page.cmdDeleteNote->click();
+    QCOMPARE(testsupport::lastMessage().text, QString("Sorry, this note was already deleted."));
+    QCOMPARE(f.logLines("2612003"), logBefore);
+    QCOMPARE(page.mshflexPrevNotes->rows() - 1, noteCount(f, "2612003"));
+    QVERIFY(page.txtPrevNotes->toPlainText().isEmpty());
+    QVERIFY(!f.connection().inTransaction());
+  }
+
+  // The log keeps the text the delete removed, however it changed since the click.
+  void deletingLogsTheNoteAsStored_data() {
+    QTest::addColumn<bool>("updatedHere");
+    QTest::newRow("updated on this tab") << true;
+    QTest::newRow("changed by another station") << false;
+  }
+  void deletingLogsTheNoteAsStored() {
+    QFETCH(bool, updatedHere);
+    DocumentationFixture f;
+    NotesPage& page = notes(f.openStay("2612003"));
+    clickRow(page, 4);
+    const qlonglong transNum = page.mshflexPrevNotes->textMatrix(4, 5).toLongLong();
+    if (updatedHere) {
+      signAs("DR02", "NURSE2");
+      page.cmdSaveNotes.at(1)->click();
+      page.txtPrevNotes->setPlainText("FUNDUS FIRM, LOCHIA MODERATE, SEEN BY DR. O'HARA");
+      page.cmdSaveNotes.at(2)->click();
+      QCOMPARE(testsupport::lastMessage().text, QString("Nurses Notes Successfully Updated!"));
+    } else {
+      f.run("UPDATE STATION..tbNurseNotes SET Notes = ? WHERE TransNum = ?",
+            {"FUNDUS FIRM, LOCHIA MODERATE, SEEN BY DR. O`HARA", transNum});
+    }
+    signAs("DR02", "NURSE2");
+    page.cmdDeleteNote->click();
+    QCOMPARE(f.count("SELECT COUNT(*) FROM STATION..tbNurseNotes WHERE TransNum = ?", {transNum}), 0);
+    QCOMPARE(f.logLines("2612003").last(),
+             QString("DELETED NURSE NOTES: FUNDUS FIRM, LOCHIA MODERATE, SEEN BY DR. O`HARA"));
   }
 
   // The log line fails: the note stays, and no half of the delete remains.
