@@ -54,6 +54,13 @@ struct BenchStation {
                  const std::function<void()>& between = {}) {
     bench::runRaw(state, driver->handle(), bench::traceStatements(driver->handle(), work), between);
   }
+  // A save timed run after run, and its plain SQLite case, each run taken back untimed.
+  void runSave(benchmark::State& state, const std::function<void()>& save) {
+    bench::runSave(state, driver->handle(), save);
+  }
+  void runTracedSave(benchmark::State& state, const std::function<void()>& save) {
+    bench::runRawSave(state, driver->handle(), save);
+  }
 };
 
 // The chart as far as its pages ask it: the patient; every other call does nothing.

@@ -132,20 +132,16 @@ void listClinical() {
 }
 
 void SaveCore(benchmark::State& state) {
-  for (auto _ : state) save();
+  station().runSave(state, save);
   state.counters["lines"] = kSaveLines;
 }
-void SaveSqlite(benchmark::State& state) {
-  bench::runRaw(state, station().driver->handle(), bench::traceStatements(station().driver->handle(), save));
-}
+void SaveSqlite(benchmark::State& state) { station().runTracedSave(state, save); }
 
 void ClinicalSaveCore(benchmark::State& state) {
-  for (auto _ : state) saveClinical();
+  station().runSave(state, saveClinical);
   state.counters["lines"] = kClinicalLines;
 }
-void ClinicalSaveSqlite(benchmark::State& state) {
-  bench::runRaw(state, station().driver->handle(), bench::traceStatements(station().driver->handle(), saveClinical));
-}
+void ClinicalSaveSqlite(benchmark::State& state) { station().runTracedSave(state, saveClinical); }
 void ClinicalListWindow(benchmark::State& state) {
   for (auto _ : state) listClinical();
   state.counters["rows"] = station().list.rows() - 1;

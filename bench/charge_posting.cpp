@@ -6,13 +6,15 @@
 //                 the number draw, the lines, the print lines and their read-back
 //   List/Window   the post-charges window's posted list of a stay of 3000 lines
 //                 (BENCH_STAY_LINES=n another number), with the memory the open
-//                 list holds beyond the window before it: the process's
-//                 (rss_growth_MB), which counts freed memory kept for reuse,
+//                 list holds beyond the window before it: the process's at its
+//                 peak while the list opens (peak_growth_MB) and after
+//                 (rss_growth_MB), which count freed memory kept for reuse,
 //                 and the heap's in use (heap_growth_MB)
 //   .../Sqlite    the traced statements of that step, prepared once, every row read
 #include "BenchStation.h"
 #include "ChargeLookup.h"
 #include "ChargePosting.h"
+#include "Memory.h"
 #include "Charges.h"
 #include "RawSqlite.h"
 #include "WindowRegistry.h"
@@ -21,10 +23,6 @@
 #include "ui/FlexGrid.h"
 
 #include <QApplication>
-#include <QFile>
-#if __has_include(<malloc.h>)
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -32,25 +30,6 @@ constexpr int kStockLines = 30;
 constexpr int kChargeLines = 30;
 const int kStayLines =
     qEnvironmentVariableIsSet("BENCH_STAY_LINES") ? qEnvironmentVariableIntValue("BENCH_STAY_LINES") : 3000;
-
-// The process's resident memory in MB, as the system counts it.
-double residentMB() {
-  QFile status("/proc/self/status");
-  if (!status.open(QIODevice::ReadOnly)) return 0;
-  for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
-  return 0;
-}
-
-// The heap's bytes in use in MB, mapped blocks included; 0 where the C library does not tell.
-double heapInUseMB() {
-#if defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 33)
-  const struct mallinfo2 heap = mallinfo2();
-  return double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
-#else
-  return 0;
-#endif
-}
 
 const QDateTime kNow(QDate(2026, 12, 12), QTime(9, 0));
 
@@ -131,19 +110,17 @@ charges::PostingHeader header() { return {"0050002", "2650002", "LR-2", "DR", "I
 void post() { charges::PostChargeRows(station().context, header(), charges::PostingPolicy(), station().rows, "DR01"); }
 
 void PostCore(benchmark::State& state) {
-  for (auto _ : state) post();
+  station().runSave(state, post);
   state.counters["lines"] = kStockLines + kChargeLines;
 }
-void PostSqlite(benchmark::State& state) { station().runTraced(state, post); }
+void PostSqlite(benchmark::State& state) { station().runTracedSave(state, post); }
 
 void ListWindow(benchmark::State& state) {
   // Measured from the window with its list emptied.
   station().window->mshflexList->clearRows();
-  const double before = residentMB();
-  const double heapBefore = heapInUseMB();
+  const bench::MemoryGrowth memory;
   for (auto _ : state) station().window->ListPostedCharges();
-  state.counters["rss_growth_MB"] = residentMB() - before;
-  state.counters["heap_growth_MB"] = heapInUseMB() - heapBefore;
+  memory.report(state);
   state.counters["rows"] = station().window->mshflexList->rows() - 1;
 }
 void ListSqlite(benchmark::State& state) {

@@ -168,15 +168,13 @@ void DischargeCore(benchmark::State& state) {
 // The traced statements, the discharge taken back after the trace and between runs.
 void DischargeSqlite(benchmark::State& state) {
   sqlite3* handle = station().driver->handle();
-  const std::vector<std::string> statements = bench::traceStatements(handle, dischargeCore);
+  const std::vector<bench::TracedStatement> statements = bench::traceStatements(handle, dischargeCore);
   takeDischargeBack();
   bench::runRaw(state, handle, statements, takeDischargeBack);
 }
 
-void TransferCore(benchmark::State& state) {
-  for (auto _ : state) transferCore();
-}
-void TransferSqlite(benchmark::State& state) { traced(state, transferCore); }
+void TransferCore(benchmark::State& state) { station().runSave(state, transferCore); }
+void TransferSqlite(benchmark::State& state) { station().runTracedSave(state, transferCore); }
 
 }  // namespace
 

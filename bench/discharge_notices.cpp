@@ -126,10 +126,8 @@ void ListWindow(benchmark::State& state) {
   state.counters["rows"] = station().list->lvwRequest->topLevelItemCount();
 }
 void ListSqlite(benchmark::State& state) { traced(state, listCore); }
-void SendCore(benchmark::State& state) {
-  for (auto _ : state) sendCore();
-}
-void SendSqlite(benchmark::State& state) { traced(state, sendCore); }
+void SendCore(benchmark::State& state) { station().runSave(state, sendCore); }
+void SendSqlite(benchmark::State& state) { station().runTracedSave(state, sendCore); }
 void OrderWindow(benchmark::State& state) {
   for (auto _ : state) openOrder();
 }

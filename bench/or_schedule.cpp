@@ -146,7 +146,7 @@ void RequestCore(benchmark::State& state) {
 }
 void RequestSqlite(benchmark::State& state) {
   sqlite3* handle = station().driver->handle();
-  const std::vector<std::string> statements = bench::traceStatements(handle, requestCore);
+  const std::vector<bench::TracedStatement> statements = bench::traceStatements(handle, requestCore);
   takeRequestBack();
   bench::runRaw(state, handle, statements, takeRequestBack);
 }

@@ -120,10 +120,10 @@ void LookupWindow(benchmark::State& state) {
 void LookupSqlite(benchmark::State& state) { station().runTraced(state, lookUpOnce); }
 
 void SaveWindow(benchmark::State& state) {
-  for (auto _ : state) saveOnce();
+  station().runSave(state, saveOnce);
   state.counters["lines"] = kSaveLines;
 }
-void SaveSqlite(benchmark::State& state) { station().runTraced(state, saveOnce); }
+void SaveSqlite(benchmark::State& state) { station().runTracedSave(state, saveOnce); }
 
 }  // namespace
 

@@ -117,16 +117,21 @@ void sendOnce() {
   station().tab->SaveAndSendOrders(kSender);
 }
 
+// The order list is filled untimed before each send, and the send taken back after it.
 void SendWindow(benchmark::State& state) {
+  const bench::AddedRows added(station().driver->handle());
   for (auto _ : state) {
     state.PauseTiming();
     fillOrders();
     state.ResumeTiming();
     station().tab->SaveAndSendOrders(kSender);
+    state.PauseTiming();
+    added.takeBack();
+    state.ResumeTiming();
   }
   state.counters["rows"] = kOrderRows;
 }
-void SendSqlite(benchmark::State& state) { station().runTraced(state, sendOnce); }
+void SendSqlite(benchmark::State& state) { station().runTracedSave(state, sendOnce); }
 
 void StatusWindow(benchmark::State& state) {
   for (auto _ : state) station().activity->Get_CanPenProc();

@@ -1,5 +1,5 @@
 // The chart's result lists on one long stay: two months of laboratory results
-// (thousands of result lines in six sections) and hundreds of X-ray results, read
+// (4,500 result lines in six sections, BENCH_LAB_LINES=n another number) and hundreds of X-ray results, read
 // into the laboratory list, the cumulative table and the X-ray grid, against the
 // same statements prepared once and stepped directly on SQLite. The statements are
 // caught with SQLite's statement trace while the station runs them once.
@@ -10,7 +10,9 @@
 //   EcgCopy/...  a double-click's save: an ECG reading read and copied to its work row
 //   AutoPrint/...  Verified Results: the laboratory list of the station's unprinted
 //                results
-//   .../Window   the station's load with its grid; .../Sqlite the traced statements
+//   .../Window   the station's load with its grid (the lists with the memory they
+//                hold beyond their emptied grid, as the posted list's case says);
+//                .../Sqlite the traced statements
 //   Heart/Statements  the heart-station list's procedure alone, without its grid
 #include "BenchStation.h"
 #include "ChartPatient.h"
@@ -18,6 +20,7 @@
 #include "HeartResults.h"
 #include "LaboratoryResults.h"
 #include "LaboratoryTabularFormat.h"
+#include "Memory.h"
 #include "RadiologyResults.h"
 #include "RawSqlite.h"
 #include "components/NursingActivities.h"
@@ -31,8 +34,11 @@
 namespace {
 
 constexpr int kDays = 60;
-constexpr int kLabRequests = 900;
 constexpr int kLinesPerRequest = 5;
+// BENCH_LAB_LINES=n the result lines of another stay's length.
+const int kLabRequests =
+    (qEnvironmentVariableIsSet("BENCH_LAB_LINES") ? qEnvironmentVariableIntValue("BENCH_LAB_LINES") : 4500) /
+    kLinesPerRequest;
 constexpr int kXrayResults = 300;
 // Ten times the heart-station results of the demo's busiest stay.
 constexpr int kHeartResults = 60;
@@ -152,15 +158,22 @@ void runRaw(benchmark::State& state, const std::function<void()>& work) {
   bench::runRaw(state, station().driver->handle(), bench::traceStatements(station().driver->handle(), work));
 }
 
+// Each list measured from an emptied grid, with the memory the open list holds.
 void LabListWindow(benchmark::State& state) {
+  station().list.clearRows();
+  const bench::MemoryGrowth memory;
   for (auto _ : state) station().loadList();
+  memory.report(state);
   state.counters["rows"] = station().list.rows() - 1;
 }
 void LabListSqlite(benchmark::State& state) {
   runRaw(state, [] { station().loadList(); });
 }
 void TableWindow(benchmark::State& state) {
+  station().table.clearRows();
+  const bench::MemoryGrowth memory;
   for (auto _ : state) station().loadTable();
+  memory.report(state);
   state.counters["rows"] = station().table.rows() - 1;
 }
 void TableSqlite(benchmark::State& state) {
@@ -187,11 +200,11 @@ void HeartSqlite(benchmark::State& state) {
 }
 void EcgCopyWindow(benchmark::State& state) {
   station().loadHeart();
-  for (auto _ : state) station().copyEcg();
+  station().runSave(state, [] { station().copyEcg(); });
 }
 void EcgCopySqlite(benchmark::State& state) {
   station().loadHeart();
-  runRaw(state, [] { station().copyEcg(); });
+  station().runTracedSave(state, [] { station().copyEcg(); });
 }
 
 void AutoPrintWindow(benchmark::State& state) {

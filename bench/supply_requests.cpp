@@ -156,10 +156,10 @@ void ItemsSqlite(benchmark::State& state) {
 }
 
 void SaveWindow(benchmark::State& state) {
-  for (auto _ : state) saveOnce();
+  station().runSave(state, saveOnce);
   state.counters["lines"] = kSaveLines;
 }
-void SaveSqlite(benchmark::State& state) { station().runTraced(state, saveOnce); }
+void SaveSqlite(benchmark::State& state) { station().runTracedSave(state, saveOnce); }
 
 }  // namespace
 

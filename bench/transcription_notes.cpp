@@ -120,12 +120,10 @@ void ListSqlite(benchmark::State& state) {
   bench::runRaw(state, station().driver->handle(), bench::traceStatements(station().driver->handle(), listOnce));
 }
 void SaveStatements(benchmark::State& state) {
-  for (auto _ : state) saveOnce();
+  station().runSave(state, saveOnce);
   state.counters["lines"] = kSaveLines;
 }
-void SaveSqlite(benchmark::State& state) {
-  bench::runRaw(state, station().driver->handle(), bench::traceStatements(station().driver->handle(), saveOnce));
-}
+void SaveSqlite(benchmark::State& state) { station().runTracedSave(state, saveOnce); }
 
 }  // namespace
 
