@@ -1,5 +1,6 @@
 // The patient list's fill and the chart's header load on a hospital of 10,000
-// admissions, against the same statements prepared once and stepped directly
+// admissions (BENCH_ADMISSIONS=n another number, the patients, visits, beds and
+// admissions still in them in proportion), against the same statements prepared once and stepped directly
 // on SQLite. The statements are caught with SQLite's statement trace while the
 // station runs them once, so the raw side runs exactly what the station sends
 // (values in place of the bound markers).
@@ -27,11 +28,12 @@
 
 namespace {
 
-constexpr int kAdmissions = 10000;
-constexpr int kCurrentAdmissions = 320;  // still in the delivery room's beds
-constexpr int kPatients = 8000;
-constexpr int kVisits = 3000;
-constexpr int kDeliveryRoomBeds = 340;
+const int kAdmissions =
+    qEnvironmentVariableIsSet("BENCH_ADMISSIONS") ? qEnvironmentVariableIntValue("BENCH_ADMISSIONS") : 10000;
+const int kCurrentAdmissions = kAdmissions * 32 / 1000;  // still in the delivery room's beds
+const int kPatients = kAdmissions * 8 / 10;
+const int kVisits = kAdmissions * 3 / 10;
+const int kDeliveryRoomBeds = kCurrentAdmissions + 20;
 const QDateTime kNow(QDate(2026, 12, 12), QTime(9, 30, 0));
 
 QString stamp(const QDateTime& when) { return when.toString("yyyy-MM-dd hh:mm:ss"); }

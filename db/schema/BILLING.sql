@@ -25,7 +25,7 @@ CREATE TABLE tbBillDailyBill (
   PatientType  TEXT COLLATE TSQL
 );
 CREATE INDEX ixBillDailyBill_RefNum ON tbBillDailyBill (RefNum);
-CREATE INDEX ixBillDailyBill_IDNum ON tbBillDailyBill (IDNum);
+CREATE INDEX ixBillDailyBill_IDNum ON tbBillDailyBill (IDNum, TransDate);
 CREATE INDEX ixBillDailyBill_HospNum ON tbBillDailyBill (HospNum);
 
 -- The same for out-patient and emergency visits.
@@ -51,7 +51,7 @@ CREATE TABLE tbBillOPDailyOut (
   PatientType  TEXT COLLATE TSQL
 );
 CREATE INDEX ixBillOPDailyOut_RefNum ON tbBillOPDailyOut (RefNum);
-CREATE INDEX ixBillOPDailyOut_IDNum ON tbBillOPDailyOut (IDNum);
+CREATE INDEX ixBillOPDailyOut_IDNum ON tbBillOPDailyOut (IDNum, TransDate);
 CREATE INDEX ixBillOPDailyOut_HospNum ON tbBillOPDailyOut (HospNum);
 
 -- Notes for billing on requests sent past a cash-basis condition with a

@@ -45,7 +45,7 @@ CREATE TABLE tbInvStockcard (
   UserID          TEXT COLLATE TSQL,
   StationID       TEXT COLLATE TSQL
 );
-CREATE INDEX ixInvStockcard_RefNum ON tbInvStockcard (RefNum);
+CREATE INDEX ixInvStockcard_RefNum ON tbInvStockcard (RefNum, ItemID, IDNum);
 CREATE INDEX ixInvStockcard_IDNum ON tbInvStockcard (IDNum, ItemID);
 CREATE INDEX ixInvStockcard_CreditMemo ON tbInvStockcard (CreditMemoNum);
 

@@ -40,7 +40,7 @@ CREATE TABLE tbLabResult (
   ChargeSlip  TEXT COLLATE TSQL,
   Printed     INTEGER NOT NULL DEFAULT 0
 );
-CREATE INDEX ixLabResult_Stay ON tbLabResult (IDNum);
+CREATE INDEX ixLabResult_Stay ON tbLabResult (IDNum, ResultDate);
 CREATE INDEX ixLabResult_ChargeSlip ON tbLabResult (ChargeSlip);
 
 -- The result's lines: each test with its value, unit and normal values.

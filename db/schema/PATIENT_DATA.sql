@@ -120,7 +120,7 @@ CREATE TABLE tbPatient (
   DischargedBy      TEXT COLLATE TSQL
 );
 CREATE INDEX ixPatient_HospNum ON tbPatient (HospNum);
-CREATE INDEX ixPatient_RoomID ON tbPatient (RoomID);
+CREATE INDEX ixPatient_RoomID ON tbPatient (RoomID, DischargeDate);
 
 -- Per-stay extension row, keyed by IDNum (admissions, and visits that have one).
 -- Okey flags: 1 = the department may charge the account, 0 = Billing placed the

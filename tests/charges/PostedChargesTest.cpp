@@ -50,6 +50,56 @@ class PostedChargesTest : public QObject {
     QVERIFY(!w.txtMessage->isVisible());
   }
 
+  // Lines posted in the same second list the last posted first; revoked lines and
+  // another station's stay out; an admission's list comes from the daily bill, a
+  // visit's from the out-patient bill; the stock card behind a line gives its
+  // location, package and dosage, and a line of the same item on another slip none.
+  void sameMomentListsLastPostedFirst_data() {
+    QTest::addColumn<QString>("hospNum");
+    QTest::addColumn<QString>("idNum");
+    QTest::addColumn<QString>("bill");
+    QTest::newRow("admission") << "0041203"
+                               << "2612003"
+                               << "BILLING..tbBillDailyBill";
+    QTest::newRow("visit") << "0041201"
+                           << "2612103B"
+                           << "BILLING..tbBillOPDailyOut";
+  }
+  void sameMomentListsLastPostedFirst() {
+    QFETCH(QString, hospNum);
+    QFETCH(QString, idNum);
+    QFETCH(QString, bill);
+    const auto post = [&](const QString& slip, const QString& item, const QString& station, const QString& status) {
+      f_->run("INSERT INTO " + bill +
+                  " (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, Quantity, Amount, RefNum, UserID, "
+                  "StationID, Status) VALUES (?, ?, '2026-12-31 00:00:00', 'CS', ?, 'GAUZE', 1, 12.5, ?, 'DR02', ?, ?)",
+              {idNum, hospNum, item, slip, station, status});
+    };
+    post("C2001D", "CS00310", "DR", "A");
+    post("C2002D", "CS00311", "DR", "R");
+    post("C2003D", "CS00312", "OR", "A");
+    post("C2004D", "CS00313", "DR", QString());
+    post("C2005D", "CS00310", "DR", "A");
+    f_->run(
+        "INSERT INTO INVENTORY..tbInvStockcard (IDNum, HospNum, ItemID, RefNum, LocationID, TransType, Quantity, "
+        "Amount, PackageID, Remarks) VALUES (?, ?, 'CS00310', 'C2001D', '21', 'I', 1, 12.5, 'PKG-CS', 'BID')",
+        {idNum, hospNum});
+    frmCharge& w = f_->open(hospNum, idNum);
+    w.ListPostedCharges();
+    const QStringList slips = column(*w.mshflexList, 6);
+    QVERIFY(slips.size() > 3);
+    QCOMPARE(slips.mid(0, 3), QStringList({"C2005D", "C2004D", "C2001D"}));
+    QVERIFY(!slips.contains("C2002D"));
+    QVERIFY(!slips.contains("C2003D"));
+    QCOMPARE(w.mshflexList->textMatrix(3, 7), QString("12/31/2026 12:00:00 AM"));
+    QCOMPARE(QStringList(
+                 {w.mshflexList->textMatrix(3, 9), w.mshflexList->textMatrix(3, 10), w.mshflexList->textMatrix(3, 11)}),
+             QStringList({"21", "PKG-CS", "BID"}));
+    QCOMPARE(QStringList(
+                 {w.mshflexList->textMatrix(1, 9), w.mshflexList->textMatrix(1, 10), w.mshflexList->textMatrix(1, 11)}),
+             QStringList({"", "", ""}));
+  }
+
   // Shown in the main window from the chart, the window lists on its activation.
   void openingFromTheChartLists() {
     f_->withMainWindow().show();

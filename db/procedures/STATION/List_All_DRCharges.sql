@@ -5,23 +5,23 @@
 -- (blank when there is none: the line was charged, not issued), the package
 -- (the daily bill's, else the stock card's) and the dosage. A reversal is a
 -- line of its own, with negative quantity and amount.
-SELECT b.RevenueID AS Dept, b.ItemID, b.Description, b.Quantity AS Qty, b.Amount, b.RefNum AS ChargeSlip,
-  b.TransDate, b.UserID,
+-- Each bill is read newest first along its (IDNum, TransDate) index and the two
+-- are merged, so a long stay's list is never sorted as a whole; the stock card
+-- is looked up by (IDNum, ItemID, RefNum).
+SELECT b.Dept, b.ItemID, b.Description, b.Qty, b.Amount, b.ChargeSlip, b.TransDate, b.UserID,
   IFNULL((SELECT s.LocationID FROM INVENTORY.tbInvStockcard AS s
-          WHERE s.RefNum = b.RefNum AND s.ItemID = b.ItemID AND s.IDNum = b.IDNum
+          WHERE s.RefNum = b.ChargeSlip AND s.ItemID = b.ItemID AND s.IDNum = b.IDNum
           ORDER BY s.SequenceNumber LIMIT 1), '') AS LocationID,
   IFNULL(NULLIF(b.PackageID, ''),
          IFNULL((SELECT MAX(NULLIF(s.PackageID, '')) FROM INVENTORY.tbInvStockcard AS s
-                 WHERE s.RefNum = b.RefNum AND s.ItemID = b.ItemID AND s.IDNum = b.IDNum), '')) AS PackageID,
+                 WHERE s.RefNum = b.ChargeSlip AND s.ItemID = b.ItemID AND s.IDNum = b.IDNum), '')) AS PackageID,
   IFNULL((SELECT s.Remarks FROM INVENTORY.tbInvStockcard AS s
-          WHERE s.RefNum = b.RefNum AND s.ItemID = b.ItemID AND s.IDNum = b.IDNum AND s.TransType = 'I'
+          WHERE s.RefNum = b.ChargeSlip AND s.ItemID = b.ItemID AND s.IDNum = b.IDNum AND s.TransType = 'I'
           ORDER BY s.SequenceNumber LIMIT 1), '') AS DosageID
-FROM (SELECT BillID, IDNum, RevenueID, ItemID, Description, Quantity, Amount, RefNum, TransDate, UserID,
-        StationID, Status, PackageID
-      FROM BILLING.tbBillDailyBill WHERE IDNum = ?2
+FROM (SELECT BillID, IDNum, RevenueID AS Dept, ItemID, Description, Quantity AS Qty, Amount, RefNum AS ChargeSlip,
+        TransDate, UserID, PackageID
+      FROM BILLING.tbBillDailyBill WHERE IDNum = ?2 AND StationID = ?3 AND IFNULL(Status, '') <> 'R'
       UNION ALL
-      SELECT BillID, IDNum, RevenueID, ItemID, Description, Quantity, Amount, RefNum, TransDate, UserID,
-        StationID, Status, PackageID
-      FROM BILLING.tbBillOPDailyOut WHERE IDNum = ?2) AS b
-WHERE b.StationID = ?3 AND IFNULL(b.Status, '') <> 'R'
-ORDER BY b.TransDate DESC, b.BillID DESC
+      SELECT BillID, IDNum, RevenueID, ItemID, Description, Quantity, Amount, RefNum, TransDate, UserID, PackageID
+      FROM BILLING.tbBillOPDailyOut WHERE IDNum = ?2 AND StationID = ?3 AND IFNULL(Status, '') <> 'R'
+      ORDER BY TransDate DESC, BillID DESC) AS b

@@ -5,6 +5,9 @@
 -- In-patients: admissions in the delivery room's rooms that are not discharged,
 -- or were discharged since the start of yesterday. Visits: the station's visits
 -- not yet released, and every visit of the last 30 days.
+-- The admissions still in a bed and those discharged since yesterday are read
+-- apart, each along the (RoomID, DischargeDate) index: the list costs what it
+-- shows, not the rooms' history.
 -- Eight columns: hospital number, admission number, patient name, admission,
 -- discharge and billing date ('' when not set, else "mm/dd/yyyy hh:mm:ss AM"),
 -- cash-basis flag (1 or 0) and the cash-basis detail (ends in a comma; '' when
@@ -26,12 +29,16 @@ WITH stays AS (
             || CASE WHEN x.OkeyAU = 0 THEN 'AUDIOMETRY, ' ELSE '' END
             || CASE WHEN x.OkeyNU = 0 THEN 'NUCLEAR MEDICINE, ' ELSE '' END
             || CASE WHEN x.OkeyDR = 0 THEN 'DELIVERY ROOM, ' ELSE '' END, ' ') AS Departments
-  FROM PATIENT_DATA.tbPatient AS p
-  JOIN BUILD_FILE.tbCoRoom AS r ON r.RoomID = p.RoomID
+  FROM (SELECT p.HospNum, p.IDNum, p.AdmDate, p.DischargeDate, p.BillingDate
+        FROM BUILD_FILE.tbCoRoom AS r JOIN PATIENT_DATA.tbPatient AS p ON p.RoomID = r.RoomID
+        WHERE r.StationID = 'DR' AND p.DischargeDate IS NULL
+        UNION ALL
+        SELECT p.HospNum, p.IDNum, p.AdmDate, p.DischargeDate, p.BillingDate
+        FROM BUILD_FILE.tbCoRoom AS r JOIN PATIENT_DATA.tbPatient AS p ON p.RoomID = r.RoomID
+        WHERE r.StationID = 'DR' AND p.DischargeDate >= date(getdate(), '-1 day')) AS p
   LEFT JOIN PATIENT_DATA.tbMaster AS m ON m.HospNum = p.HospNum
   LEFT JOIN PATIENT_DATA.tbPatient2 AS x ON x.IDNum = p.IDNum
-  WHERE ?1 = 'A' AND r.StationID = 'DR'
-    AND (p.DischargeDate IS NULL OR p.DischargeDate >= date(getdate(), '-1 day'))
+  WHERE ?1 = 'A'
   UNION ALL
   SELECT o.HospNum, o.IDNum,
          rtrim(ifnull(m.LastName, '')) || ', ' || rtrim(ifnull(m.FirstName, '')) || ' '

@@ -93,7 +93,11 @@ int compareServerText(void*, int n1, const void* p1, int n2, const void* p2) {
   n1 = rtrimmedLength(a, n1);
   n2 = rtrimmedLength(b, n2);
   const int n = std::min(n1, n2);
-  for (int i = 0; i < n; ++i) {
+  // Keys under one stay share their start byte for byte: skipped as equal, ASCII
+  // only, so an accented letter is never entered half-way.
+  int same = 0;
+  while (same < n && a[same] == b[same] && static_cast<unsigned char>(a[same]) < 0x80) ++same;
+  for (int i = same; i < n; ++i) {
     const auto ca = static_cast<unsigned char>(a[i]);
     const auto cb = static_cast<unsigned char>(b[i]);
     if (ca >= 0x80 || cb >= 0x80) {
@@ -902,6 +906,10 @@ EmbeddedDriver::EmbeddedDriver(const QString& folder)
   try {
     registerServerBehaviour(db_, this);
     setCommandTimeout(30);
+    // The catalog holds no rows, so its page cache stays empty; its size is what
+    // SQLite lets a sort hold in memory before it writes to temporary files, and a
+    // long stay's list then sorts in memory rather than through the disk.
+    exec("PRAGMA main.cache_size = -32768");
     for (const QString& name : databaseNames()) attachFile(name);
     loadCatalog();
     // Every file is open, so any commit a kill interrupted is rolled back: a

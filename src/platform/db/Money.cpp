@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 
 namespace db {
@@ -100,17 +101,30 @@ Money Money::fromVariant(const QVariant& value) {
   }
 }
 
+// Written digit by digit into one buffer: a long list shows an amount per line.
 QString Money::text() const {
   const bool negative = units_ < 0;
   const quint64 magnitude = negative ? quint64(0) - quint64(units_) : quint64(units_);
-  QString out = QString::number(magnitude / kScale);
-  qint64 fraction = qint64(magnitude % kScale);
+  char16_t digits[32];
+  char16_t* end = digits + std::size(digits);
+  char16_t* at = end;
+  quint64 fraction = magnitude % kScale;
   if (fraction != 0) {
-    QString decimals = QStringLiteral("%1").arg(fraction, 4, 10, QChar(u'0'));
-    while (decimals.endsWith(u'0')) decimals.chop(1);
-    out += u'.' + decimals;
+    int places = 4;
+    while (fraction % 10 == 0) {
+      fraction /= 10;
+      --places;
+    }
+    for (; places > 0; --places, fraction /= 10) *--at = char16_t(u'0' + fraction % 10);
+    *--at = u'.';
   }
-  return negative ? u'-' + out : out;
+  quint64 whole = magnitude / kScale;
+  do {
+    *--at = char16_t(u'0' + whole % 10);
+    whole /= 10;
+  } while (whole != 0);
+  if (negative) *--at = u'-';
+  return QString(reinterpret_cast<const QChar*>(at), end - at);
 }
 
 QString Money::fixed(int decimals, QChar group) const {
