@@ -110,8 +110,10 @@ void FillAssessmentList(const AssessmentListForm& form, bool showAmount, const d
   list.clear();
   list.setRows(2);
   list.setCols(form.columns);
-  const int amountWidth = form.amountByShowAmount && !showAmount ? 0 : 1500;
-  const int widths[] = {1,    1000, 2500, 1000, 1000, amountWidth, form.numberWidth, 1000, 2500, listedDateWidth(list),
+  // The line number, department, code and quantity are short, so the date and the
+  // status fit whole in the station's window at 1366x768 (1100 pixels wide).
+  const int amountWidth = form.amountByShowAmount && !showAmount ? 0 : 1200;
+  const int widths[] = {1,    600,  2500, 600, 800, amountWidth, form.numberWidth, 600, 2500, listedDateWidth(list),
                         1000, 1000, 4000};
   for (int col = 0; col < form.columns; ++col) list.setColWidth(col, widths[col]);
   const db::Recordset listed = db::withListDates(lines);

@@ -103,7 +103,9 @@ class AssessmentListTest : public QObject {
                            : &f_->openWalkIn();
       frame = w;
     }
-    frame->resize(1364, window == "clinical" ? 700 : 640);
+    // The station's window opens 1100 wide at 1366x768; the walk-in and cash
+    // windows fill it, and the clinical window opens as wide as it.
+    frame->resize(1100, window == "clinical" ? 700 : 640);
     w->LoadAssessmentStatusList();
     QApplication::processEvents();
     ui::FlexGrid& list = *w->mshflexList;
@@ -111,10 +113,9 @@ class AssessmentListTest : public QObject {
                                "Qty",  "Description",  "Date/Time", "User", "Status", "Remarks"};
     for (int col = 1; col < list.cols(); ++col) QCOMPARE(list.textMatrix(0, col), headings[col - 1]);
     QVERIFY(list.rows() > 1);
-    for (int row = 1; row < list.rows(); ++row) {
-      QCOMPARE(list.cutCellToolTip(row, 9), QString());
-      QCOMPARE(list.cutCellToolTip(row, 11), QString());
-    }
+    // Names, descriptions and remarks may run long; every other cell and heading shows whole.
+    for (int row = 0; row < list.rows(); ++row)
+      for (int col : {1, 3, 4, 5, 6, 7, 9, 10, 11}) QCOMPARE(list.cutCellToolTip(row, col), QString());
     QVERIFY(list.columnViewportPosition(11) + list.columnWidth(11) <= list.viewport()->width());
     if (window == "clinical") QVERIFY(list.columnViewportPosition(12) + 50 < list.viewport()->width());
   }
