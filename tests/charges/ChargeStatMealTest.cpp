@@ -193,6 +193,39 @@ class ChargeStatMealTest : public QObject {
     QCOMPARE(w.txtEntry->text(), QString("PH"));
   }
 
+  // Under X the keys typed ahead can still be on their way when the meal
+  // dialog opens: stamped before it became active, they never reach its Amount
+  // (nor press its OK), and they land on the next row once the step is over.
+  void keysStillOnTheirWayNeverReachTheMealAmount() {
+    StatMealFixture f(true);
+    charges::frmCharge& w = f.open("0041201", "2612001");
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const testsupport::ServerClock clock(5000);
+    f.line(1, {"DR", "D005", "", "1", "800", "800"});
+    f.grid().setRow(1);
+    f.grid().setCol(ColQuantity);
+    w.editor().EnterCell();
+    w.txtEntry->selectAll();
+    QTest::keyClicks(w.txtEntry, "1");
+    QString amountShown;
+    testsupport::onDialog("frmMeals", [&](QDialog& d) {
+      auto& meals = static_cast<frmMeals&>(d);
+      QWidget* focused = meals.focusWidget() ? meals.focusWidget() : meals.txtAmount;
+      testsupport::typeStamped(focused, "PH\r10011\r", 4990);
+      amountShown = meals.txtAmount->text();
+      // The nurse, seeing the dialog, closes it without OK.
+      return meals.isVisible() ? int(QDialog::Rejected) : meals.result();
+    });
+    QTest::keyClick(w.txtEntry, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(amountShown, QString("0"));
+    QCOMPARE(f.cell(1, ColMarkUp), QString());
+    QCOMPARE(f.cell(1, ColAmount), QString("800"));
+    QCOMPARE(f.cell(2, ColDept), QString("PH"));
+    QCOMPARE(f.cell(2, charges::ColCode), QString("10011"));
+  }
+
   // Closing without OK keeps the line's meal, never another line's.
   void mealClosedWithoutOk() {
     StatMealFixture f(true);

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -171,6 +172,39 @@ class ModalRunnerTest : public QObject {
     });
     QCOMPARE(ModalRunner::exec(*dialog), int(QDialog::Accepted));
     QVERIFY(dialog.isNull());
+  }
+
+  // The window system may leave another window active, or none, when a dialog
+  // goes: the window that opened it is made active again, with the focus on
+  // the control that had it, so the next keys reach it.
+  void theOpenerHasTheFocusBackWhenTheDialogCloses() {
+    testsupport::UiTestMode testMode;
+    QWidget window;
+    auto* first = new QLineEdit(&window);
+    auto* second = new QLineEdit(&window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    second->setFocus();
+    QWidget elsewhere;
+    DoctorDialog dialog(&window);
+    bool elsewhereActive = false;
+    testsupport::onDialog("DoctorDialog", [&](QDialog& shown) {
+      shown.activateWindow();
+      dialog.code->setFocus();
+      shown.accept();
+      elsewhere.show();
+      elsewhere.activateWindow();
+      elsewhereActive = QTest::qWaitForWindowActive(&elsewhere);
+      return int(QDialog::Accepted);
+    });
+    ModalRunner::exec(dialog);
+    QVERIFY(elsewhereActive);
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+    QCOMPARE(QApplication::focusWidget(), second);
   }
 };
 

@@ -1,8 +1,13 @@
 #include "TestUi.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QSpontaneKeyEvent>
 #include <QTest>
+#include <optional>
 
 #include "ui/TestMode.h"
+#include "ui/TypedAhead.h"
 
 namespace testsupport {
 
@@ -47,6 +52,25 @@ ui::ShownMessage lastMessage() {
 
 void onDialog(const QString& dialogClassOrObjectName, ui::ModalRunner::Handler handler) {
   ui::ModalRunner::queueHandler(dialogClassOrObjectName, std::move(handler));
+}
+
+ServerClock::ServerClock(quint32 activeAt) {
+  ui::TypedAhead::setActivationClock([activeAt](const QDialog&) { return std::optional<quint32>(activeAt); });
+}
+
+ServerClock::~ServerClock() { ui::TypedAhead::setActivationClock({}); }
+
+void typeStamped(QWidget* into, const QString& text, quint32 stamp) {
+  for (const QChar c : text) {
+    const bool enter = c == u'\r';
+    const int key = enter ? int(Qt::Key_Return) : int(c.toUpper().unicode());
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent event(type, key, Qt::NoModifier, QString(c));
+      event.setTimestamp(stamp);
+      QSpontaneKeyEvent::setSpontaneous(&event);
+      qApp->notify(into, &event);
+    }
+  }
 }
 
 }  // namespace testsupport

@@ -59,7 +59,7 @@ int runWithHandler(QDialog& dialog) {
 int ModalRunner::exec(QDialog& dialog) {
   // Nothing of a dialog lies beyond the screen, whatever size it was laid out for.
   fitToScreen(dialog);
-  const TypedAhead typedBefore;
+  const TypedAhead typedBefore(dialog);
   if (!testMode()) return dialog.exec();
   const bool deleteOnClose = dialog.testAttribute(Qt::WA_DeleteOnClose);
   dialog.setAttribute(Qt::WA_DeleteOnClose, false);

@@ -1,6 +1,7 @@
 #include "ui/MsgBox.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QMetaEnum>
 #include <stdexcept>
@@ -70,14 +71,26 @@ Answer answerFor(QMessageBox::StandardButton button, Buttons buttons) {
   return offered.first();
 }
 
+// The window a message belongs to, which gets it back when it closes: the
+// caller's, else the active one, else the one the focus was last in, else the
+// application's main window.
+QWidget* ownerOf(QWidget* parent) {
+  if (parent) return parent;
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  if (QWidget* focus = QApplication::focusWidget()) return focus->window();
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible() && qobject_cast<QMainWindow*>(window)) return window;
+  return nullptr;
+}
+
 Answer showBlocking(const QString& text, Buttons buttons, Icon icon, const QString& title, QWidget* parent,
                     Answer defaultButton) {
   QMessageBox box(qtIcon(icon), title.isEmpty() ? QApplication::applicationDisplayName() : title,
                   QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")), qtButtons(buttons),
-                  parent ? parent : QApplication::activeWindow());
+                  ownerOf(parent));
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(qtButton(defaultButton));
-  const TypedAhead typedBefore;
+  const TypedAhead typedBefore(box);
   box.exec();
   return answerFor(box.standardButton(box.clickedButton()), buttons);
 }
