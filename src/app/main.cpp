@@ -4,6 +4,7 @@
 #include "db/DateText.h"
 #include "db/FreedMemory.h"
 #include "mdiDRMenu.h"
+#include "ui/KeyFilter.h"
 #include "ui/StationFont.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("DeliveryRoom");
   QApplication::setApplicationVersion(PROJECT_VERSION_TEXT);
   ui::useStationFont();
+  ui::useStationKeyRules();
 
   StationContext context;
   context.ProgramFolder = QApplication::applicationDirPath();

@@ -55,6 +55,22 @@ class RequestingDoctorTest : public QObject, public testsupport::StationFixture 
     QVERIFY(testsupport::messages().isEmpty());
   }
 
+  // A nurse without a mouse: the dialog opens with the focus on OK, and Enter
+  // presses it as Space would.
+  void enterOnTheFocusedOkHandsTheDoctorBack() {
+    testsupport::UiTestMode ui;
+    bool okFocused = false;
+    testsupport::onDialog("frmRequestingDoctor", [&](QDialog& d) {
+      okFocused = d.focusWidget() == doctor(d).cmdOption;
+      QTest::keyClick(okFocused ? d.focusWidget() : &d, Qt::Key_Return);
+      return int(QDialog::Rejected);
+    });
+    QCOMPARE(show("1002"), int(QDialog::Accepted));
+    QVERIFY(okFocused);
+    QCOMPARE(picked_.code, QString("1002"));
+    QCOMPARE(picked_.name, QString("BAUTISTA, EMMANUEL"));
+  }
+
   void withoutADoctorOkAsksForOne() {
     testsupport::UiTestMode ui;
     frmRequestingDoctor dialog(*ctx_, "1001");

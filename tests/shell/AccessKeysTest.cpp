@@ -6,6 +6,7 @@
 #include "ui/AccessKeys.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -194,6 +195,58 @@ class AccessKeysTest : public QObject {
         if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget())) delete frame;
     }
     QVERIFY2(wrong.isEmpty(), qPrintable("\n" + wrong.join('\n')));
+  }
+
+  // The chart's tab strip and the page in front share a letter: the page's
+  // control takes it (once, without a second press); a letter only the strip
+  // answers still selects its tab.
+  void thePageInFrontAnswersBeforeTheTabStrip_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("typedInto");
+    QTest::addColumn<QChar>("key");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("Alt+S on the requests saves, not \"&Send Requests\"")
+        << int(TabRequests) << "" << QChar(u's') << "cmdSave" << int(TabRequests);
+    QTest::newRow("Alt+S on the vital signs with a reading typed saves it")
+        << int(TabVitalSigns) << "txtTemperature" << QChar(u's') << "cmdSaveVitalSign" << int(TabVitalSigns);
+    QTest::newRow("Alt+N, which only the strip answers, opens the notes")
+        << int(TabVitalSigns) << "txtTemperature" << QChar(u'n') << "" << int(TabNotes);
+  }
+  void thePageInFrontAnswersBeforeTheTabStrip() {
+    QFETCH(int, tab);
+    QFETCH(QString, typedInto);
+    QFETCH(QChar, key);
+    QFETCH(QString, button);
+    QFETCH(int, selected);
+    ChartFixture f(true);
+    mdiDRMenu& menu = showMainWindow(f);
+    QVERIFY(QTest::qWaitForWindowActive(&menu));
+    frmFinal& chart = f.openChart("0041201", "2612001");
+    chart.ShowChild();
+    chart.selectTab(tab);
+    QCoreApplication::processEvents();
+    if (!typedInto.isEmpty()) {
+      auto* box = chart.findChild<QLineEdit*>(typedInto);
+      QVERIFY(box && box->isVisible());
+      box->setFocus();
+      QTest::keyClicks(box, "37");
+    }
+    QPushButton* target = button.isEmpty() ? nullptr : chart.findChild<QPushButton*>(button);
+    QVERIFY(button.isEmpty() || (target && target->isVisible() && target->isEnabled()));
+    std::unique_ptr<QSignalSpy> clicked;
+    if (target) {
+      // What Save does is not this test's business: only that it is pressed.
+      target->disconnect(SIGNAL(clicked(bool)));
+      clicked = std::make_unique<QSignalSpy>(target, &QAbstractButton::clicked);
+    }
+    pressAlt(key);
+    // A press by access key comes after the button's short show of being down.
+    QTest::qWait(250);
+    if (clicked) QCOMPARE(clicked->count(), 1);
+    QCOMPARE(chart.tabSSTab1->currentIndex(), selected);
+    QVERIFY(chart.tabSSTab1->tabBar()->isEnabled());
+    QVERIFY(menu.menuBar()->isEnabled());
   }
 
   // The letters the menu bar shares with the windows the nurse works in most.

@@ -77,20 +77,23 @@ class ChartTabsTest : public QObject {
     QVERIFY(testsupport::messages().isEmpty());
   }
 
-  // A letter that a tab shares with the action bar (Central Supply) or with a
-  // page (the laboratory results) selects the tab first.
+  // A letter that a tab shares with the action bar (Central Supply) selects
+  // the tab first; one that the page in front answers (the results' own
+  // Laboratory tab) acts in the page, and the chart stays on it.
   void aTabsAccessKeyGoesToTheTabFirst_data() {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("tab");
-    QTest::newRow("Alt+L on the results") << int(TabResults) << int(Qt::Key_L) << int(TabVitalSigns);
-    QTest::newRow("Alt+C on the requests") << int(TabRequests) << int(Qt::Key_C) << int(TabSummary);
-    QTest::newRow("Alt+C on the results") << int(TabResults) << int(Qt::Key_C) << int(TabSummary);
+    QTest::addColumn<QString>("resultsTab");
+    QTest::newRow("Alt+L on the results") << int(TabResults) << int(Qt::Key_L) << int(TabResults) << "&Laboratory";
+    QTest::newRow("Alt+C on the requests") << int(TabRequests) << int(Qt::Key_C) << int(TabSummary) << "&X-ray";
+    QTest::newRow("Alt+C on the results") << int(TabResults) << int(Qt::Key_C) << int(TabSummary) << "&X-ray";
   }
   void aTabsAccessKeyGoesToTheTabFirst() {
     QFETCH(int, from);
     QFETCH(int, key);
     QFETCH(int, tab);
+    QFETCH(QString, resultsTab);
     ChartFixture f(true);
     frmFinal& chart = f.openChart("0041203", "2612003");
     QVERIFY(chart.cmdNextPatient.at(2)->isEnabled());
@@ -103,9 +106,15 @@ class ChartTabsTest : public QObject {
     // A letter pressed again goes on to its next holder: the last one pressed is another.
     press(Qt::Key_V);
     QCOMPARE(chart.tabSSTab1->currentIndex(), int(TabResults));
+    QTabWidget* results = nullptr;
+    for (QTabWidget* tabs : chart.findChildren<QTabWidget*>())
+      if (tabs != chart.tabSSTab1 && tabs->count() > 0 && tabs->tabText(0) == "&X-ray") results = tabs;
+    QVERIFY(results);
+    results->setCurrentIndex(0);
     chart.selectTab(from);
     press(key);
     QCOMPARE(chart.tabSSTab1->currentIndex(), tab);
+    QCOMPARE(results->tabText(results->currentIndex()), resultsTab);
   }
 };
 STATION_TEST(ChartTabsTest);

@@ -1,5 +1,6 @@
 #include "TestRegistry.h"
 
+#include "ui/KeyFilter.h"
 #include "ui/StationFont.h"
 
 #include <QApplication>
@@ -31,8 +32,9 @@ int runRegisteredTests(int argc, char** argv) {
   QTemporaryDir dataFolder;
   if (dataFolder.isValid()) qputenv("DELIVERYROOM_DATA", dataFolder.path().toLocal8Bit());
   QApplication app(argc, argv);
-  // The station's own face, so layouts are tested as the program draws them.
+  // The station's own face and key rules, so windows are tested as the program shows them.
   ui::useStationFont();
+  ui::useStationKeyRules();
 
   QStringList only;
   QStringList passOn{QString::fromLocal8Bit(argv[0])};

@@ -9,7 +9,9 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
+#include <utility>
 
 namespace ui {
 
@@ -74,12 +76,107 @@ QList<AccessKeyHolder> accessKeyHolders(QWidget& window) {
   return holders;
 }
 
+// Holders of a letter that stand aside while the key is matched: disabled,
+// they take no part in it. They are enabled again at the next key event, or
+// before anything is drawn, so they never show grey; one that had the focus
+// gets it back.
+class StandingAside : public QObject {
+ public:
+  explicit StandingAside(QObject* parent) : QObject(parent) {}
+
+  void add(QWidget& holder) {
+    if (!holder.isEnabled()) return;
+    if (holders_.isEmpty()) {
+      focusBefore_ = QApplication::focusWidget();
+      QTimer::singleShot(0, this, [this] { stepBack(); });
+    }
+    holders_.append(&holder);
+    holder.setEnabled(false);
+  }
+
+  // The key that was being matched has been: its shortcut acted or it went on as a key.
+  void stepBackAfter(const QEvent& event) {
+    const QEvent::Type type = event.type();
+    if (type == QEvent::Shortcut || type == QEvent::KeyPress || type == QEvent::KeyRelease) stepBack();
+  }
+
+  void stepBack() {
+    if (holders_.isEmpty()) return;
+    const QList<QPointer<QWidget>> holders = std::exchange(holders_, {});
+    for (const QPointer<QWidget>& holder : holders)
+      if (holder) holder->setEnabled(true);
+    if (focusBefore_ && QApplication::focusWidget() != focusBefore_ && holders.contains(focusBefore_))
+      focusBefore_->setFocus(Qt::OtherFocusReason);
+    focusBefore_.clear();
+  }
+
+ private:
+  QList<QPointer<QWidget>> holders_;
+  QPointer<QWidget> focusBefore_;
+};
+
+namespace {
+
+// Whether a control of the widget answers Alt and the key.
+bool answers(QWidget& widget, QChar key) {
+  for (const AccessKeyHolder& holder : accessKeyHolders(widget))
+    if (holder.key == key) return true;
+  return false;
+}
+
+bool tabAnswers(const QTabWidget& tabs, QChar key) {
+  for (int i = 0; i < tabs.count(); ++i)
+    if (tabs.isTabVisible(i) && tabs.isTabEnabled(i) && accessKey(tabs.tabText(i)) == key) return true;
+  return false;
+}
+
+class PageFirstAccessKeys : public QObject {
+ public:
+  explicit PageFirstAccessKeys(QObject* application) : QObject(application), aside_(new StandingAside(this)) {
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // Sent to the focused control (and on to its parents) before the shortcuts are matched.
+    if (event->type() == QEvent::ShortcutOverride)
+      standAsideFor(pressedAccessKey(*static_cast<QKeyEvent*>(event)));
+    else
+      aside_->stepBackAfter(*event);
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  // Each tab strip of the focused window whose page in front answers the key stands aside.
+  void standAsideFor(QChar key) {
+    QWidget* focus = QApplication::focusWidget();
+    if (key.isNull() || !focus) return;
+    QList<QWidget*> widgets;
+    addWidgetsInside(*focus->window(), widgets);
+    for (QWidget* widget : widgets) {
+      auto* tabs = qobject_cast<QTabWidget*>(widget);
+      QWidget* page = tabs ? tabs->currentWidget() : nullptr;
+      if (page && tabs->isVisible() && tabs->tabBar()->isEnabled() && tabAnswers(*tabs, key) && answers(*page, key))
+        aside_->add(*tabs->tabBar());
+    }
+  }
+
+  StandingAside* aside_;
+};
+
+}  // namespace
+
+void pageFirstAccessKeys() {
+  static QPointer<PageFirstAccessKeys> rule;
+  if (!rule) rule = new PageFirstAccessKeys(qApp);
+}
+
 ChildFirstAccessKeys* ChildFirstAccessKeys::install(QMenuBar& menuBar, QMdiArea& area) {
   return new ChildFirstAccessKeys(menuBar, area);
 }
 
 ChildFirstAccessKeys::ChildFirstAccessKeys(QMenuBar& menuBar, QMdiArea& area)
-    : QObject(&menuBar), menuBar_(&menuBar), area_(&area) {
+    : QObject(&menuBar), menuBar_(&menuBar), area_(&area), aside_(new StandingAside(this)) {
   qApp->installEventFilter(this);
 }
 
@@ -93,41 +190,15 @@ QWidget* ChildFirstAccessKeys::focusedChild() const {
 }
 
 bool ChildFirstAccessKeys::eventFilter(QObject* watched, QEvent* event) {
-  switch (event->type()) {
-    case QEvent::ShortcutOverride: {
-      // Sent to the focused control just before the shortcuts are matched.
-      const QChar key = pressedAccessKey(*static_cast<QKeyEvent*>(event));
-      if (key.isNull() || !menuBar_) break;
-      QWidget* child = focusedChild();
-      if (!child) break;
-      for (const AccessKeyHolder& holder : accessKeyHolders(*child)) {
-        if (holder.key != key) continue;
-        standAside();
-        break;
-      }
-      break;
-    }
-    case QEvent::Shortcut:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease: stepBack(); break;
-    default: break;
+  if (event->type() != QEvent::ShortcutOverride) {
+    aside_->stepBackAfter(*event);
+    return QObject::eventFilter(watched, event);
   }
+  // Sent to the focused control just before the shortcuts are matched.
+  const QChar key = pressedAccessKey(*static_cast<QKeyEvent*>(event));
+  QWidget* child = key.isNull() || !menuBar_ ? nullptr : focusedChild();
+  if (child && answers(*child, key)) aside_->add(*menuBar_);
   return QObject::eventFilter(watched, event);
-}
-
-void ChildFirstAccessKeys::standAside() {
-  // A disabled menu bar takes no part in matching the key; it is enabled again
-  // before anything is drawn, so it never shows grey.
-  if (standingAside_ || !menuBar_->isEnabled()) return;
-  standingAside_ = true;
-  menuBar_->setEnabled(false);
-  QTimer::singleShot(0, this, [this] { stepBack(); });
-}
-
-void ChildFirstAccessKeys::stepBack() {
-  if (!standingAside_) return;
-  standingAside_ = false;
-  if (menuBar_) menuBar_->setEnabled(true);
 }
 
 }  // namespace ui

@@ -31,6 +31,8 @@ struct AccessKeyHolder {
 // the window itself included.
 QList<AccessKeyHolder> accessKeyHolders(QWidget& window);
 
+class StandingAside;
+
 // Gives the window in front inside the area the first claim on Alt and a
 // letter: while one of its controls answers the letter, the menu bar stands
 // aside for that key, so the control acts as it would in a window of its own.
@@ -49,12 +51,16 @@ class ChildFirstAccessKeys : public QObject {
   ChildFirstAccessKeys(QMenuBar& menuBar, QMdiArea& area);
   // The window in front inside the area when the focus lies in it.
   QWidget* focusedChild() const;
-  void standAside();
-  void stepBack();
 
   QPointer<QMenuBar> menuBar_;
   QPointer<QMdiArea> area_;
-  bool standingAside_ = false;
+  StandingAside* aside_;
 };
+
+// In every window, the page in front of a tab strip answers Alt and a letter
+// before the strip: while one of its controls answers the letter, the strip
+// stands aside; the strip's letter selects its tab only where the page has
+// none. Installed once for the application; later calls do nothing.
+void pageFirstAccessKeys();
 
 }  // namespace ui

@@ -1,13 +1,17 @@
 #include "ui/KeyFilter.h"
 
+#include "ui/AccessKeys.h"
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QToolButton>
 
 namespace ui {
 
@@ -74,7 +78,35 @@ void focusNextControl(QWidget* from) {
   }
 }
 
+// The push or tool button a key reaches, when Enter on it should press it.
+QAbstractButton* buttonEnterPresses(QObject* receiver, const QKeyEvent* key) {
+  if (!isEnter(key)) return nullptr;
+  auto* button = qobject_cast<QAbstractButton*>(receiver);
+  if (!button || !(qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button))) return nullptr;
+  return button->isEnabled() ? button : nullptr;
+}
+
+class DialogButtonsOnEnter : public QObject {
+ public:
+  explicit DialogButtonsOnEnter(QObject* application) : QObject(application) { qApp->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    QAbstractButton* button = buttonEnterPresses(watched, static_cast<QKeyEvent*>(event));
+    if (!button || !qobject_cast<QDialog*>(button->window())) return false;
+    button->click();
+    return true;
+  }
+};
+
 }  // namespace
+
+void useStationKeyRules() {
+  static QPointer<DialogButtonsOnEnter> enter;
+  if (!enter) enter = new DialogButtonsOnEnter(qApp);
+  pageFirstAccessKeys();
+}
 
 KeyFilter::KeyFilter(QWidget* target, Options options)
     : QObject(target), target_(target), options_(options), characters_(characterRuleOf(options)) {
@@ -138,8 +170,8 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
 
   // The station's buttons take no part in the dialog's default button, so that
   // Enter in a box never presses one; on the focused button itself it does.
-  if ((options_ & EnterPressesButton) && isEnter(key)) {
-    if (auto* button = qobject_cast<QPushButton*>(watched); button && button->isEnabled()) {
+  if (options_ & EnterPressesButton) {
+    if (QAbstractButton* button = buttonEnterPresses(watched, key)) {
       button->click();
       return true;
     }

@@ -71,4 +71,13 @@ class KeyFilter : public QObject {
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(KeyFilter::Options)
 
+// The station's key rules for every window, installed once for the
+// application (later calls do nothing):
+// - Enter on the focused button of a dialog presses it, as Space does: the
+//   station's buttons take no part in a dialog's default button, and a nurse
+//   who keys without a mouse must still get past every dialog;
+// - the page in front of a tab strip answers Alt and a letter before the
+//   strip (pageFirstAccessKeys, AccessKeys.h).
+void useStationKeyRules();
+
 }  // namespace ui
