@@ -280,6 +280,25 @@ void VitalSignsPage::cmdSaveVitalSign_Click() {
   emptyMeasurements();
   txtO2Sat->clear();
   Get_VitalSigns();
+  showNewestReading();
+}
+
+// The reading just saved is the one with the highest number: in front, whatever
+// its time sorts it among.
+void VitalSignsPage::showNewestReading() {
+  ui::FlexGrid& grid = *mshflexProcessed.at(3);
+  constexpr int kReadingCol = 8;
+  int newest = -1;
+  qlonglong highest = 0;
+  for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+    bool number = false;
+    const qlonglong reading = grid.textMatrix(row, kReadingCol).trimmed().toLongLong(&number);
+    if (number && (newest < 0 || reading > highest)) {
+      newest = row;
+      highest = reading;
+    }
+  }
+  if (newest >= 0) grid.showRow(newest);
 }
 
 void VitalSignsPage::saveReading(const QString& signedBy, const QString& profileText, const QString& profileNumber) {

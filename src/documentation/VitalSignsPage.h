@@ -65,6 +65,7 @@ class VitalSignsPage : public QObject, public ChartPageBase {
   // Enter in a measurement box: its range question, then the next box.
   void checkEntry(QLineEdit* box);
   void moveOn(QLineEdit* box);
+  void showNewestReading();
   void saveReading(const QString& signedBy, const QString& profileText, const QString& profileNumber);
 
   QString lastProfileText_;

@@ -10,6 +10,7 @@
 #include "ui/FlexGrid.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -242,6 +243,44 @@ class VitalSignsTest : public QObject {
     signAs("DR02", "NURSE2");
     page.cmdSaveVitalSign->click();
     QCOMPARE(lastReading(f, "2612001"), QString("118/|37||DR02||Every Hour||DONE|2026-12-12 09:30:00"));
+  }
+
+  // After the save the list is read again with the new reading current and in
+  // sight, on a stay whose list is longer than the tab shows, wherever the
+  // reading's time puts it.
+  void theSavedReadingIsShownInTheList_data() {
+    QTest::addColumn<QString>("later");
+    QTest::newRow("after every reading") << "";
+    QTest::newRow("before a later reading") << "2026-12-12 13:00:00";
+  }
+  void theSavedReadingIsShownInTheList() {
+    QFETCH(QString, later);
+    DocumentationFixture f;
+    if (!later.isEmpty())
+      f.run(
+          "INSERT INTO STATION..tbNurseVitalSigns (IDNum, TransDate, BloodPressure, Temperature, PulseRate, "
+          "RespiratoryRate, OxygenSaturation, UserID, MonitoringProfile, ProfileID, Status) VALUES "
+          "('2612003', ?, '118/78', '37.0', '86', '20', '99', 'DR03', 'Every 4 hours', 4, 'DONE')",
+          {later});
+    frmFinal& chart = f.openStay("2612003");
+    chart.resize(1024, 600);
+    chart.show();
+    VitalSignsPage& page = vitalSigns(chart);
+    const ui::FlexGrid& grid = *page.mshflexProcessed.at(3);
+    QCoreApplication::processEvents();
+    QVERIFY2(grid.rowViewportPosition(grid.rows() - 1) > grid.viewport()->height(), "the list fits the tab");
+    fill(page, "126", "36.6");
+    page.txtO2Sat->setText("97");
+    signAs("DR02", "NURSE2");
+    page.cmdSaveVitalSign->click();
+    QCoreApplication::processEvents();
+    const int row = grid.row();
+    QCOMPARE(grid.textMatrix(row, 2), QString("126/"));
+    QCOMPARE(grid.textMatrix(row, 3), QString("36.6"));
+    QCOMPARE(grid.textMatrix(row, 1), QString("12/12/2026 09:30:00 AM"));
+    const int top = grid.rowViewportPosition(row);
+    QVERIFY2(top >= 0 && top + grid.verticalHeader()->sectionSize(row) <= grid.viewport()->height(),
+             qPrintable(QStringLiteral("row %1 at %2 of %3").arg(row).arg(top).arg(grid.viewport()->height())));
   }
 
   void anIncompleteOrUnsignedReadingIsNotSaved_data() {

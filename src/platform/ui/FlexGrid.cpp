@@ -365,6 +365,11 @@ void FlexGrid::changeCurrentCell(int row, int col) {
   showCurrentCell();
 }
 
+void FlexGrid::showRow(int row) {
+  checkRow(row);
+  moveByUser(row, col_);
+}
+
 void FlexGrid::moveByUser(int row, int col) {
   changeCurrentCell(row, col);
   if (rows() > 0 && cols() > 0) scrollTo(model()->index(row_, col_));

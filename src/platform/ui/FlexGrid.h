@@ -108,6 +108,8 @@ class FlexGrid : public QTableView {
   // First non-fixed row at the top of the view.
   int topRow() const;
   void setTopRow(int row);
+  // Makes the row current and scrolls it into sight: a line just saved or revoked.
+  void showRow(int row);
 
   // Writes the header texts into row 0, adding columns when there are more texts.
   void setHeaders(const QStringList& headers);
