@@ -346,19 +346,28 @@ void RequestTab::listClick(const ListKind& kind) {
     RemoveOrderByCode();
     return;
   }
-  if (refusedByChecks(kind)) {
+  bool membersOrdered = false;
+  if (refusedByChecks(kind, membersOrdered)) {
     untickClickedLine(list);
     return;
   }
   const std::optional<ExamRemarks> remarks =
       askRemarks(CurrentExamDept, kind.laboratory ? CurrentExamCode : QString(), LineDescription(line.text));
-  if (!remarks) return;
+  if (!remarks) {
+    // Abandoned: the lists are as they were before the tick.
+    if (kind.laboratory) RemoveExamFromGrid(CurrentExamCode, *mshflexProfileList);
+    untickClickedLine(list);
+    return;
+  }
+  // A profile ordered takes the place of its members already in the orders.
+  if (membersOrdered) RemoveProfileExamsFromOrders(*mshflexProfileList, *mshflexOrders, kCodeCol, lstListLaboratory);
   priceExam(CurrentExamDept, CurrentExamCode);
   writeOrderRow(kind, line, index, *remarks);
 }
 
-// The pending, processed-today, duplicate and profile checks; true after a refusal.
-bool RequestTab::refusedByChecks(const ListKind& kind) {
+// The pending, processed-today, duplicate and profile checks; true after a
+// refusal. A profile whose members stand in the orders sets membersOrdered.
+bool RequestTab::refusedByChecks(const ListKind& kind, bool& membersOrdered) {
   const QString& IDNum = chart_.patient().IDNum;
   if (CheckExamStatus(context_, IDNum, CurrentExamCode, CurrentExamDept)) return true;
   if (CheckExamPostedToday(context_, IDNum, CurrentExamCode, CurrentExamDept)) return true;
@@ -369,8 +378,7 @@ bool RequestTab::refusedByChecks(const ListKind& kind) {
   }
   if (!kind.laboratory) return false;
   if (LoadProfileExams(context_, CurrentExamCode, *mshflexProfileList)) {
-    if (CheckOrderListAgainstProfile(*mshflexProfileList, *mshflexOrders, kCodeCol))
-      RemoveProfileExamsFromOrders(*mshflexProfileList, *mshflexOrders, kCodeCol, lstListLaboratory);
+    membersOrdered = CheckOrderListAgainstProfile(*mshflexProfileList, *mshflexOrders, kCodeCol);
     return false;
   }
   return IsExamInProfile(CurrentExamCode, *mshflexProfileList);

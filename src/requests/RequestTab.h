@@ -138,7 +138,7 @@ class RequestTab : public ChartPageBase {
  private:
   struct ListKind;
   void listClick(const ListKind& kind);
-  bool refusedByChecks(const ListKind& kind);
+  bool refusedByChecks(const ListKind& kind, bool& membersOrdered);
   // The remarks dialog for the named exam (the laboratory exam's code, else
   // empty); nothing when it was left with Esc.
   std::optional<ExamRemarks> askRemarks(const QString& DeptID, const QString& LabExamID, const QString& ExamName);

@@ -48,7 +48,11 @@ void RequestTab::pickerList_Click(frmExamPicker& picker) {
   }
   if (picker.LineAlreadyOrdered) return;
   const std::optional<ExamRemarks> remarks = askRemarks(design.deptCode, QString(), LineDescription(line.text));
-  if (!remarks) return;
+  if (!remarks) {
+    // Abandoned: the line is as it was before the tick.
+    list.giveLineBack(index, true);
+    return;
+  }
   const bool priced = design.rateFLookup != nullptr;
   if (priced) pricePickerExam(design, line);
   const TransplantDialysis& status = chart_.patient().Status;

@@ -259,7 +259,9 @@ class ExamPickerTest : public QObject {
     QCOMPARE(orderRow(*tab.mshflexOrders, 1), QStringList(17, QString()));
   }
 
-  void escapeLeavesTheLineTickedWithoutARow() {
+  // Escape on the remarks gives the line back unticked, with no row; the next
+  // click orders it.
+  void escapeLeavesTheLineUntickedWithoutARow() {
     RequestTab& tab = f_->open("0041202", "2612002");
     ExamList& rehab = *tab.picker("frmPTFile").examList;
     testsupport::onDialog("frmRemarks", [](QDialog& d) {
@@ -267,10 +269,8 @@ class ExamPickerTest : public QObject {
       return d.result();
     });
     const int line = RequestFixture::click(rehab, "303");
-    QVERIFY(rehab.isTicked(line));
-    QVERIFY(!tab.hasUnsentOrders());
-    rehab.clickLine(line);
     QVERIFY(!rehab.isTicked(line));
+    QVERIFY(!tab.hasUnsentOrders());
     RequestFixture::acceptRemarks();
     rehab.clickLine(line);
     QCOMPARE(tab.mshflexOrders->textMatrix(1, kString), rehab.line(line).text);

@@ -165,19 +165,51 @@ class OrderingTest : public QObject {
     QCOMPARE(RequestFixture::column(orders, kAmount), QStringList({" 450", " 1200"}));
   }
 
-  void escapeLeavesTheLineTickedWithoutARow() {
+  // Escape on "Remarks Entry" leaves the lists as they were before the tick:
+  // the line unticked, the orders and the profile list unchanged. A profile
+  // whose members stand ordered keeps them.
+  void escapeLeavesTheListsAsBeforeTheTick_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("ordered");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("a laboratory exam") << "lstListLaboratory"
+                                       << ""
+                                       << "485";
+    QTest::newRow("an X-ray exam beside an order") << "lstListXray"
+                                                   << "486"
+                                                   << "101";
+    QTest::newRow("a profile over an ordered member") << "lstListLaboratory"
+                                                      << "483"
+                                                      << "487";
+  }
+  void escapeLeavesTheListsAsBeforeTheTick() {
+    QFETCH(QString, list);
+    QFETCH(QString, ordered);
+    QFETCH(QString, code);
     RequestTab& tab = secondPatient();
+    ExamList& lab = *tab.lstListLaboratory;
+    if (!ordered.isEmpty()) {
+      RequestFixture::acceptRemarks();
+      RequestFixture::click(lab, ordered);
+    }
+    const QStringList orders = RequestFixture::column(*tab.mshflexOrders, kCode);
+    const QStringList profiles = RequestFixture::column(*tab.mshflexProfileList, 3);
+    ExamList& exams = list == "lstListXray" ? *tab.lstListXray : lab;
     testsupport::onDialog("frmRemarks", [](QDialog& d) {
-      d.reject();
+      QTest::keyClick(&d, Qt::Key_Escape);
       return d.result();
     });
-    const int line = RequestFixture::click(*tab.lstListLaboratory, "485");
-    QVERIFY(tab.lstListLaboratory->isTicked(line));
-    QVERIFY(!tab.hasUnsentOrders());
-    // Clicking it again unticks it and removes nothing.
-    tab.lstListLaboratory->clickLine(line);
-    QVERIFY(!tab.lstListLaboratory->isTicked(line));
-    QVERIFY(ui::ModalRunner::pendingHandlers() == 0);
+    const int line = RequestFixture::click(exams, code);
+    QVERIFY(!exams.isTicked(line));
+    QCOMPARE(RequestFixture::column(*tab.mshflexOrders, kCode), orders);
+    QCOMPARE(RequestFixture::column(*tab.mshflexProfileList, 3), profiles);
+    if (!ordered.isEmpty()) QVERIFY(lab.isTicked(RequestFixture::lineOf(lab, ordered)));
+    // Clicked again, it is ordered as any line.
+    RequestFixture::acceptRemarks();
+    exams.clickLine(line);
+    QVERIFY(exams.isTicked(line));
+    QVERIFY(RequestFixture::column(*tab.mshflexOrders, kCode).contains(code));
+    QCOMPARE(ui::ModalRunner::pendingHandlers(), 0);
   }
 
   void untickingALineRemovesItsRow() {
