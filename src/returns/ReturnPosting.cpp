@@ -48,9 +48,8 @@ NumberSeries CreditMemoSeries(UserSession& session) {
           [&session](const QString& number) { return CreditMemoExists(session, number); }, "credit-memo"};
 }
 
-QString CurrentCreditMemo(db::Connection& connection) {
-  const db::Recordset r = connection.open("Select CreditMemo From INVENTORY..tbInvCMCounter");
-  return r.eof() ? QString() : CreditMemoNumber(r.field("CreditMemo").value().toLongLong());
+QString NextCreditMemo(UserSession& session) {
+  return PeekUnusedNumber(session.connection(), CreditMemoSeries(session));
 }
 
 Money ActualAmount(db::Connection& connection, const QString& slip, const QString& item) {

@@ -34,9 +34,9 @@ QString CreditMemoNumber(qlonglong counter);
 // The credit-memo series: its counter, and a number taken when a stock-card
 // line carries it.
 NumberSeries CreditMemoSeries(UserSession& session);
-// The number the next return will take, as the counter stands; "" when the
-// counter has no row.
-QString CurrentCreditMemo(db::Connection& connection);
+// The number the next return will take: the series' next unused number, drawn
+// and given back. Throws DbError as the draw does.
+QString NextCreditMemo(UserSession& session);
 
 // The unit amount charged for the item on the slip; 0 when it was not issued there.
 db::Money ActualAmount(db::Connection& connection, const QString& slip, const QString& item);

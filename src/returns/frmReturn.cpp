@@ -12,6 +12,8 @@
 #include "components/DrugLookup.h"
 #include "components/IssuedMedicines.h"
 #include "db/Connection.h"
+#include "db/DbError.h"
+#include "db/DiagnosticLog.h"
 #include "frmListPosted.h"
 #include "ui/ChildWindows.h"
 #include "ui/EntryGridEditor.h"
@@ -213,7 +215,7 @@ void frmReturn::Form_Load() {
                                   patient_.PatientName,
                                   patient_.AttendingDoctor1,
                                   patient_.Room,
-                                  CurrentCreditMemo(context_.connection()),
+                                  nextCreditMemo(),
                                   QString(),
                                   patient_.Age,
                                   patient_.Sex.left(1),
@@ -232,6 +234,15 @@ void frmReturn::Form_Load() {
   refreshButtons();
   cmdPost->setEnabled(false);
   cmdClearRow->setEnabled(false);
+}
+
+QString frmReturn::nextCreditMemo() {
+  try {
+    return NextCreditMemo(context_);
+  } catch (const db::DbError& e) {
+    diag::log("frmReturn", "no credit memo to show: " + e.description());
+    return QString();
+  }
 }
 
 QString frmReturn::cell(int row, int col) const { return flexMSEntry->textMatrix(row, col); }

@@ -94,6 +94,8 @@ class frmReturn : public QDialog {
   void showTotal();
   void clearRow(int row, int fromColumn = ColSlip);
   QString cell(int row, int col) const;
+  // The credit memo the next post takes; empty, with the reason logged, when it cannot be drawn.
+  QString nextCreditMemo();
   std::vector<ReturnLine> completeLines() const;
   // The row question before the post; false when the nurse goes back to key a quantity.
   bool mayPostWithIncompleteRows();

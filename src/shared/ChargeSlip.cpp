@@ -60,6 +60,11 @@ QString DrawUnusedNumber(db::Connection& connection, const NumberSeries& series)
                     " tries. Please set the next " + series.name + " number.");
 }
 
+QString PeekUnusedNumber(db::Connection& connection, const NumberSeries& series) {
+  const db::Transaction givenBack(connection);
+  return DrawUnusedNumber(connection, series);
+}
+
 namespace {
 
 // One draw from the station's counter row in the given format, then the print

@@ -52,6 +52,11 @@ struct NumberSeries {
 // has no row, or when no free number turns up within a bounded number of tries.
 QString DrawUnusedNumber(db::Connection& connection, const NumberSeries& series);
 
+// The number DrawUnusedNumber would draw now, drawn in a transaction of its own
+// and given back, so that a window can show the number its save will take.
+// Throws DbError as the draw does.
+QString PeekUnusedNumber(db::Connection& connection, const NumberSeries& series);
+
 // Draws the next unused number inside the caller's transaction: the locked
 // increment of the counter, the used-number check, then the print work table
 // (when named) emptied. A rollback of the caller's

@@ -61,7 +61,8 @@ class ReturnWindowTest : public QObject {
     QCOMPARE(w.windowTitle(), QString("Post Returned Medicines"));
     QCOMPARE(w.cmdPosted->text(), QString("List of Posted Medicines"));
     QCOMPARE(label(9), QString(" 2612003"));
-    QCOMPARE(label(5), QString(" CM0000124"));
+    // The counter stands at CM0000124, which 2612002's return took: the post takes the next.
+    QCOMPARE(label(5), QString(" CM0000125"));
     QVERIFY(w.flexMSEntry->isEnabled());
     QCOMPARE(w.flexMSEntry->rows(), frmReturn::kDataRows + 1);
     QVERIFY(!w.cmdPost->isEnabled());
@@ -197,6 +198,42 @@ class ReturnWindowTest : public QObject {
     QCOMPARE(f_->context.DrugLookup->Drug.QuantityIssued("2612003", "PH00125"), Money::whole(1));
   }
 
+  // The header shows the number the post then writes, however many numbers
+  // after the counter other returns took; after a post, the next one.
+  void theHeaderShowsTheCreditMemoThePostTakes_data() {
+    QTest::addColumn<QStringList>("takenToo");
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("the counter's number taken") << QStringList() << "CM0000125"
+                                                << "CM0000126";
+    QTest::newRow("the next two taken as well") << QStringList{"CM0000125", "CM0000126"} << "CM0000127"
+                                                << "CM0000128";
+  }
+  void theHeaderShowsTheCreditMemoThePostTakes() {
+    QFETCH(QStringList, takenToo);
+    QFETCH(QString, memo);
+    QFETCH(QString, next);
+    for (const QString& taken : takenToo)
+      f_->run(
+          "INSERT INTO INVENTORY..tbInvStockcard (TransDate, LocationID, ItemID, Description, TransType, Quantity, "
+          "Amount, IDNum, HospNum, RefNum, ChargeSlip, CreditMemoNum, Remarks, UserID, StationID) VALUES "
+          "('2026-12-11 16:05:00', '21', 'CS00310', 'STERILE GLOVES SIZE 7', 'R', -1, -30, '2612004', "
+          "'0041204', 'C1038D', 'C1038D', ?, 'Allowed', 'DR04', 'DR')",
+          {taken});
+    const QString counter = rows("SELECT CreditMemo FROM INVENTORY..tbInvCMCounter");
+    frmReturn& w = f_->open();
+    QCOMPARE(label(5), " " + memo);
+    // Showing it took nothing.
+    QCOMPARE(rows("SELECT CreditMemo FROM INVENTORY..tbInvCMCounter"), counter);
+    f_->line(1, "PH00125", "C1041D", "1");
+    f_->signReturn();
+    w.cmdPost->click();
+    QCOMPARE(rows("SELECT DISTINCT CreditMemoNum FROM INVENTORY..tbInvStockcard WHERE IDNum = '2612003' AND "
+                  "TransType = 'R' AND ItemID = 'PH00125'"),
+             memo);
+    QCOMPARE(label(5), " " + next);
+  }
+
   void aFailedPostLeavesNoTraceAndKeepsTheLines() {
     frmReturn& w = f_->open();
     f_->line(1, "PH00125", "C1041D", "2");
@@ -213,7 +250,7 @@ class ReturnWindowTest : public QObject {
     QCOMPARE(trace(), before);
     QCOMPARE(f_->cell(1, kCode), QString("PH00125"));
     QCOMPARE(f_->cell(1, kReturned), QString("2"));
-    QCOMPARE(label(5), QString(" CM0000124"));
+    QCOMPARE(label(5), QString(" CM0000125"));
     QVERIFY(w.cmdPost->isEnabled());
   }
 
