@@ -127,7 +127,8 @@ void AssessmentWindow::SaveAssessment() {
   RunGuarded(this, [this] { resetAfterSave(); });
   txtEntry->setFocus();
   RunGuarded(this, [&] { printSaved(saved->first, saved->second, who); });
-  if (listsAfterSave()) RunGuarded(this, [this] { LoadAssessmentStatusList(); });
+  // The new lines are shown at once, at the top of the list.
+  RunGuarded(this, [this] { LoadAssessmentStatusList(); });
   charges::KeepUnpostedRows(*mshflexEntry, rows, this);
   emit assessmentsChanged();
 }

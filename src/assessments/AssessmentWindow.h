@@ -75,8 +75,6 @@ class AssessmentWindow : public QWidget {
   virtual void printSaved(const SavedAssessment& saved, const AssessmentSigning& signing,
                           const AssessedParty& party) = 0;
   virtual void reprint(const AssessmentLine& line, const Signature& signer) = 0;
-  // The save refills the list after it (the walk-in's waits for Refresh).
-  virtual bool listsAfterSave() const { return true; }
   virtual void focusCustomerName() {}
 
   StationContext& context_;

@@ -11,6 +11,13 @@
 
 namespace {
 
+// A save draws from the charge-slip counter: the main window shows the next number.
+template <typename Window>
+Window* tellingSlipMoves(StationContext& context, Window* window) {
+  QObject::connect(window, &Window::assessmentsChanged, &Windows(context).events(), &StationEvents::chargeSlipMoved);
+  return window;
+}
+
 // The walk-in window lists every department the station charges.
 void openWalkIn(StationContext& context, const MenuArgs& menu) {
   if (!RequireRight(context, UserRight::CashAssessment, "Sorry, you don't have access right for Assessment Entry.",
@@ -26,10 +33,10 @@ void openWalkIn(StationContext& context, const MenuArgs& menu) {
 
 void assessments::registerWindows(WindowRegistry& registry) {
   registry.registerWindow("frmCashAssessment", [](StationContext& context, const WindowArgs& args) {
-    return new frmCashAssessment(context, args, args.parent);
+    return tellingSlipMoves(context, new frmCashAssessment(context, args, args.parent));
   });
   registry.registerWindow("frmAssessmentEntry", [](StationContext& context, const WindowArgs& args) {
-    return new frmAssessmentEntry(context, args, args.parent);
+    return tellingSlipMoves(context, new frmAssessmentEntry(context, args, args.parent));
   });
   registry.registerWindow("frmAssessmentClinical", [](StationContext& context, const WindowArgs& args) {
     return new frmAssessmentClinical(context, args, args.parent);

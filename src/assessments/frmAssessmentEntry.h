@@ -46,7 +46,6 @@ class frmAssessmentEntry : public AssessmentWindow {
   void resetAfterSave() override;
   void printSaved(const SavedAssessment& saved, const AssessmentSigning& signing, const AssessedParty& party) override;
   void reprint(const AssessmentLine& line, const Signature& signer) override;
-  bool listsAfterSave() const override { return false; }
   void focusCustomerName() override;
 
  private:

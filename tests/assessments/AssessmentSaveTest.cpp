@@ -128,6 +128,12 @@ class AssessmentSaveTest : public QObject {
     QCOMPARE(shown[0].parameters.size(), 9);
     QCOMPARE(shown[0].parameters[2].toString(), QString("DELA PEÑA, MA. D'LOURDES"));
     QVERIFY(w.txtName->text().isEmpty());
+    // The list is read again at once: the new line is the current one, at the top.
+    QVERIFY(w.mshflexList->isEnabled());
+    QVERIFY(!w.txtMessage->isVisibleTo(&w));
+    QCOMPARE(w.mshflexList->row(), 1);
+    QCOMPARE(w.mshflexList->textMatrix(1, 6).trimmed(), QString("C1046D"));
+    QCOMPARE(w.mshflexList->textMatrix(1, 2).trimmed(), QString("DELA PEÑA, MA. D'LOURDES"));
   }
 
   // (patient picked in the patient list) -> the station the walk-in slip names: her room's, the
