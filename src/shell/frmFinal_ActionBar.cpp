@@ -341,6 +341,14 @@ void frmFinal::statementOfAccount() {
   const QString accountNumber = master.Account.AccountNumber.trimmed();
   const QString accountName =
       patient_.HospNum.trimmed() == accountNumber ? QStringLiteral("PERSONAL") : master.Account.Company.trimmed();
+  // The stay's room and rate as they stand at printing: a transfer since the
+  // chart was loaded moved them.
+  QString room = patient_.Room;
+  QString roomRate = patient_.RoomRate;
+  if (!patient_.isVisit() && reader->ValidateAdmission(patient_.IDNum)) {
+    room = reader->Admission.Room.RoomID;
+    roomRate = reader->Admission.Room.RoomRate.text();
+  }
   // The statement is stamped with the server's clock at printing.
   GetServerDate(context_);
   const QVariantList parameters{patient_.IDNum,
@@ -352,8 +360,8 @@ void frmFinal::statementOfAccount() {
                                 patient_.HospNum,
                                 formatDate(patient_.DateAdmitted, "MM/dd/yyyy"),
                                 formatDate(patient_.DateDischarged, "MM/dd/yyyy"),
-                                patient_.Room,
-                                patient_.RoomRate,
+                                room,
+                                roomRate,
                                 formatDate(patient_.DateAdmitted, "hh:mm:ss AP"),
                                 formatDate(patient_.DateDischarged, "hh:mm:ss AP"),
                                 context_.ServerDate.toString("MM/dd/yyyy"),

@@ -182,6 +182,23 @@ class PickListDialogTest : public QObject {
     QCOMPARE(list.result(), int(QDialog::Rejected));
   }
 
+  // The nurse types on the list itself: the letters search it, and Enter picks
+  // what she typed, not the row that was current.
+  void lettersTypedOnTheListMoveThePick() {
+    ItemList list;
+    list.show();
+    list.refill();
+    list.grdList->setFocus();
+    QCOMPARE(list.grdList->row(), 1);
+    QTest::keyClicks(list.grdList, "bet");
+    QCOMPARE(list.txtSearch->text(), QString("bet"));
+    QCOMPARE(listed(list, 2), QStringList{"BETADINE"});
+    QCOMPARE(list.focusWidget(), list.txtSearch);
+    QTest::keyClick(list.txtSearch, Qt::Key_Return);
+    QCOMPARE(list.result(), int(QDialog::Accepted));
+    QCOMPARE(list.grdList->textMatrix(list.pickedRow(), 1), QString("B2"));
+  }
+
   void downGoesToTheGridOnlyWhenItListsSomething() {
     ItemList list;
     list.show();

@@ -88,6 +88,22 @@ class HotKeysTest : public QObject {
     QCOMPARE(shown.subreports[1].first, QString("MedicalFee"));
   }
 
+  // A room transfer made while the chart stays open: the statement prints the
+  // stay's room and rate as they stand, not those the chart loaded.
+  void statementPrintsTheStaysRoomAtPrinting() {
+    ChartFixture f(true);
+    f.context.CurrentPatientType = "I";
+    frmFinal& chart = f.openChart("0041201", "2612001");
+    f.run("UPDATE PATIENT_DATA..tbPatient SET RoomID = 'W101-A' WHERE IDNum = '2612001'");
+    ReportRecording recording;
+    int key = 122;
+    chart.Form_KeyDown(key, 0);
+    QCOMPARE(shownReports().size(), 1);
+    const QVariantList& p = shownReports().first().parameters;
+    QCOMPARE(p[9].toString(), QString("W101-A"));
+    QCOMPARE(p[10].toString(), QString("1500"));
+  }
+
   void companyAccountPassesTheCompany() {
     ChartFixture f(true);
     f.context.CurrentPatientType = "I";

@@ -2,6 +2,7 @@
 
 #include "ui/FlexGrid.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +19,11 @@ namespace {
 constexpr int kFirstFieldCol = 1;
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+bool typesText(const QKeyEvent& key) {
+  if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  return !key.text().isEmpty() && key.text().at(0).isPrint();
+}
 
 QPushButton* button(QWidget* parent, const QString& caption, const QString& name) {
   auto* b = new QPushButton(caption, parent);
@@ -62,6 +68,7 @@ PickListDialog::PickListDialog(const Setup& setup, QWidget* parent)
   layout->addLayout(buttons);
 
   txtSearch->installEventFilter(this);
+  grdList->installEventFilter(this);
   if (setup.narrowAsTyped)
     connect(txtSearch, &QLineEdit::textChanged, this, [this] {
       try {
@@ -123,6 +130,13 @@ bool PickListDialog::eventFilter(QObject* watched, QEvent* event) {
       grdList->setFocus();
       return true;
     }
+  }
+  // Letters typed on the list search it, as typed in the box: the pick moves to
+  // what was typed, never stays on the row that was current.
+  if (watched == grdList && event->type() == QEvent::KeyPress && typesText(*static_cast<QKeyEvent*>(event))) {
+    txtSearch->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(txtSearch, event);
+    return true;
   }
   return QDialog::eventFilter(watched, event);
 }
