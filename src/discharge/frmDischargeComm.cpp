@@ -80,7 +80,7 @@ QDateTime toSeconds(const QDateTime& date) {
 
 frmDischargeComm::frmDischargeComm(StationContext& context, QWidget* parent) : QDialog(parent), context_(context) {
   setObjectName("frmDischargeComm");
-  setWindowTitle(QString());
+  setWindowTitle("Discharge Menu");
   setModal(true);
 
   lblInfo = new QLabel("Discharge Menu", this);
@@ -161,7 +161,8 @@ frmDischargeComm::frmDischargeComm(StationContext& context, QWidget* parent) : Q
   txtHamaReason = new QPlainTextEdit(frHama);
   txtHamaReason->setObjectName("txtHamaReason");
   txtHamaReason->setTabChangesFocus(true);
-  cmdCloseHama = new QPushButton("Close", frHama);
+  // Hides the reason, which stays; "Close" is the console's own.
+  cmdCloseHama = new QPushButton("OK", frHama);
   cmdCloseHama->setObjectName("cmdCloseHama");
   cmdCloseHama->setAutoDefault(false);
   auto* hama = new QVBoxLayout(frHama);

@@ -123,6 +123,8 @@ void frmDischargeMenu::Form_Load() {
   dtpTimeTransfer->setDateTime(context_.ServerDate);
   SSTab1->setCurrentIndex(0);
   SSTab1->setTabEnabled(0, true);
+  // The one box the nurse fills.
+  txtNewRoom->setFocus();
   Timer2_Timer();
   Timer2.start();
 }

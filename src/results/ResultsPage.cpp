@@ -641,7 +641,7 @@ void ResultsPage::mshflexLabTabular_Click() {
     return;
   OpenReport(context_, ReportPath("LaboratoryResult_InTabularFormat_Graph.rpt"),
              {chart_.patient().IDNum.trimmed(), table.textMatrix(row, table.cols() - 1).trimmed()});
-  ShowReport(context_, QString(), ReportOptions());
+  ShowReport(context_, "Laboratory Result Graph - " + table.textMatrix(row, 1).trimmed(), ReportOptions());
 }
 
 void ResultsPage::cmdExitResultL_Click(int Index) {

@@ -8,6 +8,13 @@
 
 #include <QWidget>
 
+namespace {
+
+// Between two parts of the chart's caption.
+const QString kPartGap(3, u' ');
+
+}  // namespace
+
 TransplantDialysis LoadPatientBanner(StationContext& context, QWidget& chart, const QString& IdNum,
                                      const QString& BaseCaption) {
   // Made once: every chart load reads the banner, and a text kept is found again at once.
@@ -29,7 +36,9 @@ TransplantDialysis LoadPatientBanner(StationContext& context, QWidget& chart, co
   const QString patientType = IdNum.trimmed().endsWith('B') ? "O" : "I";
   const QString admissionPackage = GetAdmissionPackage(context, IdNum, patientType);
   caption = caption.trimmed();
-  if (!admissionPackage.trimmed().isEmpty()) caption += "Executive Package Type : " + admissionPackage;
+  // Set apart from what stands before it, as the executive package is.
+  if (!admissionPackage.trimmed().isEmpty())
+    caption += (caption.isEmpty() ? "" : kPartGap) + "Executive Package Type : " + admissionPackage;
   chart.setWindowTitle(caption);
   return status;
 }

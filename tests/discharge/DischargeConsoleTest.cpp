@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
@@ -86,6 +87,22 @@ class DischargeConsoleTest : public QObject {
     console->tabDcr->setCurrentIndex(0);
     QVERIFY(console->lblPatient->text().isEmpty());
     QVERIFY(!console->tabDcr->isTabEnabled(1));
+  }
+
+  // The console names itself, and no two buttons of the patient's page read alike.
+  void theConsoleAndItsButtonsSayWhatTheyAre() {
+    DischargeFixture f;
+    auto console = openConsole(f);
+    QCOMPARE(console->windowTitle(), QString("Discharge Menu"));
+    pick(*console, "2612022");
+    QStringList captions;
+    for (QPushButton* button : console->findChildren<QPushButton*>())
+      if (button->isVisibleTo(console.get())) captions << button->text().remove(u'&').trimmed();
+    for (ui::LabelButton* button : console->findChildren<ui::LabelButton*>())
+      if (button->isVisibleTo(console.get())) captions << button->text().trimmed();
+    QVERIFY(console->cmdCloseHama->isVisibleTo(console.get()));
+    QCOMPARE(captions.count("Close"), 1);
+    QCOMPARE(captions.removeDuplicates(), 0);
   }
 
   void theOptionsAreCoupled_data() {

@@ -30,11 +30,12 @@ class PatientBannerTest : public QObject, public testsupport::StationFixture {
                                                << "Executive Package Type : GOLD MATERNITY EXECUTIVE PACKAGE" + kVip;
     QTest::newRow("senior citizen") << "2612010"
                                     << "Clinical Procedures" + kSenior;
-    QTest::newRow("admission package, no blank before it")
-        << "2612003"
-        << "Clinical ProceduresExecutive Package Type : CAESAREAN SECTION PACKAGE";
+    QTest::newRow("admission package, set apart") << "2612003"
+                                                  << "Clinical Procedures   Executive Package Type : CAESAREAN SECTION "
+                                                     "PACKAGE";
     QTest::newRow("visit package") << "2612104B"
-                                   << "Clinical ProceduresExecutive Package Type : NORMAL SPONTANEOUS DELIVERY PACKAGE";
+                                   << "Clinical Procedures   Executive Package Type : NORMAL SPONTANEOUS DELIVERY "
+                                      "PACKAGE";
   }
   void captionMarks() {
     QFETCH(QString, id);
@@ -49,7 +50,7 @@ class PatientBannerTest : public QObject, public testsupport::StationFixture {
     run("INSERT INTO BUILD_FILE..tbCoADmPackage (PackageID, Package) VALUES ('EXEC-G', 'GOLD ROOM PACKAGE')");
     run("UPDATE PATIENT_DATA..tbMaster2 SET SeniorCitizenID = 'SC-1' WHERE HospNum = '0041206'");
     const QString expected = "Executive Package Type : GOLD MATERNITY EXECUTIVE PACKAGE" + kVip + kSenior +
-                             "Executive Package Type : GOLD ROOM PACKAGE";
+                             "   Executive Package Type : GOLD ROOM PACKAGE";
     QWidget chart;
     chart.setWindowTitle("Clinical Procedures");
     LoadPatientBanner(*ctx_, chart, "2612006");
