@@ -60,6 +60,9 @@ SummaryPage::SummaryPage(StationContext& context, ChartHost& chart) : ChartPageB
     ++row;
   }
   personal->setColumnStretch(1, 1);
+  // Packed lines leave the stays below room for several rows at 1366x768.
+  personal->setContentsMargins(8, 4, 8, 4);
+  personal->setVerticalSpacing(1);
 
   mshflexClin = new ui::FlexGrid(page_);
   mshflexClin->setObjectName("mshflexClin");

@@ -1,6 +1,10 @@
 #include "frmReportViewer.h"
 
 #include <QCloseEvent>
+#include <QDialog>
+#include <QKeySequence>
+#include <QMdiSubWindow>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "CommonServices.h"
@@ -18,6 +22,23 @@ ReportViewerPane::ReportViewerPane(StationContext& ctx, QWidget& window)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(viewer_);
   window.resize(900, 650);
+  // Every viewer closes the same ways, inside the main window or over it. A
+  // frame inside the main window closes on the platform's close keys itself:
+  // a second shortcut on them would leave both unanswered.
+  const bool framed = ctx.MdiArea && !qobject_cast<QDialog*>(&window);
+  const QList<QKeySequence> frameKeys = framed ? QKeySequence::keyBindings(QKeySequence::Close) : QList<QKeySequence>();
+  for (const QKeySequence& keys :
+       {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+    if (frameKeys.contains(keys)) continue;
+    auto* shortcut = new QShortcut(keys, &window, [&window] {
+      auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget());
+      if (frame)
+        frame->close();
+      else
+        window.close();
+    });
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+  }
 }
 
 void ReportViewerPane::setCaption(const QString& caption, bool printEnabled, int zoom) {

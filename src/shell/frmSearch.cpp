@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <stdexcept>
 
@@ -323,6 +324,14 @@ void frmSearch::Command1_Click() {
   context_.CurrentIDNum.clear();
   LoadPatientList();
   context_.PatientListRow = 1;
+  // A search by a typed value that found nobody says so; the value is
+  // selected, so the next one typed replaces it.
+  for (QLineEdit* box : txtSearch) {
+    if (box->text().isEmpty() || mshflexList->isEnabled()) continue;
+    ui::MsgBox::show("No records found.", ui::Buttons::Ok, ui::Icon::Information, "Notification", this);
+    box->setFocus();
+    box->selectAll();
+  }
 }
 
 void frmSearch::Command2_Click() { Command1_Click(); }
@@ -537,9 +546,11 @@ void frmSearch::optPatientType_Click(int) {
 }
 
 void frmSearch::txtSearch_GotFocus(int Index) {
-  // One search value at a time.
+  // One search value at a time; the box's own value is selected, so a number
+  // typed replaces the one searched before, also after a click.
   for (int i = 0; i < 3; ++i)
     if (i != Index) txtSearch[i]->clear();
+  QTimer::singleShot(0, txtSearch[Index], [box = txtSearch[Index]] { box->selectAll(); });
 }
 
 void frmSearch::txtSearch_Change(int Index) { Command1->setEnabled(!txtSearch[Index]->text().isEmpty()); }

@@ -240,6 +240,45 @@ class ReportOpeningTest : public QObject, public testsupport::StationFixture {
     QVERIFY(area_->subWindowList().isEmpty());
   }
 
+  // Inside the main window or over it as the medication sheet, a viewer
+  // closes on Escape, Ctrl+F4 and Ctrl+W alike.
+  void everyViewerClosesTheSameWays_data() {
+    QTest::addColumn<bool>("sheet");
+    QTest::addColumn<QKeySequence>("keys");
+    for (const bool sheet : {false, true})
+      for (const QKeySequence& keys :
+           {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        QTest::addRow("%s, %s", sheet ? "medication sheet" : "inside the main window", qPrintable(keys.toString()))
+            << sheet << keys;
+  }
+  void everyViewerClosesTheSameWays() {
+    QFETCH(bool, sheet);
+    QFETCH(QKeySequence, keys);
+    testsupport::UiTestMode ui;
+    OpenReport(*ctx_, fixture_, {"DR", QDate(2026, 12, 12)});
+    if (sheet) {
+      bool closed = false;
+      testsupport::onDialog("frmReportMedicationsheet", [&](QDialog& d) {
+        d.activateWindow();
+        if (!QTest::qWaitForWindowActive(&d)) return int(QDialog::Accepted);
+        QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : &d, keys);
+        closed = !d.isVisible();
+        return int(QDialog::Accepted);
+      });
+      ShowReport(*ctx_, "Nurse Log", ReportOptions().asMedicationSheet());
+      QVERIFY(closed);
+      return;
+    }
+    ShowReport(*ctx_, "Day Log");
+    QMdiSubWindow* window = area_->subWindowList().constFirst();
+    area_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(area_.get()));
+    area_->setActiveSubWindow(window);
+    QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : viewerIn(window), keys);
+    QTRY_VERIFY(area_->subWindowList().isEmpty());
+    QVERIFY(!ctx_->CurrentReport);
+  }
+
   void failuresReachTheCallerAndShowNothing_data() {
     QTest::addColumn<int>("step");
     QTest::addColumn<QString>("description");
