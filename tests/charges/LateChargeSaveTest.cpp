@@ -31,8 +31,6 @@ enum Reach {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(QList<Line>)
-
 class LateChargeSaveTest : public QObject {
   Q_OBJECT
   std::unique_ptr<ChargeFixture> f_;

@@ -65,7 +65,7 @@ std::unique_ptr<frmChart> opened(DeliveryFixture& f, const QString& hospNum, con
 }
 
 // The window's five switches, those named on and the others off.
-void setSwitches(DeliveryFixture& f, const QStringList& on) {
+void setWindowSwitches(DeliveryFixture& f, const QStringList& on) {
   for (const QString name : {"ORShowCompleteInc", "ORShowAnesthesiaDone", "ORDontRequirePHICCode",
                              "ORRequireChartCategory", "ClinicalOperationWithNoPostCharge"})
     f.run("UPDATE STATION..tbNurseSetup SET value = ? WHERE Field = ?", {on.contains(name) ? "1" : "0", name});
@@ -236,7 +236,7 @@ class OperationChartTest : public QObject {
     QFETCH(bool, reset);
     DeliveryFixture f;
     setSite(f, site);
-    setSwitches(f, switches);
+    setWindowSwitches(f, switches);
     ChartKeys keys = caesarean();
     keys.CurrentRecordNum = recordNum;
     bool shown = false;
@@ -297,8 +297,8 @@ class OperationChartTest : public QObject {
     QFETCH(int, sponge);
     QFETCH(int, spongeCount);
     DeliveryFixture f;
-    setSwitches(f, completeInc ? QStringList{"ORShowCompleteInc", "ORShowAnesthesiaDone"}
-                               : QStringList{"ORShowAnesthesiaDone"});
+    setWindowSwitches(f, completeInc ? QStringList{"ORShowCompleteInc", "ORShowAnesthesiaDone"}
+                                     : QStringList{"ORShowAnesthesiaDone"});
     db::Connection& connection = f.connection();
     const chart::SaveValues values = keyedChart(category, stored);
     chart::SaveDRChart(connection, values);
@@ -461,7 +461,7 @@ class OperationChartTest : public QObject {
 
   void theCountsOfTheDemoChartShowComplete() {
     DeliveryFixture f;
-    setSwitches(f, {"ORShowCompleteInc"});
+    setWindowSwitches(f, {"ORShowCompleteInc"});
     auto window = opened(f, "0041203", "2612003", caesarean());
     QCOMPARE(window->spongeCountGroup->selected(), 0);
     QCOMPARE(window->instrumentsGroup->selected(), 0);
@@ -471,7 +471,7 @@ class OperationChartTest : public QObject {
 
   void anOperationWithoutAChartOpensWithTodaysDefaults() {
     DeliveryFixture f;
-    setSwitches(f, {"ORShowAnesthesiaDone"});
+    setWindowSwitches(f, {"ORShowAnesthesiaDone"});
     // The log-in's clock, long past: the window reads the server clock itself.
     f.context.ServerDate = QDateTime(QDate(2026, 1, 1), QTime(6, 0));
     bool shown = false;

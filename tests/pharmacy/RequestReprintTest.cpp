@@ -18,7 +18,7 @@ using pharmacy::frmStockMonitoring;
 namespace {
 
 // Every column of every data row, "|" between cells; column 0 is the hidden one.
-QStringList rows(const ui::FlexGrid& grid) { return testsupport::gridRows(grid, grid.cols() - 1); }
+QStringList reprintRows(const ui::FlexGrid& grid) { return testsupport::gridRows(grid, grid.cols() - 1); }
 
 }  // namespace
 
@@ -49,10 +49,11 @@ class RequestReprintTest : public QObject {
 
   void listsTheTransactionsNewestFirst() {
     auto window = openReprint("PH");
-    QCOMPARE(rows(*window->mshPerTransaction), (QStringList{"|12/10/2026 08:30:00 PM|MACARAEG, TERESA|1|5103",
-                                                            "|12/10/2026 10:00:00 AM|SALVADOR, MARK ANTHONY|2|5101"}));
+    QCOMPARE(reprintRows(*window->mshPerTransaction),
+             (QStringList{"|12/10/2026 08:30:00 PM|MACARAEG, TERESA|1|5103",
+                          "|12/10/2026 10:00:00 AM|SALVADOR, MARK ANTHONY|2|5101"}));
     QCOMPARE(window->mshPerTransaction->colWidth(4), 0);
-    QCOMPARE(rows(*window->mshDetailed), QStringList{"|||||"});
+    QCOMPARE(reprintRows(*window->mshDetailed), QStringList{"|||||"});
   }
 
   // Each click shows only the clicked transaction's items; supplies hide the frequency.
@@ -76,11 +77,12 @@ class RequestReprintTest : public QObject {
     auto window = openReprint(revenue);
     const int last = window->mshPerTransaction->rows() - 1;
     clickTransaction(*window, last);
-    QCOMPARE(rows(*window->mshDetailed), items);
+    QCOMPARE(reprintRows(*window->mshDetailed), items);
     QCOMPARE(window->mshDetailed->colWidth(3) > 0, frequencyShown);
     if (revenue == "PH") {
       clickTransaction(*window, 1);
-      QCOMPARE(rows(*window->mshDetailed), QStringList{"|10011|MEFENAMIC ACID 500 MG CAPSULE|TID|6.00|AFTER MEALS"});
+      QCOMPARE(reprintRows(*window->mshDetailed),
+               QStringList{"|10011|MEFENAMIC ACID 500 MG CAPSULE|TID|6.00|AFTER MEALS"});
     }
   }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-const QStringList kFixture{
+const QStringList kStatementsFixture{
     "CREATE TABLE STATION.tbMotherLabor (IDNUM TEXT COLLATE TSQL, STARTEDLABOR DATETIME, ENDLABOR DATETIME, "
     "TRANSDATE DATETIME, USERID TEXT COLLATE TSQL, HOSTNAME TEXT COLLATE TSQL, PREVIOUS INTEGER)",
     "INSERT INTO STATION.tbMotherLabor (IDNUM, STARTEDLABOR, ENDLABOR) VALUES ('0012345 ', '2026-12-12 06:00:00', "
@@ -103,7 +103,7 @@ class EmbeddedStatementsTest : public QObject {
  private slots:
   void init() {
     db_ = std::make_unique<BareDatabase>();
-    db_->create(kFixture);
+    db_->create(kStatementsFixture);
   }
   void cleanup() { db_.reset(); }
 

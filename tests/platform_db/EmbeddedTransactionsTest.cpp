@@ -8,7 +8,7 @@
 
 namespace {
 
-const QStringList kFixture{
+const QStringList kTransactionsFixture{
     "CREATE TABLE STATION.tbTestLog (IDNum TEXT COLLATE TSQL, Remarks TEXT COLLATE TSQL)",
     "CREATE TABLE BILLING.tbTestBill (IDNum TEXT COLLATE TSQL, Amount REAL)",
     "CREATE TABLE STATION.tbDRChargeSlip (Chargeslip INTEGER, OChargeSlip INTEGER, IChargeSlip INTEGER)",
@@ -31,7 +31,7 @@ class EmbeddedTransactionsTest : public QObject {
  private slots:
   void init() {
     db_ = std::make_unique<BareDatabase>();
-    db_->create(kFixture);
+    db_->create(kTransactionsFixture);
   }
   void cleanup() { db_.reset(); }
 

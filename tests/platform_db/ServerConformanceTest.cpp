@@ -13,7 +13,7 @@
 
 namespace {
 
-const QStringList kFixture{
+const QStringList kConformanceFixture{
     "CREATE TABLE STATION.tbCounter (Name TEXT COLLATE TSQL, N INTEGER)",
     "INSERT INTO STATION.tbCounter VALUES ('slip', 1045)",
     // N is text here: a column of the same name elsewhere must not change what '+' does.
@@ -57,7 +57,7 @@ class ServerConformanceTest : public QObject {
  private slots:
   void init() {
     db_ = std::make_unique<BareDatabase>();
-    db_->create(kFixture);
+    db_->create(kConformanceFixture);
     db_->create(kLedger);
     for (const QString& sql : kLedgerRows) db_->connection->execute(sql);
   }

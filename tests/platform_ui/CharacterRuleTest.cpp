@@ -9,8 +9,6 @@
 
 using ui::KeyFilter;
 
-Q_DECLARE_METATYPE(KeyFilter::Options)
-
 class CharacterRuleTest : public QObject {
   Q_OBJECT
 

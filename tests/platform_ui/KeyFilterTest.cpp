@@ -14,8 +14,6 @@
 
 using ui::KeyFilter;
 
-Q_DECLARE_METATYPE(KeyFilter::Options)
-
 class KeyFilterTest : public QObject {
   Q_OBJECT
 

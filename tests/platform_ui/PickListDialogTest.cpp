@@ -59,7 +59,7 @@ QStringList listed(const ItemList& list, int col) {
   return texts;
 }
 
-QPoint cellCentre(const ui::FlexGrid& grid, int row, int col) {
+QPoint centreOfCell(const ui::FlexGrid& grid, int row, int col) {
   return grid.visualRect(grid.model()->index(row, col)).center();
 }
 
@@ -155,7 +155,7 @@ class PickListDialogTest : public QObject {
       else if (way == "grid")
         QTest::keyClick(list.grdList, Qt::Key_Enter);
       else
-        QTest::mouseDClick(list.grdList->viewport(), Qt::LeftButton, {}, cellCentre(*list.grdList, 2, 2));
+        QTest::mouseDClick(list.grdList->viewport(), Qt::LeftButton, {}, centreOfCell(*list.grdList, 2, 2));
       return list.result();
     });
     QCOMPARE(ui::ModalRunner::exec(list), int(QDialog::Accepted));

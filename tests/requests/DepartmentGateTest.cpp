@@ -7,7 +7,6 @@ using requests::RequestTab;
 
 namespace {
 
-const QString kFurther = "If you have requests to make, notify the Billing staff immediately for further instructions.";
 const QString kClosed =
     "The patient's account has already been closed. \r\n\r\nIf you have transactions to make, please notify the "
     "Billing staff immediately for further instructions.";

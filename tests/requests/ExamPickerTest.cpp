@@ -9,18 +9,6 @@ using requests::ExamList;
 using requests::frmExamPicker;
 using requests::RequestTab;
 
-namespace {
-
-constexpr int kCode = 2, kAmount = 5, kStat = 7, kList = 9, kString = 10;
-
-QStringList orderRow(const ui::FlexGrid& orders, int row) {
-  QStringList cells;
-  for (int col = 1; col <= 17; ++col) cells << orders.textMatrix(row, col);
-  return cells;
-}
-
-}  // namespace
-
 // Ordering from the department exam pickers on the demo hospital.
 class ExamPickerTest : public QObject {
   Q_OBJECT

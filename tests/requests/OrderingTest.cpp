@@ -13,18 +13,6 @@
 using requests::ExamList;
 using requests::RequestTab;
 
-namespace {
-
-constexpr int kDept = 1, kCode = 2, kAmount = 5, kList = 9, kIndex = 11, kSpecimen = 12, kPortable = 16;
-
-QStringList orderRow(const ui::FlexGrid& orders, int row) {
-  QStringList cells;
-  for (int col = 1; col <= 17; ++col) cells << orders.textMatrix(row, col);
-  return cells;
-}
-
-}  // namespace
-
 // Ordering from the chart's laboratory, X-ray and ultrasound lists on the demo
 // hospital. 2612002 (LR-2, rate A) has nothing requested yet.
 class OrderingTest : public QObject {

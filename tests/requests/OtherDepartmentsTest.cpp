@@ -9,7 +9,6 @@ using requests::RequestTab;
 
 namespace {
 
-const QString kFurther = "If you have requests to make, notify the Billing staff immediately for further instructions.";
 const QString kCashBasis = "The patient's account has been placed under cash basis ";
 
 bool tickedLine(const ExamList& list, const QString& code) {

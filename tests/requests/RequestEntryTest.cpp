@@ -19,9 +19,6 @@ using requests::RequestTab;
 
 namespace {
 
-constexpr int kDept = 1, kCode = 2, kQty = 4, kAmount = 5, kStat = 7, kList = 9, kString = 10, kIndex = 11,
-              kSpecimen = 12;
-
 // Columns 0 to 7 of every data row, "|" between cells.
 QStringList entryRows(const ui::FlexGrid& grid) { return testsupport::gridRows(grid, 7); }
 
@@ -62,12 +59,6 @@ void play(frmRequest& window, const QString& script) {
     else
       QFAIL(qPrintable("unknown key " + name));
   }
-}
-
-QStringList orderRow(const ui::FlexGrid& orders, int row) {
-  QStringList cells;
-  for (int col = 1; col <= 17; ++col) cells << orders.textMatrix(row, col);
-  return cells;
 }
 
 }  // namespace

@@ -71,3 +71,18 @@ class RequestFixture : public ChartFixture {
     return cells;
   }
 };
+
+// Columns of the tab's request grid.
+constexpr int kDept = 1, kCode = 2, kQty = 4, kAmount = 5, kStat = 7, kList = 9, kString = 10, kIndex = 11,
+              kSpecimen = 12, kPortable = 16;
+
+// Columns 1 to 17 of a request grid row.
+inline QStringList orderRow(const ui::FlexGrid& orders, int row) {
+  QStringList cells;
+  for (int col = 1; col <= 17; ++col) cells << orders.textMatrix(row, col);
+  return cells;
+}
+
+// How a department gate's message ends when the patient is already cleared.
+inline const QString kFurther =
+    "If you have requests to make, notify the Billing staff immediately for further instructions.";

@@ -11,7 +11,7 @@ using requests::RequestTab;
 
 namespace {
 
-QStringList lines(const ExamList& list) {
+QStringList shownLines(const ExamList& list) {
   QStringList out;
   for (int i = 0; i < list.count(); ++i) out << list.line(i).text;
   return out;
@@ -64,14 +64,16 @@ class RequestSetupTest : public QObject {
 
   void listsShowTheActiveCommonExams() {
     RequestTab& tab = openTab();
-    QCOMPARE(lines(*tab.lstListLaboratory),
+    QCOMPARE(shownLines(*tab.lstListLaboratory),
              QStringList({QString(50, u' ') + "LBHEM  13", "Complete blood count" + QString(30, u' ') + "LBHE   12"}));
-    QCOMPARE(lines(*tab.lstListXray), QStringList({"Chest pa" + QString(42, u' ') + "XR    5"}));
-    QCOMPARE(lines(*tab.lstListUltra), QStringList({"Pelvic ultrasound" + QString(33, u' ') + "US  201"}));
-    QCOMPARE(lines(*tab.lstListOthers),
+    QCOMPARE(shownLines(*tab.lstListXray), QStringList({"Chest pa" + QString(42, u' ') + "XR    5"}));
+    QCOMPARE(shownLines(*tab.lstListUltra), QStringList({"Pelvic ultrasound" + QString(33, u' ') + "US  201"}));
+    QCOMPARE(shownLines(*tab.lstListOthers),
              QStringList({"HEART STATION" + QString(100, u' ') + "HS", "NEUROLOGY" + QString(100, u' ') + "NE"}));
-    QCOMPARE(lines(*tab.picker("frmRTfile").examList), QStringList({"Spirometry" + QString(40, u' ') + "PA 1310"}));
-    QCOMPARE(lines(*tab.picker("frmHeart").examList), QStringList({"Ecg 12 leads" + QString(38, u' ') + "HS    7"}));
+    QCOMPARE(shownLines(*tab.picker("frmRTfile").examList),
+             QStringList({"Spirometry" + QString(40, u' ') + "PA 1310"}));
+    QCOMPARE(shownLines(*tab.picker("frmHeart").examList),
+             QStringList({"Ecg 12 leads" + QString(38, u' ') + "HS    7"}));
     QCOMPARE(tab.picker("frmPTFile").examList->count(), 0);
     QVERIFY(ticked(*tab.lstListLaboratory).isEmpty());
   }
@@ -94,12 +96,12 @@ class RequestSetupTest : public QObject {
 
   void setUpTwiceGivesTheSameListsAndEmptiesTheOrders() {
     RequestTab& tab = openTab();
-    const QStringList before = lines(*tab.lstListLaboratory);
+    const QStringList before = shownLines(*tab.lstListLaboratory);
     tab.lstListLaboratory->setTicked(0, true);
     tab.mshflexOrders->setTextMatrix(1, 1, "LB");
     tab.mshflexOrders->setRows(3);
     tab.Form_Initialize();
-    QCOMPARE(lines(*tab.lstListLaboratory), before);
+    QCOMPARE(shownLines(*tab.lstListLaboratory), before);
     QVERIFY(ticked(*tab.lstListLaboratory).isEmpty());
     QCOMPARE(tab.mshflexOrders->rows(), 2);
     QVERIFY(!tab.hasUnsentOrders());
@@ -144,7 +146,7 @@ class RequestSetupTest : public QObject {
       tab.Form_Initialize();
     }
     tab.Form_Initialize();
-    QCOMPARE(lines(*tab.lstListLaboratory), shown);
+    QCOMPARE(shownLines(*tab.lstListLaboratory), shown);
     QVERIFY(ticked(*tab.lstListLaboratory).isEmpty());
   }
 
@@ -156,10 +158,11 @@ class RequestSetupTest : public QObject {
     f_->run("UPDATE BUILD_FILE..tbCoUltraExam SET UltraExam = 'TRANSVAGINAL ULTRASOUND' WHERE UltraExamID = 201");
     f_->run("UPDATE BUILD_FILE..tbCoRTSExam SET Status = 'A' WHERE RTSExamID = 1311");
     tab.Form_Initialize();
-    QCOMPARE(lines(*tab.lstListXray), QStringList({"Chest pa/lat" + QString(38, u' ') + "XR    5"}));
-    QCOMPARE(lines(*tab.lstListUltra), QStringList({"Transvaginal ultrasound" + QString(27, u' ') + "US  201"}));
-    QCOMPARE(lines(*tab.picker("frmRTfile").examList), QStringList({"Nebulization" + QString(38, u' ') + "PA 1311",
-                                                                    "Spirometry" + QString(40, u' ') + "PA 1310"}));
+    QCOMPARE(shownLines(*tab.lstListXray), QStringList({"Chest pa/lat" + QString(38, u' ') + "XR    5"}));
+    QCOMPARE(shownLines(*tab.lstListUltra), QStringList({"Transvaginal ultrasound" + QString(27, u' ') + "US  201"}));
+    QCOMPARE(
+        shownLines(*tab.picker("frmRTfile").examList),
+        QStringList({"Nebulization" + QString(38, u' ') + "PA 1311", "Spirometry" + QString(40, u' ') + "PA 1310"}));
   }
 
   // The lines outlive their chart: the next chart shows the catalogue as it then
@@ -169,7 +172,7 @@ class RequestSetupTest : public QObject {
     f_->context.ChartWindow->close();
     f_->run("UPDATE BUILD_FILE..tbCoLabExam SET LabExam = 'HEMOGLOBIN' WHERE LabExamID = 12");
     RequestTab& next = f_->open("0051001", "2612301");
-    QCOMPARE(lines(*next.lstListLaboratory),
+    QCOMPARE(shownLines(*next.lstListLaboratory),
              QStringList({QString(50, u' ') + "LBHEM  13", "Hemoglobin" + QString(40, u' ') + "LBHE   12"}));
   }
   void theNextChartInAnotherLocaleSortsTheLinesAgain() {

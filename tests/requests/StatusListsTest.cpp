@@ -16,7 +16,7 @@ using requests::RequestTab;
 
 namespace {
 
-enum StatusCol { kItem = 1, kDept = 3, kRequestDate = 4, kResultDate = 9 };
+enum StatusCol { kItem = 1, kDepartment = 3, kRequestDate = 4, kResultDate = 9 };
 
 // Status list Index of the chart: 0 processed, 1 pending, 2 with results, 3 the vital signs.
 ui::FlexGrid& grid(const frmFinal& chart, int Index) {

@@ -27,9 +27,9 @@ struct LabPrint {
   QString header;  // name|hospital number|room|sex|age, as the printed result's header
 };
 
-class RecordingViewer : public components::LabViewer {
+class PrintRecordingViewer : public components::LabViewer {
  public:
-  explicit RecordingViewer(QList<LabPrint>& prints) : prints_(prints) {}
+  explicit PrintRecordingViewer(QList<LabPrint>& prints) : prints_(prints) {}
   bool Show_Results() override {
     const QString header = QStringList{PatientName, HospitalNumber, RoomNumber, Sex, Age}.join('|');
     prints_ << LabPrint{RequestNum, AutoPrint, ViewMode, CSNumber, header};
@@ -232,7 +232,7 @@ class AutoPrintTest : public QObject {
     QFETCH(int, viewMode);
     ChartFixture f(true);
     QList<LabPrint> prints;
-    auto viewer = std::make_unique<RecordingViewer>(prints);
+    auto viewer = std::make_unique<PrintRecordingViewer>(prints);
     viewer->printedFromPreview = true;
     f.context.LabViewer = std::move(viewer);
     f.context.Hospital.ClientName = site;
@@ -279,7 +279,7 @@ class AutoPrintTest : public QObject {
     ChartFixture f(true);
     testsupport::UiTestMode ui;
     QList<LabPrint> prints;
-    f.context.LabViewer = std::make_unique<RecordingViewer>(prints);
+    f.context.LabViewer = std::make_unique<PrintRecordingViewer>(prints);
     frmAutoPrint first(f.context);
     frmAutoPrint second(f.context);
     first.Form_Load();
@@ -314,7 +314,7 @@ class AutoPrintTest : public QObject {
     ChartFixture f(true);
     testsupport::UiTestMode ui;
     QList<LabPrint> prints;
-    auto viewer = std::make_unique<RecordingViewer>(prints);
+    auto viewer = std::make_unique<PrintRecordingViewer>(prints);
     viewer->printedFromPreview = printedFromPreview;
     int heldMeanwhile = -1;
     viewer->whileShown = [&] { heldMeanwhile = printed(f, "LABORATORY..tbLabResult", 6203); };
@@ -342,7 +342,7 @@ class AutoPrintTest : public QObject {
     QFETCH(bool, all);
     ChartFixture f(true);
     QList<LabPrint> prints;
-    auto viewer = std::make_unique<RecordingViewer>(prints);
+    auto viewer = std::make_unique<PrintRecordingViewer>(prints);
     QStringList answering;
     frmAutoPrint window(f.context);
     viewer->whileShown = [&] {
@@ -365,7 +365,7 @@ class AutoPrintTest : public QObject {
   void eachLaboratoryPrintCarriesItsOwnPatient() {
     ChartFixture f(true);
     QList<LabPrint> prints;
-    f.context.LabViewer = std::make_unique<RecordingViewer>(prints);
+    f.context.LabViewer = std::make_unique<PrintRecordingViewer>(prints);
     components::LabViewer& viewer = *f.context.LabViewer;
     viewer.PatientName = "REYES, MARIA LOURDES SANTOS";
     viewer.HospitalNumber = "0041201";

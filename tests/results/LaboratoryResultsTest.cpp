@@ -63,7 +63,7 @@ bool viewersEnabled(const ResultsPage& page) {
   return first;
 }
 
-QStringList rowTexts(const ui::FlexGrid& grid, int row) {
+QStringList allRowTexts(const ui::FlexGrid& grid, int row) {
   QStringList texts;
   for (int col = 0; col < grid.cols(); ++col) texts << grid.textMatrix(row, col);
   return texts;
@@ -81,10 +81,10 @@ class LaboratoryResultsTest : public QObject {
     const ui::FlexGrid& list = *page.mshflexLab;
     QCOMPARE(list.rows(), 5);
     QVERIFY(list.isEnabled());
-    QCOMPARE(rowTexts(list, 1), (QStringList{"", "5901", "12/11/2026 07:30:00 AM", "488", "CAPILLARY BLOOD GLUCOSE",
-                                             "BLOOD CHEMISTRY", "LB-0004411"}));
-    QCOMPARE(rowTexts(list, 4), (QStringList{"", "5904", "12/11/2026 11:15:00 AM", "484", "URINALYSIS",
-                                             "CLINICAL MICROSCOPY", "LB-0004412"}));
+    QCOMPARE(allRowTexts(list, 1), (QStringList{"", "5901", "12/11/2026 07:30:00 AM", "488", "CAPILLARY BLOOD GLUCOSE",
+                                                "BLOOD CHEMISTRY", "LB-0004411"}));
+    QCOMPARE(allRowTexts(list, 4), (QStringList{"", "5904", "12/11/2026 11:15:00 AM", "484", "URINALYSIS",
+                                                "CLINICAL MICROSCOPY", "LB-0004412"}));
     for (int col = 1; col < 7; ++col) QCOMPARE(list.cellBackColor(1, col), QColor(255, 192, 192));
     QVERIFY(list.cellBackColor(1, 0) != QColor(255, 192, 192));
     QCOMPARE(list.cellBackColor(4, 3), QColor(255, 128, 255));
@@ -351,14 +351,14 @@ class LaboratoryResultsTest : public QObject {
     QCOMPARE(grid.cols(), 6);
     QCOMPARE(grid.fixedCols(), 2);
     QCOMPARE(grid.rows(), 7);
-    QCOMPARE(rowTexts(grid, 0),
+    QCOMPARE(allRowTexts(grid, 0),
              (QStringList{"             EXAMINATION", "NORMAL VALUES", "12/01/26", "12/02/26", "12/03/26", ""}));
-    QCOMPARE(rowTexts(grid, 1), (QStringList{"BLOOD CHEMISTRY", "", "", "", "", ""}));
-    QCOMPARE(rowTexts(grid, 2), (QStringList{" GLUCOSE", "70 - 110 mg/dL", "", "", "92", "488"}));
-    QCOMPARE(rowTexts(grid, 3), (QStringList{" HEMOGLOBIN", "4.0 - 5.6 %", "", "", "5.1", "488"}));
-    QCOMPARE(rowTexts(grid, 4), (QStringList{"HEMATOLOGY", "", "", "", "", ""}));
-    QCOMPARE(rowTexts(grid, 5), (QStringList{" HEMOGLOBIN", "120 - 160 g/L", "112, 110", "", "118", "482"}));
-    QCOMPARE(rowTexts(grid, 6), (QStringList{" PLATELETS", "", "250", "", "", "482"}));
+    QCOMPARE(allRowTexts(grid, 1), (QStringList{"BLOOD CHEMISTRY", "", "", "", "", ""}));
+    QCOMPARE(allRowTexts(grid, 2), (QStringList{" GLUCOSE", "70 - 110 mg/dL", "", "", "92", "488"}));
+    QCOMPARE(allRowTexts(grid, 3), (QStringList{" HEMOGLOBIN", "4.0 - 5.6 %", "", "", "5.1", "488"}));
+    QCOMPARE(allRowTexts(grid, 4), (QStringList{"HEMATOLOGY", "", "", "", "", ""}));
+    QCOMPARE(allRowTexts(grid, 5), (QStringList{" HEMOGLOBIN", "120 - 160 g/L", "112, 110", "", "118", "482"}));
+    QCOMPARE(allRowTexts(grid, 6), (QStringList{" PLATELETS", "", "250", "", "", "482"}));
     QCOMPARE(grid.colWidth(0), 3500);
     QCOMPARE(grid.colWidth(1), 2000);
     QCOMPARE(grid.colWidth(2), 800);
@@ -369,12 +369,12 @@ class LaboratoryResultsTest : public QObject {
 
     // The same load again gives the same table; a stay without results three empty rows.
     table.Load_Results(f.context, grid);
-    QCOMPARE(rowTexts(grid, 5), (QStringList{" HEMOGLOBIN", "120 - 160 g/L", "112, 110", "", "118", "482"}));
+    QCOMPARE(allRowTexts(grid, 5), (QStringList{" HEMOGLOBIN", "120 - 160 g/L", "112, 110", "", "118", "482"}));
     table.AdmissionNumber = "2600099";
     table.Load_Results(f.context, grid);
     QCOMPARE(grid.cols(), 3);
     QCOMPARE(grid.rows(), 3);
-    for (int row = 0; row < 3; ++row) QCOMPARE(rowTexts(grid, row), (QStringList{"", "", ""}));
+    for (int row = 0; row < 3; ++row) QCOMPARE(allRowTexts(grid, row), (QStringList{"", "", ""}));
     QCOMPARE(grid.colWidth(2), 0);
   }
 
@@ -391,9 +391,9 @@ class LaboratoryResultsTest : public QObject {
     ui::FlexGrid grid;
     table.Load_Results(f.context, grid);
     QCOMPARE(grid.rows(), 3);
-    QCOMPARE(rowTexts(grid, 1), (QStringList{"", "", "", ""}));
+    QCOMPARE(allRowTexts(grid, 1), (QStringList{"", "", "", ""}));
     // The result without a date finds no day.
-    QCOMPARE(rowTexts(grid, 2), (QStringList{" ", "1 - 9", "7", "482"}));
+    QCOMPARE(allRowTexts(grid, 2), (QStringList{" ", "1 - 9", "7", "482"}));
   }
 };
 STATION_TEST(LaboratoryResultsTest);

@@ -20,7 +20,7 @@ namespace {
 ResultsPage& resultsOf(const frmFinal& chart) { return ChartFixture::page<ResultsPage>(chart, TabResults); }
 
 // The demo chart on its results tab: the X-ray page has loaded.
-ResultsPage& openResults(ChartFixture& f, const QString& hospNum = "0041206", const QString& idNum = "2612006") {
+ResultsPage& openRadiology(ChartFixture& f, const QString& hospNum = "0041206", const QString& idNum = "2612006") {
   frmFinal& chart = f.openChart(hospNum, idNum);
   chart.selectTab(TabResults);
   return resultsOf(chart);
@@ -31,7 +31,7 @@ const RadiologyKind& kindOf(int tab) {
   return *kinds[tab];
 }
 
-ui::FlexGrid& gridOf(ResultsPage& page, int tab) {
+ui::FlexGrid& radiologyGrid(ResultsPage& page, int tab) {
   ui::FlexGrid* grids[] = {page.mshflexXray, page.mshflexUltra, page.mshflexCT};
   return *grids[tab];
 }
@@ -55,7 +55,7 @@ QString detail(const ResultsPage& page, int tab, int k) {
 void showPage(ResultsPage& page, int tab) { page.tabSSTab2->setCurrentIndex(tab); }
 
 void clickRow(ResultsPage& page, int tab, int row) {
-  gridOf(page, tab).setRow(row);
+  radiologyGrid(page, tab).setRow(row);
   switch (tab) {
     case 0: page.mshflexXray_Click(); break;
     case 1: page.mshflexUltra_Click(); break;
@@ -71,7 +71,7 @@ void press(ResultsPage& page, int tab, int index) {
   }
 }
 
-QStringList rowTexts(const ui::FlexGrid& grid, int row) {
+QStringList radiologyRowTexts(const ui::FlexGrid& grid, int row) {
   QStringList texts;
   for (int col = 1; col < grid.cols(); ++col) texts << grid.textMatrix(row, col);
   return texts;
@@ -123,13 +123,13 @@ class RadiologyResultsTest : public QObject {
     QFETCH(int, rows);
     QFETCH(QStringList, first);
     ChartFixture f(true);
-    ResultsPage& page = openResults(f);
+    ResultsPage& page = openRadiology(f);
     showPage(page, tab);
-    const ui::FlexGrid& grid = gridOf(page, tab);
+    const ui::FlexGrid& grid = radiologyGrid(page, tab);
     QCOMPARE(grid.rows(), rows + 1);
     QCOMPARE(grid.cols(), 9);
     QVERIFY(grid.isEnabled());
-    QCOMPARE(rowTexts(grid, 1), first);
+    QCOMPARE(radiologyRowTexts(grid, 1), first);
     QCOMPARE(grid.textMatrix(0, 2), QString("Exam. Name               "));
     QCOMPARE(grid.colWidth(0), 1);
     QCOMPARE(grid.colWidth(2), 3001);
@@ -138,10 +138,10 @@ class RadiologyResultsTest : public QObject {
 
   void aStayWithoutResultsListsOneEmptyDisabledRow() {
     ChartFixture f(true);
-    ResultsPage& page = openResults(f, "0041201", "2612001");
+    ResultsPage& page = openRadiology(f, "0041201", "2612001");
     for (int tab = 0; tab < 3; ++tab) {
       showPage(page, tab);
-      const ui::FlexGrid& grid = gridOf(page, tab);
+      const ui::FlexGrid& grid = radiologyGrid(page, tab);
       QCOMPARE(grid.rows(), 2);
       QVERIFY(!grid.isEnabled());
       viewOf(page, tab).setEnabled(true);
@@ -179,7 +179,7 @@ class RadiologyResultsTest : public QObject {
     QFETCH(QStringList, details);
     QFETCH(QString, interpretation);
     ChartFixture f(true);
-    ResultsPage& page = openResults(f);
+    ResultsPage& page = openRadiology(f);
     showPage(page, tab);
     QVERIFY(!viewOf(page, tab).isEnabled());
     clickRow(page, tab, row);
@@ -193,7 +193,7 @@ class RadiologyResultsTest : public QObject {
   // The X-ray load empties the details of all three pages; the others keep theirs.
   void onlyTheXrayLoadClearsEveryPagesDetails() {
     ChartFixture f(true);
-    ResultsPage& page = openResults(f);
+    ResultsPage& page = openRadiology(f);
     for (int tab : {1, 2}) {
       showPage(page, tab);
       clickRow(page, tab, 1);
@@ -207,7 +207,7 @@ class RadiologyResultsTest : public QObject {
     press(page, 0, 0);
     for (int tab = 0; tab < 3; ++tab) QCOMPARE(detail(page, tab, 0), QString());
     QCOMPARE(interpretationOf(page, 2).toPlainText(), QString("No intracranial haemorrhage. No mass effect."));
-    QCOMPARE(gridOf(page, 1).rows(), 2);
+    QCOMPARE(radiologyGrid(page, 1).rows(), 2);
   }
 
   void viewPrintsTheRowsResult_data() {
@@ -248,7 +248,7 @@ class RadiologyResultsTest : public QObject {
     QFETCH(QString, radCode);
     QFETCH(bool, viewAfter);
     ChartFixture f(true);
-    ResultsPage& page = openResults(f);
+    ResultsPage& page = openRadiology(f);
     showPage(page, tab);
     clickRow(page, tab, 1);
     ReportRecording recording;
@@ -290,7 +290,7 @@ class RadiologyResultsTest : public QObject {
   void aReloadTakesViewBack() {
     QFETCH(int, tab);
     ChartFixture f(true);
-    ResultsPage& page = openResults(f);
+    ResultsPage& page = openRadiology(f);
     showPage(page, tab);
     clickRow(page, tab, 1);
     QVERIFY(viewOf(page, tab).isEnabled());
@@ -304,7 +304,7 @@ class RadiologyResultsTest : public QObject {
   void viewWithoutPrintDataSaysSo() {
     ChartFixture f(true);
     testsupport::UiTestMode ui;
-    ResultsPage& page = openResults(f);
+    ResultsPage& page = openRadiology(f);
     clickRow(page, 0, 1);
     f.run("DELETE FROM RADIOLOGY..tbXRResult WHERE RequestNum = 6001");
     ReportRecording recording;
@@ -315,7 +315,7 @@ class RadiologyResultsTest : public QObject {
 
   void aResultWithoutPrintDataPrintsNothing() {
     ChartFixture f(true);
-    openResults(f);
+    openRadiology(f);
     ReportRecording recording;
     const results::RadiologyRow row{"7777", "CHEST PA", "12/11/2026", "SALVADOR, TERESITA ÑOÑO", ""};
     ChartPatient patient;
@@ -371,7 +371,7 @@ class RadiologyResultsTest : public QObject {
 
   void everyRadiologyButtonSetsThePrintSwitchFirst() {
     ChartFixture f(true);
-    ResultsPage& page = openResults(f);
+    ResultsPage& page = openRadiology(f);
     for (int tab = 0; tab < 3; ++tab) {
       f.context.ViewerPrintEnabled = false;
       press(page, tab, 0);

@@ -13,7 +13,7 @@
 
 namespace {
 
-results::ResultsPage& resultsOf(const frmFinal& chart) {
+results::ResultsPage& pageOf(const frmFinal& chart) {
   return ChartFixture::page<results::ResultsPage>(chart, TabResults);
 }
 
@@ -23,7 +23,7 @@ const QStringList kLoaders = {"LoadXrayResults",       "LoadUltrasoundResults", 
 
 // Every result page made selectable, then each of pages 1 to 8 selected twice.
 void visitAllPages(const frmFinal& chart) {
-  QTabWidget& pages = *resultsOf(chart).tabSSTab2;
+  QTabWidget& pages = *pageOf(chart).tabSSTab2;
   for (int tab = 0; tab < 9; ++tab) pages.setTabEnabled(tab, true);
   for (int round = 0; round < 2; ++round)
     for (int tab = 1; tab < 9; ++tab) {
@@ -45,7 +45,7 @@ results::ResultsPage& showResultPage(ChartFixture& f, const QString& hospNum, co
   frmFinal& chart = f.openChart(hospNum, idNum);
   chart.selectTab(TabRequests);
   chart.selectTab(TabResults);
-  results::ResultsPage& page = resultsOf(chart);
+  results::ResultsPage& page = pageOf(chart);
   page.tabSSTab2->setTabEnabled(tab, true);
   page.tabSSTab2->setCurrentIndex(tab);
   return page;
@@ -119,7 +119,7 @@ class ResultsPageTest : public QObject {
   void theLoadSetsUpThePages() {
     ChartFixture f;
     frmFinal& chart = ChartInstance(f.context);
-    const results::ResultsPage& results = resultsOf(chart);
+    const results::ResultsPage& results = pageOf(chart);
     // The tab strip itself waits for the header load.
     for (int tab = 0; tab < 9; ++tab) QCOMPARE(results.tabSSTab2->isTabEnabled(tab), tab < 5);
     for (bool flag : {results.XrayResultsPending, results.UltrasoundResultsPending, results.CTResultsPending,
@@ -139,7 +139,7 @@ class ResultsPageTest : public QObject {
     // The chart reads the settings again when it loads.
     f.run("UPDATE PATIENT_DATA..tbHospitalInfo SET IsNursePrint = ?", {nursePrint});
     frmFinal& chart = ChartInstance(f.context);
-    const results::ResultsPage& results = resultsOf(chart);
+    const results::ResultsPage& results = pageOf(chart);
     for (auto* buttons : {&results.cmdResultX, &results.cmdResultU, &results.cmdCTExit})
       QCOMPARE(!buttons->at(2)->isHidden(), nursePrint == 1);
   }
@@ -185,7 +185,7 @@ class ResultsPageTest : public QObject {
     // A reload of the same chart (F5) loads no page again.
     chart->Timer1.start();
     QTRY_VERIFY(!chart->Timer1.isActive());
-    QVERIFY(!resultsOf(*chart).tabSSTab2->isTabEnabled(8));
+    QVERIFY(!pageOf(*chart).tabSSTab2->isTabEnabled(8));
     calls.clear();
     visitAllPages(*chart);
     QVERIFY2(calls.filter("Load").isEmpty() && calls.filter("Get_").filter("Results").isEmpty(),
@@ -307,7 +307,7 @@ class ResultsPageTest : public QObject {
     f.setParameter("EnablePulmoResultPrint", value);
     f.admitSantosAndGarcia();
     frmFinal& chart = f.openChart("0000102", "2600002");
-    const results::ResultsPage& results = resultsOf(chart);
+    const results::ResultsPage& results = pageOf(chart);
     QVERIFY(!results.tabSSTab2->isTabEnabled(7));
     chart.Form_Activate();
     QCOMPARE(results.tabSSTab2->isTabEnabled(7), offered);
@@ -325,7 +325,7 @@ class ResultsPageTest : public QObject {
     frmFinal& chart = f.openChart("0000102", "2600002");
     chart.ShowChild();
     QVERIFY(QTest::qWaitForWindowActive(&chart));
-    QTRY_VERIFY(resultsOf(chart).tabSSTab2->isTabEnabled(7));
+    QTRY_VERIFY(pageOf(chart).tabSSTab2->isTabEnabled(7));
   }
 };
 STATION_TEST(ResultsPageTest);

@@ -20,7 +20,7 @@ using db::Money;
 
 namespace {
 
-constexpr int kSlip = frmReturn::ColSlip;
+constexpr int kSlipCol = frmReturn::ColSlip;
 constexpr int kCode = frmReturn::ColCode;
 constexpr int kIssued = frmReturn::ColIssued;
 constexpr int kReturned = frmReturn::ColReturned;
@@ -81,7 +81,7 @@ class ReturnWindowTest : public QObject {
     f_->key(1, kCode);
     // Medicines only: the gloves are a supply.
     QCOMPARE(*offered, QStringList({"C1041D PH00125", "C1042D PH00210"}));
-    QCOMPARE(f_->cell(1, kSlip), QString("C1041D"));
+    QCOMPARE(f_->cell(1, kSlipCol), QString("C1041D"));
     QCOMPARE(f_->cell(1, kCode), QString("PH00125"));
     QCOMPARE(f_->cell(1, kIssued), QString("2"));
     QCOMPARE(f_->cell(1, frmReturn::ColUnitAmount), QString("180.00"));
@@ -129,7 +129,7 @@ class ReturnWindowTest : public QObject {
     f_->key(2, kCode);
     QCOMPARE(testsupport::lastMessage().text, QString("Drug code is already in line  1."));
     QCOMPARE(f_->cell(2, kCode), QString());
-    QCOMPARE(f_->cell(2, kSlip), QString());
+    QCOMPARE(f_->cell(2, kSlipCol), QString());
   }
 
   void aRowWithASlipOffersOnlyThatSlip() {
@@ -146,7 +146,7 @@ class ReturnWindowTest : public QObject {
     f_->window->cmdEntry->click();
     QCOMPARE(*offered, QStringList({"C1042D PH00210"}));
     QCOMPARE(f_->cell(1, kCode), QString("PH00210"));
-    QCOMPARE(f_->cell(1, kSlip), QString("C1042D"));
+    QCOMPARE(f_->cell(1, kSlipCol), QString("C1042D"));
     QCOMPARE(f_->cell(1, kAmount), QString("85.00"));
   }
 

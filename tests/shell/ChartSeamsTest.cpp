@@ -77,7 +77,7 @@ void registerLoggingPage(StationContext& context, QStringList& log, bool allowed
       TabNotes, [&log, allowed](StationContext&, ChartHost&) { return std::make_unique<LoggingPage>(log, allowed); });
 }
 
-void closeWindows() {
+void closeOpenedWindows() {
   for (QWidget* top : QApplication::topLevelWidgets())
     if (top->objectName() == "frmCharge" || qobject_cast<frmPlaceholder*>(top)) delete top;
 }
@@ -88,7 +88,7 @@ class ChartSeamsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void cleanup() { closeWindows(); }
+  void cleanup() { closeOpenedWindows(); }
 
   void theActionBarOpensARegisteredWindowWithTheChartPatient() {
     ChartFixture f(true);

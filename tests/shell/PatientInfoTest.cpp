@@ -10,7 +10,7 @@
 
 namespace {
 
-void addPatients(ChartFixture& f) {
+void addTwoPatients(ChartFixture& f) {
   f.addPatient("0000101", "REYES", "MARIA", "SANTOS");
   f.admit("2600001", "0000101", "LR-1", "2026-12-10 22:15:00");
   f.addPatient("0000102", "SANTOS", "JENNIFER", "DIZON");
@@ -26,7 +26,7 @@ class PatientInfoTest : public QObject {
  private slots:
   void showsThePatientOfTheListRow() {
     ChartFixture f;
-    addPatients(f);
+    addTwoPatients(f);
     frmSearch& list = OpenPatientList(f.context);
     list.mshflexList->setRow(list.mshflexList->findRow(frmSearch::ColIDNum, "2600002"));
     list.mshflexList_Click();
@@ -43,7 +43,7 @@ class PatientInfoTest : public QObject {
 
   void theRoomIsTheRowsOwnWhoeverAskedTheSearchLast() {
     ChartFixture f;
-    addPatients(f);
+    addTwoPatients(f);
     frmSearch& list = OpenPatientList(f.context);
     list.mshflexList->setRow(list.mshflexList->findRow(frmSearch::ColIDNum, "2600001"));
     list.mshflexList_Click();
@@ -59,7 +59,7 @@ class PatientInfoTest : public QObject {
 
   void anOutPatientIsInTheEmergencyRoomOrOutPatientClinic() {
     ChartFixture f;
-    addPatients(f);
+    addTwoPatients(f);
     frmSearch& list = OpenPatientList(f.context);
     list.optPatientType[1]->click();
     list.mshflexList_Click();
@@ -72,7 +72,7 @@ class PatientInfoTest : public QObject {
 
   void thePersonalInfoItemShowsTheWindow() {
     ChartFixture f;
-    addPatients(f);
+    addTwoPatients(f);
     mdiDRMenu& menu = f.withMainWindow();
     frmSearch& list = OpenPatientList(f.context);
     list.mshflexList_Click();

@@ -11,7 +11,7 @@
 namespace {
 
 // Picks the range in the date dialog and presses View (or Close with no range).
-void answerDates(const QDate& from, const QDate& to, QString* caption = nullptr) {
+void answerReportDates(const QDate& from, const QDate& to, QString* caption = nullptr) {
   testsupport::onDialog("frmReport", [=](QDialog& d) {
     auto& dialog = static_cast<frmReport&>(d);
     if (caption) *caption = dialog.windowTitle();
@@ -48,8 +48,8 @@ void addType(frmFinal& chart, const QString& type) {
   grid.setRow(grid.rows() - 1);
 }
 
-const QDate kFrom(2026, 12, 1);
-const QDate kTo(2026, 12, 12);
+const QDate kRangeFrom(2026, 12, 1);
+const QDate kRangeTo(2026, 12, 12);
 
 }  // namespace
 
@@ -74,8 +74,8 @@ class StationReportsTest : public QObject {
                                        << QVariantList{"Delivery Room", "<company>", "<address>"} << "Discharged List"
                                        << false;
     QTest::newRow("3 requests and orders")
-        << "3" << true << "List_Of_Proccess_Request_AllPatient.rpt" << QVariantList{kFrom, kTo, "DR", "Delivery Room"}
-        << "List of Request and Orders" << true;
+        << "3" << true << "List_Of_Proccess_Request_AllPatient.rpt"
+        << QVariantList{kRangeFrom, kRangeTo, "DR", "Delivery Room"} << "List of Request and Orders" << true;
     QTest::newRow("4 posted medicines") << "4" << false << "Posted Medicines.RPT"
                                         << QVariantList{"<amounts>", "2612001"} << "" << false;
     QTest::newRow("5 posted supplies") << "5" << false << "Posted Supplies.RPT" << QVariantList{"<amounts>", "2612001"}
@@ -85,11 +85,11 @@ class StationReportsTest : public QObject {
     QTest::newRow("7 notice status") << "7" << false << "PatientDischargeNoticeStatus.RPT" << QVariantList{"DR"}
                                      << "Patient Discharge Notice Status" << false;
     QTest::newRow("8 income detailed") << "8" << true << "Nurse_Station_Income_Detailed.RPT"
-                                       << QVariantList{kFrom, kTo, "DR", "<amounts>"} << "Income Report (Detailed)"
-                                       << false;
+                                       << QVariantList{kRangeFrom, kRangeTo, "DR", "<amounts>"}
+                                       << "Income Report (Detailed)" << false;
     QTest::newRow("9 income summary") << "9" << true << "Nurse_Station_Income_Summary.RPT"
-                                      << QVariantList{kFrom, kTo, "DR", "<amounts>"} << "Income Report (Summary)"
-                                      << false;
+                                      << QVariantList{kRangeFrom, kRangeTo, "DR", "<amounts>"}
+                                      << "Income Report (Summary)" << false;
     QTest::newRow("10 level of care") << "10" << false << "LevelOfCare.RPT" << QVariantList{"DR"} << "Level Of Care"
                                       << false;
     QTest::newRow("13 census all") << "13" << false << "CensusAllPatient_KVT.rpt" << QVariantList{today, ""}
@@ -123,7 +123,7 @@ class StationReportsTest : public QObject {
         value = f.context.Hospital.IsShowAmount;
     }
     QVERIFY(selectType(chart, type));
-    if (asksDates) answerDates(kFrom, kTo);
+    if (asksDates) answerReportDates(kRangeFrom, kRangeTo);
     ReportRecording recording;
     emit reportList(chart).dblClick();
     QCOMPARE(testsupport::messages().size(), 0);
@@ -156,7 +156,7 @@ class StationReportsTest : public QObject {
     frmFinal& chart = f.openChart("0041201", "2612001");
     QVERIFY(selectType(chart, type));
     QString shownCaption;
-    answerDates(kFrom, kTo, &shownCaption);
+    answerReportDates(kRangeFrom, kRangeTo, &shownCaption);
     ReportRecording recording;
     emit reportList(chart).dblClick();
     QCOMPARE(shownCaption, caption);
@@ -169,8 +169,8 @@ class StationReportsTest : public QObject {
     QVERIFY(selectType(chart, "3"));
     testsupport::onDialog("frmReport", [](QDialog& d) {
       auto& dialog = static_cast<frmReport&>(d);
-      dialog.dtpFrom->setDate(kTo);
-      dialog.dtpTo->setDate(kFrom);
+      dialog.dtpFrom->setDate(kRangeTo);
+      dialog.dtpTo->setDate(kRangeFrom);
       dialog.cmdOption_Click(0);
       dialog.cmdOption_Click(1);
       return d.result();
@@ -195,7 +195,7 @@ class StationReportsTest : public QObject {
     f.context.CurrentPatientType = "I";
     frmFinal& chart = f.openChart("0041201", "2612001");
     QVERIFY(selectType(chart, type));
-    answerDates(QDate(), QDate());
+    answerReportDates(QDate(), QDate());
     ReportRecording recording;
     emit reportList(chart).dblClick();
     QCOMPARE(shownReports().size(), printed ? 1 : 0);
