@@ -158,6 +158,8 @@ class RequestReprintTest : public QObject {
     QVERIFY(text.contains("CEFAZOLIN 1 G VIAL"));
     QVERIFY(!text.contains("MEFENAMIC"));
     QVERIFY(text.contains("2 item(s)"));
+    // Each heading prints whole on its line, the narrow STAT's too.
+    QVERIFY2(text.contains("Request No.\tCode\tDescription\tDosage\tQty\tAmount\tSTAT\tRemarks"), qPrintable(text));
   }
 
   void stockMonitoringNeedsAChoice() {
