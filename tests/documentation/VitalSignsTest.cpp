@@ -193,6 +193,45 @@ class VitalSignsTest : public QObject {
     QVERIFY(page.cmdPrintVitalSigns->isEnabled());
   }
 
+  // Each monitoring profile sets when the next reading is due, past midnight too;
+  // a reading without a profile has none.
+  void theNextReadingIsDueByTheProfile_data() {
+    QTest::addColumn<QVariant>("profile");
+    QTest::addColumn<QString>("taken");
+    QTest::addColumn<QString>("due");
+    QTest::newRow("every 8 hours") << QVariant(1) << "2026-12-09 06:00:00"
+                                   << "12/09/2026 02:00:00 PM";
+    QTest::newRow("every hour") << QVariant(2) << "2026-12-09 11:30:15"
+                                << "12/09/2026 12:30:15 PM";
+    QTest::newRow("every 2 hours") << QVariant(3) << "2026-12-09 00:00:00"
+                                   << "12/09/2026 02:00:00 AM";
+    QTest::newRow("every 4 hours, past midnight") << QVariant(4) << "2026-12-09 22:30:00"
+                                                  << "12/10/2026 02:30:00 AM";
+    QTest::newRow("every 15 minutes") << QVariant(5) << "2026-12-09 23:50:00"
+                                      << "12/10/2026 12:05:00 AM";
+    QTest::newRow("every 30 minutes") << QVariant(6) << "2026-12-31 23:45:00"
+                                      << "01/01/2027 12:15:00 AM";
+    QTest::newRow("no profile") << QVariant() << "2026-12-09 10:00:00"
+                                << "";
+    QTest::newRow("unknown profile") << QVariant(9) << "2026-12-09 10:00:00"
+                                     << "";
+  }
+  void theNextReadingIsDueByTheProfile() {
+    QFETCH(QVariant, profile);
+    QFETCH(QString, taken);
+    QFETCH(QString, due);
+    DocumentationFixture f;
+    f.run(
+        "INSERT INTO STATION..tbNurseVitalSigns (IDNum, TransDate, BloodPressure, Temperature, PulseRate, "
+        "RespiratoryRate, OxygenSaturation, UserID, MonitoringProfile, ProfileID, Status) VALUES ('2612007', ?, "
+        "'120/80', '36.8', '82', '18', '98', 'DR02', 'SET BY THE PROFILE', ?, 'DONE')",
+        {taken, profile});
+    VitalSignsPage& page = vitalSigns(f.openStay("2612007"));
+    const ui::FlexGrid& grid = *page.mshflexProcessed.at(3);
+    QCOMPARE(grid.rows(), 2);
+    QCOMPARE(grid.textMatrix(1, 12), due);
+  }
+
   // What the nurse typed and did not save survives another visit of the tab and Refresh.
   void listingAgainKeepsTheTypedValues() {
     DocumentationFixture f;

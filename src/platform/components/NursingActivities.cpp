@@ -23,13 +23,14 @@ QString quantityText(const db::Field& field) {
   return QString::number(quantity, 'g', 15);
 }
 
-// The next reading a monitoring profile asks for after one taken at `taken`;
-// Null without a profile.
-QVariant nextReadingDue(const QVariant& taken, const db::Field& profile) {
+// The minutes after a reading that a monitoring profile asks for the next one;
+// none without a profile.
+std::optional<int> minutesToNextReading(const db::Recordset& readings, int row, int profileField) {
   static const int kMinutes[] = {0, 8 * 60, 60, 2 * 60, 4 * 60, 15, 30};
-  const qlonglong number = profile.isNull() ? 0 : profile.value().toLongLong();
-  if (number < 1 || number > 6 || taken.isNull()) return {};
-  return taken.toDateTime().addSecs(kMinutes[number] * 60);
+  const QVariant profile = readings.valueAt(row, profileField);
+  const qlonglong number = profile.isNull() ? 0 : profile.toLongLong();
+  if (number < 1 || number > 6) return std::nullopt;
+  return kMinutes[number];
 }
 
 // Kind "4": the stay's vital-signs readings in the order they were taken.
@@ -52,19 +53,26 @@ db::Recordset vitalSigns(db::Connection& connection, const QString& IDNum) {
     Status,
     ProfileID
   };
-  std::vector<std::vector<QVariant>> rows;
+  // Built a field at a time from the fields as read: a long stay makes no row of values.
+  db::Recordset::Builder rows({"DATE / TIME", "BLOOD PRESSURE", "Temperature", "RESPIRATORY RATE", "PULSE RATE",
+                               "Oxygen Saturation", "Encoder", "ItemID", "Protocol", "Remarks", "Remarks2",
+                               "ScheduleTime"});
   rows.reserve(std::size_t(found.recordCount()));
-  for (db::Recordset r = found; !r.eof(); r.moveNext()) {
-    const QVariant taken = r.field(TransDate).value();
-    rows.push_back({db::toListText(taken), r.field(BloodPressure).value(), r.field(Temperature).value(),
-                    r.field(RespiratoryRate).value(), r.field(PulseRate).value(), r.field(Oxygen).value(),
-                    r.field(UserID).value(), r.field(ReadingID).toString(), r.field(Profile).value(),
-                    r.field(Status).value(), r.field(ProfileID).isNull() ? QVariant() : r.field(ProfileID).toString(),
-                    db::toListText(nextReadingDue(taken, r.field(ProfileID)))});
+  for (int at = 0; at < found.recordCount(); ++at) {
+    rows.addString(found.listTextAt(at, TransDate));
+    for (const int field : {BloodPressure, Temperature, RespiratoryRate, PulseRate, Oxygen, UserID})
+      rows.addCopyOf(found, at, field);
+    rows.addString(found.textAt(at, ReadingID));
+    rows.addCopyOf(found, at, Profile);
+    rows.addCopyOf(found, at, Status);
+    if (found.valueAt(at, ProfileID).isNull())
+      rows.addNull();
+    else
+      rows.addString(found.textAt(at, ProfileID));
+    const std::optional<int> minutes = minutesToNextReading(found, at, ProfileID);
+    rows.addString(minutes ? found.listTextLaterAt(at, TransDate, *minutes) : QString());
   }
-  return db::Recordset({"DATE / TIME", "BLOOD PRESSURE", "Temperature", "RESPIRATORY RATE", "PULSE RATE",
-                        "Oxygen Saturation", "Encoder", "ItemID", "Protocol", "Remarks", "Remarks2", "ScheduleTime"},
-                       std::move(rows));
+  return rows.finish();
 }
 
 }  // namespace

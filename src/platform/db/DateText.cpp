@@ -284,6 +284,16 @@ std::optional<QString> storedListText(const char* utf8, int size, bool dateOnly)
   return usDateTimeText(parts->year, parts->month, parts->day, parts->hour, parts->minute, parts->second);
 }
 
+std::optional<QString> storedListTextLater(const char* utf8, int size, int minutes) {
+  const std::optional<StoredParts> parts =
+      storedParts([utf8](int i) { return static_cast<unsigned char>(utf8[i]); }, size);
+  if (!parts || minutes < 0) return std::nullopt;
+  const int later = parts->hour * 60 + parts->minute + minutes;
+  // Within its own day, a day the clock runs through unchanged, the time moves as written.
+  if (later >= 24 * 60 || !isPlainLocalDay(QDate(parts->year, parts->month, parts->day))) return std::nullopt;
+  return usDateTimeText(parts->year, parts->month, parts->day, later / 60, later % 60, parts->second);
+}
+
 QString toServerDefaultText(const QDateTime& dt) {
   // "Dec  5 2026  9:30AM": day and hour padded with a blank to two places.
   const QTime time = dt.time();

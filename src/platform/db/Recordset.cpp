@@ -161,6 +161,23 @@ class Recordset::Column {
     addString(other.text(row));
   }
 
+  // The other column's cell in the form it is stored in there.
+  void addCopyOf(const Column& other, std::size_t row) {
+    const Cell& cell = other.cells_[row];
+    switch (cell.type) {
+      case Type::Text:
+      case Type::Bytes:
+      case Type::StoredDateTime:
+      case Type::StoredDate:
+        if (cell.type != Type::Text && cell.type != Type::Bytes) holdsDates_ = true;
+        return addStored(other.bytes_.data() + cell.payload, cell.size, cell.type);
+      case Type::String: return addString(other.strings_[std::size_t(cell.payload)]);
+      case Type::DateTime:
+      case Type::Other: return add(other.value(row));
+      default: cells_.push_back(cell);
+    }
+  }
+
   void reserve(std::size_t rows) { cells_.reserve(rows); }
 
   QVariant value(std::size_t row) const {
@@ -204,6 +221,17 @@ class Recordset::Column {
     if (cell.type == Type::String) return strings_[std::size_t(cell.payload)];
     made = text(row);
     return made;
+  }
+
+  QString listTextLater(std::size_t row, int minutes) const {
+    const Cell& cell = cells_[row];
+    if (cell.type == Type::StoredDateTime || cell.type == Type::StoredDate) {
+      std::optional<QString> listed = storedListTextLater(bytes_.data() + cell.payload, cell.size, minutes);
+      if (listed) return *std::move(listed);
+    }
+    const QVariant read = value(row);
+    if (!isDate(read)) return QString();
+    return toListText(read.toDateTime().addSecs(qint64(minutes) * 60));
   }
 
   QString listText(std::size_t row) const {
@@ -307,6 +335,10 @@ void Recordset::Builder::addTextOf(const Recordset& records, int row, int col) {
   const Column& from = records.cell(row, col);
   next().addTextOf(from, std::size_t(row));
 }
+void Recordset::Builder::addCopyOf(const Recordset& records, int row, int col) {
+  const Column& from = records.cell(row, col);
+  next().addCopyOf(from, std::size_t(row));
+}
 
 void Recordset::Builder::reserve(std::size_t rows) {
   for (Column& column : *block_) column.reserve(rows_ + rows);
@@ -408,6 +440,10 @@ QAnyStringView Recordset::textViewAt(int row, int col, QString& made) const {
 }
 
 QString Recordset::listTextAt(int row, int col) const { return cell(row, col).listText(std::size_t(row)); }
+
+QString Recordset::listTextLaterAt(int row, int col, int minutes) const {
+  return cell(row, col).listTextLater(std::size_t(row), minutes);
+}
 
 bool Recordset::textAtIs(int row, int col, QLatin1StringView ascii) const {
   return cell(row, col).textIs(std::size_t(row), ascii);

@@ -78,6 +78,8 @@ class Recordset {
   // Its text as lists show it, toListText(valueAt(row, col)) (DateText.h); a
   // date column's stored text is formatted as it stands, with no date-time made.
   QString listTextAt(int row, int col) const;
+  // The list text of its date-time `minutes` later; empty for Null or a text that is no date.
+  QString listTextLaterAt(int row, int col, int minutes) const;
   // Whether its text form is exactly the ASCII text, read without making it
   // (a filter that tests a short code of every record).
   bool textAtIs(int row, int col, QLatin1StringView ascii) const;
@@ -141,6 +143,8 @@ class Recordset::Builder {
   // A record's field as text, as addString(records.textAt(row, col)) adds it; a
   // field the engine gave as text is copied as stored, with no text made for it.
   void addTextOf(const Recordset& records, int row, int col);
+  // A record's field as the other recordset holds it, Null as Null: no value is made.
+  void addCopyOf(const Recordset& records, int row, int col);
   Recordset finish();
 
  private:
