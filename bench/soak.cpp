@@ -1,0 +1,591 @@
+// Several stations saving at once on one embedded data folder: each station a
+// process of its own, every save road run in turn for a set time, then the
+// folder checked. Prints per road the saves done (and failed), the wait of a
+// save (its whole time, the lock waits in it) at the median, the 99th
+// percentile and the worst, the numbers drawn twice and the documents saved
+// in part; the last two must be 0.
+//   soak                      8 stations for 60 seconds in a fresh folder
+//   soak --stations 2 --seconds 30 --folder /tmp/soak
+// Each station posts to a stay of its own, so a number found under two stays,
+// or reported by two saves, was drawn twice. A save reported done must have
+// all its lines; a number no done save reported must have none.
+#include "AssessmentSave.h"
+#include "ChargePosting.h"
+#include "ChargeLookup.h"
+#include "ChartPatient.h"
+#include "CommonServices.h"
+#include "DischargeNotice.h"
+#include "FeatureWindows.h"
+#include "HospitalSettings.h"
+#include "ReportOpening.h"
+#include "RequestSave.h"
+#include "RequestTab.h"
+#include "ReturnPosting.h"
+#include "StationContext.h"
+#include "TranscriptionSave.h"
+#include "WindowRegistry.h"
+#include "components/CurrentUser.h"
+#include "components/DrugLookup.h"
+#include "components/NursingActivities.h"
+#include "components/PatientSearch.h"
+#include "db/Connection.h"
+#include "db/DateText.h"
+#include "db/EmbeddedDatabase.h"
+#include "db/FreedMemory.h"
+#include "frmFinal.h"
+#include "ui/FlexGrid.h"
+#include "ui/TestMode.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMap>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kStockLines = 3;
+constexpr int kChargeLines = 3;
+constexpr int kPharmacyLines = 4;
+constexpr int kAssessmentLines = 4;
+constexpr int kNoteLines = 3;
+constexpr int kOrderRows = 4;  // two laboratory exams, an X-ray and an ultrasound
+
+QString hospNumOf(int station) { return QString::number(60001 + station).rightJustified(7, '0'); }
+QString idNumOf(int station) { return QString::number(2660001 + station); }
+QString roomOf(int station) { return QStringLiteral("LR-%1").arg(station + 1); }
+QString spareRoomOf(int station) { return QStringLiteral("SR-%1").arg(station + 1); }
+
+// ---- the hospital --------------------------------------------------------------
+
+void buildHospital(const QString& folder, int stations) {
+  db::createEmbeddedDatabase(folder, false);
+  db::EmbeddedDriver driver(folder);
+  const auto sql = [&driver](const QString& text, const db::Params& params = {}) { driver.runNative(text, params); };
+  driver.beginTrans();
+  sql("INSERT INTO PATIENT_DATA.tbHospitalInfo (Company, Address1, clientname, IsShowAmount, IsPrintChargeSlip, "
+      "AllowZeroOnHand, IsNursePrint, IsLBDirectCharging, IsXRDirectCharging, IsUSDirectCharging) "
+      "VALUES ('SOAK HOSPITAL', 'Soak Road', 'DEMO', 1, 1, 1, 0, 1, 1, 1)");
+  sql("INSERT INTO STATION.tbNursing_Settings (EnableMotherLabor, ShowPrecautions, PrintPHCSRequest) VALUES (0, 0, 1)");
+  sql("INSERT INTO STATION.tbDRChargeSlip (Chargeslip, OChargeSlip, IChargeSlip, AssessNum) VALUES (5000, 1, 1, 1)");
+  sql("INSERT INTO BILLING.tbAssessmentNum (AssessmentNum) VALUES (20000)");
+  sql("INSERT INTO INVENTORY.tbInvCMCounter (CreditMemo) VALUES (1)");
+  sql("INSERT INTO BUILD_FILE.tbCoStation (StationID, Station, DeptCode) VALUES ('DR', 'Delivery Room', '82')");
+  sql("INSERT INTO BUILD_FILE.tbCoDoctor (DoctorID, LastName, FirstName, Title) VALUES ('1001', 'ALCANTARA', "
+      "'ROSARIO', 'MD')");
+  sql("INSERT INTO INVENTORY.tbInvLocation (LocationID, Location, InventoryType, Status) VALUES "
+      "('20', 'PHARMACY', 'P', 'A'), ('21', 'CENTRAL SUPPLY', 'C', 'A')");
+  for (int i = 0; i < 40; ++i) {
+    const QString supply = QStringLiteral("CS%1").arg(i, 5, 10, QChar('0'));
+    sql("INSERT INTO INVENTORY.tbInvMaster (ItemID, Description, IsPNF, Status, SellingPriceIn, SellingPriceOut) "
+        "VALUES (?, ?, 1, 'A', 137.25, 150)",
+        {supply, QStringLiteral("SUPPLY NUMBER %1").arg(i)});
+    sql("INSERT INTO INVENTORY.tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('21', ?, 1000000)", {supply});
+    const QString medicine = QString::number(10000 + i);
+    sql("INSERT INTO INVENTORY.tbInvMaster (ItemID, Description, IsPNF, Status, Strength, SellingPriceIn, "
+        "SellingPriceOut) VALUES (?, ?, 1, 'A', 'TAB', 12.75, 14)",
+        {medicine, QStringLiteral("MEDICINE NUMBER %1").arg(i)});
+    sql("INSERT INTO INVENTORY.tbInvOnHand (LocationID, ItemID, OnHand) VALUES ('20', ?, 1000000)", {medicine});
+  }
+  for (int station = 0; station < stations; ++station) {
+    for (const QString& room : {roomOf(station), spareRoomOf(station)})
+      sql("INSERT INTO BUILD_FILE.tbCoRoom (RoomID, Description, StationID, RoomClassID, RoomRate, Status) "
+          "VALUES (?, 'LABOR ROOM', 'DR', 'A', 1500, 'A')",
+          {room});
+    sql("INSERT INTO PATIENT_DATA.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, AccountNum) "
+        "VALUES (?, 'DELA PEÑA', ?, 'O''BRIEN', 'F', '1990-05-01 00:00:00', ?)",
+        {hospNumOf(station), QStringLiteral("MA. CONCEPCION %1").arg(station), hospNumOf(station)});
+    sql("INSERT INTO PATIENT_DATA.tbPatient (IDNum, HospNum, AdmDate, RoomID, AccountNum, AttendingDoctor1, Age) "
+        "VALUES (?, ?, '2026-11-02 08:00:00', ?, ?, '1001', '36')",
+        {idNumOf(station), hospNumOf(station), roomOf(station), hospNumOf(station)});
+  }
+  driver.commitTrans();
+}
+
+// ---- one station -----------------------------------------------------------------
+
+struct Save {
+  QString road;
+  QString number;  // the number the save drew, or its own mark where it draws none
+  int lines = 0;   // the lines it wrote under it
+  qint64 waitMicroseconds = 0;
+  bool done = false;
+};
+
+class Station {
+ public:
+  Station(const QString& folder, int index) : index_(index) {
+    context_.CurrentUser = std::make_unique<components::CurrentUser>(components::ConnectionSettings::embedded(folder));
+    context_.CurrentUser->openConnection();
+    context_.StationCode = "DR";
+    context_.PatientSearch = std::make_unique<components::PatientSearch>();
+    context_.PatientSearch->InitConnection(context_.connection(), QString());
+    context_.NurseRequest = std::make_unique<components::NurseRequest>();
+    context_.DrugLookup = std::make_unique<components::DrugLookup>();
+    context_.DrugLookup->InitConnect(QString(), context_.connection());
+    LoadHospitalInfo(context_);
+    registerFeatureWindows(Windows(context_));
+    GetServerDate(context_);
+    patient_ = LoadChartPatient(context_, hospNumOf(index), idNumOf(index));
+    chart_ = &frmFinal::DefaultInstance(context_);
+    chart_->Timer1.stop();
+    chart_->OpenPatient(hospNumOf(index), idNumOf(index));
+    chart_->Timer1_Timer();
+    requests_ = dynamic_cast<requests::RequestTab*>(&chart_->page(TabRequests));
+  }
+
+  // Every road in turn until the time is up.
+  std::vector<Save> run(qint64 untilMsecsSinceEpoch) {
+    const std::vector<std::pair<QString, std::function<Save()>>> roads{
+        {"charges", [this] { return postCharges(); }},   {"requests", [this] { return sendRequests(); }},
+        {"pharmacy", [this] { return sendPharmacy(); }}, {"assessments", [this] { return saveAssessment(); }},
+        {"returns", [this] { return postReturn(); }},    {"transcription", [this] { return saveNote(); }},
+        {"discharge", [this] { return sendNotice(); }},  {"transfer", [this] { return transfer(); }},
+    };
+    std::vector<Save> saves;
+    while (QDateTime::currentMSecsSinceEpoch() < untilMsecsSinceEpoch)
+      for (const auto& [road, save] : roads) {
+        QElapsedTimer clock;
+        clock.start();
+        Save done;
+        try {
+          done = save();
+        } catch (const std::exception& e) {
+          told(road, e);
+          done.done = false;
+        }
+        done.road = road;
+        done.waitMicroseconds = clock.nsecsElapsed() / 1000;
+        saves.push_back(done);
+        ++sequence_;
+      }
+    return saves;
+  }
+
+ private:
+  // A road's first failure, on the error channel: a soak whose saves fail says why.
+  void told(const QString& road, const std::exception& e) {
+    if (toldRoads_.contains(road)) return;
+    toldRoads_.insert(road);
+    std::fprintf(stderr, "station %d, %s: %s\n", index_, qPrintable(road), e.what());
+  }
+
+  QString mark() const { return QStringLiteral("SOAK %1-%2").arg(index_).arg(sequence_); }
+
+  Save postCharges() {
+    std::vector<charges::ChargeRow> rows;
+    for (int i = 0; i < kStockLines + kChargeLines; ++i) {
+      charges::ChargeRow row;
+      row.cells = QStringList(charges::ChargeColumnCount, QString());
+      const bool stock = i < kStockLines;
+      row.cells[charges::ColDept] = stock ? "CS" : "DR";
+      row.cells[charges::ColCode] =
+          stock ? QStringLiteral("CS%1").arg((sequence_ + i) % 40, 5, 10, QChar('0')) : QStringLiteral("D%1").arg(i);
+      row.cells[charges::ColDescription] = stock ? QStringLiteral("SUPPLY") : mark();
+      row.cells[charges::ColQuantity] = "2";
+      row.cells[charges::ColUnitPrice] = "137.25";
+      row.cells[charges::ColAmount] = "274.5";
+      if (stock) row.cells[charges::ColLocation] = "21";
+      row.complete = true;
+      rows.push_back(row);
+    }
+    GetServerDate(context_);
+    const charges::PostingHeader header{hospNumOf(index_),   idNumOf(index_), roomOf(index_), "DR", "I", "1001",
+                                        "ALCANTARA, ROSARIO"};
+    const charges::PostingResult posted =
+        charges::PostChargeRows(context_, header, charges::PostingPolicy(), rows, "DR01");
+    lastSlip_ = posted.slipNumber;
+    lastSupply_ = rows.front().cells[charges::ColCode];
+    return {QString(), posted.slipNumber, kStockLines + kChargeLines, 0, true};
+  }
+
+  Save sendRequests() {
+    ui::FlexGrid& orders = *requests_->mshflexOrders;
+    orders.setRows(kOrderRows + 1);
+    for (int row = 1; row <= kOrderRows; ++row) {
+      const bool lab = row <= 2;
+      const QString dept = lab ? "LB" : row == 3 ? "XR" : "US";
+      const QStringList cells{dept,
+                              QString::number(400 + row),
+                              mark(),
+                              "1",
+                              " 350",
+                              lab ? "HEM" : "",
+                              "N",
+                              "",
+                              "",
+                              "",
+                              "",
+                              lab ? "1" : "0",
+                              "0",
+                              "0",
+                              "0",
+                              lab ? "" : "0",
+                              lab ? "" : "FOR EVALUATION"};
+      for (int col = 1; col <= cells.size(); ++col) orders.setTextMatrix(row, col, cells[col - 1]);
+    }
+    const requests::OrderSender sender{{"DR01", QString(), QString()}, {}, std::nullopt};
+    const bool sent = requests_->SaveAndSendOrders(sender);
+    return {QString(), mark(), kOrderRows, 0, sent};
+  }
+
+  QList<pharmacy::RequestLine> requestLines(int count, const QString& codeBase) const {
+    QList<pharmacy::RequestLine> lines;
+    for (int i = 0; i < count; ++i) {
+      pharmacy::RequestLine line;
+      line.code = QString::number(codeBase.toInt() + (sequence_ + i) % 40);
+      line.description = QStringLiteral("MEDICINE NUMBER %1").arg(i);
+      line.frequency = "BID";
+      line.quantity = "2";
+      line.amount = "25.5";
+      line.unitPrice = "12.75";
+      line.generic = "0";
+      line.stat = "N";
+      line.remarks = mark();
+      lines << line;
+    }
+    return lines;
+  }
+
+  Save sendPharmacy() {
+    const pharmacy::RequestRules rules = pharmacy::PharmacyRequestRules();
+    pharmacy::RequestSave save(context_, patient_, rules, nullptr);
+    const bool sent = save.send(requestLines(kPharmacyLines, "10000"), Signature{"DR01", "MACARAEG, TERESA", QString()},
+                                RequestingDoctor{"1001", "ALCANTARA"});
+    return {QString(), mark(), kPharmacyLines, 0, sent};
+  }
+
+  Save saveAssessment() {
+    std::vector<charges::ChargeRow> rows;
+    for (int i = 0; i < kAssessmentLines; ++i) {
+      charges::ChargeRow row;
+      row.cells = QStringList(charges::ChargeColumnCount, QString());
+      row.cells[charges::ColDept] = "DR";
+      row.cells[charges::ColCode] = QStringLiteral("D%1").arg(i);
+      row.cells[charges::ColDescription] = mark();
+      row.cells[charges::ColQuantity] = "1";
+      row.cells[charges::ColUnitPrice] = "350.75";
+      row.cells[charges::ColAmount] = "350.75";
+      row.complete = true;
+      rows.push_back(row);
+    }
+    GetServerDate(context_);
+    const assessments::AssessedParty party{hospNumOf(index_), idNumOf(index_), "DELA PEÑA, MA. CONCEPCION", "1001"};
+    const assessments::AssessmentSigning signing{"DR01", "CRUZ, ANA", "1001", "ALCANTARA, ROSARIO B.",
+                                                 context_.ServerDate};
+    QString number;
+    const bool saved = RunSave(context_.connection(), nullptr, [&] {
+      number =
+          assessments::WriteAssessment(context_, assessments::AssessmentSaveForm::Cash(), party, signing, rows).number;
+    });
+    return {QString(), number, kAssessmentLines, 0, saved};
+  }
+
+  // One of the supplies of the station's last slip, returned.
+  Save postReturn() {
+    if (lastSlip_.isEmpty()) return {QString(), QString(), 0, 0, false};
+    const returns::ReturnMode supplies{true};
+    const returns::ReturnStay stay{hospNumOf(index_), idNumOf(index_), roomOf(index_), "1001", "I"};
+    const std::vector<returns::ReturnLine> lines{
+        {lastSlip_, lastSupply_, "SUPPLY", db::Money::whole(2), db::Money::whole(1)}};
+    QString memo;
+    const bool posted = RunSave(
+        context_.connection(), nullptr,
+        [&] {
+          memo = returns::PostReturnLines(context_, supplies, stay, lines,
+                                          {Signature{"DR01", "MACARAEG, TERESA", QString()}, std::nullopt});
+        },
+        [this](const std::exception& e) { told("returns", e); });
+    lastSlip_.clear();
+    return {QString(), memo, 1, 0, posted};
+  }
+
+  Save saveNote() {
+    const std::optional<QString> number = pharmacy::SaveTranscriptionNote(
+        context_, patient_, requestLines(kNoteLines, "10000"), [](const pharmacy::RequestLine&) { return true; },
+        nullptr);
+    return {QString(), number.value_or(QString()), kNoteLines, 0, number.has_value()};
+  }
+
+  Save sendNotice() {
+    GetServerDate(context_);
+    const QDateTime now = context_.ServerDate;
+    const discharge::DischargeOrder order{.IDNum = idNumOf(index_),
+                                          .NoticeTime = now,
+                                          .Ordered = now.addSecs(-3600),
+                                          .BillUpTo = QDateTime(now.date(), QTime(12, 0)),
+                                          .Operation = now.addDays(-2),
+                                          .FinalDiagnosis = "G2P2 (2002) PREGNANCY UTERINE, DELIVERED, NSD",
+                                          .Procedure = QString(),
+                                          .MedicalFees = "DR. ROSARIO B. ALCANTARA 15,000.00",
+                                          .Remarks = mark(),
+                                          .PatientName = patient_.PatientName,
+                                          .PatientType = "I"};
+    db::Connection& connection = context_.connection();
+    const bool sent = RunSave(connection, nullptr, [&] { discharge::SendDischargeNotice(connection, order, "DR01"); });
+    return {QString(), mark(), 1, 0, sent};
+  }
+
+  // To the spare room and back, as two saves of the transfer window.
+  Save transfer() {
+    db::Connection& connection = context_.connection();
+    const auto move = [&](const QString& room) {
+      return RunSave(connection, nullptr, [&] {
+        GetServerDate(context_);
+        connection.call("PATIENT_DATA..sp_Adm_RoomTransfer", {idNumOf(index_), room, context_.ServerDate, "DR01",
+                                                              db::Money::whole(1500).param(), "0", "DR"});
+        if (!connection.call("STATION..sp_Nurse_Check_Maintained_Room", {idNumOf(index_)}).eof())
+          connection.call("STATION..sp_Nurse_Update_Maintained_Room", {idNumOf(index_), "DR01", "R"});
+      });
+    };
+    const bool there = move(spareRoomOf(index_));
+    const bool back = there && move(roomOf(index_));
+    movesDone_ += int(there) + int(back);
+    return {QString(), mark(), movesDone_, 0, there && back};
+  }
+
+  StationContext context_;
+  int index_;
+  int sequence_ = 0;
+  int movesDone_ = 0;
+  ChartPatient patient_;
+  frmFinal* chart_ = nullptr;
+  requests::RequestTab* requests_ = nullptr;
+  QString lastSlip_;
+  QString lastSupply_;
+  QSet<QString> toldRoads_;
+};
+
+// ---- the soak ---------------------------------------------------------------------
+
+// One station process: set up, says so, waits for the word, saves until the time is
+// up, then writes every save as a line.
+int runStation(const QString& folder, int index, int seconds) {
+  ui::setTestMode(true);
+  setReportRecording(true);
+  Station station(folder, index);
+  std::printf("READY\n");
+  std::fflush(stdout);
+  char word[16];
+  if (!std::fgets(word, sizeof word, stdin)) return 1;
+  const std::vector<Save> saves = station.run(QDateTime::currentMSecsSinceEpoch() + qint64(seconds) * 1000);
+  for (const Save& save : saves)
+    std::printf("SAVE\t%s\t%s\t%d\t%lld\t%d\n", qPrintable(save.road), qPrintable(save.number), save.lines,
+                save.waitMicroseconds, save.done ? 1 : 0);
+  return 0;
+}
+
+struct Reported : Save {
+  int station = 0;
+};
+
+// What the folder holds against what the stations reported.
+struct Verdict {
+  int drawnTwice = 0;
+  int halfSaved = 0;
+};
+
+class Checker {
+ public:
+  explicit Checker(const QString& folder) : connection_(std::make_unique<db::EmbeddedDriver>(folder)) {}
+
+  int count(const QString& sql, const db::Params& params) { return connection_.open(sql, params).field(0).toInt(); }
+
+  // Per road: numbers reported by two saves or found under two stays, and
+  // documents not whole (a done save's lines missing, or lines under a number
+  // no done save reported).
+  std::map<QString, Verdict> check(const std::vector<Reported>& saves, int stations) {
+    std::map<QString, Verdict> verdicts;
+    // Every number a done save drew, whatever its road: one series or another,
+    // a number stands for one document.
+    QMap<QString, int> drawn;
+    for (const Reported& save : saves)
+      if (save.done && numbered(save.road)) drawn[save.number.trimmed().toUpper()] += 1;
+    for (const Reported& save : saves) {
+      if (!save.done) continue;
+      Verdict& verdict = verdicts[save.road];
+      if (numbered(save.road) && drawn.value(save.number.trimmed().toUpper()) > 1) ++verdict.drawnTwice;
+      if (save.road != "transfer" && save.road != "discharge" && linesOf(save) != save.lines) ++verdict.halfSaved;
+    }
+    // Lines under numbers no done save reported: a failed save that left part of itself.
+    const auto leftOver = [&](const QString& road, const QString& sql) {
+      const db::Recordset numbers = connection_.open(sql, {});
+      for (db::Recordset r = numbers; !r.eof(); r.moveNext())
+        if (!drawn.contains(r.field(0).toString().trimmed().toUpper())) ++verdicts[road].halfSaved;
+    };
+    leftOver("charges", "SELECT DISTINCT RefNum FROM BILLING..tbBillDailyBill WHERE Quantity > 0");
+    leftOver("assessments", "SELECT DISTINCT AssessNum FROM STATION..tbNurseClinicalAssessment");
+    leftOver("transcription", "SELECT DISTINCT AssessNum FROM STATION..tbNurseTranscription");
+    leftOver("returns",
+             "SELECT DISTINCT CreditMemoNum FROM INVENTORY..tbInvStockcard WHERE ISNULL(CreditMemoNum, '') <> ''");
+    // A number under two stays was drawn twice even where the saves said otherwise.
+    const auto sharedBy = [&](const QString& road, const QString& sql) {
+      verdicts[road].drawnTwice += connection_.open(sql, {}).recordCount();
+    };
+    sharedBy("charges", "SELECT RefNum FROM BILLING..tbBillDailyBill GROUP BY RefNum HAVING COUNT(DISTINCT IDNum) > 1");
+    sharedBy("assessments",
+             "SELECT AssessNum FROM STATION..tbNurseClinicalAssessment GROUP BY AssessNum "
+             "HAVING COUNT(DISTINCT IDNum) > 1");
+    sharedBy("transcription",
+             "SELECT AssessNum FROM STATION..tbNurseTranscription GROUP BY AssessNum HAVING COUNT(DISTINCT IDNum) > 1");
+    sharedBy("requests",
+             "SELECT ReferenceNum FROM STATION..tbNurseCommunicationFile WHERE ReferenceNum IS NOT NULL "
+             "GROUP BY ReferenceNum HAVING COUNT(DISTINCT IDNum) > 1");
+    // Each stay's notice holds its last send; each stay's moves are all in its history.
+    for (int station = 0; station < stations; ++station) {
+      QString lastNotice;
+      int moves = 0;
+      for (const Reported& save : saves)
+        if (save.station == station && save.done) {
+          if (save.road == "discharge") lastNotice = save.number;
+          if (save.road == "transfer") moves = save.lines;
+        }
+      if (!lastNotice.isEmpty() &&
+          count("SELECT COUNT(*) FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNum = ? AND Remarks = ? AND NoticeID = "
+                "(SELECT MAX(NoticeID) FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNum = ?)",
+                {idNumOf(station), lastNotice, idNumOf(station)}) != 1)
+        ++verdicts["discharge"].halfSaved;
+      if (count("SELECT COUNT(*) FROM PATIENT_DATA..tbPatientRoomTransfer WHERE IDNum = ?", {idNumOf(station)}) !=
+          moves)
+        ++verdicts["transfer"].halfSaved;
+    }
+    return verdicts;
+  }
+
+ private:
+  static bool numbered(const QString& road) {
+    return road == "charges" || road == "assessments" || road == "returns" || road == "transcription";
+  }
+  int linesOf(const Reported& save) {
+    const QString stay = idNumOf(save.station);
+    if (save.road == "charges")
+      return count("SELECT COUNT(*) FROM BILLING..tbBillDailyBill WHERE RefNum = ? AND IDNum = ? AND Quantity > 0",
+                   {save.number, stay});
+    if (save.road == "requests")
+      return count("SELECT COUNT(*) FROM STATION..tbNurseCommunicationFile WHERE Description = ? AND IDNum = ?",
+                   {save.number, stay});
+    if (save.road == "pharmacy")
+      return count(
+          "SELECT COUNT(*) FROM STATION..tbNurseCommunicationFile WHERE Remarks = ? AND IDNum = ? AND "
+          "RevenueID = 'PH'",
+          {save.number, stay});
+    if (save.road == "assessments")
+      return count("SELECT COUNT(*) FROM STATION..tbNurseClinicalAssessment WHERE AssessNum = ? AND IDNum = ?",
+                   {save.number, stay});
+    if (save.road == "returns")
+      return count("SELECT COUNT(*) FROM INVENTORY..tbInvStockcard WHERE CreditMemoNum = ? AND IDNum = ?",
+                   {save.number, stay});
+    if (save.road == "transcription")
+      return count("SELECT COUNT(*) FROM STATION..tbNurseTranscription WHERE AssessNum = ? AND IDNum = ?",
+                   {save.number, stay});
+    return save.lines;
+  }
+
+  db::Connection connection_;
+};
+
+double percentile(std::vector<qint64> waits, double p) {
+  if (waits.empty()) return 0;
+  std::sort(waits.begin(), waits.end());
+  const std::size_t at = std::min(waits.size() - 1, std::size_t(p * double(waits.size())));
+  return double(waits[at]) / 1000.0;
+}
+
+int runSoak(QString folder, int stations, int seconds) {
+  QTemporaryDir temporary;
+  if (folder.isEmpty()) folder = temporary.path() + "/db";
+  if (QDir(folder).exists() && !QDir(folder).isEmpty()) {
+    std::fprintf(stderr, "The folder %s is not empty.\n", qPrintable(folder));
+    return 1;
+  }
+  buildHospital(folder, stations);
+  std::vector<std::unique_ptr<QProcess>> processes;
+  for (int station = 0; station < stations; ++station) {
+    auto process = std::make_unique<QProcess>();
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->start(QCoreApplication::applicationFilePath(),
+                   {"--folder", folder, "--station", QString::number(station), "--seconds", QString::number(seconds)});
+    processes.push_back(std::move(process));
+  }
+  for (auto& process : processes)
+    while (!process->canReadLine())
+      if (!process->waitForReadyRead(120000)) {
+        std::fprintf(stderr, "A station did not start.\n");
+        return 1;
+      }
+  for (auto& process : processes) {
+    process->readLine();
+    process->write("GO\n");
+  }
+  std::vector<Reported> saves;
+  for (int station = 0; station < stations; ++station) {
+    QProcess& process = *processes[std::size_t(station)];
+    process.waitForFinished(-1);
+    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+      const QList<QByteArray> parts = line.split('\t');
+      if (parts.size() != 6 || parts[0] != "SAVE") continue;
+      Reported save;
+      save.station = station;
+      save.road = QString::fromUtf8(parts[1]);
+      save.number = QString::fromUtf8(parts[2]);
+      save.lines = parts[3].toInt();
+      save.waitMicroseconds = parts[4].toLongLong();
+      save.done = parts[5] == "1";
+      saves.push_back(save);
+    }
+  }
+  Checker checker(folder);
+  std::map<QString, Verdict> verdicts = checker.check(saves, stations);
+  std::printf("%d stations, %d s each, on one folder; waits in ms\n", stations, seconds);
+  std::printf("%-14s %7s %7s %9s %9s %9s %12s %11s\n", "road", "saves", "failed", "p50", "p99", "worst", "drawn twice",
+              "half saved");
+  int bad = 0;
+  for (const char* road :
+       {"charges", "requests", "pharmacy", "assessments", "returns", "transcription", "discharge", "transfer"}) {
+    std::vector<qint64> waits;
+    int failed = 0;
+    for (const Reported& save : saves)
+      if (save.road == road) {
+        if (save.done)
+          waits.push_back(save.waitMicroseconds);
+        else
+          ++failed;
+      }
+    const Verdict& verdict = verdicts[road];
+    bad += verdict.drawnTwice + verdict.halfSaved;
+    std::printf("%-14s %7zu %7d %9.1f %9.1f %9.1f %12d %11d\n", road, waits.size(), failed, percentile(waits, 0.5),
+                percentile(waits, 0.99), percentile(waits, 1.0), verdict.drawnTwice, verdict.halfSaved);
+  }
+  return bad == 0 ? 0 : 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  db::readLocalTimeZoneOnce();
+  db::keepFreedMemoryForReuse();
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QCommandLineParser options;
+  options.addHelpOption();
+  options.addOptions({{"stations", "Station processes (8).", "n", "8"},
+                      {"seconds", "How long each station saves (60).", "s", "60"},
+                      {"folder", "The data folder, new or empty (default: a fresh one).", "path"},
+                      {"station", "Run as station n (the soak starts its stations so).", "n"}});
+  options.process(app);
+  const int seconds = options.value("seconds").toInt();
+  if (options.isSet("station")) return runStation(options.value("folder"), options.value("station").toInt(), seconds);
+  return runSoak(options.value("folder"), options.value("stations").toInt(), seconds);
+}
