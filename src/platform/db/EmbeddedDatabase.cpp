@@ -931,6 +931,10 @@ void EmbeddedDriver::attachFile(const QString& name) {
     if (sqlite3_db_readonly(db_, name.toUtf8().constData()) == 1)
       throw DbError("The database file " + path + " cannot be written.");
     exec(("PRAGMA " + name + ".journal_mode=DELETE").toUtf8().constData());
+    // Room for a long stay's pages (taken only as pages are read): with the default
+    // 2 MB each page of a list of 100,000 lines is read from the file again and
+    // again, and the list grows much faster than its lines.
+    exec(("PRAGMA " + name + ".cache_size = -32768").toUtf8().constData());
     const Recordset check = runNative("PRAGMA " + name + ".quick_check", {});
     const QString verdict = check.isEmpty() ? QString() : check.textAt(0, 0);
     if (verdict != "ok") throw DbError("The database file " + path + " is damaged: " + verdict, SQLITE_CORRUPT);
