@@ -71,6 +71,66 @@ class GridFillTest : public QObject {
     QCOMPARE(grid.textMatrix(2, 3), QString("0041202"));
   }
 
+  // A filled row shows its record's fields until a text is written over one.
+  void aTextWrittenOverAFieldReplacesIt() {
+    FlexGrid grid;
+    prepare(grid, 5);
+    ui::fillGrid(grid, patients());
+    grid.setTextMatrix(1, 2, "SANTOS, ANA");
+    grid.setTextMatrix(1, 3, QString());
+    grid.setTextMatrix(2, 4, "");
+    QCOMPARE(grid.textMatrix(1, 2), QString("SANTOS, ANA"));
+    QVERIFY(grid.textMatrix(1, 3).isEmpty());
+    QVERIFY(!grid.model()->index(1, 3).data().isValid());
+    QCOMPARE(grid.textMatrix(2, 4), QString(""));
+    // The fields not written over still show.
+    QCOMPARE(grid.textMatrix(1, 1), QString("0041201"));
+    QCOMPARE(grid.model()->index(2, 2).data().toString(), QString("O'NEIL, PEÑA"));
+    QVERIFY(!grid.model()->index(2, 3).data().isValid());
+  }
+
+  void filledRowsKeepTheirRecordsAsRowsComeAndGo() {
+    FlexGrid grid;
+    prepare(grid, 5);
+    ui::fillGrid(grid, patients());
+    grid.setTextMatrix(2, 3, "DELA CRUZ");
+    grid.addItem("\tADDED", 1);
+    QCOMPARE(grid.textMatrix(1, 1), QString("ADDED"));
+    QCOMPARE(grid.textMatrix(1, 2), QString());
+    QCOMPARE(grid.textMatrix(2, 1), QString("0041201"));
+    QCOMPARE(grid.textMatrix(3, 3), QString("DELA CRUZ"));
+    grid.removeItem(2);
+    QCOMPARE(grid.textMatrix(2, 2), QString("O'NEIL, PEÑA"));
+    QCOMPARE(grid.textMatrix(2, 3), QString("DELA CRUZ"));
+    grid.removeItem(2);
+    QCOMPARE(grid.rows(), 2);
+    QCOMPARE(grid.textMatrix(1, 1), QString("ADDED"));
+  }
+
+  void aColumnDroppedLosesItsField() {
+    FlexGrid grid;
+    prepare(grid, 5);
+    ui::fillGrid(grid, patients());
+    grid.setCols(3);
+    grid.setCols(5);
+    QCOMPARE(grid.textMatrix(1, 2), QString("REYES, MARIA  "));
+    QCOMPARE(grid.textMatrix(1, 4), QString());
+  }
+
+  void clearingEmptiesFilledRowsAndAFillReplacesThem() {
+    FlexGrid grid;
+    prepare(grid, 5);
+    ui::fillGrid(grid, patients());
+    grid.clear();
+    QCOMPARE(grid.rows(), 3);
+    QCOMPARE(grid.textMatrix(1, 1), QString());
+    QCOMPARE(grid.textMatrix(2, 2), QString());
+    ui::fillGrid(grid, db::Recordset({"HospNum"}, {{QVariant("0041203")}}));
+    QCOMPARE(grid.rows(), 2);
+    QCOMPARE(grid.textMatrix(1, 1), QString("0041203"));
+    QCOMPARE(grid.textMatrix(1, 2), QString());
+  }
+
   void noRecordsLeaveNoRowBelowTheHeader() {
     FlexGrid grid;
     prepare(grid, 4);

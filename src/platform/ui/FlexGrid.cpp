@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "db/Recordset.h"
 #include "ui/Twips.h"
 
 namespace ui {
@@ -90,15 +91,20 @@ class FlexGridDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-// The grid's cells: a text each, row after row, and per row what belongs to it
-// (its data, its height in twips, the formats given to runs of its cells), so a
-// row's formats move with it; per column its width and alignment.
+// The grid's cells, and per row what belongs to it (its data, its height in
+// twips, the formats given to runs of its cells, the texts written into it), so
+// a row's formats and texts move with it; per column its width and alignment.
+// Rows filled from a recordset keep only their record's place: a cell shows its
+// field's text, made when it is drawn or read, until a text is written over it.
+// A long list is then held once, in its records, and not again as texts.
 class FlexGridModel final : public QAbstractTableModel {
  public:
   FlexGridModel(int rows, int cols, QObject* parent)
-      : QAbstractTableModel(parent), rows_(std::size_t(rows)), cols_(std::size_t(cols)), columns_(cols_) {
-    texts_.resize(rows_.size() * cols_);
-  }
+      : QAbstractTableModel(parent),
+        rows_(std::size_t(rows)),
+        cols_(std::size_t(cols)),
+        columns_(cols_),
+        fieldOfCol_(cols_, kNone) {}
 
   int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
   int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(cols_); }
@@ -107,18 +113,34 @@ class FlexGridModel final : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role) const override {
     if (!index.isValid()) return {};
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
-      const QString& t = text(index.row(), index.column());
-      return t.isNull() ? QVariant() : QVariant(t);
+      QString t = text(index.row(), index.column());
+      return t.isNull() ? QVariant() : QVariant(std::move(t));
     }
     return format(index.row(), index.column(), role);
   }
 
-  const QString& text(int row, int col) const { return texts_[at(row, col)]; }
+  QString text(int row, int col) const {
+    const Row& held = rows_[std::size_t(row)];
+    if (const Written* written = held.written(col)) return written->text;
+    const int field = held.record == kNone ? kNone : fieldOfCol_[std::size_t(col)];
+    return field == kNone ? QString() : records_.textAt(held.record, field);
+  }
   void setText(int row, int col, const QString& text) {
-    QString& held = texts_[at(row, col)];
     // The same text again, empty or Null alike, tells the view nothing.
-    if (held == text && held.isNull() == text.isNull()) return;
-    held = text;
+    const QString shown = this->text(row, col);
+    if (shown == text && shown.isNull() == text.isNull()) return;
+    Row& held = rows_[std::size_t(row)];
+    const auto at = held.place(col);
+    const bool found = at != held.texts.end() && at->col == col;
+    // A Null over a record's field is kept: it hides the field's text.
+    const bool overField = held.record != kNone && fieldOfCol_[std::size_t(col)] != kNone;
+    if (text.isNull() && !overField) {
+      if (found) held.texts.erase(at);
+    } else if (found) {
+      at->text = text;
+    } else {
+      held.texts.insert(at, {col, text});
+    }
     changed(row, col, row, col);
   }
 
@@ -158,8 +180,12 @@ class FlexGridModel final : public QAbstractTableModel {
 
   // Empties every text and format; rows keep their data and heights.
   void clearCells() {
-    std::fill(texts_.begin(), texts_.end(), QString());
-    for (Row& row : rows_) row.formats.clear();
+    for (Row& row : rows_) {
+      row.texts.clear();
+      row.formats.clear();
+      row.record = kNone;
+    }
+    dropRecords();
     if (!rows_.empty() && cols_ > 0) changed(0, 0, rowCount() - 1, columnCount() - 1);
   }
 
@@ -168,12 +194,11 @@ class FlexGridModel final : public QAbstractTableModel {
     if (count > rows_.size()) {
       beginInsertRows({}, rowCount(), rows - 1);
       rows_.resize(count);
-      texts_.resize(count * cols_);
       endInsertRows();
     } else if (count < rows_.size()) {
       beginRemoveRows({}, rows, rowCount() - 1);
+      for (std::size_t row = count; row < rows_.size(); ++row) forget(rows_[row]);
       rows_.resize(count);
-      texts_.resize(count * cols_);
       endRemoveRows();
     }
   }
@@ -186,15 +211,15 @@ class FlexGridModel final : public QAbstractTableModel {
       beginInsertColumns({}, int(cols_), cols - 1);
     else
       beginRemoveColumns({}, cols, int(cols_) - 1);
-    std::vector<QString> texts(rows_.size() * count);
-    for (std::size_t row = 0; row < rows_.size(); ++row) {
-      for (std::size_t col = 0; col < std::min(cols_, count); ++col)
-        texts[row * count + col] = std::move(texts_[row * cols_ + col]);
-      if (!adding) dropFormatsFrom(rows_[row].formats, cols);
+    if (!adding) {
+      for (Row& row : rows_) {
+        std::erase_if(row.texts, [cols](const Written& written) { return written.col >= cols; });
+        dropFormatsFrom(row.formats, cols);
+      }
     }
-    texts_ = std::move(texts);
     cols_ = count;
     columns_.resize(count);
+    fieldOfCol_.resize(count, kNone);
     if (adding)
       endInsertColumns();
     else
@@ -204,15 +229,13 @@ class FlexGridModel final : public QAbstractTableModel {
   void insertRowAt(int row) {
     beginInsertRows({}, row, row);
     rows_.insert(rows_.begin() + row, Row());
-    texts_.insert(texts_.begin() + std::ptrdiff_t(std::size_t(row) * cols_), cols_, QString());
     endInsertRows();
   }
 
   void removeRowAt(int row) {
     beginRemoveRows({}, row, row);
+    forget(rows_[std::size_t(row)]);
     rows_.erase(rows_.begin() + row);
-    const auto first = texts_.begin() + std::ptrdiff_t(std::size_t(row) * cols_);
-    texts_.erase(first, first + std::ptrdiff_t(cols_));
     endRemoveRows();
   }
 
@@ -223,15 +246,32 @@ class FlexGridModel final : public QAbstractTableModel {
     if (count == 0) return;
     beginInsertRows({}, first, first + count - 1);
     rows_.resize(std::size_t(first + count));
-    texts_.resize(rows_.size() * cols_);
     QStringList texts;
     for (int i = 0; i < count; ++i) {
       texts.clear();
       rowTexts(i, texts);
-      QString* row = texts_.data() + std::size_t(first + i) * cols_;
-      for (std::size_t col = 0; col < std::min(std::size_t(texts.size()), cols_); ++col)
-        row[col] = std::move(texts[qsizetype(col)]);
+      std::vector<Written>& written = rows_[std::size_t(first + i)].texts;
+      const int last = int(std::min(std::size_t(texts.size()), cols_));
+      for (int col = 0; col < last; ++col)
+        if (!texts[col].isNull()) written.push_back({col, std::move(texts[col])});
     }
+    endInsertRows();
+  }
+
+  // Drops the rows from `first` on and adds one per record, the column at
+  // fieldOfCol[col] showing that field's text (kNone: no field).
+  void replaceRows(int first, const db::Recordset& records, const std::vector<int>& fieldOfCol) {
+    setRowCount(first);
+    dropRecords();
+    const int count = records.recordCount();
+    if (count == 0) return;
+    beginInsertRows({}, first, first + count - 1);
+    records_ = records;
+    fieldOfCol_ = fieldOfCol;
+    fieldOfCol_.resize(cols_, kNone);
+    recordRows_ = std::size_t(count);
+    rows_.resize(std::size_t(first + count));
+    for (int i = 0; i < count; ++i) rows_[std::size_t(first + i)].record = i;
     endInsertRows();
   }
 
@@ -244,10 +284,26 @@ class FlexGridModel final : public QAbstractTableModel {
     int role;
     QVariant value;
   };
+  // A text written into a cell; Null only where it hides a record's field.
+  struct Written {
+    int col;
+    QString text;
+  };
   struct Row {
     QVariant data;
     int twips = kNone;
+    int record = kNone;           // the record the row shows, from the grid's records
+    std::vector<Written> texts;   // by column
     std::vector<Format> formats;  // oldest first
+
+    static bool before(const Written& written, int col) { return written.col < col; }
+    // The text written into the column; null when none was.
+    const Written* written(int col) const {
+      const auto at = std::lower_bound(texts.cbegin(), texts.cend(), col, before);
+      return at != texts.cend() && at->col == col ? &*at : nullptr;
+    }
+    // Where the column's text is, or goes.
+    std::vector<Written>::iterator place(int col) { return std::lower_bound(texts.begin(), texts.end(), col, before); }
   };
 
   static void dropFormatsFrom(std::vector<Format>& formats, int col) {
@@ -259,7 +315,17 @@ class FlexGridModel final : public QAbstractTableModel {
     int alignment = kNone;
   };
 
-  std::size_t at(int row, int col) const { return std::size_t(row) * cols_ + std::size_t(col); }
+  // A row going away: the records are let go with the last row showing one.
+  void forget(const Row& row) {
+    if (row.record != kNone && --recordRows_ == 0) dropRecords();
+  }
+  void dropRecords() {
+    for (Row& row : rows_) row.record = kNone;
+    recordRows_ = 0;
+    records_ = db::Recordset();
+    std::fill(fieldOfCol_.begin(), fieldOfCol_.end(), kNone);
+  }
+
   void changed(int firstRow, int firstCol, int lastRow, int lastCol) {
     emit dataChanged(index(firstRow, firstCol), index(lastRow, lastCol));
   }
@@ -267,7 +333,9 @@ class FlexGridModel final : public QAbstractTableModel {
   std::vector<Row> rows_;
   std::size_t cols_;
   std::vector<Column> columns_;
-  std::vector<QString> texts_;
+  db::Recordset records_;
+  std::vector<int> fieldOfCol_;
+  std::size_t recordRows_ = 0;  // rows showing a record
 };
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), cells_(new FlexGridModel(2, 2, this)) {
@@ -573,6 +641,12 @@ void FlexGrid::replaceRows(int count, const RowTexts& rowTexts) {
   keepCurrentInside();
 }
 
+void FlexGrid::replaceRows(const db::Recordset& records, const std::vector<int>& fieldOfCol) {
+  clearRows();
+  cells_->replaceRows(fixedRows_, records, fieldOfCol);
+  keepCurrentInside();
+}
+
 QVariant FlexGrid::rowData(int row) const {
   checkRow(row);
   return cells_->rowData(row);
@@ -639,7 +713,7 @@ QString FlexGrid::cutCellToolTip(int row, int col) const {
 
 int FlexGrid::textPixels(int row, int col) const {
   checkCell(row, col);
-  const QString& stored = cells_->text(row, col);
+  const QString stored = cells_->text(row, col);
   qsizetype size = stored.size();
   while (size > 0 && stored.at(size - 1).isSpace()) --size;
   const auto measure = [&](const QString& text) {

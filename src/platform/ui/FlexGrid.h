@@ -4,9 +4,10 @@
 // drawn grey (the header row also bold). The grid keeps its own current cell:
 // use row()/col() and setRow()/setCol(), not the view's current index.
 // Sizes are in twips. Indexes out of range throw std::out_of_range.
-// Cells live in a model of the grid's own, a text each and a format only where
-// one was set; the view draws only the rows in sight, so a long list costs its
-// texts and nothing per cell besides.
+// Cells live in a model of the grid's own, a text only where one was written and
+// a format only where one was set; rows filled from records show their fields'
+// texts, made when drawn. The view draws only the rows in sight, so a long list
+// costs its records and little per row besides.
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
@@ -17,6 +18,10 @@
 #include <optional>
 #include <utility>
 #include <vector>
+
+namespace db {
+class Recordset;
+}
 
 namespace ui {
 
@@ -101,6 +106,11 @@ class FlexGrid : public QTableView {
   // text, built in one pass.
   using RowTexts = std::function<void(int row, QStringList& texts)>;
   void replaceRows(int count, const RowTexts& rowTexts);
+  // Replaces the rows below the fixed rows with one per record; column c shows the
+  // text of field fieldOfCol[c] (records.textAt; -1 or past the end: no field).
+  // The grid keeps the records, not their texts: a text is made when the cell is
+  // drawn or read, until a text is written over it. Reads as replaceRows() above.
+  void replaceRows(const db::Recordset& records, const std::vector<int>& fieldOfCol);
 
   QVariant rowData(int row) const;
   void setRowData(int row, const QVariant& data);

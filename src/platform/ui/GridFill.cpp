@@ -36,16 +36,18 @@ int fillGrid(FlexGrid& grid, const db::Recordset& records, const GridColumnMap& 
     }
   }
 
-  const int cols = grid.cols();
-  grid.replaceRows(records.recordCount(), [&](int row, QStringList& texts) {
-    texts.resize(cols);
-    for (const auto& [field, column] : placed) {
-      // A column left of the grid fails as writing the cell would.
-      if (column < 0) grid.setTextMatrix(grid.fixedRows() + row, column, QString());
-      texts[column] = records.textAt(row, field);
+  std::vector<int> fieldOfCol(std::size_t(grid.cols()), -1);
+  for (const auto& [field, column] : placed) {
+    // A column left of the grid fails as writing the cell would.
+    if (column < 0) {
+      if (records.recordCount() > 0) grid.setTextMatrix(grid.fixedRows(), column, QString());
+      continue;
     }
-    if (recordFilled) recordFilled(row + 1, records.recordCount());
-  });
+    fieldOfCol[std::size_t(column)] = field;
+  }
+  grid.replaceRows(records, fieldOfCol);
+  if (recordFilled)
+    for (int record = 1; record <= records.recordCount(); ++record) recordFilled(record, records.recordCount());
   return records.recordCount();
 }
 
