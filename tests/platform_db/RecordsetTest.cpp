@@ -12,6 +12,15 @@
 
 namespace {
 
+// A listed copy's text of the first record's field, and what it must be: a date
+// as lists show its value, anything else as it was.
+QString listedCopyText(const db::Recordset& records, int col) { return db::withListDates(records).textAt(0, col); }
+QString listedAsValue(const db::Recordset& records, int col) {
+  const QVariant value = records.valueAt(0, col);
+  const bool date = value.typeId() == QMetaType::QDateTime || value.typeId() == QMetaType::QDate;
+  return date && !value.isNull() ? db::toListText(value) : records.textAt(0, col);
+}
+
 QString shownText(const QVariant& value) { return value.isNull() ? QString() : value.toString(); }
 
 // Posted lines whose columns each hold cells of several kinds.
@@ -235,6 +244,8 @@ class RecordsetTest : public QObject {
     QCOMPARE(shown.listTextAt(0, 1), db::toListText(shown.valueAt(0, 1)));
     QCOMPARE(shown.listTextAt(0, 0), posted);
     QCOMPARE(shown.listTextAt(0, 1), day);
+    QCOMPARE(listedCopyText(shown, 0), listedAsValue(shown, 0));
+    QCOMPARE(listedCopyText(shown, 1), listedAsValue(shown, 1));
   }
 
   // Where the clocks change, a time is shown as the local date-time it makes.
@@ -258,11 +269,14 @@ class RecordsetTest : public QObject {
     const db::Recordset shownRows = rows.finish();
     const QString listed = shownRows.listTextAt(0, 0);
     const QString asValue = db::toListText(shownRows.valueAt(0, 0));
+    const QString copied = listedCopyText(shownRows, 0);
+    const QString copiedAsValue = listedAsValue(shownRows, 0);
     if (wasSet)
       qputenv("TZ", saved);
     else
       qunsetenv("TZ");
     QCOMPARE(listed, asValue);
+    QCOMPARE(copied, copiedAsValue);
     if (!shown.isNull()) QCOMPARE(listed, shown);
   }
 

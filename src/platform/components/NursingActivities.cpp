@@ -178,16 +178,17 @@ db::Recordset radiologyResults(db::Connection& connection, const RadiologyTable&
   const db::Recordset found = verifiedRadiology(connection, table, IDNum);
   db::Recordset::Builder rows({"TRANS. NO", "EXAM. NAME", "TRANS. DATE", "RESULT DATE", "DR. LASTNAME", "DR. FIRSTNAME",
                                "Dr. MiddleName", "Interpretation"});
+  rows.reserve(std::size_t(found.recordCount()));
+  // Fields copied as stored and dates formatted from their stored text: no value is made for them.
   for (int at = 0; at < found.recordCount(); ++at) {
-    const auto value = [&found, at](int field) { return found.valueAt(at, field); };
-    rows.add(value(RequestNum));
-    rows.add(value(ExamName));
-    rows.add(db::toListText(value(TransDate)));
-    rows.add(db::toListText(value(ResultDate)));
-    rows.add(value(LastName));
-    rows.add(value(FirstName));
-    rows.add(value(MiddleName));
-    rows.add(plainInterpretation(value(Interpretation)));
+    rows.addCopyOf(found, at, RequestNum);
+    rows.addCopyOf(found, at, ExamName);
+    rows.add(found.listTextAt(at, TransDate));
+    rows.add(found.listTextAt(at, ResultDate));
+    rows.addCopyOf(found, at, LastName);
+    rows.addCopyOf(found, at, FirstName);
+    rows.addCopyOf(found, at, MiddleName);
+    rows.add(plainInterpretation(found.valueAt(at, Interpretation)));
   }
   return rows.finish();
 }
@@ -224,9 +225,9 @@ db::Recordset confinementMedicines(db::Connection& connection, const QString& ID
       {IDNum.trimmed()});
   db::Recordset::Builder rows({"transdate", "Drug Name", "Dosage", "Quantity"});
   for (int at = 0; at < found.recordCount(); ++at) {
-    rows.add(db::toListText(found.valueAt(at, 0)));
-    rows.add(found.valueAt(at, 1));
-    rows.add(found.valueAt(at, 2));
+    rows.add(found.listTextAt(at, 0));
+    rows.addCopyOf(found, at, 1);
+    rows.addCopyOf(found, at, 2);
     rows.add(quantityText(db::Field(QString(), found.valueAt(at, 3))));
   }
   return rows.finish();
@@ -236,8 +237,8 @@ db::Recordset confinementRadiology(db::Connection& connection, const RadiologyTa
   const db::Recordset found = verifiedRadiology(connection, table, IDNum.trimmed());
   db::Recordset::Builder rows({"Examination", "Exam. Date", "Interpretation"});
   for (int at = 0; at < found.recordCount(); ++at) {
-    rows.add(found.valueAt(at, ExamName));
-    rows.add(db::toListText(found.valueAt(at, TransDate)));
+    rows.addCopyOf(found, at, ExamName);
+    rows.add(found.listTextAt(at, TransDate));
     rows.add(plainInterpretation(found.valueAt(at, Interpretation)));
   }
   return rows.finish();

@@ -275,9 +275,16 @@ class Recordset::Column {
       const bool mayBeDate = type == Type::DateTime || type == Type::Date || type == Type::StoredDateTime ||
                              type == Type::StoredDate || type == Type::Other;
       if (!mayBeDate) continue;
-      const QVariant read = value(row);
-      if (!isDate(read)) continue;
-      const QByteArray utf8 = toListText(read).toUtf8();
+      // A stored date is listed straight from its text, with no date-time made.
+      std::optional<QString> text;
+      if (type == Type::StoredDateTime || type == Type::StoredDate)
+        text = storedListText(bytes_.data() + cells_[row].payload, cells_[row].size, type == Type::StoredDate);
+      if (!text) {
+        const QVariant read = value(row);
+        if (!isDate(read)) continue;
+        text = toListText(read);
+      }
+      const QByteArray utf8 = text->toUtf8();
       listed.cells_[row] = {qint64(listed.bytes_.size()), qint32(utf8.size()), Type::Text};
       listed.bytes_.append(utf8.constData(), std::size_t(utf8.size()));
     }
