@@ -1,7 +1,8 @@
 -- LABORATORY: the sections, and the results of 2612006's requests 5901 to 5904 (as the
 -- log book has them resulted) and of 2612003's stay over several days and sections, one
--- of them (MICROBIOLOGY) outside the list's colours. Her complete blood counts and the
--- platelet count she had on its own both have a PLATELET COUNT test.
+-- of them (MICROBIOLOGY) outside the list's colours, with values as long as a titre, a
+-- count with a thousands separator and a result below the method's limit. Her complete
+-- blood counts and the platelet count she had on its own both have a PLATELET COUNT test.
 INSERT INTO tbLabSection (SectionID, SectionName) VALUES ('HEM', 'HEMATOLOGY');
 INSERT INTO tbLabSection (SectionID, SectionName) VALUES ('BB', 'BLOOD BANK');
 INSERT INTO tbLabSection (SectionID, SectionName) VALUES ('CM', 'CLINICAL MICROSCOPY');
@@ -21,7 +22,9 @@ INSERT INTO tbLabResult (RequestNum, IDNum, HospNum, LabExamID, SectionID, Resul
 (6205, '2612003', '0041203', 482, 'HEM', '2026-12-12 06:30:00', 'LB01', 'LB-0004420', 0),
 (6206, '2612003', '0041203', 498, 'MIC', '2026-12-12 10:00:00', 'LB01', 'LB-0004420', 0),
 (6207, '2612003', '0041203', 483, 'BB', '2026-12-09 16:45:00', 'LB01', 'LB-0004380', 1),
-(6208, '2612003', '0041203', 486, 'HEM', '2026-12-11 06:00:00', 'LB01', 'LB-0004405', 1);
+(6208, '2612003', '0041203', 486, 'HEM', '2026-12-11 06:00:00', 'LB01', 'LB-0004405', 1),
+(6212, '2612003', '0041203', 487, 'SER', '2026-12-10 09:00:00', 'LB01', 'LB-0004391', 1),
+(6213, '2612003', '0041203', 482, 'HEM', '2026-12-10 18:30:00', 'LB01', 'LB-0004391', 1);
 
 INSERT INTO tbLabResultLine (RequestNum, LineNo, Test, Value, Unit, NormalValue) VALUES
 (5901, 1, 'CAPILLARY BLOOD GLUCOSE', '92', 'mg/dL', '70 - 110'),
@@ -46,4 +49,8 @@ INSERT INTO tbLabResultLine (RequestNum, LineNo, Test, Value, Unit, NormalValue)
 (6206, 1, 'ORGANISM', 'NO GROWTH AFTER 48 HOURS', NULL, NULL),
 (6208, 1, 'PLATELET COUNT', '172', 'x10^9/L', '150 - 400'),
 (6207, 1, 'BLOOD TYPE', 'O', NULL, NULL),
-(6207, 2, 'RH FACTOR', 'POSITIVE', NULL, NULL);
+(6207, 2, 'RH FACTOR', 'POSITIVE', NULL, NULL),
+(6212, 1, 'RUBELLA IgG', 'Positive (1:320)', NULL, 'Negative (<1:8)'),
+(6212, 2, 'HBSAG', 'NON-REACTIVE (<0.05 IU/mL)', NULL, '<0.05 IU/mL'),
+(6212, 3, 'RPR', 'NON-REACTIVE', NULL, 'NON-REACTIVE'),
+(6213, 1, 'ABSOLUTE NEUTROPHIL COUNT', '12,500', '/uL', '1,800 - 7,700');

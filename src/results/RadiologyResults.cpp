@@ -63,7 +63,8 @@ const ResultGridLayout& radiologyGridLayout() {
                                 {"DR. LASTNAME", 5},
                                 {"DR. FIRSTNAME", 6},
                                 {"Dr. MiddleName", 7},
-                                {"Interpretation", 8}})};
+                                {"Interpretation", 8}}),
+      8};
   return layout;
 }
 

@@ -1,9 +1,27 @@
 #include "ResultGrid.h"
 
 #include "db/Recordset.h"
+#include "ui/ColumnFit.h"
 #include "ui/FlexGrid.h"
 
 namespace results {
+
+namespace {
+
+// The widest a value's column grows; a longer value shows whole in its tool tip.
+constexpr int kWidestValue = 4500;
+// The narrowest the free text's column is, however little room the list leaves.
+constexpr int kNarrowestFreeText = 4500;
+
+void showValuesWhole(ui::FlexGrid& grid, const ResultGridLayout& layout) {
+  std::vector<int> values;
+  for (int col = 1; col < grid.cols(); ++col)
+    if (col != layout.freeTextColumn) values.push_back(col);
+  ui::fitColumnsToText(grid, values, kWidestValue);
+  ui::wrapColumnInRoomLeft(grid, layout.freeTextColumn, kNarrowestFreeText);
+}
+
+}  // namespace
 
 void layOutResultGrid(ui::FlexGrid& grid, const ResultGridLayout& layout) {
   grid.clearRows();
@@ -24,7 +42,9 @@ int loadResultGrid(ui::FlexGrid& grid, const ResultGridLayout& layout, const Res
   const db::Recordset records = read();
   if (records.isEmpty()) return 0;
   grid.setEnabled(true);
-  return ui::fillGrid(grid, records, layout.columns);
+  const int count = ui::fillGrid(grid, records, layout.columns);
+  if (layout.freeTextColumn >= 0) showValuesWhole(grid, layout);
+  return count;
 }
 
 }  // namespace results

@@ -21,6 +21,10 @@ struct ResultGridLayout {
   std::vector<int> widths;
   // Which field of the records goes into which column.
   ui::GridColumnMap columns;
+  // A column of long free text, -1 for none. With one, a list read shows every
+  // value whole: the other columns widen to their widest value, and this one
+  // takes the room left, each row as tall as its text needs.
+  int freeTextColumn = -1;
 };
 
 // Clears the grid to the layout's header and one blank row.

@@ -3,11 +3,13 @@
 #include "SharedComponents.h"
 #include "UserSession.h"
 #include "db/Connection.h"
+#include "ui/ColumnFit.h"
 #include "ui/FlexGrid.h"
 
 #include <QDate>
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -15,6 +17,8 @@ namespace {
 constexpr int kExamWidth = 3500;
 constexpr int kNormalWidth = 2000;
 constexpr int kDayWidth = 800;
+// The widest a column grows to show its values whole; a longer one keeps its tool tip.
+constexpr int kWidestColumn = 4500;
 
 // The rows of the table below its header, column by column.
 struct Table {
@@ -167,6 +171,10 @@ void clsLaboratoryTabularFormat::Load_Results(UserSession& session, ui::FlexGrid
     for (int row = 1; row < grid.rows() && !filled; ++row) filled = !grid.textMatrix(row, col).isEmpty();
     if (!filled) grid.setColWidth(col, 0);
   }
+  // A nurse reads the values whole, not in tool tips.
+  std::vector<int> shown(std::size_t(last), 0);
+  std::iota(shown.begin(), shown.end(), 0);
+  ui::fitColumnsToText(grid, shown, kWidestColumn);
 }
 
 clsLaboratoryTabularFormat& LabTabularFormat(SharedComponents& components) {

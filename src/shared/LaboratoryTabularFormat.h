@@ -23,8 +23,9 @@ class clsLaboratoryTabularFormat {
   // the same name get a row each. Several results of a row on a day share a
   // cell (", "); a section's first exam always gets its own row; a Null
   // section, exam, result or date reads as ""; days without a result are
-  // hidden. Without results the grid is the empty table. Failures reach the
-  // caller with the grid left empty.
+  // hidden. Every shown column is widened to show its values whole. Without
+  // results the grid is the empty table. Failures reach the caller with the
+  // grid left empty.
   void Load_Results(UserSession& session, ui::FlexGrid& grid);
 
   // The table of a stay without results: 3 empty rows, the exam and normal

@@ -93,7 +93,14 @@ class NurseConfinementTest : public QObject {
                            << "2"
                            << QStringList{
                                   "CHEST PA|12/09/2026 04:00:00 PM|Lungs are clear. Cardiac size within "
-                                  "normal limits."};
+                                  "normal limits.",
+                                  "ABDOMEN SUPINE AND UPRIGHT|12/12/2026 08:00:00 AM|Supine and upright views of the "
+                                  "abdomen. Mildly distended small bowel loops in the left upper and mid abdomen, with "
+                                  "a few short air-fluid levels on the upright view. Gas is seen in the colon down to "
+                                  "the rectum. No free air under the hemidiaphragms. Skin staples project over the "
+                                  "lower abdomen; the post-partum uterus is enlarged.\nIMPRESSION: Post-operative "
+                                  "ileus; an early partial small bowel obstruction is not excluded. Correlate with the "
+                                  "patient's clinical findings; a follow-up study in 24 hours is suggested."};
     QTest::newRow("CT")
         << "2612003"
         << "4"

@@ -7,6 +7,7 @@
 #include "components/LabViewer.h"
 #include "ui/FlexGrid.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QPushButton>
 #include <QTabWidget>
@@ -376,6 +377,64 @@ class LaboratoryResultsTest : public QObject {
     QCOMPARE(grid.rows(), 3);
     for (int row = 0; row < 3; ++row) QCOMPARE(allRowTexts(grid, row), (QStringList{"", "", ""}));
     QCOMPARE(grid.colWidth(2), 0);
+  }
+
+  // 2612003's table in the chart's window as it opens at 1366x768: every exam,
+  // normal value and result shows whole, not only in its tool tip.
+  void theChartsTableShowsEveryValueWhole() {
+    ChartFixture f(true);
+    frmFinal& chart = f.openChart("0041203", "2612003");
+    chart.resize(1366, 700);
+    chart.show();
+    chart.selectTab(TabResults);
+    ResultsPage& page = ChartFixture::page<ResultsPage>(chart, TabResults);
+    page.tabSSTab2->setCurrentIndex(3);
+    page.cmdTabular_Click();
+    QCoreApplication::processEvents();
+    const ui::FlexGrid& table = *page.mshflexLabTabular;
+    QVERIFY(table.findRow(0, " RUBELLA IgG") > 0);
+    for (int row = 1; row < table.rows(); ++row)
+      for (int col = 0; col < table.cols() - 1; ++col)
+        QVERIFY2(table.cutCellToolTip(row, col).isEmpty(), qPrintable(table.textMatrix(row, col)));
+  }
+
+  // Values as laboratories write them widen their day to show whole; a short one
+  // leaves the day as laid out; a free text longer than any day should be keeps
+  // to the widest a day grows, whole in its tool tip.
+  void aDayWidensToItsLongestValue_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("a titre") << "Positive (1:320)" << true;
+    QTest::newRow("a count") << "12,500" << true;
+    QTest::newRow("below the limit") << "<0.01 mmol/L" << true;
+    QTest::newRow("with its limit") << "NON-REACTIVE (<0.05 IU/mL)" << true;
+    QTest::newRow("a culture's free text")
+        << "Moderate growth of Escherichia coli, extended-spectrum beta-lactamase producer; see the "
+           "sensitivity report for the antibiotics tested"
+        << false;
+  }
+  void aDayWidensToItsLongestValue() {
+    QFETCH(QString, value);
+    QFETCH(bool, whole);
+    ChartFixture f;
+    f.run("INSERT INTO LABORATORY..tbLabSection (SectionID, SectionName) VALUES ('SER', 'SEROLOGY')");
+    f.run(
+        "INSERT INTO LABORATORY..tbLabResult (RequestNum, IDNum, LabExamID, SectionID, ResultDate, ChargeSlip) "
+        "VALUES (1, '2600002', 487, 'SER', '2026-12-01 08:00:00', 'S1'), "
+        "(2, '2600002', 487, 'SER', '2026-12-02 00:00:00', 'S2')");
+    f.run(
+        "INSERT INTO LABORATORY..tbLabResultLine (RequestNum, LineNo, Test, Value, NormalValue) VALUES "
+        "(1, 1, 'RUBELLA IgG', ?, 'Negative (<1:8)'), (2, 1, 'RUBELLA IgG', '92', 'Negative (<1:8)')",
+        {value});
+    clsLaboratoryTabularFormat& table = LabTabularFormat(f.context);
+    table.AdmissionNumber = "2600002";
+    ui::FlexGrid grid;
+    table.Load_Results(f.context, grid);
+    QCOMPARE(grid.textMatrix(2, 2), value);
+    QCOMPARE(grid.cutCellToolTip(2, 2).isEmpty(), whole);
+    QCOMPARE(grid.colWidth(3), 800);
+    QVERIFY(grid.colWidth(2) <= 4500);
+    for (int col : {0, 1}) QVERIFY(grid.cutCellToolTip(2, col).isEmpty());
   }
 
   void aNullSectionReadsAsEmpty() {

@@ -6,8 +6,10 @@
 #include "TestRegistry.h"
 #include "ui/FlexGrid.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -133,7 +135,73 @@ class RadiologyResultsTest : public QObject {
     QCOMPARE(grid.textMatrix(0, 2), QString("Exam. Name               "));
     QCOMPARE(grid.colWidth(0), 1);
     QCOMPARE(grid.colWidth(2), 3001);
-    QCOMPARE(grid.colWidth(8), 1501);
+    // The interpretation's column is never narrower than laid out.
+    QVERIFY(grid.colWidth(8) >= 1501);
+  }
+
+  // In the chart's window at the station's sizes, once the list is read every
+  // value shows whole: the short ones on one line, the interpretation wrapped in
+  // its row, its column in sight where the window leaves room. A reading longer
+  // than the list can show in one row takes all the list shows, is whole in its
+  // tool tip and, the row picked, in the box below. The window is sized after the
+  // list is read, as a nurse resizing it would.
+  void everyValueShowsWhole_data() {
+    const QSize kAt1366(1366, 640);
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("hospNum");
+    QTest::addColumn<QString>("idNum");
+    QTest::addColumn<QSize>("size");  // the chart's, in the station's window
+    QTest::addColumn<bool>("inSight");
+    QTest::newRow("X-ray, a reading of two paragraphs") << 0 << "0041203"
+                                                        << "2612003" << kAt1366 << true;
+    QTest::newRow("X-ray, three lines") << 0 << "0041206"
+                                        << "2612006" << kAt1366 << true;
+    QTest::newRow("ultrasound, rich text") << 1 << "0041206"
+                                           << "2612006" << kAt1366 << true;
+    QTest::newRow("CT") << 2 << "0041203"
+                        << "2612003" << kAt1366 << true;
+    QTest::newRow("X-ray at 1024x768") << 0 << "0041203"
+                                       << "2612003" << QSize(1024, 640) << false;
+    QTest::newRow("X-ray at 800x600") << 0 << "0041203"
+                                      << "2612003" << QSize(800, 470) << false;
+  }
+  void everyValueShowsWhole() {
+    QFETCH(int, tab);
+    QFETCH(QString, hospNum);
+    QFETCH(QString, idNum);
+    QFETCH(QSize, size);
+    QFETCH(bool, inSight);
+    ChartFixture f(true);
+    frmFinal& chart = f.openChart(hospNum, idNum);
+    chart.resize(640, 480);
+    chart.show();
+    chart.selectTab(TabResults);
+    ResultsPage& page = resultsOf(chart);
+    showPage(page, tab);
+    chart.resize(size);
+    QCoreApplication::processEvents();
+    ui::FlexGrid& grid = radiologyGrid(page, tab);
+    QVERIFY(grid.rows() > 1);
+    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    const int textWidth = grid.columnWidth(8) - 2 * margin - 1;
+    const int listHeight = grid.viewport()->height() - grid.QTableView::rowHeight(0);
+    for (int row = 1; row < grid.rows(); ++row) {
+      for (int col = 1; col < 8; ++col)
+        QVERIFY2(grid.cutCellToolTip(row, col).isEmpty(), qPrintable(grid.textMatrix(row, col)));
+      const QString text = grid.textMatrix(row, 8);
+      QVERIFY(!text.isEmpty());
+      const int needed =
+          grid.fontMetrics().boundingRect(QRect(0, 0, textWidth, 100000), Qt::TextWordWrap, text).height();
+      const int height = grid.QTableView::rowHeight(row);
+      QVERIFY(height <= listHeight);
+      if (needed > height - 1) {
+        QVERIFY2(height >= listHeight - 1, qPrintable(text));
+        QCOMPARE(grid.cutCellToolTip(row, 8), text);
+        clickRow(page, tab, row);
+        QCOMPARE(interpretationOf(page, tab).toPlainText(), text);
+      }
+    }
+    if (inSight) QVERIFY(grid.columnViewportPosition(8) + grid.columnWidth(8) <= grid.viewport()->width());
   }
 
   void aStayWithoutResultsListsOneEmptyDisabledRow() {

@@ -1,0 +1,194 @@
+#include "ColumnFit.h"
+
+#include "FlexGrid.h"
+#include "Twips.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace ui {
+
+namespace {
+
+int gridLine(const FlexGrid& grid) { return grid.showGrid() ? 1 : 0; }
+
+// The pixels a cell keeps beside its text, as the grid's drawing leaves them.
+int roomBesideText(const FlexGrid& grid) {
+  return 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + gridLine(grid);
+}
+
+// How wide a font draws texts on one line, remembered across lists and loads:
+// a list's dates, numbers and names recur within it and from one load to the
+// next. Where the font's digits are all of one width, a text is remembered by
+// its shape (every digit as "0"), so a list of dates is measured once or twice.
+class FontWidths {
+ public:
+  explicit FontWidths(const QFont& font) : font_(font), metrics_(font), tabularDigits_(digitsOfOneWidth(metrics_)) {}
+
+  const QFont& font() const { return font_; }
+
+  int pixels(const QString& text) {
+    QString key = text;
+    if (tabularDigits_)
+      for (QChar& c : key)
+        if (c.isDigit()) c = QLatin1Char('0');
+    if (const auto found = widths_.constFind(key); found != widths_.cend()) return *found;
+    if (widths_.size() >= 4096) widths_.clear();
+    const int width = int(std::ceil(metrics_.horizontalAdvance(key)));
+    widths_.insert(key, width);
+    return width;
+  }
+
+ private:
+  static bool digitsOfOneWidth(const QFontMetricsF& metrics) {
+    const qreal zero = metrics.horizontalAdvance(QLatin1Char('0'));
+    for (char digit = '1'; digit <= '9'; ++digit)
+      if (metrics.horizontalAdvance(QLatin1Char(digit)) != zero) return false;
+    return true;
+  }
+
+  QFont font_;
+  QFontMetricsF metrics_;
+  bool tabularDigits_;
+  QHash<QString, int> widths_;
+};
+
+std::shared_ptr<FontWidths> widthsIn(const QFont& font) {
+  static std::vector<std::shared_ptr<FontWidths>> fonts;
+  for (const auto& known : fonts)
+    if (known->font() == font) return known;
+  if (fonts.size() >= 16) fonts.clear();
+  return fonts.emplace_back(std::make_shared<FontWidths>(font));
+}
+
+// A cell's text measured on one line, trailing blanks not counted, as the grid
+// measures it.
+class OneLineWidths {
+ public:
+  explicit OneLineWidths(const FlexGrid& grid)
+      : grid_(grid), plain_(widthsIn(grid.font())), bold_(widthsIn(bolder(grid.font()))) {}
+
+  int pixels(int row, int col) {
+    const QString text = grid_.textMatrix(row, col);
+    qsizetype size = text.size();
+    while (size > 0 && text.at(size - 1).isSpace()) --size;
+    if (size == 0) return 0;
+    FontWidths& widths = grid_.cellFontBold(row, col) ? *bold_ : *plain_;
+    return widths.pixels(size == text.size() ? text : text.left(size));
+  }
+
+ private:
+  static QFont bolder(QFont font) {
+    font.setBold(true);
+    return font;
+  }
+
+  const FlexGrid& grid_;
+  std::shared_ptr<FontWidths> plain_;
+  std::shared_ptr<FontWidths> bold_;
+};
+
+// The height the grid's own drawing gives the cell's text wrapped at words
+// within a cell `pixels` wide.
+int wrappedHeight(const FlexGrid& grid, int row, int col, int pixels) {
+  QStyleOptionViewItem option;
+  option.initFrom(&grid);
+  option.widget = &grid;
+  option.font = grid.font();
+  option.fontMetrics = grid.fontMetrics();
+  option.features |= QStyleOptionViewItem::WrapText;
+  option.rect = QRect(0, 0, pixels, 1);
+  return grid.itemDelegate()->sizeHint(option, grid.model()->index(row, col)).height();
+}
+
+void fitWrapped(FlexGrid& grid, int col, int minTwips) {
+  if (col >= grid.cols() || grid.colWidth(col) == 0) return;
+  int others = 0;
+  for (int c = 0; c < grid.cols(); ++c)
+    if (c != col && !grid.isColumnHidden(c)) others += grid.columnWidth(c);
+  // Room for the vertical scroll bar is kept whether or not it shows, so that
+  // its coming does not push the column out of sight.
+  const int viewWidth = grid.width() - 2 * grid.frameWidth() - grid.verticalScrollBar()->sizeHint().width();
+  const int pixels = std::max(viewWidth - others, twipsToPixels(minTwips));
+  if (grid.columnWidth(col) != pixels) grid.setColWidth(col, pixelsToTwips(pixels));
+
+  // A row is never taller than the view shows below the fixed rows, so it can be
+  // seen whole; a text longer than that ends cut, whole in its tool tip.
+  const bool scrollsSideways = others + pixels > viewWidth;
+  int fixedHeight = 0;
+  for (int row = 0; row < grid.fixedRows(); ++row) fixedHeight += grid.QTableView::rowHeight(row);
+  const int viewHeight = grid.height() - 2 * grid.frameWidth() -
+                         (scrollsSideways ? grid.horizontalScrollBar()->sizeHint().height() : 0) - fixedHeight;
+  const int standard = grid.verticalHeader()->defaultSectionSize();
+  const int tallest = std::max(standard, viewHeight);
+  // A wrapped row keeps the room above and below its text that one line has.
+  const int padding = standard - grid.fontMetrics().height();
+  const int wrapAt = grid.columnWidth(col) - gridLine(grid);
+  const int oneLine = grid.columnWidth(col) - roomBesideText(grid);
+  OneLineWidths widths(grid);
+  QHash<QString, int> wrapped;
+  for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+    // Most texts are one line that fits: those are only measured.
+    const QString text = grid.textMatrix(row, col);
+    int needed = standard;
+    if (text.contains(QLatin1Char('\n')) || widths.pixels(row, col) > oneLine) {
+      // A reading met again in the list is laid out once.
+      if (!wrapped.contains(text)) wrapped.insert(text, wrappedHeight(grid, row, col, wrapAt));
+      needed = wrapped.value(text) + padding + gridLine(grid);
+    }
+    const int height = std::clamp(needed, standard, tallest);
+    if (grid.QTableView::rowHeight(row) != height)
+      grid.setRowHeight(row, height == standard ? -1 : pixelsToTwips(height));
+  }
+}
+
+// Fits the wrapped column again when the grid's size changes.
+class RoomLeftFollower : public QObject {
+ public:
+  explicit RoomLeftFollower(FlexGrid& grid) : QObject(&grid), grid_(grid) { grid.installEventFilter(this); }
+
+  int col = -1;
+  int minTwips = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &grid_ && event->type() == QEvent::Resize) fitWrapped(grid_, col, minTwips);
+    return false;
+  }
+
+ private:
+  FlexGrid& grid_;
+};
+
+}  // namespace
+
+void fitColumnsToText(FlexGrid& grid, const std::vector<int>& cols, int maxTwips) {
+  OneLineWidths widths(grid);
+  for (const int col : cols) {
+    if (grid.colWidth(col) == 0) continue;
+    int widest = 0;
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row) widest = std::max(widest, widths.pixels(row, col));
+    const int needed = std::min(widest + roomBesideText(grid), twipsToPixels(maxTwips));
+    if (widest > 0 && needed > grid.columnWidth(col)) grid.setColWidth(col, pixelsToTwips(needed));
+  }
+}
+
+void wrapColumnInRoomLeft(FlexGrid& grid, int col, int minTwips) {
+  RoomLeftFollower* follower = nullptr;
+  for (QObject* child : grid.children())
+    if (auto* found = dynamic_cast<RoomLeftFollower*>(child)) follower = found;
+  if (!follower) follower = new RoomLeftFollower(grid);
+  follower->col = col;
+  follower->minTwips = minTwips;
+  fitWrapped(grid, col, minTwips);
+}
+
+}  // namespace ui
