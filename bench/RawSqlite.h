@@ -181,6 +181,25 @@ inline std::vector<TracedStatement> traceStatements(sqlite3* handle, const std::
   return statements;
 }
 
+// With BENCH_PLAN set, each replayed statement's text and query plan go to the
+// error stream once, so a statement that grows faster than its rows can be read.
+inline void printQueryPlans(sqlite3* handle, const std::vector<TracedStatement>& statements) {
+  if (!qEnvironmentVariableIsSet("BENCH_PLAN")) return;
+  for (const TracedStatement& traced : statements) {
+    std::fprintf(stderr, "-- statement\n%s\n-- plan\n", traced.sql.c_str());
+    sqlite3_stmt* plan = nullptr;
+    if (sqlite3_prepare_v2(handle, ("EXPLAIN QUERY PLAN " + traced.sql).c_str(), -1, &plan, nullptr) == SQLITE_OK) {
+      for (const auto& [index, value] : traced.values) detail::bind(plan, index, value);
+      while (sqlite3_step(plan) == SQLITE_ROW)
+        std::fprintf(stderr, "%d %d %s\n", sqlite3_column_int(plan, 0), sqlite3_column_int(plan, 1),
+                     reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)));
+    } else {
+      std::fprintf(stderr, "(no plan: %s)\n", sqlite3_errmsg(handle));
+    }
+    sqlite3_finalize(plan);
+  }
+}
+
 // Every statement prepared once, then, run after run, its values bound as the
 // station bound them (texts copied, as the driver binds them) and stepped to its
 // end with every column read; `between` runs after each run, outside the timing
@@ -188,6 +207,7 @@ inline std::vector<TracedStatement> traceStatements(sqlite3* handle, const std::
 // replay that does less than the station is no measure.
 inline void runRaw(benchmark::State& state, sqlite3* handle, const std::vector<TracedStatement>& statements,
                    const std::function<void()>& between = {}) {
+  printQueryPlans(handle, statements);
   std::vector<sqlite3_stmt*> prepared;
   const auto finalize = [&prepared] {
     for (sqlite3_stmt* statement : prepared) sqlite3_finalize(statement);
