@@ -25,7 +25,10 @@ CREATE TABLE tbBillDailyBill (
   PatientType  TEXT COLLATE TSQL
 );
 CREATE INDEX ixBillDailyBill_RefNum ON tbBillDailyBill (RefNum);
-CREATE INDEX ixBillDailyBill_IDNum ON tbBillDailyBill (IDNum, TransDate);
+-- A stay's lines in date order, carrying every column its posted list shows, so that
+-- a long list is read from the index alone, never line by line from the table.
+CREATE INDEX ixBillDailyBill_IDNum ON tbBillDailyBill (IDNum, TransDate, BillID, StationID, Status, RevenueID, ItemID, Description,
+  Quantity, Amount, RefNum, UserID, PackageID);
 CREATE INDEX ixBillDailyBill_HospNum ON tbBillDailyBill (HospNum);
 
 -- The same for out-patient and emergency visits.
@@ -51,7 +54,8 @@ CREATE TABLE tbBillOPDailyOut (
   PatientType  TEXT COLLATE TSQL
 );
 CREATE INDEX ixBillOPDailyOut_RefNum ON tbBillOPDailyOut (RefNum);
-CREATE INDEX ixBillOPDailyOut_IDNum ON tbBillOPDailyOut (IDNum, TransDate);
+CREATE INDEX ixBillOPDailyOut_IDNum ON tbBillOPDailyOut (IDNum, TransDate, BillID, StationID, Status, RevenueID, ItemID, Description,
+  Quantity, Amount, RefNum, UserID, PackageID);
 CREATE INDEX ixBillOPDailyOut_HospNum ON tbBillOPDailyOut (HospNum);
 
 -- Notes for billing on requests sent past a cash-basis condition with a

@@ -100,6 +100,33 @@ class PostedChargesTest : public QObject {
              QStringList({"", "", ""}));
   }
 
+  // Stay, station and status compare as the server does (any case, trailing blanks
+  // ignored): a lower-case 'r' is revoked. Undated lines come last, newest posted
+  // first among them as among lines of one moment; a name keeps its letters.
+  void listKeepsTheServersRowsAndOrder() {
+    const auto post = [this](const QString& slip, const QString& idNum, const QString& station, const QVariant& status,
+                             const QVariant& date) {
+      f_->run(
+          "INSERT INTO BILLING..tbBillDailyBill (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, "
+          "Quantity, Amount, RefNum, UserID, StationID, Status) VALUES (?, '0041203', ?, 'CS', 'CS00310', "
+          "'GASA ÑANDÚ O''HARA', 1, 12, ?, 'DR02', ?, ?)",
+          {idNum, date, slip, station, status});
+    };
+    const QVariant null;
+    post("C3001D", "2612003 ", "dr", "A", "2026-12-31 00:00:00");
+    post("C3002D", "2612003", "DR", "r", "2026-12-31 00:00:00");
+    post("C3003D", "2612003", "DR ", null, "2026-12-31 00:00:00");
+    post("C3004D", "2612003", "DR", "A", null);
+    post("C3005D", "2612003", "Dr", "a", null);
+    frmCharge& w = f_->open("0041203", "2612003");
+    w.ListPostedCharges();
+    QCOMPARE(column(*w.mshflexList, 6),
+             QStringList({"C3003D", "C3001D", "C1043D", "C1043D", "C1042D", "C1042D", "C1041D", "C3005D", "C3004D"}));
+    QCOMPARE(w.mshflexList->textMatrix(2, 3), QString("GASA ÑANDÚ O'HARA"));
+    QCOMPARE(w.mshflexList->textMatrix(2, 7), QString("12/31/2026 12:00:00 AM"));
+    QCOMPARE(w.mshflexList->textMatrix(9, 7), QString());
+  }
+
   // Shown in the main window from the chart, the window lists on its activation.
   void openingFromTheChartLists() {
     f_->withMainWindow().show();
