@@ -90,6 +90,8 @@ QString withoutAccents(const QString& text) {
 int compareServerText(void*, int n1, const void* p1, int n2, const void* p2) {
   const auto* a = static_cast<const char*>(p1);
   const auto* b = static_cast<const char*>(p2);
+  // A sort or a seek over one stay's lines mostly meets the same text on both sides.
+  if (n1 == n2 && std::memcmp(a, b, std::size_t(n1)) == 0) return 0;
   n1 = rtrimmedLength(a, n1);
   n2 = rtrimmedLength(b, n2);
   const int n = std::min(n1, n2);
