@@ -6,6 +6,8 @@
 //   List/Window   the list dialog's load: the rows, their icons and columns
 //   Send/Core     the final notice in its own transaction, over a stay with earlier revoked orders
 //   Order/Window  the order window's opening: clock, stay, history and notice
+//   Order/Load    the same read again into the window already open: the opening
+//                 less the building of the dialog, which has no statement to match
 //   .../Sqlite    the traced statements of that step, prepared once, every row read
 #include "BenchStation.h"
 #include "ChartPatient.h"
@@ -131,6 +133,10 @@ void SendSqlite(benchmark::State& state) { station().runTracedSave(state, sendCo
 void OrderWindow(benchmark::State& state) {
   for (auto _ : state) openOrder();
 }
+void OrderLoad(benchmark::State& state) {
+  discharge::frmHBPS order(station().context, station().patient);
+  for (auto _ : state) order.Form_Load();
+}
 void OrderSqlite(benchmark::State& state) { traced(state, openOrder); }
 
 }  // namespace
@@ -144,6 +150,7 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("Send/Core", SendCore)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Send/Sqlite", SendSqlite)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Order/Window", OrderWindow)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Order/Load", OrderLoad)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Order/Sqlite", OrderSqlite)->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   station();
@@ -154,7 +161,8 @@ int main(int argc, char** argv) {
   bench::RatioReporter reporter(heading, {{"List/Core", "List/Sqlite"},
                                           {"List/Window", "List/Sqlite"},
                                           {"Send/Core", "Send/Sqlite"},
-                                          {"Order/Window", "Order/Sqlite"}});
+                                          {"Order/Window", "Order/Sqlite"},
+                                          {"Order/Load", "Order/Sqlite"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   station().list.reset();

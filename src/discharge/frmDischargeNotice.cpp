@@ -114,15 +114,27 @@ void frmDischargeNotice::Form_Load() {
   const QIcon open = statusIcon("open");
   const QIcon clear = statusIcon("clear");
   RunGuarded(this, [&] {
-    for (db::Recordset rs = LoadNoticeList(session_.connection()); !rs.eof(); rs.moveNext()) {
-      auto* row = new QTreeWidgetItem(lvwRequest);
-      row->setText(Patient, rs.text("PatientName"));
-      row->setText(Room, rs.text("RoomID"));
-      row->setText(AdmNo, rs.text("IDNum"));
-      row->setText(Nurse, rs.text("DischargeNurse"));
-      row->setText(NoticeTime, db::toUsDateOrDateTimeText(rs.field("Noticedate").toDateTime()));
-      row->setIcon(Patient, rs.field("ClearDate").isNull() ? open : clear);
+    const db::Recordset rs = LoadNoticeList(session_.connection());
+    const int name = rs.indexOf("PatientName"), room = rs.indexOf("RoomID"), stay = rs.indexOf("IDNum"),
+              nurse = rs.indexOf("DischargeNurse"), noticed = rs.indexOf("Noticedate"),
+              cleared = rs.indexOf("ClearDate");
+    // The rows are made apart and given to the list at once: the list hears of them once.
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(rs.recordCount());
+    try {
+      for (int at = 0; at < rs.recordCount(); ++at) {
+        const bool isCleared = !rs.valueAt(at, cleared).isNull();
+        auto* row = new QTreeWidgetItem(
+            QStringList{rs.textAt(at, name), rs.textAt(at, room), rs.textAt(at, stay), rs.textAt(at, nurse),
+                        db::toUsDateOrDateTimeText(db::Field(QString(), rs.valueAt(at, noticed)).toDateTime())});
+        rows.append(row);
+        row->setIcon(Patient, isCleared ? clear : open);
+      }
+    } catch (...) {
+      qDeleteAll(rows);
+      throw;
     }
+    lvwRequest->addTopLevelItems(rows);
   });
   QApplication::restoreOverrideCursor();
   imgClear->setPixmap(clear.pixmap(16, 16));

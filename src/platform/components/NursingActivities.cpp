@@ -62,13 +62,13 @@ db::Recordset vitalSigns(db::Connection& connection, const QString& IDNum) {
     rows.addString(found.listTextAt(at, TransDate));
     for (const int field : {BloodPressure, Temperature, RespiratoryRate, PulseRate, Oxygen, UserID})
       rows.addCopyOf(found, at, field);
-    rows.addString(found.textAt(at, ReadingID));
+    rows.addTextOf(found, at, ReadingID);
     rows.addCopyOf(found, at, Profile);
     rows.addCopyOf(found, at, Status);
     if (found.valueAt(at, ProfileID).isNull())
       rows.addNull();
     else
-      rows.addString(found.textAt(at, ProfileID));
+      rows.addTextOf(found, at, ProfileID);
     const std::optional<int> minutes = minutesToNextReading(found, at, ProfileID);
     rows.addString(minutes ? found.listTextLaterAt(at, TransDate, *minutes) : QString());
   }

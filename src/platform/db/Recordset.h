@@ -58,6 +58,8 @@ class Recordset {
   int fieldCount() const { return static_cast<int>(columns_.size()); }
   const QStringList& columnNames() const { return columns_; }
   bool hasField(const QString& name) const { return indexOf(name) >= 0; }
+  // The named field's index, for reading it by place (valueAt, textAt); -1 when none.
+  int indexOf(const QString& name) const;
   // Fields of the current row; reading at EOF or an unknown name throws DbError.
   Field field(const QString& name) const;
   Field field(int index) const;
@@ -95,7 +97,6 @@ class Recordset {
  private:
   class Column;
   std::size_t rowCount() const { return rows_; }
-  int indexOf(const QString& name) const;
   void checkCurrent() const;
   // The named field's index, the current row checked.
   std::size_t currentIndex(const QString& name) const;

@@ -29,9 +29,7 @@ int fillGrid(FlexGrid& grid, const db::Recordset& records, const GridColumnMap& 
     for (int field = 0; field < fields; ++field) placed.emplace_back(field, columns.first_ + field);
   } else {
     for (const auto& [name, column] : columns.named_) {
-      int field = -1;
-      for (int i = 0; i < records.fieldCount() && field < 0; ++i)
-        if (records.columnNames().at(i).compare(name, Qt::CaseInsensitive) == 0) field = i;
+      const int field = records.indexOf(name);
       if (field >= 0 && column < grid.cols()) placed.emplace_back(field, column);
     }
   }
