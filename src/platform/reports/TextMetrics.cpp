@@ -1,8 +1,14 @@
 #include "reports/TextMetrics.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHash>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QTextOption>
+#include <cmath>
+#include <memory>
+#include <vector>
 
 namespace reports {
 
@@ -19,29 +25,162 @@ QFont layoutFont(const QString& family, double size, bool bold, bool italic, boo
 
 double lineHeight(const QFont& font) { return QFontMetricsF(font).lineSpacing() / kFine; }
 
+namespace {
+
+// How far from the line's end a break is taken from words measured one by one:
+// closer than this, the line is laid out whole, as kerning across a break or a
+// last letter's overhang could tip it.
+constexpr double kSureEms = 0.04;
+// An italic letter leans past its width, the more so at a line's end.
+constexpr double kSureItalicEms = 0.3;
+
+// Lines of one paragraph as the text engine lays them out.
+void layOutParagraph(const QString& paragraph, const QFont& font, double limit, QStringList& lines) {
+  QTextLayout layout(paragraph, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(limit);
+    QString piece = paragraph.mid(line.textStart(), line.textLength());
+    while (piece.endsWith(' ')) piece.chop(1);
+    lines << piece;
+  }
+  layout.endLayout();
+}
+
+// Latin text with its marks, digits and punctuation, no tab, no blank first: measured word by
+// word, it lays out as the whole paragraph does away from the line's end.
+bool measurableByWords(const QString& paragraph) {
+  // Blanks a line starts with are laid out apart from the words.
+  if (paragraph.startsWith(QLatin1Char(' '))) return false;
+  for (const QChar c : paragraph) {
+    if (c == QLatin1Char('\t') || c.category() == QChar::Other_Control) return false;
+    const QChar::Script script = c.script();
+    if (script != QChar::Script_Latin && script != QChar::Script_Common && script != QChar::Script_Inherited)
+      return false;
+  }
+  return true;
+}
+
+// The widths of the words a font has drawn, remembered across reports: notes
+// and lists repeat their words.
+class WordWidths {
+ public:
+  explicit WordWidths(const QFont& font) : font_(font), metrics_(font) {}
+  const QFont& font() const { return font_; }
+  double width(QStringView word) {
+    const QString text = word.toString();
+    const auto found = widths_.constFind(text);
+    if (found != widths_.cend()) return *found;
+    if (widths_.size() >= 16384) widths_.clear();
+    return *widths_.insert(text, metrics_.horizontalAdvance(text));
+  }
+
+ private:
+  QFont font_;
+  QFontMetricsF metrics_;
+  QHash<QString, double> widths_;
+};
+
+WordWidths& wordWidthsIn(const QFont& font) {
+  thread_local std::vector<std::unique_ptr<WordWidths>> fonts;
+  for (const auto& known : fonts)
+    if (known->font() == font) return *known;
+  if (fonts.size() >= 16) fonts.erase(fonts.begin());
+  return *fonts.emplace_back(std::make_unique<WordWidths>(font));
+}
+
+// Where a line may break, as the text engine breaks it: where the line-breaking
+// rules allow and after every run of blanks; the paragraph's end last.
+std::vector<qsizetype> breakOpportunities(const QString& paragraph) {
+  std::vector<qsizetype> breaks;
+  QTextBoundaryFinder rules(QTextBoundaryFinder::Line, paragraph);
+  qsizetype rule = rules.toNextBoundary();
+  for (qsizetype at = 1; at <= paragraph.size(); ++at) {
+    while (rule >= 0 && rule < at) rule = rules.toNextBoundary();
+    const bool afterBlanks =
+        at < paragraph.size() && paragraph.at(at - 1) == QLatin1Char(' ') && paragraph.at(at) != QLatin1Char(' ');
+    if (rule == at || afterBlanks || at == paragraph.size()) breaks.push_back(at);
+  }
+  return breaks;
+}
+
+// Breaks the paragraph at its break opportunities, each piece measured once; false
+// (and no line added) where a break lies too near the line's end to be sure, or a
+// piece is wider than the line and must be broken inside.
+bool breakByWords(const QString& paragraph, const QFont& font, double limit, QStringList& lines) {
+  if (!measurableByWords(paragraph)) return false;
+  WordWidths& widths = wordWidthsIn(font);
+  const double sure = (font.italic() ? kSureItalicEms : kSureEms) *
+                      (font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize());
+  const double space = widths.width(u" ");
+  QStringList found;
+  qsizetype lineStart = 0;
+  double used = 0;  // the line's pieces with their trailing blanks
+  qsizetype from = 0;
+  for (const qsizetype to : breakOpportunities(paragraph)) {
+    qsizetype end = to;
+    while (end > from && paragraph.at(end - 1) == QLatin1Char(' ')) --end;
+    const double word = end > from ? widths.width(QStringView(paragraph).mid(from, end - from)) : 0;
+    const double reach = used + word;
+    if (std::abs(reach - limit) < sure) return false;
+    if (reach > limit) {
+      if (from == lineStart) return false;
+      QString piece = paragraph.mid(lineStart, from - lineStart);
+      while (piece.endsWith(' ')) piece.chop(1);
+      found << piece;
+      lineStart = from;
+      used = 0;
+      if (std::abs(word - limit) < sure || word > limit) return false;
+    }
+    used += word + double(to - end) * space;
+    from = to;
+  }
+  QString piece = paragraph.mid(lineStart);
+  while (piece.endsWith(' ')) piece.chop(1);
+  found << piece;
+  lines << found;
+  return true;
+}
+
+}  // namespace
+
+namespace {
+
+// The text's paragraphs, whichever line ends it was written with.
+QStringList paragraphsOf(const QString& text) {
+  if (!text.contains(QLatin1Char('\r'))) return text.split(QLatin1Char('\n'));
+  QString normalised = text;
+  normalised.replace("\r\n", "\n").replace('\r', '\n');
+  return normalised.split(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+QStringList wrapTextWhole(const QString& text, const QFont& font, double width) {
+  QStringList lines;
+  if (text.isEmpty()) return lines;
+  const double limit = qMax(1.0, width * kFine);
+  for (const QString& paragraph : paragraphsOf(text)) {
+    if (paragraph.isEmpty())
+      lines << QString();
+    else
+      layOutParagraph(paragraph, font, limit, lines);
+  }
+  return lines;
+}
+
 QStringList wrapText(const QString& text, const QFont& font, double width) {
   QStringList lines;
   if (text.isEmpty()) return lines;
   const double limit = qMax(1.0, width * kFine);
-  QString normalised = text;
-  normalised.replace("\r\n", "\n").replace('\r', '\n');
-  for (const QString& paragraph : normalised.split('\n')) {
-    if (paragraph.isEmpty()) {
+  for (const QString& paragraph : paragraphsOf(text)) {
+    if (paragraph.isEmpty())
       lines << QString();
-      continue;
-    }
-    QTextLayout layout(paragraph, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-      line.setLineWidth(limit);
-      QString piece = paragraph.mid(line.textStart(), line.textLength());
-      while (piece.endsWith(' ')) piece.chop(1);
-      lines << piece;
-    }
-    layout.endLayout();
+    else if (!breakByWords(paragraph, font, limit, lines))
+      layOutParagraph(paragraph, font, limit, lines);
   }
   return lines;
 }

@@ -17,6 +17,10 @@ double lineHeight(const QFont& font);
 
 // Breaks `text` into lines no wider than `width` points, at word boundaries
 // where possible; line breaks in the text are kept. Empty text gives no line.
+// The lines are those of wrapTextWhole; words are measured one by one and
+// remembered, and a paragraph is laid out whole only where that could differ.
 QStringList wrapText(const QString& text, const QFont& font, double width);
+// The same lines, each paragraph laid out whole by the text engine.
+QStringList wrapTextWhole(const QString& text, const QFont& font, double width);
 
 }  // namespace reports

@@ -1,0 +1,74 @@
+#include "TestRegistry.h"
+#include "reports/TextMetrics.h"
+
+#include <QTest>
+
+namespace {
+
+// A night shift's note as nurses key it: long, with apostrophes, Filipino and
+// Spanish names, figures, a hyphenated word, two blanks and a line of its own.
+const QString kLongNote = QStringLiteral(
+    "Received pt from OR at 10:45 PM, awake, conscious & coherent; pt's husband Mr. Peñaflor at bedside. "
+    "IVF of D5LR 1L @ 30 gtts/min infusing well on the L arm, 600 cc level. Fundus firm, 1 fingerbreadth "
+    "below the umbilicus; lochia rubra, moderate.  BP 110/70, HR 88, RR 20, T 36.8 °C.\n"
+    "Dr. Ibañez's orders carried out: Oxytocin 10 IU in 1L D5LR to run for 8 hrs; Cefuroxime 750 mg IV q8; "
+    "NPO except sips of water; check vital signs q15 min x 4, then q30 min x 2, then q1h until stable. "
+    "Baby Niño roomed-in, breastfeeding well-latched. Señora Ñañez (mother-in-law) informed of the patient's "
+    "status; no complaints of dizziness or nausea. Müller-type pad count: 2 pads, ¾ soaked.");
+
+}  // namespace
+
+class TextWrapTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Measured word by word, every text breaks into the very lines the text
+  // engine gives it laid out whole, at every width and in every face a report uses.
+  void wordsBreakAsTheWholeParagraph_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a long note") << kLongNote;
+    QTest::newRow("apostrophes and quotes") << QStringLiteral(
+        "Patient's BP 'normal' per Dr. O'Neil; \"no distress\" noted. Baby's APGAR 8/9. It's the mother's "
+        "second child; she can't recall her LMP. D'Souza, O'Hara and Dela Cruz's families visited.");
+    QTest::newRow("capitals that kern") << QStringLiteral(
+        "SHIFT 17: VITAL SIGNS STABLE, AMBULATORY. ATTY. TAVERA AT WARD 7A; YVONNE TAYAG WAVED A TOWEL. "
+        "AV FLOW TYPE: LOW. TO VIEW, TRY WAY AVAILABLE. \"AWAY\" YET VALID. L'AVENIR, T'YAN, W.A.T. Y.V.");
+    QTest::newRow("dates and times") << QStringLiteral(
+        "12/02/2026 12:40 PM 11/11/2026 11:11 AM 01/17/2027 07:47 PM 10/31/2026 11:59 PM 12/12/2026 10:10 AM");
+    QTest::newRow("a word longer than a line") << QStringLiteral(
+        "See https://portal.hospital.example/results/laboratory/2612003/6206/culture-and-sensitivity "
+        "for the antibiogram.");
+    QTest::newRow("blanks at the start and between") << QStringLiteral("   Pt   resting  comfortably   .  ");
+    QTest::newRow("letters of other scripts") << QStringLiteral(
+        "Interpreter needed: patient speaks Ελληνικά and русский; family wrote 病人 on the chart. Noted.");
+    QTest::newRow("windows line ends") << QStringLiteral("First line.\r\nSecond line, longer than the first one.\r\r");
+  }
+  void wordsBreakAsTheWholeParagraph() {
+    QFETCH(QString, text);
+    int differing = 0;
+    QString first;
+    for (const double size : {8.0, 9.0, 10.0, 12.0})
+      for (const bool bold : {false, true})
+        for (const bool italic : {false, true}) {
+          const QFont font = reports::layoutFont("Arial", size, bold, italic, false);
+          for (double width = 12; width <= 560; width += 1.25) {
+            const QStringList whole = reports::wrapTextWhole(text, font, width);
+            if (reports::wrapText(text, font, width) == whole) continue;
+            if (differing++ == 0)
+              first = QStringLiteral("%1pt bold %2 italic %3 at %4pt").arg(size).arg(bold).arg(italic).arg(width);
+          }
+        }
+    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 differ, first %2").arg(differing).arg(first)));
+  }
+
+  // The same text again is measured from what was remembered and still breaks alike.
+  void aTextBreaksAlikeTheSecondTime() {
+    const QFont font = reports::layoutFont("Arial", 9, false, false, false);
+    const QStringList once = reports::wrapText(kLongNote, font, 200);
+    QVERIFY(once.size() > 5);
+    QCOMPARE(reports::wrapText(kLongNote, font, 200), once);
+    QCOMPARE(once, reports::wrapTextWhole(kLongNote, font, 200));
+  }
+};
+STATION_TEST(TextWrapTest);
+#include "TextWrapTest.moc"
