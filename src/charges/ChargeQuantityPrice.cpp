@@ -21,8 +21,8 @@ using ui::EnterResult;
 
 namespace {
 
-const QString kNotification = QStringLiteral("Notification");
-const Money kHundred = Money::whole(100);
+const QString kQuantityTitle = QStringLiteral("Notification");
+const Money kOneHundred = Money::whole(100);
 
 // A cell read in full; an empty or partly numeric text counts as 0.
 Money strictly(const QString& text) { return Money::strict(text).value_or(Money()); }
@@ -39,7 +39,7 @@ QuantityPricePolicy QuantityPricePolicy::Receivable() {
   policy.refusalReentersQuantity = false;
   policy.priceDropsCommas = false;
   policy.priceRefusalIcon = ui::Icon::Information;
-  policy.priceRefusalTitle = kNotification;
+  policy.priceRefusalTitle = kQuantityTitle;
   return policy;
 }
 
@@ -145,7 +145,7 @@ EnterResult ChargeQuantityPrice::quantityEntered(int row) {
       const qint64 onHand = GetDrugOnHand(context_, *location, cell(row, ColCode).trimmed());
       if (Money::leading(typed) > Money::whole(onHand)) {
         ui::MsgBox::show("Stock is not enough for the quantity entered. Remaining stock is: " + QString::number(onHand),
-                         ui::Buttons::Ok, ui::Icon::Information, kNotification, window_);
+                         ui::Buttons::Ok, ui::Icon::Information, kQuantityTitle, window_);
         setCell(row, ColQuantity, QString());
         return reenterQuantity(row);
       }
@@ -172,7 +172,7 @@ void ChargeQuantityPrice::refuse(const QString& text) const {
   if (policy_.plainRefusals)
     ui::MsgBox::show(text, ui::Buttons::Ok, ui::Icon::None, QString(), window_);
   else
-    ui::MsgBox::show(text, ui::Buttons::Ok, ui::Icon::Information, kNotification, window_);
+    ui::MsgBox::show(text, ui::Buttons::Ok, ui::Icon::Information, kQuantityTitle, window_);
 }
 
 EnterResult ChargeQuantityPrice::reenterQuantity(int row) {
@@ -200,7 +200,7 @@ void ChargeQuantityPrice::oxygenQuantity(int row, const QString& typed) {
     setCell(row, ColQuantity, consumption > 0 ? " " + QString::number(consumption) : QString());
     setCell(row, ColAmount,
             consumption < 100 ? cell(row, ColUnitPrice)
-                              : (price * Money::whole(consumption)).dividedBy(kHundred).value_or(Money()).text());
+                              : (price * Money::whole(consumption)).dividedBy(kOneHundred).value_or(Money()).text());
     return;
   }
   setCell(row, ColQuantity, consumption > 0 ? " " + QString::number(consumption) : QStringLiteral("1"));
@@ -214,7 +214,7 @@ void ChargeQuantityPrice::oxygenQuantity(int row, const QString& typed) {
     setCell(row, ColAmount, cell(row, ColUnitPrice));
   } else {
     // The price is per 100 PSI.
-    setCell(row, ColAmount, (price * Money::whole(consumption)).dividedBy(kHundred).value_or(Money()).text());
+    setCell(row, ColAmount, (price * Money::whole(consumption)).dividedBy(kOneHundred).value_or(Money()).text());
   }
 }
 
@@ -228,7 +228,7 @@ void ChargeQuantityPrice::statHoliday(int row) {
   }
   statHolidayAnswer_ = "Y";
   const Money rate = Money::fromVariant(QVariant(context_.Hospital.CashStatRate));
-  const auto percent = [&](Money of) { return (of * rate).dividedBy(kHundred).value_or(Money()); };
+  const auto percent = [&](Money of) { return (of * rate).dividedBy(kOneHundred).value_or(Money()); };
   if (!policy_.statPerUnit) {
     setCell(row, ColAmount, (Money::leading(cell(row, ColAmount)) + percent(strictly(cell(row, ColUnitPrice)))).text());
   } else if (isReadOxygenRow(row)) {
@@ -302,7 +302,7 @@ EnterResult ChargeQuantityPrice::typedUnitPrice(int row, const QString& typed) {
   const Money quantity = Money::leading(cell(row, ColQuantity));
   const Money rate = Money::fromVariant(QVariant(context_.Hospital.CashStatRate));
   Money amount = quantity * price;
-  if (statHolidayAnswer_ == "Y") amount = amount + quantity * (price * rate).dividedBy(kHundred).value_or(Money());
+  if (statHolidayAnswer_ == "Y") amount = amount + quantity * (price * rate).dividedBy(kOneHundred).value_or(Money());
   setCell(row, ColAmount, amount.text());
   return EnterResult::Proceed;
 }
@@ -322,7 +322,7 @@ bool ChargeQuantityPrice::isProcedureTotal(int row) const {
 EnterResult ChargeQuantityPrice::procedureTotal(int row, const QString& typed) {
   const Money quantity = Money::leading(cell(row, ColQuantity));
   if (quantity <= Money()) {
-    ui::MsgBox::show("Quantity should be greater than zero(0)!", ui::Buttons::Ok, ui::Icon::Information, kNotification,
+    ui::MsgBox::show("Quantity should be greater than zero(0)!", ui::Buttons::Ok, ui::Icon::Information, kQuantityTitle,
                      window_);
     return EnterResult::Stop;
   }
@@ -354,7 +354,7 @@ EnterResult ChargeQuantityPrice::amountEntered(int row) {
       // The unit price follows from the total; a row without a quantity has none to split.
       if (quantity <= Money()) {
         ui::MsgBox::show("Quantity should be greater than zero(0)!", ui::Buttons::Ok, ui::Icon::Information,
-                         kNotification, window_);
+                         kQuantityTitle, window_);
         return EnterResult::Stop;
       }
       setCell(row, ColUnitPrice, amount.dividedBy(quantity).value_or(Money()).text());

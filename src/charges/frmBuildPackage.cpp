@@ -34,8 +34,8 @@ using ui::Icon;
 
 namespace {
 
-const QString kFormat = QStringLiteral("<# |<Dept.Code|<Item Code|< Item   Description    |<Quantity|");
-constexpr int kQuantityWidthTwips = 1000;
+const QString kPackageFormat = QStringLiteral("<# |<Dept.Code|<Item Code|< Item   Description    |<Quantity|");
+constexpr int kPackageQuantityWidthTwips = 1000;
 constexpr int kPackageColumns = 12;
 constexpr int kPackageStatusColumn = 11;
 
@@ -45,7 +45,7 @@ void say(const QString& text, QWidget* parent) {
 }
 
 template <class Component>
-Component& component(const std::unique_ptr<Component>& held, const char* name) {
+Component& packageComponent(const std::unique_ptr<Component>& held, const char* name) {
   if (!held) throw std::logic_error(std::string("The ") + name + " component is not available.");
   return *held;
 }
@@ -299,14 +299,14 @@ void frmBuildPackage::numberRows() {
 void frmBuildPackage::ResetEntryGrid() {
   txtEntry->clear();
   mshflexEntry->clear();
-  mshflexEntry->setFormatString(kFormat);
+  mshflexEntry->setFormatString(kPackageFormat);
   mshflexEntry->setCols(kItemColumns);
   mshflexEntry->setRows(2);
   setCell(1, 0, QStringLiteral("1"));
   // The description header's own width sets the narrow columns.
   const int descriptionWidth = ui::pixelsToTwips(
       QFontMetrics(mshflexEntry->font()).horizontalAdvance(mshflexEntry->textMatrix(0, ColDescription)));
-  mshflexEntry->setColWidth(ColQuantity, kQuantityWidthTwips);
+  mshflexEntry->setColWidth(ColQuantity, kPackageQuantityWidthTwips);
   mshflexEntry->setColWidth(0, descriptionWidth / 3 + 50);
   mshflexEntry->setColWidth(ColDept, 2 * mshflexEntry->colWidth(0) - 300);
   mshflexEntry->setColWidth(ColCode, 2 * mshflexEntry->colWidth(0) - 300);
@@ -382,10 +382,10 @@ EnterResult frmBuildPackage::lookUpItem(int row) {
 }
 
 EnterResult frmBuildPackage::stockItem(int row, const QString& stockLocation) {
-  components::DrugRecord& drug = component(context_.DrugLookup, "drug lookup").Drug;
+  components::DrugRecord& drug = packageComponent(context_.DrugLookup, "drug lookup").Drug;
   QString location = stockLocation;
   if (db::Money::leading(editor_->text()) <= db::Money())
-    editor_->setText(component(context_.ItemPickList, "item list").ShowList(editor_->box(), false, location));
+    editor_->setText(packageComponent(context_.ItemPickList, "item list").ShowList(editor_->box(), false, location));
   if (!drug.SearchDrug(editor_->text(), location)) {
     say("Code Not Exists!", this);
     return EnterResult::Stop;
@@ -405,7 +405,7 @@ EnterResult frmBuildPackage::stockItem(int row, const QString& stockLocation) {
 }
 
 EnterResult frmBuildPackage::serviceItem(int row, const QString& dept) {
-  components::CodeSearch& search = component(context_.CodeSearch, "code search");
+  components::CodeSearch& search = packageComponent(context_.CodeSearch, "code search");
   search.OtherSectionID = dept.trimmed();
   if (!search.SearchListing(editor_->text().trimmed(), components::ListOtherRevenue)) return EnterResult::Stop;
   editor_->setText(search.OtherRevenueRecord.ResultCode);

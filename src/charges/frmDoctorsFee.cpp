@@ -15,8 +15,8 @@ namespace charges {
 namespace {
 
 constexpr int kDescriptionWidthTwips = 4000;
-constexpr int kAmountWidthTwips = 1000;
-enum FeeColumn { ColDescription = 1, ColAmount = 2 };
+constexpr int kFeeWidthTwips = 1000;
+enum FeeColumn { ColFeeDescription = 1, ColFeeAmount = 2 };
 
 }  // namespace
 
@@ -62,8 +62,8 @@ void frmDoctorsFee::LoadDoctorFees() {
   mshFlexDoctorsFee->setCols(3);
   mshFlexDoctorsFee->setRows(2);
   mshFlexDoctorsFee->setColWidth(0, 0);
-  mshFlexDoctorsFee->setColWidth(ColDescription, kDescriptionWidthTwips);
-  mshFlexDoctorsFee->setColWidth(ColAmount, kAmountWidthTwips);
+  mshFlexDoctorsFee->setColWidth(ColFeeDescription, kDescriptionWidthTwips);
+  mshFlexDoctorsFee->setColWidth(ColFeeAmount, kFeeWidthTwips);
   const db::Recordset fees = session_.connection().open(
       "Select Description, Amount from BUILD_FILE..tbCoDoctorBill Where DoctorID = ? and Status = 1 and Amount > 0 "
       "Order By Description",
@@ -73,8 +73,8 @@ void frmDoctorsFee::LoadDoctorFees() {
     ui::fillGrid(*mshFlexDoctorsFee, fees);
     // Amounts show in their shortest form, as the line will take them.
     for (int row = mshFlexDoctorsFee->fixedRows(); row < mshFlexDoctorsFee->rows(); ++row)
-      mshFlexDoctorsFee->setTextMatrix(row, ColAmount,
-                                       db::Money::leading(mshFlexDoctorsFee->textMatrix(row, ColAmount)).text());
+      mshFlexDoctorsFee->setTextMatrix(row, ColFeeAmount,
+                                       db::Money::leading(mshFlexDoctorsFee->textMatrix(row, ColFeeAmount)).text());
     mshFlexDoctorsFee->setRow(mshFlexDoctorsFee->fixedRows());
   }
   lblDoctor->setText("List of Professional Fees of " + DoctorName);
@@ -83,7 +83,7 @@ void frmDoctorsFee::LoadDoctorFees() {
 void frmDoctorsFee::pick() {
   const int row = mshFlexDoctorsFee->row();
   if (!mshFlexDoctorsFee->isEnabled() || row < mshFlexDoctorsFee->fixedRows()) return;
-  SelectedDoctorFee = db::Money::leading(mshFlexDoctorsFee->textMatrix(row, ColAmount));
+  SelectedDoctorFee = db::Money::leading(mshFlexDoctorsFee->textMatrix(row, ColFeeAmount));
   accept();
 }
 

@@ -32,7 +32,7 @@ using ui::Icon;
 
 namespace {
 
-const QString kNotification = QStringLiteral("Notification");
+const QString kPackageTitle = QStringLiteral("Notification");
 const QColor kPickedPackage(255, 0, 0);
 constexpr int kItemRowHeightTwips = 280;
 const int kItemWidths[] = {0, 350, 600, 800, 3500, 400, 800, 0, 0, 1000};
@@ -228,7 +228,7 @@ bool frmListPackage::failsStockCheck(int row) {
   if (Money::leading(items.textMatrix(row, ItemQuantity)) <= Money::whole(onHand)) return false;
   ui::MsgBox::show("There is no stock left for " + items.textMatrix(row, ItemDescription) +
                        ". The item will not be included in the request.",
-                   ui::Buttons::Ok, Icon::Critical, kNotification, this);
+                   ui::Buttons::Ok, Icon::Critical, kPackageTitle, this);
   return true;
 }
 
@@ -267,7 +267,7 @@ void frmListPackage::cmdOption_Click(int Index) {
 
 void frmListPackage::Accept() {
   const auto info = [this](const QString& text) {
-    ui::MsgBox::show(text, ui::Buttons::Ok, Icon::Information, kNotification, this);
+    ui::MsgBox::show(text, ui::Buttons::Ok, Icon::Information, kPackageTitle, this);
   };
   ui::FlexGrid& items = *mshflexPackageItems;
   ui::FlexGrid& grid = *SourceGrid;
@@ -275,7 +275,7 @@ void frmListPackage::Accept() {
   for (int row = 1; row < items.rows(); ++row)
     if (trimmedCell(items, row, ItemStatus) == "2") ++leftOut;
   if (items.rows() - 1 - leftOut < 1) {
-    ui::MsgBox::show("Please select package items.", ui::Buttons::Ok, Icon::Critical, kNotification, this);
+    ui::MsgBox::show("Please select package items.", ui::Buttons::Ok, Icon::Critical, kPackageTitle, this);
     return;
   }
   const bool dontMix = context_.Parameters.DontMixPackages();

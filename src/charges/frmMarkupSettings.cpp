@@ -26,7 +26,7 @@ namespace charges {
 
 namespace {
 
-constexpr int kListColumns = 4;
+constexpr int kMarkupListColumns = 4;
 
 }  // namespace
 
@@ -92,7 +92,7 @@ frmMarkupSettings::frmMarkupSettings(UserSession& session, QWidget* parent)
 
   chkActive->setChecked(true);
   setEditing(false);
-  layoutList(kListColumns - 1);
+  layoutList(kMarkupListColumns - 1);
 
   connectGuarded(cmdSearch, &QToolButton::clicked, this, [this] { SearchMarkups(); });
   connectGuarded(txtSearch, &QLineEdit::returnPressed, this, [this] { SearchMarkups(); });
@@ -115,12 +115,12 @@ void frmMarkupSettings::setEditing(bool editing) {
 
 // A bound list shows every column of the table after the fixed one.
 void frmMarkupSettings::layoutList(int fields) {
-  grdListing->setCols(std::max(kListColumns, fields + 1));
+  grdListing->setCols(std::max(kMarkupListColumns, fields + 1));
   grdListing->setTextMatrix(0, 1, "Code");
   grdListing->setTextMatrix(0, 2, "MarkUp");
   grdListing->setTextMatrix(0, 3, "Description");
-  const int widths[kListColumns] = {200, 800, 1000, 3000};
-  for (int col = 0; col < kListColumns; ++col) grdListing->setColWidth(col, widths[col]);
+  const int widths[kMarkupListColumns] = {200, 800, 1000, 3000};
+  for (int col = 0; col < kMarkupListColumns; ++col) grdListing->setColWidth(col, widths[col]);
   grdListing->setColAlignment(1, Qt::AlignCenter);
 }
 

@@ -25,7 +25,7 @@ using db::Money;
 
 namespace {
 
-const QString kNotification = QStringLiteral("Notification");
+const QString kReadingTitle = QStringLiteral("Notification");
 
 // A reading as typed: the number at the start of the text, 0 without one.
 Money reading(const QLineEdit* box) { return Money::leading(box->text()); }
@@ -150,7 +150,7 @@ bool frmPSIReading::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmPSIReading::refuse(const QString& text, QLineEdit* box) {
-  ui::MsgBox::show(text, ui::Buttons::Ok, ui::Icon::Critical, kNotification, this);
+  ui::MsgBox::show(text, ui::Buttons::Ok, ui::Icon::Critical, kReadingTitle, this);
   box->selectAll();
   box->setFocus();
 }
@@ -169,7 +169,7 @@ void frmPSIReading::LookUpOxygenTank() {
   lblConsumed->clear();
   const QString tank = txtTank->text().trimmed();
   if (tank.isEmpty()) {
-    ui::MsgBox::show("Please enter Tank #.", ui::Buttons::Ok, ui::Icon::Information, kNotification, this);
+    ui::MsgBox::show("Please enter Tank #.", ui::Buttons::Ok, ui::Icon::Information, kReadingTitle, this);
     return;
   }
   const bool yez = context_.Hospital.ClientName == "YEZ";
@@ -194,7 +194,7 @@ void frmPSIReading::LookUpOxygenTank() {
       return;
     }
     ui::MsgBox::show("This Tank # is already consumed. Please enter a new Tank #.", ui::Buttons::Ok,
-                     ui::Icon::Information, kNotification, this);
+                     ui::Icon::Information, kReadingTitle, this);
     txtTank->clear();
     txtInitialReading->setEnabled(false);
     txtLastReading->setEnabled(false);
@@ -204,7 +204,7 @@ void frmPSIReading::LookUpOxygenTank() {
     if (yez && last.text("ItemID") != Code) {
       ui::MsgBox::show("This tank number is for " + last.text("ITEMNAME") +
                            ". Please make sure the right tank is entered and the corresponding measurement is correct.",
-                       ui::Buttons::Ok, ui::Icon::Information, kNotification, this);
+                       ui::Buttons::Ok, ui::Icon::Information, kReadingTitle, this);
       return;
     }
     txtInitialReading->setText(lastReading.text());
@@ -222,7 +222,7 @@ void frmPSIReading::LookUpOxygenTank() {
 
 bool frmPSIReading::InitialReadingEntered() {
   if (reading(txtInitialReading) <= Money()) {
-    ui::MsgBox::show("INVALID Initial Reading! It should be > 0", ui::Buttons::Ok, ui::Icon::Critical, kNotification,
+    ui::MsgBox::show("INVALID Initial Reading! It should be > 0", ui::Buttons::Ok, ui::Icon::Critical, kReadingTitle,
                      this);
     txtInitialReading->setFocus();
     return false;
@@ -237,7 +237,7 @@ bool frmPSIReading::InitialReadingEntered() {
 
 bool frmPSIReading::LastReadingEntered() {
   if (reading(txtLastReading) < Money()) {
-    ui::MsgBox::show("INVALID Last Reading! It should be >= 0", ui::Buttons::Ok, ui::Icon::Critical, kNotification,
+    ui::MsgBox::show("INVALID Last Reading! It should be >= 0", ui::Buttons::Ok, ui::Icon::Critical, kReadingTitle,
                      this);
     txtLastReading->setFocus();
     return false;
@@ -281,7 +281,7 @@ void frmPSIReading::Save() {
   if (!IsInitialReadingValid() || !IsLastReadingValid()) return;
   // The tank number is stored with the readings: a blank or non-numeric one names no tank.
   if (!Money::strict(txtTank->text())) {
-    ui::MsgBox::show("Please enter Tank #.", ui::Buttons::Ok, ui::Icon::Information, kNotification, this);
+    ui::MsgBox::show("Please enter Tank #.", ui::Buttons::Ok, ui::Icon::Information, kReadingTitle, this);
     txtTank->setFocus();
     return;
   }

@@ -39,7 +39,7 @@ namespace {
 
 constexpr int kReceivableColumnCount = ColDosage + 1;
 // The editor opens on columns 0 to 6; the rest are the program's.
-constexpr int kEntryColumns = ColAmount + 1;
+constexpr int kReceivableEntryColumns = ColAmount + 1;
 
 }  // namespace
 
@@ -51,7 +51,7 @@ frmRecievable::frmRecievable(StationContext& context, QWidget* parent) : QWidget
 
   ui::EntryTable table;
   table.keys = ui::GridKeys::NoLeftRight;
-  for (int col = 0; col < kEntryColumns; ++col) table.columns << ui::EntryColumn(0, ui::EntryColumn::NoRule);
+  for (int col = 0; col < kReceivableEntryColumns; ++col) table.columns << ui::EntryColumn(0, ui::EntryColumn::NoRule);
   table.columns[ColDept] =
       ui::EntryColumn(3, ui::EntryColumn::NoRule, "Type the Charging Code..(See Department Codes for the list)");
   table.columns[ColCode] = ui::EntryColumn(

@@ -59,7 +59,7 @@ void info(const QString& text, QWidget* parent) {
   ui::MsgBox::show(text, ui::Buttons::Ok, ui::Icon::Information, "Notification", parent);
 }
 
-QRadioButton* option(QWidget* parent, const QString& name, int element, const QString& caption) {
+QRadioButton* deliveryOption(QWidget* parent, const QString& name, int element, const QString& caption) {
   auto* button = new QRadioButton(caption, parent);
   button->setObjectName(QStringLiteral("%1(%2)").arg(name).arg(element));
   return button;
@@ -176,7 +176,7 @@ QWidget* frmDelivery::buildDeliveryTab() {
     auto* group = new QGroupBox(caption, page);
     auto* column_ = new QVBoxLayout(group);
     for (int i = 0; i < captions.size(); ++i) {
-      buttons[i] = option(group, name, i, captions[i]);
+      buttons[i] = deliveryOption(group, name, i, captions[i]);
       column_->addWidget(buttons[i]);
     }
     grid->addWidget(group, 2, column);
@@ -191,8 +191,8 @@ QWidget* frmDelivery::buildDeliveryTab() {
   Frame11->layout()->addWidget(txtMore);
   auto* Frame12 = new QGroupBox("AOG/BS", page);
   auto* terms = new QVBoxLayout(Frame12);
-  optTerms[0] = option(Frame12, "optTerms", 0, "Term");
-  optTerms[1] = option(Frame12, "optTerms", 1, "Pre-Term");
+  optTerms[0] = deliveryOption(Frame12, "optTerms", 0, "Term");
+  optTerms[1] = deliveryOption(Frame12, "optTerms", 1, "Pre-Term");
   terms->addWidget(optTerms[0]);
   terms->addWidget(optTerms[1]);
   Frame9->layout()->addWidget(Frame12);

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kCodeCol = 1;
+constexpr int kRvsCodeCol = 1;
 constexpr int kDescriptionCol = 2;
 constexpr int kUnitCol = 3;
 
@@ -27,7 +27,7 @@ const QString kProcedures =
     "SELECT MP.RVSCODE, MP.DESCRIPTION, RVS.UNIT FROM MEDICARE..TBMED_PROCEDURES AS MP "
     "LEFT OUTER JOIN MEDICARE..TBMEDRVS AS RVS ON RVS.NODE_KEY = MP.RVSCODE ";
 
-bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+bool isEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 // The field's text upper case, as QString::toUpper gives it. Descriptions are
 // nearly all plain ASCII, read from their stored bytes and cased in the same
@@ -103,7 +103,7 @@ void frmPHICRVS::SearchRVSCodes() {
 RVSPick frmPHICRVS::picked() const {
   const int row = pickedRow();
   if (row < mshflexEntry->fixedRows()) return {};
-  return {mshflexEntry->textMatrix(row, kCodeCol), mshflexEntry->textMatrix(row, kDescriptionCol),
+  return {mshflexEntry->textMatrix(row, kRvsCodeCol), mshflexEntry->textMatrix(row, kDescriptionCol),
           mshflexEntry->textMatrix(row, kUnitCol)};
 }
 
@@ -125,7 +125,7 @@ QString frmPHICRVS::shownText(const db::Recordset& records, int row, int field) 
 bool frmPHICRVS::eventFilter(QObject* watched, QEvent* event) {
   if (watched == txtKey && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
-    if (isEnter(key->key())) {
+    if (isEnterKey(key->key())) {
       RunGuarded(this, [this] { SearchRVSCodes(); });
       return true;
     }

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kCodeCol = 1;
+constexpr int kStaffCodeCol = 1;
 constexpr int kNameCol = 2;
 
 // The display name: last name, " ," first name, " " middle name; the list is sorted by it.
@@ -29,7 +29,7 @@ const QString kStaffColumns =
     "isnull(middlename,'') AS [OR STAFF] from PASSWORD..tbpasswordmain AS tbpasswordmain "
     "where originaldepartment = ?";
 
-bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+bool isReturnKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 ui::PickListDialog::Setup staffSetup(const QString& searchKey) {
   return {.objectName = "frmStaff",
@@ -76,13 +76,13 @@ frmStaff::frmStaff(UserSession& session, const QString& searchKey, const QString
   titleFont.setBold(true);
   titleFont.setPointSize(titleFont.pointSize() + 4);
   lblTitle->setFont(titleFont);
-  MSHFlexGrid1->setColAlignment(kCodeCol, Qt::AlignCenter);
+  MSHFlexGrid1->setColAlignment(kStaffCodeCol, Qt::AlignCenter);
 
   MSHFlexGrid1->installEventFilter(this);
   connectGuarded(cmdConnect, &QToolButton::clicked, this, [this] { refill(); });
   connect(MSHFlexGrid1, &ui::FlexGrid::dblClick, this, &frmStaff::closeWhenEmpty);
   connect(MSHFlexGrid1, &ui::FlexGrid::keyPressed, this, [this](int key) {
-    if (isEnter(key)) closeWhenEmpty();
+    if (isReturnKey(key)) closeWhenEmpty();
   });
   connect(this, &PickListDialog::refillFailed, this, [this](const QString& what) { ShowUnexpectedError(what, this); });
   LayoutGrid();
@@ -98,14 +98,14 @@ StaffPick frmStaff::Pick(UserSession& session, const QString& searchKey, const Q
 StaffPick frmStaff::picked() const {
   const int row = pickedRow();
   if (row < MSHFlexGrid1->fixedRows()) return {};
-  return {MSHFlexGrid1->textMatrix(row, kCodeCol), MSHFlexGrid1->textMatrix(row, kNameCol)};
+  return {MSHFlexGrid1->textMatrix(row, kStaffCodeCol), MSHFlexGrid1->textMatrix(row, kNameCol)};
 }
 
 void frmStaff::LayoutGrid() {
   // Width of the code column: a thirteenth of the grid, plus 500 twips, halves to even.
   const int codeWidth = int(std::nearbyint(ui::pixelsToTwips(MSHFlexGrid1->width()) / 13.0)) + 500;
   MSHFlexGrid1->setColWidth(0, 1);
-  MSHFlexGrid1->setColWidth(kCodeCol, codeWidth);
+  MSHFlexGrid1->setColWidth(kStaffCodeCol, codeWidth);
   MSHFlexGrid1->setColWidth(kNameCol, codeWidth + 3000);
 }
 
@@ -126,7 +126,7 @@ bool frmStaff::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (watched == Text1) {
-      if (isEnter(key->key())) {
+      if (isReturnKey(key->key())) {
         RunGuarded(this, [this] { refill(); });
         return true;
       }

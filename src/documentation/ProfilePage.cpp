@@ -43,7 +43,7 @@ const QStringList kFamilyCaptions{"Cancer",   "Tuberculosis", "Kidney Disease", 
                                   "Diabetes", "Henophilia",   "Arthritis",      "Nervous"};
 const QStringList kPersonalCaptions{"Smoking", "Alcohol Intake", "Use/Abuse of Prohibited Drugs"};
 
-void information(const QString& text, QWidget* parent) {
+void showProfileInformation(const QString& text, QWidget* parent) {
   ui::MsgBox::show(text, ui::Buttons::Ok, ui::Icon::Information, "Notification", parent);
 }
 
@@ -345,7 +345,7 @@ void ProfilePage::limitTicks(const std::map<int, QCheckBox*>& boxes, QCheckBox* 
   int ticked = 0;
   for (const auto& [index, box] : boxes) ticked += box->isChecked() ? 1 : 0;
   if (ticked <= limit) return;
-  information(message, page_);
+  showProfileInformation(message, page_);
   clicked->setChecked(false);
 }
 
@@ -379,7 +379,7 @@ void ProfilePage::cmdSaveprofile_Click() {
   if (!saved) return;
   cmdSaveprofile->setEnabled(false);
   lockTexts();
-  information("Patient Profile Successfully Updated!", page_);
+  showProfileInformation("Patient Profile Successfully Updated!", page_);
   chart_.runChartAction("LoadPatientChart");
 }
 

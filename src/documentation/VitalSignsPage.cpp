@@ -58,7 +58,7 @@ struct RangeCheck {
   const char* title;
 };
 
-void information(const QString& text, QWidget* parent) {
+void showReadingInformation(const QString& text, QWidget* parent) {
   ui::MsgBox::show(text, ui::Buttons::Ok, ui::Icon::Information, "Notification", parent);
 }
 
@@ -249,7 +249,7 @@ void VitalSignsPage::checkEntry(QLineEdit* box) {
     }
   }
   if (box == txtBloodPressure[1] && LeadingNumber(txtBloodPressure[0]->text()) < value) {
-    information("Invalid entry. Diastolic must not be highter than systolic.", page_);
+    showReadingInformation("Invalid entry. Diastolic must not be highter than systolic.", page_);
     txtBloodPressure[0]->setFocus();
     return;
   }
@@ -265,7 +265,7 @@ void VitalSignsPage::moveOn(QLineEdit* box) {
 
 void VitalSignsPage::cmdSaveVitalSign_Click() {
   if (txtTemperature->text().isEmpty() || txtBloodPressure[0]->text().isEmpty()) {
-    information("Can't save incomplete Vital Signs.", page_);
+    showReadingInformation("Can't save incomplete Vital Signs.", page_);
     return;
   }
   const int profile = kProfiles.indexOf(cmbProfile->currentText());
@@ -317,7 +317,7 @@ void VitalSignsPage::cmdPrintVitalSigns_Click() {
                      patient.Room, patient.Sex, patient.Age},
                     "Vital Signs");
   } catch (const std::exception& e) {
-    information(ErrorDescription(e) + "\n\nPlease contact your IT Department.", page_);
+    showReadingInformation(ErrorDescription(e) + "\n\nPlease contact your IT Department.", page_);
   }
 }
 

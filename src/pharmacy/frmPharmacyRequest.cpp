@@ -20,7 +20,7 @@ namespace pharmacy {
 
 namespace {
 
-const ChartPatient& chartPatient(const WindowArgs& args) {
+const ChartPatient& requestPatient(const WindowArgs& args) {
   if (!args.patient) throw std::logic_error("The pharmacy menu needs the chart's patient.");
   return *args.patient;
 }
@@ -31,7 +31,7 @@ frmPharmacyRequest::frmPharmacyRequest(StationContext& context, const WindowArgs
     : QDialog(args.parent,
               Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       context_(context),
-      patient_(chartPatient(args)),
+      patient_(requestPatient(args)),
       chart_(args.chart),
       revenue_(args.values.value("SetRevenue").toString()) {
   setObjectName("frmPharmacyRequest");

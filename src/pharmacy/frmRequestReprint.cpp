@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kTransactionColumn = 4;
 
-const ChartPatient& chartPatient(const WindowArgs& args) {
+const ChartPatient& reprintPatient(const WindowArgs& args) {
   if (!args.patient) throw std::logic_error("The request-form reprint needs the chart's patient.");
   return *args.patient;
 }
@@ -48,7 +48,7 @@ frmRequestReprint::frmRequestReprint(StationContext& context, const WindowArgs& 
     : QDialog(args.parent,
               Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       context_(context),
-      patient_(chartPatient(args)),
+      patient_(reprintPatient(args)),
       revenue_(args.values.value("RevenueID").toString()) {
   setObjectName("frmRequestReprint");
   setWindowTitle("REQUEST FORM REPRINTING");

@@ -20,7 +20,7 @@ namespace requests {
 
 namespace {
 
-constexpr int kCode = 1;
+constexpr int kLabCodeCol = 1;
 constexpr int kType = 6;
 constexpr int kPrintGroup = 9;
 constexpr int kChargeslip = 10;
@@ -97,7 +97,7 @@ void frmReprintLabForm::cmdOption_Click(int Index) {
     reject();
     return;
   }
-  if (mshflexLabList->textMatrix(mshflexLabList->row(), kCode).isEmpty()) {
+  if (mshflexLabList->textMatrix(mshflexLabList->row(), kLabCodeCol).isEmpty()) {
     ui::MsgBox::show("No laboratory exams was selected.", ui::Buttons::Ok, ui::Icon::Information, "Notification", this);
     return;
   }

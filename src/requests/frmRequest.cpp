@@ -30,7 +30,7 @@ namespace requests {
 namespace {
 
 // Entry grid columns.
-constexpr int kCodeCol = 1;
+constexpr int kEntryCodeCol = 1;
 constexpr int kDescriptionCol = 2;
 constexpr int kQtyCol = 3;
 constexpr int kAmountCol = 4;
@@ -42,7 +42,7 @@ constexpr int kReasonCol = 13;
 constexpr int kEntryCols = 14;
 // The order list's columns that receive entry columns 8 to 13.
 constexpr int kOrderSpecimenCol = 12;
-constexpr int kOrderCols = 18;
+constexpr int kOrderListCols = 18;
 
 const QString kEntryFormat =
     QStringLiteral(" |<CODE|<DESCRIPTION                                      |<QTY|<AMOUNT|<SECTION|STAT|<REMARKS");
@@ -174,12 +174,12 @@ frmRequest::frmRequest(StationContext& context, const WindowArgs& args)
       {1, Column::StoresTypedText, kStatHint},
       {100, Column::StoresTypedText | Column::NoRowOnLeave, kRemarksHint},
   };
-  table.columns[kCodeCol].onEnter = [this](int row) { return codeEntered(row); };
+  table.columns[kEntryCodeCol].onEnter = [this](int row) { return codeEntered(row); };
   table.columns[kQtyCol].onEnter = [this](int row) { return quantityEntered(row); };
   ui::EntryHooks hooks;
   // F3 takes the row's profile members with it.
   hooks.rowDeleting = [this](int row) {
-    RemoveExamFromGrid(mshflexEntry->textMatrix(row, kCodeCol).trimmed(), *mshflexProfileList);
+    RemoveExamFromGrid(mshflexEntry->textMatrix(row, kEntryCodeCol).trimmed(), *mshflexProfileList);
     markRemarked(row, false);
   };
   hooks.failed = [this](const std::exception& e) { ShowUnexpectedError(ErrorDescription(e), this); };
@@ -210,7 +210,7 @@ void frmRequest::layOutEntryGrid() {
   const int w13 = int(std::nearbyint(W / 13.0));
   grid.setColWidth(0, 1);
   grid.setColWidth(kDescriptionCol, grid.colWidth(0) + 4000);
-  grid.setColWidth(kCodeCol, w13);
+  grid.setColWidth(kEntryCodeCol, w13);
   grid.setColWidth(kQtyCol, w13);
   grid.setColWidth(kAmountCol, 1);
   grid.setColWidth(kSectionCol, w13 + 200);
@@ -219,7 +219,7 @@ void frmRequest::layOutEntryGrid() {
   for (int col = kSpecimenCol; col <= kReasonCol; ++col) grid.setColWidth(col, 0);
   grid.setUpdatesEnabled(true);
   grid.setRow(1);
-  grid.setCol(kCodeCol);
+  grid.setCol(kEntryCodeCol);
 }
 
 void frmRequest::showEvent(QShowEvent* event) {
@@ -257,7 +257,7 @@ ui::EnterResult frmRequest::lookUp(int row) {
   ui::FlexGrid& grid = *mshflexEntry;
   markRemarked(row, false);
   editor_->setText(exam.code);
-  grid.setTextMatrix(row, kCodeCol, exam.code);
+  grid.setTextMatrix(row, kEntryCodeCol, exam.code);
   grid.setTextMatrix(row, kDescriptionCol, exam.name);
   // The exam the row held before is gone, and with it its profile members.
   dropOrphanProfiles();
@@ -334,7 +334,7 @@ bool frmRequest::refusedByChecks(int row, const QString& dept) {
   if (Check_Code_Exist(editor_->text())) return refuse("Examination is already in the Orders List!", 1, 11);
   if (grid.textMatrix(row, kAmountCol).isEmpty())
     return refuse("Cannot charge examination with Zero(0) amount.", 0, kReasonCol);
-  const QString code = grid.textMatrix(row, kCodeCol).trimmed();
+  const QString code = grid.textMatrix(row, kEntryCodeCol).trimmed();
   if (CheckExamStatus(context_, patient_.IDNum, code, dept) ||
       CheckExamPostedToday(context_, patient_.IDNum, code, dept)) {
     clearCells(row, 1, 11);
@@ -348,14 +348,14 @@ bool frmRequest::refusedByChecks(int row, const QString& dept) {
 bool frmRequest::refusedByProfiles(int row) {
   ui::FlexGrid& grid = *mshflexEntry;
   const QString code = editor_->text().trimmed();
-  const QString cell = grid.textMatrix(row, kCodeCol);
+  const QString cell = grid.textMatrix(row, kEntryCodeCol);
   // Looked up again, a profile lists its members once.
   RemoveExamFromGrid(code, *mshflexProfileList);
   if (LoadProfileExams(context_, code, *mshflexProfileList)) {
-    if (CheckOrderListAgainstProfile(*mshflexProfileList, grid, kCodeCol)) {
-      RemoveProfileExamsFromOrders(*mshflexProfileList, grid, kCodeCol);
+    if (CheckOrderListAgainstProfile(*mshflexProfileList, grid, kEntryCodeCol)) {
+      RemoveProfileExamsFromOrders(*mshflexProfileList, grid, kEntryCodeCol);
       // The profile's row may have moved up: the editor stays on its code.
-      const int profileRow = grid.findRow(kCodeCol, cell);
+      const int profileRow = grid.findRow(kEntryCodeCol, cell);
       if (profileRow >= 0 && profileRow != grid.row()) grid.setRow(profileRow);
       editor_->EnterCell();
       return true;
@@ -373,8 +373,8 @@ bool frmRequest::refusedByProfiles(int row) {
     }
     return false;
   }
-  if (IsExamInProfile(grid.textMatrix(row, kCodeCol).trimmed(), *mshflexProfileList) ||
-      IsExamInProfile(grid.textMatrix(row, kCodeCol).trimmed(), *chartProfiles_)) {
+  if (IsExamInProfile(grid.textMatrix(row, kEntryCodeCol).trimmed(), *mshflexProfileList) ||
+      IsExamInProfile(grid.textMatrix(row, kEntryCodeCol).trimmed(), *chartProfiles_)) {
     clearCells(row, 1, 11);
     return true;
   }
@@ -385,10 +385,10 @@ bool frmRequest::askRemarks(int row, const QString& dept) {
   ui::FlexGrid& grid = *mshflexEntry;
   const bool laboratory = dept == "LB";
   const bool namedDept = laboratory || dept == "XR" || dept == "US" || dept == "MI" || dept == "MR";
-  const std::optional<ExamRemarks> remarks =
-      frmRemarks::Ask(context_, patient_, *chart_, this,
-                      {namedDept ? dept : QString(), laboratory ? grid.textMatrix(row, kCodeCol).trimmed() : QString(),
-                       grid.textMatrix(row, kDescriptionCol)});
+  const std::optional<ExamRemarks> remarks = frmRemarks::Ask(
+      context_, patient_, *chart_, this,
+      {namedDept ? dept : QString(), laboratory ? grid.textMatrix(row, kEntryCodeCol).trimmed() : QString(),
+       grid.textMatrix(row, kDescriptionCol)});
   if (!remarks) {
     clearCells(row, 1, 11);
     return false;
@@ -407,7 +407,7 @@ bool frmRequest::askRemarks(int row, const QString& dept) {
 }
 
 void frmRequest::applyQuantityRule(int row, const QString& dept) {
-  if (maxQuantity(dept, mshflexEntry->textMatrix(row, kCodeCol)) > 1)
+  if (maxQuantity(dept, mshflexEntry->textMatrix(row, kEntryCodeCol)) > 1)
     editor_->setExemptColumns({kDescriptionCol, kAmountCol, kSectionCol});
   else
     editor_->setExemptColumns({kDescriptionCol, kQtyCol, kAmountCol, kSectionCol});
@@ -426,7 +426,7 @@ ui::EnterResult frmRequest::quantityEntered(int row) {
   const QString dept = Department().trimmed();
   if (!hasQuantities(dept)) return ui::EnterResult::Proceed;
   ui::FlexGrid& grid = *mshflexEntry;
-  const double maximum = maxQuantity(dept, grid.textMatrix(row, kCodeCol));
+  const double maximum = maxQuantity(dept, grid.textMatrix(row, kEntryCodeCol));
   const std::optional<double> quantity = editor_->number();
   if (!quantity || *quantity <= 0 || *quantity > maximum) {
     ui::MsgBox::show("Quantity should be > 0 and <= " + SignedNumberText(maximum) + "!", ui::Buttons::Ok,
@@ -447,7 +447,7 @@ ui::EnterResult frmRequest::quantityEntered(int row) {
 
 void frmRequest::clearCells(int row, int from, int to) {
   for (int col = from; col <= to && col < mshflexEntry->cols(); ++col) mshflexEntry->setTextMatrix(row, col, QString());
-  if (from <= kCodeCol) markRemarked(row, false);
+  if (from <= kEntryCodeCol) markRemarked(row, false);
 }
 
 void frmRequest::dropOrphanProfiles() {
@@ -460,7 +460,7 @@ void frmRequest::dropOrphanProfiles() {
   for (const QString& profile : listed) {
     bool standing = false;
     for (int row = 1; row < mshflexEntry->rows() && !standing; ++row)
-      standing = mshflexEntry->textMatrix(row, kCodeCol).trimmed() == profile;
+      standing = mshflexEntry->textMatrix(row, kEntryCodeCol).trimmed() == profile;
     if (!standing) RemoveExamFromGrid(profile, profiles);
   }
 }
@@ -496,12 +496,12 @@ void frmRequest::cmdOption_Click(int Index) {
 void frmRequest::accept() {
   ui::FlexGrid& grid = *mshflexEntry;
   for (int row = 1; row < grid.rows(); ++row) {
-    if (grid.textMatrix(row, kCodeCol).isEmpty() || remarked(row)) continue;
+    if (grid.textMatrix(row, kEntryCodeCol).isEmpty() || remarked(row)) continue;
     ui::MsgBox::show(QStringLiteral("The examination in row %1 has no remarks yet.\r\nPlease press <Enter> on its "
                                     "code again.")
                          .arg(row),
                      ui::Buttons::Ok, ui::Icon::Information, "Notification", this);
-    grid.setCol(kCodeCol);
+    grid.setCol(kEntryCodeCol);
     grid.setRow(row);
     editor_->EnterCell();
     return;
@@ -509,10 +509,10 @@ void frmRequest::accept() {
   QVariantList orders;
   const QString dept = txtDept->text().trimmed();
   for (int row = 1; row < grid.rows(); ++row) {
-    if (grid.textMatrix(row, kCodeCol).isEmpty()) continue;
-    QStringList cells(kOrderCols - 1);
+    if (grid.textMatrix(row, kEntryCodeCol).isEmpty()) continue;
+    QStringList cells(kOrderListCols - 1);
     cells[0] = dept;
-    for (int col = kCodeCol; col <= kRemarksCol; ++col) cells[col] = grid.textMatrix(row, col);
+    for (int col = kEntryCodeCol; col <= kRemarksCol; ++col) cells[col] = grid.textMatrix(row, col);
     for (int col = kSpecimenCol; col <= kReasonCol; ++col)
       cells[kOrderSpecimenCol + col - kSpecimenCol - 1] = grid.textMatrix(row, col);
     orders << cells;
@@ -535,7 +535,7 @@ void frmRequest::deleteRow() {
   if (ui::MsgBox::show("Are you sure to delete the request?", ui::Buttons::YesNo, ui::Icon::Question, "MESSAGE",
                        this) != ui::Answer::Yes)
     return;
-  RemoveExamFromGrid(grid.textMatrix(row, kCodeCol).trimmed(), *mshflexProfileList);
+  RemoveExamFromGrid(grid.textMatrix(row, kEntryCodeCol).trimmed(), *mshflexProfileList);
   if (grid.rows() < 3) {
     editor_->setText(QString());
     clearCells(row, 1, grid.cols() - 1);

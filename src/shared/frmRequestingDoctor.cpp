@@ -21,7 +21,7 @@
 
 namespace {
 
-bool isEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
+bool isEnterKey(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
 components::CodeSearch& codeSearch(SharedComponents& shared) {
   if (!shared.CodeSearch) throw std::logic_error("The code search component is not available.");
@@ -175,7 +175,7 @@ bool frmRequestingDoctor::eventFilter(QObject* watched, QEvent* event) {
   auto* box = qobject_cast<QLineEdit*>(watched);
   if (box != codeBox() && box != nameBox()) return QDialog::eventFilter(watched, event);
 
-  if (event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent*>(event))) {
+  if (event->type() == QEvent::KeyPress && isEnterKey(static_cast<QKeyEvent*>(event))) {
     if (box == codeBox()) {
       nameBox()->clear();
       RunGuarded(this, [this] { validate(true); });

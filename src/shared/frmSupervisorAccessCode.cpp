@@ -13,7 +13,7 @@
 namespace {
 
 // The reason frame lies below the window's lower edge: the approval takes no reason.
-const AccessCodeLayout kLayout{
+const AccessCodeLayout kSupervisorLayout{
     .bannerFill = "rgb(0, 0, 255)",
     .banner = {0, 0, 4545, 435},
     .panel = {60, 480, 4425, 2415},
@@ -44,7 +44,7 @@ std::optional<SupervisorApproval> frmSupervisorAccessCode::Approve(UserSession& 
 }
 
 frmSupervisorAccessCode::frmSupervisorAccessCode(UserSession& session, QWidget* parent)
-    : AccessCodeDialog(session, kLayout, parent) {
+    : AccessCodeDialog(session, kSupervisorLayout, parent) {
   MakeFramelessWindow(*this, "frmSupervisorAccessCode", 4500, 2940, "background-color: rgb(197, 226, 254);");
 
   const char* captions[] = {"OK", "Exit"};

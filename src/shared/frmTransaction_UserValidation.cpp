@@ -17,7 +17,7 @@
 namespace {
 
 // In normal mode the reason frame and OK lie below the window's lower edge.
-const AccessCodeLayout kLayout{
+const AccessCodeLayout kValidationLayout{
     .bannerFill = "rgb(0, 0, 160)",
     .banner = {0, 0, 4605, 435},
     .panel = {105, 495, 3285, 1875},
@@ -52,7 +52,7 @@ std::optional<Signature> frmTransaction_UserValidation::Sign(StationContext& con
 }
 
 frmTransaction_UserValidation::frmTransaction_UserValidation(StationContext& context, QWidget* parent)
-    : AccessCodeDialog(context, kLayout, parent), hospital_(context.Hospital) {
+    : AccessCodeDialog(context, kValidationLayout, parent), hospital_(context.Hospital) {
   MakeFramelessWindow(*this, "frmTransaction_UserValidation", 3465, kNormalHeight);
 
   fraRemarks->setStyleSheet(

@@ -24,9 +24,9 @@ namespace {
 constexpr int kBoxInsetTwips = 25;
 constexpr int kBoxNarrowerTwips = 20;
 
-constexpr QChar kApostrophe(u'\'');
+constexpr QChar kEditorApostrophe(u'\'');
 
-bool isShortcut(const QKeyEvent* key) {
+bool isEditorShortcut(const QKeyEvent* key) {
   return key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
 }
 
@@ -366,11 +366,11 @@ bool EntryGridEditor::filterTyped(QKeyEvent* key) {
   const int col = grid_->col();
   const CharacterRule rule = characterRule(col);
   const bool ruled = rule.refusesAny() && CharacterRule::judges(*key);
-  if (key->text().isEmpty() || (isShortcut(key) && !ruled)) return false;
+  if (key->text().isEmpty() || (isEditorShortcut(key) && !ruled)) return false;
   const bool keepsCase = col >= 0 && col < entryColumns() && table_.columns[col].has(EntryColumn::KeepsCase);
   QString taken;
   for (QChar c : key->text()) {
-    if (c == kApostrophe) continue;
+    if (c == kEditorApostrophe) continue;
     if (!c.isPrint()) {
       taken += c;
       continue;
