@@ -127,6 +127,32 @@ class PostedChargesTest : public QObject {
     QCOMPARE(w.mshflexList->textMatrix(9, 7), QString());
   }
 
+  // Of several stock-card lines behind a line, the first gives the location (none
+  // when it has none), any one the package, the first issue the dosage.
+  void stockCardLinesGiveLocationPackageAndDosage() {
+    f_->run(
+        "INSERT INTO BILLING..tbBillDailyBill (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, "
+        "Quantity, Amount, RefNum, UserID, StationID, Status) VALUES ('2612003', '0041203', "
+        "'2026-12-31 00:00:00', 'PH', 'PH00210', 'OXYTOCIN', 2, 200, 'C3010D', 'DR02', 'DR', 'A')");
+    const auto stock = [this](const QVariant& location, const QString& type, const QVariant& package,
+                              const QVariant& remarks) {
+      f_->run(
+          "INSERT INTO INVENTORY..tbInvStockcard (IDNum, HospNum, ItemID, RefNum, LocationID, TransType, "
+          "Quantity, Amount, PackageID, Remarks) VALUES ('2612003', '0041203', 'ph00210 ', 'C3010D', ?, ?, 1, "
+          "100, ?, ?)",
+          {location, type, package, remarks});
+    };
+    stock(QVariant(), "R", "", "RETURNED");
+    stock("21", "I", "PKG-CS", "TID");
+    stock("22", "I", QVariant(), "QID");
+    frmCharge& w = f_->open("0041203", "2612003");
+    w.ListPostedCharges();
+    QCOMPARE(w.mshflexList->textMatrix(1, 6), QString("C3010D"));
+    QCOMPARE(QStringList(
+                 {w.mshflexList->textMatrix(1, 9), w.mshflexList->textMatrix(1, 10), w.mshflexList->textMatrix(1, 11)}),
+             QStringList({"", "PKG-CS", "TID"}));
+  }
+
   // Shown in the main window from the chart, the window lists on its activation.
   void openingFromTheChartLists() {
     f_->withMainWindow().show();
