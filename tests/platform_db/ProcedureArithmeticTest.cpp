@@ -173,6 +173,39 @@ class ProcedureArithmeticTest : public QObject {
     QCOMPARE(verified.field("Amount").value().metaType(), QMetaType::fromType<Money>());
   }
 
+  // A status is read as the server reads it, without regard to case or trailing
+  // blanks: a line revoked as "r" or "R " is no charge, a "revoked" line no print.
+  void revokedLinesAreLeftOutWhateverTheirCase_data() {
+    QTest::addColumn<QVariant>("billStatus");
+    QTest::addColumn<QVariant>("lineStatus");
+    QTest::addColumn<QString>("charged");
+    QTest::addColumn<int>("printed");
+    QTest::newRow("revoked") << QVariant("R") << QVariant("REVOKED") << "1500" << 1;
+    QTest::newRow("lower case") << QVariant("r") << QVariant("revoked") << "1500" << 1;
+    QTest::newRow("trailing blank") << QVariant("R ") << QVariant("Revoked ") << "1500" << 1;
+    QTest::newRow("active") << QVariant("A") << QVariant("A") << "1700" << 2;
+    QTest::newRow("Null") << QVariant() << QVariant() << "1700" << 2;
+  }
+  void revokedLinesAreLeftOutWhateverTheirCase() {
+    QFETCH(QVariant, billStatus);
+    QFETCH(QVariant, lineStatus);
+    QFETCH(QString, charged);
+    QFETCH(int, printed);
+    const QString bill =
+        "INSERT INTO BILLING..tbBillDailyBill (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, Quantity, "
+        "Amount, RefNum, UserID, StationID, Status) VALUES ('2612001', '0041247', '2026-12-12 00:00:00', 'DR', 'D005', "
+        "'LABOR ROOM', 1, ?, 'C1046D', 'DR02', 'DR', ?)";
+    db_->run(bill, {Money::whole(1500).param(), "A"});
+    db_->run(bill, {Money::whole(200).param(), billStatus});
+    QCOMPARE(rowsText(connection().call("STATION..sp_VerifyDR_Charges", {"2612001", "D005", "C1046D", "DR"})), charged);
+    const QString line =
+        "INSERT INTO STATION..tbNurseClinicalAssessment (IDNum, AssessNum, RevenueID, ItemID, Description, Quantity, "
+        "Amount, Status) VALUES ('2612001', 'A0042', 'LB', '1201', 'CBC', 1, 350, ?)";
+    db_->run(line, {"A"});
+    db_->run(line, {lineStatus});
+    QCOMPARE(connection().call("STATION..sp_DR_PrintAssessment", {"A0042"}).recordCount(), printed);
+  }
+
   // A value the declared type cannot take is refused as the server refuses it.
   void declaredParametersRefuseWhatTheServerRefuses_data() {
     QTest::addColumn<QString>("amount");
