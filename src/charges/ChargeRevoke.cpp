@@ -34,9 +34,11 @@ std::optional<Money> remainingAmount(StationContext& context, const RevokeStay& 
   return Money::fromVariant(r.field("Amount").value());
 }
 
+// Nothing left to revoke: the line charges nothing, or every line under its slip
+// was revoked meanwhile (a reversal would then write nothing).
 bool alreadyZero(StationContext& context, const RevokeStay& stay, const PostedLine& line) {
   const auto amount = remainingAmount(context, stay, line);
-  return amount && *amount <= Money();
+  return !amount || *amount <= Money();
 }
 
 const QString kFullyReturned =

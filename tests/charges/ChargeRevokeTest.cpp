@@ -130,6 +130,21 @@ class ChargeRevokeTest : public QObject {
     QCOMPARE(trace(), before);
   }
 
+  // A line another program revoked with a lower-case status is revoked for the
+  // server too: nothing is left to reverse, and nothing is written.
+  void aLineRevokedInLowerCaseIsNotRevokedAgain() {
+    frmCharge& w = openListed();
+    f_->run("UPDATE BILLING..tbBillDailyBill SET Status = 'r' WHERE IDNum = '2612003' AND ItemID = '" + kServiceRow +
+            "'");
+    const QString before = trace();
+    const int row = rowOf(w, kServiceRow);
+    w.mshflexList->setRow(row);
+    emit w.mshflexList->click();
+    w.cmdOption[1]->click();
+    QCOMPARE(testsupport::lastMessage().text, QString("Can't cancel this charge. The Total Amount is already Zero!"));
+    QCOMPARE(trace(), before);
+  }
+
   void aServiceLineIsReversedOnTheDailyBill() {
     frmCharge& w = openListed();
     revoke(w, kServiceRow);
