@@ -157,32 +157,28 @@ QStringList paragraphsOf(const QString& text) {
   return normalised.split(QLatin1Char('\n'));
 }
 
-}  // namespace
-
-QStringList wrapTextWhole(const QString& text, const QFont& font, double width) {
+// Each paragraph broken at its words where that is sure (wordsFirst), else laid out whole.
+QStringList wrapParagraphs(const QString& text, const QFont& font, double width, bool wordsFirst) {
   QStringList lines;
   if (text.isEmpty()) return lines;
   const double limit = qMax(1.0, width * kFine);
   for (const QString& paragraph : paragraphsOf(text)) {
     if (paragraph.isEmpty())
       lines << QString();
-    else
+    else if (!wordsFirst || !breakByWords(paragraph, font, limit, lines))
       layOutParagraph(paragraph, font, limit, lines);
   }
   return lines;
 }
 
+}  // namespace
+
+QStringList wrapTextWhole(const QString& text, const QFont& font, double width) {
+  return wrapParagraphs(text, font, width, false);
+}
+
 QStringList wrapText(const QString& text, const QFont& font, double width) {
-  QStringList lines;
-  if (text.isEmpty()) return lines;
-  const double limit = qMax(1.0, width * kFine);
-  for (const QString& paragraph : paragraphsOf(text)) {
-    if (paragraph.isEmpty())
-      lines << QString();
-    else if (!breakByWords(paragraph, font, limit, lines))
-      layOutParagraph(paragraph, font, limit, lines);
-  }
-  return lines;
+  return wrapParagraphs(text, font, width, true);
 }
 
 }  // namespace reports
