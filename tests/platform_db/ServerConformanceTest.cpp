@@ -161,6 +161,12 @@ class ServerConformanceTest : public QObject {
     QTest::newRow("money + text converts the text to money")
         << "SELECT CAST(150.25 AS money) + '10.50', Amount + '10.50' FROM BILLING..tbCharge WHERE RefNum = 'C1041D'"
         << "160.75|161.5";
+    QTest::newRow("money + a text with blanks and a sign, and + an empty text")
+        << "SELECT CAST(150.25 AS money) + ' -10.50 ', Amount + '' FROM BILLING..tbCharge WHERE RefNum = 'C1041D'"
+        << "139.75|151";
+    QTest::newRow("a small negative decimal handed from one operation to the next")
+        << "SELECT CAST(-0.05 AS decimal(10,2)) * 3 * 1.0, CAST(0.0001 AS money) * -1 * 1.00"
+        << "-0.15|-1e-04";
     QTest::newRow("money + decimal is decimal(20,4)")
         << "SELECT Amount + Rate FROM BILLING..tbCharge WHERE RefNum = 'C1041D'"
         << "163.5";

@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLockFile>
 #include <QRegularExpression>
 #include <QSysInfo>
@@ -299,9 +300,23 @@ ExactSpec parseExactSpec(const QString& text) {
   return spec;
 }
 
+// SQLite forgets a statement's auxiliary data whenever the statement is reset,
+// so a statement run once per row the station saves would parse its specs every
+// time; the few texts the translator writes are kept for the thread instead.
+const ExactSpec& knownExactSpec(sqlite3_value* v) {
+  constexpr qsizetype kMostKept = 4096;
+  thread_local QHash<QByteArray, ExactSpec> known;
+  const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+  const QByteArray key = QByteArray::fromRawData(text, sqlite3_value_bytes(v));
+  if (auto it = known.constFind(key); it != known.cend()) return *it;
+  ExactSpec spec = parseExactSpec(textArg(v));
+  if (known.size() >= kMostKept) known.clear();
+  return *known.insert(QByteArray(key.constData(), key.size()), std::move(spec));
+}
+
 const ExactSpec& exactSpecOf(sqlite3_context* ctx, sqlite3_value* v, ExactSpec& parsed) {
   if (const auto* kept = static_cast<const ExactSpec*>(sqlite3_get_auxdata(ctx, 0))) return *kept;
-  parsed = parseExactSpec(textArg(v));
+  parsed = knownExactSpec(v);
   sqlite3_set_auxdata(ctx, 0, new ExactSpec(parsed), [](void* p) { delete static_cast<ExactSpec*>(p); });
   return parsed;
 }
@@ -349,7 +364,15 @@ ExactNumber exactOf(sqlite3_value* v, const ServerType& type) {
       const ExactNumber n = ExactNumber::fromDouble(sqlite3_value_double(v));
       return type.isExact() && n.scale() > type.scale ? tsql::convert(n, {NumberKind::Float, 0, 0}, type) : n;
     }
-    default: return tsql::numberOfText(textArg(v), type, tsql::Conversion::Expression);
+    default: {
+      // Most texts here are an exact operation's own digits: read as they lie.
+      const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+      const QLatin1StringView bytes(text, sqlite3_value_bytes(v));
+      if (type.kind != NumberKind::Integer && !bytes.trimmed().isEmpty())
+        if (const std::optional<ExactNumber> n = ExactNumber::fromText(bytes))
+          return tsql::convert(*n, {NumberKind::Text, 0, 0}, type);
+      return tsql::numberOfText(textArg(v), type, tsql::Conversion::Expression);
+    }
   }
 }
 
@@ -367,7 +390,8 @@ double floatOf(sqlite3_value* v) {
 void resultExact(sqlite3_context* ctx, const ExactNumber& n, const ServerType& type, bool asText) {
   const tsql::StoredForm form = type.isExact() ? tsql::storedForm(n) : tsql::StoredForm::Number;
   if (asText || form == tsql::StoredForm::Text) {
-    resultText(ctx, n.text());
+    char text[ExactNumber::kMaxTextLength];
+    sqlite3_result_text(ctx, text, n.writeText(text), SQLITE_TRANSIENT);
   } else if (form == tsql::StoredForm::Units) {
     sqlite3_result_int64(ctx, tsql::storedUnits(n));
   } else if (n.scale() == 0 && n.units() >= INT64_MIN && n.units() <= INT64_MAX) {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace db::tsql {
@@ -287,8 +288,11 @@ ExactNumber ExactNumber::fromDouble(double value) {
   return {negative ? -digits : digits, scale};
 }
 
-std::optional<ExactNumber> ExactNumber::fromText(QStringView text) {
-  const QStringView t = text.trimmed();
+namespace {
+
+template <typename View>
+std::optional<ExactNumber> readNumber(View text) {
+  const View t = text.trimmed();
   qsizetype i = 0;
   bool negative = false;
   if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) negative = t[i++] == u'-';
@@ -314,18 +318,33 @@ std::optional<ExactNumber> ExactNumber::fromText(QStringView text) {
   return ExactNumber(negative ? -units : units, scale);
 }
 
-QString ExactNumber::text() const {
-  const u128 m = magnitudeOf(units_);
-  std::string digits;
-  u128 rest = m;
+}  // namespace
+
+std::optional<ExactNumber> ExactNumber::fromText(QStringView text) { return readNumber(text); }
+
+std::optional<ExactNumber> ExactNumber::fromText(QLatin1StringView text) { return readNumber(text); }
+
+int ExactNumber::writeText(char (&out)[kMaxTextLength]) const {
+  // Written from the last digit back, then moved to the front.
+  char* end = out + kMaxTextLength;
+  char* p = end;
+  u128 rest = magnitudeOf(units_);
+  int written = 0;
   do {
-    digits.insert(digits.begin(), char('0' + int(rest % 10)));
+    if (written == scale_ && scale_ > 0) *--p = '.';
+    *--p = char('0' + int(rest % 10));
     rest /= 10;
-  } while (rest != 0);
-  if (int(digits.size()) <= scale_) digits.insert(0, std::size_t(scale_ - int(digits.size()) + 1), '0');
-  if (scale_ > 0) digits.insert(digits.size() - std::size_t(scale_), 1, '.');
-  if (units_ < 0) digits.insert(digits.begin(), '-');
-  return QString::fromStdString(digits);
+    ++written;
+  } while (rest != 0 || written <= scale_);
+  if (units_ < 0) *--p = '-';
+  const int length = int(end - p);
+  std::memmove(out, p, std::size_t(length));
+  return length;
+}
+
+QString ExactNumber::text() const {
+  char buffer[kMaxTextLength];
+  return QString::fromLatin1(buffer, writeText(buffer));
 }
 
 double ExactNumber::toDouble() const {

@@ -20,12 +20,19 @@ class ExactNumber {
   // A text as the server reads a number: blanks around it, a sign, digits and
   // one decimal point; nothing for anything else or for a text without digits.
   static std::optional<ExactNumber> fromText(QStringView text);
+  // The same read of one-byte characters, for a text SQLite hands over.
+  static std::optional<ExactNumber> fromText(QLatin1StringView text);
+
+  // Room for the longest text(): a sign, "0.", 38 digits.
+  static constexpr int kMaxTextLength = 42;
 
   __int128 units() const { return units_; }
   int scale() const { return scale_; }
   bool isZero() const { return units_ == 0; }
   // With every decimal of its scale: "224.9887500", "-0.30", "1500".
   QString text() const;
+  // The same characters written into `out`; returns how many.
+  int writeText(char (&out)[kMaxTextLength]) const;
   // The nearest double.
   double toDouble() const;
 
