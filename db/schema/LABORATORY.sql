@@ -41,6 +41,10 @@ CREATE TABLE tbLabResult (
   Printed     INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX ixLabResult_Stay ON tbLabResult (IDNum, ResultDate);
+-- The cumulative table reads a stay's results section by section and exam by exam
+-- from this index alone: its sort by section, test and exam then meets short runs
+-- already in order, where in date order each line lands anywhere.
+CREATE INDEX ixLabResult_Section ON tbLabResult (IDNum, SectionID, LabExamID, ResultDate);
 CREATE INDEX ixLabResult_ChargeSlip ON tbLabResult (ChargeSlip);
 
 -- The result's lines: each test with its value, unit and normal values.
@@ -53,4 +57,5 @@ CREATE TABLE tbLabResultLine (
   Unit        TEXT COLLATE TSQL,
   NormalValue TEXT COLLATE TSQL
 );
-CREATE INDEX ixLabResultLine_Request ON tbLabResultLine (RequestNum, LineNo);
+-- Carries what the cumulative table shows of a line, read from the index alone.
+CREATE INDEX ixLabResultLine_Request ON tbLabResultLine (RequestNum, LineNo, Test, Value, Unit, NormalValue);

@@ -23,14 +23,20 @@ class FreedMemoryTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void aListsMemoryIsKeptForTheNext_data() {
+    QTest::addColumn<std::size_t>("listBytes");
+    QTest::newRow("a list's rows") << std::size_t(2 * 1024 * 1024);
+    // What the engine's sort holds for a stay of 100,000 lines.
+    QTest::newRow("a long stay's sort") << std::size_t(16 * 1024 * 1024);
+  }
   void aListsMemoryIsKeptForTheNext() {
 #if defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 33)
     db::keepFreedMemoryForReuse();
-    constexpr std::size_t kListBytes = 2 * 1024 * 1024;
+    QFETCH(std::size_t, listBytes);
     const struct mallinfo2 before = mallinfo2();
-    block = std::malloc(kListBytes);
+    block = std::malloc(listBytes);
     QVERIFY(block);
-    std::memset(block, 'A', kListBytes);
+    std::memset(block, 'A', listBytes);
     const struct mallinfo2 held = mallinfo2();
     QCOMPARE(held.hblkhd, before.hblkhd);
     std::free(block);
