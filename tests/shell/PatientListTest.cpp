@@ -113,6 +113,27 @@ class PatientListTest : public QObject {
     QCOMPARE(found, expected);
   }
 
+  // Names compare as the server compares them: in any letter case, an accented
+  // letter beside its plain one, a trailing blank ignored.
+  void procedureOrdersNamesAsTheServer() {
+    ChartFixture f;
+    f.addPatient("0000301", "PEREZ", "LIZA", "ABAD");
+    f.addPatient("0000302", "de Guzman", "Ma. Theresa", "Ocampo");
+    f.addPatient("0000303", "PEÑA", "ROWENA", "DIZON");
+    f.addPatient("0000304", "DIAZ ", "EDNA", "O'NEIL");
+    f.addPatient("0000305", "Diaz", "Edna", "Bautista");
+    f.admit("2600301", "0000301", "LR-1");
+    f.admit("2600302", "0000302", "LR-1");
+    f.admit("2600303", "0000303", "PV-1");
+    f.admit("2600304", "0000304", "PV-1", "2026-12-11 06:00:00");
+    f.admit("2600305", "0000305", "LR-1", "2026-12-11 07:00:00");
+    db::Recordset r = f.connection().call("STATION..sp_Get_DR_PatientList", {"A", "", "", ""});
+    QStringList found;
+    for (; !r.eof(); r.moveNext()) found << r.text("PatientName");
+    QCOMPARE(found, QStringList({"de Guzman, Ma. Theresa Ocampo", "Diaz, Edna Bautista", "DIAZ, EDNA O'NEIL",
+                                 "PEÑA, ROWENA DIZON", "PEREZ, LIZA ABAD"}));
+  }
+
   void procedureGivesTheListColumns() {
     ChartFixture f;
     addPatients(f);

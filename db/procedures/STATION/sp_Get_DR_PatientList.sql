@@ -12,6 +12,8 @@
 -- discharge and billing date ('' when not set, else "mm/dd/yyyy hh:mm:ss AM"),
 -- cash-basis flag (1 or 0) and the cash-basis detail (ends in a comma; '' when
 -- not on cash basis).
+-- Ordered by name as the server compares names: a name made of joined texts is
+-- no column, so it takes the server's collation only when told.
 WITH stays AS (
   SELECT p.HospNum, p.IDNum,
          rtrim(ifnull(m.LastName, '')) || ', ' || rtrim(ifnull(m.FirstName, '')) || ' '
@@ -82,4 +84,4 @@ SELECT HospNum, IDNum, PatientName,
        CASE WHEN Departments = '' THEN 0 ELSE 1 END AS CashBasis,
        CASE WHEN Departments = '' THEN '' ELSE 'CASH BASIS FOR ' || Departments END AS CashBasisDetail
 FROM found
-ORDER BY PatientName, AdmDate DESC, IDNum
+ORDER BY PatientName COLLATE TSQL, AdmDate DESC, IDNum
