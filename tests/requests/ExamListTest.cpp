@@ -289,6 +289,51 @@ class ExamListTest : public QObject {
     QCOMPARE(everyLineInFull(), QString());
   }
 
+  // A catalogue shown again, in this list or another, scrolls to the end of its
+  // own widest line: not to that of a line added in between, nor to its width in
+  // another list's font.
+  void aCatalogueShownAgainScrollsToItsOwnWidestLine() {
+    const db::Recordset xray({"XrayExam", "XrayExamID"}, {{"Abdomen supine and upright", "102"},
+                                                          {"Chest pa", "101"},
+                                                          {QString::fromUtf8("Pi\u00f1a's pelvimetry"), "103"}});
+    const auto layOut = [](const db::Recordset& catalogue) {
+      requests::ExamLines lines;
+      for (int row = 0; row < catalogue.recordCount(); ++row)
+        lines.addDept(catalogue.textAt(row, 0), u"XR", catalogue.textAt(row, 1));
+      return lines;
+    };
+    const auto lineWidth = [](const ExamList& list) { return list.visualRect(lineIndex(list, 0)).width(); };
+    const auto everyLineWhole = [&lineWidth](const ExamList& list) {
+      for (int i = 0; i < list.count(); ++i)
+        if (lineWidth(list) <= list.fontMetrics().horizontalAdvance(list.line(i).text)) return false;
+      return true;
+    };
+    ExamList first;
+    first.resize(80, 120);
+    first.show();
+    first.showCatalogue("widest-line test", xray, layOut);
+    QVERIFY(everyLineWhole(first));
+    const int own = lineWidth(first);
+    first.addLine("Zinc protoporphyrin, whole blood" + QString(150, u' ') + "LB    1");
+    QVERIFY(lineWidth(first) > 2 * own);
+    first.showCatalogue("widest-line test", xray, layOut);
+    QCOMPARE(first.count(), 3);
+    QCOMPARE(lineWidth(first), own);
+
+    ExamList larger;
+    QFont font = larger.font();
+    font.setPointSizeF(font.pointSizeF() * 2);
+    larger.setFont(font);
+    larger.resize(80, 120);
+    larger.show();
+    larger.showCatalogue("widest-line test", xray, layOut);
+    QCOMPARE(larger.count(), 3);
+    QVERIFY(everyLineWhole(larger));
+    // Measured in the larger font, the lines still show in the first list's own width.
+    first.showCatalogue("widest-line test", xray, layOut);
+    QCOMPARE(lineWidth(first), own);
+  }
+
   void aFormatStringSetsHeadersAndAlignments() {
     ui::FlexGrid grid;
     grid.setCols(18);

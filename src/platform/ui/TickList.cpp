@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <type_traits>
+#include <utility>
 
 namespace ui {
 
@@ -69,6 +70,12 @@ CodePrefix codePrefix(QStringView text) {
 }
 
 }  // namespace
+
+struct TickWidestLine {
+  bool known = false;
+  QFont font;
+  QSize size;
+};
 
 void TickBatch::reserve(std::size_t lines, qsizetype characters) {
   lines_.reserve(lines);
@@ -157,13 +164,13 @@ class TickLines : public QAbstractListModel {
     chars += one.chars_;
     const int place = placeOf(textOf(stored), 0, rows.size());
     beginInsertRows({}, place, place);
-    widest_.known = false;
+    linesChanged();
     rows.insert(rows.begin() + place, stored);
     endInsertRows();
   }
 
   void fill(TickBatch batch) {
-    widest_.known = false;
+    linesChanged();
     if (rows.empty()) {
       chars = std::move(batch.chars_);
       std::vector<StoredTickLine> added = sortedRows(batch.lines_);
@@ -204,7 +211,7 @@ class TickLines : public QAbstractListModel {
   void show(TickLinesCopy lines) {
     for (StoredTickLine& line : lines.rows) line.ticked = false;
     beginResetModel();
-    widest_.known = false;
+    widest_ = lines.widest ? std::move(lines.widest) : std::make_shared<TickWidestLine>();
     rows = std::move(lines.rows);
     chars = std::move(lines.chars);
     endResetModel();
@@ -213,14 +220,17 @@ class TickLines : public QAbstractListModel {
   void clear() { show({}); }
 
   // The size of the widest line in the font, as sizeOf gives a row's size;
-  // kept until the lines or the font change.
+  // kept until the lines or the font change, and by copies of these lines.
   QSize widestSize(const QFont& font, const std::function<QSize(int)>& sizeOf) const {
-    if (widest_.known && widest_.font == font) return widest_.size;
+    TickWidestLine& widest = *widest_;
+    if (widest.known && widest.font == font) return widest.size;
     QSize size;
-    for (int row : maybeWidest(font)) size = size.expandedTo(sizeOf(row));
-    widest_ = {true, font, size};
+    for (int row : widestRows(font)) size = size.expandedTo(sizeOf(row));
+    widest = {true, font, size};
     return size;
   }
+
+  std::shared_ptr<TickWidestLine> widest() const { return widest_; }
 
  private:
   // The order of a sorted list widget: display texts by the default locale's
@@ -231,18 +241,18 @@ class TickLines : public QAbstractListModel {
   const bool keysOrderAsCompare_ =
       collation_.locale().language() != QLocale::C &&
       collation_.sortKey(QStringLiteral("a")).compare(collation_.sortKey(QStringLiteral("b"))) < 0;
-  struct Widest {
-    bool known = false;
-    QFont font;
-    QSize size;
-  };
-  mutable Widest widest_;
+  // Shared with the copies of these lines; other lines get one of their own.
+  std::shared_ptr<TickWidestLine> widest_ = std::make_shared<TickWidestLine>();
 
-  // The rows that may hold the widest line in the font. Plain ASCII lines are
-  // measured by their characters' advances, which shaping a whole line would
-  // cost many times more for; kerning and ligatures narrow a line by far less
-  // than a twentieth, so every line that near the widest is a candidate.
-  std::vector<int> maybeWidest(const QFont& font) const {
+  void linesChanged() { widest_ = std::make_shared<TickWidestLine>(); }
+
+  // The rows that hold the widest line in the font, or are within a pixel of it.
+  // Plain ASCII lines are first measured by their characters' advances, which
+  // shaping a whole line would cost many times more for; kerning and ligatures
+  // narrow a line by far less than a twentieth, so only lines that near the
+  // widest may be it. Those are shaped widest first, until no line left can
+  // reach the widest shaped one.
+  std::vector<int> widestRows(const QFont& font) const {
     const QFontMetricsF metrics(font);
     std::array<qreal, 128> ascii;
     ascii.fill(-1);
@@ -266,7 +276,21 @@ class TickLines : public QAbstractListModel {
     std::vector<int> candidates;
     for (size_t row = 0; row < rows.size(); ++row)
       if (widths[row] >= widest * 0.95) candidates.push_back(int(row));
-    return candidates;
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [&widths](int a, int b) { return widths[size_t(a)] > widths[size_t(b)]; });
+    constexpr qreal kPixel = 1;
+    std::vector<std::pair<int, qreal>> shaped;
+    qreal widestShaped = 0;
+    for (int row : candidates) {
+      if (widths[size_t(row)] < widestShaped - kPixel) break;
+      const qreal width = metrics.horizontalAdvance(textOf(rows[size_t(row)]).toString());
+      shaped.emplace_back(row, width);
+      widestShaped = std::max(widestShaped, width);
+    }
+    std::vector<int> widestRows;
+    for (const auto& [row, width] : shaped)
+      if (width >= widestShaped - kPixel) widestRows.push_back(row);
+    return widestRows;
   }
 
   bool comesBefore(QStringView a, QStringView b) const { return collation_.compare(a, b) < 0; }
@@ -398,7 +422,7 @@ void TickList::addLines(TickBatch lines) {
 
 void TickList::clear() { lines_->clear(); }
 
-TickLinesCopy TickList::linesCopy() const { return {lines_->chars, lines_->rows, lines_->order()}; }
+TickLinesCopy TickList::linesCopy() const { return {lines_->chars, lines_->rows, lines_->order(), lines_->widest()}; }
 
 bool TickList::showLines(TickLinesCopy lines) {
   if (lines.order != lines_->order()) return false;

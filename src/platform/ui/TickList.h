@@ -7,6 +7,7 @@
 #include <QListView>
 #include <QLocale>
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace ui {
@@ -47,12 +48,18 @@ class TickBatch {
   std::vector<StoredTickLine> lines_;
 };
 
+// The size of the widest of some lines in a font, once measured.
+struct TickWidestLine;
+
 // A list's lines as they stood, kept to be shown again without laying them out
-// (the buffer is shared until either side changes).
+// or measuring them (the buffer is shared until either side changes).
 struct TickLinesCopy {
   QString chars;
   std::vector<StoredTickLine> rows;
   QLocale order;  // whose collation the rows are sorted by
+  // Their widest line, shared with the list they were copied from: measured
+  // there or wherever they are shown, it is measured once for these lines.
+  std::shared_ptr<TickWidestLine> widest;
 };
 
 class TickLines;
