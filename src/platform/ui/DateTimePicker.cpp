@@ -12,13 +12,16 @@ const QDate kNoDate(2000, 1, 1);
 
 }  // namespace
 
-DateTimePicker::DateTimePicker(Kind kind, QWidget* parent) : QDateTimeEdit(parent), kind_(kind) {
+// Made on a date, the edit starts in the locale's date format rather than its longer
+// date-and-time one, the costliest part of a window's many pickers to make; a date
+// picker starts on today, as it shows.
+DateTimePicker::DateTimePicker(Kind kind, QWidget* parent)
+    : QDateTimeEdit(kind == Kind::Date ? QDate::currentDate() : kNoDate, parent), kind_(kind) {
   setDisplayFormat(kind == Kind::Date ? QStringLiteral("MM/dd/yyyy") : QStringLiteral("hh:mm:ss AP"));
   setCalendarPopup(kind == Kind::Date);
   // A typed value counts once it is complete, so an earliest value never fights the keys.
   setKeyboardTracking(false);
-  setDateTime(QDateTime(kind == Kind::Date ? QDate::currentDate() : kNoDate,
-                        kind == Kind::Date ? QTime(0, 0) : QTime::currentTime()));
+  if (kind == Kind::TimeOfDay) setDateTime(QDateTime(kNoDate, QTime::currentTime()));
   accepted_ = dateTime();
   connect(this, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime& value) {
     if (!settingByProgram_) userChanged(value);
