@@ -294,6 +294,37 @@ class RecordsetTest : public QObject {
     QCOMPARE(records.absolutePosition(), 2);
     QCOMPARE(records.valueAt(0, 1), QVariant(posted));
   }
+  void aFieldTakenFromOtherRecordsLeavesTheRestAsRead() {
+    BareDatabase db;
+    createCatalogue(db);
+    const db::Recordset catalogue = db.connection->open(kCatalogue);
+    db::Recordset::Builder names({"Name"});
+    for (int row = 0; row < catalogue.recordCount(); ++row)
+      row == 1 ? names.addNull() : names.addString("Ñ" + catalogue.textAt(row, 1));
+    const db::Recordset joined =
+        db::renamed(db::withField(catalogue, 1, names.finish()), {"Seq", "Exam Name", "Status", "Updated"});
+    QCOMPARE(joined.recordCount(), 4);
+    QCOMPARE(joined.textAt(0, 1), QString("ÑPEÑA"));
+    QVERIFY(joined.valueAt(1, 1).isNull());
+    QCOMPARE(joined.textAt(3, 1), QString("Ñ"));
+    QCOMPARE(joined.field("exam name").toString(), QString("ÑPEÑA"));
+    QVERIFY(!joined.hasField("Name"));
+    for (int row = 0; row < 4; ++row)
+      for (int col : {0, 2, 3}) QCOMPARE(joined.valueAt(row, col), catalogue.valueAt(row, col));
+    QCOMPARE(catalogue.textAt(1, 1), QString("O'BRIEN"));
+    QCOMPARE(catalogue.columnNames().at(1), QString("Name"));
+  }
+  void aFieldThatDoesNotFitIsRefused() {
+    const db::Recordset records({"Slip", "Posted"}, {{QString("C1043D"), QVariant()}});
+    db::Recordset::Builder two({"Name"});
+    two.addString("A");
+    two.addString("B");
+    QVERIFY_THROWS_EXCEPTION(db::DbError, db::withField(records, 0, two.finish()));
+    const db::Recordset one({"Name"}, {{QString("A")}});
+    QVERIFY_THROWS_EXCEPTION(db::DbError, db::withField(records, 2, one));
+    QVERIFY_THROWS_EXCEPTION(db::DbError, db::withField(records, 0, records));
+    QVERIFY_THROWS_EXCEPTION(db::DbError, db::renamed(records, {"Slip"}));
+  }
   // Records read again are alike only when every field is stored as before:
   // what the collation takes as equal is still a change.
   void recordsAreAlikeOnlyWhenStoredAlike_data() {

@@ -32,6 +32,31 @@ class RichTextTest : public QObject {
     QFETCH(QString, plain);
     QCOMPARE(ui::plainText(stored), plain);
   }
+  // Only a text that surely reads as itself is told apart, however its characters are held.
+  void aTextIsTakenForPlainOnlyWhenItReadsAsItself_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("mayBeRich");
+    QTest::newRow("a reading") << "Lungs are clear. Heart not enlarged." << false;
+    QTest::newRow("an apostrophe and trailing blanks") << "O'BRIEN's film  " << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("blanks only") << " \t\r\n " << false;
+    QTest::newRow("rich text") << "{\\rtf1 Text\\par}" << true;
+    QTest::newRow("blanks and a line before the mark") << " \r\n {\\rtf1 Text\\par}" << true;
+    QTest::newRow("a brace that is no mark") << "{see C:\\old}" << true;
+    QTest::newRow("a no-break space before the mark") << QString::fromUtf8("\u00A0{\\rtf1 Text}") << true;
+    QTest::newRow("a letter past ASCII first") << QString::fromUtf8("Ñoño") << true;
+  }
+  void aTextIsTakenForPlainOnlyWhenItReadsAsItself() {
+    QFETCH(QString, stored);
+    QFETCH(bool, mayBeRich);
+    const QByteArray utf8 = stored.toUtf8();
+    QCOMPARE(ui::mayBeRichText(stored), mayBeRich);
+    QCOMPARE(ui::mayBeRichText(QUtf8StringView(utf8)), mayBeRich);
+    if (!mayBeRich) {
+      QCOMPARE(ui::mayBeRichText(QLatin1StringView(utf8)), false);
+      QCOMPARE(ui::plainText(stored), stored);
+    }
+  }
 };
 STATION_TEST(RichTextTest);
 #include "RichTextTest.moc"

@@ -170,27 +170,24 @@ db::Recordset verifiedRadiology(db::Connection& connection, const RadiologyTable
       {IDNum});
 }
 
-QVariant plainInterpretation(const QVariant& interpretation) {
-  return interpretation.isNull() ? interpretation : QVariant(ui::plainText(interpretation.toString()));
+// A reading as lists show it: rich text made plain, any other copied as stored.
+void addPlainInterpretation(db::Recordset::Builder& rows, const db::Recordset& found, int at) {
+  QString made;
+  if (!ui::mayBeRichText(found.textViewAt(at, Interpretation, made)) && made.isEmpty())
+    return rows.addCopyOf(found, at, Interpretation);
+  const QVariant stored = found.valueAt(at, Interpretation);
+  rows.add(stored.isNull() ? stored : QVariant(ui::plainText(stored.toString())));
 }
 
 db::Recordset radiologyResults(db::Connection& connection, const RadiologyTable& table, const QString& IDNum) {
   const db::Recordset found = verifiedRadiology(connection, table, IDNum);
-  db::Recordset::Builder rows({"TRANS. NO", "EXAM. NAME", "TRANS. DATE", "RESULT DATE", "DR. LASTNAME", "DR. FIRSTNAME",
-                               "Dr. MiddleName", "Interpretation"});
-  rows.reserve(std::size_t(found.recordCount()));
-  // Fields copied as stored and dates formatted from their stored text: no value is made for them.
-  for (int at = 0; at < found.recordCount(); ++at) {
-    rows.addCopyOf(found, at, RequestNum);
-    rows.addCopyOf(found, at, ExamName);
-    rows.add(found.listTextAt(at, TransDate));
-    rows.add(found.listTextAt(at, ResultDate));
-    rows.addCopyOf(found, at, LastName);
-    rows.addCopyOf(found, at, FirstName);
-    rows.addCopyOf(found, at, MiddleName);
-    rows.add(plainInterpretation(found.valueAt(at, Interpretation)));
-  }
-  return rows.finish();
+  db::Recordset::Builder plain({"Interpretation"});
+  plain.reserve(std::size_t(found.recordCount()));
+  for (int at = 0; at < found.recordCount(); ++at) addPlainInterpretation(plain, found, at);
+  // The other fields are shown as read, the dates as lists show them: none is copied.
+  return db::renamed(db::withField(db::withListDates(found), Interpretation, plain.finish()),
+                     {"TRANS. NO", "EXAM. NAME", "TRANS. DATE", "RESULT DATE", "DR. LASTNAME", "DR. FIRSTNAME",
+                      "Dr. MiddleName", "Interpretation"});
 }
 
 db::Recordset laboratoryResults(db::Connection& connection, const QString& IDNum) {
@@ -239,7 +236,7 @@ db::Recordset confinementRadiology(db::Connection& connection, const RadiologyTa
   for (int at = 0; at < found.recordCount(); ++at) {
     rows.addCopyOf(found, at, ExamName);
     rows.add(found.listTextAt(at, TransDate));
-    rows.add(plainInterpretation(found.valueAt(at, Interpretation)));
+    addPlainInterpretation(rows, found, at);
   }
   return rows.finish();
 }

@@ -488,4 +488,24 @@ Recordset withListDates(const Recordset& records) {
   return listed;
 }
 
+Recordset withField(const Recordset& records, int col, const Recordset& values) {
+  if (col < 0 || col >= records.fieldCount() || values.fieldCount() != 1 || values.rows_ != records.rows_)
+    throw DbError("The field given does not fit the records.");
+  Recordset joined = records;
+  joined.pos_ = 0;
+  joined.atBof_ = false;
+  joined.values_[std::size_t(col)] = values.values_.front();
+  joined.blocks_.insert(joined.blocks_.end(), values.blocks_.begin(), values.blocks_.end());
+  return joined;
+}
+
+Recordset renamed(const Recordset& records, QStringList names) {
+  if (names.size() != records.fieldCount()) throw DbError("The names given do not fit the records' fields.");
+  Recordset named = records;
+  named.pos_ = 0;
+  named.atBof_ = false;
+  named.columns_ = std::move(names);
+  return named;
+}
+
 }  // namespace db

@@ -105,6 +105,15 @@ class Recordset {
   const Column& cell(int row, int col) const;
   friend Recordset withListDates(const Recordset& records);
 
+  // The records with field `col` taken from the one field of `values`, which holds
+  // as many records; no value is copied. Throws DbError when they do not match.
+  Recordset withField(const Recordset& records, int col, const Recordset& values);
+
+  // The same records under other field names, one for each field.
+  Recordset renamed(const Recordset& records, QStringList names);
+  friend Recordset withField(const Recordset& records, int col, const Recordset& values);
+  friend Recordset renamed(const Recordset& records, QStringList names);
+
   using Block = std::vector<Column>;
 
   QStringList columns_;
@@ -160,5 +169,12 @@ class Recordset::Builder {
 // The records with every date-time as lists show it (toListText in DateText.h),
 // for a grid filled as the records come.
 Recordset withListDates(const Recordset& records);
+
+// The records with field `col` taken from the one field of `values`, which holds
+// as many records; no value is copied. Throws DbError when they do not match.
+Recordset withField(const Recordset& records, int col, const Recordset& values);
+
+// The same records under other field names, one for each field.
+Recordset renamed(const Recordset& records, QStringList names);
 
 }  // namespace db

@@ -35,19 +35,34 @@ class FontWidths {
 
   const QFont& font() const { return font_; }
 
-  int pixels(const QString& text) {
-    QString key = text;
+  // Trailing blanks not counted. The text is read into one buffer kept for the
+  // purpose, so that a text met before costs no allocation.
+  int pixels(QAnyStringView text) {
+    key_.truncate(0);
+    text.visit([this](auto view) { append(view); });
+    qsizetype size = key_.size();
+    while (size > 0 && key_.at(size - 1).isSpace()) --size;
+    if (size == 0) return 0;
+    key_.truncate(size);
     if (tabularDigits_)
-      for (QChar& c : key)
+      for (QChar& c : key_)
         if (c.isDigit()) c = QLatin1Char('0');
-    if (const auto found = widths_.constFind(key); found != widths_.cend()) return *found;
+    if (const auto found = widths_.constFind(key_); found != widths_.cend()) return *found;
     if (widths_.size() >= 4096) widths_.clear();
-    const int width = int(std::ceil(metrics_.horizontalAdvance(key)));
-    widths_.insert(key, width);
+    const int width = int(std::ceil(metrics_.horizontalAdvance(key_)));
+    widths_.insert(QString(key_.constData(), key_.size()), width);
     return width;
   }
 
  private:
+  void append(QStringView view) { key_.append(view); }
+  void append(QLatin1StringView view) { key_.append(view); }
+  void append(QUtf8StringView view) {
+    for (const char c : view)
+      if (static_cast<unsigned char>(c) >= 0x80) return void(key_.append(QString::fromUtf8(view)));
+    key_.append(QLatin1StringView(view.data(), view.size()));
+  }
+
   static bool digitsOfOneWidth(const QFontMetricsF& metrics) {
     const qreal zero = metrics.horizontalAdvance(QLatin1Char('0'));
     for (char digit = '1'; digit <= '9'; ++digit)
@@ -59,6 +74,7 @@ class FontWidths {
   QFontMetricsF metrics_;
   bool tabularDigits_;
   QHash<QString, int> widths_;
+  QString key_;
 };
 
 std::shared_ptr<FontWidths> widthsIn(const QFont& font) {
@@ -77,12 +93,10 @@ class OneLineWidths {
       : grid_(grid), plain_(widthsIn(grid.font())), bold_(widthsIn(bolder(grid.font()))) {}
 
   int pixels(int row, int col) {
-    const QString text = grid_.textMatrix(row, col);
-    qsizetype size = text.size();
-    while (size > 0 && text.at(size - 1).isSpace()) --size;
-    if (size == 0) return 0;
+    QString made;
+    const QAnyStringView text = grid_.textViewAt(row, col, made);
     FontWidths& widths = grid_.cellFontBold(row, col) ? *bold_ : *plain_;
-    return widths.pixels(size == text.size() ? text : text.left(size));
+    return widths.pixels(text);
   }
 
  private:

@@ -125,6 +125,12 @@ class FlexGridModel final : public QAbstractTableModel {
     const int field = held.record == kNone ? kNone : fieldOfCol_[std::size_t(col)];
     return field == kNone ? QString() : records_.textAt(held.record, field);
   }
+  QAnyStringView textView(int row, int col, QString& made) const {
+    const Row& held = rows_[std::size_t(row)];
+    const int field = held.record == kNone || held.written(col) ? kNone : fieldOfCol_[std::size_t(col)];
+    if (field == kNone) return made = text(row, col);
+    return records_.textViewAt(held.record, field, made);
+  }
   void setText(int row, int col, const QString& text) {
     // The same text again, empty or Null alike, tells the view nothing.
     const QString shown = this->text(row, col);
@@ -398,6 +404,11 @@ void FlexGrid::setFixedCols(int fixedCols) {
 QString FlexGrid::textMatrix(int row, int col) const {
   checkCell(row, col);
   return cells_->text(row, col);
+}
+
+QAnyStringView FlexGrid::textViewAt(int row, int col, QString& made) const {
+  checkCell(row, col);
+  return cells_->textView(row, col, made);
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {

@@ -8,6 +8,7 @@
 // a format only where one was set; rows filled from records show their fields'
 // texts, made when drawn. The view draws only the rows in sight, so a long list
 // costs its records and little per row besides.
+#include <QAnyStringView>
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
@@ -47,6 +48,10 @@ class FlexGrid : public QTableView {
   bool isFixedCell(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
 
   QString textMatrix(int row, int col) const;
+  // The same text as a view: of a record's stored bytes where the cell shows one
+  // as read, else of the text made into `made`; it lasts while the grid's rows
+  // and `made` do (a column measured cell by cell makes no text per cell).
+  QAnyStringView textViewAt(int row, int col, QString& made) const;
   void setTextMatrix(int row, int col, const QString& text);
   QString text() const { return textMatrix(row_, col_); }
   void setText(const QString& text) { setTextMatrix(row_, col_, text); }

@@ -1,5 +1,6 @@
 #include "RichText.h"
 
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -93,6 +94,27 @@ class RtfReader {
 };
 
 }  // namespace
+
+bool mayBeRichText(QAnyStringView stored) {
+  const auto codeOf = [](auto c) -> char32_t {
+    using Char = std::decay_t<decltype(c)>;
+    if constexpr (std::is_same_v<Char, QChar>)
+      return c.unicode();
+    else if constexpr (std::is_same_v<Char, QLatin1Char>)
+      return static_cast<unsigned char>(c.toLatin1());
+    else
+      return static_cast<unsigned char>(c);
+  };
+  return stored.visit([&](auto view) {
+    for (const auto c : view) {
+      const char32_t code = codeOf(c);
+      if (code == u' ' || (code >= u'\t' && code <= u'\r')) continue;
+      // Past ASCII, trimming might take more than blanks: left to plainText().
+      return code == u'{' || code >= 0x80;
+    }
+    return false;
+  });
+}
 
 QString plainText(const QString& stored) {
   if (!isRichText(stored)) return stored;

@@ -1,4 +1,5 @@
 #pragma once
+#include <QAnyStringView>
 #include <QString>
 
 namespace ui {
@@ -7,5 +8,9 @@ namespace ui {
 // breaks, the formatting, font and colour tables dropped, escaped characters
 // decoded. Any other value comes back unchanged.
 QString plainText(const QString& stored);
+
+// False when plainText() surely gives the stored text back unchanged, told from
+// its first characters without making a text of it.
+bool mayBeRichText(QAnyStringView stored);
 
 }  // namespace ui
