@@ -47,11 +47,15 @@ class FontWidths {
     if (tabularDigits_)
       for (QChar& c : key_)
         if (c.isDigit()) c = QLatin1Char('0');
-    if (const auto found = widths_.constFind(key_); found != widths_.cend()) return *found;
+    // A column's cells mostly repeat the shape above them: no look-up for those.
+    if (key_ == last_) return lastWidth_;
+    last_.resize(key_.size());
+    std::copy(key_.cbegin(), key_.cend(), last_.begin());
+    if (const auto found = widths_.constFind(key_); found != widths_.cend()) return lastWidth_ = *found;
     if (widths_.size() >= 4096) widths_.clear();
-    const int width = int(std::ceil(metrics_.horizontalAdvance(key_)));
-    widths_.insert(QString(key_.constData(), key_.size()), width);
-    return width;
+    lastWidth_ = int(std::ceil(metrics_.horizontalAdvance(key_)));
+    widths_.insert(QString(key_.constData(), key_.size()), lastWidth_);
+    return lastWidth_;
   }
 
  private:
@@ -75,6 +79,8 @@ class FontWidths {
   bool tabularDigits_;
   QHash<QString, int> widths_;
   QString key_;
+  QString last_;
+  int lastWidth_ = 0;
 };
 
 std::shared_ptr<FontWidths> widthsIn(const QFont& font) {

@@ -11,7 +11,7 @@ namespace {
 bool isRichText(const QString& stored) { return stored.trimmed().startsWith(QLatin1String("{\\rtf")); }
 
 // Groups whose text is never shown.
-bool isHiddenDestination(const QString& word) {
+bool isHiddenDestination(QStringView word) {
   static const char* const kHidden[] = {"fonttbl", "colortbl", "stylesheet", "info",     "pict",
                                         "header",  "footer",   "object",     "themedata"};
   for (const char* hidden : kHidden)
@@ -21,7 +21,7 @@ bool isHiddenDestination(const QString& word) {
 
 class RtfReader {
  public:
-  explicit RtfReader(QString source) : s_(std::move(source)) {}
+  explicit RtfReader(QString source) : s_(std::move(source)) { out_.reserve(s_.size()); }
 
   QString read() {
     while (i_ < s_.size()) {
@@ -52,7 +52,7 @@ class RtfReader {
       ++i_;
     } else if (c == '\'') {
       bool ok = false;
-      const int code = s_.mid(i_ + 1, 2).toInt(&ok, 16);
+      const int code = QStringView(s_).mid(i_ + 1, 2).toInt(&ok, 16);
       if (ok) put(QChar(code));
       i_ += 3;
     } else if (c == '*') {
@@ -69,11 +69,11 @@ class RtfReader {
   void word() {
     const int start = i_;
     while (i_ < s_.size() && s_[i_].isLetter()) ++i_;
-    const QString name = s_.mid(start, i_ - start);
+    const QStringView name = QStringView(s_).mid(start, i_ - start);
     const int numberStart = i_;
     if (i_ < s_.size() && s_[i_] == '-') ++i_;
     while (i_ < s_.size() && s_[i_].isDigit()) ++i_;
-    const int number = s_.mid(numberStart, i_ - numberStart).toInt();
+    const int number = QStringView(s_).mid(numberStart, i_ - numberStart).toInt();
     if (i_ < s_.size() && s_[i_] == ' ') ++i_;
     if (name == QLatin1String("par") || name == QLatin1String("line"))
       put('\n');
