@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QLocale>
 #include <QTest>
 
 class ReportDefinitionTest : public QObject {
@@ -155,6 +156,13 @@ Doctor = text
                                               << "N/A";
     QTest::newRow("stored date-time") << QVariant("2026-12-12 14:05:00") << "MM/dd/yyyy hh:mm AP"
                                       << "12/12/2026 02:05 PM";
+    QTest::newRow("stored midnight") << QVariant("2026-12-12 00:00:00") << "MM/dd/yyyy hh:mm AP"
+                                     << "12/12/2026 12:00 AM";
+    QTest::newRow("noon, short fields") << QVariant(QDateTime(QDate(2027, 1, 5), QTime(12, 7, 9))) << "M/d/yy h:m:s ap"
+                                        << "1/5/27 12:7:9 pm";
+    QTest::newRow("day clock with a twelve-hour mark")
+        << QVariant(QDateTime(QDate(2026, 12, 1), QTime(23, 59))) << "HH:mm A"
+        << "23:59 PM";
     QTest::newRow("date") << QVariant(QDate(2026, 2, 3)) << ""
                           << "02/03/2026";
     QTest::newRow("month name") << QVariant(QDate(2026, 2, 3)) << "MMMM d, yyyy"
@@ -169,6 +177,38 @@ Doctor = text
     QFETCH(QString, format);
     QFETCH(QString, printed);
     QCOMPARE(reports::formatValue(value, format), printed);
+  }
+
+  // Every date pattern a report may carry prints as the printing locale writes
+  // it, the hours around midnight and noon, short and padded fields, names and
+  // quoted words among them.
+  void datesPrintAsTheLocaleWrites() {
+    const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    const QStringList formats = {"MM/dd/yyyy hh:mm AP",
+                                 "MM/dd/yyyy",
+                                 "M/d/yy h:mm ap",
+                                 "hh:mm:ss",
+                                 "H:m:s",
+                                 "HH:mm A",
+                                 "yyyy-MM-dd HH:mm",
+                                 "dd MMM yyyy hh:mm AP",
+                                 "dddd, MMMM d",
+                                 "'Day' d 'of' M",
+                                 "hh:mm:ss.zzz",
+                                 "h AP, yyyyMMdd",
+                                 "y yyy",
+                                 "hhh mmm"};
+    const QList<QDateTime> dates = {
+        QDateTime(QDate(2026, 12, 12), QTime(0, 0)),     QDateTime(QDate(2026, 12, 12), QTime(0, 5, 7)),
+        QDateTime(QDate(2026, 1, 2), QTime(11, 59, 59)), QDateTime(QDate(2026, 1, 2), QTime(12, 0)),
+        QDateTime(QDate(2026, 7, 9), QTime(12, 30, 1)),  QDateTime(QDate(1999, 10, 31), QTime(13, 4, 5)),
+        QDateTime(QDate(2000, 2, 29), QTime(23, 59)),    QDateTime(QDate(1905, 3, 4), QTime(9, 0, 0, 250)),
+        QDateTime(QDate(999, 5, 6), QTime(8, 0)),        QDateTime()};
+    for (const QString& format : formats)
+      for (const QDateTime& date : dates)
+        QVERIFY2(reports::formatValue(date, format) == locale.toString(date, format),
+                 qPrintable(format + " of " + date.toString(Qt::ISODate) + ": " + reports::formatValue(date, format) +
+                            " against " + locale.toString(date, format)));
   }
 };
 

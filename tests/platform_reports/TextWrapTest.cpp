@@ -35,6 +35,9 @@ class TextWrapTest : public QObject {
         "AV FLOW TYPE: LOW. TO VIEW, TRY WAY AVAILABLE. \"AWAY\" YET VALID. L'AVENIR, T'YAN, W.A.T. Y.V.");
     QTest::newRow("dates and times") << QStringLiteral(
         "12/02/2026 12:40 PM 11/11/2026 11:11 AM 01/17/2027 07:47 PM 10/31/2026 11:59 PM 12/12/2026 10:10 AM");
+    QTest::newRow("figures and signs across blanks") << QStringLiteral(
+        "BP 110/70 , HR 88 ; T 36.8 °C; I&O 1,200 / 850 cc; paid $ 45.50 (OR # 2,314) and ¥ 3 000; dose 2.5 41 "
+        "units, 1: 2 ratio, q8 ( 7 ) hrs, ± 0.5 mg; [ 1 ] { 2 } \"3\" '4' 10 % 20 % 5 - 6 -7 +8 12:30 :45 /2 .5");
     QTest::newRow("a word longer than a line") << QStringLiteral(
         "See https://portal.hospital.example/results/laboratory/2612003/6206/culture-and-sensitivity "
         "for the antibiogram.");

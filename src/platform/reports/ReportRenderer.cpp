@@ -717,6 +717,118 @@ QString formatMoney(const db::Money& amount, const QString& format) {
   return amount.text();
 }
 
+// A date pattern of figures only ("MM/dd/yyyy hh:mm AP"), read once: its fields
+// and literals, so that a long detail's dates print without the locale's parser.
+// Names of days and months, quotes, zones and milliseconds are left to the locale.
+struct DatePattern {
+  enum class Field : char { Literal, Day, Month, Year2, Year4, Hour, Hour24, Minute, Second, AmPm, LowerAmPm };
+  struct Part {
+    Field field;
+    int width = 1;  // 2 pads with a zero
+    QString text;   // a literal's
+  };
+  bool figuresOnly = true;
+  bool twelveHour = false;
+  std::vector<Part> parts;
+};
+
+DatePattern readDatePattern(const QString& format) {
+  DatePattern pattern;
+  using Field = DatePattern::Field;
+  const auto literal = [&pattern](QChar c) {
+    if (pattern.parts.empty() || pattern.parts.back().field != Field::Literal)
+      pattern.parts.push_back({Field::Literal, 1, {}});
+    pattern.parts.back().text += c;
+  };
+  for (qsizetype at = 0; at < format.size();) {
+    const QChar c = format.at(at);
+    qsizetype run = 1;
+    while (at + run < format.size() && format.at(at + run) == c) ++run;
+    const char16_t u = c.unicode();
+    if (u == u'A' || u == u'a') {
+      const bool withP = at + 1 < format.size() && format.at(at + 1) == QChar(u == u'A' ? u'P' : u'p');
+      if (run > 1) pattern.figuresOnly = false;
+      pattern.parts.push_back({u == u'A' ? Field::AmPm : Field::LowerAmPm, 1, {}});
+      pattern.twelveHour = true;
+      at += withP ? 2 : 1;
+      continue;
+    }
+    const auto field = [&](Field f, int width) {
+      if (run > 2) pattern.figuresOnly = false;
+      pattern.parts.push_back({f, width, {}});
+    };
+    switch (u) {
+      case u'd': field(Field::Day, int(run)); break;
+      case u'M': field(Field::Month, int(run)); break;
+      case u'h': field(Field::Hour, int(run)); break;
+      case u'H': field(Field::Hour24, int(run)); break;
+      case u'm': field(Field::Minute, int(run)); break;
+      case u's': field(Field::Second, int(run)); break;
+      case u'y':
+        if (run == 2)
+          pattern.parts.push_back({Field::Year2, 2, {}});
+        else if (run == 4)
+          pattern.parts.push_back({Field::Year4, 4, {}});
+        else
+          pattern.figuresOnly = false;
+        break;
+      default:
+        if ((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || u == u'\'') pattern.figuresOnly = false;
+        for (qsizetype k = 0; k < run; ++k) literal(c);
+    }
+    at += run;
+  }
+  return pattern;
+}
+
+const DatePattern& datePattern(const QString& format) {
+  thread_local QHash<QString, DatePattern> read;
+  auto found = read.constFind(format);
+  if (found == read.cend()) {
+    if (read.size() >= 64) read.clear();
+    found = read.insert(format, readDatePattern(format));
+  }
+  return *found;
+}
+
+void appendFigures(QString& out, int n, int width) {
+  if (width == 2 && n < 10) out += QLatin1Char('0');
+  out += QString::number(n);
+}
+
+// The date as the printing locale writes it in `format`; none where the pattern
+// or the date is more than figures can print.
+std::optional<QString> dateInFigures(const QDateTime& dt, const QString& format) {
+  const DatePattern& pattern = datePattern(format);
+  if (!pattern.figuresOnly || !dt.isValid()) return std::nullopt;
+  const QDate date = dt.date();
+  const QTime time = dt.time();
+  if (date.year() < 1000 || date.year() > 9999) return std::nullopt;
+  using Field = DatePattern::Field;
+  QString out;
+  out.reserve(format.size() + 4);
+  for (const DatePattern::Part& part : pattern.parts) {
+    switch (part.field) {
+      case Field::Literal: out += part.text; break;
+      case Field::Day: appendFigures(out, date.day(), part.width); break;
+      case Field::Month: appendFigures(out, date.month(), part.width); break;
+      case Field::Year2: appendFigures(out, date.year() % 100, 2); break;
+      case Field::Year4: out += QString::number(date.year()); break;
+      case Field::Hour: {
+        const int hour = pattern.twelveHour ? (time.hour() % 12 == 0 ? 12 : time.hour() % 12) : time.hour();
+        appendFigures(out, hour, part.width);
+        break;
+      }
+      case Field::Hour24: appendFigures(out, time.hour(), part.width); break;
+      case Field::Minute: appendFigures(out, time.minute(), part.width); break;
+      case Field::Second: appendFigures(out, time.second(), part.width); break;
+      case Field::AmPm: out += time.hour() < 12 ? QLatin1String("AM") : QLatin1String("PM"); break;
+      case Field::LowerAmPm: out += time.hour() < 12 ? QLatin1String("am") : QLatin1String("pm"); break;
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 QString formatValue(const QVariant& value, const QString& format) {
@@ -740,7 +852,10 @@ QString formatValue(const QVariant& value, const QString& format) {
     if (!format.contains(',')) text.remove(printLocale().groupSeparator());
     return trimOptionalDecimals(text, decimals, printLocale().decimalPoint().at(0));
   }
-  if (const std::optional<QDateTime> dt = dateOf(value)) return printLocale().toString(*dt, format);
+  if (const std::optional<QDateTime> dt = dateOf(value)) {
+    if (std::optional<QString> figures = dateInFigures(*dt, format)) return *std::move(figures);
+    return printLocale().toString(*dt, format);
+  }
   return value.toString();
 }
 

@@ -6,6 +6,7 @@
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QTextOption>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -56,7 +57,12 @@ bool measurableByWords(const QString& paragraph) {
   // Blanks a line starts with are laid out apart from the words.
   if (paragraph.startsWith(QLatin1Char(' '))) return false;
   for (const QChar c : paragraph) {
-    if (c == QLatin1Char('\t') || c.category() == QChar::Other_Control) return false;
+    // Latin-1 is Latin and common signs but for its controls (the tab among them).
+    if (c.unicode() < 0x100) {
+      if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0)) return false;
+      continue;
+    }
+    if (c.category() == QChar::Other_Control) return false;
     const QChar::Script script = c.script();
     if (script != QChar::Script_Latin && script != QChar::Script_Common && script != QChar::Script_Inherited)
       return false;
@@ -92,17 +98,104 @@ WordWidths& wordWidthsIn(const QFont& font) {
   return *fonts.emplace_back(std::make_unique<WordWidths>(font));
 }
 
+// Where the line-breaking rules allow a break inside a run of characters, as
+// offsets into it; the run's end is not among them.
+std::vector<qsizetype> ruleBreaksIn(QStringView run) {
+  std::vector<qsizetype> breaks;
+  QTextBoundaryFinder rules(QTextBoundaryFinder::Line, run.data(), run.size());
+  for (qsizetype at = rules.toNextBoundary(); at > 0 && at < run.size(); at = rules.toNextBoundary())
+    breaks.push_back(at);
+  return breaks;
+}
+
+bool latinLetterOrDigit(char16_t u) {
+  return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') ||
+         (u >= 0xc0 && u <= 0xff && u != 0xd7 && u != 0xf7);
+}
+
+// Letters and digits of Latin-1 never break between one another, nor before the
+// stops and commas that end a word.
+bool unbreakable(QStringView word) {
+  qsizetype at = 0;
+  while (at < word.size() && latinLetterOrDigit(word.at(at).unicode())) ++at;
+  if (at == 0) return word.isEmpty();
+  while (at < word.size() && QStringView(u".,;:!?").contains(word.at(at))) ++at;
+  return at == word.size();
+}
+
+// The rules' breaks inside a word of Latin-1, remembered: the rules see no
+// further back than the blanks before a word (which they are given, as a number
+// reads differently at the paragraph's start), and notes repeat their words.
+const std::vector<qsizetype>& ruleBreaksInWord(QStringView word, bool afterBlank) {
+  static const std::vector<qsizetype> none;
+  if (unbreakable(word)) return none;
+  thread_local QHash<QString, std::vector<qsizetype>> known;
+  thread_local QString text;  // the key, its room kept from word to word
+  text.resize(0);
+  if (afterBlank) text += QLatin1Char(' ');
+  text += word;
+  auto found = known.constFind(text);
+  if (found == known.cend()) {
+    if (known.size() >= 16384) known.clear();
+    std::vector<qsizetype> breaks = ruleBreaksIn(text);
+    if (afterBlank) {
+      // Offsets into the word: the break after the blank is the word's start.
+      breaks.erase(std::remove(breaks.begin(), breaks.end(), qsizetype(1)), breaks.end());
+      for (qsizetype& at : breaks) --at;
+    }
+    found = known.insert(text, std::move(breaks));
+  }
+  return *found;
+}
+
+// Latin-1 whose words meet their blanks with letters, digits and common
+// punctuation: around other signs, or with figures on both sides, the rules read
+// a number across the blanks, so a word's breaks depend on its neighbours.
+bool breaksWordByWord(const QString& paragraph) {
+  const qsizetype size = paragraph.size();
+  const auto letter = [](char16_t u) { return latinLetterOrDigit(u) && (u < u'0' || u > u'9'); };
+  for (qsizetype at = 0; at < size; ++at) {
+    const char16_t u = paragraph.at(at).unicode();
+    if (u >= 0x100) return false;
+    if (u != u' ' || at == 0) continue;
+    // The signs either side of the run of blanks.
+    const char16_t before = paragraph.at(at - 1).unicode();
+    while (at + 1 < size && paragraph.at(at + 1) == QLatin1Char(' ')) ++at;
+    if (at + 1 == size) break;
+    const char16_t after = paragraph.at(at + 1).unicode();
+    const bool quietBefore = letter(before) || QStringView(u".,;:!?'\"").contains(QChar(before));
+    const bool quietAfter = latinLetterOrDigit(after) || QStringView(u"'\"(").contains(QChar(after));
+    const bool figureAfterLetter = (before >= u'0' && before <= u'9') && letter(after);
+    if (!(quietBefore && quietAfter) && !figureAfterLetter) return false;
+  }
+  return true;
+}
+
 // Where a line may break, as the text engine breaks it: where the line-breaking
 // rules allow and after every run of blanks; the paragraph's end last.
 std::vector<qsizetype> breakOpportunities(const QString& paragraph) {
   std::vector<qsizetype> breaks;
+  const qsizetype size = paragraph.size();
+  if (breaksWordByWord(paragraph)) {
+    // Word by word: a break after each run of blanks, and the rules' breaks inside each word.
+    for (qsizetype start = 0; start < size;) {
+      qsizetype end = start;
+      while (end < size && paragraph.at(end) != QLatin1Char(' ')) ++end;
+      for (const qsizetype at : ruleBreaksInWord(QStringView(paragraph).mid(start, end - start), start > 0))
+        breaks.push_back(start + at);
+      while (end < size && paragraph.at(end) == QLatin1Char(' ')) ++end;
+      if (end > start) breaks.push_back(end);
+      start = end;
+    }
+    return breaks;
+  }
   QTextBoundaryFinder rules(QTextBoundaryFinder::Line, paragraph);
   qsizetype rule = rules.toNextBoundary();
-  for (qsizetype at = 1; at <= paragraph.size(); ++at) {
+  for (qsizetype at = 1; at <= size; ++at) {
     while (rule >= 0 && rule < at) rule = rules.toNextBoundary();
     const bool afterBlanks =
-        at < paragraph.size() && paragraph.at(at - 1) == QLatin1Char(' ') && paragraph.at(at) != QLatin1Char(' ');
-    if (rule == at || afterBlanks || at == paragraph.size()) breaks.push_back(at);
+        at < size && paragraph.at(at - 1) == QLatin1Char(' ') && paragraph.at(at) != QLatin1Char(' ');
+    if (rule == at || afterBlanks || at == size) breaks.push_back(at);
   }
   return breaks;
 }
