@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace reports {
@@ -77,17 +78,39 @@ class WordWidths {
   explicit WordWidths(const QFont& font) : font_(font), metrics_(font) {}
   const QFont& font() const { return font_; }
   double width(QStringView word) {
-    const QString text = word.toString();
-    const auto found = widths_.constFind(text);
+    key_.resize(0);
+    key_ += word;
+    const auto found = widths_.constFind(key_);
     if (found != widths_.cend()) return *found;
     if (widths_.size() >= 16384) widths_.clear();
-    return *widths_.insert(text, metrics_.horizontalAdvance(text));
+    return *widths_.insert(key_, metrics_.horizontalAdvance(key_));
+  }
+  // How far a letter's ink reaches past its advance, as the text engine counts
+  // it at a line's end.
+  double overhang(QChar letter) {
+    const auto found = overhangs_.constFind(letter.unicode());
+    if (found != overhangs_.cend()) return *found;
+    return *overhangs_.insert(letter.unicode(), std::max(0.0, -metrics_.rightBearing(letter)));
+  }
+  // Whether two letters side by side take just their own advances: no kerning
+  // between them that measuring them apart would miss.
+  bool apart(QChar first, QChar second) {
+    const quint32 pair = quint32(first.unicode()) << 16 | second.unicode();
+    const auto found = apart_.constFind(pair);
+    if (found != apart_.cend()) return *found;
+    const QChar letters[] = {first, second};
+    const QString both(letters, 2);
+    return *apart_.insert(pair, metrics_.horizontalAdvance(both) ==
+                                    metrics_.horizontalAdvance(first) + metrics_.horizontalAdvance(second));
   }
 
  private:
   QFont font_;
   QFontMetricsF metrics_;
   QHash<QString, double> widths_;
+  QString key_;  // the look-up's text, its room kept
+  QHash<char16_t, double> overhangs_;
+  QHash<quint32, bool> apart_;
 };
 
 WordWidths& wordWidthsIn(const QFont& font) {
@@ -200,6 +223,34 @@ std::vector<qsizetype> breakOpportunities(const QString& paragraph) {
   return breaks;
 }
 
+// Whether the line of pieces starting at `starts` and ending at `end`, `width`
+// wide as measured apart, is wider than `limit` as the text engine lays it out:
+// the pieces side by side with no kerning between them, the last letter's ink
+// counted. None where the pieces kern with their neighbours, or the answer lies
+// within the engine's rounding.
+std::optional<bool> exactlyOver(WordWidths& widths, const QString& paragraph, const std::vector<qsizetype>& starts,
+                                qsizetype end, double width, double limit) {
+  const auto at = [&paragraph](qsizetype i) { return paragraph.at(i); };
+  const qsizetype size = paragraph.size();
+  if (end <= starts.front() || at(end - 1).unicode() >= 0x100) return std::nullopt;
+  for (std::size_t k = 1; k < starts.size(); ++k) {
+    qsizetype before = starts[k];
+    while (at(before - 1) == QLatin1Char(' ')) --before;
+    if (before == starts[k]) {
+      if (!widths.apart(at(before - 1), at(before))) return std::nullopt;
+    } else if (!widths.apart(at(before - 1), u' ') || !widths.apart(u' ', at(starts[k])) ||
+               (starts[k] - before > 1 && !widths.apart(u' ', u' '))) {
+      return std::nullopt;
+    }
+  }
+  if (end < size && !widths.apart(at(end - 1), at(end))) return std::nullopt;
+  // The engine adds its widths in 64ths of a pixel.
+  constexpr double kRounding = 2.0 / 64;
+  const double over = width + widths.overhang(at(end - 1)) - limit;
+  if (std::abs(over) <= kRounding) return std::nullopt;
+  return over > 0;
+}
+
 // Breaks the paragraph at its break opportunities, each piece measured once; false
 // (and no line added) where a break lies too near the line's end to be sure, or a
 // piece is wider than the line and must be broken inside.
@@ -210,28 +261,38 @@ bool breakByWords(const QString& paragraph, const QFont& font, double limit, QSt
                       (font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize());
   const double space = widths.width(u" ");
   QStringList found;
-  qsizetype lineStart = 0;
-  double used = 0;  // the line's pieces with their trailing blanks
+  std::vector<qsizetype> starts{0};  // the line's pieces
+  double used = 0;                   // the line's pieces with their trailing blanks
   qsizetype from = 0;
   for (const qsizetype to : breakOpportunities(paragraph)) {
     qsizetype end = to;
     while (end > from && paragraph.at(end - 1) == QLatin1Char(' ')) --end;
     const double word = end > from ? widths.width(QStringView(paragraph).mid(from, end - from)) : 0;
     const double reach = used + word;
-    if (std::abs(reach - limit) < sure) return false;
-    if (reach > limit) {
-      if (from == lineStart) return false;
-      QString piece = paragraph.mid(lineStart, from - lineStart);
+    if (from != starts.front()) starts.push_back(from);
+    bool over = reach > limit;
+    if (std::abs(reach - limit) < sure) {
+      const std::optional<bool> exactly = exactlyOver(widths, paragraph, starts, end, reach, limit);
+      if (!exactly) return false;
+      over = *exactly;
+    }
+    if (over) {
+      if (from == starts.front()) return false;
+      QString piece = paragraph.mid(starts.front(), from - starts.front());
       while (piece.endsWith(' ')) piece.chop(1);
       found << piece;
-      lineStart = from;
+      starts.assign(1, from);
       used = 0;
-      if (std::abs(word - limit) < sure || word > limit) return false;
+      if (word > limit) return false;
+      if (std::abs(word - limit) < sure) {
+        const std::optional<bool> exactly = exactlyOver(widths, paragraph, starts, end, word, limit);
+        if (!exactly || *exactly) return false;
+      }
     }
     used += word + double(to - end) * space;
     from = to;
   }
-  QString piece = paragraph.mid(lineStart);
+  QString piece = paragraph.mid(starts.front());
   while (piece.endsWith(' ')) piece.chop(1);
   found << piece;
   lines << found;
