@@ -791,9 +791,16 @@ const DatePattern& datePattern(const QString& format) {
   return *found;
 }
 
+// A field of up to four figures, padded to `width`.
 void appendFigures(QString& out, int n, int width) {
-  if (width == 2 && n < 10) out += QLatin1Char('0');
-  out += QString::number(n);
+  char16_t figures[4];
+  int count = 0;
+  do {
+    figures[count++] = char16_t(u'0' + n % 10);
+    n /= 10;
+  } while (n > 0 && count < 4);
+  for (int pad = count; pad < width; ++pad) out += QLatin1Char('0');
+  while (count > 0) out += QChar(figures[--count]);
 }
 
 // The date as the printing locale writes it in `format`; none where the pattern
@@ -801,19 +808,20 @@ void appendFigures(QString& out, int n, int width) {
 std::optional<QString> dateInFigures(const QDateTime& dt, const QString& format) {
   const DatePattern& pattern = datePattern(format);
   if (!pattern.figuresOnly || !dt.isValid()) return std::nullopt;
-  const QDate date = dt.date();
+  int year = 0, month = 0, day = 0;
+  dt.date().getDate(&year, &month, &day);
   const QTime time = dt.time();
-  if (date.year() < 1000 || date.year() > 9999) return std::nullopt;
+  if (year < 1000 || year > 9999) return std::nullopt;
   using Field = DatePattern::Field;
   QString out;
   out.reserve(format.size() + 4);
   for (const DatePattern::Part& part : pattern.parts) {
     switch (part.field) {
       case Field::Literal: out += part.text; break;
-      case Field::Day: appendFigures(out, date.day(), part.width); break;
-      case Field::Month: appendFigures(out, date.month(), part.width); break;
-      case Field::Year2: appendFigures(out, date.year() % 100, 2); break;
-      case Field::Year4: out += QString::number(date.year()); break;
+      case Field::Day: appendFigures(out, day, part.width); break;
+      case Field::Month: appendFigures(out, month, part.width); break;
+      case Field::Year2: appendFigures(out, year % 100, 2); break;
+      case Field::Year4: appendFigures(out, year, 4); break;
       case Field::Hour: {
         const int hour = pattern.twelveHour ? (time.hour() % 12 == 0 ? 12 : time.hour() % 12) : time.hour();
         appendFigures(out, hour, part.width);

@@ -212,6 +212,22 @@ std::vector<qsizetype> breakOpportunities(const QString& paragraph) {
     }
     return breaks;
   }
+  // The rules see a letter of the alphabet as any other, a figure as any other:
+  // dates and amounts of one pattern break alike, found once.
+  thread_local QHash<QString, std::vector<qsizetype>> byPattern;
+  constexpr qsizetype kLongestPattern = 64;
+  QString pattern;
+  if (size <= kLongestPattern) {
+    pattern = paragraph;
+    for (QChar& c : pattern) {
+      const char16_t u = c.unicode();
+      if ((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z'))
+        c = QLatin1Char('a');
+      else if (u >= u'0' && u <= u'9')
+        c = QLatin1Char('0');
+    }
+    if (const auto found = byPattern.constFind(pattern); found != byPattern.cend()) return *found;
+  }
   QTextBoundaryFinder rules(QTextBoundaryFinder::Line, paragraph);
   qsizetype rule = rules.toNextBoundary();
   for (qsizetype at = 1; at <= size; ++at) {
@@ -219,6 +235,10 @@ std::vector<qsizetype> breakOpportunities(const QString& paragraph) {
     const bool afterBlanks =
         at < size && paragraph.at(at - 1) == QLatin1Char(' ') && paragraph.at(at) != QLatin1Char(' ');
     if (rule == at || afterBlanks || at == size) breaks.push_back(at);
+  }
+  if (size <= kLongestPattern) {
+    if (byPattern.size() >= 4096) byPattern.clear();
+    byPattern.insert(pattern, breaks);
   }
   return breaks;
 }
