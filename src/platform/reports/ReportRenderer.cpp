@@ -156,7 +156,8 @@ class Layout {
     }
     const QString count = QString::number(doc_->pageCount());
     for (Page& page : doc_->pages)
-      for (PageItem& item : page.items) item.text.replace(kPageCountMark, count);
+      for (PageItem& item : page.items)
+        if (item.text.contains(kPageCountMark.front())) item.text.replace(kPageCountMark, count);
     return doc_;
   }
 
@@ -313,9 +314,11 @@ class Layout {
     return found->second;
   }
 
-  // The text's lines in the face and width, each text broken once: the detail
-  // repeats its names, dosages and quantities from row to row.
+  // The text's lines in the face and width, each short text broken once: the
+  // detail repeats its names, dosages and quantities from row to row, seldom a note.
   QStringList wrapped(const QString& text, const Face& face, double width) const {
+    constexpr qsizetype kLongestRepeated = 64;
+    if (text.size() > kLongestRepeated) return wrapText(text, face.font, width);
     QHash<QString, QStringList>& breaks = wraps_[std::make_pair(&face, width)];
     auto found = breaks.constFind(text);
     if (found == breaks.cend()) found = breaks.insert(text, wrapText(text, face.font, width));

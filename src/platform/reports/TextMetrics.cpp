@@ -10,6 +10,9 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace reports {
@@ -78,12 +81,13 @@ class WordWidths {
   explicit WordWidths(const QFont& font) : font_(font), metrics_(font) {}
   const QFont& font() const { return font_; }
   double width(QStringView word) {
-    key_.resize(0);
-    key_ += word;
-    const auto found = widths_.constFind(key_);
-    if (found != widths_.cend()) return *found;
+    const std::u16string_view key(word.utf16(), std::size_t(word.size()));
+    const auto found = widths_.find(key);
+    if (found != widths_.end()) return found->second;
     if (widths_.size() >= 16384) widths_.clear();
-    return *widths_.insert(key_, metrics_.horizontalAdvance(key_));
+    const double width = metrics_.horizontalAdvance(word.toString());
+    widths_.emplace(std::u16string(key), width);
+    return width;
   }
   // How far a letter's ink reaches past its advance, as the text engine counts
   // it at a line's end.
@@ -107,8 +111,12 @@ class WordWidths {
  private:
   QFont font_;
   QFontMetricsF metrics_;
-  QHash<QString, double> widths_;
-  QString key_;  // the look-up's text, its room kept
+  // Found by a word's characters where they lie, without copying them first.
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::u16string_view text) const noexcept { return std::hash<std::u16string_view>{}(text); }
+  };
+  std::unordered_map<std::u16string, double, Hash, std::equal_to<>> widths_;
   QHash<char16_t, double> overhangs_;
   QHash<quint32, bool> apart_;
 };
