@@ -108,6 +108,7 @@ struct Scope {
   int row = -1;                  // current detail row
   int first = 0;                 // rows that {#Count} and {#Sum} cover
   int last = -1;
+  std::vector<std::vector<QString>> groupKeys;  // by level, then row, once read
 };
 
 class Layout {
@@ -477,6 +478,7 @@ class Layout {
 
   Row columnRow(const QList<PlacedColumn>& columns, const Scope* s) const {
     Row row;
+    row.items.reserve(columns.size());
     for (const PlacedColumn& pc : columns) {
       TextStyle style = pc.column->style;
       if (!s) style.bold = true;
@@ -541,10 +543,17 @@ class Layout {
   }
 
   void putRow(const Row& row) {
-    for (PageItem item : row.items) {
+    Row copy = row;
+    putRow(std::move(copy));
+  }
+
+  // A row placed once gives its items to the page.
+  void putRow(Row&& row) {
+    QList<PageItem>& items = doc_->pages[page_].items;
+    for (PageItem& item : row.items) {
       item.rect.translate(0, y_);
       for (QPointF& point : item.line) point.ry() += y_;
-      doc_->pages[page_].items << item;
+      items << std::move(item);
     }
     y_ += row.height;
   }
@@ -563,22 +572,32 @@ class Layout {
   // `keep` points that must follow it) does not fit. A block taller than a
   // whole page is split between its rows.
   void place(const Block& block, double keep = 0) {
+    Block copy = block;
+    place(std::move(copy), keep);
+  }
+
+  void place(Block&& block, double keep = 0) {
     if (block.isEmpty()) return;
     const double h = block.height();
     if (y_ + h + keep > bottom_ && y_ > bodyTop_) newPage();
-    if (y_ + h <= bottom_) {
-      put(block);
-      return;
-    }
-    for (const Row& row : block.rows) {
-      if (y_ + row.height > bottom_ && y_ > bodyTop_) newPage();
-      putRow(row);
+    const bool fits = y_ + h <= bottom_;
+    for (Row& row : block.rows) {
+      if (!fits && y_ + row.height > bottom_ && y_ > bodyTop_) newPage();
+      putRow(std::move(row));
     }
   }
 
+  // As the value is shown: the group tree names a group by it. Read once per row.
   QString groupKey(const Scope& s, int row, int level) const {
-    // As the value is shown: the group tree names a group by it.
+    if (!s.groupKeys.empty()) return s.groupKeys[std::size_t(level)][std::size_t(row)];
     return formatValue(fieldValue(s.detail, row, s.part->groups[level].by, partName(s)), QString());
+  }
+
+  void readGroupKeys(Scope& s) const {
+    std::vector<std::vector<QString>> keys(s.part->groups.size());
+    for (std::size_t level = 0; level < keys.size(); ++level)
+      for (int row = 0; row < s.detail.size(); ++row) keys[level].push_back(groupKey(s, row, int(level)));
+    s.groupKeys = std::move(keys);
   }
 
   // First level whose key differs between rows a and b; the group count when none.
@@ -599,6 +618,7 @@ class Layout {
     const int rows = s.detail.size();
     const int levels = static_cast<int>(s.part->groups.size());
     if (levels > 0 && !s.hasDetailQuery) fail("a [group] needs a [query].");
+    readGroupKeys(s);
 
     // Headings head detail lines: a report without any (a summary) prints none.
     Block heads = rows > 0 ? headingBlock(columns) : Block{};
@@ -617,7 +637,7 @@ class Layout {
       s.row = i;
       s.first = 0;
       s.last = rows - 1;
-      const Block detail = detailBlock(columns, s);
+      Block detail = detailBlock(columns, s);
       for (int level = opened; level < levels; ++level) {
         starts[static_cast<std::size_t>(level)] = i;
         s.first = i;
@@ -634,7 +654,7 @@ class Layout {
       }
       s.first = 0;
       s.last = rows - 1;
-      place(detail);
+      place(std::move(detail));
     }
     if (rows > 0) closeGroups(s, 0, rows - 1, starts);
     headings_ = Block{};
