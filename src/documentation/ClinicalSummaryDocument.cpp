@@ -160,12 +160,20 @@ class SummaryWriter {
             kCourier, 8, kBlack);
     }
     write(kCrLf, kArial, 10, kBlue, true);
+    const int date = r.indexOf("transdate"), drug = r.indexOf("Drug Name"), dosage = r.indexOf("Dosage"),
+              quantity = r.indexOf("Quantity");
+    QString line;
     for (; !r.eof(); r.moveNext()) {
       step(r);
-      if (r.field("transdate").isNull()) continue;
-      write(field(r.text("transdate"), 14) + blanks(3) + field(r.text("Drug Name"), 45) + blanks(5) +
-                field(r.text("Dosage"), 25) + blanks(5) + field(r.text("Quantity"), 5) + blanks(2) + kCrLf,
-            kCourier, 8, kBlack);
+      const int at = r.absolutePosition() - 1;
+      if (r.valueAt(at, date).isNull()) continue;
+      line.resize(0);
+      appendField(line, r.textAt(at, date), 14, 3);
+      appendField(line, r.textAt(at, drug), 45, 5);
+      appendField(line, r.textAt(at, dosage), 25, 5);
+      appendField(line, r.textAt(at, quantity), 5, 2);
+      line += kCrLf;
+      write(line, kCourier, 8, kBlack);
     }
     blankLine();
   }
@@ -188,6 +196,19 @@ class SummaryWriter {
     bool bold = false;
     bool operator==(const Look&) const = default;
   };
+
+  // A field as field() pads it, then `blanks`, added to the line in place: the
+  // medicine lines are hundreds.
+  static void appendField(QString& line, const QString& text, int width, int blanks) {
+    const QStringView trimmed = QStringView(text).trimmed();
+    if (trimmed.size() < width) {
+      line += trimmed;
+      line.resize(line.size() + width - trimmed.size() + blanks, u' ');
+    } else {
+      line += text;
+      line.resize(line.size() + blanks, u' ');
+    }
+  }
 
   void flush() {
     if (pending_.isEmpty()) return;

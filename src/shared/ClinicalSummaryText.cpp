@@ -20,10 +20,17 @@ QColor fromColorValue(quint32 value) {
 }
 
 // The builder writes CR LF line breaks; the document wants one break per line.
-QString plainBreaks(QString text) {
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  text.replace(u'\r', u'\n');
-  return text;
+QString plainBreaks(const QString& text) {
+  if (!text.contains(u'\r')) return text;
+  QString plain;
+  plain.reserve(text.size());
+  for (qsizetype at = 0; at < text.size(); ++at) {
+    if (text.at(at) != u'\r')
+      plain += text.at(at);
+    else if (at + 1 == text.size() || text.at(at + 1) != u'\n')
+      plain += u'\n';
+  }
+  return plain;
 }
 
 }  // namespace
