@@ -262,11 +262,16 @@ db::Recordset NurseConfinement::GetConfinementPeriod(db::Connection& connection,
     std::vector<QVariant> row;
   };
   std::vector<Stay> stays;
+  // Read by place, the dates listed from their stored text.
   const auto read = [&](const QString& sql) {
-    for (db::Recordset r = connection.open(sql, {HospNum.trimmed(), last}); !r.eof(); r.moveNext())
-      stays.push_back({r.field(1).toDateTime(),
-                       {r.field(0).toString(), db::toListText(r.field(1).value()), db::toListText(r.field(2).value()),
-                        r.field(3).toString()}});
+    const db::Recordset r = connection.open(sql, {HospNum.trimmed(), last});
+    const auto text = [&r](int at, int col) {
+      const QVariant value = r.valueAt(at, col);
+      return value.isNull() ? QString() : value.toString();
+    };
+    for (int at = 0; at < r.recordCount(); ++at)
+      stays.push_back({db::Field(QString(), r.valueAt(at, 1)).toDateTime(),
+                       {text(at, 0), r.listTextAt(at, 1), r.listTextAt(at, 2), text(at, 3)}});
   };
   read("SELECT IDNum, AdmDate, DischargeDate, RoomID FROM PATIENT_DATA..tbPatient WHERE HospNum = ? AND AdmDate <= ?");
   read(
