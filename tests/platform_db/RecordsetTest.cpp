@@ -321,9 +321,20 @@ class RecordsetTest : public QObject {
     two.addString("B");
     QVERIFY_THROWS_EXCEPTION(db::DbError, db::withField(records, 0, two.finish()));
     const db::Recordset one({"Name"}, {{QString("A")}});
-    QVERIFY_THROWS_EXCEPTION(db::DbError, db::withField(records, 2, one));
-    QVERIFY_THROWS_EXCEPTION(db::DbError, db::withField(records, 0, records));
+    QVERIFY_THROWS_EXCEPTION(db::DbError, db::withField(records, 3, one));
+    QVERIFY_THROWS_EXCEPTION(db::DbError, db::withField(records, -1, one));
+    QVERIFY_THROWS_EXCEPTION(db::DbError, db::withField(records, 0, one, 1));
     QVERIFY_THROWS_EXCEPTION(db::DbError, db::renamed(records, {"Slip"}));
+  }
+  void aFieldPastTheLastIsAddedUnderItsName() {
+    const db::Recordset records({"Slip", "Posted"}, {{QString("C1043D"), QVariant()}, {QString("C1044D"), 2}});
+    const db::Recordset more({"Remarks", "Name"}, {{QVariant(), QString("O'BRIEN")}, {QString(""), QString("PEÑA ")}});
+    const db::Recordset added = db::withField(records, 2, more, 1);
+    QCOMPARE(added.columnNames(), QStringList({"Slip", "Posted", "Name"}));
+    QCOMPARE(added.textAt(0, 2), QString("O'BRIEN"));
+    QCOMPARE(added.textAt(1, 2), QString("PEÑA "));
+    QCOMPARE(added.valueAt(1, 1), QVariant(2));
+    QCOMPARE(records.fieldCount(), 2);
   }
   // Records read again are alike only when every field is stored as before:
   // what the collation takes as equal is still a change.

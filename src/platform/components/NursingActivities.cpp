@@ -53,26 +53,27 @@ db::Recordset vitalSigns(db::Connection& connection, const QString& IDNum) {
     Status,
     ProfileID
   };
-  // Built a field at a time from the fields as read: a long stay makes no row of values.
-  db::Recordset::Builder rows({"DATE / TIME", "BLOOD PRESSURE", "Temperature", "RESPIRATORY RATE", "PULSE RATE",
-                               "Oxygen Saturation", "Encoder", "ItemID", "Protocol", "Remarks", "Remarks2",
-                               "ScheduleTime"});
-  rows.reserve(std::size_t(found.recordCount()));
+  // Only the fields the list shows otherwise than read are built: a long stay
+  // makes no row of values, and the rest are shown as read.
+  db::Recordset::Builder made({"ItemID", "Remarks2", "ScheduleTime"});
+  made.reserve(std::size_t(found.recordCount()));
   for (int at = 0; at < found.recordCount(); ++at) {
-    rows.addString(found.listTextAt(at, TransDate));
-    for (const int field : {BloodPressure, Temperature, RespiratoryRate, PulseRate, Oxygen, UserID})
-      rows.addCopyOf(found, at, field);
-    rows.addTextOf(found, at, ReadingID);
-    rows.addCopyOf(found, at, Profile);
-    rows.addCopyOf(found, at, Status);
+    made.addTextOf(found, at, ReadingID);
     if (found.valueAt(at, ProfileID).isNull())
-      rows.addNull();
+      made.addNull();
     else
-      rows.addTextOf(found, at, ProfileID);
+      made.addTextOf(found, at, ProfileID);
     const std::optional<int> minutes = minutesToNextReading(found, at, ProfileID);
-    rows.addString(minutes ? found.listTextLaterAt(at, TransDate, *minutes) : QString());
+    made.addString(minutes ? found.listTextLaterAt(at, TransDate, *minutes) : QString());
   }
-  return rows.finish();
+  const db::Recordset built = made.finish();
+  db::Recordset rows = db::withListDates(found);
+  rows = db::withField(rows, ReadingID, built, 0);
+  rows = db::withField(rows, ProfileID, built, 1);
+  rows = db::withField(rows, ProfileID + 1, built, 2);
+  return db::renamed(
+      rows, {"DATE / TIME", "BLOOD PRESSURE", "Temperature", "RESPIRATORY RATE", "PULSE RATE", "Oxygen Saturation",
+             "Encoder", "ItemID", "Protocol", "Remarks", "Remarks2", "ScheduleTime"});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "DateText.h"
 
 #include <algorithm>
+#include <charconv>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -158,6 +159,12 @@ class Recordset::Column {
   void addTextOf(const Column& other, std::size_t row) {
     const Cell& cell = other.cells_[row];
     if (cell.type == Type::Text) return addStored(other.bytes_.data() + cell.payload, cell.size, Type::Text);
+    if (cell.type == Type::Integer) {
+      // Its digits as QString::number writes them, kept as stored text.
+      char digits[24];
+      const auto end = std::to_chars(digits, digits + sizeof digits, cell.payload).ptr;
+      return addStored(digits, int(end - digits), Type::Text);
+    }
     addString(other.text(row));
   }
 
@@ -488,13 +495,19 @@ Recordset withListDates(const Recordset& records) {
   return listed;
 }
 
-Recordset withField(const Recordset& records, int col, const Recordset& values) {
-  if (col < 0 || col >= records.fieldCount() || values.fieldCount() != 1 || values.rows_ != records.rows_)
+Recordset withField(const Recordset& records, int col, const Recordset& values, int from) {
+  if (col < 0 || col > records.fieldCount() || from < 0 || from >= values.fieldCount() || values.rows_ != records.rows_)
     throw DbError("The field given does not fit the records.");
   Recordset joined = records;
   joined.pos_ = 0;
   joined.atBof_ = false;
-  joined.values_[std::size_t(col)] = values.values_.front();
+  const Recordset::Column* taken = values.values_[std::size_t(from)];
+  if (col == records.fieldCount()) {
+    joined.columns_.push_back(values.columns_[from]);
+    joined.values_.push_back(taken);
+  } else {
+    joined.values_[std::size_t(col)] = taken;
+  }
   joined.blocks_.insert(joined.blocks_.end(), values.blocks_.begin(), values.blocks_.end());
   return joined;
 }

@@ -111,7 +111,7 @@ class Recordset {
 
   // The same records under other field names, one for each field.
   Recordset renamed(const Recordset& records, QStringList names);
-  friend Recordset withField(const Recordset& records, int col, const Recordset& values);
+  friend Recordset withField(const Recordset& records, int col, const Recordset& values, int from);
   friend Recordset renamed(const Recordset& records, QStringList names);
 
   using Block = std::vector<Column>;
@@ -170,9 +170,10 @@ class Recordset::Builder {
 // for a grid filled as the records come.
 Recordset withListDates(const Recordset& records);
 
-// The records with field `col` taken from the one field of `values`, which holds
-// as many records; no value is copied. Throws DbError when they do not match.
-Recordset withField(const Recordset& records, int col, const Recordset& values);
+// The records with field `col` taken from field `from` of `values`, which holds
+// as many records; a `col` past the last field adds it after them, under its
+// name there. No value is copied. Throws DbError when they do not match.
+Recordset withField(const Recordset& records, int col, const Recordset& values, int from = 0);
 
 // The same records under other field names, one for each field.
 Recordset renamed(const Recordset& records, QStringList names);
