@@ -282,6 +282,42 @@ class RecordsetTest : public QObject {
 
   // A listed copy shares what it does not change: the original keeps its dates
   // and its place, and the copy starts at its first record.
+  // The time of the next reading, from the stored text, is the value's time so
+  // many minutes later: into the next day, the next year, and over a night the clocks change.
+  void aTimeLaterReadsAsTheValueLater_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("within the day") << QByteArray("2026-12-09 08:00:00") << 60 << "12/09/2026 09:00:00 AM";
+    QTest::newRow("to midnight") << QByteArray("2026-12-09 23:00:00") << 60 << "12/10/2026 12:00:00 AM";
+    QTest::newRow("into the next day") << QByteArray("2026-01-31 23:30:15") << 480 << "02/01/2026 07:30:15 AM";
+    QTest::newRow("into the next year") << QByteArray("2026-12-31 23:45:00") << 30 << "01/01/2027 12:15:00 AM";
+    QTest::newRow("a leap day") << QByteArray("2028-02-28 22:00:00") << 240 << "02/29/2028 02:00:00 AM";
+    QTest::newRow("a date without its time") << QByteArray("2026-12-09 00:00:00") << 15 << "12/09/2026 12:15:00 AM";
+    QTest::newRow("over the night an hour is skipped") << QByteArray("2025-03-08 23:30:00") << 240 << QString();
+    QTest::newRow("over the night an hour comes twice") << QByteArray("2025-11-01 23:30:00") << 240 << QString();
+    QTest::newRow("from the day an hour comes twice") << QByteArray("2025-11-02 00:30:00") << 60 << QString();
+  }
+  void aTimeLaterReadsAsTheValueLater() {
+    QFETCH(QByteArray, stored);
+    QFETCH(int, minutes);
+    QFETCH(QString, shown);
+    if (!QFileInfo::exists("/usr/share/zoneinfo/America/New_York")) QSKIP("this system has no zone of that name");
+    const bool wasSet = qEnvironmentVariableIsSet("TZ");
+    const QByteArray saved = qgetenv("TZ");
+    qputenv("TZ", "America/New_York");
+    db::Recordset::Builder rows({"TransDate"});
+    rows.addStoredDate(stored.constData(), int(stored.size()), false);
+    const db::Recordset readings = rows.finish();
+    const QString later = readings.listTextLaterAt(0, 0, minutes);
+    const QString asValue = db::toListText(readings.valueAt(0, 0).toDateTime().addSecs(qint64(minutes) * 60));
+    if (wasSet)
+      qputenv("TZ", saved);
+    else
+      qunsetenv("TZ");
+    QCOMPARE(later, asValue);
+    if (!shown.isNull()) QCOMPARE(later, shown);
+  }
   void aListedCopyLeavesTheOriginalAsItWas() {
     const QDateTime posted(QDate(2026, 12, 9), QTime(17, 15));
     db::Recordset records({"Slip", "Posted"}, {{QString("C1043D"), posted}, {QString("C1044D"), QVariant()}});

@@ -205,20 +205,26 @@ std::optional<std::array<int, 3>> usDayParts(const QString& t) {
 // Whether the local clock runs through the day from midnight to midnight without
 // a change of offset: a time of that day is then shown as it is written. Kept by
 // day per thread, as making a local date-time costs the zone look-up.
-bool isPlainLocalDay(const QDate& date) {
+// The offset from UTC a local day keeps from its first moment to its last, when
+// it starts at midnight and keeps one; nothing for a day the clocks change.
+std::optional<int> plainLocalDayOffset(const QDate& date) {
   struct Day {
     qint64 julian = 0;
-    bool plain = false;
+    std::optional<int> offset;
   };
   thread_local std::array<Day, 64> days{};
   const qint64 julian = date.toJulianDay();
   Day& day = days[std::size_t(julian) % days.size()];
   if (day.julian != julian) {
     const QDateTime start = date.startOfDay();
-    day = {julian, start.time() == QTime(0, 0) && start.offsetFromUtc() == date.endOfDay().offsetFromUtc()};
+    const int offset = start.offsetFromUtc();
+    const bool plain = start.time() == QTime(0, 0) && offset == date.endOfDay().offsetFromUtc();
+    day = {julian, plain ? std::optional<int>(offset) : std::nullopt};
   }
-  return day.plain;
+  return day.offset;
 }
+
+bool isPlainLocalDay(const QDate& date) { return plainLocalDayOffset(date).has_value(); }
 
 }  // namespace
 
@@ -289,9 +295,17 @@ std::optional<QString> storedListTextLater(const char* utf8, int size, int minut
       storedParts([utf8](int i) { return static_cast<unsigned char>(utf8[i]); }, size);
   if (!parts || minutes < 0) return std::nullopt;
   const int later = parts->hour * 60 + parts->minute + minutes;
+  const QDate day(parts->year, parts->month, parts->day);
+  const std::optional<int> offset = plainLocalDayOffset(day);
+  if (!offset) return std::nullopt;
   // Within its own day, a day the clock runs through unchanged, the time moves as written.
-  if (later >= 24 * 60 || !isPlainLocalDay(QDate(parts->year, parts->month, parts->day))) return std::nullopt;
-  return usDateTimeText(parts->year, parts->month, parts->day, later / 60, later % 60, parts->second);
+  if (later < 24 * 60)
+    return usDateTimeText(parts->year, parts->month, parts->day, later / 60, later % 60, parts->second);
+  // So it does into the next day, when the clock runs through it unchanged too.
+  const QDate next = day.addDays(1);
+  if (later >= 48 * 60 || next.year() > 9999 || plainLocalDayOffset(next) != offset) return std::nullopt;
+  const int past = later - 24 * 60;
+  return usDateTimeText(next.year(), next.month(), next.day(), past / 60, past % 60, parts->second);
 }
 
 QString toServerDefaultText(const QDateTime& dt) {
