@@ -5,6 +5,7 @@
 // ends with each station case's time as a ratio to its plain SQLite case.
 #include "db/DateText.h"
 #include "db/FreedMemory.h"
+#include "ui/EventLoop.h"
 
 #include <QtGlobal>
 #include <benchmark/benchmark.h>
@@ -24,10 +25,11 @@
 namespace bench {
 
 // Start-up as the station's own: the zone file named once, freed memory kept
-// for reuse, and no screen needed.
+// for reuse, its event loop, and no screen needed.
 inline void startLikeTheStation() {
   db::readLocalTimeZoneOnce();
   db::keepFreedMemoryForReuse();
+  ui::useQtEventLoop();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 

@@ -4,6 +4,7 @@
 #include "db/DateText.h"
 #include "db/FreedMemory.h"
 #include "mdiDRMenu.h"
+#include "ui/EventLoop.h"
 #include "ui/KeyFilter.h"
 #include "ui/StationFont.h"
 
@@ -12,6 +13,7 @@
 int main(int argc, char** argv) {
   db::readLocalTimeZoneOnce();
   db::keepFreedMemoryForReuse();
+  ui::useQtEventLoop();
   QApplication app(argc, argv);
   QApplication::setApplicationName("DeliveryRoom");
   QApplication::setApplicationVersion(PROJECT_VERSION_TEXT);

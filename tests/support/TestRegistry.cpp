@@ -1,5 +1,6 @@
 #include "TestRegistry.h"
 
+#include "ui/EventLoop.h"
 #include "ui/KeyFilter.h"
 #include "ui/StationFont.h"
 
@@ -31,6 +32,8 @@ int runRegisteredTests(int argc, char** argv) {
   // classes can run in parallel.
   QTemporaryDir dataFolder;
   if (dataFolder.isValid()) qputenv("DELIVERYROOM_DATA", dataFolder.path().toLocal8Bit());
+  // The station's event loop, so windows are tested on the loop they run on.
+  ui::useQtEventLoop();
   QApplication app(argc, argv);
   // The station's own face and key rules, so windows are tested as the program shows them.
   ui::useStationFont();
