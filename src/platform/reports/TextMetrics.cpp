@@ -144,13 +144,15 @@ bool latinLetterOrDigit(char16_t u) {
          (u >= 0xc0 && u <= 0xff && u != 0xd7 && u != 0xf7);
 }
 
+bool stopOrComma(char16_t u) { return u == u'.' || u == u',' || u == u';' || u == u':' || u == u'!' || u == u'?'; }
+
 // Letters and digits of Latin-1 never break between one another, nor before the
 // stops and commas that end a word.
 bool unbreakable(QStringView word) {
   qsizetype at = 0;
   while (at < word.size() && latinLetterOrDigit(word.at(at).unicode())) ++at;
   if (at == 0) return word.isEmpty();
-  while (at < word.size() && QStringView(u".,;:!?").contains(word.at(at))) ++at;
+  while (at < word.size() && stopOrComma(word.at(at).unicode())) ++at;
   return at == word.size();
 }
 
@@ -185,6 +187,7 @@ const std::vector<qsizetype>& ruleBreaksInWord(QStringView word, bool afterBlank
 bool breaksWordByWord(const QString& paragraph) {
   const qsizetype size = paragraph.size();
   const auto letter = [](char16_t u) { return latinLetterOrDigit(u) && (u < u'0' || u > u'9'); };
+  const auto quote = [](char16_t u) { return u == u'\'' || u == u'"'; };
   for (qsizetype at = 0; at < size; ++at) {
     const char16_t u = paragraph.at(at).unicode();
     if (u >= 0x100) return false;
@@ -194,8 +197,8 @@ bool breaksWordByWord(const QString& paragraph) {
     while (at + 1 < size && paragraph.at(at + 1) == QLatin1Char(' ')) ++at;
     if (at + 1 == size) break;
     const char16_t after = paragraph.at(at + 1).unicode();
-    const bool quietBefore = letter(before) || QStringView(u".,;:!?'\"").contains(QChar(before));
-    const bool quietAfter = latinLetterOrDigit(after) || QStringView(u"'\"(").contains(QChar(after));
+    const bool quietBefore = letter(before) || stopOrComma(before) || quote(before);
+    const bool quietAfter = latinLetterOrDigit(after) || quote(after) || after == u'(';
     const bool figureAfterLetter = (before >= u'0' && before <= u'9') && letter(after);
     if (!(quietBefore && quietAfter) && !figureAfterLetter) return false;
   }
@@ -207,6 +210,7 @@ bool breaksWordByWord(const QString& paragraph) {
 std::vector<qsizetype> breakOpportunities(const QString& paragraph) {
   std::vector<qsizetype> breaks;
   const qsizetype size = paragraph.size();
+  breaks.reserve(std::size_t(size / 4 + 2));
   if (breaksWordByWord(paragraph)) {
     // Word by word: a break after each run of blanks, and the rules' breaks inside each word.
     for (qsizetype start = 0; start < size;) {
@@ -333,7 +337,10 @@ namespace {
 
 // The text's paragraphs, whichever line ends it was written with.
 QStringList paragraphsOf(const QString& text) {
-  if (!text.contains(QLatin1Char('\r'))) return text.split(QLatin1Char('\n'));
+  if (!text.contains(QLatin1Char('\r'))) {
+    if (!text.contains(QLatin1Char('\n'))) return {text};
+    return text.split(QLatin1Char('\n'));
+  }
   QString normalised = text;
   normalised.replace("\r\n", "\n").replace('\r', '\n');
   return normalised.split(QLatin1Char('\n'));
