@@ -212,7 +212,7 @@ std::optional<int> plainLocalDayOffset(const QDate& date) {
     qint64 julian = 0;
     std::optional<int> offset;
   };
-  thread_local std::array<Day, 64> days{};
+  thread_local std::array<Day, 1024> days{};  // about three years of days
   const qint64 julian = date.toJulianDay();
   Day& day = days[std::size_t(julian) % days.size()];
   if (day.julian != julian) {
