@@ -248,6 +248,24 @@ class RecordsetTest : public QObject {
     QCOMPARE(listedCopyText(shown, 1), listedAsValue(shown, 1));
   }
 
+  // A date field's day is its value's day, whether read from the stored text or
+  // from the value; a text that is no date and Null have none.
+  void aFieldsDayIsTheDayItsValueShows_data() { aFieldReadsForAListAsItsValueShows_data(); }
+  void aFieldsDayIsTheDayItsValueShows() {
+    QFETCH(QVariant, stored);
+    QFETCH(QString, day);
+    BareDatabase db;
+    const QString text = stored.isNull() ? QString("NULL") : "'" + stored.toString().replace("'", "''") + "'";
+    db.create({"CREATE TABLE STATION.tbDays (Posted DATETIME, Day DATE)",
+               "INSERT INTO STATION.tbDays VALUES (" + text + ", " + text + ")"});
+    const db::Recordset days = db.connection->open("SELECT Posted, Day FROM STATION..tbDays");
+    const QDate shown = QDate::fromString(day.left(10), "MM/dd/yyyy");
+    for (int col = 0; col < 2; ++col) {
+      QCOMPARE(days.dayAt(0, col), shown);
+      QCOMPARE(days.dayAt(0, col), db::Field(QString(), days.valueAt(0, col)).toDateTime().date());
+    }
+  }
+
   // Where the clocks change, a time is shown as the local date-time it makes.
   void aFieldOnADayTheClocksChangeReadsAsItsValue_data() {
     QTest::addColumn<QByteArray>("stored");

@@ -308,6 +308,15 @@ std::optional<QString> storedListTextLater(const char* utf8, int size, int minut
   return usDateTimeText(next.year(), next.month(), next.day(), past / 60, past % 60, parts->second);
 }
 
+std::optional<QDate> storedDay(const char* utf8, int size) {
+  const std::optional<StoredParts> parts =
+      storedParts([utf8](int i) { return static_cast<unsigned char>(utf8[i]); }, size);
+  if (!parts) return std::nullopt;
+  const QDate day(parts->year, parts->month, parts->day);
+  if (!isPlainLocalDay(day)) return std::nullopt;
+  return day;
+}
+
 QString toServerDefaultText(const QDateTime& dt) {
   // "Dec  5 2026  9:30AM": day and hour padded with a blank to two places.
   const QTime time = dt.time();

@@ -28,6 +28,9 @@ std::optional<QString> storedListText(const char* utf8, int size, bool dateOnly)
 // The same for the time `minutes` later, as a local date-time's addSecs gives it;
 // no value where that time falls on another day or the text is none as above.
 std::optional<QString> storedListTextLater(const char* utf8, int size, int minutes);
+// The day of a date column's stored text, with no date-time made; no value where
+// the text is not in the stored form or its day has a local clock change.
+std::optional<QDate> storedDay(const char* utf8, int size);
 
 // "mm/dd/yyyy", a date as it is shown and sent; empty for no date.
 QString toUsDateText(const QDate& date);

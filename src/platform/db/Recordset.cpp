@@ -241,6 +241,13 @@ class Recordset::Column {
     return toListText(read.toDateTime().addSecs(qint64(minutes) * 60));
   }
 
+  QDate day(std::size_t row) const {
+    const Cell& cell = cells_[row];
+    if (cell.type == Type::StoredDateTime || cell.type == Type::StoredDate)
+      if (const std::optional<QDate> stored = storedDay(bytes_.data() + cell.payload, cell.size)) return *stored;
+    return Field(QString(), value(row)).toDateTime().date();
+  }
+
   QString listText(std::size_t row) const {
     const Cell& cell = cells_[row];
     if (cell.type == Type::StoredDateTime || cell.type == Type::StoredDate) {
@@ -454,6 +461,8 @@ QAnyStringView Recordset::textViewAt(int row, int col, QString& made) const {
 }
 
 QString Recordset::listTextAt(int row, int col) const { return cell(row, col).listText(std::size_t(row)); }
+
+QDate Recordset::dayAt(int row, int col) const { return cell(row, col).day(std::size_t(row)); }
 
 QString Recordset::listTextLaterAt(int row, int col, int minutes) const {
   return cell(row, col).listTextLater(std::size_t(row), minutes);

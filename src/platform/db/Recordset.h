@@ -80,6 +80,10 @@ class Recordset {
   // Its text as lists show it, toListText(valueAt(row, col)) (DateText.h); a
   // date column's stored text is formatted as it stands, with no date-time made.
   QString listTextAt(int row, int col) const;
+  // The day of its date-time as Field::toDateTime() reads it, none for Null or a
+  // text that is no date; a date column's stored text gives its day with no
+  // date-time made (a long list placing its results by day).
+  QDate dayAt(int row, int col) const;
   // The list text of its date-time `minutes` later; empty for Null or a text that is no date.
   QString listTextLaterAt(int row, int col, int minutes) const;
   // Whether its text form is exactly the ASCII text, read without making it
