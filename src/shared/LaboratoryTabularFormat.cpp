@@ -6,10 +6,12 @@
 #include "ui/ColumnFit.h"
 #include "ui/FlexGrid.h"
 
+#include <QAnyStringView>
 #include <QDate>
 #include <algorithm>
 #include <map>
 #include <numeric>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -31,34 +33,70 @@ struct Table {
     rows.back().resize(cols);
     return rows.back();
   }
-  // Writes the result into the exam row's columns of its day, after any result there.
-  void putResult(QStringList& row, const QVariant& date, const QString& result) {
-    for (const int col : dayColumns(date)) {
+  // Writes the record's result into the exam row's columns of its day, after
+  // any result there. The result's text is made only for a day the table shows.
+  void putResult(QStringList& row, const db::Recordset& records, int at, int dateField, int resultField) {
+    const std::vector<int>& cols = dayColumns(records.dayAt(at, dateField));
+    if (cols.empty()) return;
+    const QString result = records.textAt(at, resultField).trimmed();
+    for (const int col : cols) {
       QString& cell = row[col];
-      cell = cell.isEmpty() ? result : cell.trimmed() + ", " + result;
+      if (cell.isEmpty()) {
+        cell = result;
+        continue;
+      }
+      // A cell starts with a trimmed result: only an empty result leaves blanks, at its end.
+      while (cell.back().isSpace()) cell.chop(1);
+      cell += QLatin1StringView(", ");
+      cell += result;
     }
   }
 
  private:
   // The columns whose header reads as the date's day, found once per day: a
   // stay's results fall on few days.
-  const std::vector<int>& dayColumns(const QVariant& date) {
-    static const std::vector<int> kNone;
-    if (date.isNull()) return kNone;
-    const QDateTime when = db::Field(QString(), date).toDateTime();
-    auto found = columnsOfDay.find(when.date());
+  const std::vector<int>& dayColumns(const QDate& day) {
+    // An exam's results come day after day, often several on one.
+    if (lastColumns && day == lastDay) return *lastColumns;
+    auto found = columnsOfDay.find(day);
     if (found == columnsOfDay.end()) {
-      const QString text = when.toString("MM/dd/yy");
+      const QString text = day.toString("MM/dd/yy");
       std::vector<int> cols;
       for (int i = 0; i < dayHeaders.size(); ++i)
         if (!text.isEmpty() && dayHeaders.at(i) == text) cols.push_back(i + 2);
-      found = columnsOfDay.emplace(when.date(), std::move(cols)).first;
+      found = columnsOfDay.emplace(day, std::move(cols)).first;
     }
+    lastDay = day;
+    lastColumns = &found->second;
     return found->second;
   }
 
   std::map<QDate, std::vector<int>> columnsOfDay;
+  QDate lastDay;
+  const std::vector<int>* lastColumns = nullptr;
 };
+
+// The text without the blanks at its ends, as QString::trimmed() leaves it; a
+// text is made into `made` only where an end of a stored text is not ASCII.
+QAnyStringView trimmedView(QAnyStringView text, QString& made) {
+  return text.visit([&made](auto view) -> QAnyStringView {
+    if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) {
+      const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+      qsizetype from = 0;
+      qsizetype to = view.size();
+      while (from < to && blank(view[from])) ++from;
+      while (to > from && blank(view[to - 1])) --to;
+      const QUtf8StringView inner = view.sliced(from, to - from);
+      if (inner.isEmpty() ||
+          (static_cast<unsigned char>(inner.front()) < 0x80 && static_cast<unsigned char>(inner.back()) < 0x80))
+        return inner;
+      made = QString::fromUtf8(inner).trimmed();
+      return made;
+    } else {
+      return view.trimmed();
+    }
+  });
+}
 
 }  // namespace
 
@@ -117,48 +155,70 @@ void clsLaboratoryTabularFormat::Load_Results(UserSession& session, ui::FlexGrid
   const int dateField = place("Resultdate");
   const int normalField = place("NormalValue");
   const int examIdField = place("LabExamID");
-  QString section;
+  // A record's fields are compared where they are stored: texts are made only
+  // for the rows and cells the table shows.
+  QString made;
+  QString madeOther;
+  const auto sameText = [&](int at, int other, int field) {
+    return QAnyStringView::equal(records.textViewAt(at, field, made), records.textViewAt(other, field, madeOther));
+  };
+  // A numbered exam is compared by its number, read without making its text.
+  const bool numberedExams =
+      records.recordCount() > 0 && records.valueAt(0, examIdField).typeId() == QMetaType::LongLong;
+  const auto sameExamId = [&](int at, int other) {
+    if (!numberedExams) return sameText(at, other, examIdField);
+    const QVariant id = records.valueAt(at, examIdField);
+    const QVariant otherId = records.valueAt(other, examIdField);
+    if (id.typeId() == QMetaType::LongLong && otherId.typeId() == QMetaType::LongLong)
+      return id.toLongLong() == otherId.toLongLong();
+    return sameText(at, other, examIdField);
+  };
+  const auto sameSection = [&](int at, int other) {
+    return QAnyStringView::equal(trimmedView(records.textViewAt(at, sectionField, made), made),
+                                 trimmedView(records.textViewAt(other, sectionField, madeOther), madeOther));
+  };
+  // The records that began the current section and the current row; the last
+  // record read into the row.
+  int sectionAt = -1;
   // The row's test and exam: the graph of a row is its exam's, so two exams with
   // a test of one name never share a row.
-  QString previousExam;
-  QString previousExamId;
+  int examAt = -1;
+  int lastAt = -1;
   int examRow = -1;
+  // A row read from more than one record shows the normal values of its last, trimmed.
+  const auto endRow = [&] {
+    if (examRow >= 0 && lastAt != examAt)
+      table.rows[std::size_t(examRow)][1] = records.textAt(lastAt, normalField).trimmed();
+  };
   for (int at = 0; at < records.recordCount(); ++at) {
-    const QString recordSection = records.textAt(at, sectionField).trimmed();
-    const QString exam = records.textAt(at, examField);
-    const QString examId = records.textAt(at, examIdField);
-    const QString result = records.textAt(at, resultField).trimmed();
-    const QVariant day = records.valueAt(at, dateField);
-    if (examRow < 0 || recordSection != section) {
-      section = recordSection;
-      table.addRow()[0] = section;
+    if (examRow < 0 || !sameSection(at, sectionAt)) {
+      endRow();
+      sectionAt = at;
+      table.addRow()[0] = records.textAt(at, sectionField).trimmed();
       // A new section starts its exams afresh, even one named as the last.
-      previousExam.clear();
-      previousExamId.clear();
       examRow = -1;
-    }
-    if (examRow >= 0 && exam == previousExam && examId == previousExamId) {
-      QStringList& row = table.rows[std::size_t(examRow)];
-      row[1] = records.textAt(at, normalField).trimmed();
-      table.putResult(row, day, result);
+    } else if (sameText(at, examAt, examField) && sameExamId(at, examAt)) {
+      lastAt = at;
+      table.putResult(table.rows[std::size_t(examRow)], records, at, dateField, resultField);
       continue;
     }
-    previousExam = exam;
-    previousExamId = examId;
+    endRow();
+    examAt = lastAt = at;
     QStringList& row = table.addRow();
-    row[0] = " " + exam;
+    row[0] = " " + records.textAt(at, examField);
     row[1] = records.textAt(at, normalField);
-    row[last] = examId;
-    table.putResult(row, day, result);
+    row[last] = records.textAt(at, examIdField);
+    table.putResult(row, records, at, dateField, resultField);
     examRow = int(table.rows.size()) - 1;
   }
+  endRow();
 
   layOutTable(grid, table.cols);
   if (table.rows.empty())
     grid.setRows(3);
   else
     grid.replaceRows(int(table.rows.size()),
-                     [&table](int row, QStringList& texts) { texts = table.rows[std::size_t(row)]; });
+                     [&table](int row, QStringList& texts) { texts = std::move(table.rows[std::size_t(row)]); });
   if (!table.rows.empty()) {
     grid.setTextMatrix(0, 0, "             EXAMINATION");
     grid.setTextMatrix(0, 1, "NORMAL VALUES");

@@ -437,6 +437,29 @@ class LaboratoryResultsTest : public QObject {
     for (int col : {0, 1}) QVERIFY(grid.cutCellToolTip(2, col).isEmpty());
   }
 
+  // Sections whose names differ only in blanks at their ends, a non-breaking one
+  // among them, head one section: the exam keeps one row across them.
+  void sectionsNamedAlikeButForBlanksShareTheirRows() {
+    ChartFixture f;
+    f.run("INSERT INTO LABORATORY..tbLabSection (SectionID, SectionName) VALUES ('ET1', ?), ('ET2', ?), ('ET3', ?)",
+          {QString("ÉTUDES SPÉCIALES"), QString("ÉTUDES SPÉCIALES  "), QString("ÉTUDES SPÉCIALES") + QChar(0x00A0)});
+    f.run(
+        "INSERT INTO LABORATORY..tbLabResult (RequestNum, IDNum, LabExamID, SectionID, ResultDate) "
+        "VALUES (1, '2600002', 487, 'ET1', '2026-12-01 08:00:00'), (2, '2600002', 487, 'ET2', '2026-12-02 08:00:00'), "
+        "(3, '2600002', 487, 'ET3', '2026-12-03 08:00:00')");
+    f.run(
+        "INSERT INTO LABORATORY..tbLabResultLine (RequestNum, LineNo, Test, Value, NormalValue) VALUES "
+        "(1, 1, 'RUBELLA IgG', '12', 'Negative (<1:8)'), (2, 1, 'RUBELLA IgG', '14', 'Negative (<1:8)'), "
+        "(3, 1, 'RUBELLA IgG', '15', 'Negative (<1:8) ')");
+    clsLaboratoryTabularFormat& table = LabTabularFormat(f.context);
+    table.AdmissionNumber = "2600002";
+    ui::FlexGrid grid;
+    table.Load_Results(f.context, grid);
+    QCOMPARE(grid.rows(), 3);
+    QCOMPARE(allRowTexts(grid, 1), (QStringList{"ÉTUDES SPÉCIALES", "", "", "", "", ""}));
+    QCOMPARE(allRowTexts(grid, 2), (QStringList{" RUBELLA IgG", "Negative (<1:8)", "12", "14", "15", "487"}));
+  }
+
   void aNullSectionReadsAsEmpty() {
     ChartFixture f;
     f.run(

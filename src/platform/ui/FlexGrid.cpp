@@ -127,8 +127,9 @@ class FlexGridModel final : public QAbstractTableModel {
   }
   QAnyStringView textView(int row, int col, QString& made) const {
     const Row& held = rows_[std::size_t(row)];
-    const int field = held.record == kNone || held.written(col) ? kNone : fieldOfCol_[std::size_t(col)];
-    if (field == kNone) return made = text(row, col);
+    if (const Written* written = held.written(col)) return written->text;
+    const int field = held.record == kNone ? kNone : fieldOfCol_[std::size_t(col)];
+    if (field == kNone) return made = QString();
     return records_.textViewAt(held.record, field, made);
   }
   void setText(int row, int col, const QString& text) {
