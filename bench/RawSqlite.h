@@ -3,9 +3,7 @@
 // station, caught with SQLite's statement trace (values in place of the bound
 // markers), run again prepared once and stepped directly; and a console report that
 // ends with each station case's time as a ratio to its plain SQLite case.
-#include "db/DateText.h"
-#include "db/FreedMemory.h"
-#include "ui/EventLoop.h"
+#include "StationStart.h"
 
 #include <QtGlobal>
 #include <benchmark/benchmark.h>
@@ -23,15 +21,6 @@
 #include <vector>
 
 namespace bench {
-
-// Start-up as the station's own: the zone file named once, freed memory kept
-// for reuse, its event loop, and no screen needed.
-inline void startLikeTheStation() {
-  db::readLocalTimeZoneOnce();
-  db::keepFreedMemoryForReuse();
-  ui::useQtEventLoop();
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-}
 
 // One statement as SQLite ran it: its text with the bound markers, and the
 // values bound to them, each of the type it was bound with.

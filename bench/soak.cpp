@@ -21,6 +21,7 @@
 #include "RequestSave.h"
 #include "RequestTab.h"
 #include "ReturnPosting.h"
+#include "StationStart.h"
 #include "StationContext.h"
 #include "TranscriptionSave.h"
 #include "WindowRegistry.h"
@@ -29,9 +30,7 @@
 #include "components/NursingActivities.h"
 #include "components/PatientSearch.h"
 #include "db/Connection.h"
-#include "db/DateText.h"
 #include "db/EmbeddedDatabase.h"
-#include "db/FreedMemory.h"
 #include "frmFinal.h"
 #include "ui/FlexGrid.h"
 #include "ui/TestMode.h"
@@ -574,9 +573,7 @@ int runSoak(QString folder, int stations, int seconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  db::readLocalTimeZoneOnce();
-  db::keepFreedMemoryForReuse();
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  bench::startLikeTheStation();
   QApplication app(argc, argv);
   QCommandLineParser options;
   options.addHelpOption();
