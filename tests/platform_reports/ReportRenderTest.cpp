@@ -154,6 +154,31 @@ class ReportRenderTest : public QObject {
     QVERIFY(rendered->pageText(rendered->groups[2].page).contains("Employee DR03"));
   }
 
+  // The count of pages is known only once every page is laid out: the page
+  // footers, laid out last, and a text placed before then both show it.
+  void theCountOfPagesShowsWhereverItIsAsked() {
+    for (int i = 0; i < 150; ++i)
+      addLog(QStringLiteral("Y%1").arg(i, 4, 10, QChar('0')), "2026-12-12 00:00:00", "Pt's IVF  ", "DR03", "DR");
+    QTemporaryDir dir;
+    QFile file(dir.filePath("Counted.rpt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(
+        "[query]\nSELECT Idnum, Remarks FROM STATION..tbStationLogs ORDER BY Idnum\n"
+        "[columns]\nPatient | Idnum | 20\nRemarks | Remarks | 80\n"
+        "[footer]\n| Señora Ñañez's copy: {#PageCount} page(s)\n"
+        "[page footer]\nleft | Printed by O'Neil || right | Page {#PageNumber} of {#PageCount}\n");
+    file.close();
+    const auto rendered =
+        reports::renderReport(*reports::Report::open(file.fileName()), db_->connection(), testsupport::kTestNow);
+    const int pages = rendered->pageCount();
+    QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+    for (int p = 0; p < pages; ++p)
+      QCOMPARE(lineWith(rendered->pageText(p), "Printed by"),
+               QStringLiteral("Printed by O'Neil\tPage %1 of %2").arg(p + 1).arg(pages));
+    QCOMPARE(lineWith(rendered->text(), "Señora"), QStringLiteral("Señora Ñañez's copy: %1 page(s)").arg(pages));
+    QVERIFY(!rendered->text().contains(QChar(0xE000)));
+  }
+
   void valuesAreBoundNeverPasted() {
     const auto report = open({"DR' OR '1'='1", QDate(2026, 1, 1)});
     const QString text = render(*report);

@@ -13,6 +13,7 @@
 #include "db/Connection.h"
 #include "db/DateText.h"
 #include "db/Money.h"
+#include "db/Recordset.h"
 #include "reports/RenderedReport.h"
 #include "reports/Report.h"
 #include "reports/ReportError.h"
@@ -69,16 +70,14 @@ bool truthy(const QVariant& value) {
   return true;
 }
 
+// A query's rows, read where the recordset keeps them: a value is made only
+// when a template reads it.
 struct Table {
-  QStringList columns;
-  std::vector<std::vector<QVariant>> rows;
+  db::Recordset records;
 
-  int column(const QString& name) const {
-    for (int i = 0; i < columns.size(); ++i)
-      if (columns[i].compare(name, Qt::CaseInsensitive) == 0) return i;
-    return -1;
-  }
-  int size() const { return static_cast<int>(rows.size()); }
+  int column(const QString& name) const { return records.indexOf(name); }
+  int size() const { return records.recordCount(); }
+  bool isEmpty() const { return records.fieldCount() == 0 && records.recordCount() == 0; }
 };
 
 struct Row {
@@ -132,6 +131,7 @@ class Layout {
     main_ = &main;
     main.row = main.detail.size() > 0 ? 0 : -1;
     const double footerHeight = bandBlock(def_.pageFooter, main).height();
+    countMarked_ = false;  // that footer is measured, never placed
     bottom_ = pageHeight_ - def_.margin - footerHeight;
     if (bottom_ - def_.margin < 24) throw ReportError(def_.source + ": the page footer leaves no room on the page.");
 
@@ -150,15 +150,19 @@ class Layout {
     main.last = main.detail.size() - 1;
     place(bandBlock(def_.main.footer, main));
 
+    // The pages' footers come last, when the count they show is known.
+    pageCount_ = doc_->pageCount();
     for (int p = 0; p < doc_->pageCount(); ++p) {
       page_ = p;
       main.row = main.detail.size() > 0 ? 0 : -1;
       putAt(bandBlock(def_.pageFooter, main), p, bottom_);
     }
-    const QString count = QString::number(doc_->pageCount());
-    for (Page& page : doc_->pages)
-      for (PageItem& item : page.items)
-        if (item.text.contains(kPageCountMark.front())) item.text.replace(kPageCountMark, count);
+    if (countMarked_) {
+      const QString count = QString::number(doc_->pageCount());
+      for (Page& page : doc_->pages)
+        for (PageItem& item : page.items)
+          if (item.text.contains(kPageCountMark.front())) item.text.replace(kPageCountMark, count);
+    }
     return doc_;
   }
 
@@ -185,7 +189,7 @@ class Layout {
   // The rows the caller gave the main report's query, else the query's own.
   Table rowsOf(const Query& q, const Scope& s) {
     if (s.isMain)
-      if (const QueryRows* given = report_.givenRows(q.name)) return Table{given->columns, given->rows};
+      if (const QueryRows* given = report_.givenRows(q.name)) return Table{db::Recordset(given->columns, given->rows)};
     return runQuery(q, s);
   }
 
@@ -201,16 +205,15 @@ class Layout {
         bound = bound.toBool() ? 1 : 0;
       params << bound;
     }
-    const db::Recordset rs = connection_.open(q.sql, params);
-    return Table{rs.columnNames(), rs.rows()};
+    return Table{connection_.open(q.sql, params)};
   }
 
   QVariant fieldValue(const Table& table, int row, const QString& name, const QString& where) const {
-    if (table.columns.isEmpty() && table.rows.empty()) return {};
+    if (table.isEmpty()) return {};
     const int col = table.column(name);
     if (col < 0) fail("the " + where + " has no field " + name + ".");
     if (row < 0 || row >= table.size()) return {};
-    return table.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+    return table.records.valueAt(row, col);
   }
 
   QString partName(const Scope& s) const {
@@ -256,7 +259,11 @@ class Layout {
     if (p.text == "HospitalName") return s.isMain ? report_.hospitalName() : QString();
     if (p.text == "HospitalAddress") return s.isMain ? report_.hospitalAddress() : QString();
     if (p.text == "PageNumber") return QString::number(page_ + 1);
-    if (p.text == "PageCount") return kPageCountMark;
+    if (p.text == "PageCount") {
+      if (pageCount_ > 0) return QString::number(pageCount_);
+      countMarked_ = true;
+      return kPageCountMark;
+    }
     if (p.text == "PrintDate") return formatValue(printDate_, p.format.isEmpty() ? "MM/dd/yyyy" : p.format);
     if (p.text == "RecordCount") return QString::number(s.detail.size());
     if (p.text == "Count") return QString::number(qMax(0, s.last - s.first + 1));
@@ -693,7 +700,9 @@ class Layout {
   double bodyTop_ = 0;
   double y_ = 0;
   int page_ = 0;
-  mutable int cellCount_ = 0;  // numbers the wrapped cells
+  int pageCount_ = 0;                 // known once every page is laid out
+  mutable bool countMarked_ = false;  // a text holds the mark for the count
+  mutable int cellCount_ = 0;         // numbers the wrapped cells
   mutable std::map<std::tuple<double, bool, bool, bool>, Face> faces_;
   mutable std::map<std::pair<const Face*, double>, QHash<QString, QStringList>> wraps_;
 };
@@ -721,6 +730,19 @@ FormatDecimals formatDecimals(const QRegularExpressionMatch& m) {
   return {static_cast<int>(decimals.count(u'0')), static_cast<int>(decimals.size() - 1)};
 }
 
+// The format's decimals when it is a number format, none for a date's or any
+// other: read once per format, as a long detail prints each column's alike.
+std::optional<FormatDecimals> numberFormatOf(const QString& format) {
+  thread_local QHash<QString, std::optional<FormatDecimals>> read;
+  auto found = read.constFind(format);
+  if (found == read.cend()) {
+    if (read.size() >= 64) read.clear();
+    const QRegularExpressionMatch m = numberFormat().match(format);
+    found = read.insert(format, m.hasMatch() ? std::optional(formatDecimals(m)) : std::nullopt);
+  }
+  return *found;
+}
+
 // Drops trailing zeros past the least count of decimals.
 QString trimOptionalDecimals(QString text, FormatDecimals decimals, QChar point) {
   for (int shown = decimals.most; shown > decimals.least && text.endsWith(u'0'); --shown) text.chop(1);
@@ -731,10 +753,9 @@ QString trimOptionalDecimals(QString text, FormatDecimals decimals, QChar point)
 // An amount as a number is shown: plain, whole or with two decimals, or by its number format.
 QString formatMoney(const db::Money& amount, const QString& format) {
   if (format.isEmpty()) return amount.fixed(amount.units() % db::Money::kScale == 0 ? 0 : 2);
-  if (const auto m = numberFormat().match(format); m.hasMatch()) {
-    const FormatDecimals decimals = formatDecimals(m);
+  if (const std::optional<FormatDecimals> decimals = numberFormatOf(format)) {
     return trimOptionalDecimals(
-        amount.fixed(decimals.most, format.contains(',') ? printLocale().groupSeparator().at(0) : QChar()), decimals,
+        amount.fixed(decimals->most, format.contains(',') ? printLocale().groupSeparator().at(0) : QChar()), *decimals,
         u'.');
   }
   return amount.text();
@@ -875,13 +896,12 @@ QString formatValue(const QVariant& value, const QString& format) {
       default: return value.toString();
     }
   }
-  if (const auto m = numberFormat().match(format); m.hasMatch()) {
+  if (const std::optional<FormatDecimals> decimals = numberFormatOf(format)) {
     const std::optional<double> n = numberOf(value);
     if (!n) return value.toString();
-    const FormatDecimals decimals = formatDecimals(m);
-    QString text = printLocale().toString(*n, 'f', decimals.most);
+    QString text = printLocale().toString(*n, 'f', decimals->most);
     if (!format.contains(',')) text.remove(printLocale().groupSeparator());
-    return trimOptionalDecimals(text, decimals, printLocale().decimalPoint().at(0));
+    return trimOptionalDecimals(text, *decimals, printLocale().decimalPoint().at(0));
   }
   if (const std::optional<QDateTime> dt = dateOf(value)) {
     if (std::optional<QString> figures = dateInFigures(*dt, format)) return *std::move(figures);
