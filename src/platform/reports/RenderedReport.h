@@ -27,6 +27,13 @@ struct PageItem {
   QList<QPointF> line;  // a line through these points (page points) instead of text
 };
 
+}  // namespace reports
+
+// Pages grow by moving their items' memory, not item by item.
+Q_DECLARE_TYPEINFO(reports::PageItem, Q_RELOCATABLE_TYPE);
+
+namespace reports {
+
 struct Page {
   QList<PageItem> items;
 };

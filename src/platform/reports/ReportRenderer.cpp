@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <tuple>
+#include <type_traits>
 
 #include "db/Connection.h"
 #include "db/DateText.h"
@@ -225,10 +226,25 @@ class Layout {
     return fieldValue(s.detail, s.row, name, partName(s));
   }
 
+  // A detail field as printed. A text stored as the engine gave it prints as it
+  // is, with no value made to hold it.
+  QString fieldText(const Scope& s, const QString& name, const QString& format) const {
+    if (format.isEmpty() && s.hasDetailQuery && s.row >= 0 && s.row < s.detail.size())
+      if (const int col = s.detail.column(name); col >= 0) {
+        QString made;
+        std::optional<QString> stored;
+        s.detail.records.textViewAt(s.row, col, made).visit([&stored](auto view) {
+          if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) stored = view.toString();
+        });
+        if (stored) return *std::move(stored);
+      }
+    return formatValue(detailField(s, name), format);
+  }
+
   QString evaluate(const TemplatePart& p, const Scope& s) const {
     switch (p.kind) {
       case TemplatePart::Kind::Literal: return p.text;
-      case TemplatePart::Kind::Field: return formatValue(detailField(s, p.text), p.format);
+      case TemplatePart::Kind::Field: return fieldText(s, p.text, p.format);
       case TemplatePart::Kind::Parameter: {
         const std::optional<QVariant> v = s.values.value(s.part->parameterIndex(p.text));
         return v ? formatValue(*v, p.format) : QString();
@@ -271,6 +287,7 @@ class Layout {
   }
 
   QString evaluate(const Template& t, const Scope& s) const {
+    if (t.parts.size() == 1) return evaluate(t.parts.front(), s);
     QString out;
     for (const TemplatePart& p : t.parts) out += evaluate(p, s);
     return out;
@@ -559,7 +576,9 @@ class Layout {
     QList<PageItem>& items = doc_->pages[page_].items;
     for (PageItem& item : row.items) {
       item.rect.translate(0, y_);
-      for (QPointF& point : item.line) point.ry() += y_;
+      // Only a chart's lines have points: an empty list is not detached.
+      if (!item.line.isEmpty())
+        for (QPointF& point : item.line) point.ry() += y_;
       items << std::move(item);
     }
     y_ += row.height;

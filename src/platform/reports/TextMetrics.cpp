@@ -292,7 +292,16 @@ bool breakByWords(const QString& paragraph, const QFont& font, double limit, QSt
   const double sure = (font.italic() ? kSureItalicEms : kSureEms) *
                       (font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize());
   const double space = widths.width(u" ");
-  QStringList found;
+  const qsizetype before = lines.size();
+  // A piece's line, without the blanks it ends with.
+  const auto addLine = [&paragraph, &lines](qsizetype start, qsizetype end) {
+    while (end > start && paragraph.at(end - 1) == QLatin1Char(' ')) --end;
+    lines << paragraph.mid(start, end - start);
+  };
+  const auto giveUp = [&lines, before] {
+    lines.resize(before);
+    return false;
+  };
   std::vector<qsizetype> starts{0};  // the line's pieces
   double used = 0;                   // the line's pieces with their trailing blanks
   qsizetype from = 0;
@@ -305,29 +314,24 @@ bool breakByWords(const QString& paragraph, const QFont& font, double limit, QSt
     bool over = reach > limit;
     if (std::abs(reach - limit) < sure) {
       const std::optional<bool> exactly = exactlyOver(widths, paragraph, starts, end, reach, limit);
-      if (!exactly) return false;
+      if (!exactly) return giveUp();
       over = *exactly;
     }
     if (over) {
-      if (from == starts.front()) return false;
-      QString piece = paragraph.mid(starts.front(), from - starts.front());
-      while (piece.endsWith(' ')) piece.chop(1);
-      found << piece;
+      if (from == starts.front()) return giveUp();
+      addLine(starts.front(), from);
       starts.assign(1, from);
       used = 0;
-      if (word > limit) return false;
+      if (word > limit) return giveUp();
       if (std::abs(word - limit) < sure) {
         const std::optional<bool> exactly = exactlyOver(widths, paragraph, starts, end, word, limit);
-        if (!exactly || *exactly) return false;
+        if (!exactly || *exactly) return giveUp();
       }
     }
     used += word + double(to - end) * space;
     from = to;
   }
-  QString piece = paragraph.mid(starts.front());
-  while (piece.endsWith(' ')) piece.chop(1);
-  found << piece;
-  lines << found;
+  addLine(starts.front(), paragraph.size());
   return true;
 }
 
@@ -337,10 +341,7 @@ namespace {
 
 // The text's paragraphs, whichever line ends it was written with.
 QStringList paragraphsOf(const QString& text) {
-  if (!text.contains(QLatin1Char('\r'))) {
-    if (!text.contains(QLatin1Char('\n'))) return {text};
-    return text.split(QLatin1Char('\n'));
-  }
+  if (!text.contains(QLatin1Char('\r'))) return text.split(QLatin1Char('\n'));
   QString normalised = text;
   normalised.replace("\r\n", "\n").replace('\r', '\n');
   return normalised.split(QLatin1Char('\n'));
@@ -351,6 +352,11 @@ QStringList wrapParagraphs(const QString& text, const QFont& font, double width,
   QStringList lines;
   if (text.isEmpty()) return lines;
   const double limit = qMax(1.0, width * kFine);
+  // Most texts are one paragraph: no list of them is made.
+  if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
+    if (!wordsFirst || !breakByWords(text, font, limit, lines)) layOutParagraph(text, font, limit, lines);
+    return lines;
+  }
   for (const QString& paragraph : paragraphsOf(text)) {
     if (paragraph.isEmpty())
       lines << QString();
