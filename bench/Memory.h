@@ -1,6 +1,8 @@
 #pragma once
 // The process's memory as the system counts it, for the cases that say what an
 // open list holds beyond the window before it.
+#include <sqlite3.h>
+
 #include <cstdio>
 #include <cstring>
 #if __has_include(<malloc.h>)
@@ -45,22 +47,59 @@ inline double heapInUseMB() {
 #endif
 }
 
-// What a case's runs added to the memory of the process, from its start: at the
-// peak (peak_growth_MB), after (rss_growth_MB), both counting freed memory kept
-// for reuse, and the heap's bytes in use (heap_growth_MB).
+// The page caches of every database file open on the handle, in MB.
+inline double pageCachesMB(sqlite3* handle) {
+  int used = 0;
+  int highest = 0;
+  if (!handle || sqlite3_db_status(handle, SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0) != SQLITE_OK) return 0;
+  return used / (1024.0 * 1024.0);
+}
+
+// Hands the heap's freed memory back to the system, so that a list opened next
+// finds none kept for reuse and its peak says what it needs on its own.
+inline void releaseFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
+// What one opening of a list adds to the memory of the process, measured
+// untimed before a case's timed runs: the freed memory the process kept is
+// handed back first, so the cases run before cannot lend it theirs and every
+// repetition reads alike. At the peak (peak_growth_MB) and after
+// (rss_growth_MB), and the heap's bytes in use (heap_growth_MB): what the open
+// list holds, with the pages the database files' caches read for it
+// (cache_growth_MB), which stay for any later reader up to each file's limit.
 class MemoryGrowth {
  public:
-  MemoryGrowth() : resident_(residentMB()), heap_(heapInUseMB()) { resetPeakResident(); }
+  explicit MemoryGrowth(sqlite3* handle = nullptr) : handle_(handle) {
+    releaseFreedMemory();
+    resident_ = residentMB();
+    heap_ = heapInUseMB();
+    cache_ = pageCachesMB(handle_);
+    resetPeakResident();
+  }
   template <class State>
   void report(State& state) const {
     state.counters["peak_growth_MB"] = peakResidentMB() - resident_;
     state.counters["rss_growth_MB"] = residentMB() - resident_;
     state.counters["heap_growth_MB"] = heapInUseMB() - heap_;
+    if (handle_) state.counters["cache_growth_MB"] = pageCachesMB(handle_) - cache_;
   }
 
  private:
-  double resident_;
-  double heap_;
+  sqlite3* handle_ = nullptr;
+  double resident_ = 0;
+  double heap_ = 0;
+  double cache_ = 0;
 };
+
+// One untimed opening measured as above on the database `handle`, then reported on `state`.
+template <class State, class Open>
+void measureOpening(State& state, sqlite3* handle, const Open& open) {
+  const MemoryGrowth memory(handle);
+  open();
+  memory.report(state);
+}
 
 }  // namespace bench

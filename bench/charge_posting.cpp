@@ -5,11 +5,12 @@
 //   Post/Core     one slip of 30 stock-card and 30 charge lines in one transaction:
 //                 the number draw, the lines, the print lines and their read-back
 //   List/Window   the post-charges window's posted list of a stay of 3000 lines
-//                 (BENCH_STAY_LINES=n another number), with the memory the open
-//                 list holds beyond the window before it: the process's at its
-//                 peak while the list opens (peak_growth_MB) and after
-//                 (rss_growth_MB), which count freed memory kept for reuse,
-//                 and the heap's in use (heap_growth_MB)
+//                 (BENCH_STAY_LINES=n another number), with the memory one
+//                 opening adds to the window before it, measured untimed with
+//                 the process's freed memory handed back first: the process's
+//                 at its peak while the list opens (peak_growth_MB) and after
+//                 (rss_growth_MB), the heap's in use (heap_growth_MB) and of
+//                 that the pages the database files' caches read (cache_growth_MB)
 //   .../Sqlite    the traced statements of that step, prepared once, every row read
 #include "BenchStation.h"
 #include "ChargeLookup.h"
@@ -118,9 +119,8 @@ void PostSqlite(benchmark::State& state) { station().runTracedSave(state, post);
 void ListWindow(benchmark::State& state) {
   // Measured from the window with its list emptied.
   station().window->mshflexList->clearRows();
-  const bench::MemoryGrowth memory;
+  bench::measureOpening(state, station().driver->handle(), [] { station().window->ListPostedCharges(); });
   for (auto _ : state) station().window->ListPostedCharges();
-  memory.report(state);
   state.counters["rows"] = station().window->mshflexList->rows() - 1;
 }
 void ListSqlite(benchmark::State& state) {

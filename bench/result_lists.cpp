@@ -161,9 +161,8 @@ void runRaw(benchmark::State& state, const std::function<void()>& work) {
 // Each list measured from an emptied grid, with the memory the open list holds.
 void LabListWindow(benchmark::State& state) {
   station().list.clearRows();
-  const bench::MemoryGrowth memory;
+  bench::measureOpening(state, station().driver->handle(), [] { station().loadList(); });
   for (auto _ : state) station().loadList();
-  memory.report(state);
   state.counters["rows"] = station().list.rows() - 1;
 }
 void LabListSqlite(benchmark::State& state) {
@@ -171,9 +170,8 @@ void LabListSqlite(benchmark::State& state) {
 }
 void TableWindow(benchmark::State& state) {
   station().table.clearRows();
-  const bench::MemoryGrowth memory;
+  bench::measureOpening(state, station().driver->handle(), [] { station().loadTable(); });
   for (auto _ : state) station().loadTable();
-  memory.report(state);
   state.counters["rows"] = station().table.rows() - 1;
 }
 void TableSqlite(benchmark::State& state) {

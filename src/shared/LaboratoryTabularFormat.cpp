@@ -10,7 +10,9 @@
 #include <QDate>
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <numeric>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -21,6 +23,8 @@ constexpr int kNormalWidth = 2000;
 constexpr int kDayWidth = 800;
 // The widest a column grows to show its values whole; a longer one keeps its tool tip.
 constexpr int kWidestColumn = 4500;
+// The result lines read at a time.
+constexpr std::size_t kRecordsAtATime = 4096;
 
 // The rows of the table below its header, column by column.
 struct Table {
@@ -134,8 +138,6 @@ void clsLaboratoryTabularFormat::Load_Results(UserSession& session, ui::FlexGrid
     maxCol = span.field("maxcol").toInt();
     start = span.field("StartDate").toDateTime().date();
   }
-  const db::Recordset records = connection.call("STATION..sp_Nurse_GetPatient_LabResult_NormalValues", {admission});
-
   Table table;
   table.cols = maxCol + 3;
   const int last = table.cols - 1;
@@ -143,75 +145,98 @@ void clsLaboratoryTabularFormat::Load_Results(UserSession& session, ui::FlexGrid
   const bool dated = start.isValid() && start.toString("MM/dd/yy") != "01/01/00";
   for (int i = 0; i < maxCol; ++i) table.dayHeaders << (dated ? start.addDays(i).toString("MM/dd/yy") : QString());
 
-  // The fields by name once, then read by place record after record.
-  const auto place = [&records](const char* name) {
-    return int(std::find_if(records.columnNames().begin(), records.columnNames().end(),
-                            [name](const QString& column) { return column.compare(name, Qt::CaseInsensitive) == 0; }) -
-               records.columnNames().begin());
+  // The record that began the current section or row, kept with the part it lies in.
+  struct Begun {
+    std::shared_ptr<const db::Recordset> records;
+    int at = -1;
   };
-  const int sectionField = place("Section");
-  const int examField = place("Exam");
-  const int resultField = place("Result");
-  const int dateField = place("Resultdate");
-  const int normalField = place("NormalValue");
-  const int examIdField = place("LabExamID");
-  // A record's fields are compared where they are stored: texts are made only
-  // for the rows and cells the table shows.
-  QString made;
-  QString madeOther;
-  const auto sameText = [&](int at, int other, int field) {
-    return QAnyStringView::equal(records.textViewAt(at, field, made), records.textViewAt(other, field, madeOther));
-  };
-  // A numbered exam is compared by its number, read without making its text.
-  const bool numberedExams =
-      records.recordCount() > 0 && records.valueAt(0, examIdField).typeId() == QMetaType::LongLong;
-  const auto sameExamId = [&](int at, int other) {
-    if (!numberedExams) return sameText(at, other, examIdField);
-    const QVariant id = records.valueAt(at, examIdField);
-    const QVariant otherId = records.valueAt(other, examIdField);
-    if (id.typeId() == QMetaType::LongLong && otherId.typeId() == QMetaType::LongLong)
-      return id.toLongLong() == otherId.toLongLong();
-    return sameText(at, other, examIdField);
-  };
-  const auto sameSection = [&](int at, int other) {
-    return QAnyStringView::equal(trimmedView(records.textViewAt(at, sectionField, made), made),
-                                 trimmedView(records.textViewAt(other, sectionField, madeOther), madeOther));
-  };
-  // The records that began the current section and the current row; the last
-  // record read into the row.
-  int sectionAt = -1;
+  Begun section;
   // The row's test and exam: the graph of a row is its exam's, so two exams with
   // a test of one name never share a row.
-  int examAt = -1;
-  int lastAt = -1;
+  Begun exam;
   int examRow = -1;
-  // A row read from more than one record shows the normal values of its last, trimmed.
-  const auto endRow = [&] {
-    if (examRow >= 0 && lastAt != examAt)
-      table.rows[std::size_t(examRow)][1] = records.textAt(lastAt, normalField).trimmed();
-  };
-  for (int at = 0; at < records.recordCount(); ++at) {
-    if (examRow < 0 || !sameSection(at, sectionAt)) {
+  // Whether the row was read from more than one record, and the last of them
+  // when it lies in the part being read.
+  bool rowOfMany = false;
+  int lastAt = -1;
+  // Set by the first record: whether exams are numbered, so compared by number.
+  std::optional<bool> numberedExams;
+  QString made;
+  QString madeOther;
+
+  // The records are read a part at a time, each part's fields compared where
+  // they are stored: texts are made only for the rows and cells the table shows.
+  const auto readPart = [&](const db::Recordset& part) {
+    const auto records = std::make_shared<const db::Recordset>(part);
+    // The fields by name once a part, then read by place record after record.
+    const auto place = [&records](const char* name) {
+      const QStringList& columns = records->columnNames();
+      return int(
+          std::find_if(columns.begin(), columns.end(),
+                       [name](const QString& column) { return column.compare(name, Qt::CaseInsensitive) == 0; }) -
+          columns.begin());
+    };
+    const int sectionField = place("Section");
+    const int examField = place("Exam");
+    const int resultField = place("Result");
+    const int dateField = place("Resultdate");
+    const int normalField = place("NormalValue");
+    const int examIdField = place("LabExamID");
+    if (!numberedExams && records->recordCount() > 0)
+      numberedExams = records->valueAt(0, examIdField).typeId() == QMetaType::LongLong;
+    const auto sameText = [&](int at, const Begun& other, int field) {
+      return QAnyStringView::equal(records->textViewAt(at, field, made),
+                                   other.records->textViewAt(other.at, field, madeOther));
+    };
+    // A numbered exam is compared by its number, read without making its text.
+    const auto sameExamId = [&](int at, const Begun& other) {
+      if (!*numberedExams) return sameText(at, other, examIdField);
+      const QVariant id = records->valueAt(at, examIdField);
+      const QVariant otherId = other.records->valueAt(other.at, examIdField);
+      if (id.typeId() == QMetaType::LongLong && otherId.typeId() == QMetaType::LongLong)
+        return id.toLongLong() == otherId.toLongLong();
+      return sameText(at, other, examIdField);
+    };
+    const auto sameSection = [&](int at, const Begun& other) {
+      return QAnyStringView::equal(
+          trimmedView(records->textViewAt(at, sectionField, made), made),
+          trimmedView(other.records->textViewAt(other.at, sectionField, madeOther), madeOther));
+    };
+    // A row read from more than one record shows the normal values of its last, trimmed.
+    const auto endRow = [&] {
+      if (examRow >= 0 && rowOfMany && lastAt >= 0)
+        table.rows[std::size_t(examRow)][1] = records->textAt(lastAt, normalField).trimmed();
+    };
+    for (int at = 0; at < records->recordCount(); ++at) {
+      if (examRow < 0 || !sameSection(at, section)) {
+        endRow();
+        section = {records, at};
+        table.addRow()[0] = records->textAt(at, sectionField).trimmed();
+        // A new section starts its exams afresh, even one named as the last.
+        examRow = -1;
+      } else if (sameText(at, exam, examField) && sameExamId(at, exam)) {
+        rowOfMany = true;
+        lastAt = at;
+        table.putResult(table.rows[std::size_t(examRow)], *records, at, dateField, resultField);
+        continue;
+      }
       endRow();
-      sectionAt = at;
-      table.addRow()[0] = records.textAt(at, sectionField).trimmed();
-      // A new section starts its exams afresh, even one named as the last.
-      examRow = -1;
-    } else if (sameText(at, examAt, examField) && sameExamId(at, examAt)) {
+      exam = {records, at};
+      rowOfMany = false;
       lastAt = at;
-      table.putResult(table.rows[std::size_t(examRow)], records, at, dateField, resultField);
-      continue;
+      QStringList& row = table.addRow();
+      row[0] = " " + records->textAt(at, examField);
+      row[1] = records->textAt(at, normalField);
+      row[last] = records->textAt(at, examIdField);
+      table.putResult(row, *records, at, dateField, resultField);
+      examRow = int(table.rows.size()) - 1;
     }
+    // The row goes on in the next part, if at all: its normal values so far are settled.
     endRow();
-    examAt = lastAt = at;
-    QStringList& row = table.addRow();
-    row[0] = " " + records.textAt(at, examField);
-    row[1] = records.textAt(at, normalField);
-    row[last] = records.textAt(at, examIdField);
-    table.putResult(row, records, at, dateField, resultField);
-    examRow = int(table.rows.size()) - 1;
-  }
-  endRow();
+    lastAt = -1;
+  };
+  // A long stay's lines are never held all at once.
+  connection.callInParts("STATION..sp_Nurse_GetPatient_LabResult_NormalValues", {admission}, kRecordsAtATime, readPart);
 
   layOutTable(grid, table.cols);
   if (table.rows.empty())

@@ -52,6 +52,79 @@ class EmbeddedTransactionsTest : public QObject {
     QCOMPARE(count(conn(), "STATION..tbTestLog"), 0);
   }
 
+  // A long list read a part at a time: the parts hold the call's rows in order,
+  // each as many as asked but the last, and each names the columns.
+  void aCallsRowsComeInPartsOfTheSizeAsked_data() {
+    QTest::addColumn<int>("partRows");
+    QTest::newRow("one at a time") << 1;
+    QTest::newRow("two") << 2;
+    QTest::newRow("a part left short") << 3;
+    QTest::newRow("all in one part exactly") << 7;
+    QTest::newRow("more than there are") << 100;
+  }
+  void aCallsRowsComeInPartsOfTheSizeAsked() {
+    QFETCH(int, partRows);
+    const QVariantList remarks{"first", "PEÑA, MARÍA", QVariant(), "O'Neil ", QString(""), "0123456789ABCDEFG", "last"};
+    for (const QVariant& remark : remarks)
+      conn().execute("INSERT INTO STATION..tbTestLog (IDNum, Remarks) VALUES (?, ?)", {"2612001", remark});
+    conn().execute("INSERT INTO STATION..tbTestLog (IDNum, Remarks) VALUES ('2612002', 'another stay')");
+    const db::Recordset whole = conn().call("STATION..test_LogLines", {"2612001"});
+    QCOMPARE(whole.recordCount(), 7);
+    QStringList parts;
+    QList<int> sizes;
+    conn().callInParts("STATION..test_LogLines", {"2612001"}, std::size_t(partRows), [&](const db::Recordset& part) {
+      QCOMPARE(part.columnNames(), (QStringList{"IDNum", "Remarks"}));
+      parts << rowsText(part);
+      sizes << part.recordCount();
+    });
+    QCOMPARE(parts.join(';'), rowsText(whole));
+    for (int i = 0; i < sizes.size(); ++i) QCOMPARE(sizes[i], i + 1 < sizes.size() ? partRows : 7 - i * partRows);
+    QCOMPARE(sizes.size(), (7 + partRows - 1) / partRows);
+  }
+
+  void aCallWithoutRowsGivesOneEmptyPart() {
+    int calls = 0;
+    conn().callInParts("STATION..test_LogLines", {"2612099"}, 4, [&](const db::Recordset& part) {
+      ++calls;
+      QCOMPARE(part.recordCount(), 0);
+      QCOMPARE(part.columnNames(), (QStringList{"IDNum", "Remarks"}));
+    });
+    QCOMPARE(calls, 1);
+  }
+
+  // A procedure of several statements runs whole once, its rows in one part; one
+  // made to fail fails read in parts too.
+  void aProcedureOfSeveralStatementsComesInOnePart() {
+    int calls = 0;
+    conn().callInParts("STATION..test_PostCharge", {"0012345", "first", 120.5}, 1, [&](const db::Recordset& part) {
+      ++calls;
+      QCOMPARE(rowsText(part), QString("0012345|first"));
+    });
+    QCOMPARE(calls, 1);
+    QCOMPARE(count(conn(), "BILLING..tbTestBill"), 1);
+    db_->driver().failProcedure("STATION..test_LogLines", "The laboratory's results are being moved.");
+    QVERIFY_THROWS_EXCEPTION(db::DbError,
+                             conn().callInParts("STATION..test_LogLines", {"0012345"}, 1, [](const db::Recordset&) {}));
+  }
+
+  // A reader that fails half-way stops the call; the procedure reads whole afterwards.
+  void aReaderThatFailsLeavesTheProcedureReadyForItsNextCall() {
+    for (int i = 0; i < 5; ++i)
+      conn().execute("INSERT INTO STATION..tbTestLog (IDNum, Remarks) VALUES (?, ?)",
+                     {"2612001", QString("line %1").arg(i)});
+    int parts = 0;
+    QVERIFY_THROWS_EXCEPTION(
+        db::DbError, conn().callInParts("STATION..test_LogLines", {"2612001"}, 2, [&parts](const db::Recordset&) {
+          if (++parts == 2) throw db::DbError("read no further");
+        }));
+    QCOMPARE(parts, 2);
+    QCOMPARE(conn().call("STATION..test_LogLines", {"2612001"}).recordCount(), 5);
+    // Nothing was left open that keeps a writer of another station out.
+    auto other = db_->open();
+    other->execute("INSERT INTO STATION..tbTestLog (IDNum, Remarks) VALUES ('2612002', 'other station')");
+    QCOMPARE(count(conn(), "STATION..tbTestLog"), 6);
+  }
+
   void rolledBackSaveLeavesNothingBehind() {
     db_->driver().failProcedure("STATION..Nurse_AppendCharging", "Arithmetic overflow error converting numeric.");
     conn().beginTrans();

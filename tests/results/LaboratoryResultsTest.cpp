@@ -460,6 +460,50 @@ class LaboratoryResultsTest : public QObject {
     QCOMPARE(allRowTexts(grid, 2), (QStringList{" RUBELLA IgG", "Negative (<1:8)", "12", "14", "15", "487"}));
   }
 
+  // A stay of more result lines than the table reads at a time: an exam's row
+  // and its section go on across the parts, its normal values are its last
+  // line's, and the next exam's row starts afresh.
+  void aLongStaysTableReadsAsAShortOnes_data() {
+    QTest::addColumn<int>("lines");
+    QTest::newRow("the exam ends a part") << 4096;
+    QTest::newRow("the exam's last line opens the next part") << 4097;
+  }
+  void aLongStaysTableReadsAsAShortOnes() {
+    QFETCH(int, lines);
+    ChartFixture f;
+    f.run("INSERT INTO LABORATORY..tbLabSection (SectionID, SectionName) VALUES ('HEM', 'HEMATOLOGY ')");
+    f.run(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+        "INSERT INTO LABORATORY..tbLabResult (RequestNum, IDNum, LabExamID, SectionID, ResultDate, ChargeSlip) "
+        "SELECT i, '2600002', 482, 'HEM', datetime('2026-12-01 00:00:00', '+' || i || ' minutes'), 'S1' FROM n",
+        {lines});
+    f.run(
+        "INSERT INTO LABORATORY..tbLabResultLine (RequestNum, LineNo, Test, Value, Unit, NormalValue) "
+        "SELECT RequestNum, 1, 'HEMOGLOBIN', CAST(RequestNum AS TEXT), 'g/L', "
+        "CASE WHEN RequestNum = ? THEN '118 - 160' ELSE '120 - 160' END FROM LABORATORY..tbLabResult",
+        {lines});
+    f.run(
+        "INSERT INTO LABORATORY..tbLabResultLine (RequestNum, LineNo, Test, Value, Unit, NormalValue) "
+        "VALUES (?, 2, 'PLATELETS', '250', NULL, '150 - 400')",
+        {lines});
+    clsLaboratoryTabularFormat& table = LabTabularFormat(f.context);
+    table.AdmissionNumber = "2600002";
+    ui::FlexGrid grid;
+    table.Load_Results(f.context, grid);
+    QCOMPARE(grid.rows(), 4);
+    QCOMPARE(grid.cols(), 6);
+    QCOMPARE(allRowTexts(grid, 1), (QStringList{"HEMATOLOGY", "", "", "", "", ""}));
+    QCOMPARE(allRowTexts(grid, 3), (QStringList{" PLATELETS", "150 - 400", "", "", "250", "482"}));
+    QCOMPARE(grid.textMatrix(2, 0), QString(" HEMOGLOBIN"));
+    QCOMPARE(grid.textMatrix(2, 1), QString("118 - 160 g/L"));
+    // Every line's value in its day, in order: 1 to 1439 on the first, then a day each.
+    QStringList values;
+    for (int col = 2; col <= 4; ++col) values << grid.textMatrix(2, col).split(", ");
+    QCOMPARE(values.size(), lines);
+    for (int i = 0; i < lines; ++i) QCOMPARE(values[i], QString::number(i + 1));
+    QCOMPARE(grid.textMatrix(2, 2).split(", ").size(), 1439);
+  }
+
   void aNullSectionReadsAsEmpty() {
     ChartFixture f;
     f.run(

@@ -50,6 +50,10 @@ Connection::~Connection() {
 Recordset Connection::open(const QString& sql, const Params& params) { return driver_->run(sql, params); }
 Recordset Connection::execute(const QString& sql, const Params& params) { return driver_->run(sql, params); }
 Recordset Connection::call(const QString& procedure, const Params& params) { return driver_->call(procedure, params); }
+void Connection::callInParts(const QString& procedure, const Params& params, std::size_t partRows,
+                             const std::function<void(const Recordset&)>& part) {
+  driver_->callInParts(procedure, params, partRows, part);
+}
 
 void Connection::beginTrans() { driver_->beginTrans(); }
 void Connection::commitTrans() { driver_->commitTrans(); }

@@ -21,6 +21,9 @@ class Connection {
   Recordset execute(const QString& sql, const Params& params = {});
   // A stored procedure by name, arguments bound in order.
   Recordset call(const QString& procedure, const Params& params = {});
+  // The same, its rows handed to `part` up to `partRows` at a time (Driver::callInParts).
+  void callInParts(const QString& procedure, const Params& params, std::size_t partRows,
+                   const std::function<void(const Recordset&)>& part);
 
   void beginTrans();
   void commitTrans();

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QVariantList>
 
+#include <cstddef>
+#include <functional>
+
 namespace db {
 
 using Params = QVariantList;
@@ -17,6 +20,13 @@ class Driver {
   virtual Recordset run(const QString& sql, const Params& params) = 0;
   // Calls a stored procedure by name ("STATION..sp_x") with bound arguments in order.
   virtual Recordset call(const QString& procedure, const Params& params) = 0;
+  // The same call with its rows handed to `part` in order, up to `partRows` records
+  // at a time (at least one part, an empty one when no row comes), so that a long
+  // list is never held whole. An engine that cannot do so hands them in one part.
+  virtual void callInParts(const QString& procedure, const Params& params, std::size_t partRows,
+                           const std::function<void(const Recordset&)>& part) {
+    part(call(procedure, params));
+  }
 
   virtual void beginTrans() = 0;
   virtual void commitTrans() = 0;

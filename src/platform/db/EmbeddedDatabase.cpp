@@ -1196,6 +1196,13 @@ void addField(Recordset::Builder& rows, sqlite3_stmt* statement, int i, Kind kin
 }  // namespace
 
 Recordset EmbeddedDriver::step(sqlite3_stmt* statement, const Params& params, int firstParam, int count, Shape* shape) {
+  Recordset result;
+  stepInParts(statement, params, firstParam, count, shape, 0, [&result](Recordset rows) { result = std::move(rows); });
+  return result;
+}
+
+void EmbeddedDriver::stepInParts(sqlite3_stmt* statement, const Params& params, int firstParam, int count, Shape* shape,
+                                 std::size_t partRows, const std::function<void(Recordset)>& part) {
   sqlite3_reset(statement);
   if (count > 0) sqlite3_clear_bindings(statement);
   for (int i = 0; i < count; ++i) {
@@ -1213,19 +1220,31 @@ Recordset EmbeddedDriver::step(sqlite3_stmt* statement, const Params& params, in
     shape->known = true;
   }
   const std::vector<ColumnKind>& kinds = shape->kinds;
-  Recordset::Builder rows(shape->names);
-  for (;;) {
-    const int rc = sqlite3_step(statement);
-    if (rc == SQLITE_DONE) break;
-    if (rc != SQLITE_ROW) {
-      const QString sql = QString::fromUtf8(sqlite3_sql(statement));
-      sqlite3_reset(statement);
-      fail(sql);
+  std::optional<Recordset::Builder> rows(std::in_place, shape->names);
+  bool given = false;
+  try {
+    for (;;) {
+      const int rc = sqlite3_step(statement);
+      if (rc == SQLITE_DONE) break;
+      if (rc != SQLITE_ROW) {
+        const QString sql = QString::fromUtf8(sqlite3_sql(statement));
+        sqlite3_reset(statement);
+        fail(sql);
+      }
+      for (int i = 0; i < columns; ++i) addField(*rows, statement, i, kinds[static_cast<std::size_t>(i)]);
+      if (rows->rows() == partRows) {
+        part(rows->finish());
+        given = true;
+        rows.emplace(shape->names);
+      }
     }
-    for (int i = 0; i < columns; ++i) addField(rows, statement, i, kinds[static_cast<std::size_t>(i)]);
+  } catch (...) {
+    // A part's reader that fails leaves the statement ready for its next run.
+    sqlite3_reset(statement);
+    throw;
   }
   sqlite3_reset(statement);
-  return rows.finish();
+  if (!given || rows->rows() > 0) part(rows->finish());
 }
 
 Recordset EmbeddedDriver::runNative(const QString& sql, const Params& params) {
@@ -1313,16 +1332,18 @@ Recordset EmbeddedDriver::runStatement(const QString& sql, const Params& params)
   return {};
 }
 
-Recordset EmbeddedDriver::callProcedure(const QString& procedure, const Params& params) {
+EmbeddedDriver::NamedProcedure EmbeddedDriver::namedProcedure(const QString& procedure) {
   const Cached& c = prepared(procedure);
   const tsql::Translation& t = c.translation;
   if (t.kind == tsql::Translation::Kind::Statement || !t.call.arguments.empty())
     throw DbError("'" + procedure + "' is not a procedure name.");
   // Copies: the procedure's own statements may push this entry out of the cache.
-  const QString key = c.procedure;
-  const QString database = t.call.database;
-  const QString name = t.call.name;
-  return runProcedure(key, database, name, params);
+  return {c.procedure, t.call.database, t.call.name};
+}
+
+Recordset EmbeddedDriver::callProcedure(const QString& procedure, const Params& params) {
+  const NamedProcedure named = namedProcedure(procedure);
+  return runProcedure(named.key, named.database, named.name, params);
 }
 
 namespace {
@@ -1367,17 +1388,11 @@ Recordset EmbeddedDriver::runProcedure(const QString& key, const QString& databa
   const ProcedureCode& code = procedureCode(key, database, name);
   if (params.size() > code.parameterCount)
     throw DbError("Procedure or function " + name + " has too many arguments specified.");
-  // Each argument takes its parameter's declared type before the body runs.
-  Params arguments = params;
-  for (std::size_t i = 0; i < code.parameters.size() && i < std::size_t(arguments.size()); ++i)
-    arguments[qsizetype(i)] =
-        tsql::toServerValue(arguments[qsizetype(i)], code.parameters[i], tsql::Conversion::Argument);
+  const Params arguments = procedureArguments(code, params);
   auto run = [&] {
     Recordset result;
     for (const ProcedureStatement& ps : code.statements) {
-      // Arguments are numbered ?1..?N in the source; each binds by its number.
-      Params bound;
-      for (int index : ps.argumentIndexes) bound << (index < arguments.size() ? arguments[index] : QVariant());
+      const Params bound = boundArguments(ps, arguments);
       Recordset rows = step(ps.statement, bound, 0, static_cast<int>(bound.size()), &ps.shape);
       if (rows.fieldCount() > 0) result = std::move(rows);
     }
@@ -1385,6 +1400,43 @@ Recordset EmbeddedDriver::runProcedure(const QString& key, const QString& databa
   };
   // One statement is all or nothing by itself; only several that write need a savepoint.
   return code.needsSavepoint ? atomically(run) : run();
+}
+
+Params EmbeddedDriver::procedureArguments(const ProcedureCode& code, const Params& params) {
+  // Each argument takes its parameter's declared type before the body runs.
+  Params arguments = params;
+  for (std::size_t i = 0; i < code.parameters.size() && i < std::size_t(arguments.size()); ++i)
+    arguments[qsizetype(i)] =
+        tsql::toServerValue(arguments[qsizetype(i)], code.parameters[i], tsql::Conversion::Argument);
+  return arguments;
+}
+
+Params EmbeddedDriver::boundArguments(const ProcedureStatement& statement, const Params& arguments) {
+  // Arguments are numbered ?1..?N in the source; each binds by its number.
+  Params bound;
+  for (int index : statement.argumentIndexes) bound << (index < arguments.size() ? arguments[index] : QVariant());
+  return bound;
+}
+
+void EmbeddedDriver::callInParts(const QString& procedure, const Params& params, std::size_t partRows,
+                                 const std::function<void(const Recordset&)>& part) {
+  withSqliteNumber([&] {
+    const NamedProcedure named = namedProcedure(procedure);
+    // A procedure of one statement is stepped a part at a time; any other is run whole.
+    const bool stepped = !faults_.contains(named.key) && !nativeProcedures().count(named.key);
+    const ProcedureCode* code = stepped ? &procedureCode(named.key, named.database, named.name) : nullptr;
+    if (!code || code->statements.size() != 1) {
+      part(runProcedure(named.key, named.database, named.name, params));
+      return Recordset();
+    }
+    if (params.size() > code->parameterCount)
+      throw DbError("Procedure or function " + named.name + " has too many arguments specified.");
+    const ProcedureStatement& ps = code->statements.front();
+    const Params bound = boundArguments(ps, procedureArguments(*code, params));
+    stepInParts(ps.statement, bound, 0, static_cast<int>(bound.size()), &ps.shape, std::max<std::size_t>(partRows, 1),
+                [&part](Recordset rows) { part(rows); });
+    return Recordset();
+  });
 }
 
 Recordset EmbeddedDriver::atomically(const std::function<Recordset()>& work) {

@@ -39,6 +39,8 @@ class EmbeddedDriver : public Driver {
 
   Recordset run(const QString& sql, const Params& params) override;
   Recordset call(const QString& procedure, const Params& params) override;
+  void callInParts(const QString& procedure, const Params& params, std::size_t partRows,
+                   const std::function<void(const Recordset&)>& part) override;
   void beginTrans() override;
   void commitTrans() override;
   void rollbackTrans() override;
@@ -121,10 +123,24 @@ class EmbeddedDriver : public Driver {
   static ColumnKind columnKind(sqlite3_stmt* statement, int i, const std::vector<tsql::ServerType>& told);
   Cached& prepared(const QString& sql);
   Recordset runStatement(const QString& sql, const Params& params);
+  // A call's procedure: its key (procedureKey), database and name.
+  struct NamedProcedure {
+    QString key;
+    QString database;
+    QString name;
+  };
+  // The procedure a call names; DbError when the text names none.
+  NamedProcedure namedProcedure(const QString& procedure);
   Recordset callProcedure(const QString& procedure, const Params& params);
   const ProcedureCode& procedureCode(const QString& key, const QString& database, const QString& name);
   sqlite3_stmt* prepare(const QString& sqliteText);
   Recordset step(sqlite3_stmt* statement, const Params& params, int firstParam, int count, Shape* shape = nullptr);
+  // The same, its rows handed to `part` up to `partRows` at a time (0: all in one),
+  // at least one part.
+  void stepInParts(sqlite3_stmt* statement, const Params& params, int firstParam, int count, Shape* shape,
+                   std::size_t partRows, const std::function<void(Recordset)>& part);
+  static Params procedureArguments(const ProcedureCode& code, const Params& params);
+  static Params boundArguments(const ProcedureStatement& statement, const Params& arguments);
   // `key` is procedureKey(database, name).
   Recordset runProcedure(const QString& key, const QString& database, const QString& name, const Params& params);
   // Runs `work` inside a savepoint: all of it or none of it.

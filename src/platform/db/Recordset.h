@@ -141,6 +141,8 @@ class Recordset::Builder {
   // Room for `rows` rows, when the caller knows how many come: a long list then
   // grows no column as it is built.
   void reserve(std::size_t rows);
+  // The rows whole so far.
+  std::size_t rows() const { return rows_; }
   void addNull();
   void addInteger(qint64 value);
   void addDouble(double value);

@@ -14,6 +14,9 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <algorithm>
+#include <optional>
+
 namespace db {
 
 namespace {
@@ -108,6 +111,13 @@ DbError ServerDriver::failure(const QSqlError& error, const QVariant& statement)
 }
 
 Recordset ServerDriver::run(const QString& sql, const Params& params) {
+  Recordset result;
+  runInParts(sql, params, 0, [&result](Recordset rows) { result = std::move(rows); });
+  return result;
+}
+
+void ServerDriver::runInParts(const QString& sql, const Params& params, std::size_t partRows,
+                              const std::function<void(Recordset)>& part) {
   QSqlQuery query(QSqlDatabase::database(connectionName_, false));
   query.setForwardOnly(true);
   if (!query.prepare(sql)) throw failure(query.lastError(), query.result()->handle());
@@ -126,22 +136,44 @@ Recordset ServerDriver::run(const QString& sql, const Params& params) {
   QStringList names;
   const QSqlRecord record = query.record();
   for (int i = 0; i < record.count(); ++i) names << record.fieldName(i);
-  Recordset::Builder rows(names);
+  std::optional<Recordset::Builder> rows(std::in_place, names);
+  bool given = false;
   if (!record.isEmpty()) {
-    while (query.next())
-      for (int i = 0; i < record.count(); ++i) rows.add(query.value(i));
+    while (query.next()) {
+      for (int i = 0; i < record.count(); ++i) rows->add(query.value(i));
+      if (rows->rows() == partRows) {
+        part(rows->finish());
+        given = true;
+        rows.emplace(names);
+      }
+    }
     if (query.lastError().isValid()) throw failure(query.lastError(), query.result()->handle());
   }
-  return rows.finish();
+  if (!given || rows->rows() > 0) part(rows->finish());
 }
 
-Recordset ServerDriver::call(const QString& procedure, const Params& params) {
+namespace {
+
+// The statement that calls the procedure with its arguments bound.
+QString execText(const QString& procedure, const Params& params) {
   static const QRegularExpression name(R"(^[A-Za-z_][A-Za-z0-9_]*(\.(dbo)?\.?[A-Za-z_][A-Za-z0-9_]*)?$)");
   const QString trimmed = procedure.trimmed();
   if (!name.match(trimmed).hasMatch()) throw DbError("'" + procedure + "' is not a procedure name.");
   QStringList marks;
   for (int i = 0; i < params.size(); ++i) marks << "?";
-  return run("EXEC " + trimmed + (marks.isEmpty() ? QString() : " " + marks.join(',')), params);
+  return "EXEC " + trimmed + (marks.isEmpty() ? QString() : " " + marks.join(','));
+}
+
+}  // namespace
+
+Recordset ServerDriver::call(const QString& procedure, const Params& params) {
+  return run(execText(procedure, params), params);
+}
+
+void ServerDriver::callInParts(const QString& procedure, const Params& params, std::size_t partRows,
+                               const std::function<void(const Recordset&)>& part) {
+  runInParts(execText(procedure, params), params, std::max<std::size_t>(partRows, 1),
+             [&part](Recordset rows) { part(rows); });
 }
 
 void ServerDriver::beginTrans() {

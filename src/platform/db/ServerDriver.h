@@ -31,6 +31,8 @@ class ServerDriver : public Driver {
 
   Recordset run(const QString& sql, const Params& params) override;
   Recordset call(const QString& procedure, const Params& params) override;
+  void callInParts(const QString& procedure, const Params& params, std::size_t partRows,
+                   const std::function<void(const Recordset&)>& part) override;
   void beginTrans() override;
   void commitTrans() override;
   void rollbackTrans() override;
@@ -43,6 +45,9 @@ class ServerDriver : public Driver {
 
  private:
   DbError failure(const QSqlError& error, const QVariant& statement) const;
+  // run(), its rows handed to `part` up to `partRows` at a time (0: all in one), at least one part.
+  void runInParts(const QString& sql, const Params& params, std::size_t partRows,
+                  const std::function<void(Recordset)>& part);
 
   ServerLogon logon_;
   QString connectionName_;
