@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <map>
+#include <numeric>
 
 namespace requests {
 
@@ -23,6 +24,9 @@ struct ShownCatalogue {
   ui::TickLinesCopy lines;
 };
 
+// At most one record in this many changed is laid out alone; more are laid out and sorted anew.
+constexpr std::size_t kFewChanges = 8;
+
 std::map<QString, ShownCatalogue>& shownCatalogues() {
   static std::map<QString, ShownCatalogue> shown;
   return shown;
@@ -33,16 +37,16 @@ std::map<QString, ShownCatalogue>& shownCatalogues() {
 // A line is 57 to 59 characters, its keys a few more.
 void ExamLines::reserve(std::size_t lines) { batch_.reserve(lines, qsizetype(lines) * 72); }
 
-void ExamLines::addLab(QAnyStringView description, QAnyStringView section, QAnyStringView code) {
+void ExamLines::addLab(QAnyStringView description, QAnyStringView section, QAnyStringView code, int record) {
   setText(section_, section);
   setText(code_, code);
-  AppendLabCatalogLine(batch_.startLine(), description, section_, code_);
+  AppendLabCatalogLine(batch_.startLine(record), description, section_, code_);
   batch_.endLine(u"LB", QStringView(section_).trimmed(), QStringView(code_).trimmed());
 }
 
-void ExamLines::addDept(QAnyStringView description, QStringView dept, QAnyStringView code) {
+void ExamLines::addDept(QAnyStringView description, QStringView dept, QAnyStringView code, int record) {
   setText(code_, code);
-  AppendCatalogLine(batch_.startLine(), description, dept, code_);
+  AppendCatalogLine(batch_.startLine(record), description, dept, code_);
   batch_.endLine(dept.trimmed(), QStringView(), QStringView(code_).trimmed());
 }
 
@@ -50,14 +54,24 @@ ExamList::ExamList(QWidget* parent) : TickList(parent) {}
 
 void ExamList::addLine(const QString& text) { TickList::addLine({text, {}}); }
 
-void ExamList::showCatalogue(const QString& kind, const db::Recordset& catalogue,
-                             const std::function<ExamLines(const db::Recordset&)>& layOut) {
+void ExamList::showCatalogue(const QString& kind, const db::Recordset& catalogue, const CatalogueLayout& layOut) {
   ShownCatalogue& shown = shownCatalogues()[kind];
-  if (catalogue.sameRecords(shown.records) && showLines(shown.lines)) return;
+  const std::optional<std::vector<int>> changed = catalogue.changedRecords(shown.records);
+  if (changed && changed->empty() && showLines(shown.lines)) return;
+  // An exam renamed or set aside: the other lines stay as laid out and sorted.
+  if (changed && !changed->empty() && changed->size() * kFewChanges <= std::size_t(catalogue.recordCount())) {
+    ExamLines relaid = layOut(catalogue, *changed);
+    if (showLinesReplacing(std::move(shown.lines), *changed, std::move(relaid.batch_))) {
+      shown = {catalogue, linesCopy()};
+      return;
+    }
+  }
   // The last lines are let go before the new ones are laid out.
   shown = {};
   clear();
-  addLines(layOut(catalogue));
+  std::vector<int> every(std::size_t(catalogue.recordCount()));
+  std::iota(every.begin(), every.end(), 0);
+  addLines(layOut(catalogue, every));
   shown = {catalogue, linesCopy()};
 }
 

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QStringList>
 #include <functional>
+#include <span>
 
 #include "CatalogLines.h"
 #include "db/Recordset.h"
@@ -14,14 +15,15 @@
 namespace requests {
 
 // A catalogue's lines for an exam list, each laid out (CatalogLines.h) straight
-// into the batch the list takes at once. Fields may be given as stored bytes.
+// into the batch the list takes at once, with the catalogue's record it stands
+// for (-1 for none). Fields may be given as stored bytes.
 class ExamLines {
  public:
   void reserve(std::size_t lines);
   // A laboratory exam: "LB", its section and its code.
-  void addLab(QAnyStringView description, QAnyStringView section, QAnyStringView code);
+  void addLab(QAnyStringView description, QAnyStringView section, QAnyStringView code, int record = -1);
   // Another department's exam.
-  void addDept(QAnyStringView description, QStringView dept, QAnyStringView code);
+  void addDept(QAnyStringView description, QStringView dept, QAnyStringView code, int record = -1);
 
  private:
   friend class ExamList;
@@ -39,12 +41,14 @@ class ExamList : public ui::TickList {
 
   // Adds a line of text alone, unticked, at its sorted place.
   void addLine(const QString& text);
+  // Lays out the lines of the given records (from 0, in order) of a catalogue.
+  using CatalogueLayout = std::function<ExamLines(const db::Recordset& catalogue, std::span<const int> records)>;
   // Shows a catalogue's lines, laid out by layOut, in place of every line.
   // `kind` names the catalogue and how its lines are laid out: a catalogue of
   // that kind read again alike, in this chart or a later one, shows the lines
-  // laid out last time, all unticked, without laying them out and sorting them.
-  void showCatalogue(const QString& kind, const db::Recordset& catalogue,
-                     const std::function<ExamLines(const db::Recordset&)>& layOut);
+  // laid out last time, all unticked, without laying them out and sorting them;
+  // read again with a few of its records changed, it lays out only theirs.
+  void showCatalogue(const QString& kind, const db::Recordset& catalogue, const CatalogueLayout& layOut);
   // Adds many lines, unticked, sorted once rather than line by line.
   void addLines(ExamLines lines);
   void addLines(const QList<CatalogLine>& lines);

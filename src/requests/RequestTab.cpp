@@ -65,29 +65,30 @@ constexpr QLatin1StringView kCommon("Y");
 
 // The lines of a catalogue's active exams (only the common ones when asked), the
 // department code after each description.
-ExamLines catalogueLines(const db::Recordset& exams, const QString& deptCode, bool commonOnly) {
+ExamLines catalogueLines(const db::Recordset& exams, std::span<const int> records, const QString& deptCode,
+                         bool commonOnly) {
   ExamLines lines;
-  if (exams.isEmpty()) return lines;
-  lines.reserve(std::size_t(exams.recordCount()));
+  if (records.empty()) return lines;
+  lines.reserve(records.size());
   const int status = fieldIndex(exams, "Status");
   const int common = commonOnly ? fieldIndex(exams, "Common") : -1;
   const int description = fieldIndex(exams, "Description");
   const int code = fieldIndex(exams, "Code");
   QString madeDescription;
   QString madeCode;
-  for (int exam = 0; exam < exams.recordCount(); ++exam) {
+  for (int exam : records) {
     if (!exams.textAtIs(exam, status, kActive) || (commonOnly && !exams.textAtIs(exam, common, kCommon))) continue;
     lines.addDept(exams.textViewAt(exam, description, madeDescription), deptCode,
-                  exams.textViewAt(exam, code, madeCode));
+                  exams.textViewAt(exam, code, madeCode), exam);
   }
   return lines;
 }
 
 // The laboratory list's lines: common, active exams with their sections.
-ExamLines laboratoryLines(const db::Recordset& exams) {
+ExamLines laboratoryLines(const db::Recordset& exams, std::span<const int> records) {
   ExamLines lines;
-  if (exams.isEmpty()) return lines;
-  lines.reserve(std::size_t(exams.recordCount()));
+  if (records.empty()) return lines;
+  lines.reserve(records.size());
   const int status = fieldIndex(exams, "Status");
   const int common = fieldIndex(exams, "Common");
   const int description = fieldIndex(exams, "Description");
@@ -96,11 +97,11 @@ ExamLines laboratoryLines(const db::Recordset& exams) {
   QString madeDescription;
   QString madeSection;
   QString madeCode;
-  for (int exam = 0; exam < exams.recordCount(); ++exam) {
+  for (int exam : records) {
     if (!exams.textAtIs(exam, status, kActive) || !exams.textAtIs(exam, common, kCommon)) continue;
     // A Null description lays out as the blank one it reads as.
     lines.addLab(exams.textViewAt(exam, description, madeDescription), exams.textViewAt(exam, section, madeSection),
-                 exams.textViewAt(exam, code, madeCode));
+                 exams.textViewAt(exam, code, madeCode), exam);
   }
   return lines;
 }
@@ -285,7 +286,9 @@ void RequestTab::loadCatalogues() {
   auto common = [this](const char* catalogue, ExamList& list, const char* dept) {
     runStep(catalogue, [&] {
       list.showCatalogue(QStringLiteral("%1 list").arg(dept), context_.connection().open(catalogue),
-                         [dept](const db::Recordset& exams) { return catalogueLines(exams, dept, true); });
+                         [dept](const db::Recordset& exams, std::span<const int> records) {
+                           return catalogueLines(exams, records, dept, true);
+                         });
     });
   };
   common("STATION..XrayExams", *lstListXray, "XR");
@@ -297,9 +300,10 @@ void RequestTab::readPickerCatalogue(frmExamPicker& picker) {
   if (picker.catalogueRead) return;
   const PickerDesign& design = picker.design();
   runStep(design.catalogue, [&] {
-    picker.examList->showCatalogue(
-        design.form, context_.connection().open(design.catalogue),
-        [&](const db::Recordset& exams) { return catalogueLines(exams, design.deptCode, false); });
+    picker.examList->showCatalogue(design.form, context_.connection().open(design.catalogue),
+                                   [&](const db::Recordset& exams, std::span<const int> records) {
+                                     return catalogueLines(exams, records, design.deptCode, false);
+                                   });
     picker.catalogueRead = true;
   });
 }

@@ -432,6 +432,72 @@ class RecordsetTest : public QObject {
     QCOMPARE(first.sameRecords(second), alike);
   }
 
+  // Records read again name those of their records not stored as before, each in
+  // its place; none at all when the records no longer line up with the others.
+  void changedRecordsAreThoseNotStoredAlike_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("readAgain");
+    QTest::addColumn<bool>("lineUp");
+    QTest::addColumn<QList<int>>("changed");
+    QTest::newRow("read again") << QString() << kCatalogue << true << QList<int>{};
+    QTest::newRow("trailing blank") << "UPDATE STATION..tbExams SET Name = 'PEÑA ' WHERE Seq = 1" << kCatalogue << true
+                                    << QList<int>{0};
+    QTest::newRow("Null made empty") << "UPDATE STATION..tbExams SET Name = '' WHERE Seq = 3" << kCatalogue << true
+                                     << QList<int>{2};
+    QTest::newRow("empty made Null") << "UPDATE STATION..tbExams SET Name = NULL WHERE Seq = 4" << kCatalogue << true
+                                     << QList<int>{3};
+    QTest::newRow("two records, another field each")
+        << "UPDATE STATION..tbExams SET Status = CASE Seq WHEN 2 THEN 'I' ELSE Status END, "
+           "Updated = CASE Seq WHEN 4 THEN '2026-12-09 00:00:00' ELSE Updated END"
+        << kCatalogue << true << QList<int>{1, 3};
+    QTest::newRow("a number") << "UPDATE STATION..tbExams SET Seq = 5 WHERE Seq = 4" << kCatalogue << true
+                              << QList<int>{3};
+    QTest::newRow("number read as text")
+        << QString()
+        << "SELECT CAST(Seq AS VARCHAR(5)) AS Seq, Name, Status, Updated FROM STATION..tbExams ORDER BY Seq" << true
+        << QList<int>{0, 1, 2, 3};
+    QTest::newRow("one record more") << "INSERT INTO STATION..tbExams VALUES (5, 'X', 'A', NULL)" << kCatalogue << false
+                                     << QList<int>{};
+    QTest::newRow("field named otherwise")
+        << QString() << "SELECT Seq, Name AS Exam, Status, Updated FROM STATION..tbExams ORDER BY Seq" << false
+        << QList<int>{};
+  }
+  void changedRecordsAreThoseNotStoredAlike() {
+    QFETCH(QString, change);
+    QFETCH(QString, readAgain);
+    QFETCH(bool, lineUp);
+    QFETCH(QList<int>, changed);
+    BareDatabase db;
+    createCatalogue(db);
+    const db::Recordset first = db.connection->open(kCatalogue);
+    if (!change.isEmpty()) db.connection->execute(change);
+    const db::Recordset second = db.connection->open(readAgain);
+    for (const auto& [one, other] : {std::pair{&first, &second}, {&second, &first}}) {
+      const std::optional<std::vector<int>> found = one->changedRecords(*other);
+      QCOMPARE(found.has_value(), lineUp);
+      if (found) QCOMPARE(QList<int>(found->begin(), found->end()), changed);
+    }
+  }
+  // Made values are compared record by record as sameRecords compares them: a
+  // made date-time is never alike.
+  void madeRecordsChangeWhereTheyDiffer() {
+    const QDateTime midnight(QDate(2026, 12, 9), QTime(0, 0));
+    const std::vector<std::vector<QVariant>> made{{QString("O'BRIEN"), qlonglong(2), QVariant()},
+                                                  {QString("PEÑA"), qlonglong(3), midnight},
+                                                  {QString(), qlonglong(4), QVariant()},
+                                                  {QString("Diaz"), qlonglong(5), QVariant()}};
+    const db::Recordset before({"Name", "Seq", "Updated"}, made);
+    const db::Recordset after(
+        {"Name", "Seq", "Updated"},
+        {made[0], made[1], {QString(""), qlonglong(4), QVariant()}, {QString("DIAZ"), qlonglong(5), QVariant()}});
+    auto changed = [](const db::Recordset& one, const db::Recordset& other) {
+      const std::optional<std::vector<int>> rows = one.changedRecords(other);
+      return rows ? QList<int>(rows->begin(), rows->end()) : QList<int>{-1};
+    };
+    QCOMPARE(changed(after, before), QList<int>({1, 2, 3}));
+    QCOMPARE(changed(db::Recordset({"Name", "Seq", "Updated"}, made), before), QList<int>({1}));
+  }
+
   // A copy shares its records; records holding made date-times are never taken
   // as alike, as their stored form is not known.
   void aCopyIsAlikeAndMadeDatesAreNot() {

@@ -296,10 +296,9 @@ class ExamListTest : public QObject {
     const db::Recordset xray({"XrayExam", "XrayExamID"}, {{"Abdomen supine and upright", "102"},
                                                           {"Chest pa", "101"},
                                                           {QString::fromUtf8("Pi\u00f1a's pelvimetry"), "103"}});
-    const auto layOut = [](const db::Recordset& catalogue) {
+    const auto layOut = [](const db::Recordset& catalogue, std::span<const int> records) {
       requests::ExamLines lines;
-      for (int row = 0; row < catalogue.recordCount(); ++row)
-        lines.addDept(catalogue.textAt(row, 0), u"XR", catalogue.textAt(row, 1));
+      for (int row : records) lines.addDept(catalogue.textAt(row, 0), u"XR", catalogue.textAt(row, 1), row);
       return lines;
     };
     const auto lineWidth = [](const ExamList& list) { return list.visualRect(lineIndex(list, 0)).width(); };
@@ -332,6 +331,87 @@ class ExamListTest : public QObject {
     // Measured in the larger font, the lines still show in the first list's own width.
     first.showCatalogue("widest-line test", xray, layOut);
     QCOMPARE(lineWidth(first), own);
+  }
+
+  // A catalogue read again with some of its records changed shows what it shows
+  // laid out anew: each changed line at its new place (or gone, or back), every
+  // line unticked, the list as wide as its widest line; and so does the same
+  // catalogue as it was, read after it.
+  void aChangedCatalogueShowsAsLaidOutAnew_data() {
+    QTest::addColumn<QList<int>>("records");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("codes");  // none: each record's own number
+    QTest::addColumn<QStringList>("statuses");
+    QTest::newRow("renamed to the top") << QList<int>{7} << QStringList{"Abo typing"} << QStringList()
+                                        << QStringList{"A"};
+    QTest::newRow("renamed to the end") << QList<int>{7} << QStringList{"Zinc"} << QStringList() << QStringList{"A"};
+    QTest::newRow("case and blanks only")
+        << QList<int>{12} << QStringList{catalogue(13)[12].toUpper() + "  "} << QStringList() << QStringList{"A"};
+    QTest::newRow("set aside") << QList<int>{7} << QStringList{catalogue(8)[7]} << QStringList() << QStringList{"I"};
+    QTest::newRow("taken back") << QList<int>{10} << QStringList{"Ñame level 10"} << QStringList() << QStringList{"A"};
+    QTest::newRow("the first and the last") << QList<int>{1, 239} << QStringList{"Pap smear", "O'Sullivan glucose"}
+                                            << QStringList() << QStringList{"A", "A"};
+    // Lines alike with another record's line.
+    QTest::newRow("renamed alike to the one before")
+        << QList<int>{9} << QStringList{catalogue(9)[8]} << QStringList{"8"} << QStringList{"A"};
+    QTest::newRow("renamed alike to the one after")
+        << QList<int>{7} << QStringList{catalogue(9)[8]} << QStringList{"8"} << QStringList{"A"};
+    QTest::newRow("two renamed alike") << QList<int>{7, 9} << QStringList{"Pelvimetry", "Pelvimetry"}
+                                       << QStringList{"7", "7"} << QStringList{"A", "A"};
+    QTest::newRow("made the widest") << QList<int>{7} << QStringList{QString(44, u'W') + "M"} << QStringList()
+                                     << QStringList{"A"};
+    QTest::newRow("the widest narrowed") << QList<int>{3} << QStringList{"Hb"} << QStringList() << QStringList{"A"};
+    QList<int> many;
+    for (int exam = 1; many.size() < 32; exam += 2) many << exam;
+    QTest::newRow("many changed") << many << QStringList(many.size(), "Urinalysis") << QStringList()
+                                  << QStringList(many.size(), "A");
+  }
+  void aChangedCatalogueShowsAsLaidOutAnew() {
+    QFETCH(QList<int>, records);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, codes);
+    QFETCH(QStringList, statuses);
+    // 240 exams, one in ten set aside; exam 3 the widest.
+    std::vector<std::vector<QVariant>> exams;
+    const QStringList texts = catalogue(240);
+    for (int exam = 0; exam < int(texts.size()); ++exam)
+      exams.push_back({exam == 3 ? QString(40, u'M') : texts[exam], QString::number(exam), exam % 10 ? "A" : "I"});
+    const db::Recordset before({"Exam", "Code", "Status"}, exams);
+    for (int i = 0; i < records.size(); ++i) {
+      std::vector<QVariant>& exam = exams[size_t(records[i])];
+      exam = {names[i], codes.isEmpty() ? exam[1] : codes[i], statuses[i]};
+    }
+    const db::Recordset after({"Exam", "Code", "Status"}, exams);
+    const auto layOut = [](const db::Recordset& catalogue, std::span<const int> shown) {
+      requests::ExamLines lines;
+      for (int row : shown)
+        if (catalogue.textAt(row, 2) == "A")
+          lines.addDept(catalogue.textAt(row, 0), u"XR", catalogue.textAt(row, 1), row);
+      return lines;
+    };
+    const QString kind = QStringLiteral("changed catalogue %1").arg(QTest::currentDataTag());
+    ExamList list;
+    list.resize(80, 120);
+    list.show();
+    int fresh = 0;
+    auto showsAsLaidOutAnew = [&](const db::Recordset& shown) {
+      ExamList anew;
+      anew.resize(80, 120);
+      anew.show();
+      anew.showCatalogue(kind + QString::number(++fresh), shown, layOut);
+      QCOMPARE(lines(list), lines(anew));
+      for (int i = 0; i < list.count(); ++i) {
+        QCOMPARE(list.line(i).code, anew.line(i).code);
+        QVERIFY(!list.isTicked(i));
+      }
+      QCOMPARE(list.visualRect(lineIndex(list, 0)).width(), anew.visualRect(lineIndex(anew, 0)).width());
+    };
+    list.showCatalogue(kind, before, layOut);
+    list.setTicked(4, true);
+    list.showCatalogue(kind, after, layOut);
+    showsAsLaidOutAnew(after);
+    list.showCatalogue(kind, before, layOut);
+    showsAsLaidOutAnew(before);
   }
 
   void aFormatStringSetsHeadersAndAlignments() {

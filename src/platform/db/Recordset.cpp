@@ -280,6 +280,29 @@ class Recordset::Column {
            std::equal(strings_.begin(), strings_.end(), other.strings_.begin(), other.strings_.end(), sameString);
   }
 
+  // Whether record `row` is stored alike in both, as sameAs has it for a whole column.
+  bool sameCellAs(const Column& other, std::size_t row) const {
+    const Cell& a = cells_[row];
+    const Cell& b = other.cells_[row];
+    if (a.type != b.type || a.size != b.size) return false;
+    switch (a.type) {
+      case Type::Text:
+      case Type::Bytes:
+      case Type::StoredDateTime:
+      case Type::StoredDate:
+        return a.size == 0 ||
+               std::memcmp(bytes_.data() + a.payload, other.bytes_.data() + b.payload, std::size_t(a.size)) == 0;
+      case Type::String: {
+        const QString& x = strings_[std::size_t(a.payload)];
+        const QString& y = other.strings_[std::size_t(b.payload)];
+        return x.isNull() == y.isNull() && x == y;
+      }
+      case Type::DateTime:
+      case Type::Other: return false;
+      default: return a.payload == b.payload;
+    }
+  }
+
   // The same column with its dates and date-times as lists show them.
   Column withListDates() const {
     Column listed = *this;
@@ -486,6 +509,22 @@ bool Recordset::sameRecords(const Recordset& other) const {
   for (std::size_t col = 0; col < values_.size(); ++col)
     if (values_[col] != other.values_[col] && !values_[col]->sameAs(*other.values_[col])) return false;
   return true;
+}
+
+std::optional<std::vector<int>> Recordset::changedRecords(const Recordset& other) const {
+  if (rows_ != other.rows_ || columns_ != other.columns_ || values_.size() != other.values_.size()) return std::nullopt;
+  std::vector<bool> changed(rows_);
+  for (std::size_t col = 0; col < values_.size(); ++col) {
+    const Column& mine = *values_[col];
+    const Column& theirs = *other.values_[col];
+    if (&mine == &theirs || mine.sameAs(theirs)) continue;
+    for (std::size_t row = 0; row < rows_; ++row)
+      if (!changed[row] && !mine.sameCellAs(theirs, row)) changed[row] = true;
+  }
+  std::vector<int> rows;
+  for (std::size_t row = 0; row < rows_; ++row)
+    if (changed[row]) rows.push_back(int(row));
+  return rows;
 }
 
 Recordset withListDates(const Recordset& records) {

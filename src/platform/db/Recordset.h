@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace db {
@@ -97,6 +98,10 @@ class Recordset {
   // field stored alike (a text byte for byte, Null as Null). Records holding
   // made date-times or other made values are never taken as alike.
   bool sameRecords(const Recordset& other) const;
+  // The records (from 0, in order) not stored alike (as sameRecords has it) in the
+  // other's record of the same place; none when the field names or the record
+  // counts differ.
+  std::optional<std::vector<int>> changedRecords(const Recordset& other) const;
 
  private:
   class Column;

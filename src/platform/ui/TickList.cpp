@@ -87,8 +87,8 @@ void TickBatch::add(QAnyStringView text, QAnyStringView key0, QAnyStringView key
   endLine(key0, key1, key2);
 }
 
-QString& TickBatch::startLine() {
-  lines_.push_back({chars_.size(), {}, false});
+QString& TickBatch::startLine(qint32 source) {
+  lines_.push_back({chars_.size(), {}, source, false});
   return chars_;
 }
 
@@ -129,7 +129,14 @@ class TickLines : public QAbstractListModel {
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
   }
 
-  QStringView textOf(const StoredTickLine& line) const { return QStringView(chars).mid(line.at, line.sizes[0]); }
+  QStringView textOf(const StoredTickLine& line) const { return textIn(chars, line); }
+  static QStringView textIn(const QString& chars, const StoredTickLine& line) {
+    return QStringView(chars).mid(line.at, line.sizes[0]);
+  }
+  // The characters of a line's text and keys together.
+  static qsizetype charsOf(const StoredTickLine& line) {
+    return qsizetype(line.sizes[0]) + line.sizes[1] + line.sizes[2] + line.sizes[3];
+  }
 
   TickLine lineOf(const StoredTickLine& line) const {
     TickLine made{textOf(line).toString(), {}};
@@ -218,6 +225,66 @@ class TickLines : public QAbstractListModel {
   }
 
   void clear() { show({}); }
+
+  // Shows the lines with those laid out from `sources` taken out and the added
+  // ones put in at their places, each found by a few comparisons: a catalogue
+  // changed in a few records is not sorted again. Added lines alike keep the
+  // order they are given in, as when sorted with the rest; false, and nothing
+  // changed, when one sorts alike with a kept line.
+  bool showReplacing(TickLinesCopy lines, const std::vector<qint32>& sources, TickBatch added) {
+    std::vector<StoredTickLine> kept;
+    kept.reserve(lines.rows.size());
+    qsizetype keptChars = 0;
+    for (const StoredTickLine& line : lines.rows) {
+      if (line.source >= 0 && std::binary_search(sources.begin(), sources.end(), line.source)) continue;
+      kept.push_back(line);
+      keptChars += charsOf(line);
+    }
+    auto addedText = [&added](size_t line) { return textIn(added.chars_, added.lines_[line]); };
+    std::vector<size_t> sorted(added.lines_.size());
+    for (size_t i = 0; i < sorted.size(); ++i) sorted[i] = i;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&](size_t a, size_t b) { return comesBefore(addedText(a), addedText(b)); });
+    // The kept row each added line goes before, in the added lines' order.
+    std::vector<qsizetype> places;
+    places.reserve(sorted.size());
+    auto rowBefore = [&lines, this](const StoredTickLine& row, QStringView text) {
+      return comesBefore(textIn(lines.chars, row), text);
+    };
+    for (size_t i = 0; i < sorted.size(); ++i) {
+      const QStringView text = addedText(sorted[i]);
+      const auto place = std::lower_bound(kept.begin(), kept.end(), text, rowBefore);
+      if (place != kept.end() && !comesBefore(text, textIn(lines.chars, *place))) return false;
+      places.push_back(place - kept.begin());
+    }
+    // The texts of the lines taken out stay in the buffer until they outweigh the kept ones.
+    QString buffer;
+    if (lines.chars.size() - keptChars > keptChars) {
+      buffer.reserve(keptChars + added.chars_.size());
+      for (StoredTickLine& line : kept) {
+        const qsizetype at = buffer.size();
+        buffer.append(QStringView(lines.chars).mid(line.at, charsOf(line)));
+        line.at = at;
+      }
+    } else {
+      buffer = std::move(lines.chars);
+    }
+    const qsizetype shift = buffer.size();
+    buffer += added.chars_;
+    std::vector<StoredTickLine> merged;
+    merged.reserve(kept.size() + sorted.size());
+    qsizetype next = 0;
+    for (size_t i = 0; i < sorted.size(); ++i) {
+      merged.insert(merged.end(), kept.begin() + next, kept.begin() + places[i]);
+      next = places[i];
+      StoredTickLine line = added.lines_[sorted[i]];
+      line.at += shift;
+      merged.push_back(line);
+    }
+    merged.insert(merged.end(), kept.begin() + next, kept.end());
+    show({std::move(buffer), std::move(merged), lines.order, nullptr});
+    return true;
+  }
 
   // The size of the widest line in the font, as sizeOf gives a row's size;
   // kept until the lines or the font change, and by copies of these lines.
@@ -428,6 +495,10 @@ bool TickList::showLines(TickLinesCopy lines) {
   if (lines.order != lines_->order()) return false;
   lines_->show(std::move(lines));
   return true;
+}
+
+bool TickList::showLinesReplacing(TickLinesCopy lines, const std::vector<qint32>& sources, TickBatch added) {
+  return lines.order == lines_->order() && lines_->showReplacing(std::move(lines), sources, std::move(added));
 }
 
 void TickList::giveLineBack(int index) {

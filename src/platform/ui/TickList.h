@@ -26,6 +26,7 @@ qint32 appendText(QString& to, QAnyStringView text);
 struct StoredTickLine {
   qsizetype at = 0;
   std::array<qint32, 4> sizes{};  // the text's, then each key's
+  qint32 source = -1;             // what its owner laid it out from (a record), -1 for none
   bool ticked = false;
 };
 
@@ -37,8 +38,9 @@ class TickBatch {
   // A text may be given as stored bytes (UTF-8).
   void add(QAnyStringView text, QAnyStringView key0 = {}, QAnyStringView key1 = {}, QAnyStringView key2 = {});
   // A line laid out in place: the caller appends its text to the buffer
-  // startLine gives, then ends the line with its keys.
-  QString& startLine();
+  // startLine gives, then ends the line with its keys. `source` is what the
+  // line was laid out from, for replacing it later (showLinesReplacing).
+  QString& startLine(qint32 source = -1);
   void endLine(QAnyStringView key0 = {}, QAnyStringView key1 = {}, QAnyStringView key2 = {});
   std::size_t size() const { return lines_.size(); }
 
@@ -89,6 +91,13 @@ class TickList : public QListView {
   // Shows the copied lines, all unticked, in place of every line there, when
   // they are sorted as this list sorts; false, and nothing changed, otherwise.
   bool showLines(TickLinesCopy lines);
+  // Shows the copied lines, all unticked, in place of every line there, with the
+  // lines laid out from `sources` (sorted) taken out and the added ones put in at
+  // their places (added lines alike in the order given). False, and nothing
+  // changed, when they are not sorted as this list sorts, or when an added line
+  // sorts alike with a kept one: where it goes among those depends on the order
+  // the lines were first given in.
+  bool showLinesReplacing(TickLinesCopy lines, const std::vector<qint32>& sources, TickBatch added);
   // Puts the line at index back unticked at its sorted place, with its keys.
   // The current line stays on it, so the next key acts on the same line.
   // Nothing past the end.
