@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace discharge {
@@ -50,6 +51,15 @@ ui::DateTimePicker* picker(ui::DateTimePicker::Kind kind, const char* name, QWid
   auto* p = new ui::DateTimePicker(kind, parent);
   p->setObjectName(name);
   return p;
+}
+
+// Fills a box as setPlainText does. A box holding the text already keeps its
+// laid-out lines: only its cursor, undo history and modified flag start anew.
+void showText(QPlainTextEdit& box, const QString& text) {
+  if (box.toPlainText() != text) return box.setPlainText(text);
+  box.document()->clearUndoRedoStacks();
+  box.document()->setModified(false);
+  box.moveCursor(QTextCursor::Start);
 }
 
 QGroupBox* frame(const QString& caption, QWidget* content, QWidget* parent) {
@@ -174,31 +184,30 @@ frmHBPS::~frmHBPS() = default;
 QString frmHBPS::panelText(int panel) const { return panels_.value(panel) ? panels_.value(panel)->text() : QString(); }
 
 void frmHBPS::Form_Load() {
-  panels_[4]->clear();
-  panels_[6]->clear();
+  // Each panel is written once, empty when the load failed: a load that finds
+  // what the window shows changes nothing.
+  QString billed;
+  QString noticed;
   setOperationEnabled(false);
-  RunGuarded(this, [this] {
+  RunGuarded(this, [&] {
     // The bounds below rest on this clock.
     GetServerDate(context_);
     stay_ = ReadDischargeStay(context_, patient_);
-    if (!LoadDischargeNotice()) {
+    const std::optional<DischargeNotice> notice = discharge::LoadDischargeNotice(context_.connection(), patient_.IDNum);
+    if (!notice) {
+      NoticeStatus.clear();
       startWithoutNotice();
       return;
     }
-    if (stay_.BillingDate) panels_[4]->setText(db::toUsDateTimeText(*stay_.BillingDate));
+    showNotice(*notice);
+    const QString status = notice->status();
+    if (status == "P" || status == "F") noticed = db::toUsDateTimeText(notice->Noticedate);
+    if (stay_.BillingDate) billed = db::toUsDateTimeText(*stay_.BillingDate);
   });
+  panels_[4]->setText(billed);
+  panels_[6]->setText(noticed);
   panels_[2]->setText(context_.CurrentUser->EmployeeCode());
   Timer1.start();
-}
-
-bool frmHBPS::LoadDischargeNotice() {
-  const std::optional<DischargeNotice> notice = discharge::LoadDischargeNotice(context_.connection(), patient_.IDNum);
-  if (!notice) {
-    NoticeStatus.clear();
-    return false;
-  }
-  showNotice(*notice);
-  return true;
 }
 
 void frmHBPS::showNotice(const DischargeNotice& notice) {
@@ -214,15 +223,13 @@ void frmHBPS::showNotice(const DischargeNotice& notice) {
   if (operated) {
     dtpOperation->setValue(*notice.OperationDate);
     dtpOperTime->setValue(*notice.OperationDate);
-    txtOperation->setPlainText(notice.Procedures);
+    showText(*txtOperation, notice.Procedures);
   }
   dtpOrder->setValue(notice.OrderedDate);
   dtpOrderTime->setValue(notice.OrderedDate);
-  txtMedicalFees->setPlainText(notice.MedicalFees);
-  txtRemarks->setPlainText(notice.Remarks);
-  txtMedDiagnosis->setPlainText(notice.FinalDiagnosis);
-  const QString status = notice.status();
-  if (status == "P" || status == "F") panels_[6]->setText(db::toUsDateTimeText(notice.Noticedate));
+  showText(*txtMedicalFees, notice.MedicalFees);
+  showText(*txtRemarks, notice.Remarks);
+  showText(*txtMedDiagnosis, notice.FinalDiagnosis);
   NoticeStatus = notice.RecordStatus;
 }
 
@@ -236,8 +243,8 @@ void frmHBPS::startWithoutNotice() {
   for (ui::DateTimePicker* date : {dtpOrder, dtpBill, dtpOperation, dtpOrderTime, dtpOperTime}) date->setValue(now);
   applyDateBounds();
   // A visit has no history of its own to start from.
-  txtMedDiagnosis->setPlainText(patient_.isVisit() ? QString() : stay_.FinalDiagnosis);
-  txtOperation->setPlainText(patient_.isVisit() ? QString() : stay_.Procedures);
+  showText(*txtMedDiagnosis, patient_.isVisit() ? QString() : stay_.FinalDiagnosis);
+  showText(*txtOperation, patient_.isVisit() ? QString() : stay_.Procedures);
 }
 
 // From the admission day on; the order and the operation no later than today.

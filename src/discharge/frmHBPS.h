@@ -62,7 +62,6 @@ class frmHBPS : public QDialog {
   QTimer Timer1;
 
  private:
-  bool LoadDischargeNotice();
   void showNotice(const DischargeNotice& notice);
   void startWithoutNotice();
   void applyDateBounds();

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -129,6 +130,42 @@ class DischargeOrderTest : public QObject {
     f.run("UPDATE PATIENT_DATA..tbPatient SET BillingDate = '2026-12-12 08:05:00' WHERE IDNum = '2612008'");
     auto again = f.openKim();
     QCOMPARE(again->panelText(4), QString("12/12/2026 08:05:00 AM"));
+  }
+
+  // The window read again shows what was read: each box the loaded text with
+  // nothing typed left to undo, whether what was typed differs from it or not,
+  // and the panels as the stay and its notice now stand.
+  void aWindowReadAgainShowsWhatWasRead_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("typed over") << "MAY GO HOME AFTER LUNCH";
+    QTest::newRow("typed back as it was") << "POST-DATE PREGNANCY, DELIVERED";
+  }
+  void aWindowReadAgainShowsWhatWasRead() {
+    QFETCH(QString, typed);
+    DischargeFixture f;
+    addNotice(f, "2612008", "F");
+    f.run("UPDATE PATIENT_DATA..tbPatient SET BillingDate = '2026-12-12 08:05:00' WHERE IDNum = '2612008'");
+    auto w = f.openKim();
+    QCOMPARE(w->panelText(4), QString("12/12/2026 08:05:00 AM"));
+    QCOMPARE(w->panelText(6), QString("12/11/2026 04:45:00 PM"));
+    QPlainTextEdit& diagnosis = *w->txtMedDiagnosis;
+    diagnosis.selectAll();
+    QTest::keyClicks(&diagnosis, typed);
+    QCOMPARE(diagnosis.toPlainText(), typed);
+    QVERIFY(diagnosis.document()->isModified());
+    w->Form_Load();
+    QCOMPARE(diagnosis.toPlainText(), QString("POST-DATE PREGNANCY, DELIVERED"));
+    QVERIFY(!diagnosis.document()->isModified());
+    QVERIFY(!diagnosis.document()->isUndoAvailable());
+    QCOMPARE(diagnosis.textCursor().position(), 0);
+    QCOMPARE(w->panelText(4), QString("12/12/2026 08:05:00 AM"));
+    // Revoked meanwhile, and the account opened again.
+    f.run("UPDATE STATION..TBNURSEDISCHARGENOTICE SET RecordStatus = 'R' WHERE IDNum = '2612008'");
+    f.run("UPDATE PATIENT_DATA..tbPatient SET BillingDate = NULL WHERE IDNum = '2612008'");
+    w->Form_Load();
+    QVERIFY(w->panelText(4).isEmpty());
+    QVERIFY(w->panelText(6).isEmpty());
+    QCOMPARE(w->panelText(2), QString("DR01"));
   }
 
   void sendingTheOrder_data() {
