@@ -116,10 +116,14 @@ db::Recordset frmPHICRVS::findMatches(const QString& typed) {
                          {db::likeContains(typed), db::likeContains(typed)});
 }
 
-// Descriptions list in capitals, each cased as its row is listed.
-QString frmPHICRVS::shownText(const db::Recordset& records, int row, int field) const {
-  return field == kDescriptionCol - 1 ? upperCased(records, row, field)
-                                      : PickListDialog::shownText(records, row, field);
+// Descriptions list in capitals.
+db::Recordset frmPHICRVS::shownRecords(const db::Recordset& records) const {
+  const int description = kDescriptionCol - 1;
+  if (description >= records.fieldCount()) return records;
+  db::Recordset::Builder upper({records.columnNames().at(description)});
+  upper.reserve(std::size_t(records.recordCount()));
+  for (int row = 0; row < records.recordCount(); ++row) upper.addString(upperCased(records, row, description));
+  return db::withField(records, description, upper.finish());
 }
 
 bool frmPHICRVS::eventFilter(QObject* watched, QEvent* event) {

@@ -39,7 +39,7 @@ class frmPHICRVS : public ui::PickListDialog {
 
  protected:
   db::Recordset findMatches(const QString& typed) override;
-  QString shownText(const db::Recordset& records, int row, int field) const override;
+  db::Recordset shownRecords(const db::Recordset& records) const override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -113,6 +113,15 @@ class PickListDialogTest : public QObject {
     QCOMPARE(list.lblCount->text(), QString("2 items"));
   }
 
+  void aListWithoutTabsAfterOneWithATabShowsEachFieldInItsColumn() {
+    ItemList list;
+    list.fill(db::Recordset({"Code", "Name", "Unit"}, {{"A1", "GAUZE\t4X4", QVariant()}, {"B2", "TAPE", "ROLL"}}));
+    QCOMPARE(list.refill(), 3);
+    QCOMPARE(listed(list, 1), (QStringList{"A1", "B2", ""}));
+    QCOMPARE(listed(list, 2), (QStringList{"ALCOHOL", "BETADINE", "NO CODE"}));
+    QCOMPARE(listed(list, 3), (QStringList{"BOTTLE", "", "PIECE"}));
+  }
+
   void aFailedSearchKeepsTheListAndTheNextKeyTriesAgain() {
     ItemList list;
     QSignalSpy failures(&list, &ui::PickListDialog::refillFailed);

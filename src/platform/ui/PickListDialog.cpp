@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <exception>
 #include <utility>
+#include <vector>
 
 namespace ui {
 
@@ -19,6 +20,22 @@ namespace {
 constexpr int kFirstFieldCol = 1;
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+// Whether any field's text holds a tab, read from the stored bytes where the
+// engine gave it as text.
+bool holdsTab(const db::Recordset& records) {
+  QString made;
+  for (int row = 0; row < records.recordCount(); ++row)
+    for (int field = 0; field < records.fieldCount(); ++field) {
+      const bool tab = records.textViewAt(row, field, made).visit([](auto text) {
+        for (auto c : text)
+          if (c == decltype(c)(u'\t')) return true;
+        return false;
+      });
+      if (tab) return true;
+    }
+  return false;
+}
 
 bool typesText(const QKeyEvent& key) {
   if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
@@ -86,18 +103,27 @@ PickListDialog::PickListDialog(const Setup& setup, QWidget* parent)
 }
 
 int PickListDialog::fill(const db::Recordset& records) {
-  // Each record reads as a tab-separated line after the empty fixed cell: a tab
-  // inside a value moves the rest of it into the next column.
-  grdList->replaceRows(records.recordCount(), [this, &records](int row, QStringList& fields) {
-    fields << QString();
-    for (int field = 0; field < records.fieldCount(); ++field) {
-      QString text = shownText(records, row, field);
-      if (text.contains(u'\t'))
-        fields << text.split(u'\t');
-      else
-        fields << std::move(text);
-    }
-  });
+  const db::Recordset shown = shownRecords(records);
+  if (holdsTab(shown)) {
+    // Each record reads as a tab-separated line after the empty fixed cell: a tab
+    // inside a value moves the rest of it into the next column.
+    grdList->replaceRows(shown.recordCount(), [&shown](int row, QStringList& fields) {
+      fields << QString();
+      for (int field = 0; field < shown.fieldCount(); ++field) {
+        QString text = shown.textAt(row, field);
+        if (text.contains(u'\t'))
+          fields << text.split(u'\t');
+        else
+          fields << std::move(text);
+      }
+    });
+  } else {
+    // Without a tab each field keeps its own column: the grid keeps the records
+    // and makes a cell's text when it is drawn or read.
+    std::vector<int> fieldOfCol(std::size_t(kFirstFieldCol), -1);
+    for (int field = 0; field < shown.fieldCount(); ++field) fieldOfCol.push_back(field);
+    grdList->replaceRows(shown, fieldOfCol);
+  }
   if (grdList->rows() > grdList->fixedRows()) {
     grdList->setRow(grdList->fixedRows());
     grdList->setCol(kFirstFieldCol);
@@ -107,9 +133,7 @@ int PickListDialog::fill(const db::Recordset& records) {
   return count;
 }
 
-QString PickListDialog::shownText(const db::Recordset& records, int row, int field) const {
-  return records.textAt(row, field);
-}
+db::Recordset PickListDialog::shownRecords(const db::Recordset& records) const { return records; }
 
 int PickListDialog::refill() { return fill(findMatches(txtSearch->text().trimmed())); }
 

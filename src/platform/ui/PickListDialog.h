@@ -62,10 +62,9 @@ class PickListDialog : public QDialog {
 
   // The records matching the typed text, trimmed.
   virtual db::Recordset findMatches(const QString& typed) = 0;
-  // The text a record's field shows; the field's own text unless a list shows it
-  // otherwise. A list that changes it reads the field its own way, so the text is
-  // made once.
-  virtual QString shownText(const db::Recordset& records, int row, int field) const;
+  // The records as the list shows them; the found records themselves unless a
+  // list shows a field otherwise (db::withField puts its own texts in place).
+  virtual db::Recordset shownRecords(const db::Recordset& records) const;
   // Whether the current row may be picked.
   virtual bool canPick(int row) const { return true; }
 
