@@ -9,6 +9,8 @@
 
 #include <QFileInfo>
 #include <QTest>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -65,6 +67,15 @@ class RecordsetTest : public QObject {
     QTest::newRow("midnight") << QVariant(QDateTime(QDate(2026, 12, 9), QTime(0, 0)));
     QTest::newRow("date") << QVariant(QDate(2026, 12, 9));
     QTest::newRow("bytes") << QVariant(QByteArray("\x00\x01Ñ", 4));
+    QTest::newRow("widest number") << QVariant(std::numeric_limits<qlonglong>::max());
+    QTest::newRow("least number") << QVariant(std::numeric_limits<qlonglong>::min());
+    QTest::newRow("number just too wide") << QVariant(qlonglong(1) << 59);
+    QTest::newRow("widest amount") << QVariant::fromValue(db::Money::fromUnits(std::numeric_limits<qint64>::max()));
+    QTest::newRow("amount owed, wide") << QVariant::fromValue(db::Money::fromUnits(-(qint64(1) << 62) - 7));
+    QTest::newRow("double of every bit") << QVariant(0.1);
+    QTest::newRow("negative double") << QVariant(-1234.5);
+    QTest::newRow("no date") << QVariant(QDate());
+    QTest::newRow("first day") << QVariant(QDate(1753, 1, 1));
   }
   void valuesReadBackAsGiven() {
     QFETCH(QVariant, value);
@@ -174,6 +185,84 @@ class RecordsetTest : public QObject {
         }
     QVERIFY(codes.textAtIs(0, 0, QLatin1StringView("A")));
     QVERIFY(!codes.textAtIs(1, 0, QLatin1StringView("A")));
+  }
+
+  // Texts and blobs of any length, and numbers of any width, read back whole as
+  // they were given, in copies too, and copies of them are alike.
+  void longTextsAndWideNumbersReadBackWhole() {
+    const QByteArray note = QByteArray("O'BRIEN, MARÍA PEÑA  ").repeated(70 * 1024 / 20);  // past 64 KB
+    const QByteArray letter = QByteArray("Ñ").repeated((1 << 23) + 1);                     // past 16 MB of bytes
+    QByteArray blob = letter;
+    blob[3] = '\0';
+    const qint64 widest = std::numeric_limits<qint64>::max();
+    db::Recordset::Builder built({"Note", "Seq", "Amount", "Dose", "Posted"});
+    auto addRecord = [&](const QByteArray& text, qint64 seq, db::Money amount, double dose, const QByteArray& date) {
+      built.addText(text.constData(), int(text.size()));
+      built.addInteger(seq);
+      built.addMoney(amount);
+      built.addDouble(dose);
+      built.addStoredDate(date.constData(), int(date.size()), false);
+    };
+    addRecord(note, widest, db::Money::fromUnits(widest), 0.1, "2026-12-09 00:00:00");
+    addRecord(letter, -widest - 1, db::Money::whole(1500), -0.0, letter);
+    built.addBytes(blob.constData(), int(blob.size()));
+    built.addNull();
+    built.addNull();
+    built.addNull();
+    built.addStoredDate(note.constData(), int(note.size()), true);
+    const db::Recordset r = built.finish();
+
+    QCOMPARE(r.textAt(0, 0), QString::fromUtf8(note));
+    QCOMPARE(r.textAt(1, 0), QString::fromUtf8(letter));
+    QString made;
+    QCOMPARE(r.textViewAt(1, 0, made).toString(), QString::fromUtf8(letter));
+    QCOMPARE(r.valueAt(2, 0), QVariant(blob));
+    QCOMPARE(r.valueAt(0, 1), QVariant(qlonglong(widest)));
+    QCOMPARE(r.textAt(1, 1), QString::number(-widest - 1));
+    QCOMPARE(r.valueAt(0, 2), QVariant::fromValue(db::Money::fromUnits(widest)));
+    QCOMPARE(r.valueAt(1, 2), QVariant::fromValue(db::Money::whole(1500)));
+    QCOMPARE(r.valueAt(0, 3), QVariant(0.1));
+    QVERIFY(std::signbit(r.valueAt(1, 3).toDouble()));
+    QVERIFY(r.valueAt(2, 3).isNull());
+    QCOMPARE(r.valueAt(0, 4), QVariant(QDateTime(QDate(2026, 12, 9), QTime(0, 0))));
+    QCOMPARE(r.valueAt(1, 4), QVariant(QString::fromUtf8(letter)));
+    QCOMPARE(r.textAt(2, 4), QString::fromUtf8(note));
+    QCOMPARE(db::withListDates(r).textAt(1, 4), QString::fromUtf8(letter));
+    QCOMPARE(db::withListDates(r).textAt(0, 4), QString("12/09/2026 12:00:00 AM"));
+
+    db::Recordset::Builder copied(r.columnNames());
+    db::Recordset::Builder asText(r.columnNames());
+    for (int row = 0; row < r.recordCount(); ++row)
+      for (int col = 0; col < r.fieldCount(); ++col) {
+        copied.addCopyOf(r, row, col);
+        asText.addTextOf(r, row, col);
+      }
+    const db::Recordset copy = copied.finish();
+    const db::Recordset text = asText.finish();
+    for (int row = 0; row < r.recordCount(); ++row)
+      for (int col = 0; col < r.fieldCount(); ++col) {
+        const QString at = QStringLiteral("record %1, field %2").arg(row).arg(col);
+        QVERIFY2(copy.valueAt(row, col) == r.valueAt(row, col), qPrintable(at));
+        QVERIFY2(text.textAt(row, col) == r.textAt(row, col), qPrintable(at));
+      }
+
+    // Two copies of the records that read alike are alike; one whose wide number differs is not.
+    auto copyOf = [&r](int row, int col) {
+      db::Recordset::Builder two(r.columnNames());
+      for (int at = 0; at < 2; ++at)
+        for (int field = 0; field < r.fieldCount(); ++field)
+          if (at == row && field == col)
+            two.addInteger(-widest);
+          else
+            two.addCopyOf(r, at, field);
+      return two.finish();
+    };
+    const db::Recordset alike = copyOf(-1, -1);
+    const db::Recordset changed = copyOf(1, 1);
+    QVERIFY(alike.sameRecords(copyOf(-1, -1)));
+    QCOMPARE(alike.changedRecords(copyOf(-1, -1)), std::optional<std::vector<int>>(std::vector<int>{}));
+    QCOMPARE(changed.changedRecords(alike), std::optional<std::vector<int>>(std::vector<int>{1}));
+    QVERIFY(!changed.sameRecords(alike));
   }
 
   void readingOutsideTheRecordsFails_data() {

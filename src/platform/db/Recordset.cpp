@@ -85,7 +85,7 @@ RecentDates& recentDates() {
 
 // One field of every record. A cell is a number, or where its text, date-time
 // or other value lies in the column's stores: a long list costs no value and
-// no allocation per cell until it is read.
+// no allocation per cell until it is read, and eight bytes a cell.
 class Recordset::Column {
  public:
   enum class Type : quint8 {
@@ -93,6 +93,9 @@ class Recordset::Column {
     Integer,
     Double,
     Money,
+    WideInteger,  // a number too wide for its cell, kept in the column's numbers
+    WideDouble,
+    WideMoney,
     Text,
     String,
     Bytes,
@@ -110,10 +113,16 @@ class Recordset::Column {
     return value.typeId() == QMetaType::QDateTime || value.typeId() == QMetaType::QDate;
   }
 
-  void addNull() { cells_.push_back({0, 0, Type::Null}); }
-  void addInteger(qint64 value) { cells_.push_back({value, 0, Type::Integer}); }
-  void addDouble(double value) { cells_.push_back({std::bit_cast<qint64>(value), 0, Type::Double}); }
-  void addMoney(Money value) { cells_.push_back({value.units(), 0, Type::Money}); }
+  void addNull() { cells_.push_back(Cell::of(Type::Null, 0)); }
+  void addInteger(qint64 value) { addNumber(value, Type::Integer, Type::WideInteger); }
+  void addDouble(double value) {
+    // Most amounts and counts as doubles end in four clear bits, and fit their cell shifted.
+    const auto bits = std::bit_cast<qint64>(value);
+    if ((bits & 15) == 0) return cells_.push_back(Cell::of(Type::Double, bits >> 4));
+    cells_.push_back(Cell::of(Type::WideDouble, qint64(numbers_.size())));
+    numbers_.push_back(bits);
+  }
+  void addMoney(Money value) { addNumber(value.units(), Type::Money, Type::WideMoney); }
   void addText(const char* utf8, int size) { addStored(utf8, size, Type::Text); }
   void addBytes(const char* bytes, int size) { addStored(bytes, size, Type::Bytes); }
   void addStoredDate(const char* utf8, int size, bool dateOnly) {
@@ -130,12 +139,14 @@ class Recordset::Column {
         case QMetaType::Double: return addDouble(value.toDouble());
         case QMetaType::QDateTime:
           holdsDates_ = true;
-          cells_.push_back({qint64(dates_.size()), 0, Type::DateTime});
+          cells_.push_back(Cell::of(Type::DateTime, qint64(dates_.size())));
           dates_.push_back(value.toDateTime());
           return;
         case QMetaType::QDate:
+          // An invalid date's day is out of any cell's reach: it is kept whole below.
+          if (!Cell::fits(value.toDate().toJulianDay())) break;
           holdsDates_ = true;
-          cells_.push_back({value.toDate().toJulianDay(), 0, Type::Date});
+          cells_.push_back(Cell::of(Type::Date, value.toDate().toJulianDay()));
           return;
         case QMetaType::QString: return addString(value.toString());
         default:
@@ -143,7 +154,7 @@ class Recordset::Column {
       }
     }
     if (isDate(value)) holdsDates_ = true;
-    cells_.push_back({qint64(others_.size()), 0, Type::Other});
+    cells_.push_back(Cell::of(Type::Other, qint64(others_.size())));
     others_.push_back(value);
   }
 
@@ -151,18 +162,18 @@ class Recordset::Column {
   void addString(QString text) {
     // A column of texts takes them all: its store grows with its cells.
     if (strings_.empty()) strings_.reserve(cells_.capacity() - cells_.size());
-    cells_.push_back({qint64(strings_.size()), 0, Type::String});
+    cells_.push_back(Cell::of(Type::String, qint64(strings_.size())));
     strings_.push_back(std::move(text));
   }
 
   // The other column's cell as text: stored bytes copied as they are, any other cell made text.
   void addTextOf(const Column& other, std::size_t row) {
     const Cell& cell = other.cells_[row];
-    if (cell.type == Type::Text) return addStored(other.bytes_.data() + cell.payload, cell.size, Type::Text);
-    if (cell.type == Type::Integer) {
+    if (cell.type() == Type::Text) return addStored(other.storedBytes(cell), cell.size(), Type::Text);
+    if (cell.type() == Type::Integer || cell.type() == Type::WideInteger) {
       // Its digits as QString::number writes them, kept as stored text.
       char digits[24];
-      const auto end = std::to_chars(digits, digits + sizeof digits, cell.payload).ptr;
+      const auto end = std::to_chars(digits, digits + sizeof digits, other.number(cell)).ptr;
       return addStored(digits, int(end - digits), Type::Text);
     }
     addString(other.text(row));
@@ -171,14 +182,17 @@ class Recordset::Column {
   // The other column's cell in the form it is stored in there.
   void addCopyOf(const Column& other, std::size_t row) {
     const Cell& cell = other.cells_[row];
-    switch (cell.type) {
+    switch (cell.type()) {
       case Type::Text:
       case Type::Bytes:
       case Type::StoredDateTime:
       case Type::StoredDate:
-        if (cell.type != Type::Text && cell.type != Type::Bytes) holdsDates_ = true;
-        return addStored(other.bytes_.data() + cell.payload, cell.size, cell.type);
-      case Type::String: return addString(other.strings_[std::size_t(cell.payload)]);
+        if (cell.type() != Type::Text && cell.type() != Type::Bytes) holdsDates_ = true;
+        return addStored(other.storedBytes(cell), cell.size(), cell.type());
+      case Type::String: return addString(other.strings_[std::size_t(cell.payload())]);
+      case Type::WideInteger: return addInteger(other.number(cell));
+      case Type::WideDouble: return addDouble(std::bit_cast<double>(other.number(cell)));
+      case Type::WideMoney: return addMoney(Money::fromUnits(other.number(cell)));
       case Type::DateTime:
       case Type::Other: return add(other.value(row));
       default: cells_.push_back(cell);
@@ -189,51 +203,53 @@ class Recordset::Column {
 
   QVariant value(std::size_t row) const {
     const Cell& cell = cells_[row];
-    switch (cell.type) {
+    switch (cell.type()) {
       case Type::Null: return {};
-      case Type::Integer: return QVariant(static_cast<qlonglong>(cell.payload));
-      case Type::Double: return QVariant(std::bit_cast<double>(cell.payload));
-      case Type::Money: return QVariant::fromValue(Money::fromUnits(cell.payload));
+      case Type::Integer:
+      case Type::WideInteger: return QVariant(static_cast<qlonglong>(number(cell)));
+      case Type::Double:
+      case Type::WideDouble: return QVariant(std::bit_cast<double>(number(cell)));
+      case Type::Money:
+      case Type::WideMoney: return QVariant::fromValue(Money::fromUnits(number(cell)));
       case Type::Text: return QVariant(storedText(cell));
-      case Type::String: return QVariant(strings_[std::size_t(cell.payload)]);
-      case Type::Bytes: return QVariant(QByteArray(bytes_.data() + cell.payload, cell.size));
-      case Type::DateTime: return QVariant(dates_[std::size_t(cell.payload)]);
-      case Type::Date: return QVariant(QDate::fromJulianDay(cell.payload));
+      case Type::String: return QVariant(strings_[std::size_t(cell.payload())]);
+      case Type::Bytes: return QVariant(QByteArray(storedBytes(cell), cell.size()));
+      case Type::DateTime: return QVariant(dates_[std::size_t(cell.payload())]);
+      case Type::Date: return QVariant(QDate::fromJulianDay(cell.payload()));
       case Type::StoredDateTime:
       case Type::StoredDate: {
         // A text that is no date stays as stored rather than becoming a wrong date.
-        const QVariant date =
-            recentDates().value(bytes_.data() + cell.payload, cell.size, cell.type == Type::StoredDate);
+        const QVariant date = recentDates().value(storedBytes(cell), cell.size(), cell.type() == Type::StoredDate);
         return date.isValid() ? date : QVariant(storedText(cell));
       }
-      case Type::Other: return others_[std::size_t(cell.payload)];
+      case Type::Other: return others_[std::size_t(cell.payload())];
     }
     return {};
   }
 
   QString text(std::size_t row) const {
     const Cell& cell = cells_[row];
-    if (cell.type == Type::Text) return storedText(cell);
-    if (cell.type == Type::String) return strings_[std::size_t(cell.payload)];
-    if (cell.type == Type::Integer) return QString::number(cell.payload);
+    if (cell.type() == Type::Text) return storedText(cell);
+    if (cell.type() == Type::String) return strings_[std::size_t(cell.payload())];
+    if (cell.type() == Type::Integer || cell.type() == Type::WideInteger) return QString::number(number(cell));
     // As the amount's registered conversion writes it, without looking the conversion up.
-    if (cell.type == Type::Money) return Money::fromUnits(cell.payload).text();
+    if (cell.type() == Type::Money || cell.type() == Type::WideMoney) return Money::fromUnits(number(cell)).text();
     const QVariant v = value(row);
     return v.isNull() ? QString() : v.toString();
   }
 
   QAnyStringView textView(std::size_t row, QString& made) const {
     const Cell& cell = cells_[row];
-    if (cell.type == Type::Text) return QUtf8StringView(bytes_.data() + cell.payload, cell.size);
-    if (cell.type == Type::String) return strings_[std::size_t(cell.payload)];
+    if (cell.type() == Type::Text) return QUtf8StringView(storedBytes(cell), cell.size());
+    if (cell.type() == Type::String) return strings_[std::size_t(cell.payload())];
     made = text(row);
     return made;
   }
 
   QString listTextLater(std::size_t row, int minutes) const {
     const Cell& cell = cells_[row];
-    if (cell.type == Type::StoredDateTime || cell.type == Type::StoredDate) {
-      std::optional<QString> listed = storedListTextLater(bytes_.data() + cell.payload, cell.size, minutes);
+    if (cell.isStoredDate()) {
+      std::optional<QString> listed = storedListTextLater(storedBytes(cell), cell.size(), minutes);
       if (listed) return *std::move(listed);
     }
     const QVariant read = value(row);
@@ -243,16 +259,15 @@ class Recordset::Column {
 
   QDate day(std::size_t row) const {
     const Cell& cell = cells_[row];
-    if (cell.type == Type::StoredDateTime || cell.type == Type::StoredDate)
-      if (const std::optional<QDate> stored = storedDay(bytes_.data() + cell.payload, cell.size)) return *stored;
+    if (cell.isStoredDate())
+      if (const std::optional<QDate> stored = storedDay(storedBytes(cell), cell.size())) return *stored;
     return Field(QString(), value(row)).toDateTime().date();
   }
 
   QString listText(std::size_t row) const {
     const Cell& cell = cells_[row];
-    if (cell.type == Type::StoredDateTime || cell.type == Type::StoredDate) {
-      std::optional<QString> listed =
-          storedListText(bytes_.data() + cell.payload, cell.size, cell.type == Type::StoredDate);
+    if (cell.isStoredDate()) {
+      std::optional<QString> listed = storedListText(storedBytes(cell), cell.size(), cell.type() == Type::StoredDate);
       if (listed) return *std::move(listed);
     }
     return toListText(value(row));
@@ -262,8 +277,8 @@ class Recordset::Column {
   // ASCII as itself, and no other bytes read as ASCII.
   bool textIs(std::size_t row, QLatin1StringView ascii) const {
     const Cell& cell = cells_[row];
-    if (cell.type != Type::Text) return text(row) == ascii;
-    return cell.size == ascii.size() && std::memcmp(bytes_.data() + cell.payload, ascii.data(), ascii.size()) == 0;
+    if (cell.type() != Type::Text) return text(row) == ascii;
+    return cell.size() == ascii.size() && std::memcmp(storedBytes(cell), ascii.data(), ascii.size()) == 0;
   }
 
   bool holdsDates() const { return holdsDates_; }
@@ -271,12 +286,10 @@ class Recordset::Column {
   // Stored alike: every cell of the same type in the same place of alike stores.
   bool sameAs(const Column& other) const {
     if (!dates_.empty() || !others_.empty() || !other.dates_.empty() || !other.others_.empty()) return false;
-    auto sameCell = [](const Cell& a, const Cell& b) {
-      return a.type == b.type && a.size == b.size && a.payload == b.payload;
-    };
+    auto sameCell = [](const Cell& a, const Cell& b) { return a.bits == b.bits; };
     auto sameString = [](const QString& a, const QString& b) { return a.isNull() == b.isNull() && a == b; };
     return std::equal(cells_.begin(), cells_.end(), other.cells_.begin(), other.cells_.end(), sameCell) &&
-           bytes_ == other.bytes_ &&
+           bytes_ == other.bytes_ && numbers_ == other.numbers_ &&
            std::equal(strings_.begin(), strings_.end(), other.strings_.begin(), other.strings_.end(), sameString);
   }
 
@@ -284,22 +297,22 @@ class Recordset::Column {
   bool sameCellAs(const Column& other, std::size_t row) const {
     const Cell& a = cells_[row];
     const Cell& b = other.cells_[row];
-    if (a.type != b.type || a.size != b.size) return false;
-    switch (a.type) {
+    if (a.type() != b.type()) return false;
+    switch (a.type()) {
       case Type::Text:
       case Type::Bytes:
       case Type::StoredDateTime:
       case Type::StoredDate:
-        return a.size == 0 ||
-               std::memcmp(bytes_.data() + a.payload, other.bytes_.data() + b.payload, std::size_t(a.size)) == 0;
+        return a.size() == b.size() &&
+               (a.size() == 0 || std::memcmp(storedBytes(a), other.storedBytes(b), std::size_t(a.size())) == 0);
       case Type::String: {
-        const QString& x = strings_[std::size_t(a.payload)];
-        const QString& y = other.strings_[std::size_t(b.payload)];
+        const QString& x = strings_[std::size_t(a.payload())];
+        const QString& y = other.strings_[std::size_t(b.payload())];
         return x.isNull() == y.isNull() && x == y;
       }
       case Type::DateTime:
       case Type::Other: return false;
-      default: return a.payload == b.payload;
+      default: return number(a) == other.number(b);
     }
   }
 
@@ -308,41 +321,87 @@ class Recordset::Column {
     Column listed = *this;
     listed.holdsDates_ = false;
     for (std::size_t row = 0; row < cells_.size(); ++row) {
-      const Type type = cells_[row].type;
+      const Type type = cells_[row].type();
       const bool mayBeDate = type == Type::DateTime || type == Type::Date || type == Type::StoredDateTime ||
                              type == Type::StoredDate || type == Type::Other;
       if (!mayBeDate) continue;
       // A stored date is listed straight from its text, with no date-time made.
       std::optional<QString> text;
       if (type == Type::StoredDateTime || type == Type::StoredDate)
-        text = storedListText(bytes_.data() + cells_[row].payload, cells_[row].size, type == Type::StoredDate);
+        text = storedListText(storedBytes(cells_[row]), cells_[row].size(), type == Type::StoredDate);
       if (!text) {
         const QVariant read = value(row);
         if (!isDate(read)) continue;
         text = toListText(read);
       }
       const QByteArray utf8 = text->toUtf8();
-      listed.cells_[row] = {qint64(listed.bytes_.size()), qint32(utf8.size()), Type::Text};
+      listed.cells_[row] = Cell::stored(Type::Text, listed.bytes_.size(), int(utf8.size()));
       listed.bytes_.append(utf8.constData(), std::size_t(utf8.size()));
     }
     return listed;
   }
 
  private:
+  // The type in the top four bits; below it a number, where the value lies in
+  // its store, or a stored text's place in the column's bytes and its size.
   struct Cell {
-    qint64 payload;  // the number, or where the value lies in its store
-    qint32 size;     // bytes of a text or blob
-    Type type;
+    static constexpr int kTypeShift = 60;
+    static constexpr quint64 kPayload = (quint64(1) << kTypeShift) - 1;
+    static constexpr int kSizeBits = 24;
+    static constexpr int kLongestStored = (1 << kSizeBits) - 1;
+
+    static Cell of(Type type, qint64 payload) {
+      return {(quint64(type) << kTypeShift) | (quint64(payload) & kPayload)};
+    }
+    static Cell stored(Type type, std::size_t offset, int size) {
+      return {(quint64(type) << kTypeShift) | (quint64(offset) << kSizeBits) | quint64(size)};
+    }
+    static bool fits(qint64 number) {
+      return number >= -(qint64(1) << (kTypeShift - 1)) && number < (qint64(1) << (kTypeShift - 1));
+    }
+    Type type() const { return Type(bits >> kTypeShift); }
+    qint64 payload() const { return qint64(bits << (64 - kTypeShift)) >> (64 - kTypeShift); }
+    std::size_t offset() const { return std::size_t((bits & kPayload) >> kSizeBits); }
+    int size() const { return int(bits & kLongestStored); }
+    bool isStoredDate() const { return type() == Type::StoredDateTime || type() == Type::StoredDate; }
+
+    quint64 bits;
   };
+  static_assert(sizeof(Cell) == 8);
+
+  void addNumber(qint64 value, Type inCell, Type wide) {
+    if (Cell::fits(value)) return cells_.push_back(Cell::of(inCell, value));
+    cells_.push_back(Cell::of(wide, qint64(numbers_.size())));
+    numbers_.push_back(value);
+  }
+  // The number of an Integer, Money, Date or Double cell, or one of their wide forms.
+  qint64 number(const Cell& cell) const {
+    switch (cell.type()) {
+      case Type::Double: return cell.payload() * 16;
+      case Type::WideInteger:
+      case Type::WideDouble:
+      case Type::WideMoney: return numbers_[std::size_t(cell.payload())];
+      default: return cell.payload();
+    }
+  }
 
   void addStored(const char* bytes, int size, Type type) {
-    cells_.push_back({qint64(bytes_.size()), qint32(size), type});
+    if (size > Cell::kLongestStored) return addLong(bytes, size, type);
+    cells_.push_back(Cell::stored(type, bytes_.size(), size));
     if (size > 0) bytes_.append(bytes, std::size_t(size));  // an empty blob comes as no pointer
   }
-  QString storedText(const Cell& cell) const { return QString::fromUtf8(bytes_.data() + cell.payload, cell.size); }
+  // A text or blob too long for a cell's size is kept whole as its value; a
+  // date column's text that long is no date.
+  void addLong(const char* bytes, int size, Type type) {
+    if (type == Type::Bytes) return add(QVariant(QByteArray(bytes, size)));
+    addString(QString::fromUtf8(bytes, size));
+  }
+  const char* storedBytes(const Cell& cell) const { return bytes_.data() + cell.offset(); }
+  QString storedText(const Cell& cell) const { return QString::fromUtf8(storedBytes(cell), cell.size()); }
 
   std::vector<Cell> cells_;
   std::string bytes_;  // grows by plain copies, a long list at a time
+  std::vector<qint64> numbers_;
   std::vector<QString> strings_;
   std::vector<QDateTime> dates_;
   std::vector<QVariant> others_;
