@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "TestRegistry.h"
+#include "db/Recordset.h"
 #include "ui/FlexGrid.h"
 #include "ui/Twips.h"
 
@@ -652,6 +653,49 @@ class FlexGridTest : public QObject {
         replaced.setCellFontBold(replaced.rows() - 1, 1, true);
       }
     }
+  }
+
+  // Rows filled from records hold what they are given besides (data, a text or
+  // a Null over a field, a format) beside their record, move with it, and the
+  // rows given nothing show their records' fields as read.
+  void rowsOfRecordsHoldWhatTheyAreGiven() {
+    FlexGrid grid;
+    grid.setRows(1);
+    grid.setCols(4);
+    const db::Recordset records(
+        {"Code", "Name", "Amount"},
+        {{QString("0041201"), QString("REYES, MARIA  "), QVariant::fromValue(db::Money::whole(1500))},
+         {QString("0041202"), QString("O'NEIL, PEÑA"), QVariant()},
+         {QString("0041203"), QVariant(), QVariant::fromValue(db::Money::fromUnits(755000))}});
+    grid.replaceRows(records, {-1, 0, 1, 2});
+    grid.setRowData(2, 1042);
+    grid.setTextMatrix(2, 2, QString());
+    grid.setTextMatrix(3, 1, "0041299");
+    grid.setCellBackColor(1, 3, Qt::yellow);
+    grid.setRowData(1, QVariant());
+    QCOMPARE(grid.rowData(1), QVariant());
+    grid.addItem("\tnew", 1);
+    QCOMPARE(grid.rows(), 5);
+    QCOMPARE(grid.textMatrix(1, 1), QString("new"));
+    QCOMPARE(grid.rowData(1), QVariant());
+    QCOMPARE(grid.textMatrix(2, 2), QString("REYES, MARIA  "));
+    QCOMPARE(grid.textMatrix(2, 3), records.textAt(0, 2));
+    QCOMPARE(grid.cellBackColor(2, 3), QColor(Qt::yellow));
+    QCOMPARE(grid.rowData(3), QVariant(1042));
+    QCOMPARE(grid.textMatrix(3, 1), QString("0041202"));
+    QCOMPARE(grid.textMatrix(3, 2), QString());
+    QCOMPARE(grid.textMatrix(4, 1), QString("0041299"));
+    QCOMPARE(grid.textMatrix(4, 2), QString());
+    QCOMPARE(grid.textMatrix(4, 3), records.textAt(2, 2));
+    QVERIFY(grid.cellBackColor(4, 3) != QColor(Qt::yellow));
+    grid.removeItem(2);
+    QCOMPARE(grid.rowData(2), QVariant(1042));
+    QCOMPARE(grid.textMatrix(2, 2), QString());
+    QCOMPARE(grid.textMatrix(3, 1), QString("0041299"));
+    grid.clear();
+    QCOMPARE(grid.rowData(2), QVariant(1042));
+    QCOMPARE(grid.textMatrix(3, 1), QString());
+    QCOMPARE(grid.textMatrix(3, 3), QString());
   }
 
   // A list window lays its grid out again on every reset: cleared, cut to the

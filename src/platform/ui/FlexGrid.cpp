@@ -12,6 +12,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -137,23 +138,30 @@ class FlexGridModel final : public QAbstractTableModel {
     const QString shown = this->text(row, col);
     if (shown == text && shown.isNull() == text.isNull()) return;
     Row& held = rows_[std::size_t(row)];
-    const auto at = held.place(col);
-    const bool found = at != held.texts.end() && at->col == col;
     // A Null over a record's field is kept: it hides the field's text.
     const bool overField = held.record != kNone && fieldOfCol_[std::size_t(col)] != kNone;
     if (text.isNull() && !overField) {
-      if (found) held.texts.erase(at);
-    } else if (found) {
-      at->text = text;
+      if (held.more) {
+        std::vector<Written>& texts = held.more->texts;
+        const auto at = Row::place(texts, col);
+        if (at != texts.end() && at->col == col) texts.erase(at);
+      }
     } else {
-      held.texts.insert(at, {col, text});
+      std::vector<Written>& texts = held.kept().texts;
+      const auto at = Row::place(texts, col);
+      if (at != texts.end() && at->col == col)
+        at->text = text;
+      else
+        texts.insert(at, {col, text});
     }
     changed(row, col, row, col);
   }
 
   // The latest format of the role given to a run holding the cell.
   QVariant format(int row, int col, int role) const {
-    const std::vector<Format>& formats = rows_[std::size_t(row)].formats;
+    const Row& held = rows_[std::size_t(row)];
+    if (!held.more) return {};
+    const std::vector<Format>& formats = held.more->formats;
     for (auto format = formats.rbegin(); format != formats.rend(); ++format)
       if (format->role == role && format->firstCol <= col && col <= format->lastCol) return format->value;
     return {};
@@ -162,7 +170,7 @@ class FlexGridModel final : public QAbstractTableModel {
   // invalid value takes the role away. The view hears of them once. A row's
   // colour is one format, not one per cell: a long coloured list stays cheap.
   void setFormats(int row, int firstCol, int lastCol, const std::vector<std::pair<int, QVariant>>& values) {
-    std::vector<Format>& formats = rows_[std::size_t(row)].formats;
+    std::vector<Format>& formats = rows_[std::size_t(row)].kept().formats;
     for (const auto& [role, value] : values) {
       // Formats of the role the new run hides whole are gone for good.
       std::erase_if(formats, [&, role = role](const Format& format) {
@@ -176,8 +184,14 @@ class FlexGridModel final : public QAbstractTableModel {
     changed(row, firstCol, row, lastCol);
   }
 
-  QVariant rowData(int row) const { return rows_[std::size_t(row)].data; }
-  void setRowData(int row, const QVariant& data) { rows_[std::size_t(row)].data = data; }
+  QVariant rowData(int row) const {
+    const Row& held = rows_[std::size_t(row)];
+    return held.more ? held.more->data : QVariant();
+  }
+  void setRowData(int row, const QVariant& data) {
+    Row& held = rows_[std::size_t(row)];
+    if (held.more || data.isValid()) held.kept().data = data;
+  }
   int rowTwips(int row) const { return rows_[std::size_t(row)].twips; }
   void setRowTwips(int row, int twips) { rows_[std::size_t(row)].twips = twips; }
   int colTwips(int col) const { return columns_[std::size_t(col)].twips; }
@@ -188,8 +202,10 @@ class FlexGridModel final : public QAbstractTableModel {
   // Empties every text and format; rows keep their data and heights.
   void clearCells() {
     for (Row& row : rows_) {
-      row.texts.clear();
-      row.formats.clear();
+      if (row.more) {
+        row.more->texts.clear();
+        row.more->formats.clear();
+      }
       row.record = kNone;
     }
     dropRecords();
@@ -220,8 +236,9 @@ class FlexGridModel final : public QAbstractTableModel {
       beginRemoveColumns({}, cols, int(cols_) - 1);
     if (!adding) {
       for (Row& row : rows_) {
-        std::erase_if(row.texts, [cols](const Written& written) { return written.col >= cols; });
-        dropFormatsFrom(row.formats, cols);
+        if (!row.more) continue;
+        std::erase_if(row.more->texts, [cols](const Written& written) { return written.col >= cols; });
+        dropFormatsFrom(row.more->formats, cols);
       }
     }
     cols_ = count;
@@ -257,10 +274,10 @@ class FlexGridModel final : public QAbstractTableModel {
     for (int i = 0; i < count; ++i) {
       texts.clear();
       rowTexts(i, texts);
-      std::vector<Written>& written = rows_[std::size_t(first + i)].texts;
+      Row& held = rows_[std::size_t(first + i)];
       const int last = int(std::min(std::size_t(texts.size()), cols_));
       for (int col = 0; col < last; ++col)
-        if (!texts[col].isNull()) written.push_back({col, std::move(texts[col])});
+        if (!texts[col].isNull()) held.kept().texts.push_back({col, std::move(texts[col])});
     }
     endInsertRows();
   }
@@ -296,21 +313,33 @@ class FlexGridModel final : public QAbstractTableModel {
     int col;
     QString text;
   };
-  struct Row {
+  // What a row holds beyond its record, kept apart: a long list of records
+  // costs a record's place and a height a row until a row is given more.
+  struct RowMore {
     QVariant data;
-    int twips = kNone;
-    int record = kNone;           // the record the row shows, from the grid's records
     std::vector<Written> texts;   // by column
     std::vector<Format> formats;  // oldest first
+  };
+  struct Row {
+    int twips = kNone;
+    int record = kNone;  // the record the row shows, from the grid's records
+    std::unique_ptr<RowMore> more;
 
+    RowMore& kept() {
+      if (!more) more = std::make_unique<RowMore>();
+      return *more;
+    }
     static bool before(const Written& written, int col) { return written.col < col; }
     // The text written into the column; null when none was.
     const Written* written(int col) const {
-      const auto at = std::lower_bound(texts.cbegin(), texts.cend(), col, before);
-      return at != texts.cend() && at->col == col ? &*at : nullptr;
+      if (!more) return nullptr;
+      const auto at = std::lower_bound(more->texts.cbegin(), more->texts.cend(), col, before);
+      return at != more->texts.cend() && at->col == col ? &*at : nullptr;
     }
     // Where the column's text is, or goes.
-    std::vector<Written>::iterator place(int col) { return std::lower_bound(texts.begin(), texts.end(), col, before); }
+    static std::vector<Written>::iterator place(std::vector<Written>& texts, int col) {
+      return std::lower_bound(texts.begin(), texts.end(), col, before);
+    }
   };
 
   static void dropFormatsFrom(std::vector<Format>& formats, int col) {
