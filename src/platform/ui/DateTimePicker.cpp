@@ -12,16 +12,18 @@ const QDate kNoDate(2000, 1, 1);
 
 }  // namespace
 
-// Made on a date, the edit starts in the locale's date format rather than its longer
-// date-and-time one, the costliest part of a window's many pickers to make; a date
-// picker starts on today, as it shows.
+// Made on a date or a time of day, the edit starts in the locale's date or time
+// format rather than its longer date-and-time one, the costliest part of a window's
+// many pickers to make: a date picker on today, a time picker on the time now on
+// the edit's first day (kNoDate), as they show.
 DateTimePicker::DateTimePicker(Kind kind, QWidget* parent)
-    : QDateTimeEdit(kind == Kind::Date ? QDate::currentDate() : kNoDate, parent), kind_(kind) {
+    : QDateTimeEdit(kind == Kind::Date ? QVariant(QDate::currentDate()) : QVariant(QTime::currentTime()),
+                    QMetaType::QDateTime, parent),
+      kind_(kind) {
   setDisplayFormat(kind == Kind::Date ? QStringLiteral("MM/dd/yyyy") : QStringLiteral("hh:mm:ss AP"));
   setCalendarPopup(kind == Kind::Date);
   // A typed value counts once it is complete, so an earliest value never fights the keys.
   setKeyboardTracking(false);
-  if (kind == Kind::TimeOfDay) setDateTime(QDateTime(kNoDate, QTime::currentTime()));
   accepted_ = dateTime();
   connect(this, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime& value) {
     if (!settingByProgram_) userChanged(value);
