@@ -317,27 +317,31 @@ class Recordset::Column {
   }
 
   // The same column with its dates and date-times as lists show them.
+  // Made afresh rather than copied: a date's stored text is not kept beside its listed one.
   Column withListDates() const {
-    Column listed = *this;
-    listed.holdsDates_ = false;
+    Column listed;
+    listed.reserve(cells_.size());
+    // A listed date is a few bytes longer than its stored text.
+    listed.bytes_.reserve(bytes_.size() + cells_.size() * 4);
     for (std::size_t row = 0; row < cells_.size(); ++row) {
-      const Type type = cells_[row].type();
-      const bool mayBeDate = type == Type::DateTime || type == Type::Date || type == Type::StoredDateTime ||
-                             type == Type::StoredDate || type == Type::Other;
-      if (!mayBeDate) continue;
+      const Cell& cell = cells_[row];
+      const bool mayBeDate = cell.type() == Type::DateTime || cell.type() == Type::Date || cell.isStoredDate() ||
+                             cell.type() == Type::Other;
       // A stored date is listed straight from its text, with no date-time made.
       std::optional<QString> text;
-      if (type == Type::StoredDateTime || type == Type::StoredDate)
-        text = storedListText(storedBytes(cells_[row]), cells_[row].size(), type == Type::StoredDate);
-      if (!text) {
+      if (cell.isStoredDate()) text = storedListText(storedBytes(cell), cell.size(), cell.type() == Type::StoredDate);
+      if (!text && mayBeDate) {
         const QVariant read = value(row);
-        if (!isDate(read)) continue;
-        text = toListText(read);
+        if (isDate(read)) text = toListText(read);
+      }
+      if (!text) {
+        listed.addCopyOf(*this, row);
+        continue;
       }
       const QByteArray utf8 = text->toUtf8();
-      listed.cells_[row] = Cell::stored(Type::Text, listed.bytes_.size(), int(utf8.size()));
-      listed.bytes_.append(utf8.constData(), std::size_t(utf8.size()));
+      listed.addStored(utf8.constData(), int(utf8.size()), Type::Text);
     }
+    listed.holdsDates_ = false;
     return listed;
   }
 
