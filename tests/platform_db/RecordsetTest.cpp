@@ -425,6 +425,47 @@ class RecordsetTest : public QObject {
     QCOMPARE(later, asValue);
     if (!shown.isNull()) QCOMPARE(later, shown);
   }
+  // A stored date's day and time, read from its text, are those of its value;
+  // where the text or its day could make another value, none is read.
+  void aStoredDatesDayAndTimeAreItsValues_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<bool>("dateOnly");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("midnight") << QByteArray("2026-12-09 00:00:00") << false << true;
+    QTest::newRow("noon with milliseconds") << QByteArray("2026-12-09 12:00:00.997") << false << true;
+    QTest::newRow("last second of a leap day") << QByteArray("2028-02-29 23:59:59") << false << true;
+    QTest::newRow("a date column keeps no time") << QByteArray("2026-12-09 17:45:00") << true << true;
+    QTest::newRow("the day an hour is skipped") << QByteArray("2025-03-09 01:30:00") << false << false;
+    QTest::newRow("the day an hour comes twice") << QByteArray("2025-11-02 01:30:00") << false << false;
+    QTest::newRow("month first") << QByteArray("12/09/2026 08:00:00 AM") << false << false;
+    QTest::newRow("no date") << QByteArray("N/A  ") << false << false;
+  }
+  void aStoredDatesDayAndTimeAreItsValues() {
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, dateOnly);
+    QFETCH(bool, read);
+    if (!QFileInfo::exists("/usr/share/zoneinfo/America/New_York")) QSKIP("this system has no zone of that name");
+    const bool wasSet = qEnvironmentVariableIsSet("TZ");
+    const QByteArray saved = qgetenv("TZ");
+    qputenv("TZ", "America/New_York");
+    db::Recordset::Builder rows({"TransDate", "Remarks"});
+    rows.addStoredDate(stored.constData(), int(stored.size()), dateOnly);
+    rows.addText(stored.constData(), int(stored.size()));
+    const db::Recordset records = rows.finish();
+    const std::optional<std::pair<QDate, QTime>> dayAndTime = records.storedDayAndTimeAt(0, 0);
+    const QDateTime value = db::Field(QString(), records.valueAt(0, 0)).toDateTime();
+    const std::optional<std::pair<QDate, QTime>> ofText = records.storedDayAndTimeAt(0, 1);
+    if (wasSet)
+      qputenv("TZ", saved);
+    else
+      qunsetenv("TZ");
+    QCOMPARE(dayAndTime.has_value(), read);
+    if (read) {
+      QCOMPARE(dayAndTime->first, value.date());
+      QCOMPARE(dayAndTime->second, value.time());
+    }
+    QVERIFY(!ofText);
+  }
   void aListedCopyLeavesTheOriginalAsItWas() {
     const QDateTime posted(QDate(2026, 12, 9), QTime(17, 15));
     db::Recordset records({"Slip", "Posted"}, {{QString("C1043D"), posted}, {QString("C1044D"), QVariant()}});

@@ -179,6 +179,16 @@ class ReportRenderTest : public QObject {
     QVERIFY(!rendered->text().contains(QChar(0xE000)));
   }
 
+  void theDetailsDatesPrintAsTheirValues() {
+    addLog("2612005", "2026-12-12 00:00:00", "AT MIDNIGHT", "DR01", "DR");
+    addLog("2612006", "2026-12-12 12:00:00.997", "AT NOON", "DR01", "DR");
+    addLog("2612007", "2026-12-12 23:59:59", "LAST MINUTE", "DR01", "DR");
+    const QString text = render(*open({"DR"}));
+    QCOMPARE(lineWith(text, "2612005"), QString("2612005\t12/12/2026 12:00 AM\tAT MIDNIGHT\t5"));
+    QCOMPARE(lineWith(text, "2612006"), QString("2612006\t12/12/2026 12:00 PM\tAT NOON\t6"));
+    QCOMPARE(lineWith(text, "2612007"), QString("2612007\t12/12/2026 11:59 PM\tLAST MINUTE\t7"));
+  }
+
   void valuesAreBoundNeverPasted() {
     const auto report = open({"DR' OR '1'='1", QDate(2026, 1, 1)});
     const QString text = render(*report);

@@ -317,6 +317,15 @@ std::optional<QDate> storedDay(const char* utf8, int size) {
   return day;
 }
 
+std::optional<std::pair<QDate, QTime>> storedDayAndTime(const char* utf8, int size) {
+  const std::optional<StoredParts> parts =
+      storedParts([utf8](int i) { return static_cast<unsigned char>(utf8[i]); }, size);
+  if (!parts) return std::nullopt;
+  const QDate day(parts->year, parts->month, parts->day);
+  if (!isPlainLocalDay(day)) return std::nullopt;
+  return std::pair(day, QTime(parts->hour, parts->minute, parts->second, parts->ms));
+}
+
 QString toServerDefaultText(const QDateTime& dt) {
   // "Dec  5 2026  9:30AM": day and hour padded with a blank to two places.
   const QTime time = dt.time();

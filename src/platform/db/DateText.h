@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 #include <optional>
+#include <utility>
 
 namespace db {
 
@@ -32,6 +33,10 @@ std::optional<QString> storedListTextLater(const char* utf8, int size, int minut
 // the text is not in the stored form or its day has a local clock change.
 std::optional<QDate> storedDay(const char* utf8, int size);
 
+// The day and time of day of a date column's stored text, with no date-time
+// made; no value where the text is not in the stored form or its day has a local
+// clock change.
+std::optional<std::pair<QDate, QTime>> storedDayAndTime(const char* utf8, int size);
 // "mm/dd/yyyy", a date as it is shown and sent; empty for no date.
 QString toUsDateText(const QDate& date);
 

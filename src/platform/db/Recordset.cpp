@@ -264,6 +264,14 @@ class Recordset::Column {
     return Field(QString(), value(row)).toDateTime().date();
   }
 
+  std::optional<std::pair<QDate, QTime>> storedDayAndTime(std::size_t row) const {
+    const Cell& cell = cells_[row];
+    if (!cell.isStoredDate()) return std::nullopt;
+    std::optional<std::pair<QDate, QTime>> read = db::storedDayAndTime(storedBytes(cell), cell.size());
+    if (read && cell.type() == Type::StoredDate) read->second = QTime(0, 0);
+    return read;
+  }
+
   QString listText(std::size_t row) const {
     const Cell& cell = cells_[row];
     if (cell.isStoredDate()) {
@@ -549,6 +557,10 @@ QAnyStringView Recordset::textViewAt(int row, int col, QString& made) const {
 QString Recordset::listTextAt(int row, int col) const { return cell(row, col).listText(std::size_t(row)); }
 
 QDate Recordset::dayAt(int row, int col) const { return cell(row, col).day(std::size_t(row)); }
+
+std::optional<std::pair<QDate, QTime>> Recordset::storedDayAndTimeAt(int row, int col) const {
+  return cell(row, col).storedDayAndTime(std::size_t(row));
+}
 
 QString Recordset::listTextLaterAt(int row, int col, int minutes) const {
   return cell(row, col).listTextLater(std::size_t(row), minutes);

@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace db {
@@ -85,6 +86,10 @@ class Recordset {
   // text that is no date; a date column's stored text gives its day with no
   // date-time made (a long list placing its results by day).
   QDate dayAt(int row, int col) const;
+  // The day and time of day of a date column's stored text as valueAt reads it
+  // (a date alone at midnight), with no date-time made; none for any other field,
+  // or a text not in the stored form or on a day the local clock changes.
+  std::optional<std::pair<QDate, QTime>> storedDayAndTimeAt(int row, int col) const;
   // The list text of its date-time `minutes` later; empty for Null or a text that is no date.
   QString listTextLaterAt(int row, int col, int minutes) const;
   // Whether its text form is exactly the ASCII text, read without making it

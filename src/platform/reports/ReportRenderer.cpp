@@ -81,6 +81,10 @@ struct Table {
   bool isEmpty() const { return records.fieldCount() == 0 && records.recordCount() == 0; }
 };
 
+// A date column's stored text as `format` writes it, read from its figures with
+// no date-time made; none where the format or the text asks for more than that.
+std::optional<QString> storedDateInFigures(const db::Recordset& records, int row, int col, const QString& format);
+
 struct Row {
   double height = 0;
   QList<PageItem> items;  // y relative to the row's top
@@ -131,8 +135,11 @@ class Layout {
     Scope main = makeScope(def_.main, report_.values(), true);
     main_ = &main;
     main.row = main.detail.size() > 0 ? 0 : -1;
+    // The page footer's height, its count of pages standing as three figures:
+    // the mark, a letter no font has, would send the text engine to look for one.
+    measuringFooter_ = true;
     const double footerHeight = bandBlock(def_.pageFooter, main).height();
-    countMarked_ = false;  // that footer is measured, never placed
+    measuringFooter_ = false;
     bottom_ = pageHeight_ - def_.margin - footerHeight;
     if (bottom_ - def_.margin < 24) throw ReportError(def_.source + ": the page footer leaves no room on the page.");
 
@@ -227,10 +234,15 @@ class Layout {
   }
 
   // A detail field as printed. A text stored as the engine gave it prints as it
-  // is, with no value made to hold it.
+  // is, and a stored date by its figures, with no value made to hold them.
   QString fieldText(const Scope& s, const QString& name, const QString& format) const {
-    if (format.isEmpty() && s.hasDetailQuery && s.row >= 0 && s.row < s.detail.size())
+    if (s.hasDetailQuery && s.row >= 0 && s.row < s.detail.size())
       if (const int col = s.detail.column(name); col >= 0) {
+        if (!format.isEmpty()) {
+          if (std::optional<QString> date = storedDateInFigures(s.detail.records, s.row, col, format))
+            return *std::move(date);
+          return formatValue(s.detail.records.valueAt(s.row, col), format);
+        }
         QString made;
         std::optional<QString> stored;
         s.detail.records.textViewAt(s.row, col, made).visit([&stored](auto view) {
@@ -277,6 +289,7 @@ class Layout {
     if (p.text == "PageNumber") return QString::number(page_ + 1);
     if (p.text == "PageCount") {
       if (pageCount_ > 0) return QString::number(pageCount_);
+      if (measuringFooter_) return QStringLiteral("000");
       countMarked_ = true;
       return kPageCountMark;
     }
@@ -720,6 +733,7 @@ class Layout {
   double y_ = 0;
   int page_ = 0;
   int pageCount_ = 0;                 // known once every page is laid out
+  bool measuringFooter_ = false;      // the page footer laid out for its height alone
   mutable bool countMarked_ = false;  // a text holds the mark for the count
   mutable int cellCount_ = 0;         // numbers the wrapped cells
   mutable std::map<std::tuple<double, bool, bool, bool>, Face> faces_;
@@ -868,12 +882,11 @@ void appendFigures(QString& out, int n, int width) {
 
 // The date as the printing locale writes it in `format`; none where the pattern
 // or the date is more than figures can print.
-std::optional<QString> dateInFigures(const QDateTime& dt, const QString& format) {
+std::optional<QString> dateInFigures(const QDate& date, const QTime& time, const QString& format) {
   const DatePattern& pattern = datePattern(format);
-  if (!pattern.figuresOnly || !dt.isValid()) return std::nullopt;
+  if (!pattern.figuresOnly || !date.isValid()) return std::nullopt;
   int year = 0, month = 0, day = 0;
-  dt.date().getDate(&year, &month, &day);
-  const QTime time = dt.time();
+  date.getDate(&year, &month, &day);
   if (year < 1000 || year > 9999) return std::nullopt;
   using Field = DatePattern::Field;
   QString out;
@@ -900,6 +913,13 @@ std::optional<QString> dateInFigures(const QDateTime& dt, const QString& format)
   return out;
 }
 
+std::optional<QString> storedDateInFigures(const db::Recordset& records, int row, int col, const QString& format) {
+  if (numberFormatOf(format)) return std::nullopt;
+  const std::optional<std::pair<QDate, QTime>> stored = records.storedDayAndTimeAt(row, col);
+  if (!stored) return std::nullopt;
+  return dateInFigures(stored->first, stored->second, format);
+}
+
 }  // namespace
 
 QString formatValue(const QVariant& value, const QString& format) {
@@ -923,7 +943,8 @@ QString formatValue(const QVariant& value, const QString& format) {
     return trimOptionalDecimals(text, *decimals, printLocale().decimalPoint().at(0));
   }
   if (const std::optional<QDateTime> dt = dateOf(value)) {
-    if (std::optional<QString> figures = dateInFigures(*dt, format)) return *std::move(figures);
+    if (!dt->isValid()) return printLocale().toString(*dt, format);
+    if (std::optional<QString> figures = dateInFigures(dt->date(), dt->time(), format)) return *std::move(figures);
     return printLocale().toString(*dt, format);
   }
   return value.toString();
