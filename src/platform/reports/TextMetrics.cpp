@@ -8,11 +8,11 @@
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace reports {
@@ -81,12 +81,21 @@ class WordWidths {
   explicit WordWidths(const QFont& font) : font_(font), metrics_(font) {}
   const QFont& font() const { return font_; }
   double width(QStringView word) {
-    const std::u16string_view key(word.utf16(), std::size_t(word.size()));
-    const auto found = widths_.find(key);
-    if (found != widths_.end()) return found->second;
-    if (widths_.size() >= 16384) widths_.clear();
+    const std::uint32_t hash = hashOf(word);
+    for (std::size_t at = hash & kMask;; at = (at + 1) & kMask) {
+      const Entry& entry = entries_[at];
+      if (entry.size == 0) break;
+      if (entry.hash == hash && entry.size == std::size_t(word.size()) &&
+          std::equal(word.utf16(), word.utf16() + word.size(), letters_.data() + entry.offset))
+        return entry.width;
+    }
+    if (used_ >= kMostWords || letters_.size() > kMostLetters) forget();
     const double width = metrics_.horizontalAdvance(word.toString());
-    widths_.emplace(std::u16string(key), width);
+    std::size_t at = hash & kMask;
+    while (entries_[at].size != 0) at = (at + 1) & kMask;
+    entries_[at] = {hash, std::uint32_t(letters_.size()), std::uint32_t(word.size()), width};
+    letters_.append(word.utf16(), std::size_t(word.size()));
+    ++used_;
     return width;
   }
   // How far a letter's ink reaches past its advance, as the text engine counts
@@ -109,14 +118,36 @@ class WordWidths {
   }
 
  private:
+  // The words lie side by side in one text, found by their hash in a table open
+  // to the next free place: a note's words are looked up without copying them
+  // and with no allocation per word.
+  struct Entry {
+    std::uint32_t hash = 0;
+    std::uint32_t offset = 0;
+    std::uint32_t size = 0;  // 0: a free place (the empty word is never measured)
+    double width = 0;
+  };
+  static constexpr std::size_t kPlaces = 16384;  // twice the words kept, so that runs stay short
+  static constexpr std::size_t kMask = kPlaces - 1;
+  static constexpr std::size_t kMostWords = kPlaces / 2;
+  static constexpr std::size_t kMostLetters = 1 << 20;
+
+  static std::uint32_t hashOf(QStringView word) {
+    std::uint32_t hash = 2166136261u;
+    for (const QChar c : word) hash = (hash ^ c.unicode()) * 16777619u;
+    return hash;
+  }
+  void forget() {
+    std::fill(entries_.begin(), entries_.end(), Entry{});
+    letters_.clear();
+    used_ = 0;
+  }
+
   QFont font_;
   QFontMetricsF metrics_;
-  // Found by a word's characters where they lie, without copying them first.
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::u16string_view text) const noexcept { return std::hash<std::u16string_view>{}(text); }
-  };
-  std::unordered_map<std::u16string, double, Hash, std::equal_to<>> widths_;
+  std::vector<Entry> entries_ = std::vector<Entry>(kPlaces);
+  std::u16string letters_;
+  std::size_t used_ = 0;
   QHash<char16_t, double> overhangs_;
   QHash<quint32, bool> apart_;
 };
@@ -205,12 +236,11 @@ bool breaksWordByWord(const QString& paragraph) {
   return true;
 }
 
-// Where a line may break, as the text engine breaks it: where the line-breaking
-// rules allow and after every run of blanks; the paragraph's end last.
-std::vector<qsizetype> breakOpportunities(const QString& paragraph) {
-  std::vector<qsizetype> breaks;
+// Where a line may break, as the text engine breaks it, into `breaks`: where the
+// line-breaking rules allow and after every run of blanks; the paragraph's end last.
+void breakOpportunities(const QString& paragraph, std::vector<qsizetype>& breaks) {
+  breaks.clear();
   const qsizetype size = paragraph.size();
-  breaks.reserve(std::size_t(size / 4 + 2));
   if (breaksWordByWord(paragraph)) {
     // Word by word: a break after each run of blanks, and the rules' breaks inside each word.
     for (qsizetype start = 0; start < size;) {
@@ -222,7 +252,7 @@ std::vector<qsizetype> breakOpportunities(const QString& paragraph) {
       if (end > start) breaks.push_back(end);
       start = end;
     }
-    return breaks;
+    return;
   }
   // The rules see a letter of the alphabet as any other, a figure as any other:
   // dates and amounts of one pattern break alike, found once.
@@ -238,7 +268,10 @@ std::vector<qsizetype> breakOpportunities(const QString& paragraph) {
       else if (u >= u'0' && u <= u'9')
         c = QLatin1Char('0');
     }
-    if (const auto found = byPattern.constFind(pattern); found != byPattern.cend()) return *found;
+    if (const auto found = byPattern.constFind(pattern); found != byPattern.cend()) {
+      breaks = *found;
+      return;
+    }
   }
   QTextBoundaryFinder rules(QTextBoundaryFinder::Line, paragraph);
   qsizetype rule = rules.toNextBoundary();
@@ -252,7 +285,6 @@ std::vector<qsizetype> breakOpportunities(const QString& paragraph) {
     if (byPattern.size() >= 4096) byPattern.clear();
     byPattern.insert(pattern, breaks);
   }
-  return breaks;
 }
 
 // Whether the line of pieces starting at `starts` and ending at `end`, `width`
@@ -305,7 +337,10 @@ bool breakByWords(const QString& paragraph, const QFont& font, double limit, QSt
   std::vector<qsizetype> starts{0};  // the line's pieces
   double used = 0;                   // the line's pieces with their trailing blanks
   qsizetype from = 0;
-  for (const qsizetype to : breakOpportunities(paragraph)) {
+  // The breaks' room is kept from paragraph to paragraph.
+  thread_local std::vector<qsizetype> breaks;
+  breakOpportunities(paragraph, breaks);
+  for (const qsizetype to : breaks) {
     qsizetype end = to;
     while (end > from && paragraph.at(end - 1) == QLatin1Char(' ')) --end;
     const double word = end > from ? widths.width(QStringView(paragraph).mid(from, end - from)) : 0;
