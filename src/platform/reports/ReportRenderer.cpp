@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QMap>
 #include <QRegularExpression>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -868,16 +869,23 @@ const DatePattern& datePattern(const QString& format) {
   return *found;
 }
 
+// A date's letters, written on the stack and made a text once.
+using DateLetters = QVarLengthArray<char16_t, 64>;
+
 // A field of up to four figures, padded to `width`.
-void appendFigures(QString& out, int n, int width) {
+void appendFigures(DateLetters& out, int n, int width) {
   char16_t figures[4];
   int count = 0;
   do {
     figures[count++] = char16_t(u'0' + n % 10);
     n /= 10;
   } while (n > 0 && count < 4);
-  for (int pad = count; pad < width; ++pad) out += QLatin1Char('0');
-  while (count > 0) out += QChar(figures[--count]);
+  for (int pad = count; pad < width; ++pad) out.append(u'0');
+  while (count > 0) out.append(figures[--count]);
+}
+
+void appendLetters(DateLetters& out, QStringView text) {
+  out.append(reinterpret_cast<const char16_t*>(text.utf16()), text.size());
 }
 
 // The date as the printing locale writes it in `format`; none where the pattern
@@ -889,11 +897,10 @@ std::optional<QString> dateInFigures(const QDate& date, const QTime& time, const
   date.getDate(&year, &month, &day);
   if (year < 1000 || year > 9999) return std::nullopt;
   using Field = DatePattern::Field;
-  QString out;
-  out.reserve(format.size() + 4);
+  DateLetters out;
   for (const DatePattern::Part& part : pattern.parts) {
     switch (part.field) {
-      case Field::Literal: out += part.text; break;
+      case Field::Literal: appendLetters(out, part.text); break;
       case Field::Day: appendFigures(out, day, part.width); break;
       case Field::Month: appendFigures(out, month, part.width); break;
       case Field::Year2: appendFigures(out, year % 100, 2); break;
@@ -906,11 +913,11 @@ std::optional<QString> dateInFigures(const QDate& date, const QTime& time, const
       case Field::Hour24: appendFigures(out, time.hour(), part.width); break;
       case Field::Minute: appendFigures(out, time.minute(), part.width); break;
       case Field::Second: appendFigures(out, time.second(), part.width); break;
-      case Field::AmPm: out += time.hour() < 12 ? QLatin1String("AM") : QLatin1String("PM"); break;
-      case Field::LowerAmPm: out += time.hour() < 12 ? QLatin1String("am") : QLatin1String("pm"); break;
+      case Field::AmPm: appendLetters(out, time.hour() < 12 ? u"AM" : u"PM"); break;
+      case Field::LowerAmPm: appendLetters(out, time.hour() < 12 ? u"am" : u"pm"); break;
     }
   }
-  return out;
+  return QString(reinterpret_cast<const QChar*>(out.constData()), out.size());
 }
 
 std::optional<QString> storedDateInFigures(const db::Recordset& records, int row, int col, const QString& format) {
