@@ -516,7 +516,7 @@ class Layout {
 
   Row columnRow(const QList<PlacedColumn>& columns, const Scope* s) const {
     Row row;
-    row.items.reserve(columns.size());
+    row.items.reserve(columns.size() * 2);  // room for a wrapped cell or two
     for (const PlacedColumn& pc : columns) {
       TextStyle style = pc.column->style;
       if (!s) style.bold = true;

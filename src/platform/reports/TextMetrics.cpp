@@ -334,8 +334,9 @@ bool breakByWords(const QString& paragraph, const QFont& font, double limit, QSt
     lines.resize(before);
     return false;
   };
-  std::vector<qsizetype> starts{0};  // the line's pieces
-  double used = 0;                   // the line's pieces with their trailing blanks
+  thread_local std::vector<qsizetype> starts;  // the line's pieces, their room kept
+  starts.assign(1, 0);
+  double used = 0;  // the line's pieces with their trailing blanks
   qsizetype from = 0;
   // The breaks' room is kept from paragraph to paragraph.
   thread_local std::vector<qsizetype> breaks;
