@@ -265,6 +265,34 @@ class RecordsetTest : public QObject {
     QVERIFY(!changed.sameRecords(alike));
   }
 
+  // A list measured cell by cell reads every view into one kept text: each view
+  // reads as its own field, however long the one before, and a copy taken of an
+  // earlier text keeps what it read.
+  void fieldsReadIntoOneKeptTextReadAsTheirOwn() {
+    BareDatabase db;
+    db.create({"CREATE TABLE STATION.tbRequests (Seq INTEGER, RequestNum INTEGER, Amount MONEY, Posted DATETIME)",
+               "INSERT INTO STATION.tbRequests VALUES (1, -9223372036854775807, 1500, '2026-12-09 00:00:00'), "
+               "(2, 7, 12.75, NULL), (3, -40, NULL, '2026-12-10 17:15:00'), (4, 1234567890123, 0, 'NOT A DATE'), "
+               "(5, 0, -3, NULL)"});
+    const db::Recordset r =
+        db.connection->open("SELECT RequestNum, Amount, Posted FROM STATION..tbRequests ORDER BY Seq");
+    QString kept;
+    QStringList copies;
+    QStringList expected;
+    for (int col = 0; col < r.fieldCount(); ++col)
+      for (int row = 0; row < r.recordCount(); ++row) {
+        const QString view = r.textViewAt(row, col, kept).toString();
+        QCOMPARE(view, r.textAt(row, col));
+        copies << kept;
+        expected << (kept.isNull() ? QString() : view);
+      }
+    QCOMPARE(r.textAt(0, 0), QStringLiteral("-9223372036854775807"));
+    QCOMPARE(r.textAt(4, 0), QStringLiteral("0"));
+    // Copies were taken only where a text was made into `kept`; each still holds what it held then.
+    for (qsizetype i = 0; i < copies.size(); ++i)
+      if (!expected[i].isNull()) QCOMPARE(copies[i], expected[i]);
+  }
+
   void readingOutsideTheRecordsFails_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("col");

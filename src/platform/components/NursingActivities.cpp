@@ -63,8 +63,10 @@ db::Recordset vitalSigns(db::Connection& connection, const QString& IDNum) {
       made.addNull();
     else
       made.addTextOf(found, at, ProfileID);
-    const std::optional<int> minutes = minutesToNextReading(found, at, ProfileID);
-    made.addString(minutes ? found.listTextLaterAt(at, TransDate, *minutes) : QString());
+    if (const std::optional<int> minutes = minutesToNextReading(found, at, ProfileID))
+      made.addListTextLaterOf(found, at, TransDate, *minutes);
+    else
+      made.addString(QString());
   }
   const db::Recordset built = made.finish();
   db::Recordset rows = db::withListDates(found);

@@ -11,32 +11,44 @@ namespace db {
 namespace {
 
 // Two digits of a number from 0 to 99.
-void writeTwoDigits(char16_t* at, int n) {
-  at[0] = char16_t(u'0' + n / 10);
-  at[1] = char16_t(u'0' + n % 10);
+template <class Char>
+void writeTwoDigits(Char* at, int n) {
+  at[0] = Char('0' + n / 10);
+  at[1] = Char('0' + n % 10);
 }
 
 // "mm/dd/yyyy hh:mm:ss AM/PM" of a year 1 to 9999, put together by hand: a long
 // list formats a date per row.
-QString usDateTimeText(int year, int month, int day, int hour, int minute, int second) {
+template <class Char>
+void writeUsDateTime(Char* text, int year, int month, int day, int hour, int minute, int second) {
   const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
-  char16_t text[22];
   writeTwoDigits(text, month);
-  text[2] = u'/';
+  text[2] = Char('/');
   writeTwoDigits(text + 3, day);
-  text[5] = u'/';
+  text[5] = Char('/');
   writeTwoDigits(text + 6, year / 100);
   writeTwoDigits(text + 8, year % 100);
-  text[10] = u' ';
+  text[10] = Char(' ');
   writeTwoDigits(text + 11, hour12);
-  text[13] = u':';
+  text[13] = Char(':');
   writeTwoDigits(text + 14, minute);
-  text[16] = u':';
+  text[16] = Char(':');
   writeTwoDigits(text + 17, second);
-  text[19] = u' ';
-  text[20] = hour < 12 ? u'A' : u'P';
-  text[21] = u'M';
-  return QString(reinterpret_cast<const QChar*>(text), 22);
+  text[19] = Char(' ');
+  text[20] = hour < 12 ? Char('A') : Char('P');
+  text[21] = Char('M');
+}
+
+QString usDateTimeText(int year, int month, int day, int hour, int minute, int second) {
+  char16_t text[kListDateSize];
+  writeUsDateTime(text, year, month, day, hour, minute, second);
+  return QString(reinterpret_cast<const QChar*>(text), kListDateSize);
+}
+
+ListDate listDate(int year, int month, int day, int hour, int minute, int second) {
+  ListDate text;
+  writeUsDateTime(text.data(), year, month, day, hour, minute, second);
+  return text;
 }
 
 }  // namespace
@@ -282,15 +294,15 @@ std::optional<QDateTime> parseStoredText(const char* utf8, int size) {
   return parseDateText(QString::fromUtf8(utf8, size));
 }
 
-std::optional<QString> storedListText(const char* utf8, int size, bool dateOnly) {
+std::optional<ListDate> storedListDate(const char* utf8, int size, bool dateOnly) {
   const std::optional<StoredParts> parts =
       storedParts([utf8](int i) { return static_cast<unsigned char>(utf8[i]); }, size);
   if (!parts || !isPlainLocalDay(QDate(parts->year, parts->month, parts->day))) return std::nullopt;
-  if (dateOnly) return usDateTimeText(parts->year, parts->month, parts->day, 0, 0, 0);
-  return usDateTimeText(parts->year, parts->month, parts->day, parts->hour, parts->minute, parts->second);
+  if (dateOnly) return listDate(parts->year, parts->month, parts->day, 0, 0, 0);
+  return listDate(parts->year, parts->month, parts->day, parts->hour, parts->minute, parts->second);
 }
 
-std::optional<QString> storedListTextLater(const char* utf8, int size, int minutes) {
+std::optional<ListDate> storedListDateLater(const char* utf8, int size, int minutes) {
   const std::optional<StoredParts> parts =
       storedParts([utf8](int i) { return static_cast<unsigned char>(utf8[i]); }, size);
   if (!parts || minutes < 0) return std::nullopt;
@@ -299,13 +311,12 @@ std::optional<QString> storedListTextLater(const char* utf8, int size, int minut
   const std::optional<int> offset = plainLocalDayOffset(day);
   if (!offset) return std::nullopt;
   // Within its own day, a day the clock runs through unchanged, the time moves as written.
-  if (later < 24 * 60)
-    return usDateTimeText(parts->year, parts->month, parts->day, later / 60, later % 60, parts->second);
+  if (later < 24 * 60) return listDate(parts->year, parts->month, parts->day, later / 60, later % 60, parts->second);
   // So it does into the next day, when the clock runs through it unchanged too.
   const QDate next = day.addDays(1);
   if (later >= 48 * 60 || next.year() > 9999 || plainLocalDayOffset(next) != offset) return std::nullopt;
   const int past = later - 24 * 60;
-  return usDateTimeText(next.year(), next.month(), next.day(), past / 60, past % 60, parts->second);
+  return listDate(next.year(), next.month(), next.day(), past / 60, past % 60, parts->second);
 }
 
 std::optional<QDate> storedDay(const char* utf8, int size) {

@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -22,13 +23,18 @@ std::optional<QDateTime> parseDateText(const QString& text);
 // column gives back. Any other text is read as parseDateText reads it.
 std::optional<QDateTime> parseStoredText(const char* utf8, int size);
 
+// A date-time as lists show it, "mm/dd/yyyy hh:mm:ss AM/PM": its characters, all ASCII.
+constexpr int kListDateSize = 22;
+using ListDate = std::array<char, kListDateSize>;
+
 // A date column's stored text as toListText shows its value (a date alone at
-// midnight), made straight from the text. No value where the text is not in the
-// stored form or its day has a local clock change: read the value then.
-std::optional<QString> storedListText(const char* utf8, int size, bool dateOnly);
+// midnight), written straight from the text with no string made. No value where
+// the text is not in the stored form or its day has a local clock change: read
+// the value then.
+std::optional<ListDate> storedListDate(const char* utf8, int size, bool dateOnly);
 // The same for the time `minutes` later, as a local date-time's addSecs gives it;
 // no value where that time falls on another day or the text is none as above.
-std::optional<QString> storedListTextLater(const char* utf8, int size, int minutes);
+std::optional<ListDate> storedListDateLater(const char* utf8, int size, int minutes);
 // The day of a date column's stored text, with no date-time made; no value where
 // the text is not in the stored form or its day has a local clock change.
 std::optional<QDate> storedDay(const char* utf8, int size);

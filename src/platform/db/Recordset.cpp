@@ -242,16 +242,20 @@ class Recordset::Column {
     const Cell& cell = cells_[row];
     if (cell.type() == Type::Text) return QUtf8StringView(storedBytes(cell), cell.size());
     if (cell.type() == Type::String) return strings_[std::size_t(cell.payload())];
+    if (cell.type() == Type::Integer || cell.type() == Type::WideInteger) return digitsInto(number(cell), made);
     made = text(row);
     return made;
   }
 
-  QString listTextLater(std::size_t row, int minutes) const {
+  // A stored date's list text `minutes` later, written from its text; none for any other cell.
+  std::optional<ListDate> storedListLater(std::size_t row, int minutes) const {
     const Cell& cell = cells_[row];
-    if (cell.isStoredDate()) {
-      std::optional<QString> listed = storedListTextLater(storedBytes(cell), cell.size(), minutes);
-      if (listed) return *std::move(listed);
-    }
+    if (!cell.isStoredDate()) return std::nullopt;
+    return storedListDateLater(storedBytes(cell), cell.size(), minutes);
+  }
+
+  QString listTextLater(std::size_t row, int minutes) const {
+    if (const std::optional<ListDate> listed = storedListLater(row, minutes)) return listedText(*listed);
     const QVariant read = value(row);
     if (!isDate(read)) return QString();
     return toListText(read.toDateTime().addSecs(qint64(minutes) * 60));
@@ -273,12 +277,15 @@ class Recordset::Column {
   }
 
   QString listText(std::size_t row) const {
-    const Cell& cell = cells_[row];
-    if (cell.isStoredDate()) {
-      std::optional<QString> listed = storedListText(storedBytes(cell), cell.size(), cell.type() == Type::StoredDate);
-      if (listed) return *std::move(listed);
-    }
+    if (const std::optional<ListDate> listed = storedList(row)) return listedText(*listed);
     return toListText(value(row));
+  }
+
+  // The other column's cell as listTextLater() gives it, a stored date's written as text with no string made.
+  void addListTextLater(const Column& other, std::size_t row, int minutes) {
+    if (const std::optional<ListDate> listed = other.storedListLater(row, minutes))
+      return addStored(listed->data(), int(listed->size()), Type::Text);
+    addString(other.listTextLater(row, minutes));
   }
 
   // A stored text is the ASCII text exactly when its bytes are: UTF-8 writes
@@ -333,20 +340,19 @@ class Recordset::Column {
     listed.bytes_.reserve(bytes_.size() + cells_.size() * 4);
     for (std::size_t row = 0; row < cells_.size(); ++row) {
       const Cell& cell = cells_[row];
+      // A stored date is listed straight from its text, with no date-time or string made.
+      if (const std::optional<ListDate> stored = storedList(row)) {
+        listed.addStored(stored->data(), int(stored->size()), Type::Text);
+        continue;
+      }
       const bool mayBeDate = cell.type() == Type::DateTime || cell.type() == Type::Date || cell.isStoredDate() ||
                              cell.type() == Type::Other;
-      // A stored date is listed straight from its text, with no date-time made.
-      std::optional<QString> text;
-      if (cell.isStoredDate()) text = storedListText(storedBytes(cell), cell.size(), cell.type() == Type::StoredDate);
-      if (!text && mayBeDate) {
-        const QVariant read = value(row);
-        if (isDate(read)) text = toListText(read);
-      }
-      if (!text) {
+      const QVariant read = mayBeDate ? value(row) : QVariant();
+      if (!mayBeDate || !isDate(read)) {
         listed.addCopyOf(*this, row);
         continue;
       }
-      const QByteArray utf8 = text->toUtf8();
+      const QByteArray utf8 = toListText(read).toUtf8();
       listed.addStored(utf8.constData(), int(utf8.size()), Type::Text);
     }
     listed.holdsDates_ = false;
@@ -410,6 +416,22 @@ class Recordset::Column {
   }
   const char* storedBytes(const Cell& cell) const { return bytes_.data() + cell.offset(); }
   QString storedText(const Cell& cell) const { return QString::fromUtf8(storedBytes(cell), cell.size()); }
+  // A number's digits as QString::number writes them, in the room `made` already has.
+  static QStringView digitsInto(qint64 number, QString& made) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    made.resize(end - digits);
+    QChar* out = made.data();
+    for (const char* digit = digits; digit != end; ++digit) *out++ = QLatin1Char(*digit);
+    return made;
+  }
+  static QString listedText(const ListDate& listed) { return QString::fromLatin1(listed.data(), listed.size()); }
+  // A stored date's list text, written from its text; none for any other cell.
+  std::optional<ListDate> storedList(std::size_t row) const {
+    const Cell& cell = cells_[row];
+    if (!cell.isStoredDate()) return std::nullopt;
+    return storedListDate(storedBytes(cell), cell.size(), cell.type() == Type::StoredDate);
+  }
 
   std::vector<Cell> cells_;
   std::string bytes_;  // grows by plain copies, a long list at a time
@@ -453,6 +475,10 @@ void Recordset::Builder::addTextOf(const Recordset& records, int row, int col) {
 void Recordset::Builder::addCopyOf(const Recordset& records, int row, int col) {
   const Column& from = records.cell(row, col);
   next().addCopyOf(from, std::size_t(row));
+}
+void Recordset::Builder::addListTextLaterOf(const Recordset& records, int row, int col, int minutes) {
+  const Column& from = records.cell(row, col);
+  next().addListTextLater(from, std::size_t(row), minutes);
 }
 
 void Recordset::Builder::reserve(std::size_t rows) {

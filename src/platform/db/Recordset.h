@@ -171,6 +171,9 @@ class Recordset::Builder {
   void addTextOf(const Recordset& records, int row, int col);
   // A record's field as the other recordset holds it, Null as Null: no value is made.
   void addCopyOf(const Recordset& records, int row, int col);
+  // As addString(records.listTextLaterAt(row, col, minutes)); a stored date's text
+  // is written as stored text, with no string made.
+  void addListTextLaterOf(const Recordset& records, int row, int col, int minutes);
   Recordset finish();
 
  private:
