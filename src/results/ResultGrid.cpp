@@ -38,10 +38,17 @@ void layOutResultGrid(ui::FlexGrid& grid, const ResultGridLayout& layout) {
 
 int loadResultGrid(ui::FlexGrid& grid, const ResultGridLayout& layout, const ResultRead& read) {
   layOutResultGrid(grid, layout);
-  grid.setEnabled(false);
-  const db::Recordset records = read();
+  // Disabled only where it ends so: a grid switched off and on again for every
+  // load tells each of its parts twice.
+  db::Recordset records;
+  try {
+    records = read();
+  } catch (...) {
+    grid.setEnabled(false);
+    throw;
+  }
+  grid.setEnabled(!records.isEmpty());
   if (records.isEmpty()) return 0;
-  grid.setEnabled(true);
   const int count = ui::fillGrid(grid, records, layout.columns);
   if (layout.freeTextColumn >= 0) showValuesWhole(grid, layout);
   return count;

@@ -7,12 +7,18 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QHeaderView>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <memory>
+#include <optional>
+#include <type_traits>
 
 namespace ui {
 
@@ -35,9 +41,107 @@ class FontWidths {
 
   const QFont& font() const { return font_; }
 
-  // Trailing blanks not counted. The text is read into one buffer kept for the
-  // purpose, so that a text met before costs no allocation.
+  // Trailing blanks not counted.
   int pixels(QAnyStringView text) {
+    return text.visit([this, text](auto view) {
+      using View = decltype(view);
+      if constexpr (std::is_same_v<View, QStringView>)
+        return shortPixels(view.utf16(), view.size(), Encoding::Utf16, text);
+      else if constexpr (std::is_same_v<View, QLatin1StringView>)
+        return shortPixels(view.data(), view.size(), Encoding::Latin1, text);
+      else
+        return shortPixels(reinterpret_cast<const char*>(view.data()), view.size(), Encoding::Utf8, text);
+    });
+  }
+
+ private:
+  enum class Encoding { Utf8, Latin1, Utf16 };
+  static constexpr int kShortest = 48;
+  static constexpr int kShapeBits = 9;
+  static constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+  // A text's bytes in words, zero past its end.
+  struct Shape {
+    int size = 0;
+    int width = 0;
+    std::uint64_t words[kShortest / 8] = {};
+  };
+
+  // A short text is first taken for the one measured before, by its code
+  // units: a column of names or codes repeats the cell above. Else a text of
+  // ASCII alone (a column's dates, numbers and codes, most names) is found by
+  // its shape, made and hashed eight bytes at a time: no text is made for it.
+  // Any other text is measured as made.
+  template <class Unit>
+  int shortPixels(const Unit* units, qsizetype size, Encoding encoding, QAnyStringView text) {
+    while (size > 0 && isAsciiBlank(units[size - 1])) --size;
+    if (size == 0) return 0;
+    if (size > kShortest) return measured(text);
+    Shape shape;
+    shape.size = int(size);
+    bool ascii = true;
+    if constexpr (sizeof(Unit) == 1) {
+      std::memcpy(shape.words, units, std::size_t(size));
+    } else {
+      auto* bytes = reinterpret_cast<unsigned char*>(shape.words);
+      for (qsizetype i = 0; i < size && ascii; ++i) {
+        ascii = units[i] < 0x80;
+        bytes[i] = static_cast<unsigned char>(units[i]);
+      }
+      if (!ascii) return measured(text);
+    }
+    const int words = (shape.size + 7) / 8;
+    if (encoding == lastEncoding_ && sameWords(shape, lastShort_, words)) return lastShort_.width;
+    std::uint64_t hash = std::uint64_t(size);
+    std::uint64_t bits = 0;
+    Shape raw = shape;
+    for (int i = 0; i < words; ++i) {
+      std::uint64_t word = shape.words[i];
+      bits |= word;
+      if (tabularDigits_) word = withDigitsZero(word);
+      shape.words[i] = word;
+      hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
+    }
+    if (bits & kHighBits) {
+      raw.width = measured(text);
+    } else {
+      Shape& known = shapes_[hash >> (64 - kShapeBits)];
+      if (!sameWords(shape, known, words)) {
+        known = shape;
+        known.width = measured(QLatin1StringView(reinterpret_cast<const char*>(shape.words), size));
+      }
+      raw.width = known.width;
+    }
+    lastShort_ = raw;
+    lastEncoding_ = encoding;
+    return raw.width;
+  }
+
+  static bool sameWords(const Shape& a, const Shape& b, int words) {
+    if (a.size != b.size) return false;
+    for (int i = 0; i < words; ++i)
+      if (a.words[i] != b.words[i]) return false;
+    return true;
+  }
+
+  // The word's ASCII digits as "0", its other bytes as they are.
+  static std::uint64_t withDigitsZero(std::uint64_t word) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull;
+    // No byte below 0x80 carries into the next: the high bit tells its range.
+    const std::uint64_t fromZero = word + ones * (0x80 - '0');
+    const std::uint64_t pastNine = word + ones * (0x80 - '9' - 1);
+    const std::uint64_t digits = (fromZero & ~pastNine & kHighBits) >> 7;
+    const std::uint64_t mask = digits * 0xFF;
+    return (word & ~mask) | (ones * '0' & mask);
+  }
+
+  template <class Unit>
+  static bool isAsciiBlank(Unit c) {
+    return c == Unit(' ') || (c >= Unit('\t') && c <= Unit('\r'));
+  }
+
+  // The text is read into one buffer kept for the purpose, so that a text met
+  // before costs no allocation.
+  int measured(QAnyStringView text) {
     key_.truncate(0);
     text.visit([this](auto view) { append(view); });
     qsizetype size = key_.size();
@@ -58,7 +162,6 @@ class FontWidths {
     return lastWidth_;
   }
 
- private:
   void append(QStringView view) { key_.append(view); }
   void append(QLatin1StringView view) { key_.append(view); }
   void append(QUtf8StringView view) {
@@ -77,6 +180,10 @@ class FontWidths {
   QFont font_;
   QFontMetricsF metrics_;
   bool tabularDigits_;
+  std::array<Shape, std::size_t(1) << kShapeBits> shapes_{};
+  // The short text measured last as its code units were read, blanks after it not counted.
+  Shape lastShort_;
+  Encoding lastEncoding_ = Encoding::Utf8;
   QHash<QString, int> widths_;
   QString key_;
   QString last_;
@@ -98,9 +205,9 @@ class OneLineWidths {
   explicit OneLineWidths(const FlexGrid& grid)
       : grid_(grid), plain_(widthsIn(grid.font())), bold_(widthsIn(bolder(grid.font()))) {}
 
-  int pixels(int row, int col) {
-    QString made;
-    const QAnyStringView text = grid_.textViewAt(row, col, made);
+  int pixels(int row, int col) { return pixels(row, col, grid_.textViewAt(row, col, made_)); }
+  // The cell's text given as read.
+  int pixels(int row, int col, QAnyStringView text) {
     FontWidths& widths = grid_.cellFontBold(row, col) ? *bold_ : *plain_;
     return widths.pixels(text);
   }
@@ -112,9 +219,19 @@ class OneLineWidths {
   }
 
   const FlexGrid& grid_;
+  QString made_;  // a text made for a cell, its room kept for the next
   std::shared_ptr<FontWidths> plain_;
   std::shared_ptr<FontWidths> bold_;
 };
+
+bool breaksLine(QAnyStringView text) {
+  return text.visit([](auto view) {
+    if constexpr (std::is_same_v<decltype(view), QStringView>)
+      return view.contains(u'\n');
+    else  // a line feed is that byte alone in Latin-1 and UTF-8 alike
+      return !view.isEmpty() && std::memchr(view.data(), '\n', std::size_t(view.size())) != nullptr;
+  });
+}
 
 // The height the grid's own drawing gives the cell's text wrapped at words
 // within a cell `pixels` wide.
@@ -155,14 +272,24 @@ void fitWrapped(FlexGrid& grid, int col, int minTwips) {
   const int oneLine = grid.columnWidth(col) - roomBesideText(grid);
   OneLineWidths widths(grid);
   QHash<QString, int> wrapped;
-  for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
-    // Most texts are one line that fits: those are only measured.
-    const QString text = grid.textMatrix(row, col);
+  // The hidden row heading is told of each height without working out where
+  // its sections lie for a repaint it never makes.
+  QHeaderView& heading = *grid.verticalHeader();
+  const bool headingUpdates = heading.updatesEnabled();
+  if (heading.isHidden()) heading.setUpdatesEnabled(false);
+  const auto restore = qScopeGuard([&] { heading.setUpdatesEnabled(headingUpdates); });
+  const int rows = grid.rows();
+  for (int row = grid.fixedRows(); row < rows; ++row) {
+    // Most texts are one line that fits: those are only measured, as read.
+    QString made;
+    const QAnyStringView text = grid.textViewAt(row, col, made);
     int needed = standard;
-    if (text.contains(QLatin1Char('\n')) || widths.pixels(row, col) > oneLine) {
+    if (breaksLine(text) || widths.pixels(row, col, text) > oneLine) {
       // A reading met again in the list is laid out once.
-      if (!wrapped.contains(text)) wrapped.insert(text, wrappedHeight(grid, row, col, wrapAt));
-      needed = wrapped.value(text) + padding + gridLine(grid);
+      const QString whole = text.toString();
+      auto known = wrapped.constFind(whole);
+      if (known == wrapped.cend()) known = wrapped.insert(whole, wrappedHeight(grid, row, col, wrapAt));
+      needed = *known + padding + gridLine(grid);
     }
     const int height = std::clamp(needed, standard, tallest);
     if (grid.QTableView::rowHeight(row) != height)
@@ -195,7 +322,8 @@ void fitColumnsToText(FlexGrid& grid, const std::vector<int>& cols, int maxTwips
   for (const int col : cols) {
     if (grid.colWidth(col) == 0) continue;
     int widest = 0;
-    for (int row = grid.fixedRows(); row < grid.rows(); ++row) widest = std::max(widest, widths.pixels(row, col));
+    const int rows = grid.rows();
+    for (int row = grid.fixedRows(); row < rows; ++row) widest = std::max(widest, widths.pixels(row, col));
     const int needed = std::min(widest + roomBesideText(grid), twipsToPixels(maxTwips));
     if (widest > 0 && needed > grid.columnWidth(col)) grid.setColWidth(col, pixelsToTwips(needed));
   }

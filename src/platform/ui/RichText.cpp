@@ -8,38 +8,49 @@ namespace ui {
 
 namespace {
 
-bool isRichText(const QString& stored) { return stored.trimmed().startsWith(QLatin1String("{\\rtf")); }
+bool isRichText(QStringView stored) { return stored.trimmed().startsWith(u"{\\rtf"); }
 
 // Groups whose text is never shown.
 bool isHiddenDestination(QStringView word) {
-  static const char* const kHidden[] = {"fonttbl", "colortbl", "stylesheet", "info",     "pict",
-                                        "header",  "footer",   "object",     "themedata"};
-  for (const char* hidden : kHidden)
-    if (word == QLatin1String(hidden)) return true;
+  static constexpr QStringView kHidden[] = {u"fonttbl", u"colortbl", u"stylesheet", u"info",     u"pict",
+                                            u"header",  u"footer",   u"object",     u"themedata"};
+  for (const QStringView hidden : kHidden)
+    if (word == hidden) return true;
   return false;
 }
 
 class RtfReader {
  public:
-  explicit RtfReader(QString source) : s_(std::move(source)) { out_.reserve(s_.size()); }
+  explicit RtfReader(QString source) : s_(std::move(source)) {
+    out_.reserve(s_.size());
+    hidden_.reserve(16);
+  }
 
   QString read() {
-    while (i_ < s_.size()) {
-      const QChar c = s_[i_++];
+    const QChar* text = s_.constData();
+    const qsizetype size = s_.size();
+    while (i_ < size) {
+      // A run of plain characters goes in whole.
+      const qsizetype run = i_;
+      while (i_ < size && !isMark(text[i_])) ++i_;
+      if (i_ > run && !hidden_.back()) out_.append(text + run, i_ - run);
+      if (i_ == size) break;
+      const QChar c = text[i_++];
       if (c == '{')
         hidden_.push_back(hidden_.back());
       else if (c == '}') {
         if (hidden_.size() > 1) hidden_.pop_back();
       } else if (c == '\\')
         control();
-      else if (c != '\r' && c != '\n')
-        put(c);
     }
     while (out_.endsWith('\n') || out_.endsWith(' ')) out_.chop(1);
     return out_;
   }
 
  private:
+  // What ends a run of plain text: a group, a control word, or a line break of the source (no text).
+  static bool isMark(QChar c) { return c == '{' || c == '}' || c == '\\' || c == '\r' || c == '\n'; }
+
   void put(QChar c) {
     if (!hidden_.back()) out_ += c;
   }
@@ -73,13 +84,14 @@ class RtfReader {
     const int numberStart = i_;
     if (i_ < s_.size() && s_[i_] == '-') ++i_;
     while (i_ < s_.size() && s_[i_].isDigit()) ++i_;
-    const int number = QStringView(s_).mid(numberStart, i_ - numberStart).toInt();
+    // Most words carry no number: nothing to read then.
+    const int number = i_ == numberStart ? 0 : QStringView(s_).mid(numberStart, i_ - numberStart).toInt();
     if (i_ < s_.size() && s_[i_] == ' ') ++i_;
-    if (name == QLatin1String("par") || name == QLatin1String("line"))
+    if (name == u"par" || name == u"line")
       put('\n');
-    else if (name == QLatin1String("tab"))
+    else if (name == u"tab")
       put('\t');
-    else if (name == QLatin1String("u")) {
+    else if (name == u"u") {
       put(QChar(number < 0 ? number + 65536 : number));
       // The stand-in character for readers without Unicode.
       if (i_ < s_.size() && s_[i_] != '\\' && s_[i_] != '{' && s_[i_] != '}') ++i_;
@@ -89,7 +101,7 @@ class RtfReader {
 
   const QString s_;
   int i_ = 0;
-  std::vector<bool> hidden_{false};
+  std::vector<char> hidden_{false};  // per open group
   QString out_;
 };
 

@@ -1,0 +1,103 @@
+#include "TestRegistry.h"
+#include "db/Recordset.h"
+#include "ui/ColumnFit.h"
+#include "ui/FlexGrid.h"
+#include "ui/GridFill.h"
+
+#include <QFontMetricsF>
+#include <QStyle>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+
+using ui::FlexGrid;
+
+namespace {
+
+// One column's texts as the engine gives them (stored UTF-8), some of them
+// written over in the grid (`written`: row, text).
+db::Recordset stored(const QStringList& texts) {
+  db::Recordset::Builder rows({"Value"});
+  for (const QString& text : texts) {
+    const QByteArray utf8 = text.toUtf8();
+    rows.addText(utf8.constData(), int(utf8.size()));
+  }
+  return rows.finish();
+}
+
+int advance(const QFont& font, QString text) {
+  while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+  return int(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
+}
+
+}  // namespace
+
+class ColumnFitTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // A column widens to its widest text as the grid draws it, trailing blanks not
+  // counted, whatever came before it in the list: texts repeated, texts of one
+  // shape but for their digits, texts past ASCII, the same letters stored and
+  // written, and long texts.
+  void aColumnTakesItsWidestText_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("written");  // written over the stored text of the same row; empty: none
+    QTest::newRow("dates, the widest last") << QStringList{"12/09/2026 11:00:00 AM", "12/09/2026 11:00:00 AM",
+                                                           "01/10/2026 01:11:11 AM", "12/28/2026 08:48:48 PM"}
+                                            << QStringList{};
+    QTest::newRow("a name repeated, then a longer one")
+        << QStringList{"CRUZ", "CRUZ", "CRUZ", "DELA CRUZ-MAGBANUA", "CRUZ"} << QStringList{};
+    QTest::newRow("trailing blanks not counted")
+        << QStringList{"MM      ", "WWW", "i                    ", "WWW  "} << QStringList{};
+    QTest::newRow("letters past ASCII, stored and written")
+        << QStringList{"PEÑA", "PEÑA", "NIEVES", "ÑOÑO"} << QStringList{"", "PEÑAFRANCIA ÑIEVES", "", ""};
+    QTest::newRow("a written text over a short stored one")
+        << QStringList{"1", "2", "3"} << QStringList{"", "O'NEIL, MARIA THERESA", ""};
+    QTest::newRow("texts longer than most")
+        << QStringList{"NO FOCAL INFILTRATES. HEART NOT ENLARGED. COSTOPHRENIC ANGLES SHARP.", "ECG",
+                       "NO FOCAL INFILTRATES. HEART NOT ENLARGED. COSTOPHRENIC ANGLES SHARP AND CLEAR."}
+        << QStringList{};
+    QTest::newRow("numbers of every length") << QStringList{"7", "1044", "-40", "1234567890123", "0"} << QStringList{};
+  }
+  void aColumnTakesItsWidestText() {
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, written);
+    FlexGrid grid;
+    grid.setCols(2);
+    ui::fillGrid(grid, stored(texts), ui::GridColumnMap::sequential(1));
+    for (int i = 0; i < written.size(); ++i)
+      if (!written[i].isEmpty()) grid.setTextMatrix(i + 1, 1, written[i]);
+    grid.setColWidth(1, 15);
+    ui::fitColumnsToText(grid, {1}, 100000);
+
+    int widest = 0;
+    for (int row = 1; row < grid.rows(); ++row) {
+      QVERIFY2(grid.cutCellToolTip(row, 1).isEmpty(), qPrintable(grid.textMatrix(row, 1)));
+      widest = std::max(widest, advance(grid.font(), grid.textMatrix(row, 1)));
+    }
+    const int room = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 1;
+    // No wider than its widest text needs, a pixel given for the rounding to twips.
+    QVERIFY2(grid.columnWidth(1) <= widest + room + 1, qPrintable(QString::number(grid.columnWidth(1))));
+  }
+
+  // The list read again with other texts measures them afresh: nothing of the
+  // last list's widths stays with the column.
+  void aListReadAgainFitsItsOwnTexts() {
+    FlexGrid grid;
+    grid.setCols(2);
+    ui::fillGrid(grid, stored({"DELA CRUZ-MAGBANUA, MARIA", "CRUZ"}), ui::GridColumnMap::sequential(1));
+    grid.setColWidth(1, 15);
+    ui::fitColumnsToText(grid, {1}, 100000);
+    const int wide = grid.columnWidth(1);
+    ui::fillGrid(grid, stored({"CRUZ", "LIM"}), ui::GridColumnMap::sequential(1));
+    grid.setColWidth(1, 15);
+    ui::fitColumnsToText(grid, {1}, 100000);
+    QVERIFY(grid.columnWidth(1) < wide);
+    QVERIFY(grid.cutCellToolTip(1, 1).isEmpty());
+  }
+};
+
+STATION_TEST(ColumnFitTest);
+#include "ColumnFitTest.moc"
