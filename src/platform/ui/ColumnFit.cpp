@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -40,6 +41,10 @@ class FontWidths {
   explicit FontWidths(const QFont& font) : font_(font), metrics_(font), tabularDigits_(digitsOfOneWidth(metrics_)) {}
 
   const QFont& font() const { return font_; }
+
+  // The heights the grid's drawing gives texts of lines that each fit the
+  // width, by (width the text wraps at, lines): each line is one of this font.
+  std::map<std::pair<int, int>, int>& linesHeights() { return linesHeights_; }
 
   // Trailing blanks not counted.
   int pixels(QAnyStringView text) {
@@ -185,6 +190,7 @@ class FontWidths {
   Shape lastShort_;
   Encoding lastEncoding_ = Encoding::Utf8;
   QHash<QString, int> widths_;
+  std::map<std::pair<int, int>, int> linesHeights_;
   QString key_;
   QString last_;
   int lastWidth_ = 0;
@@ -198,6 +204,11 @@ std::shared_ptr<FontWidths> widthsIn(const QFont& font) {
   return fonts.emplace_back(std::make_shared<FontWidths>(font));
 }
 
+// A text's code unit as a number.
+char16_t unitAt(QStringView text, qsizetype at) { return text.utf16()[at]; }
+char16_t unitAt(QLatin1StringView text, qsizetype at) { return static_cast<unsigned char>(text.data()[at]); }
+char16_t unitAt(QUtf8StringView text, qsizetype at) { return static_cast<unsigned char>(text.data()[at]); }
+
 // A cell's text measured on one line, trailing blanks not counted, as the grid
 // measures it.
 class OneLineWidths {
@@ -205,11 +216,42 @@ class OneLineWidths {
   explicit OneLineWidths(const FlexGrid& grid)
       : grid_(grid), plain_(widthsIn(grid.font())), bold_(widthsIn(bolder(grid.font()))) {}
 
-  int pixels(int row, int col) { return pixels(row, col, grid_.textViewAt(row, col, made_)); }
-  // The cell's text given as read.
-  int pixels(int row, int col, QAnyStringView text) {
-    FontWidths& widths = grid_.cellFontBold(row, col) ? *bold_ : *plain_;
-    return widths.pixels(text);
+  // A cell's text as read, bold or not.
+  int pixels(QAnyStringView text, bool bold) { return (bold ? *bold_ : *plain_).pixels(text); }
+
+  // The height of a cell's text that is lines of printable ASCII, none empty,
+  // each fitting `oneLine` pixels: one line of the grid's font each, as high as
+  // any such text of as many lines, measured once for the font and the width it
+  // wraps at (`measure` lays the cell's text out). Nothing for any other text
+  // or a cell in a font or with a picture of its own.
+  template <class Measure>
+  std::optional<int> linesHeight(int row, int col, QAnyStringView text, int oneLine, int wrapAt,
+                                 const Measure& measure) {
+    if (grid_.cellFontBold(row, col) || !grid_.cellPicture(row, col).isNull()) return std::nullopt;
+    const std::optional<int> lines = text.visit([&](auto view) -> std::optional<int> {
+      int count = 0;
+      qsizetype start = 0;
+      for (qsizetype at = 0; at <= view.size(); ++at) {
+        const char16_t unit = at < view.size() ? unitAt(view, at) : u'\n';
+        if (unit != u'\n') {
+          if (unit < 0x20 || unit > 0x7E) return std::nullopt;
+          continue;
+        }
+        if (at == start || plain_->pixels(view.sliced(start, at - start)) > oneLine) return std::nullopt;
+        ++count;
+        start = at + 1;
+      }
+      return count;
+    });
+    if (!lines) return std::nullopt;
+    auto& heights = plain_->linesHeights();
+    const auto key = std::make_pair(wrapAt, *lines);
+    auto known = heights.find(key);
+    if (known == heights.end()) {
+      if (heights.size() >= 256) heights.clear();
+      known = heights.emplace(key, measure()).first;
+    }
+    return known->second;
   }
 
  private:
@@ -219,7 +261,6 @@ class OneLineWidths {
   }
 
   const FlexGrid& grid_;
-  QString made_;  // a text made for a cell, its room kept for the next
   std::shared_ptr<FontWidths> plain_;
   std::shared_ptr<FontWidths> bold_;
 };
@@ -278,22 +319,29 @@ void fitWrapped(FlexGrid& grid, int col, int minTwips) {
   const bool headingUpdates = heading.updatesEnabled();
   if (heading.isHidden()) heading.setUpdatesEnabled(false);
   const auto restore = qScopeGuard([&] { heading.setUpdatesEnabled(headingUpdates); });
-  const int rows = grid.rows();
-  for (int row = grid.fixedRows(); row < rows; ++row) {
+  std::vector<int> heights;
+  heights.reserve(std::size_t(std::max(0, grid.rows() - grid.fixedRows())));
+  grid.forEachTextView(col, grid.fixedRows(), [&](int row, QAnyStringView text, bool bold) {
     // Most texts are one line that fits: those are only measured, as read.
-    QString made;
-    const QAnyStringView text = grid.textViewAt(row, col, made);
     int needed = standard;
-    if (breaksLine(text) || widths.pixels(row, col, text) > oneLine) {
-      // A reading met again in the list is laid out once.
-      const QString whole = text.toString();
-      auto known = wrapped.constFind(whole);
-      if (known == wrapped.cend()) known = wrapped.insert(whole, wrappedHeight(grid, row, col, wrapAt));
-      needed = *known + padding + gridLine(grid);
+    if (breaksLine(text) || widths.pixels(text, bold) > oneLine) {
+      const auto layOut = [&] { return wrappedHeight(grid, row, col, wrapAt); };
+      std::optional<int> height = widths.linesHeight(row, col, text, oneLine, wrapAt, layOut);
+      if (!height) {
+        // A reading met again in the list is laid out once.
+        const QString whole = text.toString();
+        auto known = wrapped.constFind(whole);
+        if (known == wrapped.cend()) known = wrapped.insert(whole, layOut());
+        height = *known;
+      }
+      needed = *height + padding + gridLine(grid);
     }
-    const int height = std::clamp(needed, standard, tallest);
-    if (grid.QTableView::rowHeight(row) != height)
-      grid.setRowHeight(row, height == standard ? -1 : pixelsToTwips(height));
+    heights.push_back(std::clamp(needed, standard, tallest));
+  });
+  for (std::size_t i = 0; i < heights.size(); ++i) {
+    const int row = grid.fixedRows() + int(i);
+    if (grid.QTableView::rowHeight(row) != heights[i])
+      grid.setRowHeight(row, heights[i] == standard ? -1 : pixelsToTwips(heights[i]));
   }
 }
 
@@ -322,8 +370,9 @@ void fitColumnsToText(FlexGrid& grid, const std::vector<int>& cols, int maxTwips
   for (const int col : cols) {
     if (grid.colWidth(col) == 0) continue;
     int widest = 0;
-    const int rows = grid.rows();
-    for (int row = grid.fixedRows(); row < rows; ++row) widest = std::max(widest, widths.pixels(row, col));
+    grid.forEachTextView(col, grid.fixedRows(), [&widths, &widest](int, QAnyStringView text, bool bold) {
+      widest = std::max(widest, widths.pixels(text, bold));
+    });
     const int needed = std::min(widest + roomBesideText(grid), twipsToPixels(maxTwips));
     if (widest > 0 && needed > grid.columnWidth(col)) grid.setColWidth(col, pixelsToTwips(needed));
   }

@@ -157,6 +157,10 @@ class FlexGridModel final : public QAbstractTableModel {
     changed(row, col, row, col);
   }
 
+  bool hasFormats(int row) const {
+    const Row& held = rows_[std::size_t(row)];
+    return held.more && !held.more->formats.empty();
+  }
   // The latest format of the role given to a run holding the cell.
   QVariant format(int row, int col, int role) const {
     const Row& held = rows_[std::size_t(row)];
@@ -441,6 +445,14 @@ QAnyStringView FlexGrid::textViewAt(int row, int col, QString& made) const {
   return cells_->textView(row, col, made);
 }
 
+void FlexGrid::forEachTextView(int col, int firstRow, const CellTextView& cell) const {
+  checkCol(col);
+  QString made;
+  const int count = rows();
+  for (int row = std::max(firstRow, 0); row < count; ++row)
+    cell(row, cells_->textView(row, col, made), boldAt(row, col));
+}
+
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
   checkCell(row, col);
   cells_->setText(row, col, text);
@@ -599,6 +611,12 @@ void FlexGrid::colourRow(int row, const std::vector<std::pair<int, QVariant>>& b
 
 bool FlexGrid::cellFontBold(int row, int col) const {
   checkCell(row, col);
+  return boldAt(row, col);
+}
+
+bool FlexGrid::boldAt(int row, int col) const {
+  // Most rows have no format of their own: nothing to look up.
+  if (!cells_->hasFormats(row)) return row < fixedRows_;
   const QVariant font = cells_->format(row, col, Qt::FontRole);
   if (font.isValid()) return font.value<QFont>().bold();
   return row < fixedRows_;

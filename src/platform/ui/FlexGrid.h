@@ -53,6 +53,11 @@ class FlexGrid : public QTableView {
   // and `made` do (a column measured cell by cell makes no text per cell).
   QAnyStringView textViewAt(int row, int col, QString& made) const;
   void setTextMatrix(int row, int col, const QString& text);
+  // Each cell of the column from firstRow on, its text read as textViewAt reads
+  // it (the view lasts until the next cell) and whether it is drawn bold: a
+  // column measured cell by cell, checked once.
+  using CellTextView = std::function<void(int row, QAnyStringView text, bool bold)>;
+  void forEachTextView(int col, int firstRow, const CellTextView& cell) const;
   QString text() const { return textMatrix(row_, col_); }
   void setText(const QString& text) { setTextMatrix(row_, col_, text); }
 
@@ -170,6 +175,8 @@ class FlexGrid : public QTableView {
   void colourRow(int row, const std::vector<std::pair<int, QVariant>>& brushes);
   bool rowShown(int row) const;
   bool colShown(int col) const;
+  // Whether the cell is drawn bold, its place already checked.
+  bool boldAt(int row, int col) const;
   // The pixels the cell's text takes as drawn (a heading bold), trailing blanks not counted.
   int textPixels(int row, int col) const;
   // The grid's font made bold, made again only when the grid's font changed.
