@@ -121,6 +121,13 @@ CREATE TABLE tbPatient (
 );
 CREATE INDEX ixPatient_HospNum ON tbPatient (HospNum);
 CREATE INDEX ixPatient_RoomID ON tbPatient (RoomID, DischargeDate);
+-- The patient list: the admissions still in a bed, bed by bed, from an index as
+-- small as the beds (carrying the columns the list reads, DischargeDate among
+-- them though always Null, so the table is never sought); and those discharged
+-- lately along their discharge date, whatever the rooms' history.
+CREATE INDEX ixPatient_InBed ON tbPatient (RoomID, DischargeDate, HospNum, IDNum, AdmDate, BillingDate)
+  WHERE DischargeDate IS NULL;
+CREATE INDEX ixPatient_Discharged ON tbPatient (DischargeDate) WHERE DischargeDate IS NOT NULL;
 
 -- Per-stay extension row, keyed by IDNum (admissions, and visits that have one).
 -- Okey flags: 1 = the department may charge the account, 0 = Billing placed the

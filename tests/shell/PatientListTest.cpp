@@ -113,6 +113,38 @@ class PatientListTest : public QObject {
     QCOMPARE(found, expected);
   }
 
+  // An admission is listed while in one of the station's beds, and from its
+  // discharge until yesterday is over; a room keyed in another letter case or
+  // with a trailing blank is still the station's bed.
+  void procedureListsTheStationsBedsUntilTheDayAfterDischarge_data() {
+    QTest::addColumn<QString>("room");
+    QTest::addColumn<QVariant>("discharged");
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("in a bed") << "LR-1" << QVariant() << true;
+    QTest::newRow("in a bed keyed in small letters") << "lr-1 " << QVariant() << true;
+    QTest::newRow("in another station's bed") << "NS-1" << QVariant() << false;
+    QTest::newRow("discharged this morning") << "PV-1" << QVariant("2026-12-12 07:45:00") << true;
+    QTest::newRow("discharged at midnight yesterday") << "PV-1" << QVariant("2026-12-11 00:00:00") << true;
+    QTest::newRow("discharged the second before") << "PV-1" << QVariant("2026-12-10 23:59:59") << false;
+    QTest::newRow("discharged today from a bed keyed in small letters")
+        << "pv-1 " << QVariant("2026-12-12 06:00:00") << true;
+    QTest::newRow("discharged today from another station's bed") << "NS-1" << QVariant("2026-12-12 07:45:00") << false;
+  }
+  void procedureListsTheStationsBedsUntilTheDayAfterDischarge() {
+    QFETCH(QString, room);
+    QFETCH(QVariant, discharged);
+    QFETCH(bool, listed);
+    ChartFixture f;
+    f.addPatient("0000401", "MENDOZA", "GRACE", "PASCUAL");
+    f.addPatient("0000402", "Ibañez", "Ma. Cecilia", "D'Souza");
+    f.admit("2600401", "0000401", "PV-1", "2026-12-12 05:00:00");
+    f.admit("2600402", "0000402", room, "2026-12-09 00:00:00", {}, discharged);
+    db::Recordset r = f.connection().call("STATION..sp_Get_DR_PatientList", {"A", "", "", ""});
+    QStringList found;
+    for (; !r.eof(); r.moveNext()) found << r.text("IDNum");
+    QCOMPARE(found, listed ? QStringList({"2600402", "2600401"}) : QStringList({"2600401"}));
+  }
+
   // Names compare as the server compares them: in any letter case, an accented
   // letter beside its plain one, a trailing blank ignored.
   void procedureOrdersNamesAsTheServer() {

@@ -6,8 +6,10 @@
 -- or were discharged since the start of yesterday. Visits: the station's visits
 -- not yet released, and every visit of the last 30 days.
 -- The admissions still in a bed and those discharged since yesterday are read
--- apart, each along the (RoomID, DischargeDate) index: the list costs what it
--- shows, not the rooms' history.
+-- apart: the first bed by bed from the index of admissions in a bed, the others
+-- along their discharge date, each then checked for its bed's station (CROSS
+-- JOIN keeps that order). Neither reads the rooms' history: the list costs what
+-- it shows.
 -- Eight columns: hospital number, admission number, patient name, admission,
 -- discharge and billing date ('' when not set, else "mm/dd/yyyy hh:mm:ss AM"),
 -- cash-basis flag (1 or 0) and the cash-basis detail (ends in a comma; '' when
@@ -36,8 +38,9 @@ WITH stays AS (
         WHERE r.StationID = 'DR' AND p.DischargeDate IS NULL
         UNION ALL
         SELECT p.HospNum, p.IDNum, p.AdmDate, p.DischargeDate, p.BillingDate
-        FROM BUILD_FILE.tbCoRoom AS r JOIN PATIENT_DATA.tbPatient AS p ON p.RoomID = r.RoomID
-        WHERE r.StationID = 'DR' AND p.DischargeDate >= date(getdate(), '-1 day')) AS p
+        FROM PATIENT_DATA.tbPatient AS p CROSS JOIN BUILD_FILE.tbCoRoom AS r
+        WHERE p.DischargeDate >= date(getdate(), '-1 day') AND r.RoomID = p.RoomID
+          AND r.StationID = 'DR') AS p
   LEFT JOIN PATIENT_DATA.tbMaster AS m ON m.HospNum = p.HospNum
   LEFT JOIN PATIENT_DATA.tbPatient2 AS x ON x.IDNum = p.IDNum
   WHERE ?1 = 'A'
