@@ -254,8 +254,10 @@ void frmDischargeComm::Form_Load() {
   listing_ = false;
   showSaveState();
   applyMode();
-  frHama->setStyleSheet(context_.Parameters.AskForHAMADetails() ? "QGroupBox { color: #ff0000; }"
-                                                                : "QGroupBox { color: #0000c0; }");
+  // Set only when it changes: each setting polishes the frame and every control in it anew.
+  const QString hamaStyle = context_.Parameters.AskForHAMADetails() ? QStringLiteral("QGroupBox { color: #ff0000; }")
+                                                                    : QStringLiteral("QGroupBox { color: #0000c0; }");
+  if (frHama->styleSheet() != hamaStyle) frHama->setStyleSheet(hamaStyle);
   comboEntry_ = IsNewResultEntryEnabled();
   Frame4->setVisible(!comboEntry_);
   Frame5->setVisible(!comboEntry_);
