@@ -17,6 +17,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace discharge {
 
 namespace {
@@ -42,9 +44,48 @@ QPixmap drawStatus(bool cleared) {
   return picture;
 }
 
+// The notices as read, with the fields' places and the two icons: what every row shows.
+struct NoticeListing {
+  db::Recordset rs;
+  int name, room, stay, nurse, noticed, cleared;
+  QIcon open, clear;
+};
+
+// A notice's row shows its record as read; its texts are made when the list asks
+// for them, so a long list is filled without a text or a value per cell.
+class NoticeRow : public QTreeWidgetItem {
+ public:
+  NoticeRow(std::shared_ptr<const NoticeListing> listing, int at) : listing_(std::move(listing)), at_(at) {}
+
+  QVariant data(int column, int role) const override {
+    const NoticeListing& l = *listing_;
+    if (role == Qt::DecorationRole && column == Patient)
+      return l.rs.valueAt(at_, l.cleared).isNull() ? l.open : l.clear;
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return QTreeWidgetItem::data(column, role);
+    switch (column) {
+      case Patient: return l.rs.textAt(at_, l.name);
+      case Room: return l.rs.textAt(at_, l.room);
+      case AdmNo: return l.rs.textAt(at_, l.stay);
+      case Nurse: return l.rs.textAt(at_, l.nurse);
+      case NoticeTime:
+        return db::toUsDateOrDateTimeText(db::Field(QString(), l.rs.valueAt(at_, l.noticed)).toDateTime());
+      default: return QTreeWidgetItem::data(column, role);
+    }
+  }
+
+ private:
+  std::shared_ptr<const NoticeListing> listing_;
+  int at_;
+};
+
 }  // namespace
 
-QIcon frmDischargeNotice::statusIcon(const QString& key) { return QIcon(drawStatus(key == "clear")); }
+// Drawn once: every list and load shares them.
+QIcon frmDischargeNotice::statusIcon(const QString& key) {
+  static const QIcon open(drawStatus(false));
+  static const QIcon clear(drawStatus(true));
+  return key == "clear" ? clear : open;
+}
 
 frmDischargeNotice::frmDischargeNotice(UserSession& session, QWidget* parent) : QDialog(parent), session_(session) {
   setObjectName("frmDischargeNotice");
@@ -110,30 +151,22 @@ void frmDischargeNotice::Form_Load() {
   lvwRequest->setColumnWidth(Patient, ui::twipsToPixels(3000));
   lvwRequest->setColumnWidth(NoticeTime, ui::twipsToPixels(2100));
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  // Drawn once per load, not once per row.
   const QIcon open = statusIcon("open");
   const QIcon clear = statusIcon("clear");
   RunGuarded(this, [&] {
-    const db::Recordset rs = LoadNoticeList(session_.connection());
+    db::Recordset rs = LoadNoticeList(session_.connection());
     const int name = rs.indexOf("PatientName"), room = rs.indexOf("RoomID"), stay = rs.indexOf("IDNum"),
               nurse = rs.indexOf("DischargeNurse"), noticed = rs.indexOf("Noticedate"),
               cleared = rs.indexOf("ClearDate");
+    // A field the rows show that the list lacks fails here, while the load can still say so.
+    if (!rs.isEmpty())
+      for (const int field : {name, room, stay, nurse, noticed, cleared}) rs.valueAt(0, field);
+    const auto listing = std::make_shared<const NoticeListing>(
+        NoticeListing{std::move(rs), name, room, stay, nurse, noticed, cleared, open, clear});
     // The rows are made apart and given to the list at once: the list hears of them once.
     QList<QTreeWidgetItem*> rows;
-    rows.reserve(rs.recordCount());
-    try {
-      for (int at = 0; at < rs.recordCount(); ++at) {
-        const bool isCleared = !rs.valueAt(at, cleared).isNull();
-        auto* row = new QTreeWidgetItem(
-            QStringList{rs.textAt(at, name), rs.textAt(at, room), rs.textAt(at, stay), rs.textAt(at, nurse),
-                        db::toUsDateOrDateTimeText(db::Field(QString(), rs.valueAt(at, noticed)).toDateTime())});
-        rows.append(row);
-        row->setIcon(Patient, isCleared ? clear : open);
-      }
-    } catch (...) {
-      qDeleteAll(rows);
-      throw;
-    }
+    rows.reserve(listing->rs.recordCount());
+    for (int at = 0; at < listing->rs.recordCount(); ++at) rows.append(new NoticeRow(listing, at));
     lvwRequest->addTopLevelItems(rows);
   });
   QApplication::restoreOverrideCursor();
