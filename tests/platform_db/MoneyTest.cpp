@@ -53,6 +53,18 @@ class MoneyTest : public QObject {
                                                     << "-0.0001";
     QTest::newRow("too long for the count") << "123456789012345678"
                                             << "0";
+    QTest::newRow("fourteen whole digits") << "99999999999999.995"
+                                           << "99999999999999.995";
+    QTest::newRow("fifteen whole digits") << "100000000000000"
+                                          << "0";
+    QTest::newRow("tab, form feed and blank before") << "\t\f 7.5"
+                                                     << "7.5";
+    QTest::newRow("a no-break space is no blank") << QString::fromUtf8("\u00a05") << "0";
+    QTest::newRow("other scripts' digits are no digits") << QString::fromUtf8("\u0665\uff15") << "0";
+    QTest::newRow("negative point first") << "-.25"
+                                          << "-0.25";
+    QTest::newRow("sign and point alone") << "+."
+                                          << "0";
   }
   void leadingNumber() {
     QFETCH(QString, text);
@@ -71,6 +83,10 @@ class MoneyTest : public QObject {
     QTest::newRow("number then text") << "12abc" << false << "";
     QTest::newRow("text") << "N/A" << false << "";
     QTest::newRow("bare point") << "." << false << "";
+    QTest::newRow("blanks of every kind around") << "\t 12.5\r\n" << true << "12.5";
+    QTest::newRow("a no-break space after") << QString::fromUtf8("12\u00a0") << false << "";
+    QTest::newRow("sign alone") << "-" << false << "";
+    QTest::newRow("fifteen whole digits") << "100000000000000" << false << "";
   }
   void strictConversion() {
     QFETCH(QString, text);

@@ -1,10 +1,10 @@
 #include "db/Money.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
 #include <limits>
+#include <optional>
 
 namespace db {
 
@@ -24,17 +24,59 @@ qint64 roundedQuotient(__int128 a, __int128 b) {
   return inRange(negative ? -q : q);
 }
 
-// Sign, whole digits and decimals of a matched number, to ten-thousandths.
-Money fromParts(const QString& sign, const QString& whole, const QString& decimals) {
+// A text's leading number as it stands: blanks (ASCII white space) before it,
+// a sign, digits and, after one decimal point, more digits. Read by hand: an
+// amount is read for every line of a long list.
+struct NumberParts {
+  bool negative = false;
+  QStringView whole;
+  QStringView decimals;
+  qsizetype end = 0;  // just past the number
+
+  bool isNumber() const { return !whole.isEmpty() || !decimals.isEmpty(); }
+};
+
+bool isAsciiBlank(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
+bool isAsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+qsizetype digitsFrom(QStringView text, qsizetype at) {
+  while (at < text.size() && isAsciiDigit(text[at].unicode())) ++at;
+  return at;
+}
+
+NumberParts leadingParts(QStringView text) {
+  NumberParts parts;
+  qsizetype at = 0;
+  while (at < text.size() && isAsciiBlank(text[at].unicode())) ++at;
+  if (at < text.size() && (text[at] == u'+' || text[at] == u'-')) parts.negative = text[at++] == u'-';
+  const qsizetype whole = at;
+  at = digitsFrom(text, at);
+  parts.whole = text.sliced(whole, at - whole);
+  if (at < text.size() && text[at] == u'.') {
+    const qsizetype decimals = ++at;
+    at = digitsFrom(text, at);
+    parts.decimals = text.sliced(decimals, at - decimals);
+  }
+  parts.end = at;
+  return parts;
+}
+
+// Too many digits for the count are refused rather than wrapped.
+constexpr int kMaxWholeDigits = 14;
+
+// The number's value to ten-thousandths; nothing for no digits or too many.
+std::optional<Money> valueOf(const NumberParts& parts) {
+  if (!parts.isNumber() || parts.whole.size() > kMaxWholeDigits) return std::nullopt;
   __int128 units = 0;
-  for (QChar c : whole) units = units * 10 + (c.unicode() - u'0');
+  for (QChar c : parts.whole) units = units * 10 + (c.unicode() - u'0');
   units *= Money::kScale;
   // Four decimals kept; the fifth decides the rounding.
+  const QStringView decimals = parts.decimals;
   qint64 fraction = 0;
   for (int i = 0; i < 4; ++i) fraction = fraction * 10 + (i < decimals.size() ? decimals[i].unicode() - u'0' : 0);
   units += fraction;
   if (decimals.size() > 4 && decimals[4] >= u'5') units += 1;
-  return Money::fromUnits(static_cast<qint64>(sign == u'-' ? -units : units));
+  return Money::fromUnits(static_cast<qint64>(parts.negative ? -units : units));
 }
 
 // The double's decimal form without exponent, 15 significant digits at most.
@@ -43,9 +85,6 @@ QString shortestDecimal(double value) {
   if (text.contains(u'e') || text.contains(u'E')) text = QString::number(value, 'f', 4 + 1);
   return text;
 }
-
-// Too many digits for the count are refused rather than wrapped.
-constexpr int kMaxWholeDigits = 14;
 
 // An amount read back from the database is a QVariant of Money: it shows as its
 // text and reads as a number wherever a value is taken as one.
@@ -59,29 +98,18 @@ const bool kConverters = [] {
   return true;
 }();
 
-const QRegularExpression& numberPattern() {
-  static const QRegularExpression pattern(QStringLiteral(R"(^\s*([+-]?)(\d*)(?:\.(\d*))?)"));
-  return pattern;
-}
-
 }  // namespace
 
-Money Money::leading(const QString& text) {
-  const QRegularExpressionMatch m = numberPattern().match(text);
-  if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty())) return {};
-  if (m.captured(2).size() > kMaxWholeDigits) return {};
-  return fromParts(m.captured(1), m.captured(2), m.captured(3));
-}
+Money Money::leading(const QString& text) { return valueOf(leadingParts(text)).value_or(Money()); }
 
 std::optional<Money> Money::strict(const QString& text) {
-  static const QRegularExpression whole(QStringLiteral(R"(^\s*([+-]?)(\d*)(?:\.(\d*))?\s*$)"));
-  const QRegularExpressionMatch m = whole.match(text);
-  if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty())) return std::nullopt;
-  if (m.captured(2).size() > kMaxWholeDigits) return std::nullopt;
-  return fromParts(m.captured(1), m.captured(2), m.captured(3));
+  const NumberParts parts = leadingParts(text);
+  for (qsizetype at = parts.end; at < text.size(); ++at)
+    if (!isAsciiBlank(text[at].unicode())) return std::nullopt;
+  return valueOf(parts);
 }
 
-bool Money::tooLong(const QString& text) { return numberPattern().match(text).captured(2).size() > kMaxWholeDigits; }
+bool Money::tooLong(const QString& text) { return leadingParts(text).whole.size() > kMaxWholeDigits; }
 
 Money Money::fromVariant(const QVariant& value) {
   if (value.isNull()) return {};
