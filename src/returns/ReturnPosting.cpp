@@ -8,6 +8,8 @@
 #include "components/IssuedMedicines.h"
 #include "db/Connection.h"
 
+#include <algorithm>
+
 namespace returns {
 
 using db::Money;
@@ -143,12 +145,24 @@ QString CreditMemoRemarks(db::Connection& connection, const QString& creditMemo)
   return r.eof() ? QString() : r.text("Remarks");
 }
 
+namespace {
+
+// Whether the kind reads as the capitals once made capitals; a kind of ASCII
+// letters (any the station writes) is compared without making them, a line at a time.
+bool kindIs(const QString& kind, QLatin1StringView capitals) {
+  if (std::all_of(kind.cbegin(), kind.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+    return kind.compare(capitals, Qt::CaseInsensitive) == 0;
+  return kind.toUpper() == capitals;
+}
+
+}  // namespace
+
 void AddPostedLine(PostedTotals& totals, const QString& kind, const QString& amount) {
   const Money value = Money::leading(QString(amount).remove(',').trimmed());
-  const QString k = kind.trimmed().toUpper();
-  if (k == "ISSUED")
+  const QString k = kind.trimmed();
+  if (kindIs(k, QLatin1StringView("ISSUED")))
     totals.posted += value;
-  else if (k == "ADJUSTED")
+  else if (kindIs(k, QLatin1StringView("ADJUSTED")))
     totals.adjusted += value;
   else
     totals.returned += value;

@@ -167,7 +167,7 @@ void frmListPosted::cmdFind_Click() {
     for (int row = 1; row < flexMSHList->rows(); ++row) {
       const QString tip = flexMSHList->textMatrix(row, kTipCol);
       if (tip.isEmpty()) continue;
-      for (int col = 0; col < flexMSHList->cols(); ++col) flexMSHList->setCellToolTip(row, col, tip);
+      flexMSHList->setRowToolTip(row, tip);
     }
     ComputePostedTotals();
   }

@@ -287,6 +287,28 @@ class FlexGridTest : public QObject {
     QCOMPARE(grid.cutCellToolTip(1, 1), name);
   }
 
+  // A row's tip shows over each of its cells, fixed ones too, and no other row's;
+  // a cell's own tip set after it comes first, and taken away leaves the cell none.
+  void aRowsToolTipShowsOverEachOfItsCells() {
+    FlexGrid grid;
+    fillFiveByFive(grid);
+    grid.setFixedCols(1);
+    grid.setRowToolTip(2, "Returned: O'BRIEN, PEÑA ");
+    for (int col = 0; col < 5; ++col) {
+      QCOMPARE(grid.cellToolTip(2, col), QString("Returned: O'BRIEN, PEÑA "));
+      QCOMPARE(grid.model()->index(2, col).data(Qt::ToolTipRole).toString(), QString("Returned: O'BRIEN, PEÑA "));
+      QCOMPARE(grid.cellToolTip(3, col), QString());
+    }
+    grid.setCellToolTip(2, 3, "Adjusted");
+    QCOMPARE(grid.cellToolTip(2, 3), QString("Adjusted"));
+    QCOMPARE(grid.cellToolTip(2, 4), QString("Returned: O'BRIEN, PEÑA "));
+    grid.setCellToolTip(2, 1, QString());
+    QCOMPARE(grid.cellToolTip(2, 1), QString());
+    QCOMPARE(grid.cellToolTip(2, 0), QString("Returned: O'BRIEN, PEÑA "));
+    grid.setRowToolTip(2, QString());
+    for (int col = 0; col < 5; ++col) QCOMPARE(grid.cellToolTip(2, col), QString());
+  }
+
   void colWidthInTwipsAndZeroHides() {
     FlexGrid grid;
     grid.setCols(4);

@@ -664,6 +664,12 @@ void FlexGrid::setCellToolTip(int row, int col, const QString& tip) {
   setCellFormat(row, col, Qt::ToolTipRole, tip.isEmpty() ? QVariant() : QVariant(tip));
 }
 
+void FlexGrid::setRowToolTip(int row, const QString& tip) {
+  checkRow(row);
+  if (cols() > 0)
+    cells_->setFormats(row, 0, cols() - 1, {{Qt::ToolTipRole, tip.isEmpty() ? QVariant() : QVariant(tip)}});
+}
+
 void FlexGrid::setCellFormat(int row, int col, int role, const QVariant& value) {
   checkCell(row, col);
   cells_->setFormats(row, col, col, {{role, value}});

@@ -101,6 +101,8 @@ class FlexGrid : public QTableView {
   void setCellAlignment(int row, int col, Qt::Alignment alignment);
   QString cellToolTip(int row, int col) const;
   void setCellToolTip(int row, int col, const QString& tip);
+  // The same tip over every cell of the row, the view told once.
+  void setRowToolTip(int row, const QString& tip);
 
   // Inserts a row at index (appends when -1), its fields from column 0 split at tabs.
   void addItem(const QString& tabSeparated, int index = -1);
