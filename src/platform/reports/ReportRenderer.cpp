@@ -6,7 +6,9 @@
 #include <QRegularExpression>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <list>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -76,8 +78,17 @@ bool truthy(const QVariant& value) {
 // when a template reads it.
 struct Table {
   db::Recordset records;
+  // The names asked for, with their columns: a band reads the same few fields
+  // on every row, and the recordset's search ignores case.
+  mutable std::vector<std::pair<QString, int>> named;
 
-  int column(const QString& name) const { return records.indexOf(name); }
+  int column(const QString& name) const {
+    for (const auto& [known, col] : named)
+      if (known == name) return col;
+    const int col = records.indexOf(name);
+    named.emplace_back(name, col);
+    return col;
+  }
   int size() const { return records.recordCount(); }
   bool isEmpty() const { return records.fieldCount() == 0 && records.recordCount() == 0; }
 };
@@ -198,7 +209,8 @@ class Layout {
   // The rows the caller gave the main report's query, else the query's own.
   Table rowsOf(const Query& q, const Scope& s) {
     if (s.isMain)
-      if (const QueryRows* given = report_.givenRows(q.name)) return Table{db::Recordset(given->columns, given->rows)};
+      if (const QueryRows* given = report_.givenRows(q.name))
+        return Table{db::Recordset(given->columns, given->rows), {}};
     return runQuery(q, s);
   }
 
@@ -214,7 +226,7 @@ class Layout {
         bound = bound.toBool() ? 1 : 0;
       params << bound;
     }
-    return Table{connection_.open(q.sql, params)};
+    return Table{connection_.open(q.sql, params), {}};
   }
 
   QVariant fieldValue(const Table& table, int row, const QString& name, const QString& where) const {
@@ -355,13 +367,20 @@ class Layout {
 
   // The text's lines in the face and width, each short text broken once: the
   // detail repeats its names, dosages and quantities from row to row, seldom a note.
+  // A text that does not come again (a date and time) takes the place another
+  // had, so that the table neither grows nor is searched past one place.
   QStringList wrapped(const QString& text, const Face& face, double width) const {
     constexpr qsizetype kLongestRepeated = 64;
     if (text.size() > kLongestRepeated) return wrapText(text, face.font, width);
-    QHash<QString, QStringList>& breaks = wraps_[std::make_pair(&face, width)];
-    auto found = breaks.constFind(text);
-    if (found == breaks.cend()) found = breaks.insert(text, wrapText(text, face.font, width));
-    return *found;
+    auto wraps = std::find_if(wraps_.begin(), wraps_.end(),
+                              [&face, width](const Wraps& w) { return w.face == &face && w.width == width; });
+    if (wraps == wraps_.end()) wraps = wraps_.insert(wraps_.end(), Wraps{&face, width, {}});
+    Wrapped& place = wraps->places[qHash(text) % wraps->places.size()];
+    if (place.lines.isEmpty() || place.text != text) {
+      place.text = text;
+      place.lines = wrapText(text, face.font, width);
+    }
+    return place.lines;
   }
 
   Block bandBlock(const QList<BandLine>& lines, const Scope& s) const {
@@ -738,7 +757,16 @@ class Layout {
   mutable bool countMarked_ = false;  // a text holds the mark for the count
   mutable int cellCount_ = 0;         // numbers the wrapped cells
   mutable std::map<std::tuple<double, bool, bool, bool>, Face> faces_;
-  mutable std::map<std::pair<const Face*, double>, QHash<QString, QStringList>> wraps_;
+  struct Wrapped {
+    QString text;
+    QStringList lines;  // none: a free place (an empty text has none either)
+  };
+  struct Wraps {
+    const Face* face;
+    double width;
+    std::array<Wrapped, 128> places;
+  };
+  mutable std::list<Wraps> wraps_;  // by face and width
 };
 
 }  // namespace

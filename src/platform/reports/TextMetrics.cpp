@@ -7,6 +7,7 @@
 #include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -55,33 +56,26 @@ void layOutParagraph(const QString& paragraph, const QFont& font, double limit, 
   layout.endLayout();
 }
 
-// Latin text with its marks, digits and punctuation, no tab, no blank first: measured word by
-// word, it lays out as the whole paragraph does away from the line's end.
-bool measurableByWords(const QString& paragraph) {
-  // Blanks a line starts with are laid out apart from the words.
-  if (paragraph.startsWith(QLatin1Char(' '))) return false;
-  for (const QChar c : paragraph) {
-    // Latin-1 is Latin and common signs but for its controls (the tab among them).
-    if (c.unicode() < 0x100) {
-      if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0)) return false;
-      continue;
-    }
-    if (c.category() == QChar::Other_Control) return false;
-    const QChar::Script script = c.script();
-    if (script != QChar::Script_Latin && script != QChar::Script_Common && script != QChar::Script_Inherited)
-      return false;
-  }
-  return true;
-}
-
 // The widths of the words a font has drawn, remembered across reports: notes
 // and lists repeat their words.
 class WordWidths {
  public:
   explicit WordWidths(const QFont& font) : font_(font), metrics_(font) {}
   const QFont& font() const { return font_; }
+  // A word's letters hashed as they are read.
+  struct Hash {
+    std::uint32_t value = 2166136261u;
+    void add(char16_t letter) { value = (value ^ letter) * 16777619u; }
+  };
+
   double width(QStringView word) {
-    const std::uint32_t hash = hashOf(word);
+    Hash hash;
+    for (const QChar c : word) hash.add(c.unicode());
+    return width(word, hash);
+  }
+  // The word's measure, its letters hashed already.
+  double width(QStringView word, Hash hashed) {
+    const std::uint32_t hash = hashed.value;
     for (std::size_t at = hash & kMask;; at = (at + 1) & kMask) {
       const Entry& entry = entries_[at];
       if (entry.size == 0) break;
@@ -132,11 +126,6 @@ class WordWidths {
   static constexpr std::size_t kMostWords = kPlaces / 2;
   static constexpr std::size_t kMostLetters = 1 << 20;
 
-  static std::uint32_t hashOf(QStringView word) {
-    std::uint32_t hash = 2166136261u;
-    for (const QChar c : word) hash = (hash ^ c.unicode()) * 16777619u;
-    return hash;
-  }
   void forget() {
     std::fill(entries_.begin(), entries_.end(), Entry{});
     letters_.clear();
@@ -160,6 +149,38 @@ WordWidths& wordWidthsIn(const QFont& font) {
   return *fonts.emplace_back(std::make_unique<WordWidths>(font));
 }
 
+// What line breaking asks of a Latin-1 character, read from one table.
+enum Latin1Class : std::uint8_t {
+  kLetter = 1,  // a Latin letter of Latin-1 (not a figure, nor × or ÷)
+  kFigure = 2,
+  kStop = 4,  // a stop or comma that may end a word: . , ; : ! ?
+  kQuote = 8,
+  kBlank = 16,
+  kControl = 32,  // C0 and C1 controls, the tab among them
+  kOpening = 64,  // (
+};
+
+constexpr std::array<std::uint8_t, 256> latin1Classes() {
+  std::array<std::uint8_t, 256> classes{};
+  for (int u = 0; u < 256; ++u) {
+    std::uint8_t c = 0;
+    if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= 0xc0 && u != 0xd7 && u != 0xf7)) c |= kLetter;
+    if (u >= '0' && u <= '9') c |= kFigure;
+    if (u == '.' || u == ',' || u == ';' || u == ':' || u == '!' || u == '?') c |= kStop;
+    if (u == '\'' || u == '"') c |= kQuote;
+    if (u == ' ') c |= kBlank;
+    if (u < 0x20 || (u >= 0x7f && u < 0xa0)) c |= kControl;
+    if (u == '(') c |= kOpening;
+    classes[std::size_t(u)] = c;
+  }
+  return classes;
+}
+
+constexpr std::array<std::uint8_t, 256> kLatin1 = latin1Classes();
+
+// A Latin-1 character's classes; none for any other.
+std::uint8_t classOf(char16_t u) { return u < 0x100 ? kLatin1[u] : 0; }
+
 // Where the line-breaking rules allow a break inside a run of characters, as
 // offsets into it; the run's end is not among them.
 std::vector<qsizetype> ruleBreaksIn(QStringView run) {
@@ -170,29 +191,11 @@ std::vector<qsizetype> ruleBreaksIn(QStringView run) {
   return breaks;
 }
 
-bool latinLetterOrDigit(char16_t u) {
-  return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') ||
-         (u >= 0xc0 && u <= 0xff && u != 0xd7 && u != 0xf7);
-}
-
-bool stopOrComma(char16_t u) { return u == u'.' || u == u',' || u == u';' || u == u':' || u == u'!' || u == u'?'; }
-
-// Letters and digits of Latin-1 never break between one another, nor before the
-// stops and commas that end a word.
-bool unbreakable(QStringView word) {
-  qsizetype at = 0;
-  while (at < word.size() && latinLetterOrDigit(word.at(at).unicode())) ++at;
-  if (at == 0) return word.isEmpty();
-  while (at < word.size() && stopOrComma(word.at(at).unicode())) ++at;
-  return at == word.size();
-}
-
-// The rules' breaks inside a word of Latin-1, remembered: the rules see no
-// further back than the blanks before a word (which they are given, as a number
-// reads differently at the paragraph's start), and notes repeat their words.
+// The rules' breaks inside a word of Latin-1 that is more than letters and
+// digits ending in stops or commas (those never break inside), remembered: the
+// rules see no further back than the blanks before a word (which they are given,
+// as a number reads differently at the paragraph's start), and notes repeat their words.
 const std::vector<qsizetype>& ruleBreaksInWord(QStringView word, bool afterBlank) {
-  static const std::vector<qsizetype> none;
-  if (unbreakable(word)) return none;
   thread_local QHash<QString, std::vector<qsizetype>> known;
   thread_local QString text;  // the key, its room kept from word to word
   text.resize(0);
@@ -212,61 +215,42 @@ const std::vector<qsizetype>& ruleBreaksInWord(QStringView word, bool afterBlank
   return *found;
 }
 
-// Latin-1 whose words meet their blanks with letters, digits and common
-// punctuation: around other signs, or with figures on both sides, the rules read
-// a number across the blanks, so a word's breaks depend on its neighbours.
-bool breaksWordByWord(const QString& paragraph) {
-  const qsizetype size = paragraph.size();
-  const auto letter = [](char16_t u) { return latinLetterOrDigit(u) && (u < u'0' || u > u'9'); };
-  const auto quote = [](char16_t u) { return u == u'\'' || u == u'"'; };
-  for (qsizetype at = 0; at < size; ++at) {
-    const char16_t u = paragraph.at(at).unicode();
-    if (u >= 0x100) return false;
-    if (u != u' ' || at == 0) continue;
-    // The signs either side of the run of blanks.
-    const char16_t before = paragraph.at(at - 1).unicode();
-    while (at + 1 < size && paragraph.at(at + 1) == QLatin1Char(' ')) ++at;
-    if (at + 1 == size) break;
-    const char16_t after = paragraph.at(at + 1).unicode();
-    const bool quietBefore = letter(before) || stopOrComma(before) || quote(before);
-    const bool quietAfter = latinLetterOrDigit(after) || quote(after) || after == u'(';
-    const bool figureAfterLetter = (before >= u'0' && before <= u'9') && letter(after);
-    if (!(quietBefore && quietAfter) && !figureAfterLetter) return false;
+// Latin text with its marks, digits and punctuation, no control, no blank first:
+// measured piece by piece, it lays out as the whole paragraph does away from the line's end.
+bool measurableByPieces(const QString& paragraph) {
+  // Blanks a line starts with are laid out apart from the words.
+  if (paragraph.startsWith(QLatin1Char(' '))) return false;
+  for (const QChar c : paragraph) {
+    if (c.unicode() < 0x100) {
+      if (kLatin1[c.unicode()] & kControl) return false;
+      continue;
+    }
+    if (c.category() == QChar::Other_Control) return false;
+    const QChar::Script script = c.script();
+    if (script != QChar::Script_Latin && script != QChar::Script_Common && script != QChar::Script_Inherited)
+      return false;
   }
   return true;
 }
 
 // Where a line may break, as the text engine breaks it, into `breaks`: where the
 // line-breaking rules allow and after every run of blanks; the paragraph's end last.
-void breakOpportunities(const QString& paragraph, std::vector<qsizetype>& breaks) {
+void ruleBreakOpportunities(const QString& paragraph, std::vector<qsizetype>& breaks) {
   breaks.clear();
   const qsizetype size = paragraph.size();
-  if (breaksWordByWord(paragraph)) {
-    // Word by word: a break after each run of blanks, and the rules' breaks inside each word.
-    for (qsizetype start = 0; start < size;) {
-      qsizetype end = start;
-      while (end < size && paragraph.at(end) != QLatin1Char(' ')) ++end;
-      for (const qsizetype at : ruleBreaksInWord(QStringView(paragraph).mid(start, end - start), start > 0))
-        breaks.push_back(start + at);
-      while (end < size && paragraph.at(end) == QLatin1Char(' ')) ++end;
-      if (end > start) breaks.push_back(end);
-      start = end;
-    }
-    return;
-  }
   // The rules see a letter of the alphabet as any other, a figure as any other:
   // dates and amounts of one pattern break alike, found once.
   thread_local QHash<QString, std::vector<qsizetype>> byPattern;
+  thread_local QString pattern;  // its room kept from text to text
   constexpr qsizetype kLongestPattern = 64;
-  QString pattern;
   if (size <= kLongestPattern) {
-    pattern = paragraph;
-    for (QChar& c : pattern) {
-      const char16_t u = c.unicode();
-      if ((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z'))
-        c = QLatin1Char('a');
-      else if (u >= u'0' && u <= u'9')
-        c = QLatin1Char('0');
+    pattern.resize(size);
+    const QChar* from = paragraph.constData();
+    QChar* to = pattern.data();
+    for (qsizetype at = 0; at < size; ++at) {
+      const char16_t u = from[at].unicode();
+      const std::uint8_t kind = classOf(u);
+      to[at] = (kind & kLetter) && u < 0x80 ? u'a' : (kind & kFigure) ? u'0' : u;
     }
     if (const auto found = byPattern.constFind(pattern); found != byPattern.cend()) {
       breaks = *found;
@@ -315,60 +299,167 @@ std::optional<bool> exactlyOver(WordWidths& widths, const QString& paragraph, co
   return over > 0;
 }
 
-// Breaks the paragraph at its break opportunities, each piece measured once; false
-// (and no line added) where a break lies too near the line's end to be sure, or a
-// piece is wider than the line and must be broken inside.
-bool breakByWords(const QString& paragraph, const QFont& font, double limit, QStringList& lines) {
-  if (!measurableByWords(paragraph)) return false;
-  WordWidths& widths = wordWidthsIn(font);
-  const double sure = (font.italic() ? kSureItalicEms : kSureEms) *
-                      (font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize());
-  const double space = widths.width(u" ");
-  const qsizetype before = lines.size();
-  // A piece's line, without the blanks it ends with.
-  const auto addLine = [&paragraph, &lines](qsizetype start, qsizetype end) {
-    while (end > start && paragraph.at(end - 1) == QLatin1Char(' ')) --end;
-    lines << paragraph.mid(start, end - start);
-  };
-  const auto giveUp = [&lines, before] {
-    lines.resize(before);
-    return false;
-  };
-  thread_local std::vector<qsizetype> starts;  // the line's pieces, their room kept
-  starts.assign(1, 0);
-  double used = 0;  // the line's pieces with their trailing blanks
-  qsizetype from = 0;
-  // The breaks' room is kept from paragraph to paragraph.
-  thread_local std::vector<qsizetype> breaks;
-  breakOpportunities(paragraph, breaks);
-  for (const qsizetype to : breaks) {
-    qsizetype end = to;
-    while (end > from && paragraph.at(end - 1) == QLatin1Char(' ')) --end;
-    const double word = end > from ? widths.width(QStringView(paragraph).mid(from, end - from)) : 0;
-    const double reach = used + word;
-    if (from != starts.front()) starts.push_back(from);
-    bool over = reach > limit;
-    if (std::abs(reach - limit) < sure) {
-      const std::optional<bool> exactly = exactlyOver(widths, paragraph, starts, end, reach, limit);
-      if (!exactly) return giveUp();
+// Breaks one paragraph at its break opportunities, each piece measured once.
+class LineBreaker {
+ public:
+  LineBreaker(const QString& paragraph, const QFont& font, double limit, QStringList& lines)
+      : paragraph_(paragraph),
+        letters_(reinterpret_cast<const char16_t*>(paragraph.utf16())),
+        size_(paragraph.size()),
+        widths_(wordWidthsIn(font)),
+        limit_(limit),
+        sure_((font.italic() ? kSureItalicEms : kSureEms) *
+              (font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize())),
+        space_(widths_.width(u" ")),
+        lines_(lines),
+        before_(lines.size()) {
+    starts_.assign(1, 0);
+  }
+
+  // The paragraph's lines added; false (and none added) where a break lies too
+  // near the line's end to be sure, or a piece is wider than the line and must
+  // be broken inside.
+  bool run() {
+    Outcome outcome = Outcome::NotWords;
+    if (size_ > 0 && letters_[0] != u' ') outcome = byWords();
+    if (outcome == Outcome::NotWords) {
+      restart();
+      outcome = measurableByPieces(paragraph_) && byRules() ? Outcome::Sure : Outcome::Unsure;
+    }
+    if (outcome != Outcome::Sure) {
+      restart();
+      return false;
+    }
+    addLine(starts_.front(), size_);
+    return true;
+  }
+
+ private:
+  enum class Outcome { Sure, Unsure, NotWords };
+
+  // Word by word, each word read once: its letters hashed for its measure, and
+  // whether it is letters and digits ending in stops or commas, which never
+  // break inside. That holds for Latin-1 whose words meet their blanks with
+  // letters, digits and common punctuation: around other signs, or with figures
+  // on both sides, the rules read a number across the blanks, so a word's breaks
+  // depend on its neighbours (NotWords).
+  Outcome byWords() {
+    for (qsizetype start = 0; start < size_;) {
+      WordWidths::Hash hash;
+      enum { Letters, Stops, Other } shape = Letters;
+      qsizetype end = start;
+      for (; end < size_ && letters_[end] != u' '; ++end) {
+        const char16_t u = letters_[end];
+        if (u >= 0x100 || (kLatin1[u] & kControl)) return Outcome::NotWords;
+        hash.add(u);
+        const std::uint8_t kind = kLatin1[u];
+        if (shape == Letters && !(kind & (kLetter | kFigure)))
+          shape = end > start && (kind & kStop) ? Stops : Other;
+        else if (shape == Stops && !(kind & kStop))
+          shape = Other;
+      }
+      qsizetype to = end;
+      while (to < size_ && letters_[to] == u' ') ++to;
+      if (to < size_ && to > end && !quietBlanks(letters_[end - 1], letters_[to])) return Outcome::NotWords;
+      if (shape == Other) {
+        qsizetype from = start;
+        const QStringView word = QStringView(paragraph_).mid(start, end - start);
+        for (const qsizetype at : ruleBreaksInWord(word, start > 0)) {
+          if (!fits(from, start + at, start + at, measured(from, start + at))) return Outcome::Unsure;
+          from = start + at;
+        }
+        if (!fits(from, end, to, measured(from, end))) return Outcome::Unsure;
+      } else if (!fits(start, end, to, widths_.width(QStringView(paragraph_).mid(start, end - start), hash))) {
+        return Outcome::Unsure;
+      }
+      start = to;
+    }
+    return Outcome::Sure;
+  }
+
+  // Blanks between these two signs that the rules read as between two words.
+  static bool quietBlanks(char16_t before, char16_t after) {
+    const std::uint8_t previous = kLatin1[before];
+    const std::uint8_t next = classOf(after);
+    const bool quietBefore = previous & (kLetter | kStop | kQuote);
+    const bool quietAfter = next & (kLetter | kFigure | kQuote | kOpening);
+    const bool figureAfterLetter = (previous & kFigure) && (next & kLetter);
+    return (quietBefore && quietAfter) || figureAfterLetter;
+  }
+
+  // From the rules over the whole paragraph.
+  bool byRules() {
+    // The breaks' room is kept from paragraph to paragraph.
+    thread_local std::vector<qsizetype> breaks;
+    ruleBreakOpportunities(paragraph_, breaks);
+    qsizetype from = 0;
+    for (const qsizetype to : breaks) {
+      qsizetype end = to;
+      while (end > from && letters_[end - 1] == u' ') --end;
+      if (!fits(from, end, to, measured(from, end))) return false;
+      from = to;
+    }
+    return true;
+  }
+
+  double measured(qsizetype from, qsizetype end) {
+    return end > from ? widths_.width(QStringView(paragraph_).mid(from, end - from)) : 0.0;
+  }
+
+  // The piece [from, end), `word` wide, and its blanks up to `to` set on the
+  // line, or the line ended before it; false where that cannot be sure.
+  bool fits(qsizetype from, qsizetype end, qsizetype to, double word) {
+    const double reach = used_ + word;
+    if (from != starts_.front()) starts_.push_back(from);
+    bool over = reach > limit_;
+    if (std::abs(reach - limit_) < sure_) {
+      const std::optional<bool> exactly = exactlyOver(widths_, paragraph_, starts_, end, reach, limit_);
+      if (!exactly) return false;
       over = *exactly;
     }
     if (over) {
-      if (from == starts.front()) return giveUp();
-      addLine(starts.front(), from);
-      starts.assign(1, from);
-      used = 0;
-      if (word > limit) return giveUp();
-      if (std::abs(word - limit) < sure) {
-        const std::optional<bool> exactly = exactlyOver(widths, paragraph, starts, end, word, limit);
-        if (!exactly || *exactly) return giveUp();
+      if (from == starts_.front()) return false;
+      addLine(starts_.front(), from);
+      starts_.assign(1, from);
+      used_ = 0;
+      if (word > limit_) return false;
+      if (std::abs(word - limit_) < sure_) {
+        const std::optional<bool> exactly = exactlyOver(widths_, paragraph_, starts_, end, word, limit_);
+        if (!exactly || *exactly) return false;
       }
     }
-    used += word + double(to - end) * space;
-    from = to;
+    used_ += word + double(to - end) * space_;
+    return true;
   }
-  addLine(starts.front(), paragraph.size());
-  return true;
+
+  // A line of the pieces from `start`, without the blanks it ends with.
+  void addLine(qsizetype start, qsizetype end) {
+    while (end > start && letters_[end - 1] == u' ') --end;
+    lines_ << paragraph_.mid(start, end - start);
+  }
+
+  void restart() {
+    lines_.resize(before_);
+    starts_.assign(1, 0);
+    used_ = 0;
+  }
+
+  const QString& paragraph_;
+  const char16_t* letters_;
+  qsizetype size_;
+  WordWidths& widths_;
+  double limit_;
+  double sure_;
+  double space_;
+  QStringList& lines_;
+  qsizetype before_;
+  double used_ = 0;  // the line's pieces with their trailing blanks
+  // The line's pieces; their room is kept from paragraph to paragraph.
+  static inline thread_local std::vector<qsizetype> starts_ = std::vector<qsizetype>(1, 0);
+};
+
+bool breakByWords(const QString& paragraph, const QFont& font, double limit, QStringList& lines) {
+  return LineBreaker(paragraph, font, limit, lines).run();
 }
 
 }  // namespace
