@@ -375,7 +375,7 @@ class Layout {
     auto wraps = std::find_if(wraps_.begin(), wraps_.end(),
                               [&face, width](const Wraps& w) { return w.face == &face && w.width == width; });
     if (wraps == wraps_.end()) wraps = wraps_.insert(wraps_.end(), Wraps{&face, width, {}});
-    Wrapped& place = wraps->places[qHash(text) % wraps->places.size()];
+    Wrapped& place = wraps->places[qHash(text) & (wraps->places.size() - 1)];
     if (place.lines.isEmpty() || place.text != text) {
       place.text = text;
       place.lines = wrapText(text, face.font, width);
@@ -764,7 +764,7 @@ class Layout {
   struct Wraps {
     const Face* face;
     double width;
-    std::array<Wrapped, 128> places;
+    std::array<Wrapped, 128> places;  // a power of two
   };
   mutable std::list<Wraps> wraps_;  // by face and width
 };

@@ -76,7 +76,8 @@ class WordWidths {
   // The word's measure, its letters hashed already.
   double width(QStringView word, Hash hashed) {
     const std::uint32_t hash = hashed.value;
-    for (std::size_t at = hash & kMask;; at = (at + 1) & kMask) {
+    const std::size_t mask = entries_.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
       const Entry& entry = entries_[at];
       if (entry.size == 0) break;
       if (entry.hash == hash && entry.size == std::size_t(word.size()) &&
@@ -84,10 +85,9 @@ class WordWidths {
         return entry.width;
     }
     if (used_ >= kMostWords || letters_.size() > kMostLetters) forget();
+    if (2 * (used_ + 1) > entries_.size()) grow();
     const double width = metrics_.horizontalAdvance(word.toString());
-    std::size_t at = hash & kMask;
-    while (entries_[at].size != 0) at = (at + 1) & kMask;
-    entries_[at] = {hash, std::uint32_t(letters_.size()), std::uint32_t(word.size()), width};
+    place({hash, std::uint32_t(letters_.size()), std::uint32_t(word.size()), width});
     letters_.append(word.utf16(), std::size_t(word.size()));
     ++used_;
     return width;
@@ -121,20 +121,33 @@ class WordWidths {
     std::uint32_t size = 0;  // 0: a free place (the empty word is never measured)
     double width = 0;
   };
-  static constexpr std::size_t kPlaces = 16384;  // twice the words kept, so that runs stay short
-  static constexpr std::size_t kMask = kPlaces - 1;
-  static constexpr std::size_t kMostWords = kPlaces / 2;
+  // The table has twice the places of the words kept, so that runs stay short,
+  // and starts small, so that a report's few hundred words lie close together.
+  static constexpr std::size_t kFirstPlaces = 1024;
+  static constexpr std::size_t kMostWords = 8192;
   static constexpr std::size_t kMostLetters = 1 << 20;
 
+  void place(const Entry& entry) {
+    const std::size_t mask = entries_.size() - 1;
+    std::size_t at = entry.hash & mask;
+    while (entries_[at].size != 0) at = (at + 1) & mask;
+    entries_[at] = entry;
+  }
+  void grow() {
+    std::vector<Entry> kept(entries_.size() * 2);
+    kept.swap(entries_);
+    for (const Entry& entry : kept)
+      if (entry.size != 0) place(entry);
+  }
   void forget() {
-    std::fill(entries_.begin(), entries_.end(), Entry{});
+    entries_.assign(kFirstPlaces, Entry{});
     letters_.clear();
     used_ = 0;
   }
 
   QFont font_;
   QFontMetricsF metrics_;
-  std::vector<Entry> entries_ = std::vector<Entry>(kPlaces);
+  std::vector<Entry> entries_ = std::vector<Entry>(kFirstPlaces);
   std::u16string letters_;
   std::size_t used_ = 0;
   QHash<char16_t, double> overhangs_;
@@ -474,21 +487,45 @@ QStringList paragraphsOf(const QString& text) {
   return normalised.split(QLatin1Char('\n'));
 }
 
+// A short paragraph the text engine lays out whole (a word wider than its box,
+// blanks first, a tab) comes again in every report that lists it, as a shift's
+// name in a narrow column: its lines are remembered by font and width.
+void layOutRemembered(const QString& paragraph, const QFont& font, double limit, QStringList& lines) {
+  constexpr qsizetype kLongestRemembered = 64;
+  if (paragraph.size() > kLongestRemembered) return layOutParagraph(paragraph, font, limit, lines);
+  thread_local QHash<QString, QStringList> known;
+  const QString key = paragraph + QChar(0) + QString::number(limit, 'g', 17) + QChar(0) + font.key();
+  auto found = known.constFind(key);
+  if (found == known.cend()) {
+    if (known.size() >= 4096) known.clear();
+    QStringList laidOut;
+    layOutParagraph(paragraph, font, limit, laidOut);
+    found = known.insert(key, laidOut);
+  }
+  lines += *found;
+}
+
 // Each paragraph broken at its words where that is sure (wordsFirst), else laid out whole.
 QStringList wrapParagraphs(const QString& text, const QFont& font, double width, bool wordsFirst) {
   QStringList lines;
   if (text.isEmpty()) return lines;
   const double limit = qMax(1.0, width * kFine);
+  const auto wrapParagraph = [&](const QString& paragraph) {
+    if (!wordsFirst)
+      layOutParagraph(paragraph, font, limit, lines);
+    else if (!breakByWords(paragraph, font, limit, lines))
+      layOutRemembered(paragraph, font, limit, lines);
+  };
   // Most texts are one paragraph: no list of them is made.
   if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
-    if (!wordsFirst || !breakByWords(text, font, limit, lines)) layOutParagraph(text, font, limit, lines);
+    wrapParagraph(text);
     return lines;
   }
   for (const QString& paragraph : paragraphsOf(text)) {
     if (paragraph.isEmpty())
       lines << QString();
-    else if (!wordsFirst || !breakByWords(paragraph, font, limit, lines))
-      layOutParagraph(paragraph, font, limit, lines);
+    else
+      wrapParagraph(paragraph);
   }
   return lines;
 }
