@@ -352,6 +352,17 @@ class Layout {
     double lineHeight = 0;
   };
 
+  // Short texts' lines in one face and width.
+  struct Wrapped {
+    QString text;
+    QStringList lines;  // none: a free place (an empty text has none either)
+  };
+  struct Wraps {
+    const Face* face;
+    double width;
+    std::array<Wrapped, 128> places;  // a power of two
+  };
+
   const Face& faceOf(const TextStyle& style) const {
     const double size = style.size > 0 ? style.size : def_.fontSize;
     const auto key = std::make_tuple(size, style.bold, style.italic, style.underline);
@@ -370,17 +381,23 @@ class Layout {
   // A text that does not come again (a date and time) takes the place another
   // had, so that the table neither grows nor is searched past one place.
   QStringList wrapped(const QString& text, const Face& face, double width) const {
+    return wrapped(text, wrapsOf(face, width));
+  }
+  QStringList wrapped(const QString& text, Wraps& wraps) const {
     constexpr qsizetype kLongestRepeated = 64;
-    if (text.size() > kLongestRepeated) return wrapText(text, face.font, width);
+    if (text.size() > kLongestRepeated) return wrapText(text, wraps.face->font, wraps.width);
+    Wrapped& place = wraps.places[qHash(text) & (wraps.places.size() - 1)];
+    if (place.lines.isEmpty() || place.text != text) {
+      place.text = text;
+      place.lines = wrapText(text, wraps.face->font, wraps.width);
+    }
+    return place.lines;
+  }
+  Wraps& wrapsOf(const Face& face, double width) const {
     auto wraps = std::find_if(wraps_.begin(), wraps_.end(),
                               [&face, width](const Wraps& w) { return w.face == &face && w.width == width; });
     if (wraps == wraps_.end()) wraps = wraps_.insert(wraps_.end(), Wraps{&face, width, {}});
-    Wrapped& place = wraps->places[qHash(text) & (wraps->places.size() - 1)];
-    if (place.lines.isEmpty() || place.text != text) {
-      place.text = text;
-      place.lines = wrapText(text, face.font, width);
-    }
-    return place.lines;
+    return *wraps;
   }
 
   Block bandBlock(const QList<BandLine>& lines, const Scope& s) const {
@@ -508,10 +525,13 @@ class Layout {
     return block;
   }
 
+  // A shown column where it stands, with the face and lines its details print in.
   struct PlacedColumn {
     const Column* column;
     double x;
     double width;
+    const Face* face;
+    Wraps* wraps;
   };
 
   QList<PlacedColumn> placeColumns(const Scope& s) const {
@@ -527,7 +547,8 @@ class Layout {
     double x = left_;
     for (const Column* c : shown) {
       const double w = width_ * c->width / total;
-      placed << PlacedColumn{c, x, w};
+      const Face& face = faceOf(c->style);
+      placed << PlacedColumn{c, x, w, &face, &wrapsOf(face, w - 2 * kCellPadding)};
       x += w;
     }
     return placed;
@@ -536,14 +557,23 @@ class Layout {
   Row columnRow(const QList<PlacedColumn>& columns, const Scope* s) const {
     Row row;
     row.items.reserve(columns.size() * 2);  // room for a wrapped cell or two
+    fillColumnRow(columns, s, row);
+    return row;
+  }
+
+  // The columns' line (of a detail, else of the headings) laid out into `row`,
+  // whose room is kept from detail to detail.
+  void fillColumnRow(const QList<PlacedColumn>& columns, const Scope* s, Row& row) const {
+    row.height = 0;
+    row.items.clear();
     for (const PlacedColumn& pc : columns) {
       TextStyle style = pc.column->style;
       if (!s) style.bold = true;
-      const Face& face = faceOf(style);
+      const Face& face = s ? *pc.face : faceOf(style);
       const double lh = face.lineHeight;
       const double inner = pc.width - 2 * kCellPadding;
-      const QString text = s ? evaluate(pc.column->value, *s) : pc.column->heading;
-      const QStringList lines = wrapped(text, face, inner);
+      const QStringList lines =
+          s ? wrapped(evaluate(pc.column->value, *s), *pc.wraps) : wrapped(pc.column->heading, face, inner);
       const int id = lines.size() > 1 ? ++cellCount_ : 0;
       for (int k = 0; k < lines.size(); ++k) {
         row.items << textItem(style, lines[k], pc.x + kCellPadding, k * lh, inner, lh);
@@ -551,7 +581,6 @@ class Layout {
       }
       row.height = qMax(row.height, qMax<qsizetype>(1, lines.size()) * lh);
     }
-    return row;
   }
 
   Block headingBlock(const QList<PlacedColumn>& columns) const {
@@ -572,9 +601,20 @@ class Layout {
 
   Block detailBlock(const QList<PlacedColumn>& columns, const Scope& s) const {
     Block block;
-    if (!columns.isEmpty()) block.rows << columnRow(columns, &s);
-    block.append(bandBlock(s.part->detail, s));
+    fillDetail(columns, s, block);
     return block;
+  }
+
+  // The current row's detail laid out into `block`, whose rows' room is kept
+  // from detail to detail.
+  void fillDetail(const QList<PlacedColumn>& columns, const Scope& s, Block& block) const {
+    if (columns.isEmpty()) {
+      block.rows.clear();
+    } else {
+      block.rows.resize(1);
+      fillColumnRow(columns, &s, block.rows.front());
+    }
+    block.append(bandBlock(s.part->detail, s));
   }
 
   // ---------------------------------------------------------------- pages
@@ -690,13 +730,14 @@ class Layout {
     headings_ = heads;
 
     std::vector<int> starts(static_cast<std::size_t>(levels), 0);
+    Block detail;  // placing it moves its items to the page and keeps its room
     for (int i = 0; i < rows; ++i) {
       const int opened = i == 0 ? 0 : changedLevel(s, i - 1, i);
       if (i > 0) closeGroups(s, opened, i - 1, starts);
       s.row = i;
       s.first = 0;
       s.last = rows - 1;
-      Block detail = detailBlock(columns, s);
+      fillDetail(columns, s, detail);
       for (int level = opened; level < levels; ++level) {
         starts[static_cast<std::size_t>(level)] = i;
         s.first = i;
@@ -757,15 +798,6 @@ class Layout {
   mutable bool countMarked_ = false;  // a text holds the mark for the count
   mutable int cellCount_ = 0;         // numbers the wrapped cells
   mutable std::map<std::tuple<double, bool, bool, bool>, Face> faces_;
-  struct Wrapped {
-    QString text;
-    QStringList lines;  // none: a free place (an empty text has none either)
-  };
-  struct Wraps {
-    const Face* face;
-    double width;
-    std::array<Wrapped, 128> places;  // a power of two
-  };
   mutable std::list<Wraps> wraps_;  // by face and width
 };
 
