@@ -83,8 +83,9 @@ struct Table {
   mutable std::vector<std::pair<QString, int>> named;
 
   int column(const QString& name) const {
+    // A name read from the definition shares the letters of the one kept.
     for (const auto& [known, col] : named)
-      if (known == name) return col;
+      if ((known.constData() == name.constData() && known.size() == name.size()) || known == name) return col;
     const int col = records.indexOf(name);
     named.emplace_back(name, col);
     return col;
@@ -360,7 +361,7 @@ class Layout {
   struct Wraps {
     const Face* face;
     double width;
-    std::array<Wrapped, 128> places;  // a power of two
+    std::array<Wrapped, 64> places;  // a power of two
   };
 
   const Face& faceOf(const TextStyle& style) const {
@@ -383,9 +384,13 @@ class Layout {
   QStringList wrapped(const QString& text, const Face& face, double width) const {
     return wrapped(text, wrapsOf(face, width));
   }
-  QStringList wrapped(const QString& text, Wraps& wraps) const {
+  QStringList wrapped(QString text, Wraps& wraps) const {
     constexpr qsizetype kLongestRepeated = 64;
-    if (text.size() > kLongestRepeated) return wrapText(text, wraps.face->font, wraps.width);
+    if (text.size() > kLongestRepeated) {
+      // A note's lines into one list kept from note to note.
+      wrapTextInto(std::move(text), wraps.face->font, wraps.width, longLines_);
+      return longLines_;
+    }
     Wrapped& place = wraps.places[qHash(text) & (wraps.places.size() - 1)];
     if (place.lines.isEmpty() || place.text != text) {
       place.text = text;
@@ -799,6 +804,7 @@ class Layout {
   mutable int cellCount_ = 0;         // numbers the wrapped cells
   mutable std::map<std::tuple<double, bool, bool, bool>, Face> faces_;
   mutable std::list<Wraps> wraps_;  // by face and width
+  mutable QStringList longLines_;
 };
 
 }  // namespace

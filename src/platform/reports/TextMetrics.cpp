@@ -156,10 +156,13 @@ class WordWidths {
 
 WordWidths& wordWidthsIn(const QFont& font) {
   thread_local std::vector<std::unique_ptr<WordWidths>> fonts;
+  // A report's texts come in a few fonts, mostly one after the other in the same.
+  thread_local WordWidths* last = nullptr;
+  if (last && last->font() == font) return *last;
   for (const auto& known : fonts)
-    if (known->font() == font) return *known;
+    if (known->font() == font) return *(last = known.get());
   if (fonts.size() >= 16) fonts.erase(fonts.begin());
-  return *fonts.emplace_back(std::make_unique<WordWidths>(font));
+  return *(last = fonts.emplace_back(std::make_unique<WordWidths>(font)).get());
 }
 
 // What line breaking asks of a Latin-1 character, read from one table.
@@ -327,12 +330,15 @@ class LineBreaker {
         lines_(lines),
         before_(lines.size()) {
     starts_.assign(1, 0);
+    spans_.clear();
   }
 
   // The paragraph's lines added; false (and none added) where a break lies too
   // near the line's end to be sure, or a piece is wider than the line and must
   // be broken inside.
-  bool run() {
+  // `room`, where given, is the paragraph itself: its letters become its first
+  // line where no one else holds them, which spares a copy of a long note.
+  bool run(QString* room = nullptr) {
     Outcome outcome = Outcome::NotWords;
     if (size_ > 0 && letters_[0] != u' ') outcome = byWords();
     if (outcome == Outcome::NotWords) {
@@ -344,6 +350,14 @@ class LineBreaker {
       return false;
     }
     addLine(starts_.front(), size_);
+    const bool ownRoom = room && room->isDetached();
+    for (std::size_t k = ownRoom ? 1 : 0; k < spans_.size(); ++k)
+      lines_ << paragraph_.mid(spans_[k].first, spans_[k].second - spans_[k].first);
+    if (ownRoom) {
+      // The first line starts the paragraph.
+      room->truncate(spans_.front().second);
+      lines_.insert(before_, std::move(*room));
+    }
     return true;
   }
 
@@ -448,11 +462,11 @@ class LineBreaker {
   // A line of the pieces from `start`, without the blanks it ends with.
   void addLine(qsizetype start, qsizetype end) {
     while (end > start && letters_[end - 1] == u' ') --end;
-    lines_ << paragraph_.mid(start, end - start);
+    spans_.emplace_back(start, end);
   }
 
   void restart() {
-    lines_.resize(before_);
+    spans_.clear();
     starts_.assign(1, 0);
     used_ = 0;
   }
@@ -469,10 +483,13 @@ class LineBreaker {
   double used_ = 0;  // the line's pieces with their trailing blanks
   // The line's pieces; their room is kept from paragraph to paragraph.
   static inline thread_local std::vector<qsizetype> starts_ = std::vector<qsizetype>(1, 0);
+  // The lines found, as where each starts and ends in the paragraph.
+  static inline thread_local std::vector<std::pair<qsizetype, qsizetype>> spans_;
 };
 
-bool breakByWords(const QString& paragraph, const QFont& font, double limit, QStringList& lines) {
-  return LineBreaker(paragraph, font, limit, lines).run();
+bool breakByWords(const QString& paragraph, const QFont& font, double limit, QStringList& lines,
+                  QString* room = nullptr) {
+  return LineBreaker(paragraph, font, limit, lines).run(room);
 }
 
 }  // namespace
@@ -506,38 +523,44 @@ void layOutRemembered(const QString& paragraph, const QFont& font, double limit,
 }
 
 // Each paragraph broken at its words where that is sure (wordsFirst), else laid out whole.
-QStringList wrapParagraphs(const QString& text, const QFont& font, double width, bool wordsFirst) {
-  QStringList lines;
-  if (text.isEmpty()) return lines;
+void wrapParagraphs(QString text, const QFont& font, double width, bool wordsFirst, QStringList& lines) {
+  lines.clear();
+  if (text.isEmpty()) return;
   const double limit = qMax(1.0, width * kFine);
-  const auto wrapParagraph = [&](const QString& paragraph) {
-    if (!wordsFirst)
-      layOutParagraph(paragraph, font, limit, lines);
-    else if (!breakByWords(paragraph, font, limit, lines))
-      layOutRemembered(paragraph, font, limit, lines);
-  };
   // Most texts are one paragraph: no list of them is made.
   if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
-    wrapParagraph(text);
-    return lines;
+    if (!wordsFirst)
+      layOutParagraph(text, font, limit, lines);
+    else if (!breakByWords(text, font, limit, lines, &text))
+      layOutRemembered(text, font, limit, lines);
+    return;
   }
   for (const QString& paragraph : paragraphsOf(text)) {
     if (paragraph.isEmpty())
       lines << QString();
-    else
-      wrapParagraph(paragraph);
+    else if (!wordsFirst)
+      layOutParagraph(paragraph, font, limit, lines);
+    else if (!breakByWords(paragraph, font, limit, lines))
+      layOutRemembered(paragraph, font, limit, lines);
   }
-  return lines;
 }
 
 }  // namespace
 
 QStringList wrapTextWhole(const QString& text, const QFont& font, double width) {
-  return wrapParagraphs(text, font, width, false);
+  QStringList lines;
+  wrapParagraphs(text, font, width, false, lines);
+  return lines;
 }
 
 QStringList wrapText(const QString& text, const QFont& font, double width) {
-  return wrapParagraphs(text, font, width, true);
+  QStringList lines;
+  wrapParagraphs(text, font, width, true, lines);
+  return lines;
+}
+
+void wrapTextInto(QString text, const QFont& font, double width, QStringList& lines) {
+  wrapParagraphs(std::move(text), font, width, true, lines);
 }
 
 }  // namespace reports

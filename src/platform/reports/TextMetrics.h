@@ -20,6 +20,9 @@ double lineHeight(const QFont& font);
 // The lines are those of wrapTextWhole; words are measured one by one and
 // remembered, and a paragraph is laid out whole only where that could differ.
 QStringList wrapText(const QString& text, const QFont& font, double width);
+// The same lines into `lines`, emptied first (its room kept from text to text);
+// the text's own room becomes its first line where no one else holds it.
+void wrapTextInto(QString text, const QFont& font, double width, QStringList& lines);
 // The same lines, each paragraph laid out whole by the text engine.
 QStringList wrapTextWhole(const QString& text, const QFont& font, double width);
 
