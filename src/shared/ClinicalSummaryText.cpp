@@ -20,16 +20,20 @@ QColor fromColorValue(quint32 value) {
 }
 
 // The builder writes CR LF line breaks; the document wants one break per line.
+// The text between breaks is copied a run at a time: a summary's medicines are
+// hundreds of lines in one text.
 QString plainBreaks(const QString& text) {
-  if (!text.contains(u'\r')) return text;
+  qsizetype cr = text.indexOf(u'\r');
+  if (cr < 0) return text;
   QString plain;
   plain.reserve(text.size());
-  for (qsizetype at = 0; at < text.size(); ++at) {
-    if (text.at(at) != u'\r')
-      plain += text.at(at);
-    else if (at + 1 == text.size() || text.at(at + 1) != u'\n')
-      plain += u'\n';
+  qsizetype from = 0;
+  for (; cr >= 0; cr = text.indexOf(u'\r', from)) {
+    plain.append(QStringView(text).mid(from, cr - from)).append(u'\n');
+    from = cr + 1;
+    if (from < text.size() && text.at(from) == u'\n') ++from;
   }
+  plain.append(QStringView(text).mid(from));
   return plain;
 }
 

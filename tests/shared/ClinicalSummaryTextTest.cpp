@@ -121,6 +121,27 @@ class ClinicalSummaryTextTest : public QObject {
     QCOMPARE(roomColumnX[2], roomColumnX[0]);
   }
 
+  // Every line end the builder or a stored text brings starts one new line.
+  void eachLineEndStartsOneLine_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("CR LF") << "Señora Ñañez's room\r\nBed 3  \r\n" << "Señora Ñañez's room\nBed 3  \n";
+    QTest::newRow("CR alone") << "O'Neil\rBed 3" << "O'Neil\nBed 3";
+    QTest::newRow("LF alone") << "O'Neil\nBed 3" << "O'Neil\nBed 3";
+    QTest::newRow("CR before CR LF") << "A\r\r\nB" << "A\n\nB";
+    QTest::newRow("CR last") << "12/02/2026 12:00 AM\r" << "12/02/2026 12:00 AM\n";
+    QTest::newRow("empty lines") << "\r\n\r\n" << "\n\n";
+    QTest::newRow("no line end") << "Dosage: 1 tab" << "Dosage: 1 tab";
+  }
+  void eachLineEndStartsOneLine() {
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QTextEdit box;
+    AppendClinicalText(box, text, 10, "Courier New", kBlack, false);
+    QCOMPARE(box.toPlainText(), shown);
+    QCOMPARE(box.document()->blockCount(), int(shown.count(u'\n')) + 1);
+  }
+
   void successiveCallsAppendAtTheCaret() {
     QTextEdit box;
     AppendClinicalText(box, "A", 10, "Arial", kBlue, true);
