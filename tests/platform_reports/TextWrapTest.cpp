@@ -64,6 +64,38 @@ class TextWrapTest : public QObject {
     QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 differ, first %2").arg(differing).arg(first)));
   }
 
+  // A note handed over whole gives its room to its first line and breaks into
+  // the same lines; a note someone else still holds is left as it was; no line
+  // of the note before stays.
+  void aNoteHandedOverBreaksAlike_data() {
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<double>("width");
+    const QString oneParagraph = QStringLiteral(
+        "Pt's husband Mr. Peñaflor at bedside; lochia rubra, moderate. BP 110/70, T 36.8 °C. Dr. O'Neil informed.   ");
+    for (const double width : {40.0, 150.0, 300.0, 600.0}) {
+      const QByteArray at = QByteArray::number(width);
+      QTest::newRow("one paragraph at " + at) << oneParagraph << width;
+      QTest::newRow("a long note at " + at) << kLongNote << width;
+      QTest::newRow("capitals at " + at)
+          << QStringLiteral("SHIFT 7: VITAL SIGNS STABLE, AMBULATORY, BREASTFEEDING ON DEMAND. WOUND DRY AND INTACT.")
+          << width;
+    }
+    QTest::newRow("a word wider than the box") << QStringLiteral("2PM-10PM") << 20.0;
+  }
+  void aNoteHandedOverBreaksAlike() {
+    QFETCH(QString, note);
+    QFETCH(double, width);
+    const QFont font = reports::layoutFont("Arial", 9, false, false, false);
+    const QStringList expected = reports::wrapText(note, font, width);
+    QStringList lines{QStringLiteral("a line of the note before")};
+    reports::wrapTextInto(QString(note.constData(), note.size()), font, width, lines);
+    QCOMPARE(lines, expected);
+    const QString held = note;
+    reports::wrapTextInto(held, font, width, lines);
+    QCOMPARE(held, note);
+    QCOMPARE(lines, expected);
+  }
+
   // The same text again is measured from what was remembered and still breaks alike.
   void aTextBreaksAlikeTheSecondTime() {
     const QFont font = reports::layoutFont("Arial", 9, false, false, false);

@@ -125,13 +125,20 @@ class ClinicalSummaryTextTest : public QObject {
   void eachLineEndStartsOneLine_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("CR LF") << "Señora Ñañez's room\r\nBed 3  \r\n" << "Señora Ñañez's room\nBed 3  \n";
-    QTest::newRow("CR alone") << "O'Neil\rBed 3" << "O'Neil\nBed 3";
-    QTest::newRow("LF alone") << "O'Neil\nBed 3" << "O'Neil\nBed 3";
-    QTest::newRow("CR before CR LF") << "A\r\r\nB" << "A\n\nB";
-    QTest::newRow("CR last") << "12/02/2026 12:00 AM\r" << "12/02/2026 12:00 AM\n";
-    QTest::newRow("empty lines") << "\r\n\r\n" << "\n\n";
-    QTest::newRow("no line end") << "Dosage: 1 tab" << "Dosage: 1 tab";
+    QTest::newRow("CR LF") << "Señora Ñañez's room\r\nBed 3  \r\n"
+                           << "Señora Ñañez's room\nBed 3  \n";
+    QTest::newRow("CR alone") << "O'Neil\rBed 3"
+                              << "O'Neil\nBed 3";
+    QTest::newRow("LF alone") << "O'Neil\nBed 3"
+                              << "O'Neil\nBed 3";
+    QTest::newRow("CR before CR LF") << "A\r\r\nB"
+                                     << "A\n\nB";
+    QTest::newRow("CR last") << "12/02/2026 12:00 AM\r"
+                             << "12/02/2026 12:00 AM\n";
+    QTest::newRow("empty lines") << "\r\n\r\n"
+                                 << "\n\n";
+    QTest::newRow("no line end") << "Dosage: 1 tab"
+                                 << "Dosage: 1 tab";
   }
   void eachLineEndStartsOneLine() {
     QFETCH(QString, text);

@@ -320,7 +320,7 @@ class LineBreaker {
  public:
   LineBreaker(const QString& paragraph, const QFont& font, double limit, QStringList& lines)
       : paragraph_(paragraph),
-        letters_(reinterpret_cast<const char16_t*>(paragraph.utf16())),
+        letters_(reinterpret_cast<const char16_t*>(paragraph.constData())),
         size_(paragraph.size()),
         widths_(wordWidthsIn(font)),
         limit_(limit),
