@@ -74,6 +74,34 @@ class DischargeNoticeTest : public QObject {
     QVERIFY(!list->imgClear->pixmap().isNull());
   }
 
+  // The list read again in the window already open shows the notices as they are
+  // now, each with its own icon, and a notice sent at midnight by its date alone.
+  void aListReadAgainShowsTheNoticesAsTheyAreNow() {
+    DischargeFixture f;
+    auto list = openList(f);
+    QCOMPARE(listed(*list).size(), 4);
+    f.run(
+        "INSERT INTO STATION..TBNURSEDISCHARGENOTICE (IDNum, StationID, RecordStatus, Noticedate, SentBy, PatientName) "
+        "VALUES ('2612008', 'DR', 'Y', '2026-12-10 00:00:00', 'DR13', 'KIM, JI-WOO')");
+    f.run(
+        "UPDATE STATION..TBNURSEDISCHARGENOTICE SET ClearDate = '2026-12-12 08:00:00', ClearedBy = 'DR01' "
+        "WHERE IDNum = '2612009'");
+    list->Form_Load();
+    QCOMPARE(
+        listed(*list),
+        (QStringList{"KIM, JI-WOO|PV-203|2612008|O'HARA, MAUREEN LUCERO|12/10/2026",
+                     "LACSON, BEVERLY MENDIOLA|W103-C|2612022|SALVADOR, MARK ANTHONY PEREZ|12/12/2026 07:10:00 AM",
+                     "NATIVIDAD, ELAINE CORPUZ|W104-A|2612024|MACARAEG, TERESA DIMACULANGAN|12/11/2026 06:00:00 PM",
+                     "NAVARRO, CECILIA BAUTISTA|W101-C|2612009|SALVADOR, MARK ANTHONY PEREZ|12/11/2026 03:30:00 PM",
+                     "MENDOZA, ROWENA CASTILLO|SP-201A|2612005|MACARAEG, TERESA DIMACULANGAN|12/11/2026 "
+                     "09:10:00 AM"}));
+    QCOMPARE(iconOf(*list, 0), QString("open"));
+    for (int row = 1; row < 5; ++row) QCOMPARE(iconOf(*list, row), QString("clear"));
+    list->lvwRequest->setCurrentItem(list->lvwRequest->topLevelItem(3));
+    list->cmdSelect_Click();
+    QCOMPARE(list->property("IDNum").toString(), QString("2612009"));
+  }
+
   // "&Select" hands back the selected row's number; nothing selected, "&Close" or
   // the close box hand back no pick.
   void theListHandsBackThePick() {
