@@ -28,6 +28,12 @@ class ReturnTotalsTest : public QObject {
         << "60.00"
         << "30.00"
         << "90.00";
+    QTest::newRow("a kind pasted with a no-break space, one past ASCII")
+        << QStringList{QString::fromUtf8("Issued\u00a0"), QString::fromUtf8("Devolución")} << QStringList{"180", "60"}
+        << "180.00"
+        << "60.00"
+        << "0.00"
+        << "120.00";
     QTest::newRow("an empty kind counts as returned")
         << QStringList{"Issued", ""} << QStringList{"360", "180"} << "360.00"
         << "180.00"
