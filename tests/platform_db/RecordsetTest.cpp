@@ -494,6 +494,49 @@ class RecordsetTest : public QObject {
     }
     QVERIFY(!ofText);
   }
+  // Down a column of stored dates, each row is listed, read by day and moved on
+  // as its own value shows, whatever the row above held: the same day with
+  // another time or a broken one, a day that is none, the day the clocks change.
+  void aColumnOfDatesListsEachRowAsItsValueShows() {
+    if (!QFileInfo::exists("/usr/share/zoneinfo/America/New_York")) QSKIP("this system has no zone of that name");
+    const QByteArray stored[] = {
+        "2026-12-09 00:00:00", "2026-12-09 23:30:15.5", "2026-12-09 25:00:00", "2026-12-09 NOTED BY NURSE",
+        "2026-12-09 08:00:00", "2026-02-30 08:00:00",   "2026-02-30 08:00:00", "2026-02-28 08:00:00",
+        "2025-03-09 01:30:00", "2025-03-09 04:30:00",   "2025-03-10 04:30:00", "2025-11-01 23:30:00",
+        "2025-11-02 01:30:00", "2025-11-01 22:00:00",   "2026-12-09",          "2026-12-09 08:00:00.1234567",
+        "2026-12-09 08:00:0",  "PEÑA, O'BRIEN  ",       "2026-12-09 17:45:00"};
+    const bool wasSet = qEnvironmentVariableIsSet("TZ");
+    const QByteArray saved = qgetenv("TZ");
+    qputenv("TZ", "America/New_York");
+    db::Recordset::Builder rows({"TransDate"});
+    for (const QByteArray& text : stored) rows.addStoredDate(text.constData(), int(text.size()), false);
+    const db::Recordset readings = rows.finish();
+    const db::Recordset listed = db::withListDates(readings);
+    QStringList lists, listsAsValue, laters, latersAsValue;
+    QList<QDate> days, daysAsValue;
+    for (int row = 0; row < readings.recordCount(); ++row) {
+      const QVariant value = readings.valueAt(row, 0);
+      const bool date = value.typeId() == QMetaType::QDateTime;
+      lists << readings.listTextAt(row, 0) << listed.textAt(row, 0);
+      // A listed copy keeps a text that is no date as it was.
+      listsAsValue << db::toListText(value) << (date ? db::toListText(value) : readings.textAt(row, 0));
+      laters << readings.listTextLaterAt(row, 0, 240);
+      latersAsValue << (date ? db::toListText(value.toDateTime().addSecs(240 * 60)) : QString());
+      days << readings.dayAt(row, 0);
+      daysAsValue << db::Field(QString(), value).toDateTime().date();
+    }
+    if (wasSet)
+      qputenv("TZ", saved);
+    else
+      qunsetenv("TZ");
+    QCOMPARE(lists, listsAsValue);
+    QCOMPARE(laters, latersAsValue);
+    QCOMPARE(days, daysAsValue);
+    QCOMPARE(lists.first(), QString("12/09/2026 12:00:00 AM"));
+    QCOMPARE(lists.at(2 * 4), QString("12/09/2026 08:00:00 AM"));
+    QCOMPARE(lists.at(2 * 5), QString("2026-02-30 08:00:00"));
+    QCOMPARE(laters.at(1), QString("12/10/2026 03:30:15 AM"));
+  }
   void aListedCopyLeavesTheOriginalAsItWas() {
     const QDateTime posted(QDate(2026, 12, 9), QTime(17, 15));
     db::Recordset records({"Slip", "Posted"}, {{QString("C1043D"), posted}, {QString("C1044D"), QVariant()}});

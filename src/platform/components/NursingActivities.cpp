@@ -23,11 +23,10 @@ QString quantityText(const db::Field& field) {
   return QString::number(quantity, 'g', 15);
 }
 
-// The minutes after a reading that a monitoring profile asks for the next one;
+// The minutes after a reading that its monitoring profile asks for the next one;
 // none without a profile.
-std::optional<int> minutesToNextReading(const db::Recordset& readings, int row, int profileField) {
+std::optional<int> minutesToNextReading(const QVariant& profile) {
   static const int kMinutes[] = {0, 8 * 60, 60, 2 * 60, 4 * 60, 15, 30};
-  const QVariant profile = readings.valueAt(row, profileField);
   const qlonglong number = profile.isNull() ? 0 : profile.toLongLong();
   if (number < 1 || number > 6) return std::nullopt;
   return kMinutes[number];
@@ -59,11 +58,12 @@ db::Recordset vitalSigns(db::Connection& connection, const QString& IDNum) {
   made.reserve(std::size_t(found.recordCount()));
   for (int at = 0; at < found.recordCount(); ++at) {
     made.addTextOf(found, at, ReadingID);
-    if (found.valueAt(at, ProfileID).isNull())
+    const QVariant profile = found.valueAt(at, ProfileID);
+    if (profile.isNull())
       made.addNull();
     else
       made.addTextOf(found, at, ProfileID);
-    if (const std::optional<int> minutes = minutesToNextReading(found, at, ProfileID))
+    if (const std::optional<int> minutes = minutesToNextReading(profile))
       made.addListTextLaterOf(found, at, TransDate, *minutes);
     else
       made.addString(QString());

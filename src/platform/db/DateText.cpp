@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace db {
 
@@ -17,26 +18,38 @@ void writeTwoDigits(Char* at, int n) {
   at[1] = Char('0' + n % 10);
 }
 
-// "mm/dd/yyyy hh:mm:ss AM/PM" of a year 1 to 9999, put together by hand: a long
-// list formats a date per row.
+// "mm/dd/yyyy" of a year 1 to 9999, put together by hand: a long list formats a
+// date per row.
 template <class Char>
-void writeUsDateTime(Char* text, int year, int month, int day, int hour, int minute, int second) {
-  const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
+void writeUsDay(Char* text, int year, int month, int day) {
   writeTwoDigits(text, month);
   text[2] = Char('/');
   writeTwoDigits(text + 3, day);
   text[5] = Char('/');
   writeTwoDigits(text + 6, year / 100);
   writeTwoDigits(text + 8, year % 100);
-  text[10] = Char(' ');
-  writeTwoDigits(text + 11, hour12);
-  text[13] = Char(':');
-  writeTwoDigits(text + 14, minute);
-  text[16] = Char(':');
-  writeTwoDigits(text + 17, second);
-  text[19] = Char(' ');
-  text[20] = hour < 12 ? Char('A') : Char('P');
-  text[21] = Char('M');
+}
+
+// " hh:mm:ss AM/PM", after the day.
+template <class Char>
+void writeUsTime(Char* text, int hour, int minute, int second) {
+  const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
+  text[0] = Char(' ');
+  writeTwoDigits(text + 1, hour12);
+  text[3] = Char(':');
+  writeTwoDigits(text + 4, minute);
+  text[6] = Char(':');
+  writeTwoDigits(text + 7, second);
+  text[9] = Char(' ');
+  text[10] = hour < 12 ? Char('A') : Char('P');
+  text[11] = Char('M');
+}
+
+// "mm/dd/yyyy hh:mm:ss AM/PM" of a year 1 to 9999.
+template <class Char>
+void writeUsDateTime(Char* text, int year, int month, int day, int hour, int minute, int second) {
+  writeUsDay(text, year, month, day);
+  writeUsTime(text + 10, hour, minute, second);
 }
 
 QString usDateTimeText(int year, int month, int day, int hour, int minute, int second) {
@@ -59,12 +72,7 @@ QString toUsDateText(const QDate& date) {
   if (year < 1 || year > 9999) return QLocale::c().toString(date, "MM/dd/yyyy");
   // By hand: the chart writes a date on every load, and Qt's formatter parses its pattern each time.
   char16_t text[10];
-  writeTwoDigits(text, date.month());
-  text[2] = u'/';
-  writeTwoDigits(text + 3, date.day());
-  text[5] = u'/';
-  writeTwoDigits(text + 6, year / 100);
-  writeTwoDigits(text + 8, year % 100);
+  writeUsDay(text, year, date.month(), date.day());
   return QString(reinterpret_cast<const QChar*>(text), 10);
 }
 
@@ -236,8 +244,6 @@ std::optional<int> plainLocalDayOffset(const QDate& date) {
   return day.offset;
 }
 
-bool isPlainLocalDay(const QDate& date) { return plainLocalDayOffset(date).has_value(); }
-
 }  // namespace
 
 std::optional<QDateTime> parseDateText(const QString& text) {
@@ -294,47 +300,121 @@ std::optional<QDateTime> parseStoredText(const char* utf8, int size) {
   return parseDateText(QString::fromUtf8(utf8, size));
 }
 
+namespace {
+
+// The digits of a stored text from `from` as a number; -1 when one is no digit.
+int storedNumber(const char* utf8, int from, int length) {
+  int n = 0;
+  for (int i = from; i < from + length; ++i) {
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    if (c < '0' || c > '9') return -1;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+// The day in a stored text's first ten bytes ("yyyy-MM-dd"): whether it is one,
+// its parts, its list text and the local clock's offset through it (none on a
+// day the clocks change). The last one read is kept per thread: a list's dates
+// mostly fall on the day of the row above.
+struct StoredDayRead {
+  std::array<char, 10> text{};
+  bool known = false;
+  bool valid = false;
+  int year = 0, month = 0, day = 0;
+  std::array<char, 10> listed{};  // "MM/dd/yyyy"
+  std::optional<int> offset;
+};
+
+const StoredDayRead& storedDayRead(const char* utf8) {
+  thread_local StoredDayRead last;
+  if (last.known && std::memcmp(last.text.data(), utf8, last.text.size()) == 0) return last;
+  std::memcpy(last.text.data(), utf8, last.text.size());
+  last.known = true;
+  auto number = [utf8](int from, int length) { return storedNumber(utf8, from, length); };
+  last.year = number(0, 4);
+  last.month = number(5, 2);
+  last.day = number(8, 2);
+  // A letter among the digits makes no year before the first: the text is no date.
+  last.valid = utf8[4] == '-' && utf8[7] == '-' && last.year >= 0 && QDate::isValid(last.year, last.month, last.day);
+  last.offset.reset();
+  if (!last.valid) return last;
+  writeUsDay(last.listed.data(), last.year, last.month, last.day);
+  last.offset = plainLocalDayOffset(QDate(last.year, last.month, last.day));
+  return last;
+}
+
+// A stored text's parts as storedParts reads them, and its day as read above.
+struct StoredRead {
+  StoredParts parts;
+  const StoredDayRead* day;
+};
+
+std::optional<StoredRead> readStored(const char* utf8, int size) {
+  if (size < 19) return std::nullopt;
+  const StoredDayRead& day = storedDayRead(utf8);
+  if (!day.valid || utf8[10] != ' ' || utf8[13] != ':' || utf8[16] != ':') return std::nullopt;
+  auto number = [utf8](int from, int length) { return storedNumber(utf8, from, length); };
+  int ms = 0;
+  if (size > 19) {
+    // The server keeps milliseconds; further digits (datetime2) are cut off.
+    if (utf8[19] != '.' || size == 20 || size > 27) return std::nullopt;
+    const int digits = std::min(size - 20, 3);
+    ms = number(20, digits);
+    if (ms < 0 || number(20, size - 20) < 0) return std::nullopt;
+    for (int i = digits; i < 3; ++i) ms *= 10;
+  }
+  const StoredParts parts{day.year, day.month, day.day, number(11, 2), number(14, 2), number(17, 2), ms};
+  if (parts.hour < 0 || parts.hour > 23 || parts.minute < 0 || parts.minute > 59 || parts.second < 0 ||
+      parts.second > 59)
+    return std::nullopt;
+  return StoredRead{parts, &day};
+}
+
+// The list text of a time of a stored day, its day's part as already written.
+ListDate listDateOn(const StoredDayRead& day, int hour, int minute, int second) {
+  ListDate text;
+  std::memcpy(text.data(), day.listed.data(), day.listed.size());
+  writeUsTime(text.data() + day.listed.size(), hour, minute, second);
+  return text;
+}
+
+}  // namespace
+
 std::optional<ListDate> storedListDate(const char* utf8, int size, bool dateOnly) {
-  const std::optional<StoredParts> parts =
-      storedParts([utf8](int i) { return static_cast<unsigned char>(utf8[i]); }, size);
-  if (!parts || !isPlainLocalDay(QDate(parts->year, parts->month, parts->day))) return std::nullopt;
-  if (dateOnly) return listDate(parts->year, parts->month, parts->day, 0, 0, 0);
-  return listDate(parts->year, parts->month, parts->day, parts->hour, parts->minute, parts->second);
+  const std::optional<StoredRead> read = readStored(utf8, size);
+  if (!read || !read->day->offset) return std::nullopt;
+  if (dateOnly) return listDateOn(*read->day, 0, 0, 0);
+  return listDateOn(*read->day, read->parts.hour, read->parts.minute, read->parts.second);
 }
 
 std::optional<ListDate> storedListDateLater(const char* utf8, int size, int minutes) {
-  const std::optional<StoredParts> parts =
-      storedParts([utf8](int i) { return static_cast<unsigned char>(utf8[i]); }, size);
-  if (!parts || minutes < 0) return std::nullopt;
-  const int later = parts->hour * 60 + parts->minute + minutes;
-  const QDate day(parts->year, parts->month, parts->day);
-  const std::optional<int> offset = plainLocalDayOffset(day);
+  const std::optional<StoredRead> read = readStored(utf8, size);
+  if (!read || minutes < 0) return std::nullopt;
+  const StoredParts& parts = read->parts;
+  const std::optional<int> offset = read->day->offset;
   if (!offset) return std::nullopt;
+  const int later = parts.hour * 60 + parts.minute + minutes;
   // Within its own day, a day the clock runs through unchanged, the time moves as written.
-  if (later < 24 * 60) return listDate(parts->year, parts->month, parts->day, later / 60, later % 60, parts->second);
+  if (later < 24 * 60) return listDateOn(*read->day, later / 60, later % 60, parts.second);
   // So it does into the next day, when the clock runs through it unchanged too.
-  const QDate next = day.addDays(1);
+  const QDate next = QDate(parts.year, parts.month, parts.day).addDays(1);
   if (later >= 48 * 60 || next.year() > 9999 || plainLocalDayOffset(next) != offset) return std::nullopt;
   const int past = later - 24 * 60;
-  return listDate(next.year(), next.month(), next.day(), past / 60, past % 60, parts->second);
+  return listDate(next.year(), next.month(), next.day(), past / 60, past % 60, parts.second);
 }
 
 std::optional<QDate> storedDay(const char* utf8, int size) {
-  const std::optional<StoredParts> parts =
-      storedParts([utf8](int i) { return static_cast<unsigned char>(utf8[i]); }, size);
-  if (!parts) return std::nullopt;
-  const QDate day(parts->year, parts->month, parts->day);
-  if (!isPlainLocalDay(day)) return std::nullopt;
-  return day;
+  const std::optional<StoredRead> read = readStored(utf8, size);
+  if (!read || !read->day->offset) return std::nullopt;
+  return QDate(read->parts.year, read->parts.month, read->parts.day);
 }
 
 std::optional<std::pair<QDate, QTime>> storedDayAndTime(const char* utf8, int size) {
-  const std::optional<StoredParts> parts =
-      storedParts([utf8](int i) { return static_cast<unsigned char>(utf8[i]); }, size);
-  if (!parts) return std::nullopt;
-  const QDate day(parts->year, parts->month, parts->day);
-  if (!isPlainLocalDay(day)) return std::nullopt;
-  return std::pair(day, QTime(parts->hour, parts->minute, parts->second, parts->ms));
+  const std::optional<StoredRead> read = readStored(utf8, size);
+  if (!read || !read->day->offset) return std::nullopt;
+  const StoredParts& parts = read->parts;
+  return std::pair(QDate(parts.year, parts.month, parts.day), QTime(parts.hour, parts.minute, parts.second, parts.ms));
 }
 
 QString toServerDefaultText(const QDateTime& dt) {
