@@ -336,6 +336,11 @@ class Layout {
 
   PageItem textItem(const TextStyle& style, const QString& text, double x, double y, double w, double h) const {
     PageItem item;
+    setText(item, style, text, x, y, w, h);
+    return item;
+  }
+  void setText(PageItem& item, const TextStyle& style, const QString& text, double x, double y, double w,
+               double h) const {
     item.rect = QRectF(x, y, w, h);
     item.text = text;
     item.size = style.size > 0 ? style.size : def_.fontSize;
@@ -343,7 +348,18 @@ class Layout {
     item.italic = style.italic;
     item.underline = style.underline;
     item.align = style.align;
-    return item;
+  }
+
+  // A cell's lines as the row's items, one under the other from the row's top,
+  // each made where the row keeps it.
+  void addLines(Row& row, const TextStyle& style, const QStringList& lines, double x, double w, double lh) const {
+    const int id = lines.size() > 1 ? ++cellCount_ : 0;
+    for (int k = 0; k < lines.size(); ++k) {
+      PageItem& item = row.items.emplace_back();
+      setText(item, style, lines[k], x, k * lh, w, lh);
+      item.cell = id;
+    }
+    row.height = qMax(row.height, qMax<qsizetype>(1, lines.size()) * lh);
   }
 
   // A style's font with its line height, made once per report: a long detail
@@ -425,12 +441,7 @@ class Layout {
         const Face& face = faceOf(cell.style);
         const double lh = face.lineHeight;
         const QStringList lines = wrapped(evaluate(cell.text, s), face, cellWidth);
-        const int id = lines.size() > 1 ? ++cellCount_ : 0;
-        for (int k = 0; k < lines.size(); ++k) {
-          row.items << textItem(cell.style, lines[k], left_ + i * cellWidth, k * lh, cellWidth, lh);
-          row.items.last().cell = id;
-        }
-        row.height = qMax(row.height, qMax<qsizetype>(1, lines.size()) * lh);
+        addLines(row, cell.style, lines, left_ + i * cellWidth, cellWidth, lh);
       }
       block.rows << row;
     }
@@ -579,12 +590,7 @@ class Layout {
       const double inner = pc.width - 2 * kCellPadding;
       const QStringList lines =
           s ? wrapped(evaluate(pc.column->value, *s), *pc.wraps) : wrapped(pc.column->heading, face, inner);
-      const int id = lines.size() > 1 ? ++cellCount_ : 0;
-      for (int k = 0; k < lines.size(); ++k) {
-        row.items << textItem(style, lines[k], pc.x + kCellPadding, k * lh, inner, lh);
-        row.items.last().cell = id;
-      }
-      row.height = qMax(row.height, qMax<qsizetype>(1, lines.size()) * lh);
+      addLines(row, style, lines, pc.x + kCellPadding, inner, lh);
     }
   }
 
@@ -626,6 +632,8 @@ class Layout {
 
   void newPage() {
     doc_->pages.append(Page{});
+    // A page holds about as many items as the one before.
+    if (doc_->pages.size() > 1) doc_->pages.back().items.reserve(doc_->pages[doc_->pages.size() - 2].items.size());
     page_ = doc_->pageCount() - 1;
     y_ = def_.margin;
     if (page_ == 0) {

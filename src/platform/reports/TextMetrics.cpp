@@ -80,8 +80,7 @@ class WordWidths {
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
       const Entry& entry = entries_[at];
       if (entry.size == 0) break;
-      if (entry.hash == hash && entry.size == std::size_t(word.size()) &&
-          std::equal(word.utf16(), word.utf16() + word.size(), letters_.data() + entry.offset))
+      if (entry.hash == hash && entry.size == std::size_t(word.size()) && sameLetters(word, entry.offset))
         return entry.width;
     }
     if (used_ >= kMostWords || letters_.size() > kMostLetters) forget();
@@ -127,6 +126,13 @@ class WordWidths {
   static constexpr std::size_t kMostWords = 8192;
   static constexpr std::size_t kMostLetters = 1 << 20;
 
+  // Letter by letter, as words are short: no call to compare memory.
+  bool sameLetters(QStringView word, std::size_t offset) const {
+    const char16_t* kept = letters_.data() + offset;
+    for (qsizetype at = 0; at < word.size(); ++at)
+      if (word.utf16()[at] != kept[at]) return false;
+    return true;
+  }
   void place(const Entry& entry) {
     const std::size_t mask = entries_.size() - 1;
     std::size_t at = entry.hash & mask;
