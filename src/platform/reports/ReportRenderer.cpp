@@ -77,6 +77,9 @@ bool truthy(const QVariant& value) {
 // A query's rows, read where the recordset keeps them: a value is made only
 // when a template reads it.
 struct Table {
+  Table() = default;
+  explicit Table(db::Recordset read) : records(std::move(read)) {}
+
   db::Recordset records;
   // The names asked for, with their columns: a band reads the same few fields
   // on every row, and the recordset's search ignores case.
@@ -92,6 +95,26 @@ struct Table {
   }
   int size() const { return records.recordCount(); }
   bool isEmpty() const { return records.fieldCount() == 0 && records.recordCount() == 0; }
+
+  // A stored text of the column as a string. A short one is made once while it
+  // comes again: a detail repeats a shift's or a nurse's name from row to row.
+  QString textOf(int col, QUtf8StringView stored) const {
+    constexpr qsizetype kLongestRepeated = 64;
+    if (stored.isEmpty() || stored.size() > kLongestRepeated) return stored.toString();
+    if (recent.empty()) recent.resize(std::size_t(records.fieldCount()));
+    Recent& kept = recent[std::size_t(col)];
+    for (const QString& text : kept.texts)
+      if (!text.isEmpty() && text.size() <= stored.size() && QAnyStringView::equal(stored, text)) return text;
+    QString& text = kept.texts[kept.next++ % kept.texts.size()];
+    text = stored.toString();
+    return text;
+  }
+
+  struct Recent {
+    std::array<QString, 8> texts;
+    std::size_t next = 0;
+  };
+  mutable std::vector<Recent> recent;  // by column
 };
 
 // A date column's stored text as `format` writes it, read from its figures with
@@ -210,8 +233,7 @@ class Layout {
   // The rows the caller gave the main report's query, else the query's own.
   Table rowsOf(const Query& q, const Scope& s) {
     if (s.isMain)
-      if (const QueryRows* given = report_.givenRows(q.name))
-        return Table{db::Recordset(given->columns, given->rows), {}};
+      if (const QueryRows* given = report_.givenRows(q.name)) return Table(db::Recordset(given->columns, given->rows));
     return runQuery(q, s);
   }
 
@@ -227,7 +249,7 @@ class Layout {
         bound = bound.toBool() ? 1 : 0;
       params << bound;
     }
-    return Table{connection_.open(q.sql, params), {}};
+    return Table(connection_.open(q.sql, params));
   }
 
   QVariant fieldValue(const Table& table, int row, const QString& name, const QString& where) const {
@@ -259,8 +281,8 @@ class Layout {
         }
         QString made;
         std::optional<QString> stored;
-        s.detail.records.textViewAt(s.row, col, made).visit([&stored](auto view) {
-          if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) stored = view.toString();
+        s.detail.records.textViewAt(s.row, col, made).visit([&stored, &s, col](auto view) {
+          if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) stored = s.detail.textOf(col, view);
         });
         if (stored) return *std::move(stored);
       }
@@ -410,7 +432,8 @@ class Layout {
     Wrapped& place = wraps.places[qHash(text) & (wraps.places.size() - 1)];
     if (place.lines.isEmpty() || place.text != text) {
       place.text = text;
-      place.lines = wrapText(text, wraps.face->font, wraps.width);
+      // Into the room of the lines the place held before.
+      wrapTextInto(text, wraps.face->font, wraps.width, place.lines);
     }
     return place.lines;
   }

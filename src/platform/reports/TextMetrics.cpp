@@ -487,10 +487,18 @@ class LineBreaker {
   QStringList& lines_;
   qsizetype before_;
   double used_ = 0;  // the line's pieces with their trailing blanks
-  // The line's pieces; their room is kept from paragraph to paragraph.
-  static inline thread_local std::vector<qsizetype> starts_ = std::vector<qsizetype>(1, 0);
-  // The lines found, as where each starts and ends in the paragraph.
-  static inline thread_local std::vector<std::pair<qsizetype, qsizetype>> spans_;
+  // Kept from paragraph to paragraph for their room, reached once per paragraph.
+  struct Buffers {
+    std::vector<qsizetype> starts;                       // the line's pieces
+    std::vector<std::pair<qsizetype, qsizetype>> spans;  // the lines found, where each starts and ends
+  };
+  static Buffers& buffers() {
+    thread_local Buffers kept;
+    return kept;
+  }
+  Buffers& buffers_ = buffers();
+  std::vector<qsizetype>& starts_ = buffers_.starts;
+  std::vector<std::pair<qsizetype, qsizetype>>& spans_ = buffers_.spans;
 };
 
 bool breakByWords(const QString& paragraph, const QFont& font, double limit, QStringList& lines,
