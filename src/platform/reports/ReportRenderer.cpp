@@ -361,10 +361,9 @@ class Layout {
     setText(item, style, text, x, y, w, h);
     return item;
   }
-  void setText(PageItem& item, const TextStyle& style, const QString& text, double x, double y, double w,
-               double h) const {
+  void setText(PageItem& item, const TextStyle& style, QString text, double x, double y, double w, double h) const {
     item.rect = QRectF(x, y, w, h);
-    item.text = text;
+    item.text = std::move(text);
     item.size = style.size > 0 ? style.size : def_.fontSize;
     item.bold = style.bold;
     item.italic = style.italic;
@@ -373,12 +372,14 @@ class Layout {
   }
 
   // A cell's lines as the row's items, one under the other from the row's top,
-  // each made where the row keeps it.
-  void addLines(Row& row, const TextStyle& style, const QStringList& lines, double x, double w, double lh) const {
+  // each made where the row keeps it. A long note's lines are the row's to take:
+  // no other cell shows them.
+  void addLines(Row& row, const TextStyle& style, QStringList& lines, double x, double w, double lh) const {
     const int id = lines.size() > 1 ? ++cellCount_ : 0;
+    const bool take = &lines == &longLines_;
     for (int k = 0; k < lines.size(); ++k) {
       PageItem& item = row.items.emplace_back();
-      setText(item, style, lines[k], x, k * lh, w, lh);
+      setText(item, style, take ? std::move(lines[k]) : lines[k], x, k * lh, w, lh);
       item.cell = id;
     }
     row.height = qMax(row.height, qMax<qsizetype>(1, lines.size()) * lh);
@@ -419,10 +420,11 @@ class Layout {
   // detail repeats its names, dosages and quantities from row to row, seldom a note.
   // A text that does not come again (a date and time) takes the place another
   // had, so that the table neither grows nor is searched past one place.
-  QStringList wrapped(const QString& text, const Face& face, double width) const {
+  // The lines stay where they are kept until the next text is wrapped.
+  QStringList& wrapped(const QString& text, const Face& face, double width) const {
     return wrapped(text, wrapsOf(face, width));
   }
-  QStringList wrapped(QString text, Wraps& wraps) const {
+  QStringList& wrapped(QString text, Wraps& wraps) const {
     constexpr qsizetype kLongestRepeated = 64;
     if (text.size() > kLongestRepeated) {
       // A note's lines into one list kept from note to note.
@@ -463,7 +465,7 @@ class Layout {
         const LineCell& cell = line.cells[i];
         const Face& face = faceOf(cell.style);
         const double lh = face.lineHeight;
-        const QStringList lines = wrapped(evaluate(cell.text, s), face, cellWidth);
+        QStringList& lines = wrapped(evaluate(cell.text, s), face, cellWidth);
         addLines(row, cell.style, lines, left_ + i * cellWidth, cellWidth, lh);
       }
       block.rows << row;
@@ -611,7 +613,7 @@ class Layout {
       const Face& face = s ? *pc.face : faceOf(style);
       const double lh = face.lineHeight;
       const double inner = pc.width - 2 * kCellPadding;
-      const QStringList lines =
+      QStringList& lines =
           s ? wrapped(evaluate(pc.column->value, *s), *pc.wraps) : wrapped(pc.column->heading, face, inner);
       addLines(row, style, lines, pc.x + kCellPadding, inner, lh);
     }
