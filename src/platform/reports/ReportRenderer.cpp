@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <list>
 #include <map>
 #include <optional>
@@ -431,7 +432,10 @@ class Layout {
       wrapTextInto(std::move(text), wraps.face->font, wraps.width, longLines_);
       return longLines_;
     }
-    Wrapped& place = wraps.places[qHash(text) & (wraps.places.size() - 1)];
+    // The letters mixed plainly: a short text, a table of few places, no seed needed.
+    std::uint32_t mixed = 2166136261u;
+    for (const QChar c : text) mixed = (mixed ^ c.unicode()) * 16777619u;
+    Wrapped& place = wraps.places[mixed & (wraps.places.size() - 1)];
     if (place.lines.isEmpty() || place.text != text) {
       place.text = text;
       // Into the room of the lines the place held before.
