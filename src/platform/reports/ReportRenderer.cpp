@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <list>
 #include <map>
 #include <optional>
@@ -100,19 +101,28 @@ struct Table {
   // A stored text of the column as a string. A short one is made once while it
   // comes again: a detail repeats a shift's or a nurse's name from row to row.
   QString textOf(int col, QUtf8StringView stored) const {
-    constexpr qsizetype kLongestRepeated = 64;
     if (stored.isEmpty() || stored.size() > kLongestRepeated) return stored.toString();
     if (recent.empty()) recent.resize(std::size_t(records.fieldCount()));
     Recent& kept = recent[std::size_t(col)];
-    for (const QString& text : kept.texts)
-      if (!text.isEmpty() && text.size() <= stored.size() && QAnyStringView::equal(stored, text)) return text;
-    QString& text = kept.texts[kept.next++ % kept.texts.size()];
-    text = stored.toString();
-    return text;
+    for (const Recent::Text& text : kept.texts)
+      if (text.size == stored.size() && std::memcmp(text.bytes.data(), stored.data(), std::size_t(text.size)) == 0)
+        return text.text;
+    Recent::Text& text = kept.texts[kept.next++ % kept.texts.size()];
+    std::memcpy(text.bytes.data(), stored.data(), std::size_t(stored.size()));
+    text.size = stored.size();
+    text.text = stored.toString();
+    return text.text;
   }
 
+  static constexpr qsizetype kLongestRepeated = 64;
+  // The last texts made, each with its stored bytes, compared as stored.
   struct Recent {
-    std::array<QString, 8> texts;
+    struct Text {
+      std::array<char, kLongestRepeated> bytes;
+      qsizetype size = 0;  // 0: none yet (an empty text is never kept)
+      QString text;
+    };
+    std::array<Text, 8> texts;
     std::size_t next = 0;
   };
   mutable std::vector<Recent> recent;  // by column
