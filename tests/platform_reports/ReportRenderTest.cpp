@@ -189,6 +189,23 @@ class ReportRenderTest : public QObject {
     QCOMPARE(lineWith(text, "2612007"), QString("2612007\t12/12/2026 11:59 PM\tLAST MINUTE\t7"));
   }
 
+  // Short texts that come again print as each row holds them, however many
+  // there are and however alike their letters.
+  void shortTextsThatComeAgainPrintAsStored() {
+    const QStringList remarks{"O'Neil",    "O'Hara",      "Señora Ñañez", "SEÑORA ÑAÑEZ",    "Ñ", "Nx", "Dela Cruz",
+                              "dela cruz", "BP 110/70  ", "BP 110/70",    "Baby's APGAR 8/9"};
+    // Then again from the last: each comes back after the others have come between.
+    QStringList rows = remarks;
+    for (auto remark = remarks.crbegin(); remark != remarks.crend(); ++remark) rows << *remark;
+    for (int row = 0; row < rows.size(); ++row)
+      addLog(QString("26130%1").arg(row, 2, 10, QChar('0')), "2026-12-12 08:00:00", rows[row], "DR01", "DR");
+    const QString text = render(*open({"DR"}));
+    for (int row = 0; row < rows.size(); ++row) {
+      const QString line = lineWith(text, QString("26130%1").arg(row, 2, 10, QChar('0')));
+      QVERIFY2(line.contains('\t' + rows[row].trimmed() + '\t'), qPrintable(line));
+    }
+  }
+
   void valuesAreBoundNeverPasted() {
     const auto report = open({"DR' OR '1'='1", QDate(2026, 1, 1)});
     const QString text = render(*report);
