@@ -444,7 +444,7 @@ class Layout {
     }
     // The letters mixed plainly: a short text, a table of few places, no seed needed.
     std::uint32_t mixed = 2166136261u;
-    for (const QChar c : text) mixed = (mixed ^ c.unicode()) * 16777619u;
+    for (const QChar c : QStringView(text)) mixed = (mixed ^ c.unicode()) * 16777619u;
     Wrapped& place = wraps.places[mixed & (wraps.places.size() - 1)];
     if (place.lines.isEmpty() || place.text != text) {
       place.text = text;
