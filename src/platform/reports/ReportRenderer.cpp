@@ -446,7 +446,9 @@ class Layout {
     std::uint32_t mixed = 2166136261u;
     for (const QChar c : QStringView(text)) mixed = (mixed ^ c.unicode()) * 16777619u;
     Wrapped& place = wraps.places[mixed & (wraps.places.size() - 1)];
-    if (place.lines.isEmpty() || place.text != text) {
+    // A text read again from the same stored one shares its letters with the one kept.
+    const bool same = place.text.constData() == text.constData() && place.text.size() == text.size();
+    if (place.lines.isEmpty() || (!same && place.text != text)) {
       place.text = text;
       // Into the room of the lines the place held before.
       wrapTextInto(text, wraps.face->font, wraps.width, place.lines);

@@ -60,8 +60,9 @@ void layOutParagraph(const QString& paragraph, const QFont& font, double limit, 
 // and lists repeat their words.
 class WordWidths {
  public:
-  explicit WordWidths(const QFont& font) : font_(font), metrics_(font) {}
+  explicit WordWidths(const QFont& font) : font_(font), metrics_(font), space_(width(u" ")) {}
   const QFont& font() const { return font_; }
+  double space() const { return space_; }
   // A word's letters hashed as they are read.
   struct Hash {
     std::uint32_t value = 2166136261u;
@@ -156,6 +157,7 @@ class WordWidths {
   std::vector<Entry> entries_ = std::vector<Entry>(kFirstPlaces);
   std::u16string letters_;
   std::size_t used_ = 0;
+  double space_ = 0;
   QHash<char16_t, double> overhangs_;
   QHash<quint32, bool> apart_;
 };
@@ -332,7 +334,7 @@ class LineBreaker {
         limit_(limit),
         sure_((font.italic() ? kSureItalicEms : kSureEms) *
               (font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize())),
-        space_(widths_.width(u" ")),
+        space_(widths_.space()),
         lines_(lines),
         before_(lines.size()) {
     starts_.assign(1, 0);
