@@ -881,14 +881,25 @@ FormatDecimals formatDecimals(const QRegularExpressionMatch& m) {
 
 // The format's decimals when it is a number format, none for a date's or any
 // other: read once per format, as a long detail prints each column's alike.
+// Whether `format` is the one kept, by its letters' place: a detail reads one
+// column's format row after row, and the kept copy holds those letters.
+bool sameFormat(const QString& kept, const QString& format) {
+  return kept.constData() == format.constData() && kept.size() == format.size();
+}
+
 std::optional<FormatDecimals> numberFormatOf(const QString& format) {
   thread_local QHash<QString, std::optional<FormatDecimals>> read;
+  thread_local QString lastFormat;
+  thread_local std::optional<FormatDecimals> lastRead;
+  if (sameFormat(lastFormat, format)) return lastRead;
   auto found = read.constFind(format);
   if (found == read.cend()) {
     if (read.size() >= 64) read.clear();
     const QRegularExpressionMatch m = numberFormat().match(format);
     found = read.insert(format, m.hasMatch() ? std::optional(formatDecimals(m)) : std::nullopt);
   }
+  lastFormat = format;
+  lastRead = *found;
   return *found;
 }
 
@@ -976,11 +987,16 @@ DatePattern readDatePattern(const QString& format) {
 
 const DatePattern& datePattern(const QString& format) {
   thread_local QHash<QString, DatePattern> read;
+  thread_local QString lastFormat;
+  thread_local const DatePattern* last = nullptr;  // taken again after every insert
+  if (last && sameFormat(lastFormat, format)) return *last;
   auto found = read.constFind(format);
   if (found == read.cend()) {
     if (read.size() >= 64) read.clear();
     found = read.insert(format, readDatePattern(format));
   }
+  lastFormat = format;
+  last = &*found;
   return *found;
 }
 
