@@ -60,9 +60,16 @@ void layOutParagraph(const QString& paragraph, const QFont& font, double limit, 
 // and lists repeat their words.
 class WordWidths {
  public:
-  explicit WordWidths(const QFont& font) : font_(font), metrics_(font), space_(width(u" ")) {}
+  explicit WordWidths(const QFont& font)
+      : font_(font),
+        metrics_(font),
+        space_(width(u" ")),
+        sure_((font.italic() ? kSureItalicEms : kSureEms) *
+              (font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize())) {}
   const QFont& font() const { return font_; }
   double space() const { return space_; }
+  // How far from a line's end a break is sure from words measured apart.
+  double sure() const { return sure_; }
   // A word's letters hashed as they are read.
   struct Hash {
     std::uint32_t value = 2166136261u;
@@ -158,6 +165,7 @@ class WordWidths {
   std::u16string letters_;
   std::size_t used_ = 0;
   double space_ = 0;
+  double sure_ = 0;
   QHash<char16_t, double> overhangs_;
   QHash<quint32, bool> apart_;
 };
@@ -332,8 +340,7 @@ class LineBreaker {
         size_(paragraph.size()),
         widths_(wordWidthsIn(font)),
         limit_(limit),
-        sure_((font.italic() ? kSureItalicEms : kSureEms) *
-              (font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize())),
+        sure_(widths_.sure()),
         space_(widths_.space()),
         lines_(lines),
         before_(lines.size()) {
