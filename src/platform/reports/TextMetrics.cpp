@@ -265,10 +265,13 @@ bool measurableByPieces(const QString& paragraph) {
   return true;
 }
 
-// Where a line may break, as the text engine breaks it, into `breaks`: where the
-// line-breaking rules allow and after every run of blanks; the paragraph's end last.
-void ruleBreakOpportunities(const QString& paragraph, std::vector<qsizetype>& breaks) {
-  breaks.clear();
+// Where a line may break, as the text engine breaks it: where the line-breaking
+// rules allow and after every run of blanks; the paragraph's end last. The
+// breaks stay as they are until the next paragraph's are asked for.
+const std::vector<qsizetype>& ruleBreakOpportunities(const QString& paragraph) {
+  thread_local std::vector<qsizetype> breaks;  // their room kept from text to text
+  // The pattern whose breaks `breaks` holds: a column's dates come one after the other.
+  thread_local std::u16string lastPattern;
   const qsizetype size = paragraph.size();
   // The rules see a letter of the alphabet as any other, a figure as any other:
   // dates and amounts of one pattern break alike, found once.
@@ -284,11 +287,16 @@ void ruleBreakOpportunities(const QString& paragraph, std::vector<qsizetype>& br
       const std::uint8_t kind = classOf(u);
       to[at] = (kind & kLetter) && u < 0x80 ? u'a' : (kind & kFigure) ? u'0' : u;
     }
+    const std::u16string_view shape(reinterpret_cast<const char16_t*>(pattern.constData()), std::size_t(size));
+    if (!lastPattern.empty() && shape == lastPattern) return breaks;
     if (const auto found = byPattern.constFind(pattern); found != byPattern.cend()) {
       breaks = *found;
-      return;
+      lastPattern.assign(shape);
+      return breaks;
     }
   }
+  lastPattern.clear();
+  breaks.clear();
   QTextBoundaryFinder rules(QTextBoundaryFinder::Line, paragraph);
   qsizetype rule = rules.toNextBoundary();
   for (qsizetype at = 1; at <= size; ++at) {
@@ -300,7 +308,9 @@ void ruleBreakOpportunities(const QString& paragraph, std::vector<qsizetype>& br
   if (size <= kLongestPattern) {
     if (byPattern.size() >= 4096) byPattern.clear();
     byPattern.insert(pattern, breaks);
+    lastPattern.assign(reinterpret_cast<const char16_t*>(pattern.constData()), std::size_t(size));
   }
+  return breaks;
 }
 
 // Whether the line of pieces starting at `starts` and ending at `end`, `width`
@@ -431,11 +441,8 @@ class LineBreaker {
 
   // From the rules over the whole paragraph.
   bool byRules() {
-    // The breaks' room is kept from paragraph to paragraph.
-    thread_local std::vector<qsizetype> breaks;
-    ruleBreakOpportunities(paragraph_, breaks);
     qsizetype from = 0;
-    for (const qsizetype to : breaks) {
+    for (const qsizetype to : ruleBreakOpportunities(paragraph_)) {
       qsizetype end = to;
       while (end > from && letters_[end - 1] == u' ') --end;
       if (!fits(from, end, to, measured(from, end))) return false;
