@@ -39,6 +39,7 @@ class TextWrapTest : public QObject {
         "BP 110/70 , HR 88 ; T 36.8 °C; I&O 1,200 / 850 cc; paid $ 45.50 (OR # 2,314) and ¥ 3 000; dose 2.5 41 "
         "units, 1: 2 ratio, q8 ( 7 ) hrs, ± 0.5 mg; [ 1 ] { 2 } \"3\" '4' 10 % 20 % 5 - 6 -7 +8 12:30 :45 /2 .5");
     QTest::newRow("a date and time in a column") << QStringLiteral("12/02/2026 12:40 PM");
+    QTest::newRow("intake as long as a date") << QStringLiteral("I&O 1,200 / 8500 cc");
     QTest::newRow("an amount in a column") << QStringLiteral("PHP 1,234.50 / 2 = 617.25");
     QTest::newRow("a word longer than a line") << QStringLiteral(
         "See https://portal.hospital.example/results/laboratory/2612003/6206/culture-and-sensitivity "
