@@ -2,6 +2,7 @@
 // the values the station binds (texts in their shortest form, amounts): each
 // stores what the server's procedure, whose parameters are typed, stores.
 #include "BareDatabase.h"
+#include "StockCardValues.h"
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 #include "db/DbError.h"
@@ -12,26 +13,6 @@
 namespace {
 
 using db::Money;
-
-// AppendStockCard's 26 values and the station, as the posting fills them.
-db::Params stockCardValues(const QVariant& quantity, const QVariant& amount) {
-  db::Params v(29);
-  v[0] = "0041247";
-  v[1] = "2612001";
-  v[2] = "10011";
-  v[3] = "12/12/2026 09:30:00";
-  v[4] = "C1046D";
-  v[5] = quantity;
-  v[7] = amount;
-  v[8] = "DR02";
-  v[9] = "BID";
-  v[11] = "PH";
-  v[13] = "LR-1";
-  v[15] = "PH";
-  v[21] = "I";
-  v[28] = "DR";
-  return v;
-}
 
 // The package window's values for one row of a delivery-room service.
 db::Params packageRow(const QString& quantity) {

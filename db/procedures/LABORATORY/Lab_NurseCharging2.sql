@@ -6,5 +6,5 @@ INSERT INTO STATION.tbNurse_DepartmentCharging (UserID, IDNum, RevenueID, ItemID
 SELECT s.UserID, c.IDNum, 'LB', c.ItemID, c.RequestNum, c.Quantity, c.Amount, getdate()
 FROM STATION.tbNurse_StatRequest AS s
 JOIN STATION.tbNurseCommunicationFile AS c ON c.RequestNum = s.RequestNum
-WHERE s.IDNum = trim(?1) AND IFNULL(c.RecordStatus, '') COLLATE TSQL = ''
+WHERE s.IDNum = trim(?1) AND IFNULL(c.RecordStatus, '') = ''
   AND NOT EXISTS (SELECT 1 FROM STATION.tbNurse_DepartmentCharging AS d WHERE d.RequestNum = c.RequestNum)

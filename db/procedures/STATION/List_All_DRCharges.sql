@@ -32,11 +32,11 @@ FROM (SELECT b.*,
       FROM (SELECT BillID, IDNum, RevenueID AS Dept, ItemID, Description, Quantity AS Qty, Amount,
               RefNum AS ChargeSlip, TransDate, UserID, PackageID
             FROM BILLING.tbBillDailyBill
-            WHERE IDNum = ?2 AND StationID = ?3 AND IFNULL(Status, '') COLLATE TSQL <> 'R'
+            WHERE IDNum = ?2 AND StationID = ?3 AND IFNULL(Status, '') <> 'R'
             UNION ALL
             SELECT BillID, IDNum, RevenueID, ItemID, Description, Quantity, Amount, RefNum, TransDate, UserID,
               PackageID
             FROM BILLING.tbBillOPDailyOut
-            WHERE IDNum = ?2 AND StationID = ?3 AND IFNULL(Status, '') COLLATE TSQL <> 'R'
+            WHERE IDNum = ?2 AND StationID = ?3 AND IFNULL(Status, '') <> 'R'
             ORDER BY TransDate DESC, BillID DESC) AS b
       LIMIT 9223372036854775807 OFFSET 0) AS c

@@ -24,7 +24,7 @@ SELECT ?2, ?1, ?6, ?7, ?3, o.Description, 0 - ?5, 0 - ?4, ?12, ?8, o.StationID, 
   o.DoctorName, ?13, o.PackageID, ?9
 FROM BILLING.tbBillDailyBill AS o
 WHERE o.IDNum = ?2 AND o.ItemID = ?3 AND o.RefNum = ?12 AND o.RevenueID = ?7 AND o.Amount > 0 AND ?9 <> 'O' AND ?10 = 'C'
-  AND IFNULL(o.Status, '') COLLATE TSQL <> 'R'
+  AND IFNULL(o.Status, '') <> 'R'
 ORDER BY o.BillID LIMIT 1;
 INSERT INTO BILLING.tbBillOPDailyOut (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, Quantity, Amount,
   RefNum, UserID, StationID, Status, RoomID, DoctorID, DoctorName, ARCode, PackageID, PatientType)
@@ -32,7 +32,7 @@ SELECT ?2, ?1, ?6, ?7, ?3, o.Description, 0 - ?5, 0 - ?4, ?12, ?8, o.StationID, 
   o.DoctorName, ?13, o.PackageID, ?9
 FROM BILLING.tbBillOPDailyOut AS o
 WHERE o.IDNum = ?2 AND o.ItemID = ?3 AND o.RefNum = ?12 AND o.RevenueID = ?7 AND o.Amount > 0 AND ?9 = 'O' AND ?10 = 'C'
-  AND IFNULL(o.Status, '') COLLATE TSQL <> 'R'
+  AND IFNULL(o.Status, '') <> 'R'
 ORDER BY o.BillID LIMIT 1;
 INSERT INTO BILLING.tbBillAdjustInfo (IDNum, RevenueID, ItemID, Amount, ApprovedBy, Quantity, RequestNum, Remarks,
   TransDate, Reason)

@@ -14,7 +14,7 @@ WHERE (m.Station = ?1
                   FROM PASSWORD.tbPasswordDepartment AS d
                   JOIN BUILD_FILE.tbCoStation AS s ON s.DeptCode = d.DeptCode
                   WHERE d.EmployeeID = m.EmployeeID AND s.StationID = ?1))
-  AND (substr(m.EmployeeID, 1, length(?2)) = ?2 COLLATE TSQL
-       OR substr(ifnull(m.LastName, ''), 1, length(?2)) = ?2 COLLATE TSQL
-       OR substr(ifnull(m.FirstName, ''), 1, length(?2)) = ?2 COLLATE TSQL)
+  AND (substr(m.EmployeeID, 1, length(?2)) = ?2
+       OR substr(ifnull(m.LastName, ''), 1, length(?2)) = ?2
+       OR substr(ifnull(m.FirstName, ''), 1, length(?2)) = ?2)
 ORDER BY m.LastName, m.FirstName, m.EmployeeID

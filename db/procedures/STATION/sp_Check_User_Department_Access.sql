@@ -5,7 +5,7 @@ SELECT m.LastName, m.FirstName, m.MiddleName
 FROM PASSWORD.tbPasswordMain AS m
 WHERE m.EmployeeID = ?1
   AND m.AccessCode = ?2
-  AND IFNULL(m.Status, 'A') COLLATE TSQL = 'A'
+  AND IFNULL(m.Status, 'A') = 'A'
   AND (m.OriginalDepartment = ?3
        OR EXISTS (SELECT 1 FROM PASSWORD.tbPasswordDepartment AS d
                   WHERE d.EmployeeID = m.EmployeeID AND d.DeptCode = ?3))

@@ -12,5 +12,5 @@ LEFT JOIN PATIENT_DATA.tbPatient AS p ON p.IDNum = a.IDNum
 LEFT JOIN PATIENT_DATA.tbOutPatient AS o ON o.IDNum = a.IDNum
 LEFT JOIN PATIENT_DATA.tbMaster AS m ON m.HospNum = IFNULL(p.HospNum, o.HospNum)
 WHERE a.IDNum = trim(?1)
-  AND (trim(?1) <> 'CASH' OR IFNULL(a.Status, '') COLLATE TSQL = '' OR a.AssessDate >= datetime(getdate(), '-30 days'))
+  AND (trim(?1) <> 'CASH' OR IFNULL(a.Status, '') = '' OR a.AssessDate >= datetime(getdate(), '-30 days'))
 ORDER BY a.AssessDate DESC, a.LineID DESC

@@ -3,5 +3,5 @@
 -- for the station (DRActive 'Y'), by code.
 SELECT r.RevenueID, r.ItemName
 FROM BUILD_FILE.tbCoRevenueCode AS r
-WHERE r.DRActive = 'Y' AND IFNULL(r.RecordStatus, 'A') COLLATE TSQL = 'A'
+WHERE r.DRActive = 'Y' AND IFNULL(r.RecordStatus, 'A') = 'A'
 ORDER BY r.RevenueID

@@ -3,5 +3,5 @@
 -- station charges to (the packages' own revenue item aside) and the laboratory.
 SELECT r.RevenueID, r.ItemName
 FROM BUILD_FILE.tbCoRevenueCode AS r
-WHERE IFNULL(r.RecordStatus, 'A') COLLATE TSQL = 'A' AND r.IsPackage = 0 AND (r.DRActive = 'Y' OR r.RevenueID = 'LB')
+WHERE IFNULL(r.RecordStatus, 'A') = 'A' AND r.IsPackage = 0 AND (r.DRActive = 'Y' OR r.RevenueID = 'LB')
 ORDER BY r.RevenueID

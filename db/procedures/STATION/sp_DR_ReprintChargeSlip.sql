@@ -9,7 +9,7 @@ FROM (SELECT BillID, 0 AS Visit, IDNum, ItemID, Amount, Quantity, RevenueID, Des
       UNION ALL
       SELECT BillID, 1, IDNum, ItemID, Amount, Quantity, RevenueID, Description, RefNum, Status
       FROM BILLING.tbBillOPDailyOut WHERE RefNum = ?1) AS b
-WHERE IFNULL(b.Status, '') COLLATE TSQL <> 'R'
+WHERE IFNULL(b.Status, '') <> 'R'
   AND EXISTS (SELECT 1 FROM INVENTORY.tbInvStockcard AS s
               WHERE s.RefNum = b.RefNum AND s.ItemID = b.ItemID AND s.IDNum = b.IDNum)
 ORDER BY b.Visit, b.BillID;

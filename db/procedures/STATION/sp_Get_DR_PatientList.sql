@@ -63,11 +63,11 @@ WITH stays AS (
 found AS (
   SELECT * FROM stays
   WHERE (trim(ifnull(?2, '')) = ''
-         OR substr(ifnull(LastName, ''), 1, length(trim(?2))) = trim(?2) COLLATE TSQL)
+         OR substr(ifnull(LastName, ''), 1, length(trim(?2))) = trim(?2))
     AND (trim(ifnull(?3, '')) = ''
-         OR substr(HospNum, 1, length(trim(?3))) = trim(?3) COLLATE TSQL)
+         OR substr(HospNum, 1, length(trim(?3))) = trim(?3))
     AND (trim(ifnull(?4, '')) = ''
-         OR substr(IDNum, 1, length(trim(?4))) = trim(?4) COLLATE TSQL)
+         OR substr(IDNum, 1, length(trim(?4))) = trim(?4))
 )
 SELECT HospNum, IDNum, PatientName,
        CASE WHEN AdmDate IS NULL THEN '' ELSE

@@ -4,7 +4,7 @@
 -- active revenue codes that are not the delivery room's own charging codes.
 SELECT r.RevenueID, r.ItemName
 FROM BUILD_FILE.tbCoRevenueCode AS r
-WHERE IFNULL(r.DRActive, 'N') COLLATE TSQL <> 'Y' AND IFNULL(r.RecordStatus, 'A') COLLATE TSQL = 'A'
+WHERE IFNULL(r.DRActive, 'N') <> 'Y' AND IFNULL(r.RecordStatus, 'A') = 'A'
   AND (?2 = 1 OR NOT EXISTS (SELECT 1 FROM PATIENT_DATA.tbPatientClearance AS c
                              WHERE c.IDNum = ?1 AND c.DeptCode = r.RevenueID AND c.ClearDate IS NOT NULL))
 ORDER BY r.RevenueID

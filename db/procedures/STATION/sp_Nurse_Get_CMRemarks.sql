@@ -3,5 +3,5 @@
 SELECT printf('%03d', r.RemarksID) AS Code, r.Remarks AS Remarks
 FROM STATION.tbNurseCMRemarks AS r
 WHERE r.ListID = ?1
-  AND IFNULL(r.Status, 'A') COLLATE TSQL = 'A'
+  AND IFNULL(r.Status, 'A') = 'A'
 ORDER BY r.RemarksID

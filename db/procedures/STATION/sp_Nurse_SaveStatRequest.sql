@@ -8,4 +8,4 @@ SELECT ?4, c.IDNum, c.RequestNum, ?1, ?2, ?3, ?5, ?6, tsql_date(?7)
 FROM STATION.tbNurseCommunicationFile AS c
 WHERE c.RequestNum = (SELECT MAX(l.RequestNum) FROM STATION.tbNurseCommunicationFile AS l
                       WHERE l.RevenueID = 'LB' AND l.ItemID = ?1 AND l.RequestBy = ?4 AND l.StationID = ?6
-                        AND IFNULL(l.RecordStatus, '') COLLATE TSQL = '')
+                        AND IFNULL(l.RecordStatus, '') = '')

@@ -5,5 +5,5 @@ INSERT INTO STATION.tbNurse_DepartmentCharging (UserID, IDNum, RevenueID, ItemID
   ChargeDate)
 SELECT ?2, c.IDNum, c.RevenueID, c.ItemID, c.RequestNum, c.Quantity, c.Amount, getdate()
 FROM STATION.tbNurseCommunicationFile AS c
-WHERE c.IDNum = trim(?1) AND c.RevenueID = 'US' AND c.RequestBy = ?2 AND IFNULL(c.RecordStatus, '') COLLATE TSQL = ''
+WHERE c.IDNum = trim(?1) AND c.RevenueID = 'US' AND c.RequestBy = ?2 AND IFNULL(c.RecordStatus, '') = ''
   AND NOT EXISTS (SELECT 1 FROM STATION.tbNurse_DepartmentCharging AS d WHERE d.RequestNum = c.RequestNum)

@@ -5,5 +5,5 @@ SELECT SUM(b.Amount) AS Amount
 FROM (SELECT RevenueID, ItemID, Amount, RefNum, Status FROM BILLING.tbBillDailyBill WHERE IDNum = ?1
       UNION ALL
       SELECT RevenueID, ItemID, Amount, RefNum, Status FROM BILLING.tbBillOPDailyOut WHERE IDNum = ?1) AS b
-WHERE b.ItemID = ?2 AND b.RefNum = ?3 AND b.RevenueID = ?4 AND IFNULL(b.Status, '') COLLATE TSQL <> 'R'
+WHERE b.ItemID = ?2 AND b.RefNum = ?3 AND b.RevenueID = ?4 AND IFNULL(b.Status, '') <> 'R'
 HAVING COUNT(*) > 0

@@ -750,13 +750,15 @@ struct Rewriter {
     collateTextResults(s);
   }
 
-  // A procedure's text: only its arithmetic and conversions on amounts.
+  // A procedure's text: its arithmetic and conversions on amounts, and its
+  // texts compared like the server's.
   void rewriteProcedureLevel(Seq& s) const {
     groupCaseExpressions(s);
     for (Node& n : s)
       if (n.isGroup()) rewriteProcedureLevel(*n.group);
     rewriteExactFunctions(s);
     rewriteOperators(s);
+    collateTextResults(s);
   }
 
   void rewriteSelects(Seq& s) const {
@@ -1419,12 +1421,23 @@ struct Rewriter {
       if (!call && !(at(s, i).isGroup() && at(s, i).type.kind == Kind::Text)) continue;
       if (typeOfUnit(s, u).kind != Kind::Text) continue;
       const int after = nextSig(s, u.last);
-      if (after >= 0 && nodeIsKeyword(at(s, after), "COLLATE")) continue;
+      if (after >= 0 && (nodeIsKeyword(at(s, after), "COLLATE") || castToNonText(s, after))) continue;
       const Token collate[] = {space(), word("COLLATE"), space(), word("TSQL"), space()};
       int k = u.last + 1;
       for (const Token& t : collate) s.insert(s.begin() + k++, leaf(t));
       i = k - 1;
     }
+  }
+
+  // CAST(text AS INTEGER): a collation would pass through the cast and keep a
+  // number's index from answering the compare.
+  static bool castToNonText(const Seq& s, int as) {
+    if (!nodeIsKeyword(at(s, as), "AS")) return false;
+    if (std::any_of(s.begin(), s.end(), [](const Node& n) { return nodeIsKeyword(n, "SELECT"); })) return false;
+    const int type = nextSig(s, as);
+    if (type < 0 || at(s, type).isGroup()) return false;
+    const Kind kind = ServerType::fromDeclared(at(s, type).token.text).kind;
+    return kind != Kind::Text && kind != Kind::Unknown;
   }
 
   // ---- procedure calls written as text
@@ -1516,6 +1529,13 @@ struct Rewriter {
     return tn;
   }
 
+  // Whether the token after position i says its own collation.
+  static bool collatedNext(const std::vector<Token>& tokens, std::size_t i) {
+    ++i;
+    while (i < tokens.size() && isBlank(tokens[i])) ++i;
+    return i < tokens.size() && isKeyword(tokens[i], "COLLATE");
+  }
+
   static std::optional<Translation> refuseCall(bool exec, const Token& t) {
     if (exec) throw DbError("Incorrect syntax near '" + t.text + "'.");
     throw DbError("Could not find stored procedure, or incorrect syntax near '" + t.text + "'.");
@@ -1573,21 +1593,23 @@ struct Rewriter {
     convertAssignments(tree);
     std::vector<Token> out;
     flatten(tree, out);
-    return {joinTokens(out), resultTypes(tree)};
+    // Bound values stay bare: a number's index compares without a text collation.
+    return {joinTokens(collateValues(out, false)), resultTypes(tree)};
   }
 
   // Texts and bound values compare like the server's, also where neither side
   // is a column (ISNULL(x,'Y') = 'y', a value against another).
-  static std::vector<Token> collateValues(const std::vector<Token>& in) {
+  static std::vector<Token> collateValues(const std::vector<Token>& in, bool parameters = true) {
     std::vector<Token> out;
     QString previousWord;
-    for (const Token& t : in) {
+    for (std::size_t i = 0; i < in.size(); ++i) {
+      const Token& t = in[i];
       out.push_back(t);
       if (t.kind == TokenKind::String && !t.text.startsWith('\'')) out.back().text.remove(0, 1);  // N'...'
 
-      if ((t.kind == TokenKind::String || t.kind == TokenKind::Param) &&
+      if ((t.kind == TokenKind::String || (parameters && t.kind == TokenKind::Param)) &&
           previousWord.compare("LIMIT", Qt::CaseInsensitive) != 0 &&
-          previousWord.compare("OFFSET", Qt::CaseInsensitive) != 0) {
+          previousWord.compare("OFFSET", Qt::CaseInsensitive) != 0 && !collatedNext(in, i)) {
         out.push_back(space());
         out.push_back(word("COLLATE"));
         out.push_back(space());
