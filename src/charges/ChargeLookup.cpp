@@ -200,6 +200,8 @@ EnterResult ChargeLookup::doctorLine(int row) {
   setCell(row, ColCode, doctor.ResultCode);
   setCell(row, ColDescription, doctor.LastName.trimmed() + ", " + doctor.FirstName.trimmed());
   setCell(row, ColQuantity, "1");
+  // A doctor keyed over a priced line has no fee until one is picked or keyed.
+  clearPrice(row);
   if (variant_.doctorsUnpriced) {
     // The nurse keys the fee in the price column.
     setCell(row, ColUnitPrice, "0");
@@ -264,6 +266,8 @@ EnterResult ChargeLookup::serviceLine(int row, const QString& dept) {
   if (variant_.rateClassFromStay) setCell(row, ColQuantity, "1");
   if (variant_.leavesAmount) {
     setCell(row, ColListPrice, cell(row, ColUnitPrice));
+    // An amount left from the line's earlier item gives way to this one's.
+    if (!cell(row, ColAmount).isEmpty()) setCell(row, ColAmount, amountAsShown(row));
     return EnterResult::Proceed;
   }
   completeLine(row, dept, QString());
@@ -434,7 +438,7 @@ EnterResult ChargeLookup::dosageStep(int row, const QString& dept) {
     setCell(row, ColDosage, search.DosageRecord.ResultCode);
     setCell(row, ColQuantity, search.DosageRecord.Frequency);
     // The frequency is the quantity now: the amount follows it.
-    setCell(row, ColAmount, (Money::leading(cell(row, ColQuantity)) * Money::leading(cell(row, ColUnitPrice))).text());
+    setCell(row, ColAmount, amountAsShown(row));
     if (GetRevenueLocation(context_, dept.trimmed()) && context_.Hospital.AllowZeroOnHand &&
         amountOf(drug.Invent.StockOnHand) < Money::leading(cell(row, ColQuantity))) {
       notify("There is no stock left for " + drug.DrugName + ". The system can't process the specified item.",
@@ -480,8 +484,16 @@ void ChargeLookup::priceMedicine(int row, const QString& dept, const QString& lo
 
 // ---- the end of every line ----------------------------------------------------------
 
+QString ChargeLookup::amountAsShown(int row) const {
+  return (Money::leading(cell(row, ColQuantity)) * Money::leading(cell(row, ColUnitPrice))).text();
+}
+
+void ChargeLookup::clearPrice(int row) {
+  for (int col : {int(ColUnitPrice), int(ColAmount), int(ColListPrice)}) setCell(row, col, QString());
+}
+
 void ChargeLookup::completeLine(int row, const QString& dept, const QString& location) {
-  setCell(row, ColAmount, (Money::leading(cell(row, ColQuantity)) * Money::leading(cell(row, ColUnitPrice))).text());
+  setCell(row, ColAmount, amountAsShown(row));
   setCell(row, ColListPrice, cell(row, ColUnitPrice));
   if (!variant_.writesLineCodes) return;
   const bool withLocation = !location.isEmpty();

@@ -166,6 +166,9 @@ class ChargeLookup {
   // The amount, AR code and list price; a stock item (a location given) also its location.
   void completeLine(int row, const QString& dept, const QString& location);
   ui::EnterResult refuseAndClear(int row, int fromCol);
+  // Quantity x unit price as the row shows them.
+  QString amountAsShown(int row) const;
+  void clearPrice(int row);
 
   QString cell(int row, int col) const;
   void setCell(int row, int col, const QString& text);

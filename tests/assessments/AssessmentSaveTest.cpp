@@ -190,6 +190,76 @@ class AssessmentSaveTest : public QObject {
     QCOMPARE(shown[1].parameters[8].toString(), station);
   }
 
+  // An item keyed over a filled line is saved at its own quantity x unit price,
+  // never at the amount of the item it replaced; a doctor keyed over one waits
+  // for the fee the nurse keys.
+  void itemKeyedOverAFilledLine_data() {
+    QTest::addColumn<bool>("walkIn");
+    QTest::addColumn<QString>("dept");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("fee");
+    QTest::addColumn<QString>("amountBeforeSave");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("walk-in service over a service") << true << "DR"
+                                                    << "D002"
+                                                    << ""
+                                                    << "4000"
+                                                    << "DR|D002|1|4000";
+    QTest::newRow("walk-in doctor over a service, fee keyed") << true << "MD"
+                                                              << "1006"
+                                                              << "1500"
+                                                              << "1500"
+                                                              << "MD|1006|1|1500";
+    QTest::newRow("walk-in doctor over a service, fee keyed as 0") << true << "MD"
+                                                                   << "1006"
+                                                                   << "0"
+                                                                   << "0"
+                                                                   << "MD|1006|1|0";
+    QTest::newRow("cash service over a service") << false << "DR"
+                                                 << "D002"
+                                                 << ""
+                                                 << "4000"
+                                                 << "DR|D002|1|4000";
+  }
+  void itemKeyedOverAFilledLine() {
+    QFETCH(bool, walkIn);
+    QFETCH(QString, dept);
+    QFETCH(QString, code);
+    QFETCH(QString, fee);
+    QFETCH(QString, amountBeforeSave);
+    QFETCH(QString, saved);
+    testsupport::UiTestMode ui;
+    assessments::AssessmentWindow* w = nullptr;
+    if (walkIn) {
+      w = &f_->openWalkIn();
+      f_->walkIn->txtName->setText("O'BRIEN, MA. SOLEDAD");
+    } else {
+      w = &f_->openCash("0041204", "2612004");
+    }
+    f_->keyLine(1, "DR", "D005", "3");
+    QVERIFY(!f_->cell(1, ColAmount).isEmpty());
+    if (dept != "DR") f_->key(1, ColDept, dept);
+    f_->key(1, ColCode, code);
+    if (dept == "MD") {
+      // No fee yet: the line is not complete.
+      QCOMPARE(f_->cell(1, ColAmount), QString());
+      QVERIFY(!f_->entry().IsAssessmentRowComplete(1));
+      f_->key(1, ColUnitPrice, fee);
+    }
+    QCOMPARE(f_->cell(1, ColAmount), amountBeforeSave);
+    if (!walkIn) {
+      ui::MsgBox::queueAnswer(ui::Answer::Yes);
+      answerValidation(true);
+    }
+    // The requesting doctor is asked for a service line.
+    if (dept == "DR") pickDoctor();
+    ReportRecording recording;
+    w->Command1[0]->click();
+    QCOMPARE(rows("SELECT RevenueID, ItemID, Quantity, Amount FROM STATION..tbNurseClinicalAssessment "
+                  "WHERE AssessNum IN ('C1046D', 'DR88')"),
+             saved);
+  }
+
   // Each refusal is the first the window's order reaches; nothing is drawn or written.
   void refusals_data() {
     QTest::addColumn<bool>("walkIn");
