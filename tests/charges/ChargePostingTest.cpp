@@ -374,6 +374,36 @@ class ChargePostingTest : public QObject {
              QString("DOCTOR MEAL:C1046D:D002:150.5:Dr. Peña's merienda\nDOCTOR MEAL:C1046D:D005:0:"));
   }
 
+  // A slip of services only prints its lines as the bill has them, at its
+  // save and at a reprint: never an empty slip totalling 0.00.
+  void aSlipOfServicesOnlyPrintsItsBilledLines() {
+    frmCharge& w = open();
+    const Line nonStress{"DR", "D005", "NON-STRESS TEST", "1", "850", "850", {{ColARCode, "4100-DR"}}};
+    put({kRoomFee, nonStress});
+    signAndConfirm();
+    ui::MsgBox::queueAnswer(ui::Answer::No);
+    ReportRecording recording;
+    w.Command1[0]->click();
+    QCOMPARE(postedUnder("C1046D"), QString("DR|D002|1|4000\nDR|D005|1|850"));
+    const auto printed = [](const ShownReport& report) {
+      QStringList lines;
+      for (const QVariantList& line : report.givenRows.value(""))
+        lines << line.value(0).toString() + "|" + line.value(1).toString() + "|" +
+                     db::Money::fromVariant(line.value(3)).text();
+      return lines.join('\n');
+    };
+    QCOMPARE(shownReports().size(), 1);
+    QCOMPARE(printed(shownReports()[0]), QString("D002|DELIVERY ROOM FEE|4000\nD005|NON-STRESS TEST|850"));
+
+    w.mshflexList->setRow(w.mshflexList->findRow(6, "C1046D"));
+    emit w.mshflexList->click();
+    ui::MsgBox::queueAnswer(ui::Answer::No);
+    w.cmdOption[0]->click();
+    QCOMPARE(shownReports().size(), 2);
+    QCOMPARE(shownReports()[1].parameters.value(0).toString(), QString("C1046D"));
+    QCOMPARE(printed(shownReports()[1]), printed(shownReports()[0]));
+  }
+
   // Package items print from the slip as posted.
   void packageOnlySlipIsReadBackFromThePosting() {
     f_->setting("OnlyShowPackageCSlip", "1");
