@@ -10,6 +10,7 @@
 #include "StationContext.h"
 #include "SystemParameters.h"
 #include "UserRights.h"
+#include "components/IssuedMedicines.h"
 #include "db/Connection.h"
 #include "db/DateText.h"
 #include "db/Money.h"
@@ -44,9 +45,8 @@ bool alreadyZero(StationContext& context, const RevokeStay& stay, const PostedLi
 const QString kFullyReturned =
     QStringLiteral("Can't cancel this charge. Its whole quantity was already returned on a credit memo.");
 
-// What a line still charges once its returns are counted: a credit memo stands
-// on the stock card under the slip of the issue it takes back, its quantity and
-// amount negative. Only a stock line is ever returned.
+// What a stock line still charges, counted as the returns count it: its issue
+// less its returns on the stock card and those still waiting at the department.
 struct StillCharged {
   Money quantity;
   Money amount;
@@ -54,17 +54,17 @@ struct StillCharged {
   bool returned() const { return hasReturns && quantity <= Money(); }
 };
 StillCharged stillCharged(db::Connection& connection, const RevokeStay& stay, const PostedLine& line) {
-  StillCharged charged{Money::leading(line.quantity), Money::leading(line.amount)};
-  if (!line.isInventory() || charged.quantity <= Money()) return charged;
-  const db::Recordset returns = connection.open(
-      "Select Sum(Quantity) As Quantity, Sum(Amount) As Amount From INVENTORY..tbInvStockcard Where IDNum = ? and "
-      "ItemID = ? and ChargeSlip = ? and Isnull(CreditMemoNum,'') <> ''",
-      {stay.idNum.trimmed(), line.item.trimmed(), line.slip.trimmed()});
-  if (returns.eof() || returns.field("Quantity").value().isNull()) return charged;
-  charged.hasReturns = true;
-  charged.quantity += Money::fromVariant(returns.field("Quantity").value());
-  charged.amount += Money::fromVariant(returns.field("Amount").value());
-  return charged;
+  const StillCharged listed{Money::leading(line.quantity), Money::leading(line.amount)};
+  if (!line.isInventory() || listed.quantity <= Money()) return listed;
+  StillCharged left;
+  for (const bool medicines : {true, false})
+    for (const components::IssuedLine& issue :
+         components::StillIssued(connection, stay.idNum, medicines, line.item, line.slip)) {
+      left.quantity += issue.issued;
+      left.amount += issue.charged;
+    }
+  left.hasReturns = left.quantity != listed.quantity || left.amount != listed.amount;
+  return left;
 }
 
 // Holds the line's bill rows to the end of the transaction: a second revoke of

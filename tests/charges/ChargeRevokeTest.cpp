@@ -2,7 +2,11 @@
 // 2612003: a medicine (PH00125, 2 vials, 360, slip C1041D, location 20), a
 // package medicine (PH00210 of PKG-CS) and a service (EQ001, 500, C1043D).
 #include "ChargeFixture.h"
+#include "ChargePosting.h"
 #include "ChargeRevoke.h"
+#include "CommonServices.h"
+#include "ReturnPosting.h"
+#include "SystemParameters.h"
 #include "ReportOpening.h"
 #include "TestRegistry.h"
 #include "TestUi.h"
@@ -15,6 +19,7 @@
 #include <QPushButton>
 
 using namespace charges;
+using db::Money;
 
 namespace {
 
@@ -361,6 +366,64 @@ class ChargeRevokeTest : public QObject {
                   "Amount < 0",
                   {kMedicineRow}),
              QString("-1|-180"));
+  }
+
+  // With returns sent to the department only, a vial returned and waiting there
+  // is not reversed again: the revoke gives back what is still charged, and the
+  // department then takes the vial back on the stock card. Both vials waiting:
+  // the revoke is refused.
+  void aRevokeNetsTheReturnsWaitingAtTheDepartment_data() {
+    QTest::addColumn<QString>("returned");
+    QTest::addColumn<QString>("reversed");
+    QTest::newRow("one of two vials waiting") << "1"
+                                              << "-1|-180";
+    QTest::newRow("both vials waiting") << "2"
+                                        << "";
+  }
+  void aRevokeNetsTheReturnsWaitingAtTheDepartment() {
+    QFETCH(QString, returned);
+    QFETCH(QString, reversed);
+    f_->setting("NoDirectReturnSupplies", "1");
+    f_->context.Parameters.LoadParameters(f_->context);
+    const returns::ReturnStay stay{"0041203", "2612003", "LR-1", "", "I"};
+    QString memo;
+    QVERIFY(RunSave(f_->connection(), nullptr, [&] {
+      memo = returns::PostReturnLines(
+          f_->context, returns::ReturnMode{}, stay,
+          {{"C1041D", kMedicineRow, "CEFAZOLIN 1 G VIAL", Money::whole(2), Money::leading(returned)}},
+          {{"DR02", "MACARAEG, TERESA", "WRONG ENTRY"}, std::nullopt});
+    }));
+    QCOMPARE(rows("SELECT COUNT(*) FROM INVENTORY..tbInvStockcard WHERE CreditMemoNum = ?", {memo}), QString("0"));
+
+    frmCharge& w = openListed();
+    if (reversed.isEmpty()) {
+      const QString before = trace();
+      w.mshflexList->setRow(rowOf(w, kMedicineRow));
+      emit w.mshflexList->click();
+      w.cmdOption[1]->click();
+      QCOMPARE(testsupport::lastMessage().text,
+               QString("Can't cancel this charge. Its whole quantity was already returned on a credit memo."));
+      QCOMPARE(trace(), before);
+      return;
+    }
+    revoke(w, kMedicineRow);
+    QCOMPARE(rows("SELECT Quantity, Amount FROM INVENTORY..tbInvStockcard WHERE IDNum = '2612003' AND ItemID = ? AND "
+                  "Amount < 0 AND COALESCE(CreditMemoNum, '') = ''",
+                  {kMedicineRow}),
+             reversed);
+    QCOMPARE(rows("SELECT Quantity, Amount FROM BILLING..tbBillAdjustInfo WHERE IDNum = '2612003'"),
+             QString("-1|-180"));
+
+    // The department takes the vial back under the memo: nothing is left issued or charged.
+    GetServerDate(f_->context);
+    QVERIFY(RunSave(f_->connection(), nullptr, [&] {
+      AppendStockCardEntry(f_->context, {"0041203", "2612003", kMedicineRow, "C1041D", Money::whole(-1),
+                                         Money::whole(-180), QString(), "20", "LR-1", "I", "C", "PH01", memo});
+    }));
+    QCOMPARE(rows("SELECT SUM(Quantity), SUM(Amount) FROM INVENTORY..tbInvStockcard WHERE IDNum = '2612003' AND "
+                  "ItemID = ? AND RefNum = 'C1041D'",
+                  {kMedicineRow}),
+             QString("0|0"));
   }
 
   // The supervisor's retry declined: the signed revoke writes nothing.

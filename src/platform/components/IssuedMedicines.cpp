@@ -18,19 +18,20 @@ std::vector<IssuedLine> StillIssued(db::Connection& connection, const QString& I
   const db::Recordset r = connection.open(
       "SELECT u.RefNum, u.ItemID, MAX(u.Description) AS Description, SUM(u.Quantity) AS Issued, "
       "SUM(u.Amount) AS Charged "
-      "FROM (SELECT s.RefNum, s.ItemID, ISNULL(m.Description, s.Description) AS Description, s.Quantity, s.Amount, "
-      "s.SequenceNumber AS Sequence "
-      "FROM INVENTORY..tbInvStockcard s "
+      "FROM (SELECT s.Slip AS RefNum, s.ItemID, ISNULL(m.Description, s.Description) AS Description, s.Quantity, "
+      "s.Amount, s.SequenceNumber AS Sequence "
+      "FROM (SELECT *, CASE WHEN ISNULL(CreditMemoNum, '') <> '' AND ISNULL(ChargeSlip, '') <> '' THEN ChargeSlip "
+      "ELSE RefNum END AS Slip FROM INVENTORY..tbInvStockcard WHERE IDNum = ?) s "
       "JOIN INVENTORY..tbInvLocation l ON l.LocationID = s.LocationID "
       "LEFT JOIN INVENTORY..tbInvMaster m ON m.ItemID = s.ItemID "
-      "WHERE s.IDNum = ? AND CASE WHEN l.InventoryType = 'C' THEN 1 ELSE 0 END = ? AND (? = '' OR s.ItemID = ?) AND (? "
-      "= '' OR s.RefNum = ?) "
+      "WHERE CASE WHEN l.InventoryType = 'C' THEN 1 ELSE 0 END = ? AND (? = '' OR s.ItemID = ?) AND (? "
+      "= '' OR s.Slip = ?) "
       "UNION ALL "
       "SELECT RTRIM(c.ChargeSlip), RTRIM(c.ItemID), NULL, -c.QtyReturned, -c.Amount, NULL "
       "FROM STATION..tbNurseCMCommunication c "
       "WHERE c.IDNum = ? AND c.RevenueID = ? AND (? = '' OR c.ItemID = ?) AND (? = '' OR c.ChargeSlip = ?) "
       "AND NOT EXISTS (SELECT 1 FROM INVENTORY..tbInvStockcard r WHERE r.IDNum = c.IDNum AND r.ItemID = c.ItemID AND "
-      "r.RefNum = c.ChargeSlip AND r.CreditMemoNum = c.CreditMemoNum)) u "
+      "r.CreditMemoNum = c.CreditMemoNum)) u "
       "GROUP BY u.RefNum, u.ItemID HAVING SUM(u.Quantity) > 0 ORDER BY MIN(u.Sequence)",
       {stay, medicines ? 0 : 1, itemId, itemId, slipNumber, slipNumber, stay, medicines ? "PC" : "CC", itemId, itemId,
        slipNumber, slipNumber});

@@ -23,8 +23,9 @@ struct IssuedLine {
 // The issue lines of the stay still issued (more than 0 left), oldest first.
 // Medicines are the issues from a pharmacy location, supplies those from a
 // central-supply one; an item or a slip given narrows the lines to it. A return
-// counts from its stock-card line, or while the department has not yet taken it
-// back on the stock card, from the credit-memo line sent to it.
+// counts under the slip it takes back from its stock-card line, or while the
+// department has not yet taken it back on the stock card, from the credit-memo
+// line sent to it. One count for the return window, its post and the revoke.
 std::vector<IssuedLine> StillIssued(db::Connection& connection, const QString& IDNum, bool medicines,
                                     const QString& item = {}, const QString& slip = {});
 
