@@ -129,7 +129,7 @@ EnterResult ChargeQuantityPrice::quantityEntered(int row) {
   const QString typed = editor_.text();
   const QString dept = cell(row, ColDept).trimmed();
   if (policy_.oxygenReadings && dept == "OX") {
-    oxygenQuantity(row, typed);
+    if (const std::optional<QString> refusal = oxygenQuantity(row, typed)) return refuseQuantity(row, *refusal);
   } else {
     const std::optional<double> most = policy_.quantityLimit ? policy_.quantityLimit(row) : std::nullopt;
     if (most) {
@@ -184,14 +184,18 @@ EnterResult ChargeQuantityPrice::reenterQuantity(int row) {
   return EnterResult::Stop;
 }
 
-void ChargeQuantityPrice::oxygenQuantity(int row, const QString& typed) {
+// A tank not read is charged the typed quantity, which the line's table keeps to the cent.
+std::optional<QString> ChargeQuantityPrice::oxygenQuantity(int row, const QString& typed) {
   ui::FlexGrid& grid = *editor_.grid();
   const std::optional<qint16> readings = TakeOxygenReadings(context_, grid, row, window_);
   if (!readings) {
     MarkOxygenRow(grid, row, "0");
-    setCell(row, ColAmount, (Money::leading(typed) * strictly(cell(row, ColUnitPrice))).text());
-    setCell(row, ColQuantity, typed);
-    return;
+    if (std::optional<QString> refusal = QuantityDecimalsRefusal(typed)) return refusal;
+    // The cell shows the quantity charged ("1/3" is charged as 1).
+    const Money quantity = Money::leading(typed);
+    setCell(row, ColAmount, (quantity * strictly(cell(row, ColUnitPrice))).text());
+    setCell(row, ColQuantity, typed.trimmed().isEmpty() ? typed : quantity.text());
+    return std::nullopt;
   }
   const qint16 consumption = *readings;
   const Money price = Money::leading(cell(row, ColUnitPrice));
@@ -201,7 +205,7 @@ void ChargeQuantityPrice::oxygenQuantity(int row, const QString& typed) {
     setCell(row, ColAmount,
             consumption < 100 ? cell(row, ColUnitPrice)
                               : (price * Money::whole(consumption)).dividedBy(kOneHundred).value_or(Money()).text());
-    return;
+    return std::nullopt;
   }
   setCell(row, ColQuantity, consumption > 0 ? " " + QString::number(consumption) : QStringLiteral("1"));
   if (context_.Hospital.PSIOxygenComputationType == 1) {
@@ -216,6 +220,7 @@ void ChargeQuantityPrice::oxygenQuantity(int row, const QString& typed) {
     // The price is per 100 PSI.
     setCell(row, ColAmount, (price * Money::whole(consumption)).dividedBy(kOneHundred).value_or(Money()).text());
   }
+  return std::nullopt;
 }
 
 // The surcharge goes on top of the amount the row already has, an oxygen

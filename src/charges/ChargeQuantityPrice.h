@@ -90,7 +90,8 @@ class ChargeQuantityPrice {
   bool isProcedureTotal(int row) const;
   ui::EnterResult procedureTotal(int row, const QString& typed);
   db::Money typedPrice(QString text) const;
-  void oxygenQuantity(int row, const QString& typed);
+  // The refusal of a typed quantity the row cannot be charged, none once it is.
+  std::optional<QString> oxygenQuantity(int row, const QString& typed);
   void statHoliday(int row);
   bool isReadOxygenRow(int row) const;
   ui::EnterResult typedUnitPrice(int row, const QString& typed);

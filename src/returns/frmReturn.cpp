@@ -177,7 +177,7 @@ void frmReturn::setUpEditor() {
       {0, Entry::KeyColumn, "Press Enter or click ... to pick an item issued to the patient."},
       {0, Entry::Exempt},
       {0, Entry::Exempt},
-      {5, Entry::DigitsOnly | Entry::Decimals | Entry::NoRowOnLeave, "Type the quantity returned."},
+      {5, Entry::DigitsOnly | Entry::OnePoint | Entry::Decimals | Entry::NoRowOnLeave, "Type the quantity returned."},
       {0, Entry::Exempt},
       {0, Entry::Exempt},
       {0, Entry::StoresTypedText | Entry::NoRowOnLeave, "Type a remark or reason."},
@@ -336,7 +336,9 @@ bool frmReturn::PickItem(bool showList) {
 // issue, so that everything left coming back credits everything left charged.
 bool frmReturn::quantityEntered(int row) {
   const QString typed = editor_->text().trimmed();
-  if (const std::optional<QString> refusal = QuantityColumnRefusal(typed)) {
+  std::optional<QString> refusal = QuantityColumnRefusal(typed);
+  if (!refusal) refusal = QuantityDecimalsRefusal(typed);
+  if (refusal) {
     notify(*refusal, this, ui::Icon::Warning);
     return false;
   }
@@ -347,7 +349,8 @@ bool frmReturn::quantityEntered(int row) {
     notify("Quantity returned is greater than quantity issued.", this, ui::Icon::Warning);
     return false;
   }
-  flexMSEntry->setTextMatrix(row, ColReturned, typed);
+  // The cell shows the quantity credited, not the text as typed.
+  flexMSEntry->setTextMatrix(row, ColReturned, quantity.text());
   flexMSEntry->setTextMatrix(row, ColAmount, amountText(ReturnCredit(left, quantity)));
   showTotal();
   refreshButtons();

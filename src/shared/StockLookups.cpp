@@ -44,6 +44,19 @@ std::optional<QString> QuantityColumnRefusal(const QString& Text) {
   return QStringLiteral("Quantity should be less than 10,000,000,000!");
 }
 
+std::optional<QString> QuantityDecimalsRefusal(const QString& Text) {
+  const QString text = Text.trimmed();
+  const auto digitAt = [&](qsizetype at) { return at < text.size() && text[at] >= u'0' && text[at] <= u'9'; };
+  qsizetype at = 0;
+  if (at < text.size() && (text[at] == u'-' || text[at] == u'+')) ++at;
+  while (digitAt(at)) ++at;
+  if (at >= text.size() || text[at] != u'.') return std::nullopt;
+  ++at;
+  for (int decimal = 1; digitAt(at); ++at, ++decimal)
+    if (decimal > 2 && text[at] != u'0') return QStringLiteral("Quantity should have no more than 2 decimals (0.01)!");
+  return std::nullopt;
+}
+
 bool HasNotAdministeredMeds(UserSession& session, const QString& IDNum, const QString& ItemID, int Kind) {
   try {
     const db::Recordset r =

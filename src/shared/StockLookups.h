@@ -27,6 +27,11 @@ bool IsAllDigits(const QString& Text);
 // quantity too large for it, none when the quantity fits. Every window that
 // keys quantities asks this before it takes one.
 std::optional<QString> QuantityColumnRefusal(const QString& Text);
+// The refusal of a typed quantity finer than the column's cent, none when its
+// leading number has no digit other than 0 past the second decimal. A window
+// whose money follows the typed quantity asks it, so that what is charged or
+// credited is worked on the quantity the column keeps.
+std::optional<QString> QuantityDecimalsRefusal(const QString& Text);
 
 // True when medicines requested earlier for the patient are not yet
 // administered. A failure shows its description (title "Warning") and gives False.

@@ -238,6 +238,54 @@ class ChargeQuantityTest : public QObject {
     QCOMPARE(f.cell(1, charges::ColPSIInitial), save ? initial : QString());
   }
 
+  // (quantity typed on an oxygen line not read, priced 50) -> the refusal, or the
+  // quantity shown and charged; a quantity taken is posted as charged.
+  void oxygenNotReadTakesTheQuantityItCharges_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("posted");
+    QTest::newRow("two decimals") << "2.25"
+                                  << ""
+                                  << "2.25"
+                                  << "112.5"
+                                  << "2.25|112.5";
+    QTest::newRow("a third decimal") << "1.005"
+                                     << "Quantity should have no more than 2 decimals (0.01)!"
+                                     << "1"
+                                     << "50"
+                                     << "";
+    QTest::newRow("a slash: the leading number") << "1/3"
+                                                 << ""
+                                                 << "1"
+                                                 << "50"
+                                                 << "1|50";
+  }
+  void oxygenNotReadTakesTheQuantityItCharges() {
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, quantity);
+    QFETCH(QString, amount);
+    QFETCH(QString, posted);
+    QuantityFixture f;
+    charges::frmCharge& w = f.open("0041201", "2612001");
+    f.line(1, "OX", "X002", "OXYGEN PER 100 PSI", "1", "50");
+    f.grid().setTextMatrix(1, charges::ColARCode, "4100-OX");
+    testsupport::queueAnswers({ui::Answer::No});
+    f.key(1, ColQuantity, typed);
+    QCOMPARE(testsupport::lastMessage().text, message.isEmpty() ? QString("Is this a PSI Oxygen?") : message);
+    QCOMPARE(f.cell(1, ColQuantity), quantity);
+    QCOMPARE(f.cell(1, ColAmount), amount);
+    if (posted.isEmpty()) return;
+    ui::MsgBox::queueAnswer(ui::Answer::Yes);
+    answerValidation(true);
+    w.Command1[0]->click();
+    QCOMPARE(f.rows("SELECT Quantity, Amount FROM BILLING..tbBillDailyBill WHERE IDNum = '2612001' AND ItemID = "
+                    "'X002'"),
+             posted);
+  }
+
   // (row, answer) -> amount with the stat/holiday question, the rate 30 per cent.
   void statHoliday_data() {
     QTest::addColumn<bool>("oxygen");

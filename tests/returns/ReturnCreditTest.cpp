@@ -279,6 +279,75 @@ class ReturnCreditTest : public QObject {
     QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.txtEntry));
   }
 
+  // (quantity typed against 2 vials charged 360) -> the refusal, or the quantity
+  // the cell shows and its credit; a quantity taken is stored as it was credited.
+  // The box takes digits and one point.
+  void theQuantityReturnedIsTheNumberCredited_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("returned");
+    QTest::addColumn<QString>("credit");
+    QTest::addColumn<QString>("stored");
+    const QString finer = QStringLiteral("Quantity should have no more than 2 decimals (0.01)!");
+    QTest::newRow("two decimals") << "1.25"
+                                  << ""
+                                  << "1.25"
+                                  << "225.00"
+                                  << "-1.25|-225";
+    QTest::newRow("a trailing zero") << "1.50"
+                                     << ""
+                                     << "1.5"
+                                     << "270.00"
+                                     << "-1.5|-270";
+    QTest::newRow("a third decimal of 0") << "0.500"
+                                          << ""
+                                          << "0.5"
+                                          << "90.00"
+                                          << "-0.5|-90";
+    QTest::newRow("a thousandth") << "0.001" << finer << ""
+                                  << ""
+                                  << "";
+    QTest::newRow("a third decimal") << "1.005" << finer << ""
+                                     << ""
+                                     << "";
+    QTest::newRow("a second point is not taken") << "0.5.5"
+                                                 << ""
+                                                 << "0.55"
+                                                 << "99.00"
+                                                 << "-0.55|-99";
+    QTest::newRow("a slash is not taken") << "1/3"
+                                          << "Quantity returned is greater than quantity issued."
+                                          << ""
+                                          << ""
+                                          << "";
+  }
+  void theQuantityReturnedIsTheNumberCredited() {
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, returned);
+    QFETCH(QString, credit);
+    QFETCH(QString, stored);
+    issue("2", "360.00");
+    frmReturn& w = f_->open(false, kHospNum, kStay);
+    const qsizetype shown = testsupport::messages().size();
+    f_->line(1, kItem, kSlip, typed);
+    QCOMPARE(testsupport::messages().size(), shown + (message.isEmpty() ? 0 : 1));
+    if (!message.isEmpty()) QCOMPARE(testsupport::lastMessage().text, message);
+    QCOMPARE(cell(frmReturn::ColReturned), returned);
+    QCOMPARE(cell(frmReturn::ColAmount), credit);
+    if (returned.isEmpty()) return;
+    f_->signReturn();
+    ReportRecording recording;
+    w.cmdPost->click();
+    QCOMPARE(
+        rows("SELECT Quantity, Amount FROM INVENTORY..tbInvStockcard WHERE IDNum = ? AND ItemID = ? AND RefNum = ? "
+             "AND CreditMemoNum <> ''"),
+        stored);
+    QCOMPARE(rows("SELECT -QtyReturned, -Amount FROM STATION..tbNurseCMCommunication WHERE IDNum = ? AND ItemID = ? "
+                  "AND ChargeSlip = ?"),
+             stored);
+  }
+
   void aQuantityTooLargeIsRefusedAsSuch() {
     issue("2", "9.00");
     f_->open(false, kHospNum, kStay);

@@ -54,6 +54,29 @@ class StockLookupsTest : public QObject, public testsupport::StationFixture {
     if (refusal) QCOMPARE(*refusal, QString("Quantity should be less than 10,000,000,000!"));
   }
 
+  // (typed quantity) -> whether its leading number stands within the column's cent.
+  void quantityDecimals_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("whole") << "12" << true;
+    QTest::newRow("two decimals") << "1.25" << true;
+    QTest::newRow("zeros past the cent") << "1.2500" << true;
+    QTest::newRow("a third decimal") << "1.005" << false;
+    QTest::newRow("a thousandth") << "0.001" << false;
+    QTest::newRow("a fifth decimal, blanks around") << " 2.00001 " << false;
+    QTest::newRow("negative") << "-0.125" << false;
+    QTest::newRow("a point and no decimals") << "3." << true;
+    QTest::newRow("decimals after the leading number") << "1/2.555" << true;
+    QTest::newRow("empty") << "" << true;
+  }
+  void quantityDecimals() {
+    QFETCH(QString, text);
+    QFETCH(bool, fits);
+    const std::optional<QString> refusal = QuantityDecimalsRefusal(text);
+    QCOMPARE(!refusal, fits);
+    if (refusal) QCOMPARE(*refusal, QString("Quantity should have no more than 2 decimals (0.01)!"));
+  }
+
   void creditMemoExistsWithBlanksAround() {
     run("INSERT INTO INVENTORY..tbInvStockcard (IDNum, ItemID, CreditMemoNum) VALUES ('2612003', 'CS00310', "
         "'CM0000123')");

@@ -115,8 +115,10 @@ bool EntryGridEditor::isLastColumn(int row, int col) const {
 bool EntryGridEditor::opens(int row, int col) const { return !hooks_.cellOpens || hooks_.cellOpens(row, col); }
 
 CharacterRule EntryGridEditor::characterRule(int col) const {
-  const bool digitsOnly = col >= 0 && col < entryColumns() && table_.columns[col].has(EntryColumn::DigitsOnly);
-  return digitsOnly ? CharacterRule::numberKeys() : CharacterRule{};
+  if (col < 0 || col >= entryColumns() || !table_.columns[col].has(EntryColumn::DigitsOnly)) return {};
+  if (table_.columns[col].has(EntryColumn::OnePoint))
+    return {CharacterRule::Options(CharacterRule::Digits) | CharacterRule::OnePoint};
+  return CharacterRule::numberKeys();
 }
 
 int EntryGridEditor::maxLengthOf(int col) const {
@@ -368,6 +370,13 @@ bool EntryGridEditor::filterTyped(QKeyEvent* key) {
   const bool ruled = rule.refusesAny() && CharacterRule::judges(*key);
   if (key->text().isEmpty() || (isEditorShortcut(key) && !ruled)) return false;
   const bool keepsCase = col >= 0 && col < entryColumns() && table_.columns[col].has(EntryColumn::KeepsCase);
+  // What the box keeps around the key: a rule of one point counts the point already there.
+  QString kept = box_->text();
+  int at = box_->cursorPosition();
+  if (box_->hasSelectedText()) {
+    at = box_->selectionStart();
+    kept = kept.left(at) + kept.mid(box_->selectionEnd());
+  }
   QString taken;
   for (QChar c : key->text()) {
     if (c == kEditorApostrophe) continue;
@@ -375,7 +384,7 @@ bool EntryGridEditor::filterTyped(QKeyEvent* key) {
       taken += c;
       continue;
     }
-    if (ruled && !rule.takes(c, {}, 0, taken)) continue;
+    if (ruled && !rule.takes(c, kept, at, taken)) continue;
     taken += ruled || keepsCase ? c : QChar(static_cast<char16_t>(KeyFilter::allUppers(c.unicode())));
   }
   return KeyFilter::retype(box_, key, taken);

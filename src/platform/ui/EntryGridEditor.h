@@ -84,6 +84,7 @@ struct EntryColumn {
     NoRowOnLeave = 1 << 5,     // leaving this column never adds a row
     KeepsCase = 1 << 6,        // typed letters stay as typed (not upper-cased)
     KeepsHint = 1 << 7,        // the box opening here leaves the hint label as it stands
+    OnePoint = 1 << 8,         // with DigitsOnly: digits and one "." only, no "/"
   };
   Q_DECLARE_FLAGS(Rules, Rule)
 
