@@ -54,7 +54,6 @@ LineStep TranscriptionLookup::codeEntered(QString& text, RequestLine& line, cons
   const QString price = drug.Invent.SellingPriceIn.text();
   line.code = text;
   line.description = drug.DrugName;
-  line.amount = price;
   line.unitPrice = price;
   if (byGeneric) {
     // Found as a drug where generics come first: complete at once.
@@ -63,6 +62,8 @@ LineStep TranscriptionLookup::codeEntered(QString& text, RequestLine& line, cons
   } else {
     line.generic = "0";
   }
+  // Keyed over a filled line, the drug is priced at the quantity the line keeps.
+  line.amount = LineAmount(line);
   return LineStep::Proceed;
 }
 

@@ -138,6 +138,24 @@ class TranscriptionTest : public QObject {
     QVERIFY(window->txtEntry->isVisible());
   }
 
+  // A drug keyed over a priced line is charged at the quantity the line keeps,
+  // on screen and as saved.
+  void drugKeyedOverAPricedLine() {
+    f_->settingIn("PATIENT_DATA..tbHospitalInfo", "Bygeneric", 0);
+    auto window = openWindow();
+    play(*window, "10011{Enter}BID{Enter}4{Enter}");
+    QCOMPARE(cells(*window->mshflexEntry).value(0), QString("10011|MEFENAMIC ACID 500 MG CAPSULE|BID|4|51||0|12.75"));
+    window->mshflexEntry->setRow(1);
+    window->mshflexEntry->setCol(1);
+    window->editor().EnterCell();
+    window->txtEntry->selectAll();
+    play(*window, "10012{Enter}");
+    QCOMPARE(cells(*window->mshflexEntry).value(0), QString("10012|FERROUS SULFATE 325 MG TABLET|BID|4|14||0|3.5"));
+    window->cmdMedOption[0]->click();
+    QCOMPARE(testsupport::lastMessage().text, QString("DATA Successfully Save!!"));
+    QCOMPARE(savedLines().value(0).section('|', 3, 5), QString("10012|14|4"));
+  }
+
   void sameDrugIsRefusedAndTheBoxEmptied() {
     f_->settingIn("PATIENT_DATA..tbHospitalInfo", "Bygeneric", 0);
     auto window = openWindow();
