@@ -131,13 +131,52 @@ void frmRequestReprint::cmdPrint_Click() {
   LoadRequestTransactions();
 }
 
+// The server lists the lines of one nurse at one request time as one
+// transaction; two saves of hers in the same second, at two stations, are told
+// apart by their station: each prints its own lines, as its save printed them.
+std::vector<db::Recordset> frmRequestReprint::savesOf(const QString& transaction) {
+  const db::Recordset lines = context_.connection().open(
+      "SELECT c.StationID, c.RequestNum, c.ItemID, c.Description, c.Dosage, c.Quantity, c.Amount, c.Stat, c.Remarks, "
+      "c.DoctorName, c.RequestDate FROM STATION..tbNurseCommunicationFile c JOIN STATION..tbNurseCommunicationFile k "
+      "ON k.RequestNum = ? AND k.IDNum = c.IDNum AND k.RevenueID = c.RevenueID AND k.RequestDate = c.RequestDate AND "
+      "k.RequestBy = c.RequestBy ORDER BY c.RequestNum",
+      {transaction.toLongLong()});
+  QStringList columns = lines.columnNames();
+  columns.removeFirst();
+  QStringList stations;
+  std::vector<std::vector<std::vector<QVariant>>> rows;
+  for (const auto& line : lines.rows()) {
+    const QString station = line.at(0).toString().trimmed();
+    if (!stations.contains(station)) {
+      stations << station;
+      rows.emplace_back();
+    }
+    rows[stations.indexOf(station)].emplace_back(line.begin() + 1, line.end());
+  }
+  std::vector<db::Recordset> saves;
+  for (auto& save : rows) saves.emplace_back(columns, std::move(save));
+  return saves;
+}
+
 void frmRequestReprint::PrintDuplicateRequestForm(const Signature& signer, const QString& transaction) {
-  OpenReport(context_, ReportPath("PHCSRequest.RPT"),
-             {"DUPLICATE COPY", patient_.PatientName, patient_.HospNum, patient_.Age + "/" + patient_.Sex, "",
-              patient_.AccountName, patient_.Room, signer.userName, revenue_, patient_.IDNum, signer.userId, true,
-              transaction});
-  ShowReport(context_, revenue_ == "PH" ? "PHARMACY REQUEST FORM" : "CENTRAL SUPPLIES REQUEST FORM",
-             ReportOptions().asMedicationSheet());
+  const std::vector<db::Recordset> saves = savesOf(transaction);
+  const auto print = [&](const QString& number) {
+    OpenReport(
+        context_, ReportPath("PHCSRequest.RPT"),
+        {"DUPLICATE COPY", patient_.PatientName, patient_.HospNum, patient_.Age + "/" + patient_.Sex, "",
+         patient_.AccountName, patient_.Room, signer.userName, revenue_, patient_.IDNum, signer.userId, true, number});
+  };
+  const QString caption = revenue_ == "PH" ? "PHARMACY REQUEST FORM" : "CENTRAL SUPPLIES REQUEST FORM";
+  if (saves.size() <= 1) {
+    print(transaction);
+    ShowReport(context_, caption, ReportOptions().asMedicationSheet());
+    return;
+  }
+  for (const db::Recordset& save : saves) {
+    print(save.textAt(0, 0));
+    GiveReportRows(context_, QString(), save);
+    ShowReport(context_, caption, ReportOptions().asMedicationSheet());
+  }
 }
 
 }  // namespace pharmacy

@@ -6,6 +6,9 @@
 #include <QDialog>
 
 #include "ChartPatient.h"
+#include "db/Recordset.h"
+
+#include <vector>
 
 class QGroupBox;
 class QPushButton;
@@ -40,6 +43,8 @@ class frmRequestReprint : public QDialog {
   void layOutGrids();
   void layOutItemGrid();
   void PrintDuplicateRequestForm(const Signature& signer, const QString& transaction);
+  // The transaction's lines, one list per save, in request order.
+  std::vector<db::Recordset> savesOf(const QString& transaction);
 
   StationContext& context_;
   ChartPatient patient_;

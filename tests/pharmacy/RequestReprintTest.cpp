@@ -145,6 +145,34 @@ class RequestReprintTest : public QObject {
                            "DR01", true, transaction}));
   }
 
+  // Two saves of one nurse in the same second, at two stations, are listed as
+  // the server groups them; the reprint prints each save's lines on a form of
+  // its own, under its own request numbers.
+  void twoSavesOfOneSecondPrintApart() {
+    f_->run(
+        "INSERT INTO STATION..tbNurseCommunicationFile (RequestNum, IDNum, HospNum, PatientType, RevenueID, ItemID, "
+        "Description, Quantity, Amount, Stat, RequestDate, RequestBy, StationID, Dosage, IsGeneric) VALUES (5190, "
+        "'2612008', '0041208', 'I', 'PH', '10011', 'MEFENAMIC ACID 500 MG CAPSULE', 3, 38.25, 'N', "
+        "'2026-12-10 10:00:00', 'DR02', 'OR', 'TID', '0')");
+    auto window = openReprint("PH");
+    QCOMPARE(reprintRows(*window->mshPerTransaction).last(),
+             QString("|12/10/2026 10:00:00 AM|SALVADOR, MARK ANTHONY|3|5101"));
+    clickTransaction(*window, window->mshPerTransaction->rows() - 1);
+    answerValidation(true);
+    ReportRecording recording;
+    window->cmdPrint->click();
+    const QList<ShownReport> shown = shownReports();
+    QCOMPARE(shown.size(), 2);
+    QStringList forms;
+    for (const ShownReport& form : shown) {
+      QStringList lines;
+      for (const QVariantList& line : form.givenRows.value(""))
+        lines << line.value(0).toString() + " " + line.value(1).toString();
+      forms << form.parameters.value(12).toString() + ": " + lines.join(", ");
+    }
+    QCOMPARE(forms, (QStringList{"5101: 5101 PH00210, 5102 PH00125", "5190: 5190 10011"}));
+  }
+
   // The form of a transaction another nurse sent lists that transaction's lines only.
   void duplicateFormListsTheTransactionsLines() {
     const ChartPatient patient = f_->patient("2612008");
