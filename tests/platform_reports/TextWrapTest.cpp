@@ -48,22 +48,51 @@ class TextWrapTest : public QObject {
     QTest::newRow("letters of other scripts") << QStringLiteral(
         "Interpreter needed: patient speaks Ελληνικά and русский; family wrote 病人 on the chart. Noted.");
     QTest::newRow("windows line ends") << QStringLiteral("First line.\r\nSecond line, longer than the first one.\r\r");
+    QTest::newRow("soft hyphens in a remark") << QStringLiteral(
+        "Pt for hys\u00adter\u00adec\u00adto\u00admy; ad\u00admin\u00adis\u00adtered oxy\u00adto\u00adcin per "
+        "pro\u00adto\u00adcol, breast\u00adfeed\u00ading en\u00adcour\u00adaged, ob\u00adser\u00advation con\u00adtin"
+        "\u00adued.");
+    QTest::newRow("soft hyphens in names") << QStringLiteral(
+        "Y\u00adV\u00adA\u00adW follow-up follow-up BP Con\u00adcep\u00adcion (Ma\u00adria) Ñañez-Peñaflor BP WAVY "
+        "L'AVENIR WAVY follow-up");
+    QTest::newRow("hyphenated runs of letters that kern") << QStringLiteral(
+        "Ñañez-Peñaflor BP WAVY follow-up T-V-A-W L'AVENIR BP AV-TY-LT-FY 1-2-3-4 well-latched-on 110/70 L'AVENIR");
+    QTest::newRow("long hyphenated runs") << QStringLiteral(
+        "G2P1-1-0-0-1 pt, post-op-day-one, well-latched-on-both-breasts, non-tender-non-distended-abdomen, "
+        "follow-up-in-one-week-at-OPD; T-V-A-W-Y-L-F-P-K-X-Y-T-A-V-W, 1-2-3-4-5-6-7-8-9-10-11-12-13-14.");
+    QTest::newRow("no-break spaces") << QStringLiteral(
+        "BP 110/70\u00a0mmHg, T 36.8\u00a0°C, Dr.\u00a0O'Neil and Mr.\u00a0Peñaflor; 1\u00a0200\u00a0cc in, "
+        "850\u00a0cc out; room DR\u00a07 bed\u00a0B.");
+    QTest::newRow("zero-width spaces") << QStringLiteral(
+        "lab\u200bresults\u200bpending; see\u200bchart/2612003/\u200b6206\u200bculture; "
+        "IVF\u200bD5LR\u200b1L\u200b@\u200b30\u200bgtts/min infusing well.");
+    QTest::newRow("tabs") << QStringLiteral("BP\t110/70\tHR\t88\nT\t36.8 °C\tRR 20 and\tresting comfortably in bed.");
+    QTest::newRow("combining marks") << QStringLiteral(
+        "Pen\u0303aflor, Ibn\u0303ez, Mu\u0308ller and Jose\u0301 visited; Sen\u0303ora Nin\u0303o re\u0301sume\u0301 "
+        "noted, cafe\u0301 au lait spots; Zoe\u0308 na\u0308ive.");
   }
   void wordsBreakAsTheWholeParagraph() {
     QFETCH(QString, text);
     int differing = 0;
     QString first;
-    for (const double size : {8.0, 9.0, 10.0, 12.0})
-      for (const bool bold : {false, true})
-        for (const bool italic : {false, true}) {
-          const QFont font = reports::layoutFont("Arial", size, bold, italic, false);
-          for (double width = 12; width <= 560; width += 1.25) {
-            const QStringList whole = reports::wrapTextWhole(text, font, width);
-            if (reports::wrapText(text, font, width) == whole) continue;
-            if (differing++ == 0)
-              first = QStringLiteral("%1pt bold %2 italic %3 at %4pt").arg(size).arg(bold).arg(italic).arg(width);
+    // The reports' own face and the one the station's windows name.
+    for (const QString family : {"DejaVu Sans", "Arial"})
+      for (const double size : {7.0, 8.0, 9.0, 10.0, 12.0})
+        for (const bool bold : {false, true})
+          for (const bool italic : {false, true}) {
+            const QFont font = reports::layoutFont(family, size, bold, italic, false);
+            for (double width = 12; width <= 560; width += 1.25) {
+              const QStringList whole = reports::wrapTextWhole(text, font, width);
+              if (reports::wrapText(text, font, width) == whole) continue;
+              if (differing++ == 0)
+                first = QStringLiteral("%1 %2pt bold %3 italic %4 at %5pt")
+                            .arg(family)
+                            .arg(size)
+                            .arg(bold)
+                            .arg(italic)
+                            .arg(width);
+            }
           }
-        }
     QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 differ, first %2").arg(differing).arg(first)));
   }
 

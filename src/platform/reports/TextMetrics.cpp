@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -106,16 +107,29 @@ class WordWidths {
     if (found != overhangs_.cend()) return *found;
     return *overhangs_.insert(letter.unicode(), std::max(0.0, -metrics_.rightBearing(letter)));
   }
-  // Whether two letters side by side take just their own advances: no kerning
-  // between them that measuring them apart would miss.
-  bool apart(QChar first, QChar second) {
-    const quint32 pair = quint32(first.unicode()) << 16 | second.unicode();
-    const auto found = apart_.constFind(pair);
-    if (found != apart_.cend()) return *found;
-    const QChar letters[] = {first, second};
-    const QString both(letters, 2);
-    return *apart_.insert(pair, metrics_.horizontalAdvance(both) ==
-                                    metrics_.horizontalAdvance(first) + metrics_.horizontalAdvance(second));
+  // What two letters side by side take beyond their own advances: the kerning
+  // between them that measuring them apart misses, 0 where none.
+  double kerning(QChar first, QChar second) {
+    const char16_t a = first.unicode();
+    const char16_t b = second.unicode();
+    if (a < 0x80 && b < 0x80) {
+      // ASCII pairs, the most of a note's, from a table read without hashing.
+      float& known = asciiKerning_[std::size_t(a) << 7 | b];
+      if (std::isnan(known)) known = float(measuredKerning(first, second));
+      return known;
+    }
+    const quint32 pair = quint32(a) << 16 | b;
+    const auto found = kerning_.constFind(pair);
+    if (found != kerning_.cend()) return *found;
+    return *kerning_.insert(pair, measuredKerning(first, second));
+  }
+  // Whether two letters side by side take just their own advances.
+  bool apart(QChar first, QChar second) { return kerning(first, second) == 0; }
+  // The kerning of a letter and a blank beside it, before it where `blankFirst`:
+  // none at all between the blank and ASCII in most faces, found once.
+  double blankKerning(char16_t letter, bool blankFirst) {
+    if (letter < 0x80 && !asciiBlankKerns()) return 0;
+    return blankFirst ? kerning(u' ', letter) : kerning(letter, u' ');
   }
 
  private:
@@ -153,6 +167,20 @@ class WordWidths {
     for (const Entry& entry : kept)
       if (entry.size != 0) place(entry);
   }
+  bool asciiBlankKerns() {
+    if (!asciiBlankKerns_) {
+      bool kerns = false;
+      for (char16_t letter = 0x20; letter < 0x7f && !kerns; ++letter)
+        kerns = kerning(letter, u' ') != 0 || kerning(u' ', letter) != 0;
+      asciiBlankKerns_ = kerns;
+    }
+    return *asciiBlankKerns_;
+  }
+  double measuredKerning(QChar first, QChar second) const {
+    const QChar letters[] = {first, second};
+    return metrics_.horizontalAdvance(QString(letters, 2)) - metrics_.horizontalAdvance(first) -
+           metrics_.horizontalAdvance(second);
+  }
   void forget() {
     entries_.assign(kFirstPlaces, Entry{});
     letters_.clear();
@@ -167,7 +195,9 @@ class WordWidths {
   double space_ = 0;
   double sure_ = 0;
   QHash<char16_t, double> overhangs_;
-  QHash<quint32, bool> apart_;
+  QHash<quint32, double> kerning_;
+  std::optional<bool> asciiBlankKerns_;
+  std::vector<float> asciiKerning_ = std::vector<float>(128 * 128, std::numeric_limits<float>::quiet_NaN());
 };
 
 WordWidths& wordWidthsIn(const QFont& font) {
@@ -188,7 +218,9 @@ enum Latin1Class : std::uint8_t {
   kStop = 4,  // a stop or comma that may end a word: . , ; : ! ?
   kQuote = 8,
   kBlank = 16,
-  kControl = 32,  // C0 and C1 controls, the tab among them
+  // C0 and C1 controls, the tab among them, and the soft hyphen, which shows and
+  // takes room only where the line breaks at it: laid out with the whole paragraph.
+  kControl = 32,
   kOpening = 64,  // (
 };
 
@@ -201,7 +233,7 @@ constexpr std::array<std::uint8_t, 256> latin1Classes() {
     if (u == '.' || u == ',' || u == ';' || u == ':' || u == '!' || u == '?') c |= kStop;
     if (u == '\'' || u == '"') c |= kQuote;
     if (u == ' ') c |= kBlank;
-    if (u < 0x20 || (u >= 0x7f && u < 0xa0)) c |= kControl;
+    if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0xad) c |= kControl;
     if (u == '(') c |= kOpening;
     classes[std::size_t(u)] = c;
   }
@@ -458,8 +490,12 @@ class LineBreaker {
   // The piece [from, end), `word` wide, and its blanks up to `to` set on the
   // line, or the line ended before it; false where that cannot be sure.
   bool fits(qsizetype from, qsizetype end, qsizetype to, double word) {
-    const double reach = used_ + word;
-    if (from != starts_.front()) starts_.push_back(from);
+    const bool joined = from != starts_.front();
+    const double join = joined ? joining(from) : 0.0;
+    // The engine kerns a line's last letter with the one after the break too.
+    const double piece = word + (end < size_ && end > from ? kerningAt(end) : 0.0);
+    const double reach = used_ + join + piece;
+    if (joined) starts_.push_back(from);
     bool over = reach > limit_;
     if (std::abs(reach - limit_) < sure_) {
       const std::optional<bool> exactly = exactlyOver(widths_, paragraph_, starts_, end, reach, limit_);
@@ -471,14 +507,31 @@ class LineBreaker {
       addLine(starts_.front(), from);
       starts_.assign(1, from);
       used_ = 0;
-      if (word > limit_) return false;
-      if (std::abs(word - limit_) < sure_) {
-        const std::optional<bool> exactly = exactlyOver(widths_, paragraph_, starts_, end, word, limit_);
+      if (piece > limit_) return false;
+      if (std::abs(piece - limit_) < sure_) {
+        const std::optional<bool> exactly = exactlyOver(widths_, paragraph_, starts_, end, piece, limit_);
         if (!exactly || *exactly) return false;
       }
     }
-    used_ += word + double(to - end) * space_;
+    used_ += (over ? 0.0 : join) + word + double(to - end) * space_;
     return true;
+  }
+
+  // The kerning where the piece at `from` meets the line's pieces before it,
+  // across the blanks between them: a run of pieces adds it up.
+  double joining(qsizetype from) {
+    qsizetype before = from;
+    while (letters_[before - 1] == u' ') --before;
+    if (before == from) return widths_.kerning(letters_[from - 1], letters_[from]);
+    double kerning = widths_.blankKerning(letters_[before - 1], false) + widths_.blankKerning(letters_[from], true);
+    if (from - before > 1) kerning += double(from - before - 1) * widths_.blankKerning(u' ', true);
+    return kerning;
+  }
+
+  // The kerning of the letters either side of `at`.
+  double kerningAt(qsizetype at) {
+    if (letters_[at] == u' ') return widths_.blankKerning(letters_[at - 1], false);
+    return widths_.kerning(letters_[at - 1], letters_[at]);
   }
 
   // A line of the pieces from `start`, without the blanks it ends with.
