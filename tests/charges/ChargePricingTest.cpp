@@ -256,6 +256,24 @@ class ChargePricingTest : public QObject {
     QCOMPARE(f.grid().rows(), 3);
   }
 
+  // A doctor keyed over a priced line, the fee dialog closed without a pick: the
+  // earlier doctor's fee goes with him and the line waits for one.
+  void doctorKeyedOverAPricedLineWithoutAFee() {
+    ChargeFixture f;
+    charges::frmCharge& w = f.open("0041201", "2612001");
+    f.key(1, ColDept, "MD");
+    pickFee("DAILY VISIT");
+    f.key(1, ColCode, "1001");
+    QVERIFY(!f.cell(1, ColAmount).isEmpty());
+    QVERIFY(w.IsChargeRowComplete(1));
+    pickFee("");
+    f.key(1, ColCode, "1005");
+    QCOMPARE(f.cell(1, ColDescription), QString("FERRER, LOURDES"));
+    QCOMPARE(f.cell(1, ColUnitPrice), QString());
+    QCOMPARE(f.cell(1, ColAmount), QString());
+    QVERIFY(!w.IsChargeRowComplete(1));
+  }
+
   // Lines refused while amounts are hidden: the row is emptied but keeps its number.
   void refusalsWhileAmountsHidden_data() {
     QTest::addColumn<QString>("site");
