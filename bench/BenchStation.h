@@ -26,9 +26,10 @@ struct BenchStation {
   StationContext context;
   db::EmbeddedDriver* driver = nullptr;
 
-  BenchStation(const QDateTime& now, const std::function<void(BenchStation&)>& generate) {
+  // With `demo` the database starts as the demo's, `generate` adding to it.
+  BenchStation(const QDateTime& now, const std::function<void(BenchStation&)>& generate, bool demo = false) {
     const QString folder = dir.path() + "/db";
-    db::createEmbeddedDatabase(folder, false);
+    db::createEmbeddedDatabase(folder, demo);
     context.CurrentUser = std::make_unique<components::CurrentUser>(components::ConnectionSettings::embedded(folder));
     context.CurrentUser->openConnection();
     driver = &dynamic_cast<db::EmbeddedDriver&>(context.connection().driver());

@@ -240,7 +240,13 @@ QWidget* SchedulePage::buildRequestForm() {
 
 void SchedulePage::chartOpened() { MonthView1->setSelectedDate(context_.ServerDate.date()); }
 
+void SchedulePage::tabSelected() {
+  visited_ = true;
+  resetSchedule();
+}
+
 void SchedulePage::chartLoaded(const ChartPatient&) {
+  if (!visited_) return;
   RunGuarded(page_, [this] { resetSchedule(); });
 }
 

@@ -2,7 +2,8 @@
 // The chart's "Schedule Operation" tab: the operating rooms' day as the
 // operating room scheduled it, the details of a picked operation, and the
 // request for an operation of the chart's stay. The rooms and the day are set
-// up again and the request form emptied at every load and every visit.
+// up and the request form emptied at every visit, and again at every load once
+// the tab was visited.
 #include "ChartPages.h"
 
 #include <QDate>
@@ -44,9 +45,10 @@ class SchedulePage : public QObject, public ChartPageBase {
   void chartOpened() override;
   // Right 12 (schedule operation); without it the user is told.
   bool maySelect() override;
-  void tabSelected() override { resetSchedule(); }
-  // The day's schedule is read at every load; a schedule that cannot be read
-  // shows the standard error and the rest of the chart still loads.
+  void tabSelected() override;
+  // The day's schedule is read again at a load once the tab was visited (its
+  // first visit reads it); a schedule that cannot be read shows the standard
+  // error and the rest of the chart still loads.
   void chartLoaded(const ChartPatient& patient) override;
 
   // Fills the scheduler with the calendar day's operations.
@@ -107,6 +109,7 @@ class SchedulePage : public QObject, public ChartPageBase {
   bool refusesRequest();
 
   QScrollArea* scheduleArea_;
+  bool visited_ = false;
 };
 
 }  // namespace documentation

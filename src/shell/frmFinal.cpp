@@ -15,7 +15,6 @@
 #include "ui/Twips.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -107,7 +106,8 @@ frmFinal::frmFinal(StationContext& context, QWidget* parent) : QWidget(parent), 
   connectGuarded(&tmrPrecautions, &QTimer::timeout, this, [this] { tmrPrecautions_Timer(); });
   connect(&tmrBlinkPrecautions, &QTimer::timeout, this, [this] { tmrBlinkPrecautions_Timer(); });
   connectGuarded(tabSSTab1, &QTabWidget::currentChanged, this, [this] { tabSSTab1_Click(); });
-  hostPages();
+  // The chart opens on its request tab; the other pages wait for their tab.
+  hostPage(TabRequests);
   resize(ui::twipsToPixels(15000), ui::twipsToPixels(10000));
 }
 
@@ -231,17 +231,31 @@ QWidget* frmFinal::buildActionBar() {
   return bar;
 }
 
-void frmFinal::hostPages() {
-  const WindowRegistry& registry = Windows(context_);
-  for (int tab = TabRequests; tab < ChartTabCount; ++tab) {
-    pages_[tab] = registry.createChartPage(ChartTab(tab), context_, *this);
-    QWidget* page = pages_[tab]->widget();
-    static_cast<QScrollArea*>(tabSSTab1->widget(tab))->setWidget(page);
-    // Nothing has its shown size before the chart shows: a page is laid out at
-    // the size it was made with, so what it sets up by its controls' widths
-    // (the order list's columns) finds them laid out.
-    if (QLayout* layout = page->layout()) layout->activate();
+ChartPage& frmFinal::page(int tab) const {
+  if (ChartPage* built = pages_.at(std::size_t(tab)).get()) return *built;
+  return hostPage(tab);
+}
+
+ChartPage& frmFinal::hostPage(int tab) const {
+  auto& slot = pages_.at(std::size_t(tab));
+  slot = Windows(context_).createChartPage(ChartTab(tab), context_, const_cast<frmFinal&>(*this));
+  ChartPage& made = *slot;
+  QWidget* widget = made.widget();
+  static_cast<QScrollArea*>(tabSSTab1->widget(tab))->setWidget(widget);
+  widget->show();
+  // A page made before the chart shows is laid out at the size it was made
+  // with, so what it sets up by its controls' widths (the order list's
+  // columns) finds them laid out.
+  if (QLayout* layout = widget->layout()) layout->activate();
+  // The page takes what the others were told, in the same order.
+  if (opened_) made.chartOpened();
+  if (loaded_) {
+    made.reloadStatusLists();
+    made.chartLoaded(patient_);
+    made.applyDepartmentClearance();
   }
+  if (activated_) made.chartActivated();
+  return made;
 }
 
 // ---- the one instance
@@ -289,7 +303,8 @@ void frmFinal::Form_Load() {
   // The pages set themselves up in their places, from the server date and the hospital settings as they are now.
   GetServerDate(context_);
   LoadHospitalInfo(context_);
-  for (const auto& page : pages_) page->chartOpened();
+  opened_ = true;
+  forBuiltPages([](ChartPage& page) { page.chartOpened(); });
   Timer1.start();
 }
 
@@ -341,8 +356,9 @@ void frmFinal::LoadPatientChart() {
 
   patient_.Status = LoadPatientBanner(context_, *this, patient_.IDNum);
   // The pages take the patient first: the clearance then switches what the request page enabled.
-  for (const auto& page : pages_) page->chartLoaded(patient_);
-  for (const auto& page : pages_) page->applyDepartmentClearance();
+  loaded_ = true;
+  forBuiltPages([this](ChartPage& page) { page.chartLoaded(patient_); });
+  forBuiltPages([](ChartPage& page) { page.applyDepartmentClearance(); });
   tabSSTab1->setEnabled(true);
   emit patientLoaded(patient_);
 }
@@ -404,7 +420,7 @@ void frmFinal::Form_Unload() {
   tmrPrecautions.stop();
   tmrBlinkPrecautions.stop();
   if (context_.ChartWindow == this) context_.ChartWindow = nullptr;
-  for (const auto& page : pages_) page->chartClosed();
+  forBuiltPages([](ChartPage& page) { page.chartClosed(); });
 }
 
 void frmFinal::closeEvent(QCloseEvent* event) {
@@ -450,8 +466,9 @@ bool frmFinal::cmdExit_Click() {
   if (hasUnsentOrders() && frmMessage::Ask(this)) {
     selectTab(TabRequests);
     // Orders that did not go stay with the open chart, never dropped by the close.
+    // A page never built holds no orders.
     for (const auto& page : pages_)
-      if (!page->sendUnsentOrders()) return false;
+      if (page && !page->sendUnsentOrders()) return false;
   }
   if (ui::MsgBox::show("Do you want to close the current window?", ui::Buttons::YesNo, ui::Icon::Question,
                        "Confirmation", this) != ui::Answer::Yes)
@@ -483,7 +500,8 @@ void frmFinal::tabSSTab1_Click() {
 }
 
 void frmFinal::Form_Activate() {
-  for (const auto& page : pages_) page->chartActivated();
+  activated_ = true;
+  forBuiltPages([](ChartPage& page) { page.chartActivated(); });
 }
 
 // ---- what pages and opened windows may ask of the chart
@@ -500,21 +518,28 @@ void frmFinal::runChartAction(const QString& action) {
 }
 
 bool frmFinal::hasUnsentOrders() const {
-  return std::any_of(pages_.begin(), pages_.end(), [](const auto& page) { return page->hasUnsentOrders(); });
+  bool unsent = false;
+  forBuiltPages([&unsent](ChartPage& page) { unsent = unsent || page.hasUnsentOrders(); });
+  return unsent;
 }
 
 bool frmFinal::hasPendingRequests() const {
-  return std::any_of(pages_.begin(), pages_.end(), [](const auto& page) { return page->hasPendingRequests(); });
+  // What stops a discharge is never missed: a page not built yet is built, and
+  // so reads its lists, before it answers.
+  bool pending = false;
+  for (int tab = TabRequests; tab < ChartTabCount; ++tab) pending = page(tab).hasPendingRequests() || pending;
+  return pending;
 }
 
 void frmFinal::showProgress(int percent) { ProgressBarMeter->setValue(percent); }
 
+// A page built later fills its lists when it is built.
 void frmFinal::reloadStationReports() {
-  for (const auto& page : pages_) page->reloadStationReports();
+  forBuiltPages([](ChartPage& page) { page.reloadStationReports(); });
 }
 
 void frmFinal::reloadStatusLists() {
-  for (const auto& page : pages_) page->reloadStatusLists();
+  forBuiltPages([](ChartPage& page) { page.reloadStatusLists(); });
 }
 
 void frmFinal::setActionEnabled(int index, bool enabled) { cmdNextPatient.at(index)->setEnabled(enabled); }

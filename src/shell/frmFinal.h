@@ -46,8 +46,12 @@ class frmFinal : public QWidget, public ChartHost {
 
   // Selects a tab of the tab strip, as the user's click does.
   void selectTab(int tab);
-  // The page hosted in the tab.
-  ChartPage& page(int tab) const { return *pages_.at(std::size_t(tab)); }
+  // The page hosted in the tab. A page is built at its tab's first showing, or
+  // when first asked for here: it then catches up with what the chart told the
+  // pages before (set-up, the patient's load, the activation).
+  ChartPage& page(int tab) const;
+  // True once the tab's page was built.
+  bool pageBuilt(int tab) const { return pages_.at(std::size_t(tab)) != nullptr; }
 
   // ---- what pages and opened windows may ask of the chart
   const ChartPatient& patient() const override { return patient_; }
@@ -137,8 +141,15 @@ class frmFinal : public QWidget, public ChartHost {
  private:
   QWidget* buildHeader();
   QWidget* buildActionBar();
-  // Makes each tab's page (the registered one, else an empty one) and puts its widget in its tab.
-  void hostPages();
+  // Makes the tab's page (the registered one, else an empty one), puts its
+  // widget in its tab and tells it what the chart told the pages so far.
+  ChartPage& hostPage(int tab) const;
+  // Calls the pages built so far, in their tabs' order.
+  template <class Call>
+  void forBuiltPages(Call call) const {
+    for (const auto& page : pages_)
+      if (page) call(*page);
+  }
   void showHeader();
   void enableForPatient();
   void applyPhilhealthLabel();
@@ -156,7 +167,12 @@ class frmFinal : public QWidget, public ChartHost {
 
   StationContext& context_;
   ChartPatient patient_;
-  // The page of each tab, by tab; all made with the chart.
-  std::array<std::unique_ptr<ChartPage>, ChartTabCount> pages_;
+  // The page of each tab, by tab; the request tab's made with the chart, every
+  // other one at its first showing.
+  mutable std::array<std::unique_ptr<ChartPage>, ChartTabCount> pages_;
+  // What a page built later catches up with.
+  bool opened_ = false;
+  bool loaded_ = false;
+  bool activated_ = false;
   bool unloaded_ = false;
 };

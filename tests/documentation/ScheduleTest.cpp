@@ -223,8 +223,9 @@ class ScheduleTest : public QObject {
     QCOMPARE(ScheduleFixture::entryTexts(page), kToday);
   }
 
-  // Without right 12 the tab is refused and its entry loads nothing: an
-  // operation scheduled since the chart loaded does not show.
+  // Without right 12 the tab is refused and its entry loads nothing: the page,
+  // never shown, has read no day, and an operation scheduled since the chart
+  // loaded does not show.
   void withoutTheRightNothingLoads() {
     ScheduleFixture f;
     QCOMPARE(f.context.CurrentUser->logIn("DR03", "MIDWIFE3"), std::nullopt);
@@ -237,7 +238,7 @@ class ScheduleTest : public QObject {
     chart.selectTab(TabSchedule);
     QCOMPARE(chart.tabSSTab1->currentIndex(), int(TabRequests));
     QCOMPARE(testsupport::lastMessage().text, QString("Sorry, you don't have access right to Schedule Operation!"));
-    QCOMPARE(ScheduleFixture::entryTexts(page), kToday);
+    QVERIFY(page.Schedule1->entries().empty());
     QCOMPARE(page.txtScheduleRemarks->toPlainText(), QString("KEPT"));
   }
 
@@ -400,9 +401,13 @@ class ScheduleTest : public QObject {
     f.run("DROP TABLE SCHEDULE..tbORSchedule");
     f.db.driver().schemaChanged();
     frmFinal& chart = f.openStay("2612001");
+    // The schedule is read when its tab is shown, not with the chart.
+    QVERIFY(testsupport::messages().isEmpty());
+    QVERIFY(chart.tabSSTab1->isEnabled());
+    chart.selectTab(TabSchedule);
     QCOMPARE(testsupport::messages().size(), 1);
     QVERIFY(testsupport::lastMessage().text.endsWith("Please notify your IT department."));
-    QVERIFY(chart.tabSSTab1->isEnabled());
+    QCOMPARE(chart.tabSSTab1->currentIndex(), int(TabSchedule));
     SchedulePage& page = ChartFixture::page<SchedulePage>(chart, TabSchedule);
     QCOMPARE(page.Schedule1->rooms().size(), qsizetype(3));
     QVERIFY(page.Schedule1->entries().empty());

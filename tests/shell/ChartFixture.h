@@ -166,9 +166,10 @@ class ChartFixture {
     return *found;
   }
 
-  // A control of the chart's pages by its name.
+  // A control of the chart's pages by its name, every page built as its first showing builds it.
   template <class Control>
   static Control& control(const frmFinal& chart, const char* name) {
+    for (int tab = TabRequests; tab < ChartTabCount; ++tab) chart.page(tab);
     auto* found = chart.findChild<Control*>(name);
     if (!found) qFatal("the chart has no control %s", name);
     return *found;

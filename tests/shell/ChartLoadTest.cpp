@@ -76,6 +76,10 @@ class ChartLoadTest : public QObject {
     f.context.CurrentAdmissionDate = "LIST";
     f.context.CurrentDischargeDate = "LIST";
     frmFinal& chart = f.openChart("0000101", "2600001");
+    // Only the request tab's page is built with the chart; the others wait for their tab.
+    QCOMPARE(calls, QStringList({"Form_Initialize", "ApplyDepartmentClearance"}));
+    for (int tab = TabActivity; tab < ChartTabCount; ++tab)
+      QVERIFY2(!chart.pageBuilt(tab), qPrintable(QString::number(tab)));
 
     QCOMPARE(chart.txtPatient->text(), QString("REYES, MARIA SANTOS"));
     QCOMPARE(chart.txtSex->text(), QString("F"));
@@ -121,9 +125,6 @@ class ChartLoadTest : public QObject {
     QVERIFY(chart.cmdNextPatient.at(4)->isEnabled());
     QVERIFY(chart.tabSSTab1->isEnabled());
     QVERIFY(!chart.pctMeter->isVisibleTo(&chart));
-    // The hosted pages are asked in their order, the clearance last.
-    QCOMPARE(calls, QStringList({"Form_Initialize", "Get_CanPenProc", "SetupORScheduler", "ResetScheduleRequest",
-                                 "ApplyDepartmentClearance"}));
   }
 
   void aVisitFillsTheOutPatientHeader() {

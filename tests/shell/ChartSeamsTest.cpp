@@ -26,10 +26,10 @@ QStringList headerTexts(const frmFinal& chart) {
   for (const char* name : {"txtId", "txtPno", "txtPatient", "txtSex", "txtStatus", "txtDob", "txtAge", "txtBloodType",
                            "txtRoom", "txtPxAccount", "txtDateAdmitted", "txtDateDischarged", "txtMannerOfAdmission",
                            "txtDoctor1", "txtDoctor2", "txtDoctor3", "txtDiagnosis", "txtAdiet"})
-    texts << QString(name) + "=" + chart.findChild<QLineEdit*>(name)->text();
+    texts << QString(name) + "=" + ChartFixture::control<QLineEdit>(chart, name).text();
   // The admitting information moved to the profile tab.
   for (const char* name : {"txtADMDiagnosis", "txtChiefComplaints", "txtImpression"})
-    texts << QString(name) + "=" + chart.findChild<QPlainTextEdit*>(name)->toPlainText();
+    texts << QString(name) + "=" + ChartFixture::control<QPlainTextEdit>(chart, name).toPlainText();
   return texts;
 }
 
@@ -314,7 +314,9 @@ class ChartSeamsTest : public QObject {
     frmFinal& chart = f.openChart("0041201", "2612001");
     log.clear();
     chart.selectTab(TabNotes);
-    QCOMPARE(log, allowed ? QStringList({"checked", "selected"}) : QStringList{"checked"});
+    // Its first showing builds the page, which catches up with the chart before its rights check.
+    const QStringList built{"opened", "loaded 2612001", "checked"};
+    QCOMPARE(log, allowed ? built + QStringList{"selected"} : built);
     QCOMPARE(chart.tabSSTab1->currentIndex(), int(allowed ? TabNotes : TabRequests));
   }
 

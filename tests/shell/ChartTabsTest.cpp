@@ -1,10 +1,40 @@
 #include "RecordingPages.h"
 #include "TestRegistry.h"
+#include "ui/DayScheduler.h"
+#include "ui/FlexGrid.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextEdit>
+
+namespace {
+
+// What a page shows: its boxes', labels' and lists' texts, and which of its
+// named controls are switched off.
+QStringList shownTexts(QWidget& page) {
+  QStringList texts;
+  for (QWidget* control : page.findChildren<QWidget*>()) {
+    if (auto* box = qobject_cast<QLineEdit*>(control)) texts << box->text();
+    if (auto* box = qobject_cast<QPlainTextEdit*>(control)) texts << box->toPlainText();
+    if (auto* box = qobject_cast<QTextEdit*>(control)) texts << box->toPlainText();
+    if (auto* label = qobject_cast<QLabel*>(control)) texts << label->text();
+    if (auto* list = qobject_cast<QComboBox*>(control)) texts << list->currentText();
+    if (auto* day = qobject_cast<ui::DayScheduler*>(control)) texts << day->rooms();
+    if (auto* grid = qobject_cast<ui::FlexGrid*>(control))
+      for (int row = 0; row < grid->rows(); ++row)
+        for (int col = 0; col < grid->cols(); ++col) texts << grid->textMatrix(row, col);
+    if (!control->objectName().isEmpty() && !control->isEnabled()) texts << control->objectName() + " off";
+  }
+  return texts;
+}
+
+}  // namespace
 
 class ChartTabsTest : public QObject {
   Q_OBJECT
@@ -56,7 +86,7 @@ class ChartTabsTest : public QObject {
     QTest::newRow("summary: once") << 6 << QStringList{"LoadClinicalSummaryTab"} << QStringList{};
     QTest::newRow("schedule: every visit") << 7 << QStringList{"SetupORScheduler", "ResetScheduleRequest"}
                                            << QStringList{"SetupORScheduler", "ResetScheduleRequest"};
-    QTest::newRow("activity: nothing") << 1 << QStringList{} << QStringList{};
+    QTest::newRow("activity: its lists when first shown") << 1 << QStringList{"Get_CanPenProc"} << QStringList{};
   }
   void tabsWithTheirRightLoadTheirPages() {
     QFETCH(int, tab);
@@ -75,6 +105,80 @@ class ChartTabsTest : public QObject {
     chart.tabSSTab1->setCurrentIndex(tab);
     QCOMPARE(calls, secondVisit);
     QVERIFY(testsupport::messages().isEmpty());
+  }
+
+  void theChartOpensWithOnlyItsRequestTabBuilt() {
+    ChartFixture f(true);
+    frmFinal& chart = f.openChart("0041203", "2612003");
+    QVERIFY(chart.pageBuilt(TabRequests));
+    for (int tab = TabActivity; tab < ChartTabCount; ++tab)
+      QVERIFY2(!chart.pageBuilt(tab), qPrintable(QString::number(tab)));
+    chart.selectTab(TabVitalSigns);
+    QVERIFY(chart.pageBuilt(TabVitalSigns));
+    QVERIFY(chart.tabSSTab1->widget(TabVitalSigns)->isAncestorOf(chart.page(TabVitalSigns).widget()));
+    QVERIFY(!chart.pageBuilt(TabNotes));
+  }
+
+  // Each page shows the chart's own patient when its tab is first shown, whether
+  // the chart showed another stay before (the page then never built, or built
+  // and shown for that one) and whoever the patient list has picked. `shown` is
+  // what the page shows of 2612003, `gone` what it showed of the stay before
+  // (the laboratory list is off where the laboratory has not cleared the
+  // stay); the schedule shows no patient, only the operating rooms' day.
+  void eachPageShowsTheChartsPatientAtItsFirstShowing_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("beforeHospNum");
+    QTest::addColumn<QString>("beforeIDNum");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("gone");
+    const struct {
+      const char* name;
+      ChartTab tab;
+      const char* beforeHospNum;
+      const char* beforeIDNum;
+      const char* shown;
+      const char* gone;
+    } rows[] = {
+        {"requests", TabRequests, "0041210", "2612010", "", "lstListLaboratory off"},
+        {"activity", TabActivity, "0041201", "2612001", "12-LEAD ECG", "COMPLETE BLOOD COUNT"},
+        {"results", TabResults, "0041206", "2612006", "6101", "6001"},
+        {"vital signs", TabVitalSigns, "0041201", "2612001", "100/60", "110/70"},
+        {"notes", TabNotes, "0041201", "2612001", "12/09/2026 07:10:00 PM", "12/10/2026 10:40:00 PM"},
+        {"profile", TabProfile, "0041201", "2612001", "ARREST OF DESCENT IN PREVIOUS LABOR",
+         "G1P0 PREGNANCY UTERINE 39 WEEKS AOG, CEPHALIC, IN ACTIVE LABOR"},
+        {"summary", TabSummary, "0041201", "2612001", "PAOLO VILLANUEVA", "JOSE REYES"},
+        {"schedule", TabSchedule, "0041201", "2612001", "OR 1 - MAIN", ""},
+    };
+    for (const auto& row : rows)
+      QTest::newRow(row.name) << int(row.tab) << QString(row.beforeHospNum) << QString(row.beforeIDNum)
+                              << QString(row.shown) << QString(row.gone);
+  }
+
+  void eachPageShowsTheChartsPatientAtItsFirstShowing() {
+    QFETCH(int, tab);
+    QFETCH(QString, beforeHospNum);
+    QFETCH(QString, beforeIDNum);
+    QFETCH(QString, shown);
+    QFETCH(QString, gone);
+    for (const bool shownBefore : {false, true}) {
+      ChartFixture f(true);
+      f.context.CurrentHospNum = beforeHospNum;
+      f.context.CurrentIDNum = beforeIDNum;
+      frmFinal& chart = f.openChart(beforeHospNum, beforeIDNum);
+      if (shownBefore) {
+        chart.selectTab(tab);
+        if (!gone.isEmpty()) QVERIFY(shownTexts(*chart.page(tab).widget()).contains(gone));
+        chart.selectTab(TabRequests);
+      } else {
+        QCOMPARE(chart.pageBuilt(tab), tab == TabRequests);
+      }
+      f.openChart("0041203", "2612003");
+      chart.selectTab(tab);
+      QCOMPARE(chart.tabSSTab1->currentIndex(), tab);
+      const QStringList texts = shownTexts(*chart.page(tab).widget());
+      if (!shown.isEmpty()) QVERIFY2(texts.contains(shown), qPrintable(shown));
+      if (!gone.isEmpty()) QVERIFY2(!texts.contains(gone), qPrintable(gone));
+    }
   }
 
   // A letter that a tab shares with the action bar (Central Supply) selects
