@@ -52,6 +52,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPixmap>
 #include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QStyle>
@@ -76,12 +77,15 @@ constexpr std::array<unsigned, 12> kLaborCycle = {0xD0D0FF, 0xC0C0FF, 0xB0B0FF, 
 
 QString plainCaption(const QAction* item) { return item->text().remove('&'); }
 
-// The MDI area with the background picture, scaled to fill it.
+// The MDI area with the background picture, scaled to fill it. The picture is
+// scaled and turned into the screen's format once for the area's size, so a
+// repaint only copies it.
 class BackgroundArea : public QMdiArea {
  public:
   using QMdiArea::QMdiArea;
   void setPicture(const QImage& picture) {
     picture_ = picture;
+    shown_ = QPixmap();
     viewport()->update();
   }
 
@@ -91,14 +95,19 @@ class BackgroundArea : public QMdiArea {
       QMdiArea::paintEvent(event);
       return;
     }
-    QPainter painter(viewport());
     const QSize area = viewport()->size();
-    const QImage scaled = picture_.scaled(area, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    painter.drawImage((area.width() - scaled.width()) / 2, (area.height() - scaled.height()) / 2, scaled);
+    if (shown_.isNull() || shownFor_ != area) {
+      shown_ = QPixmap::fromImage(picture_.scaled(area, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
+      shownFor_ = area;
+    }
+    QPainter painter(viewport());
+    painter.drawPixmap((area.width() - shown_.width()) / 2, (area.height() - shown_.height()) / 2, shown_);
   }
 
  private:
   QImage picture_;
+  QPixmap shown_;
+  QSize shownFor_;
 };
 
 // Caps Lock and Num Lock as the keyboard's lights show them, where the windowing

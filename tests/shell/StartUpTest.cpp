@@ -127,6 +127,29 @@ class StartUpTest : public QObject {
     QCOMPARE(ui::ModalRunner::shownDialogs(), QStringList({"LoginDialog", "frmSplash"}));
   }
 
+  // The area shows the picture, centred and scaled to cover it, at the size
+  // it has each time it is drawn.
+  void theBackgroundPictureCoversTheAreaAtEachSize() {
+    StationFixture station;
+    QCOMPARE(station.start(), mdiDRMenu::StartUp::Running);
+    mdiDRMenu& w = *station.window;
+    const QImage picture(QDir(station.programFolder.path()).filePath("Main Menu1.jpg"));
+    QVERIFY(!picture.isNull());
+    w.show();
+    for (const QSize size : {QSize(900, 700), QSize(1300, 600), QSize(900, 700)}) {
+      w.resize(size);
+      QWidget* viewport = w.MdiArea->viewport();
+      QTRY_COMPARE(viewport->size().isEmpty(), false);
+      const QSize area = viewport->size();
+      const QImage scaled = picture.scaled(area, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+      const QImage expected = scaled.copy((scaled.width() - area.width()) / 2, (scaled.height() - area.height()) / 2,
+                                          area.width(), area.height());
+      const QImage drawn = viewport->grab().toImage();
+      QCOMPARE(drawn.size(), area);
+      QCOMPARE(drawn.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
+    }
+  }
+
   void aSecondStartIsRefused() {
     QLockFile running(diag::dataFolder() + "/DeliveryRoom.lock");
     QVERIFY(running.tryLock(0));
