@@ -105,6 +105,36 @@ class ReportViewerTest : public QObject {
                             .arg(viewer.scrollPage->viewport()->width())));
   }
 
+  // The page is drawn once for each page and zoom shown, when it is painted or
+  // asked for: zooms set before then draw nothing.
+  void aPageIsDrawnOncePerPageAndZoom() {
+    reports::ReportViewer viewer;
+    viewer.resize(700, 600);
+    viewer.setReport(threePages());
+    viewer.setZoomWithinWidth(125);
+    viewer.resize(1400, 600);
+    viewer.show();
+    QCoreApplication::processEvents();
+    viewer.lblPageImage->repaint();
+    QCOMPARE(viewer.zoom(), 125);
+    const int width125 = viewer.lblPageImage->pixmap().width();
+    QCOMPARE(viewer.lblPageImage->drawnPages(), 1);
+    QCOMPARE(viewer.lblPageImage->size(), viewer.lblPageImage->pixmap().size());
+    viewer.setZoom(125);
+    viewer.lblPageImage->repaint();
+    QCOMPARE(viewer.lblPageImage->drawnPages(), 1);
+    viewer.setZoom(300);
+    viewer.setZoom(50);
+    QVERIFY(qAbs(viewer.lblPageImage->pixmap().width() - width125 * 0.4) <= 1);
+    QCOMPARE(viewer.lblPageImage->drawnPages(), 2);
+    viewer.cmdNextPage->click();
+    viewer.lblPageImage->repaint();
+    QCOMPARE(viewer.lblPageImage->drawnPages(), 3);
+    viewer.setReport(nullptr);
+    QVERIFY(viewer.lblPageImage->pixmap().isNull());
+    QCOMPARE(viewer.lblPageImage->drawnPages(), 3);
+  }
+
   void aChosenZoomStaysWhenTheViewerIsResized() {
     reports::ReportViewer viewer;
     viewer.setReport(threePages());

@@ -136,6 +136,31 @@ class ReportOpeningTest : public QObject, public testsupport::StationFixture {
     QVERIFY(ctx_->CurrentReport);                                     // the slot stays filled while the viewer is open
   }
 
+  // Set up, fitted to its width and maximised in the main window, the viewer
+  // draws its page once, at the zoom it ends at; painting it again draws nothing.
+  void theViewerDrawsItsPageOnceAtTheZoomItOpensAt_data() {
+    QTest::addColumn<QSize>("area");
+    QTest::newRow("wide area") << QSize(1400, 900);
+    QTest::newRow("narrow area") << QSize(760, 560);
+  }
+  void theViewerDrawsItsPageOnceAtTheZoomItOpensAt() {
+    QFETCH(QSize, area);
+    area_->resize(area);
+    OpenReport(*ctx_, fixture_, {"DR", QDate(2026, 12, 12)});
+    ShowReport(*ctx_, "Census Report");
+    frmReportViewer* viewer = viewerIn(area_->subWindowList().constFirst());
+    reports::ReportViewer& control = *viewer->CRViewer1;
+    QCoreApplication::processEvents();
+    control.lblPageImage->repaint();
+    const QSize drawn = control.lblPageImage->pixmap().size();
+    QCOMPARE(control.lblPageImage->drawnPages(), 1);
+    const double scale = control.zoom() / 100.0 * control.logicalDpiX() / 72.0;
+    QCOMPARE(drawn, control.report()->pageImageSize(scale));
+    control.lblPageImage->repaint();
+    control.setZoom(control.zoom());
+    QCOMPARE(control.lblPageImage->drawnPages(), 1);
+  }
+
   void viewerOpensToTheWidthOfANarrowArea() {
     area_->resize(760, 560);
     OpenReport(*ctx_, fixture_, {"DR", QDate(2026, 12, 12)});

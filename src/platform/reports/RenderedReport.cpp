@@ -40,9 +40,13 @@ void RenderedReport::paintPage(QPainter& painter, int index, double scale) const
   painter.restore();
 }
 
-QImage RenderedReport::pageImage(int index, double scale) const {
+QSize RenderedReport::pageImageSize(double scale) const {
   const QSizeF size = pageSizePoints() * scale;
-  QImage image(qMax(1, qRound(size.width())), qMax(1, qRound(size.height())), QImage::Format_RGB32);
+  return QSize(qMax(1, qRound(size.width())), qMax(1, qRound(size.height())));
+}
+
+QImage RenderedReport::pageImage(int index, double scale) const {
+  QImage image(pageImageSize(scale), QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
   paintPage(painter, index, scale);

@@ -5,6 +5,7 @@
 #include <QPageLayout>
 #include <QPointF>
 #include <QRectF>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 
@@ -59,6 +60,8 @@ class RenderedReport {
 
   // Paints one page; `scale` is device pixels per point.
   void paintPage(QPainter& painter, int index, double scale) const;
+  // The size in pixels of a page's image at that scale.
+  QSize pageImageSize(double scale) const;
   QImage pageImage(int index, double scale) const;
 
   // Prints every page (or the printer's chosen range) on `printer`. Throws

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollArea>
@@ -40,6 +41,34 @@ QToolButton* toolButton(QWidget* parent, const QString& name, const QString& tip
 QIcon standard(QWidget* widget, QStyle::StandardPixmap pixmap) { return widget->style()->standardIcon(pixmap); }
 
 }  // namespace
+
+PageImage::PageImage(QWidget* parent) : QWidget(parent) { resize(1, 1); }
+
+void PageImage::showPage(std::shared_ptr<const RenderedReport> report, int page, double scale) {
+  if (report == report_ && page == page_ && scale == scale_) return;
+  report_ = std::move(report);
+  page_ = page;
+  scale_ = scale;
+  pixmap_ = QPixmap();
+  drawnNow_ = false;
+  resize(report_ ? report_->pageImageSize(scale_) : QSize(1, 1));
+  update();
+}
+
+const QPixmap& PageImage::pixmap() const {
+  if (report_ && !drawnNow_) {
+    pixmap_ = QPixmap::fromImage(report_->pageImage(page_, scale_));
+    drawnNow_ = true;
+    ++drawn_;
+  }
+  return pixmap_;
+}
+
+void PageImage::paintEvent(QPaintEvent*) {
+  if (!report_) return;
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, pixmap());
+}
 
 ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent) {
   auto* bar = new QHBoxLayout;
@@ -85,7 +114,7 @@ ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent) {
   scrollPage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   scrollPage->viewport()->setBackgroundRole(QPalette::Dark);
   scrollPage->viewport()->setAutoFillBackground(true);
-  lblPageImage = new QLabel;
+  lblPageImage = new PageImage;
   lblPageImage->setObjectName("lblPageImage");
   scrollPage->setWidget(lblPageImage);
   splitter_ = new QSplitter(this);
@@ -236,14 +265,9 @@ void ReportViewer::refresh() {
   cmdNextPage->setEnabled(page_ + 1 < pages);
   cmdLastPage->setEnabled(page_ + 1 < pages);
   cmdExport->setEnabled(pages > 0);
-  if (pages == 0) {
-    lblPageImage->clear();
-    lblPageImage->resize(1, 1);
-    return;
-  }
-  const double scale = zoom_ / 100.0 * logicalDpiX() / 72.0;
-  lblPageImage->setPixmap(QPixmap::fromImage(report_->pageImage(page_, scale)));
-  lblPageImage->resize(lblPageImage->pixmap().size());
+  // The page is drawn when it is painted: a zoom that changes again before
+  // then (fitted to the width, then to the maximised window) draws nothing.
+  lblPageImage->showPage(pages == 0 ? nullptr : report_, page_, zoom_ / 100.0 * logicalDpiX() / 72.0);
 }
 
 void ReportViewer::fillGroupTree() {

@@ -1,6 +1,7 @@
 #pragma once
 // The report viewer control: pages of a rendered report with page navigation,
 // zoom, print, save as PDF and the group tree.
+#include <QPixmap>
 #include <QWidget>
 #include <exception>
 #include <functional>
@@ -17,6 +18,32 @@ class QTreeWidgetItem;
 namespace reports {
 
 class RenderedReport;
+
+// The page the viewer shows. Its image is drawn from the report when it is
+// first painted or asked for, once for each page and scale shown: a viewer
+// set up, zoomed to its width and maximised draws its page once, at the zoom
+// it ends at.
+class PageImage : public QWidget {
+ public:
+  explicit PageImage(QWidget* parent = nullptr);
+  // Shows that page at that scale (device pixels per point); no report shows nothing.
+  void showPage(std::shared_ptr<const RenderedReport> report, int page, double scale);
+  // The page's image, drawn now if it is not yet.
+  const QPixmap& pixmap() const;
+  // How many images of a page were drawn so far.
+  int drawnPages() const { return drawn_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::shared_ptr<const RenderedReport> report_;
+  int page_ = 0;
+  double scale_ = 0;
+  mutable QPixmap pixmap_;
+  mutable bool drawnNow_ = false;
+  mutable int drawn_ = 0;
+};
 
 class ReportViewer : public QWidget {
   Q_OBJECT
@@ -71,7 +98,7 @@ class ReportViewer : public QWidget {
   QToolButton* cmdGroupTree = nullptr;
   QTreeWidget* treeGroups = nullptr;
   QScrollArea* scrollPage = nullptr;
-  QLabel* lblPageImage = nullptr;
+  PageImage* lblPageImage = nullptr;
 
  signals:
   // The report went to a printer.
