@@ -315,7 +315,7 @@ class RoomTransferTest : public QObject {
     QTest::newRow("the bed taken meanwhile")
         << "NS3-312"
         << "UPDATE PATIENT_DATA.tbPatient SET RoomID = 'NS3-312' WHERE IDNum = '2612006'"
-        << "Room NS3-312 is taken by admission 2612006.";
+        << "Room NS3-312 is taken by another patient.";
     QTest::newRow("the room gone meanwhile") << "NS3-312"
                                              << "DELETE FROM BUILD_FILE.tbCoRoom WHERE RoomID = 'NS3-312'"
                                              << "Room NS3-312 does not exist.";
