@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 
 namespace documentation {
@@ -263,10 +264,35 @@ void NotesPage::ResetNotesTab() {
     const db::Recordset notes = context_.connection().call("STATION..Nurse_GetNotes", {chart_.patient().IDNum});
     mshflexPrevNotes->setEnabled(!notes.isEmpty());
     if (!notes.isEmpty()) ui::fillGrid(*mshflexPrevNotes, notes, ui::GridColumnMap::sequential(1, 5));
-    listing_ = false;
     txtNotesEntry->setFocus();
   });
+  listing_ = true;
+  highlightShownNote();
   listing_ = false;
+}
+
+int NotesPage::rowOfShownNote() const {
+  if (!shown_ || listShowsNoNote()) return -1;
+  for (int row = 1; row < mshflexPrevNotes->rows(); ++row)
+    if (mshflexPrevNotes->textMatrix(row, ColTransNum).trimmed().toLongLong() == shown_->transNum) return row;
+  return -1;
+}
+
+// The list read again highlights the note the fields show; a note no longer
+// listed leaves the fields, and then no row is highlighted (the header row is
+// current, never drawn as picked).
+void NotesPage::highlightShownNote() {
+  const int row = rowOfShownNote();
+  if (row < 0) clearShownNote();
+  mshflexPrevNotes->setRow(std::max(row, 0));
+}
+
+void NotesPage::clearShownNote() {
+  shown_.reset();
+  SetPastNoteEditing(false);
+  txtPrevNotes->clear();
+  lblInfo[13]->clear();
+  cmdNotesPrint->setEnabled(false);
 }
 
 void NotesPage::SetPastNoteEditing(bool Enabled) {
@@ -290,8 +316,7 @@ void NotesPage::mshflexPrevNotes_Click() {
   const db::Recordset note =
       context_.connection().open("Select * from station..tbNurseNotes where transnum = ?", {transNum});
   if (note.eof()) {
-    shown_.reset();
-    cmdNotesPrint->setEnabled(false);
+    clearShownNote();
     return;
   }
   const QDateTime written = note.field("transdate").toDateTime();
@@ -426,12 +451,8 @@ void NotesPage::cmdDeleteNote_Click() {
           ShowUnexpectedError(ErrorDescription(e), page_);
       });
   if (!deleted && !removedMeanwhile) return;
-  shown_.reset();
+  clearShownNote();
   ResetNotesTab();
-  SetPastNoteEditing(false);
-  txtPrevNotes->clear();
-  lblInfo[13]->clear();
-  cmdNotesPrint->setEnabled(false);
 }
 
 void NotesPage::cmdNotesPrint_Click() {

@@ -89,6 +89,11 @@ class NotesPage : public QObject, public ChartPageBase {
   bool timedInTheFuture(int note);
   bool refusedAsEmpty(const QPlainTextEdit& text);
   bool listShowsNoNote() const;
+  // The list's row of the shown note; -1 when it is not listed.
+  int rowOfShownNote() const;
+  void highlightShownNote();
+  // The past-note fields emptied and closed: no note is shown.
+  void clearShownNote();
 
   // The note the past-note fields show: what Edit, Update, Delete and Print
   // Selection act on, whichever row the list's selection has moved to since.

@@ -285,6 +285,76 @@ class NotesTest : public QObject {
     QCOMPARE(noteText(f, "2612003", kFourth), fourth);
   }
 
+  // Whatever reads the list again, the row highlighted is the note the fields
+  // show, and Delete removes that note and no other.
+  void theHighlightedRowIsTheNoteShown_data() {
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<int>("rowAfter");
+    QTest::newRow("the tab visited again") << "" << 3;
+    QTest::newRow("an earlier note deleted elsewhere") << "first deleted" << 2;
+    QTest::newRow("an earlier note saved here") << "earlier saved" << 4;
+  }
+  void theHighlightedRowIsTheNoteShown() {
+    QFETCH(QString, meanwhile);
+    QFETCH(int, rowAfter);
+    DocumentationFixture f;
+    frmFinal& chart = f.openStay("2612003");
+    NotesPage& page = notes(chart);
+    const int before = noteCount(f, "2612003");
+    clickRow(page, 3);
+    const qlonglong third = page.mshflexPrevNotes->textMatrix(3, 5).toLongLong();
+    const QString thirdText = page.txtPrevNotes->toPlainText();
+    if (meanwhile == "first deleted") {
+      f.run("DELETE FROM STATION..tbNurseNotes WHERE TransNum = ?", {page.mshflexPrevNotes->textMatrix(1, 5)});
+    } else if (meanwhile == "earlier saved") {
+      page.dtpNotes.at(0)->setValue(QDateTime(QDate(2026, 12, 9), QTime(17, 0)));
+      page.dtpNotes.at(1)->setValue(QDateTime(QDate(2026, 12, 9), QTime(17, 0)));
+      page.txtNotesEntry->setPlainText("BACK FROM OR, AWAKE");
+      signAs("DR02", "NURSE2");
+      page.cmdSaveNotes.at(0)->click();
+      QCOMPARE(noteCount(f, "2612003"), before + 1);
+    }
+    chart.selectTab(TabVitalSigns);
+    notes(chart);
+    const ui::FlexGrid& grid = *page.mshflexPrevNotes;
+    QCOMPARE(grid.row(), rowAfter);
+    QCOMPARE(grid.textMatrix(grid.row(), 5).toLongLong(), third);
+    QCOMPARE(page.txtPrevNotes->toPlainText(), thirdText);
+
+    signAs("DR02", "NURSE2");
+    page.cmdDeleteNote->click();
+    QCOMPARE(f.count("SELECT COUNT(*) FROM STATION..tbNurseNotes WHERE TransNum = ?", {third}), 0);
+    QCOMPARE(f.logLines("2612003").last(), "DELETED NURSE NOTES: " + thirdText);
+    QCOMPARE(grid.row(), 0);
+    QVERIFY(page.txtPrevNotes->toPlainText().isEmpty());
+  }
+
+  // No note shown, no row highlighted: on opening, and when the note shown was
+  // deleted at another station; the fields are emptied then, and Delete removes nothing.
+  void noRowIsHighlightedWhileNoNoteIsShown() {
+    DocumentationFixture f;
+    frmFinal& chart = f.openStay("2612003");
+    NotesPage& page = notes(chart);
+    const ui::FlexGrid& grid = *page.mshflexPrevNotes;
+    QVERIFY(grid.rows() > 2);
+    QCOMPARE(grid.row(), 0);
+    QVERIFY(!grid.selectionModel()->isRowSelected(1, QModelIndex()));
+
+    clickRow(page, 2);
+    QVERIFY(!page.txtPrevNotes->toPlainText().isEmpty());
+    f.run("DELETE FROM STATION..tbNurseNotes WHERE TransNum = ?", {grid.textMatrix(2, 5)});
+    chart.selectTab(TabVitalSigns);
+    notes(chart);
+    QCOMPARE(grid.row(), 0);
+    QVERIFY(page.txtPrevNotes->toPlainText().isEmpty());
+    QVERIFY(page.lblInfo.at(13)->text().isEmpty());
+    QVERIFY(!page.cmdNotesPrint->isEnabled());
+    const int left = noteCount(f, "2612003");
+    page.cmdDeleteNote->click();
+    QCOMPARE(testsupport::lastMessage().text, QString("Sorry, no data to delete."));
+    QCOMPARE(noteCount(f, "2612003"), left);
+  }
+
   void deletingLogsTheNoteShown() {
     DocumentationFixture f;
     NotesPage& page = notes(f.openStay("2612003"));
