@@ -10,6 +10,7 @@
 #include "ui/FlexGrid.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,6 +57,20 @@ QString lastReading(DocumentationFixture& f, const QString& idNum) {
 
 int readings(DocumentationFixture& f, const QString& idNum) {
   return f.count("SELECT COUNT(*) FROM STATION..tbNurseVitalSigns WHERE IDNum = ?", {idNum});
+}
+
+// The next reading due, as the stay's list shows it, after the one reading stored.
+QString dueAfterOnlyReading(const QVariant& profile, const QString& taken) {
+  DocumentationFixture f;
+  f.run(
+      "INSERT INTO STATION..tbNurseVitalSigns (IDNum, TransDate, BloodPressure, Temperature, PulseRate, "
+      "RespiratoryRate, OxygenSaturation, UserID, MonitoringProfile, ProfileID, Status) VALUES ('2612007', ?, "
+      "'120/80', '36.8', '82', '18', '98', 'DR02', 'SET BY THE PROFILE', ?, 'DONE')",
+      {taken, profile});
+  VitalSignsPage& page = vitalSigns(f.openStay("2612007"));
+  const ui::FlexGrid& grid = *page.mshflexProcessed.at(3);
+  if (grid.rows() != 2) return QStringLiteral("%1 readings listed").arg(grid.rows() - 1);
+  return grid.textMatrix(1, 12);
 }
 
 void fill(VitalSignsPage& page, const QString& systolic, const QString& temperature) {
@@ -220,16 +235,42 @@ class VitalSignsTest : public QObject {
     QFETCH(QVariant, profile);
     QFETCH(QString, taken);
     QFETCH(QString, due);
-    DocumentationFixture f;
-    f.run(
-        "INSERT INTO STATION..tbNurseVitalSigns (IDNum, TransDate, BloodPressure, Temperature, PulseRate, "
-        "RespiratoryRate, OxygenSaturation, UserID, MonitoringProfile, ProfileID, Status) VALUES ('2612007', ?, "
-        "'120/80', '36.8', '82', '18', '98', 'DR02', 'SET BY THE PROFILE', ?, 'DONE')",
-        {taken, profile});
-    VitalSignsPage& page = vitalSigns(f.openStay("2612007"));
-    const ui::FlexGrid& grid = *page.mshflexProcessed.at(3);
-    QCOMPARE(grid.rows(), 2);
-    QCOMPARE(grid.textMatrix(1, 12), due);
+    QCOMPARE(dueAfterOnlyReading(profile, taken), due);
+  }
+
+  // The nights the clocks go forward and back, the next reading is due by the
+  // wall clock, as on any other night.
+  void theNextReadingIsDueOnTheWallClockWhenTheClocksChange_data() {
+    QTest::addColumn<QVariant>("profile");
+    QTest::addColumn<QString>("taken");
+    QTest::addColumn<QString>("due");
+    QTest::newRow("back: every hour") << QVariant(2) << "2025-11-02 01:30:00"
+                                      << "11/02/2025 02:30:00 AM";
+    QTest::newRow("back: every 15 minutes") << QVariant(5) << "2025-11-02 01:50:00"
+                                            << "11/02/2025 02:05:00 AM";
+    QTest::newRow("back: every 4 hours, over the change") << QVariant(4) << "2025-11-01 23:30:00"
+                                                          << "11/02/2025 03:30:00 AM";
+    QTest::newRow("forward: every hour") << QVariant(2) << "2025-03-09 01:30:00"
+                                         << "03/09/2025 02:30:00 AM";
+    QTest::newRow("forward: every 15 minutes") << QVariant(5) << "2025-03-09 01:50:00"
+                                               << "03/09/2025 02:05:00 AM";
+    QTest::newRow("forward: every 2 hours, over the change") << QVariant(3) << "2025-03-09 00:30:00"
+                                                             << "03/09/2025 02:30:00 AM";
+  }
+  void theNextReadingIsDueOnTheWallClockWhenTheClocksChange() {
+    QFETCH(QVariant, profile);
+    QFETCH(QString, taken);
+    QFETCH(QString, due);
+    if (!QFileInfo::exists("/usr/share/zoneinfo/America/New_York")) QSKIP("this system has no zone of that name");
+    const bool wasSet = qEnvironmentVariableIsSet("TZ");
+    const QByteArray saved = qgetenv("TZ");
+    qputenv("TZ", "America/New_York");
+    const QString listed = dueAfterOnlyReading(profile, taken);
+    if (wasSet)
+      qputenv("TZ", saved);
+    else
+      qunsetenv("TZ");
+    QCOMPARE(listed, due);
   }
 
   // What the nurse typed and did not save survives another visit of the tab and Refresh.

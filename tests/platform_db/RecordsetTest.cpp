@@ -418,7 +418,8 @@ class RecordsetTest : public QObject {
   // A listed copy shares what it does not change: the original keeps its dates
   // and its place, and the copy starts at its first record.
   // The time of the next reading, from the stored text, is the value's time so
-  // many minutes later: into the next day, the next year, and over a night the clocks change.
+  // many minutes later on the wall clock: into the next day, the next year, and
+  // over a night the clocks change, counted as on any other night.
   void aTimeLaterReadsAsTheValueLater_data() {
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<int>("minutes");
@@ -429,9 +430,20 @@ class RecordsetTest : public QObject {
     QTest::newRow("into the next year") << QByteArray("2026-12-31 23:45:00") << 30 << "01/01/2027 12:15:00 AM";
     QTest::newRow("a leap day") << QByteArray("2028-02-28 22:00:00") << 240 << "02/29/2028 02:00:00 AM";
     QTest::newRow("a date without its time") << QByteArray("2026-12-09 00:00:00") << 15 << "12/09/2026 12:15:00 AM";
-    QTest::newRow("over the night an hour is skipped") << QByteArray("2025-03-08 23:30:00") << 240 << QString();
-    QTest::newRow("over the night an hour comes twice") << QByteArray("2025-11-01 23:30:00") << 240 << QString();
-    QTest::newRow("from the day an hour comes twice") << QByteArray("2025-11-02 00:30:00") << 60 << QString();
+    QTest::newRow("over the night an hour is skipped")
+        << QByteArray("2025-03-08 23:30:00") << 240 << "03/09/2025 03:30:00 AM";
+    QTest::newRow("over the night an hour comes twice")
+        << QByteArray("2025-11-01 23:30:00") << 240 << "11/02/2025 03:30:00 AM";
+    QTest::newRow("from the day an hour comes twice")
+        << QByteArray("2025-11-02 00:30:00") << 60 << "11/02/2025 01:30:00 AM";
+    QTest::newRow("into the hour that comes twice")
+        << QByteArray("2025-11-02 01:30:00") << 60 << "11/02/2025 02:30:00 AM";
+    QTest::newRow("out of the hour that comes twice")
+        << QByteArray("2025-11-02 01:50:00") << 15 << "11/02/2025 02:05:00 AM";
+    QTest::newRow("into the hour that is skipped")
+        << QByteArray("2025-03-09 01:50:00") << 15 << "03/09/2025 02:05:00 AM";
+    QTest::newRow("over the hour that is skipped")
+        << QByteArray("2025-03-09 01:30:00") << 120 << "03/09/2025 03:30:00 AM";
   }
   void aTimeLaterReadsAsTheValueLater() {
     QFETCH(QByteArray, stored);
@@ -445,13 +457,11 @@ class RecordsetTest : public QObject {
     rows.addStoredDate(stored.constData(), int(stored.size()), false);
     const db::Recordset readings = rows.finish();
     const QString later = readings.listTextLaterAt(0, 0, minutes);
-    const QString asValue = db::toListText(readings.valueAt(0, 0).toDateTime().addSecs(qint64(minutes) * 60));
     if (wasSet)
       qputenv("TZ", saved);
     else
       qunsetenv("TZ");
-    QCOMPARE(later, asValue);
-    if (!shown.isNull()) QCOMPARE(later, shown);
+    QCOMPARE(later, shown);
   }
   // A stored date's day and time, read from its text, are those of its value;
   // where the text or its day could make another value, none is read.
@@ -495,7 +505,7 @@ class RecordsetTest : public QObject {
     QVERIFY(!ofText);
   }
   // Down a column of stored dates, each row is listed, read by day and moved on
-  // as its own value shows, whatever the row above held: the same day with
+  // (on the wall clock) as its own value shows, whatever the row above held: the same day with
   // another time or a broken one, a day that is none, the day the clocks change.
   void aColumnOfDatesListsEachRowAsItsValueShows() {
     if (!QFileInfo::exists("/usr/share/zoneinfo/America/New_York")) QSKIP("this system has no zone of that name");
@@ -521,7 +531,9 @@ class RecordsetTest : public QObject {
       // A listed copy keeps a text that is no date as it was.
       listsAsValue << db::toListText(value) << (date ? db::toListText(value) : readings.textAt(row, 0));
       laters << readings.listTextLaterAt(row, 0, 240);
-      latersAsValue << (date ? db::toListText(value.toDateTime().addSecs(240 * 60)) : QString());
+      // Later on the wall clock, the day the clocks change as any other.
+      const QDateTime at = value.toDateTime();
+      latersAsValue << (date ? db::toListText(QDateTime(at.date(), at.time(), Qt::UTC).addSecs(240 * 60)) : QString());
       days << readings.dayAt(row, 0);
       daysAsValue << db::Field(QString(), value).toDateTime().date();
     }

@@ -258,7 +258,10 @@ class Recordset::Column {
     if (const std::optional<ListDate> listed = storedListLater(row, minutes)) return listedText(*listed);
     const QVariant read = value(row);
     if (!isDate(read)) return QString();
-    return toListText(read.toDateTime().addSecs(qint64(minutes) * 60));
+    // Counted on the wall clock, as the server adds to a date: on the nights the
+    // clocks change too, 01:30 and an hour is 02:30.
+    const QDateTime at = read.toDateTime();
+    return toListText(QDateTime(at.date(), at.time(), Qt::UTC).addSecs(qint64(minutes) * 60));
   }
 
   QDate day(std::size_t row) const {

@@ -90,7 +90,8 @@ class Recordset {
   // (a date alone at midnight), with no date-time made; none for any other field,
   // or a text not in the stored form or on a day the local clock changes.
   std::optional<std::pair<QDate, QTime>> storedDayAndTimeAt(int row, int col) const;
-  // The list text of its date-time `minutes` later; empty for Null or a text that is no date.
+  // The list text of its date-time `minutes` later on the wall clock, the nights the
+  // clocks change too; empty for Null or a text that is no date.
   QString listTextLaterAt(int row, int col, int minutes) const;
   // Whether its text form is exactly the ASCII text, read without making it
   // (a filter that tests a short code of every record).
