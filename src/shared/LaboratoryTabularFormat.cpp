@@ -43,15 +43,11 @@ struct Table {
     const std::vector<int>& cols = dayColumns(records.dayAt(at, dateField));
     if (cols.empty()) return;
     const QString result = records.textAt(at, resultField).trimmed();
+    // An empty (or Null) result adds nothing to the day's results, not even a comma.
+    if (result.isEmpty()) return;
     for (const int col : cols) {
       QString& cell = row[col];
-      if (cell.isEmpty()) {
-        cell = result;
-        continue;
-      }
-      // A cell starts with a trimmed result: only an empty result leaves blanks, at its end.
-      while (cell.back().isSpace()) cell.chop(1);
-      cell += QLatin1StringView(", ");
+      if (!cell.isEmpty()) cell += QLatin1StringView(", ");
       cell += result;
     }
   }

@@ -464,6 +464,56 @@ class NotesTest : public QObject {
     for (const ShownReport& shown : shownReports()) QCOMPARE(shown.caption, QString("Nurses Notes"));
   }
 
+  // Each printout prints every note's date and time and its shift whole, each on
+  // one line of its column.
+  void theNotesPrintoutsHoldTheirDatesAndShiftsOnOneLine_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("one note") << "NursesNotes.rpt";
+    QTest::newRow("all notes") << "NursesNotes_PrintAll.rpt";
+  }
+  void theNotesPrintoutsHoldTheirDatesAndShiftsOnOneLine() {
+    QFETCH(QString, file);
+    DocumentationFixture f;
+    // Every shift, at the widest times of day.
+    f.run(
+        "UPDATE STATION..tbNurseNotes SET Dayshift = '2PM-10PM', transdate = '2026-12-10 22:58:00' "
+        "WHERE IDNum = '2612003' AND transdate = ?",
+        {kFourth});
+    f.run(
+        "UPDATE STATION..tbNurseNotes SET Dayshift = '10PM-6AM', transdate = '2026-12-11 12:00:00' "
+        "WHERE IDNum = '2612003' AND transdate = ?",
+        {kFifth});
+    struct Note {
+      QVariant transNum;
+      QString when;
+      QString shift;
+    };
+    QList<Note> notes;
+    for (db::Recordset r = f.connection().open(
+             "SELECT TransNum, transdate, Dayshift FROM STATION..tbNurseNotes WHERE IDNum = '2612003'");
+         !r.eof(); r.moveNext())
+      notes << Note{r.field("TransNum").value(), r.field("transdate").toDateTime().toString("MM/dd/yyyy hh:mm AP"),
+                    r.text("Dayshift")};
+    QVERIFY(notes.size() > 2);
+    // The printout's lines of text, each as drawn.
+    const auto printedLines = [&f, &file](const QVariantList& parameters) {
+      const auto report = reports::Report::open(QCoreApplication::applicationDirPath() + "/Reports/" + file);
+      report->setParameterValues(parameters);
+      const auto rendered = reports::renderReport(*report, f.connection(), testsupport::kTestNow);
+      QStringList lines;
+      for (const reports::Page& page : rendered->pages)
+        for (const reports::PageItem& item : page.items) lines << item.text;
+      return lines;
+    };
+    const QStringList all =
+        file == "NursesNotes_PrintAll.rpt" ? printedLines({"2612003", "MACARAEG, TERESA"}) : QStringList();
+    for (const Note& note : notes) {
+      const QStringList lines = all.isEmpty() ? printedLines({"2612003", note.transNum, "27 Kalayaan Road"}) : all;
+      QVERIFY2(lines.contains(note.when), qPrintable(note.when + " is not on one line"));
+      QVERIFY2(lines.contains(note.shift), qPrintable(note.shift + " is not on one line"));
+    }
+  }
+
   // One note by its number; all of the stay's notes in the order written.
   void theReportsPrintTheStaysNotes() {
     DocumentationFixture f;

@@ -323,6 +323,43 @@ class LaboratoryResultsTest : public QObject {
     QCOMPARE(shownReports().at(0).parameters, (QVariantList{"2612003", examId}));
   }
 
+  // A day's cell joins its results with a comma; an empty or Null result, wherever
+  // it comes among them, is left out and adds no comma.
+  void anEmptyResultIsLeftOutOfItsDaysCell_data() {
+    QTest::addColumn<QVariantList>("values");  // one exam's results of one day, in the order taken
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("Null between two") << QVariantList{"112", QVariant(), "118"} << "112, 118";
+    QTest::newRow("Null last") << QVariantList{"112", QVariant()} << "112";
+    QTest::newRow("Null first") << QVariantList{QVariant(), "112"} << "112";
+    QTest::newRow("blanks between two") << QVariantList{"112", "   ", " 118 "} << "112, 118";
+    QTest::newRow("two Nulls before one") << QVariantList{QVariant(), QVariant(), "118"} << "118";
+    QTest::newRow("Null alone") << QVariantList{QVariant()} << "";
+  }
+  void anEmptyResultIsLeftOutOfItsDaysCell() {
+    QFETCH(QVariantList, values);
+    QFETCH(QString, cell);
+    ChartFixture f;
+    f.run("INSERT INTO LABORATORY..tbLabSection (SectionID, SectionName) VALUES ('HEM', 'HEMATOLOGY')");
+    for (int i = 0; i < values.size(); ++i) {
+      f.run(
+          "INSERT INTO LABORATORY..tbLabResult (RequestNum, IDNum, LabExamID, SectionID, ResultDate, ChargeSlip) "
+          "VALUES (?, '2600002', 482, 'HEM', ?, 'S1')",
+          {i + 1, QStringLiteral("2026-12-01 %1:00:00").arg(8 + i, 2, 10, QChar('0'))});
+      f.run(
+          "INSERT INTO LABORATORY..tbLabResultLine (RequestNum, LineNo, Test, Value, Unit, NormalValue) "
+          "VALUES (?, 1, 'HEMOGLOBIN', ?, 'g/L', '120 - 160')",
+          {i + 1, values.at(i)});
+    }
+    clsLaboratoryTabularFormat& table = LabTabularFormat(f.context);
+    table.AdmissionNumber = "2600002";
+    ui::FlexGrid grid;
+    table.Load_Results(f.context, grid);
+    QCOMPARE(grid.rows(), 3);
+    QCOMPARE(grid.textMatrix(2, 0), QString(" HEMOGLOBIN"));
+    QCOMPARE(grid.textMatrix(0, 2), QString("12/01/26"));
+    QCOMPARE(grid.textMatrix(2, 2), cell);
+  }
+
   // Two sections whose exams share a name, an exam with two results on a day and
   // one on a later day, a day without results, an exam without normal values and a
   // Null result.
