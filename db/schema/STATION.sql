@@ -814,3 +814,17 @@ CREATE TABLE tbNurseTranscription (
 );
 CREATE INDEX ixNurseTranscription_IDNum ON tbNurseTranscription (IDNum);
 CREATE INDEX ixNurseTranscription_AssessNum ON tbNurseTranscription (AssessNum);
+
+-- A verified result a station is printing: claimed before its print (the result's
+-- Printed flag is set only once it printed) and removed when the print ends, the
+-- result marked printed or given back. A claim lives 10 minutes, longer than any
+-- print or preview: one older than that was left by a station that ended before
+-- its print finished, and the result waits for printing again.
+CREATE TABLE tbResultPrintClaim (
+  RequestNum  INTEGER NOT NULL,
+  Department  TEXT COLLATE TSQL NOT NULL,  -- 'LB', 'XR', 'CT' or 'US'
+  ClaimKey    TEXT COLLATE TSQL NOT NULL,  -- made by the claiming station, for this print only
+  HostName    TEXT COLLATE TSQL,
+  ClaimedAt   DATETIME NOT NULL,
+  PRIMARY KEY (RequestNum, Department)
+);

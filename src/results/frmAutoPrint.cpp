@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QUuid>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <stdexcept>
@@ -216,13 +217,23 @@ void frmAutoPrint::setPrinting(bool printing) {
   }
 }
 
-void frmAutoPrint::tellSkipped(int skipped) {
-  if (skipped == 0) return;
-  ui::MsgBox::show(
-      skipped == 1
-          ? QStringLiteral("1 result was printed at another station meanwhile and was skipped.")
-          : QStringLiteral("%1 results were printed at another station meanwhile and were skipped.").arg(skipped),
-      ui::Buttons::Ok, ui::Icon::Information, "Notification", this);
+void frmAutoPrint::Skipped::count(RowPrint row) {
+  if (row == RowPrint::PrintedElsewhere) ++printed;
+  if (row == RowPrint::PrintingElsewhere) ++printing;
+}
+
+void frmAutoPrint::tellSkipped(const Skipped& skipped) {
+  QStringList lines;
+  if (skipped.printed == 1)
+    lines << QStringLiteral("1 result was printed at another station meanwhile and was skipped.");
+  if (skipped.printed > 1)
+    lines << QStringLiteral("%1 results were printed at another station meanwhile and were skipped.")
+                 .arg(skipped.printed);
+  if (skipped.printing == 1) lines << QStringLiteral("1 result is being printed at another station and was skipped.");
+  if (skipped.printing > 1)
+    lines << QStringLiteral("%1 results are being printed at another station and were skipped.").arg(skipped.printing);
+  if (lines.isEmpty()) return;
+  ui::MsgBox::show(lines.join('\n'), ui::Buttons::Ok, ui::Icon::Information, "Notification", this);
 }
 
 void frmAutoPrint::printAll(int index) {
@@ -235,16 +246,14 @@ void frmAutoPrint::printAll(int index) {
   InitProgressBar(*tab.progress, 1, grid.rows() - 1);
   tab.progress->setValue(0);
   if (index == kLaboratory) PrintingAll = true;
-  int skipped = 0;
+  Skipped skipped;
   for (int row = 1; row < grid.rows(); ++row) {
     grid.setRow(row);
     tab.status->setText(kind.statusPrefix + QStringLiteral(" ") + grid.textMatrix(row, 1) + "'s " +
                         grid.textMatrix(row, 2) + " result.");
     tab.progress->setValue(tab.progress->value() + 1);
     // A row that fails is told and the run goes on with the next.
-    RunGuarded(this, [&] {
-      if (printRow(index) == RowPrint::Skipped) ++skipped;
-    });
+    RunGuarded(this, [&] { skipped.count(printRow(index)); });
   }
   tab.status->setVisible(false);
   tab.progress->setVisible(false);
@@ -257,11 +266,11 @@ void frmAutoPrint::printTagged(int index) {
   ResultTab& tab = tabs[std::size_t(index)];
   setPrinting(true);
   if (index == kLaboratory) PrintingAll = false;
-  RowPrint printed = RowPrint::NotPrinted;
-  RunGuarded(this, [&] { printed = printRow(index); });
+  Skipped skipped;
+  RunGuarded(this, [&] { skipped.count(printRow(index)); });
   tab.rowClicked = false;
   setPrinting(false);
-  tellSkipped(printed == RowPrint::Skipped ? 1 : 0);
+  tellSkipped(skipped);
   if (index == kLaboratory)
     RefreshResultLists();
   else
@@ -289,9 +298,11 @@ frmAutoPrint::RowPrint frmAutoPrint::PrintLaboratoryResult() {
   const bool preview = context_.Hospital.ClientName == "WKL" && !PrintingAll;
   viewer.AutoPrint = !preview;
   viewer.ViewMode = preview ? 0 : 1;
-  if (preview) return previewClaimed(requestNum, [&viewer] { return viewer.Show_Results(); });
-  return printClaimed(requestNum, "LB", [&viewer] {
-    if (!viewer.Show_Results()) throw std::runtime_error("The laboratory result viewer did not print the result.");
+  // A preview the nurse closes without printing leaves the result waiting, untold.
+  return printClaimed(requestNum, "LB", [&viewer, preview] {
+    const bool printed = viewer.Show_Results();
+    if (!printed && !preview) throw std::runtime_error("The laboratory result viewer did not print the result.");
+    return printed;
   });
 }
 
@@ -312,41 +323,31 @@ frmAutoPrint::RowPrint frmAutoPrint::PrintRadiologyResult(int index) {
   const RadiologyRow row{cell(5), cell(2), cell(3), cell(14), cell(11)};
   // A result without print data is marked all the same, so it leaves the list.
   return printClaimed(row.transNo, kind.department, [&] {
-    if (writeRadiologyPrintRow(context_, kind.form, patient, row))
-      showRadiologyPrint(context_, kind.form, patient.IDNum, ReportOptions().printedDirectly());
+    return printRadiologyResult(context_, kind.form, patient, row, ReportOptions().printedDirectly(), this) !=
+           RadiologyPrint::Failed;
   });
-}
-
-bool frmAutoPrint::claim(const QString& requestNum, const QString& department) {
-  const db::Recordset marked =
-      context_.connection().call("STATION..sp_Comm_UpdateMasterFile", {requestNum, department});
-  return marked.field("Marked").toInt() > 0;
 }
 
 frmAutoPrint::RowPrint frmAutoPrint::printClaimed(const QString& requestNum, const QString& department,
-                                                  const std::function<void()>& print) {
-  bool claimed = false;
-  if (!RunSave(context_.connection(), this, [&] {
-        claimed = claim(requestNum, department);
-        if (claimed) print();
+                                                  const std::function<bool()>& print) {
+  db::Connection& connection = context_.connection();
+  const QString key = QUuid::createUuid().toString(QUuid::WithoutBraces);
+  QString claim;
+  if (!RunSave(connection, this, [&] {
+        claim = connection.call("STATION..sp_Nurse_ClaimResultPrint", {requestNum, department, key}).text("Claim");
       }))
     return RowPrint::NotPrinted;
-  return claimed ? RowPrint::Printed : RowPrint::Skipped;
-}
-
-frmAutoPrint::RowPrint frmAutoPrint::previewClaimed(const QString& requestNum, const std::function<bool()>& preview) {
-  db::Connection& connection = context_.connection();
-  bool claimed = false;
-  if (!RunSave(connection, this, [&] { claimed = claim(requestNum, "LB"); })) return RowPrint::NotPrinted;
-  if (!claimed) return RowPrint::Skipped;
+  if (claim == "PRINTED") return RowPrint::PrintedElsewhere;
+  if (claim == "PRINTING") return RowPrint::PrintingElsewhere;
   bool printed = false;
-  RunGuarded(this, [&] { printed = preview(); });
-  if (printed) return RowPrint::Printed;
-  // Closed without printing: the result stays on the lists to be printed.
+  RunGuarded(this, [&] { printed = print(); });
+  // Should this save fail, the claim outlives it and the result comes back to the
+  // lists when the claim is old: printed twice, never lost.
   RunSave(connection, this, [&] {
-    connection.execute("UPDATE LABORATORY..tbLabResult SET Printed = 0 WHERE RequestNum = ?", {requestNum});
+    if (printed) connection.call("STATION..sp_Comm_UpdateMasterFile", {requestNum, department});
+    connection.call("STATION..sp_Nurse_ReleaseResultPrint", {requestNum, department, key});
   });
-  return RowPrint::NotPrinted;
+  return printed ? RowPrint::Printed : RowPrint::NotPrinted;
 }
 
 }  // namespace results

@@ -1,8 +1,9 @@
 #pragma once
 // "Verified Results": the station's results waiting to be printed, one tab per
 // list (laboratory, X-ray, CT, ultrasound), printed one at a time or all in list
-// order; every print first claims its result (marks it printed while nobody has),
-// so one printed meanwhile at another station is skipped, and the lists load again.
+// order; every print first claims its result in a save of its own, so one printed
+// or being printed at another station meanwhile is skipped, prints with no save
+// open, and is then marked printed or given back; the lists load again.
 #include "WindowRegistry.h"
 
 #include <QDialog>
@@ -55,24 +56,28 @@ class frmAutoPrint : public QDialog, public DecliningWindow {
 
  private:
   // What became of one row: printed (or, without print data, only marked),
-  // skipped because it was printed elsewhere meanwhile, or left unprinted.
-  enum class RowPrint { Printed, Skipped, NotPrinted };
+  // skipped because it was printed elsewhere meanwhile or is being printed at
+  // another station, or left unprinted.
+  enum class RowPrint { Printed, PrintedElsewhere, PrintingElsewhere, NotPrinted };
+  // The rows a run skipped, by why.
+  struct Skipped {
+    int printed = 0;
+    int printing = 0;
+    void count(RowPrint row);
+  };
 
   void SetResultGridWidths();
   RowPrint PrintLaboratoryResult();
   RowPrint PrintRadiologyResult(int tab);
   RowPrint printRow(int tab);
-  // Claims the result (marked printed only while nobody has) and prints it in
-  // one save: a print that fails takes the mark back, told there.
-  RowPrint printClaimed(const QString& requestNum, const QString& department, const std::function<void()>& print);
-  // A preview waits for the nurse, so it cannot wait inside a save: the claim is
-  // saved first and taken back unless the viewer printed.
-  RowPrint previewClaimed(const QString& requestNum, const std::function<bool()>& preview);
-  // Marks the result printed unless it already is; false when it was.
-  bool claim(const QString& requestNum, const QString& department);
+  // Claims the result in a save of its own, then prints it with no save open (a
+  // printer or a preview the nurse reads never holds other stations' saves up):
+  // `print` answers whether it printed, a failure it throws is told. Printed, the
+  // result is marked so; else the claim is given back and the result waits again.
+  RowPrint printClaimed(const QString& requestNum, const QString& department, const std::function<bool()>& print);
   // No print button answers while a run prints.
   void setPrinting(bool printing);
-  void tellSkipped(int skipped);
+  void tellSkipped(const Skipped& skipped);
 
   StationContext& context_;
   bool PrintingAll = false;

@@ -1,4 +1,8 @@
 #include "../shell/ChartFixture.h"
+#include "ChargeLookup.h"
+#include "ChargePosting.h"
+#include "CommonServices.h"
+#include "HospitalSettings.h"
 #include "ReportOpening.h"
 #include "TestRegistry.h"
 #include "TestUi.h"
@@ -66,6 +70,58 @@ int printed(ChartFixture& f, const char* table, int requestNum) {
 }
 
 const char* const kPrintAll = "UPDATE LABORATORY..tbLabResult SET Printed = 1";
+
+int rowCount(ChartFixture& f, const QString& sql, const db::Params& params = {}) {
+  return f.connection().open(sql, params).field(0).toInt();
+}
+
+// The laboratory results the station's list offers now, by request number.
+QStringList waitingLaboratory(db::Connection& connection) {
+  QStringList numbers;
+  for (db::Recordset r = connection.call("STATION..sp_Nurse_Get_LabAutoPrint", {"DR"}); !r.eof(); r.moveNext())
+    numbers << r.text("Request No.");
+  return numbers;
+}
+
+// A second station on the same database folder: its own connection, DR02 logged in,
+// its laboratory viewer recording into `prints`.
+std::unique_ptr<StationContext> secondStation(ChartFixture& f, QList<LabPrint>& prints) {
+  auto station = std::make_unique<StationContext>();
+  station->CurrentUser =
+      std::make_unique<components::CurrentUser>(components::ConnectionSettings::embedded(f.db.folder()));
+  station->CurrentUser->PasswordDeptCode = "82";
+  station->CurrentUser->openConnection();
+  auto& driver = dynamic_cast<db::EmbeddedDriver&>(station->connection().driver());
+  driver.setClock([] { return testsupport::kTestNow; });
+  driver.setHostName("WS-DR-02");
+  if (auto refusal = station->CurrentUser->logIn("DR02", "NURSE2")) qFatal("log-in refused: %s", qPrintable(*refusal));
+  station->LabViewer = std::make_unique<PrintRecordingViewer>(prints);
+  LoadHospitalInfo(*station);
+  return station;
+}
+
+// A delivery-room fee posted for 2612003 at that station, as its charge window
+// saves; the slip's number, empty when the save failed (and was told).
+QString postRoomFee(StationContext& station) {
+  GetServerDate(station);
+  charges::ChargeRow fee;
+  fee.cells.resize(charges::ChargeColumnCount);
+  fee.cells[charges::ColDept] = "DR";
+  fee.cells[charges::ColCode] = "D002";
+  fee.cells[charges::ColDescription] = "DELIVERY ROOM FEE";
+  fee.cells[charges::ColQuantity] = "1";
+  fee.cells[charges::ColUnitPrice] = "4000";
+  fee.cells[charges::ColAmount] = "4000";
+  fee.cells[charges::ColARCode] = "4100-DR";
+  fee.complete = fee.keyed = true;
+  QString slip;
+  RunGuarded(nullptr, [&] {
+    slip = charges::PostChargeRows(station, {"0041203", "2612003", "PV-202", "DR", "I", "1002", "DR. BAUTISTA"}, {},
+                                   {fee}, "DR02")
+               .slipNumber;
+  });
+  return slip;
+}
 
 }  // namespace
 
@@ -303,7 +359,8 @@ class AutoPrintTest : public QObject {
   }
 
   // At WKL a tagged laboratory result is previewed: it is held for this window
-  // while the preview is up and stays marked only when the nurse printed it.
+  // (off the lists) while the preview is up and is marked printed only when the
+  // nurse printed it.
   void aPreviewMarksTheResultOnlyWhenPrinted_data() {
     QTest::addColumn<bool>("printedFromPreview");
     QTest::newRow("printed") << true;
@@ -316,8 +373,12 @@ class AutoPrintTest : public QObject {
     QList<LabPrint> prints;
     auto viewer = std::make_unique<PrintRecordingViewer>(prints);
     viewer->printedFromPreview = printedFromPreview;
-    int heldMeanwhile = -1;
-    viewer->whileShown = [&] { heldMeanwhile = printed(f, "LABORATORY..tbLabResult", 6203); };
+    bool listedMeanwhile = true;
+    int printedMeanwhile = -1;
+    viewer->whileShown = [&] {
+      listedMeanwhile = waitingLaboratory(f.connection()).contains("6203");
+      printedMeanwhile = printed(f, "LABORATORY..tbLabResult", 6203);
+    };
     f.context.LabViewer = std::move(viewer);
     f.context.Hospital.ClientName = "WKL";
     frmAutoPrint window(f.context);
@@ -325,10 +386,123 @@ class AutoPrintTest : public QObject {
     emit window.tabs[0].printTagged->clicked();
     QCOMPARE(prints.size(), 1);
     QCOMPARE(prints.first().viewMode, short(0));
-    QCOMPARE(heldMeanwhile, 1);
+    QVERIFY(!listedMeanwhile);
+    QCOMPARE(printedMeanwhile, 0);
     QCOMPARE(printed(f, "LABORATORY..tbLabResult", 6203), printedFromPreview ? 1 : 0);
     QCOMPARE(column(*window.tabs[0].grid, 5).contains("6203"), !printedFromPreview);
     QVERIFY(testsupport::messages().isEmpty());
+  }
+
+  // While station A prints a result, no save waits for it: station B's charge
+  // save goes through at once, and B's print of the same result is skipped, told
+  // it is being printed at another station. Afterwards A's result is marked printed.
+  void aPrintHoldsUpNoOtherStation_data() {
+    QTest::addColumn<bool>("all");
+    QTest::newRow("B prints the row tagged") << false;
+    QTest::newRow("B prints all") << true;
+  }
+  void aPrintHoldsUpNoOtherStation() {
+    QFETCH(bool, all);
+    ChartFixture f(true);
+    testsupport::UiTestMode ui;
+    QList<LabPrint> printedAtA;
+    QList<LabPrint> printedAtB;
+    auto viewerA = std::make_unique<PrintRecordingViewer>(printedAtA);
+    PrintRecordingViewer& viewer = *viewerA;
+    f.context.LabViewer = std::move(viewerA);
+    std::unique_ptr<StationContext> b = secondStation(f, printedAtB);
+    // B waits a second at most for a lock: a save held up by A fails within it.
+    b->connection().setCommandTimeout(1);
+    frmAutoPrint windowA(f.context);
+    frmAutoPrint windowB(*b);
+    windowA.Form_Load();
+    windowB.Form_Load();
+    QCOMPARE(windowB.tabs[0].grid->textMatrix(1, 5), QString("6203"));
+    QString slipAtB;
+    QStringList toldAtB;
+    viewer.whileShown = [&] {
+      slipAtB = postRoomFee(*b);
+      const qsizetype before = testsupport::messages().size();
+      emit(all ? windowB.tabs[0].printAll : windowB.tabs[0].printTagged)->clicked();
+      for (qsizetype at = before; at < testsupport::messages().size(); ++at)
+        toldAtB << testsupport::messages().at(at).text;
+    };
+    emit windowA.tabs[0].printTagged->clicked();
+
+    QCOMPARE(printedAtA.size(), 1);
+    QVERIFY2(!slipAtB.isEmpty(),
+             qPrintable(testsupport::messages().isEmpty() ? QString() : testsupport::messages().first().text));
+    QCOMPARE(rowCount(f, "SELECT COUNT(*) FROM BILLING..tbBillDailyBill WHERE RefNum = ?", {slipAtB}), 1);
+    for (const LabPrint& print : printedAtB) QVERIFY(print.requestNum != "6203");
+    QCOMPARE(printedAtB.size(), all ? 7 : 0);
+    QCOMPARE(toldAtB, QStringList{"1 result is being printed at another station and was skipped."});
+    QCOMPARE(printed(f, "LABORATORY..tbLabResult", 6203), 1);
+    QVERIFY(!waitingLaboratory(b->connection()).contains("6203"));
+  }
+
+  // A station that ended after claiming a result and before printing it leaves the
+  // result off the lists only while its claim may still be printing (10 minutes);
+  // then it is listed again and prints at the next station.
+  void aResultClaimedByAnEndedStationIsListedAgain() {
+    ChartFixture f(true);
+    testsupport::UiTestMode ui;
+    QList<LabPrint> prints;
+    f.context.LabViewer = std::make_unique<PrintRecordingViewer>(prints);
+    {
+      QList<LabPrint> none;
+      std::unique_ptr<StationContext> ended = secondStation(f, none);
+      // What its window claims first, in a save of its own; then the station is gone.
+      QCOMPARE(ended->connection()
+                   .call("STATION..sp_Nurse_ClaimResultPrint", {"6203", "LB", "claim-of-the-ended-station"})
+                   .text("Claim"),
+               QString("CLAIMED"));
+    }
+    frmAutoPrint window(f.context);
+    window.Form_Load();
+    QVERIFY(!column(*window.tabs[0].grid, 5).contains("6203"));
+    QCOMPARE(printed(f, "LABORATORY..tbLabResult", 6203), 0);
+
+    f.db.driver().setClock([] { return testsupport::kTestNow.addSecs(10 * 60 + 1); });
+    window.Form_Load();
+    QCOMPARE(column(*window.tabs[0].grid, 5).first(), QString("6203"));
+    emit window.tabs[0].printTagged->clicked();
+    QCOMPARE(prints.size(), 1);
+    QCOMPARE(prints.first().requestNum, QString("6203"));
+    QCOMPARE(printed(f, "LABORATORY..tbLabResult", 6203), 1);
+    QCOMPARE(rowCount(f, "SELECT COUNT(*) FROM STATION..tbResultPrintClaim"), 0);
+    QVERIFY(testsupport::messages().isEmpty());
+  }
+
+  // A print that fails or a preview closed without printing gives the result back
+  // at once: listed again, not marked, no claim left.
+  void aPrintNotDoneGivesTheResultBack_data() {
+    QTest::addColumn<QString>("site");
+    QTest::newRow("the viewer fails") << "DEMO";
+    QTest::newRow("the preview closed") << "WKL";
+  }
+  void aPrintNotDoneGivesTheResultBack() {
+    QFETCH(QString, site);
+    ChartFixture f(true);
+    testsupport::UiTestMode ui;
+    QList<LabPrint> prints;
+    auto viewer = std::make_unique<PrintRecordingViewer>(prints);
+    viewer->whileShown = [&] {
+      if (site != "WKL") throw std::runtime_error("The printer is out of paper.");
+    };
+    f.context.LabViewer = std::move(viewer);
+    f.context.Hospital.ClientName = site;
+    frmAutoPrint window(f.context);
+    window.Form_Load();
+    emit window.tabs[0].printTagged->clicked();
+    QCOMPARE(prints.size(), 1);
+    QCOMPARE(printed(f, "LABORATORY..tbLabResult", 6203), 0);
+    QCOMPARE(rowCount(f, "SELECT COUNT(*) FROM STATION..tbResultPrintClaim"), 0);
+    QCOMPARE(column(*window.tabs[0].grid, 5).first(), QString("6203"));
+    QVERIFY(!f.connection().inTransaction());
+    if (site == "WKL")
+      QVERIFY(testsupport::messages().isEmpty());
+    else
+      QVERIFY(testsupport::lastMessage().text.contains("The printer is out of paper."));
   }
 
   // While a run prints, no print button of any tab answers; afterwards Print All
