@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <memory>
 
 #include "HospitalSettings.h"
@@ -47,6 +48,27 @@ reports::Logon currentLogon(StationContext& ctx) {
 }
 
 QWidget* mainWindowOf(StationContext& ctx) { return ctx.MdiArea ? ctx.MdiArea->window() : nullptr; }
+
+// The window a modal viewer stands over: the one in front, so that closing the
+// viewer hands the keyboard back to it, else the main window.
+QWidget* openerWindowOf(StationContext& ctx) {
+  if (QWidget* active = QApplication::activeModalWidget()) return active;
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  return mainWindowOf(ctx);
+}
+
+// Gives the focus back to the control that had it when a viewer opened, in its
+// window (or its frame inside the main window), brought in front again.
+void giveFocusBack(const QPointer<QWidget>& control) {
+  if (!control || !control->isVisible() || QCoreApplication::closingDown()) return;
+  for (QWidget* up = control; up; up = up->parentWidget())
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(up)) {
+      if (QMdiArea* area = frame->mdiArea()) area->setActiveSubWindow(frame);
+      break;
+    }
+  control->window()->activateWindow();
+  control->setFocus(Qt::OtherFocusReason);
+}
 
 }  // namespace
 
@@ -113,14 +135,17 @@ bool ShowReport(StationContext& ctx, const QString& caption, const ReportOptions
     return true;
   }
 
+  // Whatever way the viewer is closed, the keys go back where they were typed.
+  const QPointer<QWidget> opener = QApplication::focusWidget();
   if (medicationSheet) {
-    auto form = std::make_unique<frmReportMedicationsheet>(ctx, mainWindowOf(ctx));
+    auto form = std::make_unique<frmReportMedicationsheet>(ctx, openerWindowOf(ctx));
     form->setShowGroupTree(groupTree);
     form->setCaption(caption);
     form->setAttribute(Qt::WA_DeleteOnClose);
     bool printed = false;
     QObject::connect(form->CRViewer1, &reports::ReportViewer::printed, [&printed] { printed = true; });
     ui::ModalRunner::exec(*form.release());
+    giveFocusBack(opener);
     return printed;
   }
 
@@ -128,6 +153,7 @@ bool ShowReport(StationContext& ctx, const QString& caption, const ReportOptions
   form->setShowGroupTree(groupTree);
   form->setCaption(caption);
   form->setAttribute(Qt::WA_DeleteOnClose);
+  if (opener) QObject::connect(form.get(), &QObject::destroyed, opener, [opener] { giveFocusBack(opener); });
   if (ctx.MdiArea) {
     QMdiSubWindow* window = ctx.MdiArea->addSubWindow(form.release());
     window->showMaximized();

@@ -18,10 +18,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -302,6 +305,70 @@ class ReportOpeningTest : public QObject, public testsupport::StationFixture {
     QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : viewerIn(window), keys);
     QTRY_VERIFY(area_->subWindowList().isEmpty());
     QVERIFY(!ctx_->CurrentReport);
+  }
+
+  // Closed by Escape, a viewer opened from a window hands the keys back to the
+  // box they were typed in: over a dialog, or over a window inside the main one.
+  void aClosedViewerGivesTheKeysBackToTheBoxThatOpenedIt_data() {
+    QTest::addColumn<bool>("sheet");
+    QTest::addColumn<bool>("fromDialog");
+    QTest::newRow("medication sheet over a dialog") << true << true;
+    QTest::newRow("medication sheet over a window inside the main one") << true << false;
+    QTest::newRow("viewer inside the main window") << false << false;
+  }
+  void aClosedViewerGivesTheKeysBackToTheBoxThatOpenedIt() {
+    QFETCH(bool, sheet);
+    QFETCH(bool, fromDialog);
+    testsupport::UiTestMode ui;
+    area_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(area_.get()));
+    // Two windows inside the main one; the opener is the first, its second box has the keys.
+    auto other = std::make_unique<QWidget>();
+    other->setLayout(new QVBoxLayout);
+    other->layout()->addWidget(new QLineEdit(other.get()));
+    std::unique_ptr<QDialog> dialog;
+    auto* opener = new QWidget;
+    opener->setLayout(new QVBoxLayout);
+    opener->layout()->addWidget(new QLineEdit(opener));
+    auto* box = new QLineEdit(opener);
+    opener->layout()->addWidget(box);
+    if (fromDialog) {
+      dialog = std::make_unique<QDialog>(area_.get());
+      dialog->setLayout(new QVBoxLayout);
+      dialog->layout()->addWidget(opener);
+      dialog->show();
+      dialog->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    } else {
+      area_->addSubWindow(opener)->show();
+      area_->addSubWindow(other.release())->show();
+      area_->setActiveSubWindow(area_->subWindowList().constFirst());
+    }
+    box->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+    OpenReport(*ctx_, fixture_, {"DR", QDate(2026, 12, 12)});
+    if (sheet) {
+      testsupport::onDialog("frmReportMedicationsheet", [&](QDialog& d) {
+        d.activateWindow();
+        if (QTest::qWaitForWindowActive(&d))
+          QTest::keyClick(d.isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : &d,
+                          Qt::Key_Escape);
+        return int(QDialog::Rejected);
+      });
+      ShowReport(*ctx_, "PHARMACY REQUEST FORM", ReportOptions().asMedicationSheet());
+    } else {
+      ShowReport(*ctx_, "Day Log");
+      QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget() != box);
+      // The nurse looks at another window before she closes the viewer.
+      QMdiSubWindow* viewer = area_->activeSubWindow();
+      QVERIFY(viewer && viewerIn(viewer));
+      area_->setActiveSubWindow(area_->subWindowList().at(1));
+      area_->setActiveSubWindow(viewer);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+      QTRY_COMPARE(area_->subWindowList().size(), 2);
+    }
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(QApplication::activeWindow(), box->window());
   }
 
   void failuresReachTheCallerAndShowNothing_data() {
