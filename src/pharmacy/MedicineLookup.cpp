@@ -223,6 +223,13 @@ ItemSteps::Stock MedicineLookup::stockOf(const RequestLine& line) {
 LineStep MedicineLookup::frequencyEntered(const QString& text, RequestLine& line) {
   components::CodeSearch& search = Available(context_.CodeSearch, "code search");
   if (!search.SearchListing(text, components::ListDosages)) {
+    // The site's default dosage is what the line was offered: Enter keeps it as it
+    // stands, whether or not the dosage list holds it.
+    const QString offered = context_.Parameters.DefaultDosage();
+    if (!offered.isEmpty() && text.trimmed() == offered.trimmed()) {
+      line.frequency = offered;
+      return LineStep::Proceed;
+    }
     notify("Dosage code does not exist!", ui::Icon::Information);
     return LineStep::Stop;
   }

@@ -316,6 +316,10 @@ class MedicineLookupTest : public QObject {
                                     << "frequency"
                                     << "XX" << mefenamic << LineStep::Stop << mefenamic
                                     << "Dosage code does not exist!";
+    QTest::newRow("the default dosage offered, kept as it stands")
+        << ""
+        << "frequency"
+        << "1 TAB" << mefenamic << LineStep::Proceed << mefenamic << "";
     QTest::newRow("dosage above the stock")
         << ""
         << "frequency"

@@ -253,6 +253,11 @@ class EntryGridEditorTest : public QObject {
                                                               << "xyz{Enter}"
                                                               << "1,1"
                                                               << "XYZ" << QStringList{kBlank} << "";
+    QTest::newRow("a refused code stays selected: the next one typed replaces it")
+        << QStringList{kBlank} << qtyShut << "1,1"
+        << "xyz{Enter}cbg"
+        << "1,1"
+        << "CBG" << QStringList{kBlank} << "";
     QTest::newRow("code of another row refused")
         << QStringList{kGlucose, numbered2} << qtyShut << "2,1"
         << "cbg{Enter}"

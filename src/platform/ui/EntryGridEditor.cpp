@@ -401,7 +401,12 @@ void EntryGridEditor::handleEnter() {
   if (col >= entryColumns()) return;
   const EntryColumn& column = table_.columns[col];
   if (column.onEnter) {
-    if (column.onEnter(grid_->row()) == EnterResult::Stop) return;
+    const int row = grid_->row();
+    if (column.onEnter(row) == EnterResult::Stop) {
+      // A refused text stays selected where it was typed: the next key replaces it.
+      if (!box_->isHidden() && grid_->row() == row && grid_->col() == col) box_->selectAll();
+      return;
+    }
   } else if (column.has(EntryColumn::StoresTypedText)) {
     grid_->setTextMatrix(grid_->row(), col, text());
   }

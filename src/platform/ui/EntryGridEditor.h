@@ -67,7 +67,7 @@ struct CharacterRule;
 // What a column's Enter handling tells the editor.
 enum class EnterResult {
   Proceed,  // go on with the completion: new row when complete, next editable cell
-  Stop,     // end the key here: no new row, no move (the box keeps its text)
+  Stop,     // end the key here: no new row, no move (the box keeps its text, selected)
 };
 
 // Enter in a column, with the grid's current row; the box text is the editor's text().
