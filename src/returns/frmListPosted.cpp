@@ -8,6 +8,7 @@
 #include "components/DrugLookup.h"
 #include "db/Connection.h"
 #include "db/Recordset.h"
+#include "ui/ColumnFit.h"
 #include "ui/FlexGrid.h"
 #include "ui/GridFill.h"
 #include "ui/MsgBox.h"
@@ -160,6 +161,8 @@ void frmListPosted::cmdFind_Click() {
   const db::Recordset list = mode_.supplies ? drug.ListPostedCSR(loaded_, 2) : drug.ListPostedDrugs(loaded_, 2);
   if (list.recordCount() >= 1) {
     ui::fillGrid(*flexMSHList, db::withListDates(list), ui::GridColumnMap::sequential(0));
+    // The date and time of a line shown whole, judged by the first lines.
+    ui::fitColumnsToText(*flexMSHList, {0}, kListWidth / 4);
     // Columns past the headed ones show the list's own names.
     for (int col = 8; col < flexMSHList->cols() && col < list.fieldCount(); ++col)
       flexMSHList->setTextMatrix(0, col, list.columnNames().at(col));

@@ -82,6 +82,30 @@ class ColumnFitTest : public QObject {
     QVERIFY2(grid.columnWidth(1) <= widest + room + 1, qPrintable(QString::number(grid.columnWidth(1))));
   }
 
+  // A long list is judged by its first rows: a text past them does not widen
+  // the column (it keeps its tool tip); one among them does.
+  void aLongListIsJudgedByItsFirstRows_data() {
+    QTest::addColumn<int>("at");
+    QTest::addColumn<bool>("widened");
+    QTest::newRow("the long text in the first row") << 0 << true;
+    QTest::newRow("the long text in the last row judged") << ui::kFitSampleRows - 1 << true;
+    QTest::newRow("the long text past the rows judged") << ui::kFitSampleRows << false;
+    QTest::newRow("the long text at the end of the list") << 3 * ui::kFitSampleRows - 1 << false;
+  }
+  void aLongListIsJudgedByItsFirstRows() {
+    QFETCH(int, at);
+    QFETCH(bool, widened);
+    QStringList texts;
+    for (int i = 0; i < 3 * ui::kFitSampleRows; ++i) texts << (i == at ? "DELA CRUZ-MAGBANUA, MARIA THERESA" : "LIM");
+    FlexGrid grid;
+    grid.setCols(2);
+    ui::fillGrid(grid, stored(texts), ui::GridColumnMap::sequential(1));
+    grid.setColWidth(1, 15);
+    ui::fitColumnsToText(grid, {1}, 100000);
+    QCOMPARE(grid.columnWidth(1) >= advance(grid.font(), texts[at]), widened);
+    QVERIFY(grid.cutCellToolTip(1 + (at == 0 ? 1 : 0), 1).isEmpty());
+  }
+
   // The list read again with other texts measures them afresh: nothing of the
   // last list's widths stays with the column.
   void aListReadAgainFitsItsOwnTexts() {

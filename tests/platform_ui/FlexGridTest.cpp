@@ -1,4 +1,7 @@
 #include <QHeaderView>
+#include <QMap>
+#include <QProxyStyle>
+#include <QStyleOptionViewItem>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -102,6 +105,20 @@ QStringList describe(const FlexGrid& grid, const CellEvents& events) {
   }
   return lines;
 }
+
+// Notes, per drawn cell, whether its text was drawn wrapped onto several lines.
+class WrapRecorder : public QProxyStyle {
+ public:
+  QMap<QPair<int, int>, bool> wrapped;
+
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option); item && element == CE_ItemViewItem)
+      const_cast<WrapRecorder*>(this)->wrapped[{item->index.row(), item->index.column()}] =
+          item->features.testFlag(QStyleOptionViewItem::WrapText);
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
+};
 
 }  // namespace
 
@@ -964,6 +981,34 @@ class FlexGridTest : public QObject {
     grid.setColWidth(1, 0);
     setHeading();
     QVERIFY(grid.colHidden(1));
+  }
+
+  // A row one line tall draws its text on one line, cut at the cell's end,
+  // however long the text; a row made taller for it wraps the text.
+  void aOneLineRowDrawsOneLine_data() {
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("wrapped");
+    QTest::newRow("the standard row") << 0 << false;
+    QTest::newRow("a row of three lines") << 3 << true;
+  }
+  void aOneLineRowDrawsOneLine() {
+    QFETCH(int, lines);
+    QFETCH(bool, wrapped);
+    FlexGrid grid;
+    auto* recorder = new WrapRecorder;
+    grid.setStyle(recorder);
+    grid.setCols(2);
+    grid.setRows(2);
+    grid.setTextMatrix(1, 1, "12/09/2026 03:30:00 PM");
+    grid.setColWidth(1, 600);
+    if (lines > 0) grid.setRowHeight(1, ui::pixelsToTwips(lines * grid.fontMetrics().height() + 6));
+    grid.resize(400, 200);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QTRY_VERIFY(recorder->wrapped.contains({1, 1}));
+    QCOMPARE(recorder->wrapped.value({1, 1}), wrapped);
+    grid.setStyle(nullptr);
+    delete recorder;
   }
 };
 

@@ -342,6 +342,9 @@ class ReturnWindowTest : public QObject {
       QCOMPARE(list.flexMSHList->cellToolTip(2, col), QString("UNUSED, RETURNED SEALED"));
       QCOMPARE(list.flexMSHList->cellToolTip(1, col), QString());
     }
+    // Each line's date and time whole in its column.
+    for (int row = 1; row < list.flexMSHList->rows(); ++row)
+      QVERIFY2(list.flexMSHList->cutCellToolTip(row, 0).isEmpty(), qPrintable(list.flexMSHList->textMatrix(row, 0)));
     QCOMPARE(list.lblTotalPosted->text(), QString("180.00"));
     QCOMPARE(list.lblTotalReturn->text(), QString("60.00"));
     QCOMPARE(list.lblTotal->text(), QString("120.00"));

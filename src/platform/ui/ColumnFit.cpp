@@ -370,7 +370,8 @@ void fitColumnsToText(FlexGrid& grid, const std::vector<int>& cols, int maxTwips
   for (const int col : cols) {
     if (grid.colWidth(col) == 0) continue;
     int widest = 0;
-    grid.forEachTextView(col, grid.fixedRows(), [&widths, &widest](int, QAnyStringView text, bool bold) {
+    const int first = grid.fixedRows();
+    grid.forEachTextView(col, first, first + kFitSampleRows, [&widths, &widest](int, QAnyStringView text, bool bold) {
       widest = std::max(widest, widths.pixels(text, bold));
     });
     const int needed = std::min(widest + roomBesideText(grid), twipsToPixels(maxTwips));

@@ -9,7 +9,9 @@ class FlexGrid;
 
 // Widens each column to the widest text of its cells below the fixed rows, never
 // narrower than it is and at most maxTwips (a longer text keeps its tool tip).
+// A long list is judged by its first kFitSampleRows rows, never by all of them.
 // A hidden column stays hidden.
+constexpr int kFitSampleRows = 500;
 void fitColumnsToText(FlexGrid& grid, const std::vector<int>& cols, int maxTwips);
 
 // A column of long free text: it takes the room the grid leaves right of its

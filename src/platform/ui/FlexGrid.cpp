@@ -84,6 +84,10 @@ class FlexGridDelegate : public QStyledItemDelegate {
     } else if (!index.data(Qt::TextAlignmentRole).isValid()) {
       option->displayAlignment = grid_->colAlignment(col);
     }
+    // A row one line tall draws its text on one line, cut at the cell's end:
+    // a wrapped second line would peek under it.
+    if (grid_->QTableView::rowHeight(row) < 2 * QFontMetrics(option->font).height())
+      option->features &= ~QStyleOptionViewItem::WrapText;
   }
 
  private:
@@ -446,11 +450,14 @@ QAnyStringView FlexGrid::textViewAt(int row, int col, QString& made) const {
 }
 
 void FlexGrid::forEachTextView(int col, int firstRow, const CellTextView& cell) const {
+  forEachTextView(col, firstRow, rows(), cell);
+}
+
+void FlexGrid::forEachTextView(int col, int firstRow, int endRow, const CellTextView& cell) const {
   checkCol(col);
   QString made;
-  const int count = rows();
-  for (int row = std::max(firstRow, 0); row < count; ++row)
-    cell(row, cells_->textView(row, col, made), boldAt(row, col));
+  const int end = std::min(endRow, rows());
+  for (int row = std::max(firstRow, 0); row < end; ++row) cell(row, cells_->textView(row, col, made), boldAt(row, col));
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {

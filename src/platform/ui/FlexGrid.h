@@ -58,6 +58,8 @@ class FlexGrid : public QTableView {
   // column measured cell by cell, checked once.
   using CellTextView = std::function<void(int row, QAnyStringView text, bool bold)>;
   void forEachTextView(int col, int firstRow, const CellTextView& cell) const;
+  // The same for the rows from firstRow up to, not including, endRow.
+  void forEachTextView(int col, int firstRow, int endRow, const CellTextView& cell) const;
   QString text() const { return textMatrix(row_, col_); }
   void setText(const QString& text) { setTextMatrix(row_, col_, text); }
 
