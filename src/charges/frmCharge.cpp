@@ -249,7 +249,9 @@ void frmCharge::mealStep(int row) {
     setMealRemarks(remarks);
     confirmed = true;
   });
-  ui::ModalRunner::exec(meals);
+  // Either answer leaves the line as typed and the entry goes on to the next
+  // row: the keys typed ahead of the dialog were meant for it.
+  ui::ModalRunner::exec(meals, [](int) { return true; });
   if (confirmed) {
     mshflexEntry->setTextMatrix(row, ColMarkUp, mealAmount_.text());
     mshflexEntry->setTextMatrix(row, ColMealRemarks, mealRemarks_);

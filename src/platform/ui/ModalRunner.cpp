@@ -54,17 +54,22 @@ int runWithHandler(QDialog& dialog) {
   return dialog.result();
 }
 
-}  // namespace
-
-int ModalRunner::exec(QDialog& dialog) {
-  // Nothing of a dialog lies beyond the screen, whatever size it was laid out for.
-  fitToScreen(dialog);
-  const TypedAhead typedBefore(dialog);
-  if (!testMode()) return dialog.exec();
+int runInTestMode(QDialog& dialog) {
   const bool deleteOnClose = dialog.testAttribute(Qt::WA_DeleteOnClose);
   dialog.setAttribute(Qt::WA_DeleteOnClose, false);
   const int result = runWithHandler(dialog);
   if (deleteOnClose) delete &dialog;
+  return result;
+}
+
+}  // namespace
+
+int ModalRunner::exec(QDialog& dialog, const KeepsPath& keepsPath) {
+  // Nothing of a dialog lies beyond the screen, whatever size it was laid out for.
+  fitToScreen(dialog);
+  TypedAhead typedBefore(dialog);
+  const int result = testMode() ? runInTestMode(dialog) : dialog.exec();
+  if (keepsPath && keepsPath(result)) typedBefore.handBack();
   return result;
 }
 

@@ -15,10 +15,16 @@ class ModalRunner {
   // Gets the shown dialog; returns its result (used when the dialog is still open).
   using Handler = std::function<int(QDialog&)>;
 
-  // Like QDialog::exec(), WA_DeleteOnClose included. In test mode throws
-  // std::logic_error naming the dialog when the next queued handler is missing or
-  // is meant for another dialog.
-  static int exec(QDialog& dialog);
+  // Whether the dialog's answer (its result) kept the keys typed before it on
+  // the path they were typed for: then they go back to their box.
+  using KeepsPath = std::function<bool(int result)>;
+
+  // Like QDialog::exec(), WA_DeleteOnClose included, with the keys typed
+  // before the dialog kept from it (ui::TypedAhead): dropped, and the nurse
+  // told, unless keepsPath says the answer kept their path. In test mode
+  // throws std::logic_error naming the dialog when the next queued handler is
+  // missing or is meant for another dialog.
+  static int exec(QDialog& dialog, const KeepsPath& keepsPath = {});
 
   // A dialog is named by its object name or by its class name, with or without namespace.
   static void queueHandler(const QString& dialogClassOrObjectName, Handler handler);

@@ -1,19 +1,27 @@
 #pragma once
-// Keys typed before a dialog appears belong to the window they were typed
-// into: a nurse keying the next row while a step opens a dialog must find them
-// there, never in the dialog (whose box may change an amount) and not lost.
+// A dialog is answered only by a key typed after it was seen. A nurse's keys
+// keep coming while a step opens a dialog: they belong to her typing run, and
+// a run goes on while each key follows the one before within kTypingGapMs.
 //
-// While the guard's dialog is up, a key counts as typed before it when it was
-// waiting already as the dialog opened or, where the window system stamps its
-// keys (X), when it was stamped before the dialog became the active window, or
-// a moment after in a run of keys begun before it, too soon for anyone to
-// have read it: keys still on their way from the server arrive after the
-// dialog opened. Such keys are held and handed back, after the step that
-// opened the dialog, to the box that had the focus (keys typed ahead of a
-// button are dropped: they would press it again); a key the dialog held for
-// an earlier dialog goes back where that one sent it. When the dialog closes,
-// the opener's window is made active again with the focus on the control that
-// had it.
+// While the run goes on the dialog takes none of its keys, and never a key
+// stamped within kReadingMs of becoming the active window: each key refused
+// there beeps and shows a hint on the dialog. The first key after the
+// keyboard was quiet for the gap answers, and the run it begins belongs to
+// the dialog whole (a barcode scan reaches it whole). An auto-repeated key
+// never answers and keeps the run going; modifiers and key releases neither
+// begin nor extend a run; a click acts at once.
+//
+// The key or click that asks for a dialog (a command key, Alt and a letter,
+// Enter or Space on a button, Enter on a list's row, a click) ends the run: the keys after it belong
+// to the dialog it opens, even those typed before it appeared.
+//
+// Keys of the run stamped before the dialog became active go back, after the
+// step, to the box they were typed for only where the opener says its answer
+// kept their path; otherwise they are dropped. Once the dialog closes, the
+// nurse is told how many keys were not used, the refused ones included.
+// Keys handed back are guarded by any further dialog alike. Keys typed into an
+// access-code box are never handed back. When the dialog closes, the opener's
+// window is made active again with the focus on the control that had it.
 #include <QDialog>
 #include <functional>
 #include <optional>
@@ -22,23 +30,34 @@ namespace ui {
 
 class TypedAhead {
  public:
-  // Starts holding keys typed before `dialog`; call before the dialog is shown.
+  // Starts guarding `dialog`; call before the dialog is shown.
   explicit TypedAhead(QDialog& dialog);
-  // Gives the focus back and hands the held keys back, after the step that
-  // opened the dialog.
+  // Gives the focus back, then hands back or drops the keys typed before the
+  // dialog, after the step that opened it.
   ~TypedAhead();
   TypedAhead(const TypedAhead&) = delete;
   TypedAhead& operator=(const TypedAhead&) = delete;
 
-  // A key stamped within this many milliseconds of the dialog becoming active
-  // was typed without seeing it.
+  // The dialog's answer kept the path of the keys typed before it: they go
+  // back to their box.
+  void handBack();
+
+  // No key stamped within this many milliseconds of the dialog becoming
+  // active answers it: nobody reads a dialog that fast.
   static constexpr quint32 kReadingMs = 300;
+  // A key within this many milliseconds of the one before carries the run on:
+  // a slow typist's 400 ms between keys, and a margin.
+  static constexpr quint32 kTypingGapMs = 600;
 
   // The window system's time when a dialog became the active window, on the
   // clock its keys are stamped by; nothing when it cannot tell. The X server's
   // by default; an empty clock restores it.
   using ActivationClock = std::function<std::optional<quint32>(const QDialog&)>;
   static void setActivationClock(ActivationClock clock);
+
+  // The hint a refused key shows, and what the nurse reads when keys were dropped.
+  static QString refusedHint();
+  static QString droppedNote(int keys, const QString& dialogTitle);
 };
 
 }  // namespace ui
