@@ -3,6 +3,7 @@
 #include "WindowRegistry.h"
 #include "db/DateText.h"
 #include "db/FreedMemory.h"
+#include "db/PrivateFiles.h"
 #include "mdiDRMenu.h"
 #include "ui/EventLoop.h"
 #include "ui/KeyFilter.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+  diag::keepDataPrivate();
   db::readLocalTimeZoneOnce();
   db::keepFreedMemoryForReuse();
   ui::useQtEventLoop();

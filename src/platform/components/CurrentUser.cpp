@@ -5,9 +5,11 @@
 #include "db/DbError.h"
 #include "db/DiagnosticLog.h"
 #include "db/EmbeddedDatabase.h"
+#include "db/PrivateFiles.h"
 #include "ui/ModalRunner.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,8 +27,27 @@ ConnectionSettings ConnectionSettings::embedded(const QString& folder) {
 }
 
 ConnectionSettings ConnectionSettings::load() {
-  QSettings ini(diag::dataFolder() + "/login.ini", QSettings::IniFormat);
+  const QString path = diag::loginFilePath();
+  const QString shown = QDir::toNativeSeparators(path);
   ConnectionSettings s;
+  switch (diag::otherAccountsAccess(path)) {
+    case diag::OtherAccounts::MayWrite:
+      // Another account could have pointed the station at a server of its own.
+      s.refusal = "The settings file " + shown +
+                  " may be changed by other accounts on this computer, so the station does not use it. "
+                  "Please ask your IT department to check it and close it to other accounts.";
+      diag::log("login", s.refusal);
+      return s;
+    case diag::OtherAccounts::MayRead:
+      s.warning = "The settings file " + shown +
+                  " could be read by other accounts on this computer until now. It is closed to them now; "
+                  "please ask your IT department to change the server password it holds.";
+      diag::log("login", s.warning);
+      diag::closeToOtherAccounts(path);
+      break;
+    case diag::OtherAccounts::NoAccess: break;
+  }
+  QSettings ini(path, QSettings::IniFormat);
   s.kind = ini.value("Connection/Kind", "embedded").toString().compare("server", Qt::CaseInsensitive) == 0
                ? Kind::Server
                : Kind::Embedded;
@@ -58,10 +79,13 @@ QString CurrentUser::ServerPassword() const { return settings_.server.password; 
 
 void CurrentUser::openConnection() {
   if (connection_) return;
+  if (!settings_.refusal.isEmpty()) throw db::DbError(settings_.refusal);
   if (settings_.kind == ConnectionSettings::Kind::Server) {
     connection_ = std::make_unique<db::Connection>(std::make_unique<db::ServerDriver>(settings_.server));
     return;
   }
+  // A folder named in login.ini may lie outside the data folder.
+  diag::closeToOtherAccounts(settings_.embeddedFolder);
   db::createEmbeddedDatabase(settings_.embeddedFolder, true);
   connection_ = std::make_unique<db::Connection>(std::make_unique<db::EmbeddedDriver>(settings_.embeddedFolder));
 }
@@ -95,6 +119,7 @@ void CurrentUser::ShowMain() {
   // lost server is reported before anyone types a code.
   try {
     openConnection();
+    if (!settings_.warning.isEmpty()) dialog.showProblem(settings_.warning);
   } catch (const db::DbError& e) {
     dialog.showProblem("Cannot connect to the database.\n\n" + e.description());
   }

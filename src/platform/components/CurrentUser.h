@@ -18,6 +18,11 @@ struct ConnectionSettings {
   Kind kind = Kind::Embedded;
   QString embeddedFolder;
   db::ServerLogon server;
+  // Set when login.ini may be changed by other accounts: its settings are not
+  // used and the login cannot connect.
+  QString refusal;
+  // Set when other accounts could read login.ini (its password) until now.
+  QString warning;
 
   static ConnectionSettings load();
   static ConnectionSettings embedded(const QString& folder);

@@ -23,6 +23,8 @@ QString dataFolder() {
 
 QString logFilePath() { return dataFolder() + "/diagnostic.log"; }
 
+QString loginFilePath() { return dataFolder() + "/login.ini"; }
+
 QString cannotWriteMessage(const QString& folder) {
   return "the data folder cannot be written: " + QDir::toNativeSeparators(folder);
 }

@@ -7,9 +7,11 @@ namespace diag {
 // instead of vanishing: a line in the diagnostic log file and on stderr.
 void log(const QString& where, const QString& what);
 
-// The folder beside the user's data that holds the log and print output.
+// The folder beside the user's data that holds the log, print output and the
+// login's settings file.
 QString dataFolder();
 QString logFilePath();
+QString loginFilePath();
 
 // What the user is told when a folder the station keeps its data in refuses
 // new files.

@@ -1,0 +1,263 @@
+// What the station writes is closed to other accounts, whatever the account's
+// file-creation mask, and a folder an earlier run left open is closed at start
+// with its group's access kept.
+#include "TestDatabase.h"
+#include "TestRegistry.h"
+#include "TestUi.h"
+#include "components/CurrentUser.h"
+#include "db/DiagnosticLog.h"
+#include "db/EmbeddedDatabase.h"
+#include "db/PrivateFiles.h"
+#include "reports/DirectPrint.h"
+#include "reports/RenderedReport.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLockFile>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+namespace {
+
+int modeOf(const QString& path) {
+  struct stat info {};
+  if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return -1;
+  return static_cast<int>(info.st_mode & 07777);
+}
+
+void setMode(const QString& path, int mode) {
+  QVERIFY2(::chmod(QFile::encodeName(path).constData(), static_cast<mode_t>(mode)) == 0, qPrintable(path));
+}
+
+QString octal(int mode) { return mode < 0 ? QStringLiteral("missing") : QString::number(mode, 8); }
+
+// Every file and folder under root with its mode, as "relative/path 600".
+QStringList modesUnder(const QString& root) {
+  QStringList found;
+  QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    found << QDir(root).relativeFilePath(path) + " " + octal(modeOf(path));
+  }
+  found.sort();
+  return found;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+  file.write(bytes);
+}
+
+// For its scope the account's mask is `mask` and the station's data folder is `folder`.
+class DataFolderScope {
+ public:
+  DataFolderScope(mode_t mask, const QString& folder) : mask_(::umask(mask)), data_(qgetenv("DELIVERYROOM_DATA")) {
+    qputenv("DELIVERYROOM_DATA", QFile::encodeName(folder));
+  }
+  ~DataFolderScope() {
+    ::umask(mask_);
+    qputenv("DELIVERYROOM_DATA", data_);
+  }
+
+ private:
+  mode_t mask_;
+  QByteArray data_;
+};
+
+// Every file SQLite makes, with the mode it had when made: journals and the
+// master journal of a commit over several files live only for a moment.
+class SqliteFilesMade {
+ public:
+  SqliteFilesMade() : real_(sqlite3_vfs_find(nullptr)), recorder_(*real_) {
+    recorder_.zName = "files-made";
+    recorder_.pAppData = this;
+    recorder_.xOpen = &open;
+    sqlite3_vfs_register(&recorder_, 1);
+  }
+  ~SqliteFilesMade() {
+    sqlite3_vfs_unregister(&recorder_);
+    sqlite3_vfs_register(real_, 1);
+  }
+  // File name (without folder) to mode; a file made twice keeps its widest mode.
+  QMap<QString, int> modes;
+
+ private:
+  static int open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+    auto* self = static_cast<SqliteFilesMade*>(vfs->pAppData);
+    const int rc = self->real_->xOpen(self->real_, name, file, flags, outFlags);
+    if (rc == SQLITE_OK && name && (flags & SQLITE_OPEN_CREATE)) {
+      const QString path = QString::fromUtf8(name);
+      const QString key = QFileInfo(path).fileName();
+      self->modes[key] = self->modes.value(key, 0) | modeOf(path);
+    }
+    return rc;
+  }
+  sqlite3_vfs* real_;
+  sqlite3_vfs recorder_;
+};
+
+}  // namespace
+
+class PrivateDataFolderTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void whatTheStationWritesIsItsOwnersAloneUnderAnOpenMask() {
+    QTemporaryDir dir;
+    const QString data = dir.filePath("DeliveryRoom");
+    DataFolderScope scope(0, data);
+    testsupport::UiTestMode testMode;
+    SqliteFilesMade made;
+    diag::keepDataPrivate();
+
+    QLockFile running(diag::dataFolder() + "/DeliveryRoom.lock");
+    QVERIFY(running.tryLock(0));
+    components::CurrentUser user(components::ConnectionSettings::load());
+    QCOMPARE(user.ServerName(), QString("(embedded)"));
+    user.openConnection();
+    db::Connection& connection = user.sqlconnection();
+    // Two files written in one transaction: each has its journal, and the
+    // commit a master journal naming both.
+    connection.beginTrans();
+    testsupport::addDepartmentUser(connection, "DR77", "NURSE7", "82", "Dela Cruz", "Ma. Luisa");
+    connection.execute("INSERT INTO STATION..tbNurseUserRights (EmployeeID, EmployeeRights) VALUES (?, ?)",
+                       {"DR77", "|1|2"});
+    QStringList journals;
+    for (const QString& journal : QDir(data + "/embedded").entryList({"*-journal"}, QDir::Files))
+      journals << journal + " " + octal(modeOf(data + "/embedded/" + journal));
+    connection.commitTrans();
+    QVERIFY2(journals.contains("PASSWORD.sqlite-journal 600"), qPrintable(journals.join(", ")));
+    QVERIFY2(journals.contains("STATION.sqlite-journal 600"), qPrintable(journals.join(", ")));
+    for (const QString& journal : journals) QVERIFY2(journal.endsWith(" 600"), qPrintable(journal));
+
+    diag::log("privacy test", "a line for the log");
+    reports::RenderedReport report;
+    report.name = "Charge Slip.rpt";
+    report.pages.append(reports::Page{});
+    const QString printed = reports::printDirectly(report);
+    QVERIFY(QFileInfo(printed).isFile());
+
+    QStringList expected;
+    for (const QString& entry : modesUnder(data)) {
+      const bool folder = QFileInfo(data + "/" + entry.section(' ', 0, -2)).isDir();
+      expected << entry.section(' ', 0, -2) + (folder ? " 700" : " 600");
+    }
+    QCOMPARE(octal(modeOf(data)), QString("700"));
+    QCOMPARE(modesUnder(data), expected);
+    for (const QString& name : {QString("diagnostic.log"), QString("embedded/STATION.sqlite"),
+                                QString("embedded/PASSWORD.sqlite"), QString("DeliveryRoom.lock")})
+      QVERIFY2(expected.contains(name + " 600"), qPrintable(name));
+    QVERIFY(expected.contains("print-output 700"));
+
+    // Every file SQLite made, the short-lived ones included.
+    QVERIFY2(made.modes.size() > db::databaseNames().size(), qPrintable(made.modes.keys().join(", ")));
+    bool masterJournal = false;
+    for (auto it = made.modes.cbegin(); it != made.modes.cend(); ++it) {
+      QVERIFY2(it.value() == 0600, qPrintable(it.key() + " " + octal(it.value())));
+      masterJournal = masterJournal || it.key().contains("-mj");
+    }
+    QVERIFY2(masterJournal, qPrintable(made.modes.keys().join(", ")));
+  }
+
+  // A folder an earlier run made under a mask of 022 (or a group's 002): other
+  // accounts lose every access at start; the group keeps what it had; a link
+  // is not followed out of the folder.
+  void anEarlierFolderLosesOtherAccountsAccessOnly() {
+    QTemporaryDir dir;
+    const QString data = dir.filePath("DeliveryRoom");
+    const QString outside = dir.filePath("elsewhere.txt");
+    {
+      DataFolderScope earlier(022, data);
+      QVERIFY(QDir().mkpath(data + "/print-output/old"));
+      QVERIFY(db::createEmbeddedDatabase(data + "/embedded", false));
+      writeFile(data + "/diagnostic.log", "2026-12-01 08:00:00 [login] an earlier line\n");
+      writeFile(data + "/print-output/old/Charge Slip.pdf", "%PDF-1.4\n");
+      writeFile(outside, "not the station's\n");
+      QVERIFY(QFile::link(outside, data + "/print-output/link.txt"));
+      setMode(data + "/print-output/old", 0775);
+      setMode(data + "/print-output/old/Charge Slip.pdf", 0664);
+    }
+    QCOMPARE(octal(modeOf(data)), QString("755"));
+    QCOMPARE(octal(modeOf(data + "/embedded/PATIENT_DATA.sqlite")), QString("644"));
+
+    DataFolderScope scope(022, data);
+    diag::keepDataPrivate();
+    components::CurrentUser user(components::ConnectionSettings::load());
+    user.openConnection();
+
+    QCOMPARE(octal(modeOf(data)), QString("750"));
+    QCOMPARE(octal(modeOf(data + "/diagnostic.log")), QString("640"));
+    QCOMPARE(octal(modeOf(data + "/print-output")), QString("750"));
+    QCOMPARE(octal(modeOf(data + "/print-output/old")), QString("770"));
+    QCOMPARE(octal(modeOf(data + "/print-output/old/Charge Slip.pdf")), QString("660"));
+    QCOMPARE(octal(modeOf(data + "/embedded")), QString("750"));
+    for (const QString& name : db::databaseNames())
+      QCOMPARE(octal(modeOf(data + "/embedded/" + name + ".sqlite")), QString("640"));
+    QCOMPARE(octal(modeOf(outside)), QString("644"));
+    // The station's own new files are still closed to its group as well.
+    diag::log("privacy test", "a line after the start");
+    user.sqlconnection().beginTrans();
+    testsupport::addDepartmentUser(user.sqlconnection(), "DR78", "NURSE8", "82");
+    // A journal takes its database file's mode, so a group sharing the folder keeps reading it.
+    QCOMPARE(octal(modeOf(data + "/embedded/PASSWORD.sqlite-journal")), QString("640"));
+    user.sqlconnection().commitTrans();
+    QCOMPARE(octal(modeOf(data + "/diagnostic.log")), QString("640"));
+  }
+
+  // login.ini holds the server's password: readable by other accounts is
+  // warned of and closed; writable by them, it is not used at all.
+  void loginSettingsFileIsJudgedByWhoMayReadAndWriteIt_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("warned");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<int>("modeAfter");
+    QTest::newRow("owner alone") << 0600 << false << false << 0600;
+    QTest::newRow("group may read") << 0640 << false << false << 0640;
+    QTest::newRow("group may write") << 0660 << false << false << 0660;
+    QTest::newRow("everyone may read") << 0644 << true << false << 0640;
+    QTest::newRow("others may read, group not") << 0604 << true << false << 0600;
+    QTest::newRow("others may write") << 0646 << false << true << 0646;
+    QTest::newRow("others may write, not read") << 0602 << false << true << 0602;
+    QTest::newRow("everyone may write") << 0666 << false << true << 0666;
+  }
+  void loginSettingsFileIsJudgedByWhoMayReadAndWriteIt() {
+    QFETCH(int, mode);
+    QFETCH(bool, warned);
+    QFETCH(bool, refused);
+    QFETCH(int, modeAfter);
+    QTemporaryDir dir;
+    const QString data = dir.filePath("DeliveryRoom");
+    DataFolderScope scope(022, data);
+    QVERIFY(QDir().mkpath(data));
+    // It names an embedded folder of its own, so whether it was used shows.
+    writeFile(data + "/login.ini", "[Connection]\nKind=embedded\nFolder=" + QFile::encodeName(dir.filePath("ward")) +
+                                       "\n[Server]\nPassword=S3cret'pw\n");
+    setMode(data + "/login.ini", mode);
+
+    diag::keepDataPrivate();
+    const components::ConnectionSettings settings = components::ConnectionSettings::load();
+    QCOMPARE(!settings.warning.isEmpty(), warned);
+    QCOMPARE(!settings.refusal.isEmpty(), refused);
+    QCOMPARE(octal(modeOf(data + "/login.ini")), octal(modeAfter));
+
+    components::CurrentUser user(settings);
+    const std::optional<QString> refusal = user.logIn("DR01", "NURSE1");
+    QVERIFY(refusal.has_value());  // the new database has no users
+    QCOMPARE(refusal->contains("login.ini"), refused);
+    QCOMPARE(QFileInfo::exists(dir.filePath("ward/STATION.sqlite")), !refused);
+    if (refused || warned) {
+      QFile log(diag::logFilePath());
+      QVERIFY(log.open(QIODevice::ReadOnly));
+      QVERIFY(log.readAll().contains("login.ini"));
+    }
+  }
+};
+
+STATION_TEST(PrivateDataFolderTest);
+#include "PrivateDataFolderTest.moc"
