@@ -4,6 +4,7 @@
 #include "../shell/ChartFixture.h"
 #include "ReceivablePatient.h"
 #include "TestRegistry.h"
+#include "TextArrival.h"
 #include "frmSearchRecievable.h"
 #include "ui/FlexGrid.h"
 #include "ui/MsgBox.h"
@@ -137,6 +138,21 @@ class ReceivableSearchTest : public QObject {
     const int row = rowOf("2612050");
     QVERIFY(row > 0);
     QCOMPARE(dialog->mshflexList->textMatrix(row, 3), "O'BRIEN, JENNIFER DIZON");
+  }
+
+  // A name another program stored with a NUL is found by its start; a NUL
+  // pasted into the search goes no further than the box.
+  void aNameStoredWithANulIsFound() {
+    addCashBasisStay();
+    f->run("UPDATE PATIENT_DATA..tbMaster SET LastName = ? WHERE HospNum = '0041202'",
+           {"DELA" + QString(QChar(0)) + "CRUZ"});
+    QLineEdit* name = dialog->txtSearch[0];
+    name->setFocus();
+    testsupport::arriveText(name, "Ctrl+V", "DE" + QString(QChar(0)) + "LA");
+    QCOMPARE(name->text(), "DELA");
+    QTest::keyClick(name, Qt::Key_Return);
+    QVERIFY(rowOf("2612050") > 0);
+    QVERIFY(testsupport::messages().isEmpty());
   }
 
   // The account name the slips print: the company, or "PERSONAL" when the

@@ -1,5 +1,6 @@
 #include "RecordingPages.h"
 #include "TestRegistry.h"
+#include "TextArrival.h"
 #include "ui/FlexGrid.h"
 
 #include <QGroupBox>
@@ -633,6 +634,55 @@ class PatientListTest : public QObject {
     QVERIFY(cashBasis >= 2);
     list.optPatientType[1]->click();
     QVERIFY(grid.rows() > 10);
+  }
+
+  // Another program may store a name with a NUL in it: the list still finds the
+  // patient by the start of her name, and a NUL pasted into the search box goes
+  // no further than the box.
+  void aNameStoredWithANulIsFoundByItsStart_data() {
+    QTest::addColumn<QString>("hospNum");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("arrival");
+    QTest::addColumn<QString>("searched");
+    QTest::addColumn<QString>("idNum");
+    const QChar nul(0);
+    QTest::newRow("inside the name, typed before it") << "0000104"
+                                                      << "DELA" + QString(nul) + "CRUZ"
+                                                      << "typed"
+                                                      << "dela"
+                                                      << "2600004";
+    QTest::newRow("at its end, typed whole") << "0000101"
+                                             << "REYES" + QString(nul) << "typed"
+                                             << "reyes"
+                                             << "2600001";
+    QTest::newRow("at its end, pasted with a NUL") << "0000101"
+                                                   << "REYES" + QString(nul) << "Ctrl+V"
+                                                   << "REY" + QString(nul) + "ES"
+                                                   << "2600001";
+    QTest::newRow("inside, pasted from the menu with a NUL") << "0000104"
+                                                             << "DELA" + QString(nul) + "CRUZ"
+                                                             << "menu Paste"
+                                                             << "DE" + QString(nul) + "LA"
+                                                             << "2600004";
+  }
+  void aNameStoredWithANulIsFoundByItsStart() {
+    QFETCH(QString, hospNum);
+    QFETCH(QString, stored);
+    QFETCH(QString, arrival);
+    QFETCH(QString, searched);
+    QFETCH(QString, idNum);
+    ChartFixture f;
+    addPatients(f);
+    f.run("UPDATE PATIENT_DATA..tbMaster SET LastName = ? WHERE HospNum = ?", {stored, hospNum});
+    frmSearch& list = OpenPatientList(f.context);
+    list.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&list));
+
+    list.txtSearch[0]->setFocus();
+    testsupport::arriveText(list.txtSearch[0], arrival, searched);
+    QVERIFY(!list.txtSearch[0]->text().contains(QChar(0)));
+    list.Command1->click();
+    QCOMPARE(column(*list.mshflexList, frmSearch::ColIDNum), QStringList({idNum}));
   }
 };
 STATION_TEST(PatientListTest);

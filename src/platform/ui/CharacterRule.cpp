@@ -1,5 +1,8 @@
 #include "ui/CharacterRule.h"
 
+#include "ui/KeyFilter.h"
+
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -11,7 +14,11 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextEdit>
+#include <QValidator>
+#include <algorithm>
 
 namespace ui {
 
@@ -48,6 +55,17 @@ bool bringsText(QEvent::Type type) {
     case QEvent::InputMethod: return true;
     default: return false;
   }
+}
+
+// Sends receiver a drop of `text` in event's place and hands its answer back to event.
+void dropInstead(QObject* receiver, QDropEvent* event, const QString& text) {
+  QMimeData held;
+  held.setText(text);
+  QDropEvent replacement(event->position(), event->possibleActions(), &held, event->buttons(), event->modifiers());
+  replacement.setDropAction(event->dropAction());
+  QCoreApplication::sendEvent(receiver, &replacement);
+  event->setDropAction(replacement.dropAction());
+  event->setAccepted(replacement.isAccepted());
 }
 
 class CharacterGuard : public QObject {
@@ -119,13 +137,7 @@ class CharacterGuard : public QObject {
     const QString taken =
         rule.taken(printable(arrived), box_->text(), box_->cursorPositionAt(event->position().toPoint()));
     if (taken == arrived) return false;
-    QMimeData held;
-    held.setText(taken);
-    QDropEvent replacement(event->position(), event->possibleActions(), &held, event->buttons(), event->modifiers());
-    replacement.setDropAction(event->dropAction());
-    QCoreApplication::sendEvent(box_, &replacement);
-    event->setDropAction(replacement.dropAction());
-    event->setAccepted(replacement.isAccepted());
+    dropInstead(box_, event, taken);
     return true;
   }
 
@@ -140,7 +152,131 @@ class CharacterGuard : public QObject {
   std::function<CharacterRule()> rule_;
 };
 
+bool hasStrayControl(const QString& text) { return std::any_of(text.cbegin(), text.cend(), isStrayControl); }
+
+// Whatever a line edit is given loses its stray controls; the cursor stays
+// after the same characters.
+class StrayControlsDropped : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& pos) const override {
+    if (!hasStrayControl(input)) return Acceptable;
+    pos -= static_cast<int>(std::count_if(input.cbegin(), input.cbegin() + pos, isStrayControl));
+    input = withoutStrayControls(input);
+    return Acceptable;
+  }
+};
+
+// A multi-line box's text arrives by key, clipboard, drop or input method; each
+// is cleaned before the box takes it.
+bool keepStrayControlsOutOfTextBox(QWidget* box, QObject* receiver, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->matches(QKeySequence::Paste)) {
+        const QString text = QGuiApplication::clipboard()->text();
+        if (hasStrayControl(text)) QGuiApplication::clipboard()->setText(withoutStrayControls(text));
+        return false;
+      }
+      // A lone control is an editing key (Backspace, Escape), which types nothing.
+      if (key->text().size() < 2 || !hasStrayControl(key->text())) return false;
+      return KeyFilter::retype(receiver, key, withoutStrayControls(key->text()));
+    }
+    case QEvent::ContextMenu:
+    case QEvent::MouseButtonRelease: {
+      if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton)
+        return false;
+      const QClipboard::Mode mode =
+          event->type() == QEvent::ContextMenu ? QClipboard::Clipboard : QClipboard::Selection;
+      const QString text = QGuiApplication::clipboard()->text(mode);
+      if (hasStrayControl(text)) QGuiApplication::clipboard()->setText(withoutStrayControls(text), mode);
+      return false;
+    }
+    case QEvent::Drop: {
+      auto* drop = static_cast<QDropEvent*>(event);
+      const QMimeData* data = drop->mimeData();
+      if (!data || !data->hasText() || !hasStrayControl(data->text()) || drop->source() == box) return false;
+      dropInstead(receiver, drop, withoutStrayControls(data->text()));
+      return true;
+    }
+    case QEvent::InputMethod: {
+      auto* compose = static_cast<QInputMethodEvent*>(event);
+      if (hasStrayControl(compose->commitString()))
+        compose->setCommitString(withoutStrayControls(compose->commitString()), compose->replacementStart(),
+                                 compose->replacementLength());
+      return false;
+    }
+    default: return false;
+  }
+}
+
+// A line edit takes the validator at its first event that can bring text (or
+// its polish before it is shown); a text it already holds is cleaned then.
+void holdLineEdit(QLineEdit* box) {
+  if (box->validator()) return;
+  box->setValidator(new StrayControlsDropped(box));
+  if (hasStrayControl(box->text())) box->setText(withoutStrayControls(box->text()));
+}
+
+bool isTextBox(QObject* o) { return qobject_cast<QTextEdit*>(o) || qobject_cast<QPlainTextEdit*>(o); }
+
+bool isReadOnlyTextBox(QObject* o) {
+  if (auto* edit = qobject_cast<QTextEdit*>(o)) return edit->isReadOnly();
+  return static_cast<QPlainTextEdit*>(o)->isReadOnly();
+}
+
+// The multi-line box an event reaches: its keys go to the box, its mouse and
+// drop events to the box's viewport.
+QAbstractScrollArea* textBoxOf(QObject* receiver) {
+  if (isTextBox(receiver)) return static_cast<QAbstractScrollArea*>(receiver);
+  auto* area = qobject_cast<QAbstractScrollArea*>(receiver->parent());
+  return area && area->viewport() == receiver && isTextBox(area) ? area : nullptr;
+}
+
+class StrayControlsOut : public QObject {
+ public:
+  explicit StrayControlsOut(QObject* application) : QObject(application) { qApp->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::Polish:
+      case QEvent::FocusIn:
+      case QEvent::KeyPress:
+      case QEvent::InputMethod:
+      case QEvent::ContextMenu:
+      case QEvent::MouseButtonRelease:
+      case QEvent::DragEnter:
+      case QEvent::Drop: break;
+      default: return false;
+    }
+    if (!watched->isWidgetType()) return false;
+    if (auto* line = qobject_cast<QLineEdit*>(watched)) {
+      holdLineEdit(line);
+      return false;
+    }
+    QAbstractScrollArea* box = textBoxOf(watched);
+    if (!box || isReadOnlyTextBox(box)) return false;
+    return keepStrayControlsOutOfTextBox(box, watched, event);
+  }
+};
+
 }  // namespace
+
+bool isStrayControl(QChar c) { return c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r'; }
+
+QString withoutStrayControls(const QString& text) {
+  QString kept;
+  kept.reserve(text.size());
+  for (QChar c : text)
+    if (!isStrayControl(c)) kept += c;
+  return kept;
+}
+
+void keepStrayControlsOut() {
+  static QPointer<StrayControlsOut> filter;
+  if (!filter) filter = new StrayControlsOut(qApp);
+}
 
 bool CharacterRule::takes(QChar c, const QString& kept, int at, const QString& before) const {
   if (options & NoDigits) return !isDigit(c);

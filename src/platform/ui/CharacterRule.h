@@ -55,4 +55,15 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(CharacterRule::Options)
 QObject* holdCharacterRule(QLineEdit* box, std::function<CharacterRule()> rule);
 QObject* holdCharacterRule(QLineEdit* box, CharacterRule rule);
 
+// NUL and the other control characters below the blank but Tab, LF and CR: no
+// key a nurse means types them, and a statement or a stored text never holds them.
+bool isStrayControl(QChar c);
+QString withoutStrayControls(const QString& text);
+
+// Keeps stray control characters out of every text box of the application,
+// however text arrives: a line edit drops them from whatever it is given (typed,
+// pasted, dropped, composed or set); a multi-line box from what is typed,
+// pasted, dropped or composed into it. Installed once, by useStationKeyRules.
+void keepStrayControlsOut();
+
 }  // namespace ui

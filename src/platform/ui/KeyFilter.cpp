@@ -106,6 +106,7 @@ void useStationKeyRules() {
   static QPointer<DialogButtonsOnEnter> enter;
   if (!enter) enter = new DialogButtonsOnEnter(qApp);
   pageFirstAccessKeys();
+  keepStrayControlsOut();
 }
 
 KeyFilter::KeyFilter(QWidget* target, Options options)

@@ -77,7 +77,9 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(KeyFilter::Options)
 //   station's buttons take no part in a dialog's default button, and a nurse
 //   who keys without a mouse must still get past every dialog;
 // - the page in front of a tab strip answers Alt and a letter before the
-//   strip (pageFirstAccessKeys, AccessKeys.h).
+//   strip (pageFirstAccessKeys, AccessKeys.h);
+// - no text box takes NUL or another stray control character, however the
+//   text arrives (keepStrayControlsOut, CharacterRule.h).
 void useStationKeyRules();
 
 }  // namespace ui
