@@ -3,7 +3,10 @@
 // folder checked. Prints per road the saves done (and failed), the wait of a
 // save (its whole time, the lock waits in it) at the median, the 99th
 // percentile and the worst, the numbers drawn twice and the documents saved
-// in part; the last two must be 0.
+// in part; the last two must be 0. Then per road the part of a save's time
+// spent waiting for other stations' locks and holding the write lock itself,
+// and how far the stations' saves overlapped in time: a soak whose stations
+// never saved together fails.
 //   soak                      8 stations for 60 seconds in a fresh folder
 //   soak --stations 2 --seconds 30 --folder /tmp/soak
 // Each station posts to a stay of its own, so a number found under two stays,
@@ -47,8 +50,10 @@
 #include <QThread>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <vector>
@@ -121,7 +126,18 @@ struct Save {
   int lines = 0;   // the lines it wrote under it
   qint64 waitMicroseconds = 0;
   bool done = false;
+  // When it started and ended, on the machine's clock, which all stations share.
+  qint64 startMicroseconds = 0;
+  qint64 endMicroseconds = 0;
+  // Its time waiting for other stations' locks, and holding the write lock.
+  qint64 lockWaitMicroseconds = 0;
+  qint64 lockHeldMicroseconds = 0;
 };
+
+qint64 clockMicroseconds() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
 
 class Station {
  public:
@@ -156,6 +172,8 @@ class Station {
     std::vector<Save> saves;
     while (QDateTime::currentMSecsSinceEpoch() < untilMsecsSinceEpoch)
       for (const auto& [road, save] : roads) {
+        const db::EmbeddedDriver::LockTimes before = lockTimes();
+        const qint64 start = clockMicroseconds();
         QElapsedTimer clock;
         clock.start();
         Save done;
@@ -167,6 +185,11 @@ class Station {
         }
         done.road = road;
         done.waitMicroseconds = clock.nsecsElapsed() / 1000;
+        done.startMicroseconds = start;
+        done.endMicroseconds = clockMicroseconds();
+        const db::EmbeddedDriver::LockTimes after = lockTimes();
+        done.lockWaitMicroseconds = (after.waitedNanoseconds - before.waitedNanoseconds) / 1000;
+        done.lockHeldMicroseconds = (after.heldNanoseconds - before.heldNanoseconds) / 1000;
         saves.push_back(done);
         ++sequence_;
       }
@@ -179,6 +202,10 @@ class Station {
     if (toldRoads_.contains(road)) return;
     toldRoads_.insert(road);
     std::fprintf(stderr, "station %d, %s: %s\n", index_, qPrintable(road), e.what());
+  }
+
+  db::EmbeddedDriver::LockTimes lockTimes() {
+    return dynamic_cast<db::EmbeddedDriver&>(context_.connection().driver()).lockTimes();
   }
 
   QString mark() const { return QStringLiteral("SOAK %1-%2").arg(index_).arg(sequence_); }
@@ -381,8 +408,9 @@ int runStation(const QString& folder, int index, int seconds) {
   if (!std::fgets(word, sizeof word, stdin)) return 1;
   const std::vector<Save> saves = station.run(QDateTime::currentMSecsSinceEpoch() + qint64(seconds) * 1000);
   for (const Save& save : saves)
-    std::printf("SAVE\t%s\t%s\t%d\t%lld\t%d\n", qPrintable(save.road), qPrintable(save.number), save.lines,
-                save.waitMicroseconds, save.done ? 1 : 0);
+    std::printf("SAVE\t%s\t%s\t%d\t%lld\t%d\t%lld\t%lld\t%lld\t%lld\n", qPrintable(save.road), qPrintable(save.number),
+                save.lines, save.waitMicroseconds, save.done ? 1 : 0, save.startMicroseconds, save.endMicroseconds,
+                save.lockWaitMicroseconds, save.lockHeldMicroseconds);
   return 0;
 }
 
@@ -502,6 +530,103 @@ double percentile(std::vector<qint64> waits, double p) {
   return double(waits[at]) / 1000.0;
 }
 
+const char* const kRoads[] = {"charges", "requests",      "pharmacy",  "assessments",
+                              "returns", "transcription", "discharge", "transfer"};
+
+double mean(const std::vector<qint64>& values) {
+  if (values.empty()) return 0;
+  double sum = 0;
+  for (const qint64 v : values) sum += double(v);
+  return sum / double(values.size()) / 1000.0;
+}
+
+// How far the stations' saves overlapped in time.
+struct Overlap {
+  double spanSeconds = 0;       // from the first save's start to the last one's end
+  double togetherSeconds = 0;   // every station between its first save's start and its last one's end
+  double twoOrMoreSeconds = 0;  // two stations or more inside a save
+  int mostAtOnce = 0;
+  int overlapped = 0;  // saves during which another station's save was under way
+};
+
+Overlap overlapOf(const std::vector<Reported>& saves, int stations) {
+  Overlap overlap;
+  if (saves.empty()) return overlap;
+  using Span = std::pair<qint64, qint64>;
+  std::vector<std::vector<Span>> byStation(static_cast<std::size_t>(stations));
+  std::vector<std::pair<qint64, int>> edges;
+  for (const Reported& save : saves) {
+    byStation[std::size_t(save.station)].push_back({save.startMicroseconds, save.endMicroseconds});
+    edges.push_back({save.startMicroseconds, 1});
+    edges.push_back({save.endMicroseconds, -1});
+  }
+  qint64 latestFirst = 0;
+  qint64 earliestLast = std::numeric_limits<qint64>::max();
+  for (const std::vector<Span>& own : byStation) {
+    if (own.empty()) return overlap;
+    latestFirst = std::max(latestFirst, own.front().first);
+    earliestLast = std::min(earliestLast, own.back().second);
+  }
+  overlap.togetherSeconds = double(std::max<qint64>(0, earliestLast - latestFirst)) / 1e6;
+  // Ends before starts at the same moment: saves that only touch do not overlap.
+  std::sort(edges.begin(), edges.end());
+  overlap.spanSeconds = double(edges.back().first - edges.front().first) / 1e6;
+  int active = 0;
+  qint64 since = edges.front().first;
+  for (const auto& [at, step] : edges) {
+    if (active >= 2) overlap.twoOrMoreSeconds += double(at - since) / 1e6;
+    active += step;
+    since = at;
+    overlap.mostAtOnce = std::max(overlap.mostAtOnce, active);
+  }
+  // A station's saves follow one another, so each list is in order of start and of end.
+  for (const Reported& save : saves)
+    for (int other = 0; other < stations; ++other) {
+      if (other == save.station) continue;
+      const std::vector<Span>& theirs = byStation[std::size_t(other)];
+      const auto next = std::partition_point(theirs.begin(), theirs.end(),
+                                             [&](const Span& s) { return s.second <= save.startMicroseconds; });
+      if (next != theirs.end() && next->first < save.endMicroseconds) {
+        ++overlap.overlapped;
+        break;
+      }
+    }
+  return overlap;
+}
+
+// Per road, the part of a done save's time spent waiting for other stations'
+// locks and holding the write lock itself.
+void printLockTimes(const std::vector<Reported>& saves) {
+  std::printf("\nlock times per save, ms\n%-14s %10s %10s %10s %10s\n", "road", "wait mean", "wait p99", "held mean",
+              "held p99");
+  for (const char* road : kRoads) {
+    std::vector<qint64> waited;
+    std::vector<qint64> held;
+    for (const Reported& save : saves)
+      if (save.road == road && save.done) {
+        waited.push_back(save.lockWaitMicroseconds);
+        held.push_back(save.lockHeldMicroseconds);
+      }
+    std::printf("%-14s %10.1f %10.1f %10.1f %10.1f\n", road, mean(waited), percentile(waited, 0.99), mean(held),
+                percentile(held, 0.99));
+  }
+}
+
+// Prints how far the saves overlapped; false when the stations never saved together.
+bool printOverlap(const std::vector<Reported>& saves, int stations) {
+  const Overlap overlap = overlapOf(saves, stations);
+  std::printf(
+      "\noverlap: all %d stations saving together for %.1f s of %.1f s; two or more inside a save for %.1f s "
+      "(%.0f%%); at most %d at once; %d of %zu saves ran while another station's save was under way\n",
+      stations, overlap.togetherSeconds, overlap.spanSeconds, overlap.twoOrMoreSeconds,
+      overlap.spanSeconds > 0 ? 100.0 * overlap.twoOrMoreSeconds / overlap.spanSeconds : 0.0, overlap.mostAtOnce,
+      overlap.overlapped, saves.size());
+  if (stations < 2) return true;
+  if (overlap.togetherSeconds > 0 && overlap.overlapped > 0) return true;
+  std::fprintf(stderr, "The stations did not save at the same time: these figures are one station's at a time.\n");
+  return false;
+}
+
 int runSoak(QString folder, int stations, int seconds) {
   QTemporaryDir temporary;
   if (folder.isEmpty()) folder = temporary.path() + "/db";
@@ -524,9 +649,15 @@ int runSoak(QString folder, int stations, int seconds) {
         std::fprintf(stderr, "A station did not start.\n");
         return 1;
       }
+  // write() only queues the word: it must reach every station before any is
+  // waited on, or each starts only when the one before it has ended.
+  for (auto& process : processes) process->readLine();
   for (auto& process : processes) {
-    process->readLine();
     process->write("GO\n");
+    if (!process->waitForBytesWritten(10000)) {
+      std::fprintf(stderr, "A station was not told to start.\n");
+      return 1;
+    }
   }
   std::vector<Reported> saves;
   for (int station = 0; station < stations; ++station) {
@@ -534,7 +665,7 @@ int runSoak(QString folder, int stations, int seconds) {
     process.waitForFinished(-1);
     for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
       const QList<QByteArray> parts = line.split('\t');
-      if (parts.size() != 6 || parts[0] != "SAVE") continue;
+      if (parts.size() != 10 || parts[0] != "SAVE") continue;
       Reported save;
       save.station = station;
       save.road = QString::fromUtf8(parts[1]);
@@ -542,6 +673,10 @@ int runSoak(QString folder, int stations, int seconds) {
       save.lines = parts[3].toInt();
       save.waitMicroseconds = parts[4].toLongLong();
       save.done = parts[5] == "1";
+      save.startMicroseconds = parts[6].toLongLong();
+      save.endMicroseconds = parts[7].toLongLong();
+      save.lockWaitMicroseconds = parts[8].toLongLong();
+      save.lockHeldMicroseconds = parts[9].toLongLong();
       saves.push_back(save);
     }
   }
@@ -551,8 +686,7 @@ int runSoak(QString folder, int stations, int seconds) {
   std::printf("%-14s %7s %7s %9s %9s %9s %12s %11s\n", "road", "saves", "failed", "p50", "p99", "worst", "drawn twice",
               "half saved");
   int bad = 0;
-  for (const char* road :
-       {"charges", "requests", "pharmacy", "assessments", "returns", "transcription", "discharge", "transfer"}) {
+  for (const char* road : kRoads) {
     std::vector<qint64> waits;
     int failed = 0;
     for (const Reported& save : saves)
@@ -567,7 +701,9 @@ int runSoak(QString folder, int stations, int seconds) {
     std::printf("%-14s %7zu %7d %9.1f %9.1f %9.1f %12d %11d\n", road, waits.size(), failed, percentile(waits, 0.5),
                 percentile(waits, 0.99), percentile(waits, 1.0), verdict.drawnTwice, verdict.halfSaved);
   }
-  return bad == 0 ? 0 : 2;
+  printLockTimes(saves);
+  const bool together = printOverlap(saves, stations);
+  return bad != 0 ? 2 : together ? 0 : 3;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "ExactNumber.h"
 #include "FolderLock.h"
 #include "Money.h"
+#include "WriterQueue.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -18,12 +19,14 @@
 #include <QUrl>
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <cmath>
 #include <limits>
 #include <map>
 #include <optional>
 #include <sqlite3.h>
+#include <thread>
 
 namespace db {
 
@@ -918,6 +921,7 @@ EmbeddedDriver::EmbeddedDriver(const QString& folder)
   // Every write puts its journal beside the files.
   if (!diag::canWriteIn(folder)) throw DbError(diag::cannotWriteMessage(folder));
   lock_ = std::make_unique<FolderLock>(folder);
+  writers_ = std::make_unique<WriterQueue>(folder);
   // The catalog is the handle's own file, there so that one commit spans the
   // attached files atomically. The handle is only ever used from the thread
   // that owns the connection, so SQLite need not lock it on every call.
@@ -1001,7 +1005,63 @@ void EmbeddedDriver::exec(const char* sql) {
 
 void EmbeddedDriver::setCommandTimeout(int seconds) {
   // 0 means wait as long as it takes, as on the server.
-  sqlite3_busy_timeout(db_, seconds <= 0 ? 24 * 3600 * 1000 : seconds * 1000);
+  lockTimeoutNanoseconds_ = (seconds <= 0 ? 24 * 3600 : qint64(seconds)) * 1000 * 1000 * 1000;
+  sqlite3_busy_handler(db_, &EmbeddedDriver::waitForLock, this);
+}
+
+int EmbeddedDriver::waitForLock(void* driver, int tries) {
+  auto& self = *static_cast<EmbeddedDriver*>(driver);
+  if (tries == 0) self.waitingSince_.start();
+  const qint64 left = self.lockTimeoutNanoseconds_ - self.waitingSince_.nsecsElapsed();
+  if (left <= 0) return 0;
+  // Short and even: a lock is mostly held for a commit's few milliseconds, and
+  // a station that slept longer would find it taken again by another.
+  constexpr qint64 kDelayNanoseconds = 500 * 1000;
+  QElapsedTimer slept;
+  slept.start();
+  std::this_thread::sleep_for(std::chrono::nanoseconds(std::min(left, kDelayNanoseconds)));
+  self.lockTimes_.waitedNanoseconds += slept.nsecsElapsed();
+  return 1;
+}
+
+void EmbeddedDriver::takeWriteLock() {
+  QElapsedTimer waited;
+  waited.start();
+  const bool turn = writers_->enter(lockTimeoutNanoseconds_);
+  lockTimes_.waitedNanoseconds += waited.nsecsElapsed();
+  if (!turn) {
+    diag::log("database", "The stations writing before this one kept the database longer than the command timeout.");
+    throw DbError("database is locked", SQLITE_BUSY, DbError::Cause::LockWait);
+  }
+  try {
+    exec("BEGIN IMMEDIATE");
+  } catch (...) {
+    writers_->leave();
+    throw;
+  }
+  holdingSince_.start();
+  holding_ = true;
+}
+
+void EmbeddedDriver::commitWrite() {
+  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return passTurn();
+  // A COMMIT that failed may leave the transaction open, and the turn with it,
+  // until it is rolled back.
+  if (sqlite3_get_autocommit(db_)) passTurn();
+  fail("COMMIT");
+}
+
+void EmbeddedDriver::rollbackWrite() {
+  const int done = sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  passTurn();
+  if (done != SQLITE_OK) fail("ROLLBACK");
+}
+
+void EmbeddedDriver::passTurn() {
+  if (!holding_) return;
+  holding_ = false;
+  lockTimes_.heldNanoseconds += holdingSince_.nsecsElapsed();
+  writers_->leave();
 }
 
 void EmbeddedDriver::clearStatementCache() {
@@ -1501,20 +1561,20 @@ const EmbeddedDriver::ProcedureCode& EmbeddedDriver::procedureCode(const QString
 void EmbeddedDriver::beginTrans() {
   if (inTransaction_) throw DbError("A transaction is already open on this connection.");
   // IMMEDIATE takes the write lock now, so two stations never deadlock half-way.
-  exec("BEGIN IMMEDIATE");
+  takeWriteLock();
   inTransaction_ = true;
 }
 
 void EmbeddedDriver::commitTrans() {
   if (!inTransaction_) throw DbError("No transaction is active.");
-  exec("COMMIT");
+  commitWrite();
   inTransaction_ = false;
 }
 
 void EmbeddedDriver::rollbackTrans() {
   if (!inTransaction_) throw DbError("No transaction is active.");
   inTransaction_ = false;
-  exec("ROLLBACK");
+  rollbackWrite();
 }
 
 qlonglong EmbeddedDriver::drawCounter(const QString& table, const QString& column) {
@@ -1525,16 +1585,19 @@ qlonglong EmbeddedDriver::drawCounter(const QString& table, const QString& colum
   const QString qualified = target.call.database + "." + target.call.name;
 
   const bool own = !inTransaction_;
-  if (own) exec("BEGIN IMMEDIATE");
+  if (own) takeWriteLock();
   try {
     runNative("UPDATE " + qualified + " SET " + column + " = IFNULL(" + column + ", 0) + 1", {});
     if (sqlite3_changes(db_) == 0) throw DbError("The counter table " + table + " has no row.");
     const Recordset r = runNative("SELECT " + column + " - 1 FROM " + qualified + " LIMIT 1", {});
     const qlonglong drawn = r.valueAt(0, 0).toLongLong();
-    if (own) exec("COMMIT");
+    if (own) commitWrite();
     return drawn;
   } catch (...) {
-    if (own) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (own) {
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      passTurn();
+    }
     throw;
   }
 }

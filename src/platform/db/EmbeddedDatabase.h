@@ -3,6 +3,7 @@
 #include "TsqlTranslator.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QHash>
 #include <list>
 #include <string_view>
@@ -18,6 +19,7 @@ namespace db {
 
 class EmbeddedDriver;
 class FolderLock;
+class WriterQueue;
 
 // The ten databases of the hospital server, attached under these names.
 const QStringList& databaseNames();
@@ -79,6 +81,14 @@ class EmbeddedDriver : public Driver {
 
   // A procedure's raiserror: the statement it fails reports the server's number.
   void raised(const QString& message) { raised_ = message; }
+
+  // Time this connection spent waiting for other stations' locks, and holding
+  // the write lock itself (from its transaction's start to its end), so far.
+  struct LockTimes {
+    qint64 waitedNanoseconds = 0;
+    qint64 heldNanoseconds = 0;
+  };
+  const LockTimes& lockTimes() const { return lockTimes_; }
 
  private:
   // How a result column's values are read back.
@@ -150,6 +160,15 @@ class EmbeddedDriver : public Driver {
   void loadCatalog();
   void clearStatementCache();
   [[noreturn]] void fail(const QString& context) const;
+  // SQLite's busy handler: sleeps while another station holds a lock this
+  // connection needs, until the command timeout.
+  static int waitForLock(void* driver, int tries);
+  // BEGIN IMMEDIATE in this station's turn among those that write.
+  void takeWriteLock();
+  void commitWrite();
+  void rollbackWrite();
+  // The transaction ended: the next station's turn.
+  void passTurn();
 
   void attachFile(const QString& database);
 
@@ -164,6 +183,7 @@ class EmbeddedDriver : public Driver {
 
   QString folder_;
   std::unique_ptr<FolderLock> lock_;
+  std::unique_ptr<WriterQueue> writers_;
   sqlite3* db_ = nullptr;
   tsql::Translator translator_;
   // Node-based, so references stay valid while entries are added.
@@ -182,6 +202,11 @@ class EmbeddedDriver : public Driver {
   mutable QString raised_;
   bool inTransaction_ = false;
   int savepoint_ = 0;
+  qint64 lockTimeoutNanoseconds_ = 0;
+  QElapsedTimer waitingSince_;
+  QElapsedTimer holdingSince_;
+  bool holding_ = false;
+  LockTimes lockTimes_;
 };
 
 }  // namespace db

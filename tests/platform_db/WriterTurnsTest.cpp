@@ -1,0 +1,129 @@
+// Stations that write take turns: however a save ends, the next one gets its
+// turn, and a station that gave up waiting holds up nobody behind it.
+#include "BareDatabase.h"
+#include "TestRegistry.h"
+#include "db/DbError.h"
+
+#include <QTest>
+#include <functional>
+#include <sys/stat.h>
+
+namespace {
+
+const QStringList kTurnsFixture{
+    "CREATE TABLE STATION.tbTestLog (IDNum TEXT COLLATE TSQL, Remarks TEXT COLLATE TSQL)",
+    "CREATE TABLE BILLING.tbTestBill (IDNum TEXT COLLATE TSQL, Amount REAL)",
+    "CREATE TABLE STATION.tbDRChargeSlip (Chargeslip INTEGER)",
+    "INSERT INTO STATION.tbDRChargeSlip VALUES (41)",
+    "CREATE TABLE BILLING.tbAssessmentNum (AssessmentNum INTEGER)",
+};
+
+using SaveEnding = std::function<void(BareDatabase&)>;
+
+// A save over two databases, its transaction left open.
+void startSave(db::Connection& c) {
+  c.beginTrans();
+  c.execute("INSERT INTO STATION..tbTestLog (IDNum, Remarks) VALUES ('2612001', 'Dela Peña, Ma. Concepcion ')");
+  c.execute("INSERT INTO BILLING..tbTestBill (IDNum, Amount) VALUES ('2612001', 1500)");
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(SaveEnding)
+
+class WriterTurnsTest : public QObject {
+  Q_OBJECT
+  std::unique_ptr<BareDatabase> db_;
+
+  db::Connection& conn() { return *db_->connection; }
+
+  // Another station that waits a second at most.
+  std::unique_ptr<db::Connection> impatientStation() {
+    auto other = db_->open();
+    other->setCommandTimeout(1);
+    return other;
+  }
+
+ private slots:
+  void init() {
+    db_ = std::make_unique<BareDatabase>();
+    db_->create(kTurnsFixture);
+  }
+  void cleanup() { db_.reset(); }
+
+  void nextStationWritesHoweverASaveEnded_data() {
+    QTest::addColumn<SaveEnding>("ending");
+    QTest::addColumn<int>("linesKept");
+    QTest::newRow("committed") << SaveEnding([](BareDatabase& d) {
+      startSave(*d.connection);
+      d.connection->commitTrans();
+    }) << 1;
+    QTest::newRow("rolled back") << SaveEnding([](BareDatabase& d) {
+      startSave(*d.connection);
+      d.connection->rollbackTrans();
+    }) << 0;
+    QTest::newRow("counter drawn alone") << SaveEnding([](BareDatabase& d) {
+      QCOMPARE(d.connection->drawCounter("STATION..tbDRChargeSlip", "Chargeslip"), 41);
+    }) << 0;
+    QTest::newRow("counter with no row") << SaveEnding([](BareDatabase& d) {
+      QVERIFY_THROWS_EXCEPTION(db::DbError, d.connection->drawCounter("BILLING..tbAssessmentNum", "AssessmentNum"));
+    }) << 0;
+    QTest::newRow("station closed mid-save") << SaveEnding([](BareDatabase& d) {
+      startSave(*d.connection);
+      d.connection.reset();
+    }) << 0;
+  }
+  void nextStationWritesHoweverASaveEnded() {
+    QFETCH(SaveEnding, ending);
+    QFETCH(int, linesKept);
+    ending(*db_);
+    auto other = impatientStation();
+    other->beginTrans();
+    other->execute("INSERT INTO STATION..tbTestLog (IDNum, Remarks) VALUES ('2612002', 'O''Brien')");
+    other->commitTrans();
+    QCOMPARE(count(*other, "STATION..tbTestLog"), linesKept + 1);
+    QCOMPARE(count(*other, "BILLING..tbTestBill"), linesKept);
+  }
+
+  // The second station's wait ends in a lock-wait failure; the third, which
+  // asked after it, is not kept waiting for the place it gave up.
+  void aStationThatGaveUpLeavesItsPlace() {
+    startSave(conn());
+    auto second = impatientStation();
+    try {
+      second->beginTrans();
+      QFAIL("the second station began while the first one's save was open");
+    } catch (const db::DbError& e) {
+      QVERIFY(e.isLockWait());
+    }
+    QVERIFY(!second->inTransaction());
+    conn().commitTrans();
+    auto third = impatientStation();
+    third->beginTrans();
+    QCOMPARE(third->drawCounter("STATION..tbDRChargeSlip", "Chargeslip"), 41);
+    third->commitTrans();
+    second->beginTrans();
+    QCOMPARE(second->drawCounter("STATION..tbDRChargeSlip", "Chargeslip"), 42);
+    second->commitTrans();
+  }
+
+  // The file the turns are kept in is closed to other accounts, whatever the umask.
+  void turnsFileIsTheOwnersAlone() {
+    db_.reset();
+    const mode_t was = ::umask(0);
+    db_ = std::make_unique<BareDatabase>();
+    ::umask(was);
+    QDir folder(db_->folder());
+    const QStringList made = folder.entryList({"_writers*"}, QDir::Files | QDir::Hidden);
+    QCOMPARE(made.size(), 1);
+    QCOMPARE(QFile::permissions(folder.filePath(made.front())),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+  }
+
+ private:
+  static int count(db::Connection& c, const QString& table) {
+    return c.open("SELECT count(*) AS n FROM " + table).field("n").toInt();
+  }
+};
+STATION_TEST(WriterTurnsTest);
+#include "WriterTurnsTest.moc"
