@@ -9,6 +9,10 @@
 // never saved together fails.
 //   soak                      8 stations for 60 seconds in a fresh folder
 //   soak --stations 2 --seconds 30 --folder /tmp/soak
+//   soak --stations 2 --road charges --saves 1 --held
+// The last holds the write lock until every station has begun its save, so
+// that the saves overlap for certain: each must wait for it, and end after it
+// is let go, whole.
 // Each station posts to a stay of its own, so a number found under two stays,
 // or reported by two saves, was drawn twice. A save reported done must have
 // all its lines; a number no done save reported must have none.
@@ -134,6 +138,14 @@ struct Save {
   qint64 lockHeldMicroseconds = 0;
 };
 
+// What a station does once told to start.
+struct Plan {
+  QString road;   // that road alone; every road in turn when empty
+  int saves = 0;  // how many; as many as the time allows when 0
+  int seconds = 60;
+  std::function<void()> begun = {};  // called once the first save's start is taken
+};
+
 qint64 clockMicroseconds() {
   return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
       .count();
@@ -161,8 +173,14 @@ class Station {
     requests_ = dynamic_cast<requests::RequestTab*>(&chart_->page(TabRequests));
   }
 
-  // Every road in turn until the time is up.
-  std::vector<Save> run(qint64 untilMsecsSinceEpoch) {
+  // A return needs a slip to return from: a first save, reported like the others.
+  std::vector<Save> prepare(const Plan& plan) {
+    if (plan.road != "returns") return {};
+    return run({"charges", 1, 0});
+  }
+
+  // Every road of the plan in turn until the time is up or the saves are done.
+  std::vector<Save> run(const Plan& plan) {
     const std::vector<std::pair<QString, std::function<Save()>>> roads{
         {"charges", [this] { return postCharges(); }},   {"requests", [this] { return sendRequests(); }},
         {"pharmacy", [this] { return sendPharmacy(); }}, {"assessments", [this] { return saveAssessment(); }},
@@ -170,10 +188,17 @@ class Station {
         {"discharge", [this] { return sendNotice(); }},  {"transfer", [this] { return transfer(); }},
     };
     std::vector<Save> saves;
-    while (QDateTime::currentMSecsSinceEpoch() < untilMsecsSinceEpoch)
+    const qint64 until = QDateTime::currentMSecsSinceEpoch() + qint64(plan.seconds) * 1000;
+    const auto more = [&] {
+      return plan.saves > 0 ? int(saves.size()) < plan.saves : QDateTime::currentMSecsSinceEpoch() < until;
+    };
+    while (more())
       for (const auto& [road, save] : roads) {
+        if (!plan.road.isEmpty() && road != plan.road) continue;
+        if (plan.saves > 0 && int(saves.size()) >= plan.saves) break;
         const db::EmbeddedDriver::LockTimes before = lockTimes();
         const qint64 start = clockMicroseconds();
+        if (saves.empty() && plan.begun) plan.begun();
         QElapsedTimer clock;
         clock.start();
         Save done;
@@ -396,17 +421,23 @@ class Station {
 
 // ---- the soak ---------------------------------------------------------------------
 
-// One station process: set up, says so, waits for the word, saves until the time is
-// up, then writes every save as a line.
-int runStation(const QString& folder, int index, int seconds) {
+// One station process: set up, says so, waits for the word, says it starts, saves
+// as planned, then writes every save as a line.
+int runStation(const QString& folder, int index, const Plan& plan) {
   ui::setTestMode(true);
   setReportRecording(true);
   Station station(folder, index);
+  std::vector<Save> saves = station.prepare(plan);
   std::printf("READY\n");
   std::fflush(stdout);
   char word[16];
   if (!std::fgets(word, sizeof word, stdin)) return 1;
-  const std::vector<Save> saves = station.run(QDateTime::currentMSecsSinceEpoch() + qint64(seconds) * 1000);
+  Plan told = plan;
+  told.begun = [] {
+    std::printf("STARTED\n");
+    std::fflush(stdout);
+  };
+  for (const Save& save : station.run(told)) saves.push_back(save);
   for (const Save& save : saves)
     std::printf("SAVE\t%s\t%s\t%d\t%lld\t%d\t%lld\t%lld\t%lld\t%lld\n", qPrintable(save.road), qPrintable(save.number),
                 save.lines, save.waitMicroseconds, save.done ? 1 : 0, save.startMicroseconds, save.endMicroseconds,
@@ -627,7 +658,32 @@ bool printOverlap(const std::vector<Reported>& saves, int stations) {
   return false;
 }
 
-int runSoak(QString folder, int stations, int seconds) {
+// The saves of the road that began while the soak held the write lock and ended
+// after it let go; false unless that is every one.
+bool printHeld(const std::vector<Reported>& saves, const QString& road, qint64 releasedAt) {
+  int total = 0;
+  int waited = 0;
+  for (const Reported& save : saves)
+    if (save.road == road) {
+      ++total;
+      if (save.startMicroseconds < releasedAt && save.endMicroseconds > releasedAt) ++waited;
+    }
+  std::printf("held: %d of %d %s saves began while the soak held the write lock and ended after it let go\n", waited,
+              total, qPrintable(road));
+  return total > 0 && waited == total;
+}
+
+// Waits for a line from every station.
+bool heardFromAll(std::vector<std::unique_ptr<QProcess>>& processes) {
+  for (auto& process : processes) {
+    while (!process->canReadLine())
+      if (!process->waitForReadyRead(120000)) return false;
+    process->readLine();
+  }
+  return true;
+}
+
+int runSoak(QString folder, int stations, const Plan& plan, bool held) {
   QTemporaryDir temporary;
   if (folder.isEmpty()) folder = temporary.path() + "/db";
   if (QDir(folder).exists() && !QDir(folder).isEmpty()) {
@@ -640,24 +696,39 @@ int runSoak(QString folder, int stations, int seconds) {
     auto process = std::make_unique<QProcess>();
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process->start(QCoreApplication::applicationFilePath(),
-                   {"--folder", folder, "--station", QString::number(station), "--seconds", QString::number(seconds)});
+                   {"--folder", folder, "--station", QString::number(station), "--seconds",
+                    QString::number(plan.seconds), "--road", plan.road, "--saves", QString::number(plan.saves)});
     processes.push_back(std::move(process));
   }
-  for (auto& process : processes)
-    while (!process->canReadLine())
-      if (!process->waitForReadyRead(120000)) {
-        std::fprintf(stderr, "A station did not start.\n");
-        return 1;
-      }
+  if (!heardFromAll(processes)) {
+    std::fprintf(stderr, "A station did not start.\n");
+    return 1;
+  }
+  std::unique_ptr<db::Connection> holder;
+  if (held) {
+    holder = std::make_unique<db::Connection>(std::make_unique<db::EmbeddedDriver>(folder));
+    holder->beginTrans();
+  }
   // write() only queues the word: it must reach every station before any is
   // waited on, or each starts only when the one before it has ended.
-  for (auto& process : processes) process->readLine();
   for (auto& process : processes) {
     process->write("GO\n");
     if (!process->waitForBytesWritten(10000)) {
       std::fprintf(stderr, "A station was not told to start.\n");
       return 1;
     }
+  }
+  qint64 releasedAt = 0;
+  if (held) {
+    if (!heardFromAll(processes)) {
+      std::fprintf(stderr, "A station did not begin.\n");
+      return 1;
+    }
+    // Time enough for a save that does not wait for the lock to end before it is let go.
+    QThread::msleep(300);
+    releasedAt = clockMicroseconds();
+    holder->commitTrans();
+    holder.reset();
   }
   std::vector<Reported> saves;
   for (int station = 0; station < stations; ++station) {
@@ -682,7 +753,10 @@ int runSoak(QString folder, int stations, int seconds) {
   }
   Checker checker(folder);
   std::map<QString, Verdict> verdicts = checker.check(saves, stations);
-  std::printf("%d stations, %d s each, on one folder; waits in ms\n", stations, seconds);
+  if (plan.saves > 0)
+    std::printf("%d stations, %d saves each, on one folder; waits in ms\n", stations, plan.saves);
+  else
+    std::printf("%d stations, %d s each, on one folder; waits in ms\n", stations, plan.seconds);
   std::printf("%-14s %7s %7s %9s %9s %9s %12s %11s\n", "road", "saves", "failed", "p50", "p99", "worst", "drawn twice",
               "half saved");
   int bad = 0;
@@ -697,12 +771,12 @@ int runSoak(QString folder, int stations, int seconds) {
           ++failed;
       }
     const Verdict& verdict = verdicts[road];
-    bad += verdict.drawnTwice + verdict.halfSaved;
+    bad += failed + verdict.drawnTwice + verdict.halfSaved;
     std::printf("%-14s %7zu %7d %9.1f %9.1f %9.1f %12d %11d\n", road, waits.size(), failed, percentile(waits, 0.5),
                 percentile(waits, 0.99), percentile(waits, 1.0), verdict.drawnTwice, verdict.halfSaved);
   }
   printLockTimes(saves);
-  const bool together = printOverlap(saves, stations);
+  const bool together = printOverlap(saves, stations) && (!held || printHeld(saves, plan.road, releasedAt));
   return bad != 0 ? 2 : together ? 0 : 3;
 }
 
@@ -716,9 +790,16 @@ int main(int argc, char** argv) {
   options.addOptions({{"stations", "Station processes (8).", "n", "8"},
                       {"seconds", "How long each station saves (60).", "s", "60"},
                       {"folder", "The data folder, new or empty (default: a fresh one).", "path"},
+                      {"road", "That save road alone (default: every road in turn).", "road"},
+                      {"saves", "Saves per station, however long they take.", "n", "0"},
+                      {"held", "Hold the write lock until every station has begun (needs --road)."},
                       {"station", "Run as station n (the soak starts its stations so).", "n"}});
   options.process(app);
-  const int seconds = options.value("seconds").toInt();
-  if (options.isSet("station")) return runStation(options.value("folder"), options.value("station").toInt(), seconds);
-  return runSoak(options.value("folder"), options.value("stations").toInt(), seconds);
+  const Plan plan{options.value("road"), options.value("saves").toInt(), options.value("seconds").toInt()};
+  if (options.isSet("station")) return runStation(options.value("folder"), options.value("station").toInt(), plan);
+  if (options.isSet("held") && plan.road.isEmpty()) {
+    std::fprintf(stderr, "--held needs --road.\n");
+    return 1;
+  }
+  return runSoak(options.value("folder"), options.value("stations").toInt(), plan, options.isSet("held"));
 }
