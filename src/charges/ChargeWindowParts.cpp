@@ -50,6 +50,8 @@ void TakeChartOpening(QWidget& window, const QList<QLineEdit*>& header, QTreeWid
       const QStringList fields = item.split(u'\t');
       new QTreeWidgetItem(&departments, {fields.value(0), fields.value(1)});
     }
+    // Codes and names whole; the view reads a bounded number of rows for it.
+    for (int col = 0; col < departments.columnCount(); ++col) departments.resizeColumnToContents(col);
   }
   if (values.contains("lblDeptCode")) deptCode.setText(values.value("lblDeptCode").toString());
 }
@@ -94,7 +96,7 @@ QGroupBox* MakeMessageFrame(QWidget* parent, QLabel*& message) {
 
 QVBoxLayout* MakeListOptions(QWidget* parent, std::array<QPushButton*, 2>& options) {
   auto* layout = new QVBoxLayout;
-  const char* captions[] = {"Reprint", "Revoke"};
+  const char* captions[] = {"Re&print", "Rev&oke"};
   for (int o = 0; o < 2; ++o) {
     options[o] = new QPushButton(captions[o], parent);
     options[o]->setObjectName(QStringLiteral("cmdOption(%1)").arg(o));

@@ -139,7 +139,7 @@ void frmCharge::buildWindow() {
   }
   optStat[1]->setChecked(true);
   side->addWidget(fraStat);
-  const char* options[] = {"Reprint", "Revoke"};
+  const char* options[] = {"Re&print", "Rev&oke"};
   for (int o = 0; o < 2; ++o) {
     cmdOption[o] = new QPushButton(options[o], this);
     cmdOption[o]->setObjectName(QStringLiteral("cmdOption(%1)").arg(o));

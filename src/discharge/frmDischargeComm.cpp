@@ -179,8 +179,8 @@ frmDischargeComm::frmDischargeComm(StationContext& context, QWidget* parent) : Q
   pageLayout->addWidget(frHama, 2, 2);
   tabDcr->addTab(page, "Discharge Patient");
 
-  lblExit.insert(CloseConsole, new ui::LabelButton("Close", "lblExit(0)", this));
-  lblExit.insert(SaveDischarge, new ui::LabelButton("Discharge", "lblExit(1)", this));
+  lblExit.insert(CloseConsole, new ui::LabelButton("&Close", "lblExit(0)", this));
+  lblExit.insert(SaveDischarge, new ui::LabelButton("&Discharge", "lblExit(1)", this));
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(lblExit[SaveDischarge]);
@@ -280,7 +280,7 @@ void frmDischargeComm::applyMode() {
   const bool informationOnly = context_.Hospital.NurseResultDispositionOnly;
   for (QWidget* control : std::initializer_list<QWidget*>{lblDischargeDate, lblDischargeTime, dtpDCR})
     control->setVisible(!informationOnly);
-  lblExit[SaveDischarge]->setText(informationOnly ? "Save" : "Discharge");
+  lblExit[SaveDischarge]->setText(informationOnly ? "&Save" : "&Discharge");
   tabDcr->setTabText(1, informationOnly ? "Discharge Information" : "Discharge Patient");
   Frame2->setTitle(informationOnly ? "Admission Information" : "Discharge Information");
 }

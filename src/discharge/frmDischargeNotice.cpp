@@ -134,6 +134,8 @@ frmDischargeNotice::frmDischargeNotice(UserSession& session, QWidget* parent) : 
   resize(760, 400);
 
   connect(cmdSelect, &QPushButton::clicked, this, &frmDischargeNotice::cmdSelect_Click);
+  // Enter or a double-click on a row picks it, as Select does.
+  connect(lvwRequest, &QTreeWidget::activated, this, &frmDischargeNotice::cmdSelect_Click);
   connect(cmdClose, &QPushButton::clicked, this, &frmDischargeNotice::cmdClose_Click);
   setPick(QString(), false);
 }
@@ -168,6 +170,8 @@ void frmDischargeNotice::Form_Load() {
     rows.reserve(listing->rs.recordCount());
     for (int at = 0; at < listing->rs.recordCount(); ++at) rows.append(new NoticeRow(listing, at));
     lvwRequest->addTopLevelItems(rows);
+    // The short columns as wide as their texts; the view reads a bounded number of rows for it.
+    for (const int column : {Room, AdmNo, Nurse}) lvwRequest->resizeColumnToContents(column);
   });
   QApplication::restoreOverrideCursor();
   imgClear->setPixmap(clear.pixmap(16, 16));

@@ -129,11 +129,11 @@ frmHBPS::frmHBPS(StationContext& context, const ChartPatient& patient, QWidget* 
   operationLayout->addWidget(new QLabel("Operation Procedure ", operation), 1, 0, 1, 4);
   operationLayout->addWidget(txtOperation, 2, 0, 1, 4);
 
-  Command1.insert(Send, new QPushButton("Send Final Discharge Notice to Billing", this));
-  Command1.insert(Close, new QPushButton("Close", this));
+  Command1.insert(Send, new QPushButton("&Send Final Discharge Notice to Billing", this));
+  Command1.insert(Close, new QPushButton("&Close", this));
   Command1[Send]->setObjectName("Command1(1)");
   Command1[Close]->setObjectName("Command1(2)");
-  cmdRevoke = new QPushButton("Revoke Discharge Order", this);
+  cmdRevoke = new QPushButton("&Revoke Discharge Order", this);
   cmdRevoke->setObjectName("cmdRevoke");
   cmdRevoke->setEnabled(false);
   for (QPushButton* button : {Command1[Send], cmdRevoke, Command1[Close]}) button->setAutoDefault(false);
@@ -299,6 +299,9 @@ void frmHBPS::SendFinal() {
   if (!RunSave(
           connection, this, [&] { SendDischargeNotice(connection, order, signer->userId); }, refused))
     return;
+  // The window closes: the nurse is told the order went.
+  ui::MsgBox::show("The discharge order was sent to Billing.", ui::Buttons::Ok, ui::Icon::Information, "Notification",
+                   this);
   accept();
 }
 

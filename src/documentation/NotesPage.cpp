@@ -92,7 +92,7 @@ NotesPage::NotesPage(StationContext& context, ChartHost& chart) : ChartPageBase(
   buildEntryPage();
   buildPastPage();
   // Exit beside the notebook's pages keeps the notes' boxes their height.
-  cmdNotesExit = button("Exit", "cmdNotesExit", page_);
+  cmdNotesExit = button("E&xit", "cmdNotesExit", page_);
   SSNotebookNotes->setCornerWidget(cmdNotesExit);
   auto* layout = new QVBoxLayout(page_);
   layout->addWidget(SSNotebookNotes, 1);
@@ -110,6 +110,7 @@ NotesPage::NotesPage(StationContext& context, ChartHost& chart) : ChartPageBase(
   connectGuarded(cmdPrintAll, &QPushButton::clicked, page_, [this] { cmdPrintAll_Click(); });
   connect(txtNotesEntry, &QPlainTextEdit::textChanged, this, [this] {
     if (!chart_.patient().isVisit()) cmdSaveNotes[0]->setEnabled(true);
+    if (!txtNotesEntry->document()->isEmpty()) lblNoteSaved->clear();
   });
   connectGuarded(cmdNotesExit, &QPushButton::clicked, page_, [this] {
     if (!chart_.patient().PatientName.startsWith(' ') && !chart_.patient().PatientName.isEmpty()) chart_.closeChart();
@@ -165,7 +166,7 @@ void NotesPage::buildEntryPage() {
   auto* entry = new QWidget(SSNotebookNotes);
   entry->setObjectName("NotesEntry");
   txtNotesEntry = buildNoteFields(0, "txtNotesEntry", entry);
-  cmdSaveNotes[0] = button("Save", "cmdSaveNotes(0)", entry);
+  cmdSaveNotes[0] = button("&Save", "cmdSaveNotes(0)", entry);
   cmdSaveNotes[0]->setEnabled(false);
   auto* layout = new QGridLayout(entry);
   layout->addWidget(new QLabel("Date :", entry), 0, 0);
@@ -176,7 +177,11 @@ void NotesPage::buildEntryPage() {
   layout->addWidget(cboShift[0], 0, 5);
   layout->setColumnStretch(6, 1);
   layout->addWidget(cmdSaveNotes[0], 0, 7);
-  layout->addWidget(new QLabel("Notes....", entry), 1, 0, 1, 8);
+  layout->addWidget(new QLabel("Notes....", entry), 1, 0, 1, 2);
+  lblNoteSaved = new QLabel(entry);
+  lblNoteSaved->setObjectName("lblNoteSaved");
+  lblNoteSaved->setStyleSheet("color: #000080;");
+  layout->addWidget(lblNoteSaved, 1, 2, 1, 6);
   layout->addWidget(txtNotesEntry, 2, 0, 1, 8);
   layout->setRowStretch(2, 1);
   SSNotebookNotes->addTab(entry, "Notes Entry");
@@ -191,8 +196,8 @@ void NotesPage::buildPastPage() {
   lblInfo[12] = new QLabel("Entered By:", past);
   lblInfo[13] = new QLabel(past);
   lblInfo[13]->setObjectName("lblInfo(13)");
-  cmdSaveNotes[1] = button("Edit", "cmdSaveNotes(1)", past);
-  cmdSaveNotes[2] = button("Update", "cmdSaveNotes(2)", past);
+  cmdSaveNotes[1] = button("&Edit", "cmdSaveNotes(1)", past);
+  cmdSaveNotes[2] = button("&Update", "cmdSaveNotes(2)", past);
   cmdNotesPrint = button("Print Selection", "cmdNotesPrint", past);
   cmdDeleteNote = button("&Delete Selection", "cmdDeleteNote", past);
   cmdPrintAll = button("Print &All Notes", "cmdPrintAll", past);
@@ -245,7 +250,10 @@ void NotesPage::layOutList() {
   grid.setHeaders(headers);
 }
 
-void NotesPage::chartLoaded(const ChartPatient& patient) { cmdSaveNotes.at(0)->setEnabled(!patient.isVisit()); }
+void NotesPage::chartLoaded(const ChartPatient& patient) {
+  cmdSaveNotes.at(0)->setEnabled(!patient.isVisit());
+  lblNoteSaved->clear();
+}
 
 void NotesPage::ResetNotesTab() {
   RunGuarded(page_, [this] {
@@ -366,9 +374,12 @@ void NotesPage::saveNote() {
   });
   // A failed save keeps the note as typed.
   if (!saved) return;
+  const QString savedAs = noteTime(*dtpNotes[0], *dtpNotes[1]) + ", " + cboShift[0]->currentText();
   dtpNotes[0]->setValue(context_.ServerDate);
   txtNotesEntry->clear();
   ResetNotesTab();
+  // The box empties: the nurse is told where her note went.
+  lblNoteSaved->setText("Note of " + savedAs + " saved: it is listed under Past Notes.");
 }
 
 bool NotesPage::isAuthor(const QString& userId) {

@@ -49,6 +49,8 @@ class NotesPage : public QObject, public ChartPageBase {
   // 0 the new note's shift, 1 the shown note's.
   std::map<int, QComboBox*> cboShift;
   QPlainTextEdit* txtNotesEntry;
+  // Which note was saved last, until the next one is begun.
+  QLabel* lblNoteSaved;
   QPlainTextEdit* txtPrevNotes;
   ui::FlexGrid* mshflexPrevNotes;
   // 13 the shown note's author.

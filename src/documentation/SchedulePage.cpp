@@ -197,7 +197,7 @@ QWidget* SchedulePage::buildRequestForm() {
   txtScheduleRemarks->setObjectName("txtScheduleRemarks");
   txtScheduleRemarks->setTabChangesFocus(true);
 
-  cmdSaveSchedule[0] = new QPushButton("Save", fraSchedule);
+  cmdSaveSchedule[0] = new QPushButton("&Save", fraSchedule);
   cmdSaveSchedule[0]->setObjectName("cmdSaveSchedule(0)");
   connectGuarded(cmdSaveSchedule[0], &QPushButton::clicked, page_, [this] { cmdSaveSchedule_Click(0); });
   cmdSaveSchedule[1] = ChartExitButton(chart_, "cmdSaveSchedule(1)", fraSchedule);

@@ -9,11 +9,14 @@
 #include "SystemParameters.h"
 #include "WindowRegistry.h"
 #include "ui/MsgBox.h"
+#include "ui/AccessKeys.h"
+#include "ui/TextFit.h"
 #include "ui/Twips.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <stdexcept>
 
 namespace pharmacy {
@@ -50,11 +53,11 @@ frmPharmacyRequest::frmPharmacyRequest(StationContext& context, const WindowArgs
   const struct {
     QString caption;
     int top;
-  } buttons[] = {{"Transcription Request Entry", 480},
-                 {"Request Entry", 480},
-                 {"Close", printing ? 2100 : 1560},
-                 {isPharmacy() ? "Post Returned Medicines" : "Post Returned Supplies", 1020},
-                 {"Reprint Request Forms", printing ? 1560 : 2100}};
+  } buttons[] = {{"&Transcription Request Entry", 480},
+                 {"&Request Entry", 480},
+                 {"&Close", printing ? 2100 : 1560},
+                 {isPharmacy() ? "&Post Returned Medicines" : "&Post Returned Supplies", 1020},
+                 {"Reprint Request &Forms", printing ? 1560 : 2100}};
   for (int i = 0; i < 5; ++i) {
     cmdRequest[i] = new QPushButton(buttons[i].caption, this);
     cmdRequest[i]->setObjectName(QStringLiteral("cmdRequest(%1)").arg(i));
@@ -66,6 +69,13 @@ frmPharmacyRequest::frmPharmacyRequest(StationContext& context, const WindowArgs
   cmdRequest[0]->setVisible(false);
   cmdRequest[0]->setEnabled(false);
   cmdRequest[4]->setVisible(printing);
+  // A title bar as wide as its title; the menu stays in the middle.
+  const int narrow = width();
+  ui::keepTitleWhole(*this);
+  const int wide = std::max(narrow, minimumWidth());
+  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    child->move(child->x() + (wide - narrow) / 2, child->y());
+  setFixedWidth(wide);
 }
 
 bool frmPharmacyRequest::event(QEvent* e) {
@@ -88,7 +98,7 @@ void frmPharmacyRequest::cmdRequest_Click(int Index) {
     case 1: requestEntry(); return;
     case 2: close(); return;
     case 3:
-      open("frmReturn", cmdRequest[3]->text(),
+      open("frmReturn", ui::withoutAccessKey(cmdRequest[3]->text()),
            {{"isCSRMode", !isPharmacy()}, {"PatientID", patient_.IDNum}, {"ReturnOrAdjustment", 1}});
       return;
     case 4: open("frmRequestReprint", "REQUEST FORM REPRINTING", {{"RevenueID", isPharmacy() ? "PH" : "CS"}}); return;

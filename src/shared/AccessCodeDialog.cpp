@@ -51,6 +51,8 @@ QString UnauthorizedUserMessage(const UserSession& session) {
 
 AccessCodeDialog::AccessCodeDialog(UserSession& session, const AccessCodeLayout& layout, QWidget* parent)
     : QDialog(parent), session_(session) {
+  // Where a window manager draws a title bar all the same, it reads as the banner.
+  setWindowTitle(layout.headings[0]);
   const auto& banner = layout.banner;
   Shape1 = AddShape(this, "Shape1", layout.bannerFill, banner.left, banner.top, banner.width, banner.height);
   const auto& panel = layout.panel;

@@ -215,7 +215,7 @@ QWidget* frmFinal::buildActionBar() {
   grid->setContentsMargins(0, 0, 0, 0);
   const char* captions[] = {
       "&Pharmacy",          "&Central Supply", "Change &Diet",          "Room Transfer",
-      "Post Charges",       "Send Clearance",  "CASH Assessment Entry", "Cytology && Surgical Pathology Exam. Request",
+      "P&ost Charges",      "Send Clearance",  "CASH Assessment Entry", "Cytology && Surgical Pathology Exam. Request",
       "Clinical Assessment"};
   for (int index = 1; index <= 9; ++index) {
     auto* button = new QPushButton(captions[index - 1], bar);

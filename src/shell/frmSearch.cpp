@@ -252,7 +252,11 @@ frmSearch& frmSearch::Show(StationContext& context) {
 
 // ---- load, unload and layout
 
-void frmSearch::Form_Load() { ResetPatientList(); }
+void frmSearch::Form_Load() {
+  ResetPatientList();
+  // A nurse who starts typing at once types a last name.
+  txtSearch[0]->setFocus();
+}
 
 void frmSearch::Form_Unload() {
   if (unloaded_) return;

@@ -75,7 +75,7 @@ constexpr std::array<unsigned, 12> kResultsCycle = {0xC0FFFF, 0x80FFFF, 0x00FFFF
 constexpr std::array<unsigned, 12> kLaborCycle = {0xD0D0FF, 0xC0C0FF, 0xB0B0FF, 0xA0A0FF, 0x9090FF, 0x8080FF,
                                                   0x8080FF, 0x9090FF, 0xA0A0FF, 0xB0B0FF, 0xC0C0FF, 0xD0D0FF};
 
-QString plainCaption(const QAction* item) { return item->text().remove('&'); }
+QString plainCaption(const QAction* item) { return ui::withoutAccessKey(item->text()); }
 
 // The MDI area with the background picture, scaled to fill it. The picture is
 // scaled and turned into the screen's format once for the area's size, so a

@@ -57,6 +57,13 @@ class ChargeOpeningTest : public QObject {
     for (int i = 0; i < window->lvwDepartments->topLevelItemCount(); ++i)
       codes << window->lvwDepartments->topLevelItem(i)->text(0);
     QCOMPARE(codes, (QStringList{"CS", "DR", "EQ", "MD", "OR", "OX", "PH", "PK"}));
+    // Every code and name whole from the opening on.
+    const QTreeWidget& departments = *window->lvwDepartments;
+    for (int i = 0; i < departments.topLevelItemCount(); ++i)
+      for (int col : {0, 1})
+        QVERIFY2(departments.columnWidth(col) >=
+                     departments.fontMetrics().horizontalAdvance(departments.topLevelItem(i)->text(col)),
+                 qPrintable(departments.topLevelItem(i)->text(col)));
     QCOMPARE(window->lblDeptCode->text(), QString("DR"));
 
     // Opened again from another chart while nothing is keyed: that patient's window.

@@ -4,6 +4,7 @@
 #include "DischargeFixture.h"
 #include "TestRegistry.h"
 #include "frmDischargeComm.h"
+#include "ui/AccessKeys.h"
 #include "ui/FlexGrid.h"
 #include "ui/LabelButton.h"
 #include "ui/OptionGroup.h"
@@ -99,7 +100,7 @@ class DischargeConsoleTest : public QObject {
     for (QPushButton* button : console->findChildren<QPushButton*>())
       if (button->isVisibleTo(console.get())) captions << button->text().remove(u'&').trimmed();
     for (ui::LabelButton* button : console->findChildren<ui::LabelButton*>())
-      if (button->isVisibleTo(console.get())) captions << button->text().trimmed();
+      if (button->isVisibleTo(console.get())) captions << ui::withoutAccessKey(button->text()).trimmed();
     QVERIFY(console->cmdCloseHama->isVisibleTo(console.get()));
     QCOMPARE(captions.count("Close"), 1);
     QCOMPARE(captions.removeDuplicates(), 0);
@@ -349,7 +350,7 @@ class DischargeConsoleTest : public QObject {
     DischargeFixture f;
     f.context.Hospital.NurseResultDispositionOnly = true;
     auto console = openConsole(f);
-    QCOMPARE(console->lblExit[Console::SaveDischarge]->text(), QString("Save"));
+    QCOMPARE(ui::withoutAccessKey(console->lblExit[Console::SaveDischarge]->text()), QString("Save"));
     QCOMPARE(console->tabDcr->tabText(1), QString("Discharge Information"));
     pick(*console, "2612005");
     QVERIFY(!console->dtpDCR->isVisible());

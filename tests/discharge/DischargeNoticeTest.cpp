@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -134,6 +135,50 @@ class DischargeNoticeTest : public QObject {
       QCOMPARE(pick.value("Valid").toBool(), false);
       QCOMPARE(pick.value("IDNum").toString(), QString());
     }
+  }
+
+  // Enter on a row picks it as Select does; Enter with no row picks nothing.
+  void enterOnARowPicksIt_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("picked");
+    QTest::newRow("the fourth row") << 3 << "2612005";
+    QTest::newRow("the first row") << 0 << "2612009";
+    QTest::newRow("no row") << -1 << "";
+  }
+  void enterOnARowPicksIt() {
+    QFETCH(int, row);
+    QFETCH(QString, picked);
+    DischargeFixture f;
+    bool stillOpen = false;
+    testsupport::onDialog("frmDischargeNotice", [row, &stillOpen](QDialog& d) {
+      auto& list = dynamic_cast<discharge::frmDischargeNotice&>(d);
+      list.lvwRequest->setFocus();
+      if (row >= 0) list.lvwRequest->setCurrentItem(list.lvwRequest->topLevelItem(row));
+      QTest::keyClick(list.lvwRequest, Qt::Key_Return);
+      stillOpen = list.isVisible();
+      return d.result();
+    });
+    const QVariantMap pick =
+        Windows(f.context).showModal(f.context, "frmDischargeNotice", WindowArgs::Plain("Discharge Notice", nullptr));
+    QCOMPARE(pick.value("IDNum").toString(), picked);
+    QCOMPARE(pick.value("Valid").toBool(), !picked.isEmpty());
+    QCOMPARE(stillOpen, picked.isEmpty());
+  }
+
+  // The room, number and nurse columns show their texts whole.
+  void theShortColumnsShowTheirTextsWhole() {
+    DischargeFixture f;
+    auto list = openList(f);
+    list->show();
+    QTreeWidget& view = *list->lvwRequest;
+    QVERIFY(view.topLevelItemCount() > 0);
+    for (int col = 1; col <= 3; ++col)
+      for (int i = 0; i < view.topLevelItemCount(); ++i) {
+        const QString text = view.topLevelItem(i)->text(col);
+        QVERIFY2(
+            view.columnWidth(col) >= view.fontMetrics().horizontalAdvance(text),
+            qPrintable(QStringLiteral("column %1 (%2 px) cuts \"%3\"").arg(col).arg(view.columnWidth(col)).arg(text)));
+      }
   }
 
   // Closing the list opens no clearing, and the main window polls again.

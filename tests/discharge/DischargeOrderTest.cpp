@@ -177,7 +177,8 @@ class DischargeOrderTest : public QObject {
                                     << "F|DR01|2026-12-11 22:15:00|2026-12-10 13:05:00|PERINEORRHAPHY|"
                                        "POST-DATE PREGNANCY|FOR HOME MEDS|I";
   }
-  // The window closes after the send; reopened it shows F with the notice time.
+  // The window closes after the send, saying the order went; reopened it shows
+  // F with the notice time.
   void sendingTheOrder() {
     QFETCH(bool, withOperation);
     QFETCH(QString, stored);
@@ -194,7 +195,9 @@ class DischargeOrderTest : public QObject {
     QCOMPARE(w->txtOperation->isEnabled(), withOperation);
     answerValidation(true);
     w->Command1_Click(1);
-    QVERIFY(testsupport::messages().isEmpty());
+    QCOMPARE(testsupport::messages().size(), 1);
+    QCOMPARE(testsupport::lastMessage().text, QString("The discharge order was sent to Billing."));
+    QCOMPARE(testsupport::lastMessage().title, QString("Notification"));
     QCOMPARE(w->result(), int(QDialog::Accepted));
     QCOMPARE(f.notices("2612008"), QStringList{stored});
     QCOMPARE(f.count("SELECT COUNT(*) FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNum = '2612008' AND "
@@ -351,7 +354,8 @@ class DischargeOrderTest : public QObject {
       return d.result();
     });
     chart.cmdNextPatient_Click(6);
-    QVERIFY(testsupport::messages().isEmpty());
+    QCOMPARE(testsupport::messages().size(), 1);
+    QCOMPARE(testsupport::lastMessage().text, QString("The discharge order was sent to Billing."));
     const QStringList rows = f.notices("2612008");
     QCOMPARE(rows.size(), 1);
     QVERIFY(rows.first().contains("|G1P1 (1001) PREGNANCY UTERINE 41 WEEKS AOG"));

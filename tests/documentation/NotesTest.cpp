@@ -110,6 +110,26 @@ class NotesTest : public QObject {
     QVERIFY(page.cmdSaveNotes.at(0)->isEnabled());
   }
 
+  // The box empties when a note is saved: the page says which note went where,
+  // until the nurse begins the next one. A save given up says nothing.
+  void theNurseIsToldHerNoteWasSaved() {
+    DocumentationFixture f;
+    NotesPage& page = notes(f.openStay("2612001"));
+    page.txtNotesEntry->setPlainText("AMBULATORY, NO COMPLAINTS");
+    signAs("", "");
+    testsupport::queueAnswers({ui::Answer::No});
+    page.cmdSaveNotes.at(0)->click();
+    QCOMPARE(page.txtNotesEntry->toPlainText(), QString("AMBULATORY, NO COMPLAINTS"));
+    QVERIFY(page.lblNoteSaved->text().isEmpty());
+    signAs("DR02", "NURSE2");
+    page.cmdSaveNotes.at(0)->click();
+    QVERIFY(page.txtNotesEntry->toPlainText().isEmpty());
+    QCOMPARE(page.lblNoteSaved->text(),
+             QString("Note of 12/12/2026 09:30:00 AM, 6AM-2PM saved: it is listed under Past Notes."));
+    QTest::keyClicks(page.txtNotesEntry, "R");
+    QVERIFY(page.lblNoteSaved->text().isEmpty());
+  }
+
   void anEmptyNoteIsNotSaved() {
     DocumentationFixture f;
     NotesPage& page = notes(f.openStay("2612001"));

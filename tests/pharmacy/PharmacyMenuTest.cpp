@@ -3,9 +3,13 @@
 
 #include "frmFinal.h"
 #include "frmPharmacyRequest.h"
+#include "ui/AccessKeys.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
+#include <cstdlib>
 
 using pharmacy::frmPharmacyRequest;
 
@@ -234,13 +238,31 @@ class PharmacyMenuTest : public QObject {
     f_->settingIn("PATIENT_DATA..tbHospitalInfo", "IsAllowPostReturnMedicinesInDR", returns);
     auto menu = openMenu("2612006", revenue);
     QCOMPARE(menu->lblPharmacy->text(), title);
-    QCOMPARE(menu->cmdRequest[3]->text(), returnCaption);
+    QCOMPARE(ui::withoutAccessKey(menu->cmdRequest[3]->text()), returnCaption);
     QCOMPARE(menu->cmdRequest[3]->isEnabled(), returns == 1);
     QCOMPARE(menu->cmdRequest[4]->isVisible(), printForms == 1);
     QVERIFY(!menu->cmdRequest[0]->isVisible());
     QVERIFY(menu->cmdRequest[1]->isVisible());
     // With the reprint, Close goes below it.
     QCOMPARE(menu->cmdRequest[2]->y() > menu->cmdRequest[4]->y(), printForms == 1);
+  }
+
+  // The title bar has room for the whole title; the buttons stay in the middle.
+  void theTitleShowsWhole_data() {
+    QTest::addColumn<QString>("revenue");
+    QTest::newRow("pharmacy") << "PH";
+    QTest::newRow("supplies") << "CS";
+  }
+  void theTitleShowsWhole() {
+    QFETCH(QString, revenue);
+    auto menu = openMenu("2612006", revenue);
+    QFont title = menu->font();
+    title.setPointSizeF(title.pointSizeF() * 1.5);
+    title.setBold(true);
+    QVERIFY2(menu->width() > QFontMetrics(title).horizontalAdvance(menu->windowTitle()),
+             qPrintable(QString::number(menu->width())));
+    const QPushButton& entry = *menu->cmdRequest[1];
+    QVERIFY(std::abs(entry.x() - (menu->width() - entry.x() - entry.width())) <= 1);
   }
 
   void closeLeavesTheMenu() {

@@ -9,6 +9,7 @@
 #include "ui/FlexGrid.h"
 #include "ui/Twips.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -63,6 +64,13 @@ class UserValidationTest : public QObject, public testsupport::StationFixture {
     QCOMPARE(signer->userId, QString("DR02"));
     QCOMPARE(signer->userName, QString("SALVADOR, MARK ANTHONY PEREZ"));
     QVERIFY(testsupport::messages().isEmpty());
+  }
+
+  // A title bar, where a window manager draws one, reads as the banner.
+  void theTitleIsTheBanner() {
+    frmTransaction_UserValidation dialog(*ctx_);
+    QCOMPARE(dialog.windowTitle(), dialog.lblHeading[0]->text());
+    QCOMPARE(dialog.windowTitle(), QString("Access Code Entry"));
   }
 
   void enterInTheCodeBoxSigns() {

@@ -4,9 +4,12 @@
 #include "TestRegistry.h"
 #include "WindowRegistry.h"
 #include "ui/AccessKeys.h"
+#include "ui/LabelButton.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -91,6 +94,28 @@ QString takerOf(QChar key, QWidget& window, QMenuBar& menuBar) {
   auto* widget = qobject_cast<QWidget*>(receiver.data());
   if (widget && (widget == &window || window.isAncestorOf(widget))) return "the window";
   return receiver ? receiver->objectName() : "nobody";
+}
+
+// Puts in front the page of every tab set, inside the window, that holds the control.
+void bringPagesInFront(QWidget& control, const QWidget& window) {
+  for (QWidget* inside = &control; inside && inside != &window; inside = inside->parentWidget())
+    for (QWidget* tabs = inside->parentWidget(); tabs && tabs != &window; tabs = tabs->parentWidget())
+      if (auto* set = qobject_cast<QTabWidget*>(tabs); set && set->indexOf(inside) >= 0) {
+        set->setCurrentWidget(inside);
+        break;
+      }
+}
+
+// Counts the control's clicks, with whatever it does on a click cut off.
+std::unique_ptr<QSignalSpy> clicksOf(QWidget& control) {
+  if (auto* button = qobject_cast<QAbstractButton*>(&control)) {
+    button->disconnect(SIGNAL(clicked(bool)));
+    return std::make_unique<QSignalSpy>(button, &QAbstractButton::clicked);
+  }
+  auto* label = qobject_cast<ui::LabelButton*>(&control);
+  if (!label) return nullptr;
+  label->disconnect(SIGNAL(clicked()));
+  return std::make_unique<QSignalSpy>(label, &ui::LabelButton::clicked);
 }
 
 // The main window at 1024x768 in front, every patient menu on.
@@ -247,6 +272,111 @@ class AccessKeysTest : public QObject {
     QCOMPARE(chart.tabSSTab1->currentIndex(), selected);
     QVERIFY(chart.tabSSTab1->tabBar()->isEnabled());
     QVERIFY(menu.menuBar()->isEnabled());
+  }
+
+  // A nurse saves, revokes, edits and leaves by Alt and a letter: each such
+  // button has a key, and Alt and that key presses it, also where the tab strip
+  // shares the letter.
+  void theButtonsToSaveRevokeEditOrLeaveAnswerTheirKey_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("control");
+    const int none = -1;
+    QTest::newRow("the notes' Save") << "chart" << int(TabNotes) << "cmdSaveNotes(0)";
+    QTest::newRow("the notes' Edit") << "chart" << int(TabNotes) << "cmdSaveNotes(1)";
+    QTest::newRow("the notes' Update") << "chart" << int(TabNotes) << "cmdSaveNotes(2)";
+    QTest::newRow("the notes' Exit") << "chart" << int(TabNotes) << "cmdNotesExit";
+    QTest::newRow("the operation schedule's Save") << "chart" << int(TabSchedule) << "cmdSaveSchedule(0)";
+    QTest::newRow("the chart's Post Charges") << "chart" << int(TabActivity) << "cmdNextPatient(5)";
+    QTest::newRow("Post Charges' Revoke") << "frmCharge" << none << "cmdOption(1)";
+    QTest::newRow("Post Charges' Reprint") << "frmCharge" << none << "cmdOption(0)";
+    QTest::newRow("the pharmacy menu's Request Entry") << "frmPharmacyRequest" << none << "cmdRequest(1)";
+    QTest::newRow("the pharmacy menu's Close") << "frmPharmacyRequest" << none << "cmdRequest(2)";
+    QTest::newRow("the pharmacy menu's returns") << "frmPharmacyRequest" << none << "cmdRequest(3)";
+    QTest::newRow("the discharge order's Send") << "frmHBPS" << none << "Command1(1)";
+    QTest::newRow("the discharge order's Revoke") << "frmHBPS" << none << "cmdRevoke";
+    QTest::newRow("the discharge order's Close") << "frmHBPS" << none << "Command1(2)";
+    QTest::newRow("the discharge console's Discharge") << "frmDischargeComm" << none << "lblExit(1)";
+    QTest::newRow("the discharge console's Close") << "frmDischargeComm" << none << "lblExit(0)";
+  }
+  void theButtonsToSaveRevokeEditOrLeaveAnswerTheirKey() {
+    QFETCH(QString, window);
+    QFETCH(int, tab);
+    QFETCH(QString, control);
+    ChartFixture f(true);
+    mdiDRMenu& menu = showMainWindow(f);
+    QVERIFY(QTest::qWaitForWindowActive(&menu));
+    frmFinal& chart = f.openChart("0041201", "2612001");
+    chart.ShowChild();
+    std::unique_ptr<QWidget> own;
+    QWidget* shown = &chart;
+    if (window == "chart") {
+      chart.selectTab(tab);
+    } else {
+      WindowArgs args = ChartFixture::argsFrom(chart, window);
+      args.values = {{"SetRevenue", "PH"}};
+      own.reset(Windows(f.context).create(f.context, window, args));
+      shown = own.get();
+      // A window that is no dialog opens inside the main window, as the chart opens it.
+      if (!qobject_cast<QDialog*>(shown)) {
+        own.reset();
+        shown = f.showFromChart(chart, window, window);
+        QVERIFY(shown);
+      }
+      shown->show();
+      shown->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(shown));
+    }
+    auto* target = shown->findChild<QWidget*>(control);
+    QVERIFY(target);
+    bringPagesInFront(*target, *shown);
+    // Whether the button is usable now is not this test's business: only that its key reaches it.
+    target->setEnabled(true);
+    QCoreApplication::processEvents();
+    QVERIFY2(target->isVisible(), qPrintable(control));
+    const QString caption = qobject_cast<QAbstractButton*>(target) ? static_cast<QAbstractButton*>(target)->text()
+                                                                   : static_cast<QLabel*>(target)->text();
+    const QChar key = ui::accessKey(caption);
+    QVERIFY2(!key.isNull(), qPrintable(caption + " has no access key"));
+    const std::unique_ptr<QSignalSpy> clicked = clicksOf(*target);
+    QVERIFY(clicked);
+    if (!shown->isAncestorOf(QApplication::focusWidget())) shown->setFocus();
+    pressAlt(key);
+    QTRY_COMPARE(clicked->count(), 1);
+    QTest::qWait(50);
+    QCOMPARE(clicked->count(), 1);
+    if (window == "chart") QCOMPARE(chart.tabSSTab1->currentIndex(), tab);
+  }
+
+  // Alt and a letter no control answers types nothing in the focused box,
+  // wherever the box is; AltGr (Alt with Ctrl) still types.
+  void anAltLetterNoControlAnswersTypesNothing_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Alt+Q in the patient list's name box") << "txtSearch(0)" << int(Qt::AltModifier) << "DELA";
+    QTest::newRow("Alt+Shift+Q in the name box")
+        << "txtSearch(0)" << int(Qt::AltModifier | Qt::ShiftModifier) << "DELA";
+    QTest::newRow("AltGr+Q types") << "txtSearch(0)" << int(Qt::AltModifier | Qt::ControlModifier) << "DELAQ";
+    QTest::newRow("a plain Q types") << "txtSearch(0)" << int(Qt::NoModifier) << "DELAQ";
+  }
+  void anAltLetterNoControlAnswersTypesNothing() {
+    QFETCH(QString, box);
+    QFETCH(int, modifiers);
+    QFETCH(QString, expected);
+    ChartFixture f(true);
+    mdiDRMenu& menu = showMainWindow(f);
+    QVERIFY(QTest::qWaitForWindowActive(&menu));
+    frmSearch& list = OpenPatientList(f.context);
+    QCoreApplication::processEvents();
+    auto* edit = list.findChild<QLineEdit*>(box);
+    QVERIFY(edit && edit->isVisible());
+    edit->setFocus();
+    edit->setText("DELA");
+    for (const ui::AccessKeyHolder& holder : ui::accessKeyHolders(menu))
+      QVERIFY2(holder.key != u'q', "a control answers Alt+Q: pick another letter");
+    QTest::keyClick(edit, Qt::Key_Q, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(edit->text().toUpper(), expected);
   }
 
   // The letters the menu bar shares with the windows the nurse works in most.

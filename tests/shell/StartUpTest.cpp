@@ -22,6 +22,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <QLockFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -148,6 +150,24 @@ class StartUpTest : public QObject {
       QCOMPARE(drawn.size(), area);
       QCOMPARE(drawn.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
     }
+  }
+
+  // After the log-in the keys go to the box a nurse types in first, the last name.
+  void afterTheLogInTheLastNameBoxHasTheKeys() {
+    StationFixture station;
+    QCOMPARE(station.start(), mdiDRMenu::StartUp::Running);
+    station.window->show();
+    station.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(station.window.get()));
+    testsupport::onDialog("frmSplash", [](QDialog& d) {
+      dynamic_cast<frmSplash&>(d).Timer1_Timer();
+      return d.result();
+    });
+    station.window->Timer1_Timer();
+    QTRY_VERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("txtSearch(0)"));
+    QTest::keyClicks(QApplication::focusWidget(), "reyes");
+    QCOMPARE(static_cast<QLineEdit*>(QApplication::focusWidget())->text(), QString("REYES"));
   }
 
   void aSecondStartIsRefused() {

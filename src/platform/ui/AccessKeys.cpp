@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -52,6 +53,16 @@ QChar accessKey(const QString& text) {
     return text.at(i + 1).toLower();
   }
   return {};
+}
+
+QString withoutAccessKey(const QString& text) {
+  QString shown;
+  shown.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text.at(i) == u'&' && i + 1 < text.size()) ++i;
+    shown.append(text.at(i));
+  }
+  return shown;
 }
 
 QList<AccessKeyHolder> accessKeyHolders(QWidget& window) {
@@ -164,7 +175,27 @@ class PageFirstAccessKeys : public QObject {
   StandingAside* aside_;
 };
 
+class AltLettersTypeNothing : public QObject {
+ public:
+  explicit AltLettersTypeNothing(QObject* application) : QObject(application) { qApp->installEventFilter(this); }
+
+ protected:
+  // A key press arrives only where no shortcut took the key.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || qobject_cast<QMenu*>(watched) || qobject_cast<QMenuBar*>(watched))
+      return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    return modifiers == Qt::AltModifier && !key->text().isEmpty() && key->text().at(0).isPrint();
+  }
+};
+
 }  // namespace
+
+void altLettersTypeNothing() {
+  static QPointer<AltLettersTypeNothing> rule;
+  if (!rule) rule = new AltLettersTypeNothing(qApp);
+}
 
 void pageFirstAccessKeys() {
   static QPointer<PageFirstAccessKeys> rule;

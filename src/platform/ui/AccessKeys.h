@@ -18,6 +18,8 @@ namespace ui {
 // The letter after a single ampersand, in lower case; "&&" is a plain ampersand.
 // Null where the text has none.
 QChar accessKey(const QString& text);
+// The text as shown: its access key's ampersand gone, "&&" one ampersand.
+QString withoutAccessKey(const QString& text);
 
 // A visible, enabled control (or a tab of a tab bar, an item of a menu bar)
 // that Alt and its key acts on.
@@ -62,5 +64,11 @@ class ChildFirstAccessKeys : public QObject {
 // stands aside; the strip's letter selects its tab only where the page has
 // none. Installed once for the application; later calls do nothing.
 void pageFirstAccessKeys();
+
+// Alt and a letter that no control answered types nothing into the focused
+// box: an access key missed is never a character. Alt with Ctrl (AltGr) still
+// types, and an open menu still gets its letters. Installed once for the
+// application; later calls do nothing.
+void altLettersTypeNothing();
 
 }  // namespace ui

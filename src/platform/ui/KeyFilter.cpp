@@ -107,6 +107,7 @@ void useStationKeyRules() {
   if (!enter) enter = new DialogButtonsOnEnter(qApp);
   pageFirstAccessKeys();
   keepStrayControlsOut();
+  altLettersTypeNothing();
 }
 
 KeyFilter::KeyFilter(QWidget* target, Options options)

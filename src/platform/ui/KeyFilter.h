@@ -79,7 +79,9 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(KeyFilter::Options)
 // - the page in front of a tab strip answers Alt and a letter before the
 //   strip (pageFirstAccessKeys, AccessKeys.h);
 // - no text box takes NUL or another stray control character, however the
-//   text arrives (keepStrayControlsOut, CharacterRule.h).
+//   text arrives (keepStrayControlsOut, CharacterRule.h);
+// - Alt and a letter that no control answers types nothing
+//   (altLettersTypeNothing, AccessKeys.h).
 void useStationKeyRules();
 
 }  // namespace ui

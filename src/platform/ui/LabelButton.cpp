@@ -16,6 +16,8 @@ LabelButton::LabelButton(const QString& caption, const QString& name, QWidget* p
   setAutoFillBackground(true);
   setMinimumSize(90, 26);
   setCursor(Qt::PointingHandCursor);
+  // Its own buddy: the caption's access key is the label's shortcut, underlined.
+  setBuddy(this);
   QPalette palette = this->palette();
   palette.setColor(QPalette::WindowText, Qt::white);
   setPalette(palette);
@@ -39,6 +41,12 @@ void LabelButton::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QLabel::mouseReleaseEvent(event);
   paintFill(false);
   if (isEnabled() && rect().contains(event->position().toPoint())) emit clicked();
+}
+
+bool LabelButton::event(QEvent* event) {
+  if (event->type() != QEvent::Shortcut) return QLabel::event(event);
+  if (isEnabled()) emit clicked();
+  return true;
 }
 
 // A disabled label-button reads as one.

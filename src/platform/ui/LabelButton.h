@@ -1,6 +1,7 @@
 #pragma once
 // A caption drawn on a filled dark-blue shape that acts as a button: full blue while
-// the mouse button is held down on it, clicked when it is released over it.
+// the mouse button is held down on it, clicked when it is released over it, or by
+// Alt and the caption's access key.
 #include <QLabel>
 
 namespace ui {
@@ -21,6 +22,7 @@ class LabelButton : public QLabel {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void paintFill(bool pressed);
