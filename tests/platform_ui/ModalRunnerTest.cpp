@@ -174,6 +174,36 @@ class ModalRunnerTest : public QObject {
     QVERIFY(dialog.isNull());
   }
 
+  // A test that fails inside a dialog must not leave it behind: a delete-on-close
+  // dialog goes on every road out of the runner.
+  void deleteOnCloseDialogIsDeletedWhenTheRunFails_data() {
+    QTest::addColumn<QString>("queued");
+    QTest::addColumn<bool>("handlerThrows");
+    QTest::newRow("no handler queued") << QString() << false;
+    QTest::newRow("the handler is for another dialog") << "frmSupervisor" << false;
+    QTest::newRow("the handler throws") << "DoctorDialog" << true;
+  }
+  void deleteOnCloseDialogIsDeletedWhenTheRunFails() {
+    QFETCH(QString, queued);
+    QFETCH(bool, handlerThrows);
+    testsupport::UiTestMode testMode;
+    QPointer<DoctorDialog> dialog = new DoctorDialog;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (!queued.isEmpty())
+      ModalRunner::queueHandler(queued, [handlerThrows](QDialog&) -> int {
+        if (handlerThrows) throw std::logic_error("a check failed inside the dialog");
+        return 1;
+      });
+    QVERIFY(!failureOf(*dialog).isEmpty());
+    QVERIFY(dialog.isNull());
+    // A handler for another dialog still waits for it.
+    if (ModalRunner::pendingHandlers() > 0) {
+      DoctorDialog other;
+      other.setObjectName(queued);
+      QCOMPARE(ModalRunner::exec(other), 1);
+    }
+  }
+
   // The window system may leave another window active, or none, when a dialog
   // goes: the window that opened it is made active again, with the focus on
   // the control that had it, so the next keys reach it.

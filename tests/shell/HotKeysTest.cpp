@@ -99,7 +99,7 @@ class HotKeysTest : public QObject {
     int key = 122;
     chart.Form_KeyDown(key, 0);
     QCOMPARE(shownReports().size(), 1);
-    const QVariantList& p = shownReports().first().parameters;
+    const QVariantList p = shownReports().first().parameters;
     QCOMPARE(p[9].toString(), QString("W101-A"));
     QCOMPARE(p[10].toString(), QString("1500"));
   }

@@ -77,7 +77,9 @@ class CharacterGuard : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != box_ || !bringsText(event->type()) || box_->isReadOnly()) return false;
+    // Judged by the event first: a box being destroyed still sends focus events
+    // through here, and is no longer a line edit to compare with.
+    if (!bringsText(event->type()) || watched != parent() || box_->isReadOnly()) return false;
     const CharacterRule rule = rule_();
     if (!rule.refusesAny()) return false;
     switch (event->type()) {

@@ -1,6 +1,7 @@
 #include "ui/ModalRunner.h"
 
 #include <QDialog>
+#include <memory>
 #include <stdexcept>
 
 #include "ui/ScreenFit.h"
@@ -55,11 +56,10 @@ int runWithHandler(QDialog& dialog) {
 }
 
 int runInTestMode(QDialog& dialog) {
-  const bool deleteOnClose = dialog.testAttribute(Qt::WA_DeleteOnClose);
+  // Deleted here, also when no handler was queued or the handler threw.
+  const std::unique_ptr<QDialog> owned(dialog.testAttribute(Qt::WA_DeleteOnClose) ? &dialog : nullptr);
   dialog.setAttribute(Qt::WA_DeleteOnClose, false);
-  const int result = runWithHandler(dialog);
-  if (deleteOnClose) delete &dialog;
-  return result;
+  return runWithHandler(dialog);
 }
 
 }  // namespace
