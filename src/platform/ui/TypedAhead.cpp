@@ -590,7 +590,10 @@ class KeyHolder : public QObject, public QAbstractNativeEventFilter {
 
 // The guard watches every key from the start: a dialog needs the run going
 // on when it opens.
-void startKeyHolder() { KeyHolder::instance(); }
+void startKeyHolder() {
+  // A program without widgets (a picture maker, a benchmark) has no dialog to guard.
+  if (qobject_cast<QApplication*>(QCoreApplication::instance())) KeyHolder::instance();
+}
 Q_COREAPP_STARTUP_FUNCTION(startKeyHolder)
 
 }  // namespace
