@@ -142,19 +142,10 @@ class CharacterRuleTest : public QObject {
     if (options != KeyFilter::NoOption) KeyFilter::install(box, options);
     window.show();
     box->setFocus();
-    if (arrival == "one key") {
-      // An input method or a remote keyboard may hand a box several characters in one key.
-      QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-      QApplication::sendEvent(box, &key);
-    } else if (arrival == "composed") {
-      QInputMethodEvent compose;
-      compose.setCommitString(text);
-      QApplication::sendEvent(box, &compose);
-    } else if (arrival == "set") {
+    if (arrival == "set")
       box->setText(text);
-    } else {
+    else if (!testsupport::arriveInOneEvent(box, arrival, text))
       testsupport::arriveText(box, arrival, text);
-    }
     QCOMPARE(box->text(), expected);
     // The cursor stays after the characters kept.
     QCOMPARE(box->cursorPosition(), int(expected.size()));
@@ -179,14 +170,7 @@ class CharacterRuleTest : public QObject {
     if (richBox) richBox->setAcceptRichText(false);
     window.show();
     box->setFocus();
-    if (arrival == "one key") {
-      QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-      QApplication::sendEvent(box, &key);
-    } else if (arrival == "composed") {
-      QInputMethodEvent compose;
-      compose.setCommitString(text);
-      QApplication::sendEvent(box, &compose);
-    } else if (arrival == "dropped") {
+    if (arrival == "dropped") {
       QMimeData dragged;
       dragged.setText(text);
       const QPoint at(5, 5);
@@ -196,7 +180,7 @@ class CharacterRuleTest : public QObject {
       QApplication::sendEvent(box->viewport(), &move);
       QDropEvent drop(QPointF(at), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
       QApplication::sendEvent(box->viewport(), &drop);
-    } else {
+    } else if (!testsupport::arriveInOneEvent(box, arrival, text)) {
       QGuiApplication::clipboard()->setText(text);
       if (arrival == "Ctrl+V")
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -38,6 +40,24 @@ inline void pasteFromMenu(QLineEdit* box) {
 }
 
 }  // namespace detail
+
+// Hands box the whole text in one event: "one key" carrying it all, as an input
+// method or a remote keyboard may send it, or "composed", an input method's
+// commit. False for any other arrival.
+inline bool arriveInOneEvent(QWidget* box, const QString& arrival, const QString& text) {
+  if (arrival == "one key") {
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+    QApplication::sendEvent(box, &key);
+    return true;
+  }
+  if (arrival == "composed") {
+    QInputMethodEvent compose;
+    compose.setCommitString(text);
+    QApplication::sendEvent(box, &compose);
+    return true;
+  }
+  return false;
+}
 
 // Puts text into box at its cursor the way `arrival` (one of kTextArrivals) names.
 inline void arriveText(QLineEdit* box, const QString& arrival, const QString& text) {
