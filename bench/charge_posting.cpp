@@ -12,18 +12,31 @@
 //                 (rss_growth_MB), the heap's in use (heap_growth_MB) and of
 //                 that the pages the database files' caches read (cache_growth_MB)
 //   .../Sqlite    the traced statements of that step, prepared once, every row read
+//   Slip/Show     the slip of the Post/Core posting shown as after its save: the
+//                 report opened with the slip's values and the print lines the
+//                 posting gave (counted in lines), on blank paper (no question
+//                 asked), the viewer window made and shown maximised in the main
+//                 window's area (1280x900), and its page drawn; it is closed and
+//                 deleted between runs, outside the timing. A window whose cost is
+//                 Qt's (it sends no statement): judged against the 100 ms a person
+//                 notices, no pair
 #include "BenchStation.h"
 #include "ChargeLookup.h"
 #include "ChargePosting.h"
+#include "ChargeSlipReport.h"
+#include "ChargeWindowParts.h"
 #include "Memory.h"
 #include "Charges.h"
 #include "RawSqlite.h"
 #include "WindowRegistry.h"
 #include "components/DrugLookup.h"
 #include "frmCharge.h"
+#include "frmReportViewer.h"
 #include "ui/FlexGrid.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 namespace {
 
@@ -37,6 +50,8 @@ const QDateTime kNow(QDate(2026, 12, 12), QTime(9, 0));
 struct Station : bench::BenchStation {
   std::unique_ptr<charges::frmCharge> window;
   std::vector<charges::ChargeRow> rows;
+  // The main window's area the viewer opens in, as large as on a nurse's screen.
+  std::unique_ptr<QMdiArea> area;
 
   Station() : BenchStation(kNow, generate) {
     context.StationCode = "DR";
@@ -70,13 +85,18 @@ struct Station : bench::BenchStation {
       row.complete = true;
       rows.push_back(row);
     }
+    area = std::make_unique<QMdiArea>();
+    area->resize(1280, 900);
+    area->show();
+    context.MdiArea = area.get();
   }
 
   static void generate(bench::BenchStation& b) {
     const auto sql = [&b](const QString& text, const db::Params& params = {}) { b.sql(text, params); };
     sql("INSERT INTO PATIENT_DATA.tbHospitalInfo (Company, Address1, clientname, IsShowAmount, IsPrintChargeSlip) "
         "VALUES ('BENCH HOSPITAL', 'Bench Road', 'DEMO', 1, 1)");
-    sql("INSERT INTO STATION.tbNursing_Settings (EnableMotherLabor, ShowPrecautions) VALUES (0, 0)");
+    sql("INSERT INTO STATION.tbNursing_Settings (EnableMotherLabor, ShowPrecautions, DRNoPreprinted) VALUES (0, 0, "
+        "1)");
     sql("INSERT INTO STATION.tbDRChargeSlip (Chargeslip, OChargeSlip, IChargeSlip, AssessNum) VALUES (5000, 1, 1, 1)");
     sql("INSERT INTO INVENTORY.tbInvLocation (LocationID, Location, InventoryType, Status) VALUES ('21', 'CSR', 'C', "
         "'A')");
@@ -108,13 +128,50 @@ Station& station() {
 // Another stay than the listed one, so that the list keeps its size.
 charges::PostingHeader header() { return {"0050002", "2650002", "LR-2", "DR", "I", "1001", "SANTOS, MARIA"}; }
 
-void post() { charges::PostChargeRows(station().context, header(), charges::PostingPolicy(), station().rows, "DR01"); }
+charges::PostingResult post() {
+  return charges::PostChargeRows(station().context, header(), charges::PostingPolicy(), station().rows, "DR01");
+}
 
 void PostCore(benchmark::State& state) {
   station().runSave(state, post);
   state.counters["lines"] = kStockLines + kChargeLines;
 }
 void PostSqlite(benchmark::State& state) { station().runTracedSave(state, post); }
+
+// The slip as the post-charges window prints it after its save.
+void showSlip(const charges::PostingResult& posted) {
+  const charges::ChargeSlipValues values = charges::SlipValuesOfStay(
+      {"SANTOS, MARIA", "0050002", "31", "F", "LR-2", "2650002", "DELA CRUZ, JUAN", "PHILHEALTH", "O'BRIEN, ANA", "I"},
+      posted.slipNumber, kNow, "REYES, ANA", "DR01", "ORIGINAL COPY");
+  charges::PrintChargeSlip(
+      station().context, values, posted.printLines,
+      {"Print Charge Slip! [YES] Preprinted Form [NO] Blank Paper", "Confirmation", "Print ChargeSlip"},
+      station().window.get());
+  // Drawn as its first painting draws it (the events' painting; the page's image
+  // asked for, should the platform not paint).
+  QCoreApplication::processEvents();
+  qobject_cast<frmReportViewer*>(station().area->subWindowList().constLast()->widget())
+      ->CRViewer1->lblPageImage->pixmap();
+}
+
+void closeSlip() {
+  for (QMdiSubWindow* viewer : station().area->subWindowList()) viewer->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void SlipShow(benchmark::State& state) {
+  // The print lines of one posting, its rows taken back.
+  const bench::AddedRows added(station().driver->handle());
+  const charges::PostingResult posted = post();
+  added.takeBack();
+  for (auto _ : state) {
+    showSlip(posted);
+    state.PauseTiming();
+    closeSlip();
+    state.ResumeTiming();
+  }
+  state.counters["lines"] = posted.printLines.recordCount();
+}
 
 void ListWindow(benchmark::State& state) {
   // Measured from the window with its list emptied.
@@ -136,6 +193,7 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("Post/Sqlite", PostSqlite)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("List/Window", ListWindow)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("List/Sqlite", ListSqlite)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Slip/Show", SlipShow)->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   station();
   char heading[160];
@@ -147,5 +205,6 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   station().window.reset();
+  station().area.reset();
   return 0;
 }
