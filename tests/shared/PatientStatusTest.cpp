@@ -133,7 +133,7 @@ class PatientStatusTest : public QObject, public testsupport::StationFixture {
     const StayAccount account = ReadStayAccount(*ctx_, stay("2612001"));
     QVERIFY(!account.BillingDate);
     QCOMPARE(account.OkeyPH, std::optional<bool>(false));
-    QCOMPARE(account.OkeyCS, std::optional<bool>());
+    QVERIFY(!account.OkeyCS.has_value());  // a Null flag is no answer, neither yes nor no
   }
 
   void departmentCleared_data() {
