@@ -79,14 +79,14 @@ class ChartFixture {
   }
 
   ~ChartFixture() {
-    // With no main window to hold them, the viewers a save showed are windows of
-    // their own: closed here, as the nurse would, they are deleted.
-    for (QWidget* window : QApplication::topLevelWidgets())
-      if (window->isVisible() && window->testAttribute(Qt::WA_DeleteOnClose)) window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete context.ChartWindow;
     delete context.PatientListWindow;
     mainWindow.reset();
+    // With no main window to hold them, the viewers a save showed are windows of
+    // their own: closed here, as the nurse would, they are deleted.
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (window->isVisible() && window->testAttribute(Qt::WA_DeleteOnClose)) window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
