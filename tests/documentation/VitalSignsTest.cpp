@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 using documentation::VitalSignsPage;
@@ -361,6 +362,50 @@ class VitalSignsTest : public QObject {
     const int top = grid.rowViewportPosition(row);
     QVERIFY2(top >= 0 && top + grid.verticalHeader()->sectionSize(row) <= grid.viewport()->height(),
              qPrintable(QStringLiteral("row %1 at %2 of %3").arg(row).arg(top).arg(grid.viewport()->height())));
+  }
+
+  // On a stay longer than the tab shows, the list scrolled to its last reading
+  // still shows its headings above the readings, drawn as they were at the top.
+  void theHeadingsStayInSightAtTheLastReading_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("scroll bar at its end") << false;
+    QTest::newRow("Ctrl+End") << true;
+  }
+  void theHeadingsStayInSightAtTheLastReading() {
+    QFETCH(bool, byKey);
+    DocumentationFixture f;
+    frmFinal& chart = f.openStay("2612003");
+    chart.resize(1024, 600);
+    chart.show();
+    VitalSignsPage& page = vitalSigns(chart);
+    ui::FlexGrid& grid = *page.mshflexProcessed.at(3);
+    QCoreApplication::processEvents();
+    const int last = grid.rows() - 1;
+    QVERIFY2(grid.rowViewportPosition(last) > grid.viewport()->height(), "the list fits the tab");
+    const auto headings = [&grid] {
+      QStringList texts;
+      for (int col = 0; col < grid.cols(); ++col) texts << grid.textMatrix(0, col);
+      return texts;
+    };
+    const QStringList before = headings();
+    QCOMPARE(before.at(1).trimmed(), QString("Date / Time"));
+    const int frame = grid.frameWidth();
+    const QRect strip(frame, frame, grid.viewport()->width(), grid.verticalHeader()->sectionSize(0));
+    const QImage atTop = grid.grab(strip).toImage();
+
+    if (byKey) {
+      grid.setFocus();
+      QTest::keyClick(&grid, Qt::Key_End, Qt::ControlModifier);
+      QCOMPARE(grid.row(), last);
+    } else {
+      grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+    }
+    QCoreApplication::processEvents();
+    const int lastTop = grid.rowViewportPosition(last);
+    QVERIFY2(lastTop >= 0 && lastTop + grid.verticalHeader()->sectionSize(last) <= grid.viewport()->height(),
+             qPrintable(QStringLiteral("last row at %1 of %2").arg(lastTop).arg(grid.viewport()->height())));
+    QVERIFY2(grid.grab(strip).toImage() == atTop, "the headings scrolled out of sight");
+    QCOMPARE(headings(), before);
   }
 
   void anIncompleteOrUnsignedReadingIsNotSaved_data() {

@@ -56,6 +56,28 @@ QPoint cellCentre(const FlexGrid& grid, int row, int col) {
   return grid.visualRect(grid.model()->index(row, col)).center();
 }
 
+// Where a user clicks a cell: a fixed row's in the heading above the rows.
+struct CellSpot {
+  QWidget* area;
+  QPoint at;
+};
+CellSpot cellSpot(const FlexGrid& grid, int row, int col) {
+  if (row >= grid.fixedRows()) return {grid.viewport(), cellCentre(grid, row, col)};
+  const QHeaderView& heading = *grid.horizontalHeader();
+  int top = 0;
+  for (int above = 0; above < row; ++above) top += grid.verticalHeader()->sectionSize(above);
+  return {heading.viewport(), QPoint(heading.sectionViewportPosition(col) + heading.sectionSize(col) / 2,
+                                     top + grid.verticalHeader()->sectionSize(row) / 2)};
+}
+
+// The grid's top edge as drawn, as tall as its fixed rows.
+QImage fixedRowsStrip(FlexGrid& grid) {
+  int height = 0;
+  for (int row = 0; row < grid.fixedRows(); ++row) height += grid.verticalHeader()->sectionSize(row);
+  const int frame = grid.frameWidth();
+  return grid.grab(QRect(frame, frame, grid.viewport()->width(), height)).toImage();
+}
+
 // A grid after use: texts, colours, bold, a picture, a tool tip, row data, a
 // taller and a hidden row, the current cell low in the list.
 void useGrid(FlexGrid& grid, CellEvents& events) {
@@ -134,7 +156,8 @@ class FlexGridTest : public QObject {
     QCOMPARE(grid.fixedCols(), 1);
     QCOMPARE(grid.row(), 1);
     QCOMPARE(grid.col(), 1);
-    QVERIFY(grid.horizontalHeader()->isHidden());
+    // No heading of the view's own: what shows above the rows is the fixed row.
+    QCOMPARE(grid.horizontalHeader()->sizeHint().height(), grid.verticalHeader()->sectionSize(0));
     QVERIFY(grid.verticalHeader()->isHidden());
   }
 
@@ -589,7 +612,8 @@ class FlexGridTest : public QObject {
     CellEvents events(grid);
     QSignalSpy clicks(&grid, &FlexGrid::click);
 
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCentre(grid, row, col));
+    const CellSpot spot = cellSpot(grid, row, col);
+    QTest::mouseClick(spot.area, Qt::LeftButton, {}, spot.at);
 
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(grid.row(), moves ? row : 1);
@@ -599,14 +623,84 @@ class FlexGridTest : public QObject {
     QCOMPARE(events.log, expected);
   }
 
+  // However far the rows scroll, the fixed rows stay drawn above them as they
+  // were, and the view's rows begin below them: none hidden under, none twice.
+  void fixedRowsStayAboveTheScrollingRows_data() {
+    QTest::addColumn<int>("fixedRows");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("scrollBy");  // 0 the scroll bar, 1 Ctrl+End, 2 showRow
+    QTest::newRow("a heading over a long list, scroll bar at its end") << 1 << 200 << 0;
+    QTest::newRow("a heading over a long list, Ctrl+End") << 1 << 200 << 1;
+    QTest::newRow("two fixed rows over a long list, the last row shown") << 2 << 200 << 2;
+    QTest::newRow("a heading over a list that fits") << 1 << 4 << 0;
+    QTest::newRow("two fixed rows, one row under them") << 2 << 3 << 1;
+  }
+  void fixedRowsStayAboveTheScrollingRows() {
+    QFETCH(int, fixedRows);
+    QFETCH(int, rows);
+    QFETCH(int, scrollBy);
+    FlexGrid grid;
+    grid.setRows(rows);
+    grid.setCols(4);
+    grid.setFixedRows(fixedRows);
+    for (int row = 0; row < rows; ++row)
+      for (int col = 0; col < 4; ++col) grid.setTextMatrix(row, col, QStringLiteral("%1,%2").arg(row).arg(col));
+    grid.setTextMatrix(0, 1, "PATIENT NAME");
+    showGrid(grid);
+    drawNow(grid);
+    QCOMPARE(grid.rowAt(0), fixedRows);
+    const QImage atTop = fixedRowsStrip(grid);
+    const int last = rows - 1;
+    if (scrollBy == 0) {
+      grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+    } else if (scrollBy == 1) {
+      grid.setFocus();
+      QTest::keyClick(&grid, Qt::Key_End, Qt::ControlModifier);
+    } else {
+      grid.showRow(last);
+    }
+    drawNow(grid);
+    QCOMPARE(fixedRowsStrip(grid), atTop);
+    const int lastTop = grid.rowViewportPosition(last);
+    QVERIFY2(lastTop >= 0 && lastTop + grid.verticalHeader()->sectionSize(last) <= grid.viewport()->height(),
+             qPrintable(QStringLiteral("last row at %1 of %2").arg(lastTop).arg(grid.viewport()->height())));
+    const int top = grid.rowAt(1);
+    QVERIFY2(top >= fixedRows, qPrintable(QString::number(top)));
+    // A click just below the heading picks the row drawn there.
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, QPoint(cellCentre(grid, top, 2).x(), 1));
+    QCOMPARE(grid.row(), top);
+    QCOMPARE(grid.textMatrix(0, 1), QString("PATIENT NAME"));
+  }
+
+  // A grid without fixed rows has no heading: its first row scrolls away.
+  void withoutFixedRowsTheFirstRowScrolls() {
+    FlexGrid grid;
+    grid.setRows(200);
+    grid.setFixedRows(0);
+    showGrid(grid);
+    grid.setTopRow(50);
+    drawNow(grid);
+    QCOMPARE(grid.horizontalHeader()->height(), 0);
+    QCOMPARE(grid.rowAt(0), 50);
+  }
+
+  void doubleClickIsReported_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("current");
+    QTest::newRow("data cell") << 2 << 2;
+    QTest::newRow("heading") << 0 << 1;
+  }
   void doubleClickIsReported() {
+    QFETCH(int, row);
+    QFETCH(int, current);
     FlexGrid grid;
     fillFiveByFive(grid);
     showGrid(grid);
     QSignalSpy dblClicks(&grid, &FlexGrid::dblClick);
-    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cellCentre(grid, 2, 2));
+    const CellSpot spot = cellSpot(grid, row, 2);
+    QTest::mouseDClick(spot.area, Qt::LeftButton, {}, spot.at);
     QCOMPARE(dblClicks.count(), 1);
-    QCOMPARE(grid.row(), 2);
+    QCOMPARE(grid.row(), current);
     QVERIFY(grid.findChildren<QLineEdit*>().isEmpty());  // no cell editor opened
   }
 
@@ -619,7 +713,7 @@ class FlexGridTest : public QObject {
     grid.setRow(150);
     grid.setCol(1);
     QCOMPARE(events.log, (QStringList{"leave 1,1", "enter 150,1"}));
-    QCOMPARE(grid.verticalScrollBar()->value(), 0);
+    QCOMPARE(grid.rowAt(0), 1);
   }
 
   void userKeysScrollTheCurrentCellIntoView() {
@@ -649,7 +743,7 @@ class FlexGridTest : public QObject {
     showGrid(grid);
     grid.setTopRow(requested);
     QCOMPARE(grid.topRow(), top);
-    QCOMPARE(grid.rowAt(0), requested > 1 ? top : 0);
+    QCOMPARE(grid.rowAt(0), top);
   }
 
   void replacingRowsGivesTheGridOfCellByCellWrites_data() {

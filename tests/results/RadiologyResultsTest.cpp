@@ -184,7 +184,8 @@ class RadiologyResultsTest : public QObject {
     QVERIFY(grid.rows() > 1);
     const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
     const int textWidth = grid.columnWidth(8) - 2 * margin - 1;
-    const int listHeight = grid.viewport()->height() - grid.QTableView::rowHeight(0);
+    // The headings are drawn above the view: its whole height is the rows'.
+    const int listHeight = grid.viewport()->height();
     for (int row = 1; row < grid.rows(); ++row) {
       for (int col = 1; col < 8; ++col)
         QVERIFY2(grid.cutCellToolTip(row, col).isEmpty(), qPrintable(grid.textMatrix(row, col)));

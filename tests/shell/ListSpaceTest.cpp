@@ -34,14 +34,14 @@ QStringList cutHeadings(QWidget& window, const QString& where) {
 // grid nor its window has to be scrolled: the part of the grid that every
 // window and scroll area around it leaves in sight.
 int rowsInSight(const ui::FlexGrid& grid) {
+  // The headings are drawn above the view's rows.
+  const QWidget* heading = grid.horizontalHeader();
   const QWidget* view = grid.viewport();
-  QRect shown(view->mapToGlobal(QPoint(0, 0)), view->size());
+  const int headingHeight = heading->height();
+  QRect shown(heading->mapToGlobal(QPoint(0, 0)), QSize(view->width(), headingHeight + view->height()));
   const int top = shown.top();
   for (const QWidget* around = grid.parentWidget(); around; around = around->parentWidget())
     shown &= QRect(around->mapToGlobal(QPoint(0, 0)), around->size());
-  int headingHeight = 0;
-  for (int row = 0; row < grid.fixedRows() && row < grid.rows(); ++row)
-    headingHeight += grid.QTableView::rowHeight(row);
   if (shown.top() > top) return 0;  // the headings are out of sight
   return qMax(0, shown.height() - headingHeight) / grid.verticalHeader()->defaultSectionSize();
 }

@@ -7,6 +7,8 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QToolTip>
@@ -382,9 +384,70 @@ class FlexGridModel final : public QAbstractTableModel {
   std::size_t recordRows_ = 0;  // rows showing a record
 };
 
+// The grid's fixed rows, drawn where a table keeps its column heading: above
+// the scrolling rows, so a long list scrolled to its end still shows what each
+// column holds. It follows the columns' widths and sideways scrolling as the
+// heading does; a click or double-click on it is the grid's, as on any cell.
+class FixedRowsHeading final : public QHeaderView {
+ public:
+  explicit FixedRowsHeading(FlexGrid* grid) : QHeaderView(Qt::Horizontal, grid), grid_(grid) {
+    setSectionResizeMode(QHeaderView::Fixed);
+    setSectionsClickable(false);
+    setHighlightSections(false);
+  }
+
+  QSize sizeHint() const override { return {length(), grid_->fixedRowsPixels()}; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(viewport());
+    grid_->drawFixedRows(painter, event->rect());
+  }
+  void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override {
+    QHeaderView::dataChanged(topLeft, bottomRight, roles);
+    if (topLeft.row() < grid_->fixedRows()) viewport()->update();
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    pressedOnCell_ = event->button() == Qt::LeftButton && onCell(event->position().toPoint());
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton && pressedOnCell_ && onCell(event->position().toPoint())) emit grid_->click();
+    pressedOnCell_ = false;
+  }
+  void mouseMoveEvent(QMouseEvent*) override {}
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton && onCell(event->position().toPoint())) emit grid_->dblClick();
+  }
+  bool viewportEvent(QEvent* event) override {
+    if (event->type() != QEvent::ToolTip) return QHeaderView::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = cellAt(help->pos());
+    QRect cell;
+    if (index.isValid()) {
+      int top = 0;
+      for (int row = 0; row < index.row(); ++row) top += grid_->QTableView::rowHeight(row);
+      cell = QRect(sectionViewportPosition(index.column()), top, sectionSize(index.column()),
+                   grid_->QTableView::rowHeight(index.row()));
+    }
+    return grid_->showCellTip(*help, index, viewport(), cell);
+  }
+
+ private:
+  QModelIndex cellAt(const QPoint& at) const {
+    const int row = grid_->fixedRowAt(at.y());
+    const int col = logicalIndexAt(at.x());
+    return row < 0 || col < 0 ? QModelIndex() : grid_->model()->index(row, col);
+  }
+  bool onCell(const QPoint& at) const { return cellAt(at).isValid(); }
+
+  FlexGrid* grid_;
+  bool pressedOnCell_ = false;
+};
+
 FlexGrid::FlexGrid(QWidget* parent) : QTableView(parent), cells_(new FlexGridModel(2, 2, this)) {
-  // Hidden before the model comes, so the view does not size headers it never shows.
-  horizontalHeader()->hide();
+  // The row heading is hidden before the model comes, so the view does not size
+  // a header it never shows; the column heading draws the fixed rows.
+  setHorizontalHeader(new FixedRowsHeading(this));
   verticalHeader()->hide();
   setModel(cells_);
   horizontalHeader()->setMinimumSectionSize(0);
@@ -427,6 +490,8 @@ void FlexGrid::setFixedRows(int fixedRows) {
   if (fixedRows < 0 || fixedRows > rows()) outOfRange("fixed rows", fixedRows, rows() + 1);
   fixedRows_ = fixedRows;
   keepCurrentInside();
+  updateGeometries();
+  horizontalHeader()->viewport()->update();
   viewport()->update();
 }
 
@@ -927,14 +992,98 @@ bool FlexGrid::viewportEvent(QEvent* event) {
   if (event->type() != QEvent::ToolTip) return QTableView::viewportEvent(event);
   const auto* help = static_cast<QHelpEvent*>(event);
   const QModelIndex index = indexAt(help->pos());
-  const QString tip = index.isValid() ? cutCellToolTip(index.row(), index.column()) : QString();
-  if (!tip.isEmpty())
-    QToolTip::showText(help->globalPos(), tip, viewport(), visualRect(index));
-  else if (!index.isValid() || index.data(Qt::ToolTipRole).toString().isEmpty())
+  return showCellTip(*help, index, viewport(), index.isValid() ? visualRect(index) : QRect());
+}
+
+bool FlexGrid::showCellTip(const QHelpEvent& help, const QModelIndex& index, QWidget* area, const QRect& cell) {
+  const QString cut = index.isValid() ? cutCellToolTip(index.row(), index.column()) : QString();
+  const QString tip = cut.isEmpty() && index.isValid() ? index.data(Qt::ToolTipRole).toString() : cut;
+  if (tip.isEmpty())
     QToolTip::hideText();
   else
-    return QTableView::viewportEvent(event);
+    QToolTip::showText(help.globalPos(), tip, area, cell);
   return true;
+}
+
+// ---- the fixed rows above the scrolling ones -----------------------------------
+
+int FlexGrid::fixedRowsPixels() const {
+  int pixels = 0;
+  for (int row = 0; row < fixedRows_ && row < rows(); ++row) pixels += QTableView::rowHeight(row);
+  return pixels;
+}
+
+int FlexGrid::fixedRowAt(int y) const {
+  for (int row = 0, top = 0; row < fixedRows_ && row < rows(); ++row) {
+    top += QTableView::rowHeight(row);
+    if (y >= 0 && y < top) return row;
+  }
+  return -1;
+}
+
+void FlexGrid::updateGeometries() {
+  QTableView::updateGeometries();
+  keepFixedRowsInHeading();
+}
+
+void FlexGrid::scrollContentsBy(int dx, int dy) {
+  QTableView::scrollContentsBy(dx, dy);
+  keepFixedRowsInHeading();
+}
+
+void FlexGrid::keepFixedRowsInHeading() {
+  // Scrolled per item, the scroll value counts the rows shown above the top one.
+  int shownFixed = 0;
+  for (int row = 0; row < fixedRows_ && row < rows(); ++row)
+    if (!isRowHidden(row)) ++shownFixed;
+  if (verticalScrollBar()->minimum() != shownFixed) verticalScrollBar()->setMinimum(shownFixed);
+  // A list that fits, or one scrolled to its end, would otherwise be laid from the
+  // view's top or bottom edge, the fixed rows drawn twice.
+  const int fixedPixels = fixedRowsPixels();
+  if (verticalHeader()->offset() < fixedPixels) {
+    verticalHeader()->setOffset(fixedPixels);
+    viewport()->update();
+  }
+}
+
+void FlexGrid::drawFixedRows(QPainter& painter, const QRect& dirty) {
+  // Beside and below the cells the heading shows what the view shows there.
+  painter.fillRect(dirty, palette().brush(QPalette::Base));
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  if (option.state & QStyle::State_Enabled) option.palette.setCurrentColorGroup(QPalette::Normal);
+  const int gridSize = showGrid() ? 1 : 0;
+  int top = 0;
+  for (int row = 0; row < fixedRows_ && row < rows(); ++row) {
+    const int height = QTableView::rowHeight(row);
+    for (int col = 0; col < cols() && height > 0; ++col) {
+      const QRect cell(columnViewportPosition(col), top, columnWidth(col) - gridSize, height - gridSize);
+      if (!colShown(col) || !cell.intersects(dirty)) continue;
+      option.rect = cell;
+      const QModelIndex index = model()->index(row, col);
+      style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &option, &painter, this);
+      itemDelegateForIndex(index)->paint(&painter, option, index);
+    }
+    top += height;
+  }
+  if (!showGrid() || top == 0) return;
+  // The grid lines the view draws: each cell's last pixel row and column, up to
+  // the last column.
+  painter.setPen(
+      QPen(QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this))), 0, gridStyle()));
+  const int right = qMin(dirty.right(), horizontalHeader()->length() - horizontalHeader()->offset() - 1);
+  for (int row = 0, bottom = -1; row < fixedRows_ && row < rows(); ++row) {
+    const int height = QTableView::rowHeight(row);
+    if (height <= 0) continue;
+    bottom += height;
+    painter.drawLine(dirty.left(), bottom, right, bottom);
+  }
+  const int bottom = qMin(dirty.bottom(), top - 1);
+  for (int col = 0; col < cols(); ++col) {
+    if (!colShown(col)) continue;
+    const int x = columnViewportPosition(col) + columnWidth(col) - gridSize;
+    painter.drawLine(x, dirty.top(), x, bottom);
+  }
 }
 
 // ---- helpers -----------------------------------------------------------------

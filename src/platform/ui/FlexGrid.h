@@ -1,7 +1,8 @@
 #pragma once
 // A table in flex-grid terms, so grid code reads like the window it implements.
 // Rows and cols count the fixed (header) row and column, which are real cells
-// drawn grey (the header row also bold). The grid keeps its own current cell:
+// drawn grey (the header row also bold). The fixed rows are drawn above the
+// scrolling rows, so the headings stay in sight however far the list scrolls. The grid keeps its own current cell:
 // use row()/col() and setRow()/setCol(), not the view's current index.
 // Sizes are in twips. Indexes out of range throw std::out_of_range.
 // Cells live in a model of the grid's own, a text only where one was written and
@@ -20,6 +21,9 @@
 #include <utility>
 #include <vector>
 
+class QHelpEvent;
+class QPainter;
+
 namespace db {
 class Recordset;
 }
@@ -27,6 +31,7 @@ class Recordset;
 namespace ui {
 
 class FlexGridModel;
+class FixedRowsHeading;
 
 class FlexGrid : public QTableView {
   Q_OBJECT
@@ -168,8 +173,21 @@ class FlexGrid : public QTableView {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   bool viewportEvent(QEvent* event) override;
+  void updateGeometries() override;
+  void scrollContentsBy(int dx, int dy) override;
 
  private:
+  friend class FixedRowsHeading;
+  // The pixels the fixed rows take above the scrolling rows.
+  int fixedRowsPixels() const;
+  // The fixed row at a height from the top of the fixed rows; -1 below them.
+  int fixedRowAt(int y) const;
+  // Draws the fixed cells in the heading's area: the view's own look, grid lines included.
+  void drawFixedRows(QPainter& painter, const QRect& dirty);
+  // The scrolling rows begin below the fixed rows, which the heading draws.
+  void keepFixedRowsInHeading();
+  // Shows the cell's tip, or the whole text of a cut cell, over `area` at the cell's rect.
+  bool showCellTip(const QHelpEvent& help, const QModelIndex& index, QWidget* area, const QRect& cell);
   void checkRow(int row) const;
   void checkCol(int col) const;
   void checkCell(int row, int col) const;
