@@ -1,7 +1,13 @@
 #include "TestRegistry.h"
 #include "reports/TextMetrics.h"
 
+#include <QDirIterator>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QStandardPaths>
 #include <QTest>
+#include <QtEndian>
 
 namespace {
 
@@ -16,12 +22,52 @@ const QString kLongNote = QStringLiteral(
     "Baby Niño roomed-in, breastfeeding well-latched. Señora Ñañez (mother-in-law) informed of the patient's "
     "status; no complaints of dizziness or nausea. Müller-type pad count: 2 pads, ¾ soaked.");
 
+// DejaVu Sans's upright file under a family name of its own, which has no
+// slanted or bold file on any machine: the text engine slants and thickens its
+// letters itself. The family is renamed letter for letter in the font's name
+// table, in its one- and two-byte spellings, so that no offset moves. Empty
+// where the file is not found.
+QString addUprightOnlyFamily() {
+  QByteArray font;
+  for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::FontsLocation)) {
+    QDirIterator files(folder, {QStringLiteral("DejaVuSans.ttf")}, QDir::Files, QDirIterator::Subdirectories);
+    if (!files.hasNext()) continue;
+    QFile file(files.next());
+    if (file.open(QIODevice::ReadOnly)) font = file.readAll();
+    break;
+  }
+  if (font.size() < 12) return {};
+  const auto twoBytes = [](const char* letters) {
+    QByteArray spelt;
+    for (; *letters; ++letters) spelt.append('\0').append(*letters);
+    return spelt;
+  };
+  const int tables = qFromBigEndian<quint16>(font.constData() + 4);
+  for (int k = 0; k < tables && 12 + 16 * (k + 1) <= font.size(); ++k) {
+    const char* record = font.constData() + 12 + 16 * k;
+    if (QByteArrayView(record, 4) != "name") continue;
+    const qsizetype offset = qFromBigEndian<quint32>(record + 8);
+    const qsizetype length = qFromBigEndian<quint32>(record + 12);
+    QByteArray names = font.mid(offset, length);
+    names.replace("DejaVu", "Single").replace(twoBytes("DejaVu"), twoBytes("Single"));
+    font.replace(offset, length, names);
+  }
+  return QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFontFromData(font)).value(0);
+}
+
 }  // namespace
 
 class TextWrapTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() {
+    uprightOnly_ = addUprightOnlyFamily();
+    QVERIFY2(!uprightOnly_.isEmpty(), "DejaVu Sans's upright file was not found or did not load");
+    // Its slanted bold is drawn from that very file, not from a face standing in for it.
+    QCOMPARE(QFontInfo(reports::layoutFont(uprightOnly_, 9, true, true, false)).family(), uprightOnly_);
+  }
+
   // Measured word by word, every text breaks into the very lines the text
   // engine gives it laid out whole, at every width and in every face a report uses.
   void wordsBreakAsTheWholeParagraph_data() {
@@ -75,8 +121,10 @@ class TextWrapTest : public QObject {
     QFETCH(QString, text);
     int differing = 0;
     QString first;
-    // The reports' own face and the one the station's windows name.
-    for (const QString family : {"DejaVu Sans", "Arial"})
+    // The reports' own face, the one the station's windows name, and a face
+    // whose slanted and bold letters the engine makes itself, as on a machine
+    // with no slanted file of the reports' face.
+    for (const QString& family : {QStringLiteral("DejaVu Sans"), QStringLiteral("Arial"), uprightOnly_})
       for (const double size : {7.0, 8.0, 9.0, 10.0, 12.0})
         for (const bool bold : {false, true})
           for (const bool italic : {false, true}) {
@@ -136,6 +184,9 @@ class TextWrapTest : public QObject {
     QCOMPARE(reports::wrapText(kLongNote, font, 200), once);
     QCOMPARE(once, reports::wrapTextWhole(kLongNote, font, 200));
   }
+
+ private:
+  QString uprightOnly_;  // the family of a face with no slanted or bold file
 };
 STATION_TEST(TextWrapTest);
 #include "TextWrapTest.moc"

@@ -103,6 +103,12 @@ class WordWidths {
   // How far a letter's ink reaches past its advance, as the text engine counts
   // it at a line's end.
   double overhang(QChar letter) {
+    if (letter.unicode() < 0x100) {
+      // Latin-1, a line's last letter the most often, from a table read without hashing.
+      float& known = latin1Overhangs_[letter.unicode()];
+      if (std::isnan(known)) known = float(std::max(0.0, -metrics_.rightBearing(letter)));
+      return known;
+    }
     const auto found = overhangs_.constFind(letter.unicode());
     if (found != overhangs_.cend()) return *found;
     return *overhangs_.insert(letter.unicode(), std::max(0.0, -metrics_.rightBearing(letter)));
@@ -197,6 +203,7 @@ class WordWidths {
   QHash<char16_t, double> overhangs_;
   QHash<quint32, double> kerning_;
   std::optional<bool> asciiBlankKerns_;
+  std::vector<float> latin1Overhangs_ = std::vector<float>(256, std::numeric_limits<float>::quiet_NaN());
   std::vector<float> asciiKerning_ = std::vector<float>(128 * 128, std::numeric_limits<float>::quiet_NaN());
 };
 
@@ -495,9 +502,12 @@ class LineBreaker {
     // The engine kerns a line's last letter with the one after the break too.
     const double piece = word + (end < size_ && end > from ? kerningAt(end) : 0.0);
     const double reach = used_ + join + piece;
+    // The engine counts the last letter's ink past its advance: a slanted face's
+    // can lean further than the margin.
+    const double ink = end > from ? inkPast(from, end) : 0.0;
     if (joined) starts_.push_back(from);
-    bool over = reach > limit_;
-    if (std::abs(reach - limit_) < sure_) {
+    bool over = reach + ink > limit_;
+    if (std::abs(reach + ink - limit_) < sure_) {
       const std::optional<bool> exactly = exactlyOver(widths_, paragraph_, starts_, end, reach, limit_);
       if (!exactly) return false;
       over = *exactly;
@@ -507,8 +517,8 @@ class LineBreaker {
       addLine(starts_.front(), from);
       starts_.assign(1, from);
       used_ = 0;
-      if (piece > limit_) return false;
-      if (std::abs(piece - limit_) < sure_) {
+      if (piece + ink > limit_) return false;
+      if (std::abs(piece + ink - limit_) < sure_) {
         const std::optional<bool> exactly = exactlyOver(widths_, paragraph_, starts_, end, piece, limit_);
         if (!exactly || *exactly) return false;
       }
@@ -526,6 +536,17 @@ class LineBreaker {
     double kerning = widths_.blankKerning(letters_[before - 1], false) + widths_.blankKerning(letters_[from], true);
     if (from - before > 1) kerning += double(from - before - 1) * widths_.blankKerning(u' ', true);
     return kerning;
+  }
+
+  // How far the ink of the piece [from, end) reaches past its advance, as the
+  // engine counts it: a mark's by the letter it sits on, none by a sign drawn as
+  // nothing (a zero-width space is shaped as a blank).
+  double inkPast(qsizetype from, qsizetype end) {
+    qsizetype last = end - 1;
+    // Latin-1 here is a letter, figure or sign, drawn as itself (controls are laid out whole).
+    if (letters_[last] < 0x100) return widths_.overhang(letters_[last]);
+    while (last > from && QChar::isMark(letters_[last])) --last;
+    return QChar::isPrint(letters_[last]) ? widths_.overhang(letters_[last]) : 0.0;
   }
 
   // The kerning of the letters either side of `at`.
