@@ -672,6 +672,36 @@ class FlexGridTest : public QObject {
     QCOMPARE(grid.textMatrix(0, 1), QString("PATIENT NAME"));
   }
 
+  // Scrolled sideways, each heading moves with its column's cells.
+  void headingsScrollSidewaysWithTheirColumns() {
+    FlexGrid grid;
+    grid.setRows(50);
+    grid.setCols(12);
+    for (int col = 0; col < 12; ++col) {
+      grid.setColWidth(col, 1500);
+      grid.setTextMatrix(0, col, QStringLiteral("HEADING %1").arg(col));
+      grid.setTextMatrix(1, col, QStringLiteral("row one, col %1").arg(col));
+    }
+    showGrid(grid);
+    drawNow(grid);
+    const int col = 3;  // whole in the view before and after
+    const int rowHeight = grid.verticalHeader()->sectionSize(0);
+    const auto cellImage = [&grid, rowHeight](int col, int row) {
+      const int frame = grid.frameWidth();
+      const QRect cell(frame + grid.columnViewportPosition(col), frame + row * rowHeight, grid.columnWidth(col),
+                       rowHeight);
+      return grid.grab(cell).toImage();
+    };
+    const QImage heading = cellImage(col, 0);
+    const QImage firstRow = cellImage(col, 1);
+    const int before = grid.columnViewportPosition(col);
+    grid.horizontalScrollBar()->setValue(2);
+    drawNow(grid);
+    QVERIFY(grid.columnViewportPosition(col) < before);
+    QCOMPARE(cellImage(col, 0), heading);
+    QCOMPARE(cellImage(col, 1), firstRow);
+  }
+
   // A grid without fixed rows has no heading: its first row scrolls away.
   void withoutFixedRowsTheFirstRowScrolls() {
     FlexGrid grid;
