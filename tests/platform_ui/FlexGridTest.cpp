@@ -1107,6 +1107,53 @@ class FlexGridTest : public QObject {
     QVERIFY(grid.colHidden(1));
   }
 
+  // A text the grid measures as whole is drawn whole: a heading in the strip
+  // above the rows in the column it widened, a row's text in a column just wide
+  // enough, trailing blanks (a format string's padding, a padded field) included.
+  void aTextMeasuredWholeIsDrawnWhole_data() {
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("heading padded by its format")
+        << "  |<Date / Time         |<Blood Pressure        |<Temperature |<R.R" << 0 << 2 << QString();
+    QTest::newRow("heading without blanks") << "  |<Date / Time|<Blood Pressure|<Temperature" << 0 << 2 << QString();
+    QTest::newRow("heading, Ñ and an apostrophe") << "  |<Año de O'Brien   |<R.R" << 0 << 1 << QString();
+    // Not the current row: its focus frame follows the column's edge.
+    QTest::newRow("a row's padded text") << "  |<Name|<R.R" << 2 << 1 << "DELA CRUZ-PEÑA, MA." + QString(30, u' ');
+  }
+  void aTextMeasuredWholeIsDrawnWhole() {
+    QFETCH(QString, format);
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(QString, text);
+    FlexGrid grid;
+    grid.setRows(3);
+    grid.setFormatString(format);
+    for (int c = 1; c < grid.cols(); ++c) grid.setColWidth(c, 300);
+    const int gridLine = grid.showGrid() ? 1 : 0;
+    if (row > 0) {
+      grid.setTextMatrix(row, col, text);
+      const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+      grid.setColumnWidth(col, grid.fontMetrics().horizontalAdvance(text.trimmed()) + 2 * margin + gridLine + 1);
+    }
+    QCOMPARE(grid.cutCellToolTip(row, col), QString());
+    showGrid(grid);
+    drawNow(grid);
+    const int width = grid.columnWidth(col);
+    const auto cellDrawn = [&grid, row, col, width, gridLine] {
+      const int height = grid.verticalHeader()->sectionSize(row);
+      const int frame = grid.frameWidth();
+      return grid.grab(QRect(frame + grid.columnViewportPosition(col), frame + row * height, width - gridLine, height))
+          .toImage();
+    };
+    const QImage asLaidOut = cellDrawn();
+    // Widened, a whole text stays as it was; a cut one shows its end.
+    grid.setColumnWidth(col, width + 300);
+    drawNow(grid);
+    QVERIFY2(cellDrawn() == asLaidOut, qPrintable(QStringLiteral("column of %1 pixels").arg(width)));
+  }
+
   // A row one line tall draws its text on one line, cut at the cell's end,
   // however long the text; a row made taller for it wraps the text.
   void aOneLineRowDrawsOneLine_data() {

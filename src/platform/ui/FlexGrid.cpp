@@ -61,6 +61,14 @@ int advancePixels(const QFont& font, const QString& text) {
   return pixels;
 }
 
+// A text's length without its trailing blanks: they draw nothing, so neither a
+// measure nor a drawing counts them.
+qsizetype drawnLength(const QString& text) {
+  qsizetype size = text.size();
+  while (size > 0 && text.at(size - 1).isSpace()) --size;
+  return size;
+}
+
 [[noreturn]] void outOfRange(const char* what, int index, int count) {
   throw std::out_of_range(QStringLiteral("FlexGrid: %1 %2 out of range 0..%3")
                               .arg(QLatin1String(what))
@@ -77,6 +85,8 @@ class FlexGridDelegate : public QStyledItemDelegate {
  protected:
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
     QStyledItemDelegate::initStyleOption(option, index);
+    // The text engine counts trailing blanks and would cut a text that fits as measured.
+    option->text.truncate(drawnLength(option->text));
     const int row = index.row();
     const int col = index.column();
     if (grid_->isFixedCell(row, col)) {
@@ -851,8 +861,7 @@ QString FlexGrid::cutCellToolTip(int row, int col) const {
 int FlexGrid::textPixels(int row, int col) const {
   checkCell(row, col);
   const QString stored = cells_->text(row, col);
-  qsizetype size = stored.size();
-  while (size > 0 && stored.at(size - 1).isSpace()) --size;
+  const qsizetype size = drawnLength(stored);
   const auto measure = [&](const QString& text) {
     const QVariant set = cells_->format(row, col, Qt::FontRole);
     if (set.isValid()) return advancePixels(set.value<QFont>(), text);
