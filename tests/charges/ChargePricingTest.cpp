@@ -239,26 +239,18 @@ class ChargePricingTest : public QObject {
     QCOMPARE(f.cell(1, ColListPrice), QString("1000"));
   }
 
-  // Each opening starts without a pick: a closed dialog never hands on the last doctor's fee.
-  void doctorFeeDialogClosedWithoutPick() {
-    ChargeFixture f;
-    charges::frmCharge& w = f.open("0041201", "2612001");
-    f.key(1, ColDept, "MD");
-    pickFee("DAILY VISIT");
-    f.key(1, ColCode, "1001");
-    f.key(2, ColDept, "MD");
-    pickFee("");
-    f.key(2, ColCode, "1005");
-    QCOMPARE(f.cell(2, ColDescription), QString("FERRER, LOURDES"));
-    QCOMPARE(f.cell(2, ColUnitPrice), QString());
-    QCOMPARE(f.cell(2, ColAmount), QString());
-    QVERIFY(!w.IsChargeRowComplete(2));
-    QCOMPARE(f.grid().rows(), 3);
+  // The fee dialog closed without a pick, on a new line after a priced one or
+  // with a doctor keyed over the priced line: each opening starts without a pick,
+  // so the earlier doctor's fee is never handed on and the line waits for one.
+  void doctorFeeDialogClosedWithoutPick_data() {
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("a new line") << 2 << 3;
+    QTest::newRow("keyed over the priced line") << 1 << 3;
   }
-
-  // A doctor keyed over a priced line, the fee dialog closed without a pick: the
-  // earlier doctor's fee goes with him and the line waits for one.
-  void doctorKeyedOverAPricedLineWithoutAFee() {
+  void doctorFeeDialogClosedWithoutPick() {
+    QFETCH(int, line);
+    QFETCH(int, rows);
     ChargeFixture f;
     charges::frmCharge& w = f.open("0041201", "2612001");
     f.key(1, ColDept, "MD");
@@ -266,12 +258,14 @@ class ChargePricingTest : public QObject {
     f.key(1, ColCode, "1001");
     QVERIFY(!f.cell(1, ColAmount).isEmpty());
     QVERIFY(w.IsChargeRowComplete(1));
+    if (line != 1) f.key(line, ColDept, "MD");
     pickFee("");
-    f.key(1, ColCode, "1005");
-    QCOMPARE(f.cell(1, ColDescription), QString("FERRER, LOURDES"));
-    QCOMPARE(f.cell(1, ColUnitPrice), QString());
-    QCOMPARE(f.cell(1, ColAmount), QString());
-    QVERIFY(!w.IsChargeRowComplete(1));
+    f.key(line, ColCode, "1005");
+    QCOMPARE(f.cell(line, ColDescription), QString("FERRER, LOURDES"));
+    QCOMPARE(f.cell(line, ColUnitPrice), QString());
+    QCOMPARE(f.cell(line, ColAmount), QString());
+    QVERIFY(!w.IsChargeRowComplete(line));
+    QCOMPARE(f.grid().rows(), rows);
   }
 
   // Lines refused while amounts are hidden: the row is emptied but keeps its number.
