@@ -2,8 +2,9 @@
 // A table in flex-grid terms, so grid code reads like the window it implements.
 // Rows and cols count the fixed (header) row and column, which are real cells
 // drawn grey (the header row also bold). The fixed rows are drawn above the
-// scrolling rows, so the headings stay in sight however far the list scrolls. The grid keeps its own current cell:
-// use row()/col() and setRow()/setCol(), not the view's current index.
+// scrolling rows, so the headings stay in sight however far the list scrolls.
+// The grid keeps its own current cell: use row()/col() and setRow()/setCol(),
+// not the view's current index.
 // Sizes are in twips. Indexes out of range throw std::out_of_range.
 // Cells live in a model of the grid's own, a text only where one was written and
 // a format only where one was set; rows filled from records show their fields'
