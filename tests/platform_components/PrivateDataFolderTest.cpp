@@ -5,6 +5,7 @@
 #include "TestRegistry.h"
 #include "TestUi.h"
 #include "components/CurrentUser.h"
+#include "db/DbError.h"
 #include "db/DiagnosticLog.h"
 #include "db/EmbeddedDatabase.h"
 #include "db/PrivateFiles.h"
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -102,7 +104,35 @@ class SqliteFilesMade {
   sqlite3_vfs recorder_;
 };
 
+// An account the test gives files to: only root may give a file away.
+constexpr uid_t kOtherAccount = 4242;
+
+// What is put where the station keeps one of its files.
+enum class Planted { LinkToNursesFile, FileOfAnotherAccount };
+
+// The message naming one of the station's files or folders that it does not use.
+QString notUsed(const QString& what, const QString& path, const QString& why) {
+  return what + " " + path + " " + why + ", so the station does not use it. Please ask your IT department to check it.";
+}
+
+// What connecting refuses, empty when it connects.
+QString connectionRefusal(components::CurrentUser& user) {
+  try {
+    user.openConnection();
+  } catch (const db::DbError& e) {
+    return e.description();
+  }
+  return {};
+}
+
+QByteArray bytesOf(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Planted)
 
 class PrivateDataFolderTest : public QObject {
   Q_OBJECT
@@ -256,6 +286,52 @@ class PrivateDataFolderTest : public QObject {
       QVERIFY(log.open(QIODevice::ReadOnly));
       QVERIFY(log.readAll().contains("login.ini"));
     }
+  }
+
+  // A link or another account's file where the station keeps a file of its
+  // own: nothing is written through it, and what must be opened to connect is
+  // refused with the file named.
+  void aStationFileThatIsNotItsOwnIsNotWritten_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Planted>("planted");
+    QTest::addColumn<QString>("refusal");  // why connecting is refused, empty when it connects
+    const QString link = "is a link to another place";
+    const QString other = "belongs to another account";
+    QTest::newRow("diagnostic log, a link") << "diagnostic.log" << Planted::LinkToNursesFile << QString();
+    QTest::newRow("diagnostic log of another account")
+        << "diagnostic.log" << Planted::FileOfAnotherAccount << QString();
+    QTest::newRow("writers' turns, a link") << "embedded/_writers.lock" << Planted::LinkToNursesFile << link;
+    QTest::newRow("writers' turns of another account")
+        << "embedded/_writers.lock" << Planted::FileOfAnotherAccount << other;
+  }
+  void aStationFileThatIsNotItsOwnIsNotWritten() {
+    QFETCH(QString, name);
+    QFETCH(Planted, planted);
+    QFETCH(QString, refusal);
+    if (planted == Planted::FileOfAnotherAccount && ::geteuid() != 0)
+      QSKIP("only root can give a file to another account");
+    QTemporaryDir dir;
+    const QString data = dir.filePath("DeliveryRoom");
+    DataFolderScope scope(022, data);
+    QVERIFY(db::createEmbeddedDatabase(data + "/embedded", true));
+    const QString path = data + "/" + name;
+    const QByteArray notes = "Gng. Dela Pe\xc3\xb1a's notes, 2026-12-15 00:00\n";
+    const QString target = planted == Planted::LinkToNursesFile ? dir.filePath("nurse's notes.txt") : path;
+    QFile::remove(path);
+    writeFile(target, notes);
+    setMode(target, 0644);
+    if (planted == Planted::LinkToNursesFile) QVERIFY(QFile::link(target, path));
+    else QVERIFY(::chown(QFile::encodeName(path).constData(), kOtherAccount, kOtherAccount) == 0);
+
+    diag::keepDataPrivate();
+    diag::log("privacy test", "a line for the log");
+    components::CurrentUser user(components::ConnectionSettings::load());
+    QCOMPARE(connectionRefusal(user), refusal.isEmpty() ? QString() : notUsed("The file", path, refusal));
+    diag::log("privacy test", "a line after connecting");
+
+    QCOMPARE(bytesOf(target), notes);
+    QCOMPARE(octal(modeOf(target)), QString("644"));
+    QCOMPARE(QFileInfo(path).isSymLink(), planted == Planted::LinkToNursesFile);
   }
 };
 

@@ -1,5 +1,7 @@
 #include "DiagnosticLog.h"
 
+#include "PrivateFiles.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -7,6 +9,8 @@
 #include <QTemporaryFile>
 #include <QTextStream>
 #include <QtGlobal>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace diag {
 
@@ -37,8 +41,17 @@ bool canWriteIn(const QString& folder) {
 void log(const QString& where, const QString& what) {
   const QString line = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss") + " [" + where + "] " + what;
   qWarning("%s", qPrintable(line));
-  QFile file(logFilePath());
-  if (file.open(QIODevice::Append | QIODevice::Text)) QTextStream(&file) << line << '\n';
+  QString problem;
+  const int handle = openOwnFile(logFilePath(), O_WRONLY | O_APPEND | O_CREAT, problem);
+  if (handle < 0) {
+    qWarning("%s", qPrintable(problem));
+    return;
+  }
+  QFile file;
+  if (file.open(handle, QIODevice::Append | QIODevice::Text, QFileDevice::AutoCloseHandle))
+    QTextStream(&file) << line << '\n';
+  else
+    ::close(handle);
 }
 
 }  // namespace diag

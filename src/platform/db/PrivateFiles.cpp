@@ -5,7 +5,11 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace diag {
 
@@ -13,7 +17,10 @@ namespace {
 
 void closeOne(const QString& path) {
   struct stat info {};
-  if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || S_ISLNK(info.st_mode)) return;
+  // Another account's file is not the station's to change.
+  if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || S_ISLNK(info.st_mode) ||
+      info.st_uid != ::geteuid())
+    return;
   if ((info.st_mode & S_IRWXO) == 0) return;
   if (::chmod(QFile::encodeName(path).constData(), info.st_mode & 07770) != 0)
     log("data folder", "cannot close " + QDir::toNativeSeparators(path) + " to other accounts");
@@ -39,6 +46,32 @@ void keepDataPrivate() {
 }
 
 void closeToOtherAccounts(const QString& path) { closeTree(path, {}); }
+
+QString notUsedMessage(const QString& what, const QString& path, const QString& why) {
+  return what + " " + QDir::toNativeSeparators(path) + " " + why +
+         ", so the station does not use it. Please ask your IT department to check it.";
+}
+
+int openOwnFile(const QString& path, int flags, QString& problem) {
+  // Not blocking, so that a pipe put in the file's place cannot hang the open.
+  const int file = ::open(QFile::encodeName(path).constData(), flags | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+  if (file < 0) {
+    problem = errno == ELOOP ? notUsedMessage("The file", path, "is a link to another place")
+                             : "Cannot open " + QDir::toNativeSeparators(path) + ": " +
+                                   QString::fromLocal8Bit(std::strerror(errno));
+    return -1;
+  }
+  struct stat info {};
+  QString why;
+  if (::fstat(file, &info) != 0 || !S_ISREG(info.st_mode))
+    why = "is not a plain file";
+  else if (info.st_uid != ::geteuid())
+    why = "belongs to another account";
+  if (why.isEmpty()) return file;
+  ::close(file);
+  problem = notUsedMessage("The file", path, why);
+  return -1;
+}
 
 OtherAccounts otherAccountsAccess(const QString& path) {
   struct stat info {};

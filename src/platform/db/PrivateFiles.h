@@ -16,6 +16,16 @@ void keepDataPrivate();
 // under it; a symbolic link is not followed.
 void closeToOtherAccounts(const QString& path);
 
+// Opens one of the station's own files, made 0600 when new (flags as open(2)
+// takes them). A link in its place is never followed and a file of another
+// account is refused, so nobody can turn the station's writes onto a file of
+// their choosing. The descriptor, or -1 with what to tell the user in `problem`.
+int openOwnFile(const QString& path, int flags, QString& problem);
+
+// What the user is told when one of the station's files or folders is not used:
+// `what` names it ("The settings file"), `why` says what is wrong with it.
+QString notUsedMessage(const QString& what, const QString& path, const QString& why);
+
 enum class OtherAccounts { NoAccess, MayRead, MayWrite };
 // What accounts other than the file's owner and group may do with it.
 OtherAccounts otherAccountsAccess(const QString& path);

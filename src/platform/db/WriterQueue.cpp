@@ -1,14 +1,13 @@
 #include "WriterQueue.h"
 
 #include "DbError.h"
+#include "PrivateFiles.h"
 
-#include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
 #include <QtEndian>
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <fcntl.h>
 #include <thread>
 #include <unistd.h>
@@ -46,10 +45,9 @@ off_t placeOf(qint64 ticket) { return kTicketBytes + off_t(ticket % kPlaces); }
 
 WriterQueue::WriterQueue(const QString& folder) {
   const QString path = folder + "/" + kQueueFile;
-  file_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (file_ < 0)
-    throw DbError("Cannot open " + QDir::toNativeSeparators(path) + ": " +
-                  QString::fromLocal8Bit(std::strerror(errno)));
+  QString problem;
+  file_ = diag::openOwnFile(path, O_RDWR | O_CREAT, problem);
+  if (file_ < 0) throw DbError(problem);
 }
 
 WriterQueue::~WriterQueue() { ::close(file_); }
