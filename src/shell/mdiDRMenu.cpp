@@ -10,6 +10,7 @@
 #include "components/SingleInstance.h"
 #include "db/Connection.h"
 #include "db/DiagnosticLog.h"
+#include "db/PrivateFiles.h"
 #include "frmFinal.h"
 #include "frmInfo.h"
 #include "StationWindows.h"
@@ -449,6 +450,11 @@ mdiDRMenu::StartUp mdiDRMenu::Form_Load() {
   };
 
   try {
+    // Nothing is written into a data folder another account could change.
+    if (const QString refusal = diag::dataFolderRefusal(); !refusal.isEmpty()) {
+      warn(refusal);
+      return stop();
+    }
     // 1. One station program per user at a time.
     instanceLock_ = std::make_unique<QLockFile>(diag::dataFolder() + "/DeliveryRoom.lock");
     if (const std::optional<QString> refusal = components::LockSingleInstance(*instanceLock_)) {

@@ -1,6 +1,7 @@
 // What the station writes is closed to other accounts, whatever the account's
 // file-creation mask, and a folder an earlier run left open is closed at start
 // with its group's access kept.
+#include "Immutable.h"
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 #include "TestUi.h"
@@ -12,6 +13,7 @@
 #include "reports/DirectPrint.h"
 #include "reports/RenderedReport.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -107,8 +109,8 @@ class SqliteFilesMade {
 // An account the test gives files to: only root may give a file away.
 constexpr uid_t kOtherAccount = 4242;
 
-// What is put where the station keeps one of its files.
-enum class Planted { LinkToNursesFile, FileOfAnotherAccount };
+// What is where the station keeps one of its files.
+enum class Planted { StationsOwnFile, LinkToNursesFile, FileOfAnotherAccount };
 
 // The message naming one of the station's files or folders that it does not use.
 QString notUsed(const QString& what, const QString& path, const QString& why) {
@@ -195,9 +197,9 @@ class PrivateDataFolderTest : public QObject {
     QVERIFY2(masterJournal, qPrintable(made.modes.keys().join(", ")));
   }
 
-  // A folder an earlier run made under a mask of 022 (or a group's 002): other
-  // accounts lose every access at start; the group keeps what it had; a link
-  // is not followed out of the folder.
+  // A folder an earlier run made under a mask of 022: other accounts lose
+  // every access at start; the group keeps what it had, in a folder the station
+  // does not write in too; a link is not followed out of the folder.
   void anEarlierFolderLosesOtherAccountsAccessOnly() {
     QTemporaryDir dir;
     const QString data = dir.filePath("DeliveryRoom");
@@ -240,52 +242,181 @@ class PrivateDataFolderTest : public QObject {
     QCOMPARE(octal(modeOf(data + "/diagnostic.log")), QString("640"));
   }
 
-  // login.ini holds the server's password: readable by other accounts is
-  // warned of and closed; writable by them, it is not used at all.
-  void loginSettingsFileIsJudgedByWhoMayReadAndWriteIt_data() {
+  // login.ini holds the server's password and names where the station writes:
+  // readable by other accounts is warned of and closed; a link, another
+  // account's, or one that other accounts may change is not used at all.
+  void loginSettingsFileIsJudgedByWhoControlsIt_data() {
     QTest::addColumn<int>("mode");
+    QTest::addColumn<Planted>("planted");
     QTest::addColumn<bool>("warned");
-    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("refusal");  // why it is not used, empty when used
     QTest::addColumn<int>("modeAfter");
-    QTest::newRow("owner alone") << 0600 << false << false << 0600;
-    QTest::newRow("group may read") << 0640 << false << false << 0640;
-    QTest::newRow("group may write") << 0660 << false << false << 0660;
-    QTest::newRow("everyone may read") << 0644 << true << false << 0640;
-    QTest::newRow("others may read, group not") << 0604 << true << false << 0600;
-    QTest::newRow("others may write") << 0646 << false << true << 0646;
-    QTest::newRow("others may write, not read") << 0602 << false << true << 0602;
-    QTest::newRow("everyone may write") << 0666 << false << true << 0666;
+    const Planted own = Planted::StationsOwnFile;
+    const QString others = "may be changed by other accounts on this computer";
+    const QString group = "may be changed by the other accounts of its group";
+    const QString another = "belongs to another account";
+    QTest::newRow("owner alone") << 0600 << own << false << QString() << 0600;
+    QTest::newRow("group may read") << 0640 << own << false << QString() << 0640;
+    QTest::newRow("group may write") << 0660 << own << false << group << 0660;
+    QTest::newRow("group may write, not read") << 0620 << own << false << group << 0620;
+    QTest::newRow("everyone may read") << 0644 << own << true << QString() << 0640;
+    QTest::newRow("others may read, group not") << 0604 << own << true << QString() << 0600;
+    QTest::newRow("others may write") << 0646 << own << false << others << 0646;
+    QTest::newRow("others may write, not read") << 0602 << own << false << others << 0602;
+    QTest::newRow("everyone may write") << 0666 << own << false << others << 0666;
+    QTest::newRow("another account's, its alone") << 0600 << Planted::FileOfAnotherAccount << false << another << 0600;
+    QTest::newRow("another account's, everyone may read")
+        << 0644 << Planted::FileOfAnotherAccount << false << another << 0644;
+    QTest::newRow("a link to a file of the station's")
+        << 0600 << Planted::LinkToNursesFile << false << QString("is a link to another place") << 0600;
   }
-  void loginSettingsFileIsJudgedByWhoMayReadAndWriteIt() {
+  void loginSettingsFileIsJudgedByWhoControlsIt() {
     QFETCH(int, mode);
+    QFETCH(Planted, planted);
     QFETCH(bool, warned);
-    QFETCH(bool, refused);
+    QFETCH(QString, refusal);
     QFETCH(int, modeAfter);
+    if (planted == Planted::FileOfAnotherAccount && ::geteuid() != 0)
+      QSKIP("only root can give a file to another account");
     QTemporaryDir dir;
     const QString data = dir.filePath("DeliveryRoom");
     DataFolderScope scope(022, data);
     QVERIFY(QDir().mkpath(data));
+    const QString path = data + "/login.ini";
+    const QString file = planted == Planted::LinkToNursesFile ? dir.filePath("settings.ini") : path;
     // It names an embedded folder of its own, so whether it was used shows.
-    writeFile(data + "/login.ini", "[Connection]\nKind=embedded\nFolder=" + QFile::encodeName(dir.filePath("ward")) +
-                                       "\n[Server]\nPassword=S3cret'pw\n");
-    setMode(data + "/login.ini", mode);
+    writeFile(file, "[Connection]\nKind=embedded\nFolder=" + QFile::encodeName(dir.filePath("ward")) +
+                        "\n[Server]\nPassword=S3cret'pw\n");
+    setMode(file, mode);
+    if (planted == Planted::LinkToNursesFile) QVERIFY(QFile::link(file, path));
+    if (planted == Planted::FileOfAnotherAccount)
+      QVERIFY(::chown(QFile::encodeName(path).constData(), kOtherAccount, kOtherAccount) == 0);
 
     diag::keepDataPrivate();
     const components::ConnectionSettings settings = components::ConnectionSettings::load();
-    QCOMPARE(!settings.warning.isEmpty(), warned);
-    QCOMPARE(!settings.refusal.isEmpty(), refused);
-    QCOMPARE(octal(modeOf(data + "/login.ini")), octal(modeAfter));
+    QCOMPARE(settings.warning.contains("It is closed to them now"), warned);
+    QCOMPARE(settings.refusal, refusal.isEmpty() ? QString() : notUsed("The settings file", path, refusal));
+    QCOMPARE(octal(modeOf(file)), octal(modeAfter));
 
     components::CurrentUser user(settings);
-    const std::optional<QString> refusal = user.logIn("DR01", "NURSE1");
-    QVERIFY(refusal.has_value());  // the new database has no users
-    QCOMPARE(refusal->contains("login.ini"), refused);
-    QCOMPARE(QFileInfo::exists(dir.filePath("ward/STATION.sqlite")), !refused);
-    if (refused || warned) {
+    const std::optional<QString> loginRefusal = user.logIn("DR01", "NURSE1");
+    QVERIFY(loginRefusal.has_value());  // the new database has no users
+    QCOMPARE(loginRefusal->contains("login.ini"), !refusal.isEmpty());
+    QCOMPARE(QFileInfo::exists(dir.filePath("ward/STATION.sqlite")), refusal.isEmpty());
+    if (!refusal.isEmpty() || warned) {
       QFile log(diag::logFilePath());
       QVERIFY(log.open(QIODevice::ReadOnly));
       QVERIFY(log.readAll().contains("login.ini"));
     }
+  }
+
+  // Other accounts may read login.ini and its mode cannot be changed: the
+  // warning does not say it was closed.
+  void aSettingsFileThatCannotBeClosedIsNotCalledClosed() {
+    QTemporaryDir dir;
+    const QString data = dir.filePath("DeliveryRoom");
+    DataFolderScope scope(022, data);
+    QVERIFY(QDir().mkpath(data));
+    const QString path = data + "/login.ini";
+    writeFile(path, "[Server]\nName=WARD-SERVER\nPassword=S3cret'pw\n");
+    setMode(path, 0644);
+    const testsupport::Immutable fixed(path);
+    if (!fixed.set()) QSKIP("this file system or account cannot make a file immutable");
+
+    const components::ConnectionSettings settings = components::ConnectionSettings::load();
+    QCOMPARE(octal(modeOf(path)), QString("644"));
+    QCOMPARE(settings.refusal, QString());
+    QCOMPARE(settings.warning, "The settings file " + path +
+                                   " can be read by other accounts on this computer, and the station could not close "
+                                   "it to them. Please ask your IT department to close it and to change the server "
+                                   "password it holds.");
+  }
+
+  // A data folder that another account owns or may change: the station refuses
+  // it, names it and says why, and writes and changes nothing in it.
+  void aDataFolderNotInTheStationsControlIsLeftAlone_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("ours");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("another account's") << 0700 << false << QString("belongs to another account");
+    QTest::newRow("another account's, open to all") << 0777 << false << QString("belongs to another account");
+    QTest::newRow("its group may write") << 0770 << true
+                                         << QString("may be changed by the other accounts of its group");
+    QTest::newRow("everyone may write") << 0777 << true << QString("may be changed by other accounts on this computer");
+  }
+  void aDataFolderNotInTheStationsControlIsLeftAlone() {
+    QFETCH(int, mode);
+    QFETCH(bool, ours);
+    QFETCH(QString, why);
+    if (!ours && ::geteuid() != 0) QSKIP("only root can give a folder to another account");
+    QTemporaryDir dir;
+    const QString data = dir.filePath("DeliveryRoom");
+    DataFolderScope scope(022, data);
+    QVERIFY(QDir().mkpath(data));
+    writeFile(data + "/diagnostic.log", "2026-12-01 08:00:00 [login] an earlier line\n");
+    setMode(data + "/diagnostic.log", 0644);
+    writeFile(data + "/login.ini",
+              "[Connection]\nKind=embedded\nFolder=" + QFile::encodeName(dir.filePath("ward")) + "\n");
+    setMode(data + "/login.ini", 0600);
+    setMode(data, mode);
+    if (!ours) QVERIFY(::chown(QFile::encodeName(data).constData(), kOtherAccount, kOtherAccount) == 0);
+    const QStringList before = modesUnder(data);
+
+    diag::keepDataPrivate();
+    diag::log("privacy test", "a line for the log");
+    const components::ConnectionSettings settings = components::ConnectionSettings::load();
+    QCOMPARE(settings.refusal, notUsed("The data folder", data, why));
+    components::CurrentUser user(settings);
+    QCOMPARE(connectionRefusal(user), settings.refusal);
+
+    QCOMPARE(octal(modeOf(data)), octal(mode));
+    QCOMPARE(modesUnder(data), before);
+    QCOMPARE(bytesOf(data + "/diagnostic.log"), QByteArray("2026-12-01 08:00:00 [login] an earlier line\n"));
+    QVERIFY(!QFileInfo::exists(dir.filePath("ward")));
+  }
+
+  // The database folder login.ini names, when another account owns it or may
+  // change it: nothing is made or opened in it.
+  void aDatabaseFolderNotInTheStationsControlIsNotUsed_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("ours");
+    QTest::addColumn<bool>("withDatabase");
+    QTest::addColumn<QString>("why");
+    const QString another = "belongs to another account";
+    QTest::newRow("another account's, empty") << 0777 << false << false << another;
+    QTest::newRow("another account's, with a database") << 0755 << false << true << another;
+    QTest::newRow("its group may write") << 0770 << true << true
+                                         << QString("may be changed by the other accounts of its group");
+    QTest::newRow("everyone may write, empty")
+        << 0777 << true << false << QString("may be changed by other accounts on this computer");
+  }
+  void aDatabaseFolderNotInTheStationsControlIsNotUsed() {
+    QFETCH(int, mode);
+    QFETCH(bool, ours);
+    QFETCH(bool, withDatabase);
+    QFETCH(QString, why);
+    if (!ours && ::geteuid() != 0) QSKIP("only root can give a folder to another account");
+    QTemporaryDir dir;
+    const QString data = dir.filePath("DeliveryRoom");
+    const QString ward = dir.filePath("ward");
+    DataFolderScope scope(022, data);
+    QVERIFY(QDir().mkpath(data));
+    writeFile(data + "/login.ini", "[Connection]\nKind=embedded\nFolder=" + QFile::encodeName(ward) + "\n");
+    setMode(data + "/login.ini", 0600);
+    if (withDatabase)
+      QVERIFY(db::createEmbeddedDatabase(ward, true));
+    else
+      QVERIFY(QDir().mkpath(ward));
+    setMode(ward, mode);
+    if (!ours) QVERIFY(::chown(QFile::encodeName(ward).constData(), kOtherAccount, kOtherAccount) == 0);
+    const QStringList before = modesUnder(ward);
+
+    diag::keepDataPrivate();
+    components::CurrentUser user(components::ConnectionSettings::load());
+    QCOMPARE(connectionRefusal(user), notUsed("The database folder", ward, why));
+    QCOMPARE(octal(modeOf(ward)), octal(mode));
+    QCOMPARE(modesUnder(ward), before);
+    QVERIFY(!QFileInfo::exists(ward + ".creating"));
   }
 
   // A link or another account's file where the station keeps a file of its
@@ -297,12 +428,17 @@ class PrivateDataFolderTest : public QObject {
     QTest::addColumn<QString>("refusal");  // why connecting is refused, empty when it connects
     const QString link = "is a link to another place";
     const QString other = "belongs to another account";
-    QTest::newRow("diagnostic log, a link") << "diagnostic.log" << Planted::LinkToNursesFile << QString();
+    QTest::newRow("diagnostic log, a link") << QString("diagnostic.log") << Planted::LinkToNursesFile << QString();
     QTest::newRow("diagnostic log of another account")
-        << "diagnostic.log" << Planted::FileOfAnotherAccount << QString();
-    QTest::newRow("writers' turns, a link") << "embedded/_writers.lock" << Planted::LinkToNursesFile << link;
+        << QString("diagnostic.log") << Planted::FileOfAnotherAccount << QString();
+    QTest::newRow("writers' turns, a link") << QString("embedded/_writers.lock") << Planted::LinkToNursesFile << link;
     QTest::newRow("writers' turns of another account")
-        << "embedded/_writers.lock" << Planted::FileOfAnotherAccount << other;
+        << QString("embedded/_writers.lock") << Planted::FileOfAnotherAccount << other;
+    QTest::newRow("database file, a link") << QString("embedded/PASSWORD.sqlite") << Planted::LinkToNursesFile << link;
+    QTest::newRow("database file of another account")
+        << QString("embedded/PASSWORD.sqlite") << Planted::FileOfAnotherAccount << other;
+    QTest::newRow("journal, a link") << QString("embedded/PASSWORD.sqlite-journal") << Planted::LinkToNursesFile
+                                     << link;
   }
   void aStationFileThatIsNotItsOwnIsNotWritten() {
     QFETCH(QString, name);
@@ -315,23 +451,62 @@ class PrivateDataFolderTest : public QObject {
     DataFolderScope scope(022, data);
     QVERIFY(db::createEmbeddedDatabase(data + "/embedded", true));
     const QString path = data + "/" + name;
-    const QByteArray notes = "Gng. Dela Pe\xc3\xb1a's notes, 2026-12-15 00:00\n";
-    const QString target = planted == Planted::LinkToNursesFile ? dir.filePath("nurse's notes.txt") : path;
-    QFile::remove(path);
-    writeFile(target, notes);
+    const QString target = planted == Planted::LinkToNursesFile ? dir.filePath("nurse's notes") : path;
+    // A database file keeps its rows, so a station that follows the link can use it.
+    if (QFileInfo::exists(path)) {
+      if (target != path) QVERIFY(QFile::rename(path, target));
+    } else {
+      writeFile(target,
+                "Gng. Dela Pe\xc3\xb1"
+                "a's notes, 2026-12-15 00:00\n");
+    }
     setMode(target, 0644);
-    if (planted == Planted::LinkToNursesFile) QVERIFY(QFile::link(target, path));
-    else QVERIFY(::chown(QFile::encodeName(path).constData(), kOtherAccount, kOtherAccount) == 0);
+    const QByteArray before = bytesOf(target);
+    if (planted == Planted::LinkToNursesFile)
+      QVERIFY(QFile::link(target, path));
+    else
+      QVERIFY(::chown(QFile::encodeName(path).constData(), kOtherAccount, kOtherAccount) == 0);
 
     diag::keepDataPrivate();
     diag::log("privacy test", "a line for the log");
     components::CurrentUser user(components::ConnectionSettings::load());
     QCOMPARE(connectionRefusal(user), refusal.isEmpty() ? QString() : notUsed("The file", path, refusal));
+    if (refusal.isEmpty()) {
+      user.sqlconnection().beginTrans();
+      testsupport::addDepartmentUser(user.sqlconnection(), "DR79", "NURSE9", "82", "O'Neil", "Ma. Teresa");
+      user.sqlconnection().commitTrans();
+    }
     diag::log("privacy test", "a line after connecting");
 
-    QCOMPARE(bytesOf(target), notes);
+    QCOMPARE(bytesOf(target), before);
     QCOMPARE(octal(modeOf(target)), QString("644"));
     QCOMPARE(QFileInfo(path).isSymLink(), planted == Planted::LinkToNursesFile);
+  }
+
+  // Links planted under the names a printout would take lead nowhere: the
+  // pages go to a new file of the station's own.
+  void aPrintoutIsNotWrittenThroughALink() {
+    QTemporaryDir dir;
+    const QString data = dir.filePath("DeliveryRoom");
+    DataFolderScope scope(022, data);
+    testsupport::UiTestMode testMode;
+    diag::keepDataPrivate();
+    const QString folder = reports::printOutputFolder();
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList targets;
+    for (int second = 0; second < 3; ++second) {
+      const QString name = "Charge Slip" + now.addSecs(second).toString("-yyyyMMdd-HHmmss") + ".pdf";
+      targets << dir.filePath("nurse's " + name);
+      QVERIFY(QFile::link(targets.last(), folder + "/" + name));
+    }
+    reports::RenderedReport report;
+    report.name = "Charge Slip.rpt";
+    report.pages.append(reports::Page{});
+    const QString printed = reports::printDirectly(report);
+
+    QVERIFY2(!QFileInfo(printed).isSymLink() && QFileInfo(printed).size() > 0, qPrintable(printed));
+    QCOMPARE(octal(modeOf(printed)), QString("600"));
+    for (const QString& target : targets) QVERIFY2(!QFileInfo::exists(target), qPrintable(target));
   }
 };
 

@@ -110,10 +110,14 @@ class WriterTurnsTest : public QObject {
   // The file the turns are kept in is closed to other accounts, whatever the umask.
   void turnsFileIsTheOwnersAlone() {
     db_.reset();
-    const mode_t was = ::umask(0);
+    // The folder as the station makes it; the station's connection under an open mask.
     db_ = std::make_unique<BareDatabase>();
-    ::umask(was);
+    db_->connection.reset();
     QDir folder(db_->folder());
+    QVERIFY(folder.remove("_writers.lock"));
+    const mode_t was = ::umask(0);
+    db_->connection = db_->open();
+    ::umask(was);
     const QStringList made = folder.entryList({"_writers*"}, QDir::Files | QDir::Hidden);
     QCOMPARE(made.size(), 1);
     QCOMPARE(QFile::permissions(folder.filePath(made.front())),

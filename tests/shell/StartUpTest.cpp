@@ -30,6 +30,8 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -206,6 +208,41 @@ class StartUpTest : public QObject {
     QCOMPARE(testsupport::lastMessage().text, "the data folder cannot be written: " + folder);
     QCOMPARE(testsupport::lastMessage().icon, ui::Icon::Critical);
     QVERIFY(ui::ModalRunner::shownDialogs().isEmpty());
+  }
+
+  // A data folder another account owns or may change: named with what is
+  // wrong with it, and nothing is made in it.
+  void aDataFolderNotInTheStationsControlIsRefused_data() {
+    QTest::addColumn<bool>("ours");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("another account's") << false << 0755 << QString("belongs to another account");
+    QTest::newRow("its group may write") << true << 0770
+                                         << QString("may be changed by the other accounts of its group");
+  }
+  void aDataFolderNotInTheStationsControlIsRefused() {
+    QFETCH(bool, ours);
+    QFETCH(int, mode);
+    QFETCH(QString, why);
+    if (!ours && ::geteuid() != 0) QSKIP("only root can give a folder to another account");
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("DeliveryRoom");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(::chmod(QFile::encodeName(folder).constData(), static_cast<mode_t>(mode)) == 0);
+    if (!ours) QVERIFY(::chown(QFile::encodeName(folder).constData(), 4242, 4242) == 0);
+    const QByteArray usual = qgetenv("DELIVERYROOM_DATA");
+    qputenv("DELIVERYROOM_DATA", folder.toLocal8Bit());
+    const auto restore = qScopeGuard([&] { qputenv("DELIVERYROOM_DATA", usual); });
+
+    StationFixture station;
+    QCOMPARE(station.window->Form_Load(), mdiDRMenu::StartUp::Stopped);
+    QCOMPARE(testsupport::messages().size(), 1);
+    QCOMPARE(testsupport::lastMessage().text, "The data folder " + folder + " " + why +
+                                                  ", so the station does not use it. Please ask your IT "
+                                                  "department to check it.");
+    QCOMPARE(testsupport::lastMessage().icon, ui::Icon::Critical);
+    QVERIFY(ui::ModalRunner::shownDialogs().isEmpty());
+    QVERIFY(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
   }
 
   void theProgramRunsAgainAfterItClosed() {

@@ -28,24 +28,26 @@ ConnectionSettings ConnectionSettings::embedded(const QString& folder) {
 
 ConnectionSettings ConnectionSettings::load() {
   const QString path = diag::loginFilePath();
-  const QString shown = QDir::toNativeSeparators(path);
   ConnectionSettings s;
-  switch (diag::otherAccountsAccess(path)) {
-    case diag::OtherAccounts::MayWrite:
-      // Another account could have pointed the station at a server of its own.
-      s.refusal = "The settings file " + shown +
-                  " may be changed by other accounts on this computer, so the station does not use it. "
-                  "Please ask your IT department to check it and close it to other accounts.";
-      diag::log("login", s.refusal);
-      return s;
-    case diag::OtherAccounts::MayRead:
-      s.warning = "The settings file " + shown +
-                  " could be read by other accounts on this computer until now. It is closed to them now; "
-                  "please ask your IT department to change the server password it holds.";
-      diag::log("login", s.warning);
-      diag::closeToOtherAccounts(path);
-      break;
-    case diag::OtherAccounts::NoAccess: break;
+  // Another account that could change it, or the folder it is in, could point
+  // the station at a folder or server of its own.
+  s.refusal = diag::dataFolderRefusal();
+  if (const QString why = diag::distrustOfFile(path); s.refusal.isEmpty() && !why.isEmpty())
+    s.refusal = diag::notUsedMessage("The settings file", path, why);
+  if (!s.refusal.isEmpty()) {
+    diag::log("login", s.refusal);
+    return s;
+  }
+  if (diag::otherAccountsMayRead(path)) {
+    const QString shown = QDir::toNativeSeparators(path);
+    s.warning = diag::closeToOtherAccounts(path)
+                    ? "The settings file " + shown +
+                          " could be read by other accounts on this computer until now. It is closed to them now; "
+                          "please ask your IT department to change the server password it holds."
+                    : "The settings file " + shown +
+                          " can be read by other accounts on this computer, and the station could not close it to "
+                          "them. Please ask your IT department to close it and to change the server password it holds.";
+    diag::log("login", s.warning);
   }
   QSettings ini(path, QSettings::IniFormat);
   s.kind = ini.value("Connection/Kind", "embedded").toString().compare("server", Qt::CaseInsensitive) == 0
@@ -84,9 +86,9 @@ void CurrentUser::openConnection() {
     connection_ = std::make_unique<db::Connection>(std::make_unique<db::ServerDriver>(settings_.server));
     return;
   }
+  db::createEmbeddedDatabase(settings_.embeddedFolder, true);
   // A folder named in login.ini may lie outside the data folder.
   diag::closeToOtherAccounts(settings_.embeddedFolder);
-  db::createEmbeddedDatabase(settings_.embeddedFolder, true);
   connection_ = std::make_unique<db::Connection>(std::make_unique<db::EmbeddedDriver>(settings_.embeddedFolder));
 }
 

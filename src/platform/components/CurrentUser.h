@@ -18,10 +18,10 @@ struct ConnectionSettings {
   Kind kind = Kind::Embedded;
   QString embeddedFolder;
   db::ServerLogon server;
-  // Set when login.ini may be changed by other accounts: its settings are not
-  // used and the login cannot connect.
+  // Set when login.ini, or the folder it is in, is not in the station's own
+  // account's control alone: its settings are not used and the login cannot connect.
   QString refusal;
-  // Set when other accounts could read login.ini (its password) until now.
+  // Set when other accounts could read login.ini (its password).
   QString warning;
 
   static ConnectionSettings load();

@@ -41,6 +41,8 @@ bool canWriteIn(const QString& folder) {
 void log(const QString& where, const QString& what) {
   const QString line = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss") + " [" + where + "] " + what;
   qWarning("%s", qPrintable(line));
+  // Nothing goes into a data folder the station does not trust.
+  if (!dataFolderRefusal().isEmpty()) return;
   QString problem;
   const int handle = openOwnFile(logFilePath(), O_WRONLY | O_APPEND | O_CREAT, problem);
   if (handle < 0) {

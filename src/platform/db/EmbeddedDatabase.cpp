@@ -6,6 +6,7 @@
 #include "ExactNumber.h"
 #include "FolderLock.h"
 #include "Money.h"
+#include "PrivateFiles.h"
 #include "WriterQueue.h"
 
 #include <QDir>
@@ -828,6 +829,20 @@ QStringList missingDatabaseFiles(const QString& folder) {
   return missing;
 }
 
+// A folder another account may change could have anything put in the place
+// of the station's files; a file in that place that is a link or another
+// account's would have the station's writes go where it leads.
+void refuseWhatIsNotItsOwn(const QString& folder) {
+  if (const QString why = diag::distrustOfFolder(folder); !why.isEmpty())
+    throw DbError(diag::notUsedMessage("The database folder", folder, why));
+  const QStringList stationFiles{"*.sqlite", "*.sqlite-journal", "*-mj*", "_writers.lock"};
+  for (const QString& name : QDir(folder).entryList(stationFiles, QDir::AllEntries | QDir::Hidden | QDir::System)) {
+    const QString path = folder + "/" + name;
+    if (const QString why = diag::notOwnFile(path); !why.isEmpty())
+      throw DbError(diag::notUsedMessage("The file", path, why));
+  }
+}
+
 // A building folder left by an interrupted start goes; a folder of that name
 // that the station did not make stays.
 void clearBuildingFolder(const QString& building) {
@@ -881,6 +896,7 @@ void moveIntoPlace(const QString& building, const QString& folder) {
 
 bool createEmbeddedDatabase(const QString& target, bool withDemoData) {
   const QString folder = QDir::cleanPath(QFileInfo(target).absoluteFilePath());
+  refuseWhatIsNotItsOwn(folder);
   if (!isAbsentOrEmpty(folder)) return false;
   const QString parent = QFileInfo(folder).absolutePath();
   QDir().mkpath(parent);
@@ -915,19 +931,24 @@ EmbeddedDriver::EmbeddedDriver(const QString& folder)
       translator_(databaseNames(), "STATION"),
       clock_([] { return QDateTime::currentDateTime(); }),
       hostName_(QSysInfo::machineHostName().toUpper()) {
+  refuseWhatIsNotItsOwn(folder);
   // Opening never makes a database file: a missing one would come back empty.
   if (const QStringList missing = missingDatabaseFiles(folder); !missing.isEmpty())
     throw DbError("The database folder " + QDir::toNativeSeparators(folder) + " lacks " + missing.join(", ") + ".");
   // Every write puts its journal beside the files.
   if (!diag::canWriteIn(folder)) throw DbError(diag::cannotWriteMessage(folder));
-  lock_ = std::make_unique<FolderLock>(folder);
-  writers_ = std::make_unique<WriterQueue>(folder);
+  // SQLite follows no link in the path it is given, so it is given the real one.
+  folder_ = QFileInfo(folder).canonicalFilePath();
+  lock_ = std::make_unique<FolderLock>(folder_);
+  writers_ = std::make_unique<WriterQueue>(folder_);
   // The catalog is the handle's own file, there so that one commit spans the
   // attached files atomically. The handle is only ever used from the thread
   // that owns the connection, so SQLite need not lock it on every call.
-  if (sqlite3_open_v2((folder + "/" + kCatalogFile).toUtf8().constData(), &db_,
-                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
-                      nullptr) != SQLITE_OK) {
+  // No file is opened through a link, the attached ones included.
+  if (sqlite3_open_v2(
+          (folder_ + "/" + kCatalogFile).toUtf8().constData(), &db_,
+          SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
+          nullptr) != SQLITE_OK) {
     const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
     sqlite3_close(db_);
     db_ = nullptr;

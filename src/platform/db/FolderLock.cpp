@@ -47,7 +47,8 @@ QString masterNamedBy(const QString& journal) {
 
 FolderLock::FolderLock(const QString& folder) {
   const QByteArray path = (folder + "/" + kLockFile).toUtf8();
-  if (sqlite3_open_v2(path.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+  if (sqlite3_open_v2(path.constData(), &db_,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
                       nullptr) != SQLITE_OK) {
     const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
     sqlite3_close(db_);

@@ -15,26 +15,44 @@ namespace diag {
 
 namespace {
 
-void closeOne(const QString& path) {
+// Another account's file is not the station's to change. False when other
+// accounts keep their access.
+bool closeOne(const QString& path) {
   struct stat info {};
-  // Another account's file is not the station's to change.
-  if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || S_ISLNK(info.st_mode) ||
-      info.st_uid != ::geteuid())
-    return;
-  if ((info.st_mode & S_IRWXO) == 0) return;
-  if (::chmod(QFile::encodeName(path).constData(), info.st_mode & 07770) != 0)
-    log("data folder", "cannot close " + QDir::toNativeSeparators(path) + " to other accounts");
+  if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || S_ISLNK(info.st_mode) || info.st_uid != ::geteuid())
+    return true;
+  if ((info.st_mode & S_IRWXO) == 0) return true;
+  if (::chmod(QFile::encodeName(path).constData(), info.st_mode & 07770) == 0) return true;
+  log("data folder", "cannot close " + QDir::toNativeSeparators(path) + " to other accounts");
+  return false;
 }
 
 // The folder first, so no other account reaches what is under it meanwhile.
-void closeTree(const QString& root, const QString& except) {
-  closeOne(root);
+bool closeTree(const QString& root, const QString& except) {
+  bool closed = closeOne(root);
   QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                   QDirIterator::Subdirectories);
   while (it.hasNext()) {
     const QString path = it.next();
-    if (QDir::cleanPath(path) != except) closeOne(path);
+    if (QDir::cleanPath(path) != except) closed = closeOne(path) && closed;
   }
+  return closed;
+}
+
+// Why a file found in the place of one of the station's own is not its own.
+QString notOwn(const struct stat& info) {
+  if (S_ISLNK(info.st_mode)) return QStringLiteral("is a link to another place");
+  if (!S_ISREG(info.st_mode)) return QStringLiteral("is not a plain file");
+  if (info.st_uid != ::geteuid()) return QStringLiteral("belongs to another account");
+  return {};
+}
+
+// Why what the station trusts is not in its account's control alone.
+QString mayBeChangedByOthers(const struct stat& info) {
+  if (info.st_uid != ::geteuid()) return QStringLiteral("belongs to another account");
+  if (info.st_mode & S_IWOTH) return QStringLiteral("may be changed by other accounts on this computer");
+  if (info.st_mode & S_IWGRP) return QStringLiteral("may be changed by the other accounts of its group");
+  return {};
 }
 
 }  // namespace
@@ -42,10 +60,40 @@ void closeTree(const QString& root, const QString& except) {
 void keepDataPrivate() {
   const mode_t before = ::umask(S_IRWXG | S_IRWXO);
   ::umask(before | S_IRWXG | S_IRWXO);
+  // A folder the station does not trust is left as it is found.
+  if (const QString refusal = dataFolderRefusal(); !refusal.isEmpty()) {
+    log("data folder", refusal);
+    return;
+  }
   closeTree(dataFolder(), QDir::cleanPath(loginFilePath()));
 }
 
-void closeToOtherAccounts(const QString& path) { closeTree(path, {}); }
+bool closeToOtherAccounts(const QString& path) { return closeTree(path, {}); }
+
+QString distrustOfFile(const QString& path) {
+  struct stat info {};
+  if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return {};
+  if (const QString why = notOwn(info); !why.isEmpty()) return why;
+  return mayBeChangedByOthers(info);
+}
+
+QString distrustOfFolder(const QString& path) {
+  struct stat info {};
+  if (::stat(QFile::encodeName(path).constData(), &info) != 0) return {};
+  return mayBeChangedByOthers(info);
+}
+
+QString notOwnFile(const QString& path) {
+  struct stat info {};
+  if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return {};
+  return notOwn(info);
+}
+
+QString dataFolderRefusal() {
+  const QString folder = dataFolder();
+  const QString why = distrustOfFolder(folder);
+  return why.isEmpty() ? QString() : notUsedMessage("The data folder", folder, why);
+}
 
 QString notUsedMessage(const QString& what, const QString& path, const QString& why) {
   return what + " " + QDir::toNativeSeparators(path) + " " + why +
@@ -62,23 +110,16 @@ int openOwnFile(const QString& path, int flags, QString& problem) {
     return -1;
   }
   struct stat info {};
-  QString why;
-  if (::fstat(file, &info) != 0 || !S_ISREG(info.st_mode))
-    why = "is not a plain file";
-  else if (info.st_uid != ::geteuid())
-    why = "belongs to another account";
+  const QString why = ::fstat(file, &info) == 0 ? notOwn(info) : QStringLiteral("cannot be examined");
   if (why.isEmpty()) return file;
   ::close(file);
   problem = notUsedMessage("The file", path, why);
   return -1;
 }
 
-OtherAccounts otherAccountsAccess(const QString& path) {
+bool otherAccountsMayRead(const QString& path) {
   struct stat info {};
-  if (::stat(QFile::encodeName(path).constData(), &info) != 0) return OtherAccounts::NoAccess;
-  if (info.st_mode & S_IWOTH) return OtherAccounts::MayWrite;
-  if (info.st_mode & S_IROTH) return OtherAccounts::MayRead;
-  return OtherAccounts::NoAccess;
+  return ::stat(QFile::encodeName(path).constData(), &info) == 0 && (info.st_mode & S_IROTH);
 }
 
 }  // namespace diag

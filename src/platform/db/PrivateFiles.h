@@ -9,12 +9,28 @@ namespace diag {
 // makes from now on is 0700 and every file 0600 (its file-creation mask, which
 // SQLite's journals and Qt's files obey too), and the data folder, with what an
 // earlier run left in it, loses other accounts' access while its group keeps
-// what it was given. login.ini is left to the login, which judges it first.
+// what it was given. login.ini is left to the login, which judges it first. A
+// data folder the station does not trust is left untouched.
 void keepDataPrivate();
 
 // Takes other accounts' access from path and, for a folder, from everything
-// under it; a symbolic link is not followed.
-void closeToOtherAccounts(const QString& path);
+// under it; a symbolic link and another account's file are left alone. False
+// when some of it stays open to them.
+bool closeToOtherAccounts(const QString& path);
+
+// Why the station does not trust a file it takes its settings from: a link,
+// not a plain file, another account's, or one that other accounts (its group's
+// or anyone) may change. Empty when its own account alone controls it, or when
+// there is none.
+QString distrustOfFile(const QString& path);
+// The same for a folder it keeps its data in, judged where its path leads.
+QString distrustOfFolder(const QString& path);
+// Why what is in the place of one of the station's own files is not its own:
+// a link, not a plain file, or another account's. Empty when it is, or there is none.
+QString notOwnFile(const QString& path);
+// What the user is told when the station does not trust its data folder;
+// empty when it does.
+QString dataFolderRefusal();
 
 // Opens one of the station's own files, made 0600 when new (flags as open(2)
 // takes them). A link in its place is never followed and a file of another
@@ -26,8 +42,7 @@ int openOwnFile(const QString& path, int flags, QString& problem);
 // `what` names it ("The settings file"), `why` says what is wrong with it.
 QString notUsedMessage(const QString& what, const QString& path, const QString& why);
 
-enum class OtherAccounts { NoAccess, MayRead, MayWrite };
-// What accounts other than the file's owner and group may do with it.
-OtherAccounts otherAccountsAccess(const QString& path);
+// True when accounts other than the file's owner and group may read it.
+bool otherAccountsMayRead(const QString& path);
 
 }  // namespace diag

@@ -5,9 +5,13 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "db/DiagnosticLog.h"
+#include "db/PrivateFiles.h"
 #include "reports/RenderedReport.h"
+#include "reports/ReportError.h"
 #include "ui/TestMode.h"
 
 namespace reports {
@@ -31,7 +35,13 @@ QString printDirectly(const RenderedReport& report) {
   base += QDateTime::currentDateTime().toString("-yyyyMMdd-HHmmss");
   const QDir folder(printOutputFolder());
   QString path = folder.filePath(base + ".pdf");
-  for (int n = 2; QFileInfo::exists(path); ++n) path = folder.filePath(QStringLiteral("%1-%2.pdf").arg(base).arg(n));
+  for (int n = 2; QFileInfo::exists(path) || QFileInfo(path).isSymLink(); ++n)
+    path = folder.filePath(QStringLiteral("%1-%2.pdf").arg(base).arg(n));
+  // Made new here, so that the pages never go through a link to another file.
+  QString problem;
+  const int made = diag::openOwnFile(path, O_WRONLY | O_CREAT | O_EXCL, problem);
+  if (made < 0) throw ReportError(problem);
+  ::close(made);
   report.exportPdf(path);
   const QString why = ui::testMode() ? QStringLiteral("Test mode") : QStringLiteral("No printer is installed");
   diag::log("printDirectly", why + "; " + report.name + " was printed to " + QDir::toNativeSeparators(path));
