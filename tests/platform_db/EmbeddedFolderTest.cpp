@@ -1,5 +1,6 @@
 // Where the embedded database lives: it is made only where nothing is, and a
 // folder with files of its own is never touched.
+#include "Immutable.h"
 #include "TestRegistry.h"
 #include "UnwritableFolder.h"
 #include "db/Connection.h"
@@ -250,6 +251,44 @@ class EmbeddedFolderTest : public QObject {
     } else {
       QCOMPARE(creationError(folder), message);
     }
+  }
+
+  // A folder that stops taking new files while the station is open: every
+  // save names it as start-up does, nothing of it is kept, and saving works
+  // again once the folder does.
+  void aFolderMadeUnwritableWhileOpenIsNamed() {
+    const QString folder = dir_->path() + "/db";
+    copyDatabase(folder, {});
+    const auto connection = open(folder);
+    const auto save = [&](const QString& remarks) {
+      connection->beginTrans();
+      connection->execute(
+          "INSERT INTO STATION..tbStationLogs (Idnum, Transdate, Remarks, UserID, Hostname, StationID) "
+          "VALUES ('2612001', '2026-12-15 00:00', ?, 'DR01', 'WARD-PC', 'DR')",
+          {remarks});
+      connection->commitTrans();
+    };
+    const auto saved = [&] {
+      return connection->open("SELECT count(*) AS n FROM STATION..tbStationLogs WHERE Idnum = '2612001'")
+          .field("n")
+          .toInt();
+    };
+    const int before = saved();
+    testsupport::Immutable unwritable(folder);
+    if (!unwritable.set()) QSKIP("this file system or account cannot make a folder unwritable");
+    for (const QString& remarks : {QString("Dela Pe\u00f1a, first try "), QString("O'Brien, second try")}) {
+      try {
+        save(remarks);
+        QFAIL("a save went through in a folder that takes no new files");
+      } catch (const db::DbError& e) {
+        QCOMPARE(e.description(), "the data folder cannot be written: " + folder);
+      }
+      if (connection->inTransaction()) connection->rollbackTrans();
+      QCOMPARE(saved(), before);
+    }
+    unwritable.lift();
+    save("Dela Pe\u00f1a, after the folder was mended ");
+    QCOMPARE(saved(), before + 1);
   }
 };
 STATION_TEST(EmbeddedFolderTest);

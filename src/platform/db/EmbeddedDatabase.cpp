@@ -829,6 +829,12 @@ QStringList missingDatabaseFiles(const QString& folder) {
   return missing;
 }
 
+// A file SQLite could not make, write or open: the folder may be at fault.
+bool isFileFailure(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY || primary == SQLITE_PERM;
+}
+
 // A folder another account may change could have anything put in the place
 // of the station's files; a file in that place that is a link or another
 // account's would have the station's writes go where it leads.
@@ -1010,8 +1016,11 @@ EmbeddedDriver::~EmbeddedDriver() {
 QString EmbeddedDriver::connectionString() const { return "Embedded;Folder=" + folder_; }
 
 void EmbeddedDriver::fail(const QString& context) const {
-  const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
+  QString message = QString::fromUtf8(sqlite3_errmsg(db_));
   const int code = sqlite3_extended_errcode(db_);
+  // A folder that stopped taking new files fails each write for want of a
+  // journal, in SQLite's words for a broken disk; the user is told what it is.
+  if (isFileFailure(code) && !diag::canWriteIn(folder_)) message = diag::cannotWriteMessage(folder_);
   const bool refusal = !raised_.isEmpty() && message == raised_;
   raised_.clear();
   diag::log("database", message + " in: " + context);
