@@ -77,6 +77,20 @@ class RefusingDrugLookup : public components::DrugLookup {
 class StartUpTest : public QObject {
   Q_OBJECT
 
+  // Starts on the data folder `folder`: the start stops with `message` alone,
+  // before anyone is asked to log in.
+  static void startStopsWith(const QString& folder, const QString& message) {
+    const QByteArray usual = qgetenv("DELIVERYROOM_DATA");
+    qputenv("DELIVERYROOM_DATA", folder.toLocal8Bit());
+    const auto restore = qScopeGuard([&] { qputenv("DELIVERYROOM_DATA", usual); });
+    StationFixture station;
+    QCOMPARE(station.window->Form_Load(), mdiDRMenu::StartUp::Stopped);
+    QCOMPARE(testsupport::messages().size(), 1);
+    QCOMPARE(testsupport::lastMessage().text, message);
+    QCOMPARE(testsupport::lastMessage().icon, ui::Icon::Critical);
+    QVERIFY(ui::ModalRunner::shownDialogs().isEmpty());
+  }
+
  private slots:
   void startUpFillsTheMainWindow() {
     StationFixture station;
@@ -198,16 +212,7 @@ class StartUpTest : public QObject {
     const testsupport::UnwritableFolder unwritable(dir.path(), readOnly);
     if (unwritable.ignoresReadOnly()) QSKIP("this user writes into read-only folders");
     const QString folder = unwritable.path();
-    const QByteArray usual = qgetenv("DELIVERYROOM_DATA");
-    qputenv("DELIVERYROOM_DATA", folder.toLocal8Bit());
-    const auto restore = qScopeGuard([&] { qputenv("DELIVERYROOM_DATA", usual); });
-
-    StationFixture station;
-    QCOMPARE(station.window->Form_Load(), mdiDRMenu::StartUp::Stopped);
-    QCOMPARE(testsupport::messages().size(), 1);
-    QCOMPARE(testsupport::lastMessage().text, "the data folder cannot be written: " + folder);
-    QCOMPARE(testsupport::lastMessage().icon, ui::Icon::Critical);
-    QVERIFY(ui::ModalRunner::shownDialogs().isEmpty());
+    startStopsWith(folder, "the data folder cannot be written: " + folder);
   }
 
   // A data folder another account owns or may change: named with what is
@@ -230,18 +235,8 @@ class StartUpTest : public QObject {
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(::chmod(QFile::encodeName(folder).constData(), static_cast<mode_t>(mode)) == 0);
     if (!ours) QVERIFY(::chown(QFile::encodeName(folder).constData(), 4242, 4242) == 0);
-    const QByteArray usual = qgetenv("DELIVERYROOM_DATA");
-    qputenv("DELIVERYROOM_DATA", folder.toLocal8Bit());
-    const auto restore = qScopeGuard([&] { qputenv("DELIVERYROOM_DATA", usual); });
-
-    StationFixture station;
-    QCOMPARE(station.window->Form_Load(), mdiDRMenu::StartUp::Stopped);
-    QCOMPARE(testsupport::messages().size(), 1);
-    QCOMPARE(testsupport::lastMessage().text, "The data folder " + folder + " " + why +
-                                                  ", so the station does not use it. Please ask your IT "
-                                                  "department to check it.");
-    QCOMPARE(testsupport::lastMessage().icon, ui::Icon::Critical);
-    QVERIFY(ui::ModalRunner::shownDialogs().isEmpty());
+    startStopsWith(folder, "The data folder " + folder + " " + why +
+                               ", so the station does not use it. Please ask your IT department to check it.");
     QVERIFY(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
   }
 
