@@ -193,7 +193,9 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("Post/Sqlite", PostSqlite)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("List/Window", ListWindow)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("List/Sqlite", ListSqlite)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("Slip/Show", SlipShow)->Unit(benchmark::kMillisecond);
+  // The first showing loads the report and its fonts (about 0.1 s of CPU): a minimum
+  // time of its own, whatever the run's, times enough showings that it settles.
+  benchmark::RegisterBenchmark("Slip/Show", SlipShow)->Unit(benchmark::kMillisecond)->MinTime(0.5);
   benchmark::Initialize(&argc, argv);
   station();
   char heading[160];
