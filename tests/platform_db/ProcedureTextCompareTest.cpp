@@ -242,6 +242,55 @@ class ProcedureTextCompareTest : public QObject {
     QCOMPARE(answered, answer);
   }
 
+  // A date bound made from a bound day or the clock is sought in the date's index,
+  // both bounds of a day: neither a modifier nor a text inside a date's call
+  // takes the collation, which SQLite would carry to the date.
+  void aDateBoundIsSoughtInItsIndex_data() {
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QString>("declared");
+    QTest::addColumn<QString>("plan");
+    const QString day = "SEARCH s USING INDEX ixORSchedule_StartTime (StartTime>? AND StartTime<?)";
+    QTest::newRow("a day's operations, from a day bound")
+        << "SELECT s.Description FROM SCHEDULE.tbORSchedule AS s "
+           "WHERE s.StartTime >= date(?1) AND s.StartTime < date(?1, '+1 day')"
+        << "datetime" << day;
+    QTest::newRow("a day's operations, from a day keyed as text")
+        << "SELECT s.Description FROM SCHEDULE.tbORSchedule AS s "
+           "WHERE s.StartTime >= datetime(trim(?1)) AND s.StartTime < datetime(trim(?1), '+1 day')"
+        << "varchar(20)" << day;
+    QTest::newRow("the stays discharged since yesterday")
+        << "SELECT p.IDNum FROM PATIENT_DATA.tbPatient AS p WHERE p.DischargeDate >= date(getdate(), '-1 day')"
+        << ""
+        << "SEARCH p USING INDEX ixPatient_Discharged (DischargeDate>?)";
+  }
+  void aDateBoundIsSoughtInItsIndex() {
+    QFETCH(QString, statement);
+    QFETCH(QString, declared);
+    QFETCH(QString, plan);
+    std::vector<db::tsql::ServerType> parameters;
+    if (!declared.isEmpty()) parameters.push_back(*db::tsql::ServerType::fromName(declared));
+    const QString sql = db_->driver().translator().procedureStatement(statement, parameters).sql;
+    QStringList steps;
+    for (db::Recordset r = db_->driver().runNative("EXPLAIN QUERY PLAN " + sql, {}); !r.eof(); r.moveNext())
+      steps << r.field("detail").toString();
+    QCOMPARE(steps.join("; "), plan);
+  }
+
+  // A query of its own inside a date's call compares its texts as the server does.
+  void aQueryInsideADateComparesTextsAsTheServer() {
+    db_->run(
+        "INSERT INTO SCHEDULE..tbORSchedule (RoomID, StartTime, Length, Description) "
+        "VALUES ('OR-1', '12/11/2026 08:00:00', 90, 'Cesarean Section ')");
+    const QString sql = db_->driver()
+                            .translator()
+                            .procedureStatement(
+                                "SELECT date((SELECT max(s.StartTime) FROM SCHEDULE.tbORSchedule AS s "
+                                "WHERE rtrim(s.Description) = 'CESAREAN SECTION')) AS Day",
+                                {})
+                            .sql;
+    QCOMPARE(db_->driver().runNative(sql, {}).field("Day").toString(), QString("2026-12-11"));
+  }
+
   // The first day of a stay's results is a date at midnight, as the server's is.
   void labResultSpanStartsAtMidnight() {
     const QString result =

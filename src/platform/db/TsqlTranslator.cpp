@@ -738,27 +738,28 @@ struct Rewriter {
   }
 
   // Works on one level of parentheses after its groups are done.
-  void rewriteLevel(Seq& s) const {
+  // `collate` false: the level holds a date call's arguments, which take no collation.
+  void rewriteLevel(Seq& s, bool collate = true) const {
     groupCaseExpressions(s);
-    for (Node& n : s)
-      if (n.isGroup()) rewriteLevel(*n.group);
+    for (int i = 0; i < static_cast<int>(s.size()); ++i)
+      if (at(s, i).isGroup()) rewriteLevel(*at(s, i).group, collatesInside(s, i, collate));
     dropTableHints(s);
     rewriteFunctions(s);
     rewriteSelects(s);
     rewriteOperators(s);
     rewriteComparisons(s);
-    collateTextResults(s);
+    if (collate) collateTextResults(s);
   }
 
   // A procedure's text: its arithmetic and conversions on amounts, and its
   // texts compared like the server's.
-  void rewriteProcedureLevel(Seq& s) const {
+  void rewriteProcedureLevel(Seq& s, bool collate = true) const {
     groupCaseExpressions(s);
-    for (Node& n : s)
-      if (n.isGroup()) rewriteProcedureLevel(*n.group);
+    for (int i = 0; i < static_cast<int>(s.size()); ++i)
+      if (at(s, i).isGroup()) rewriteProcedureLevel(*at(s, i).group, collatesInside(s, i, collate));
     rewriteExactFunctions(s);
     rewriteOperators(s);
-    collateTextResults(s);
+    if (collate) collateTextResults(s);
   }
 
   void rewriteSelects(Seq& s) const {
@@ -1429,6 +1430,24 @@ struct Rewriter {
     }
   }
 
+  // A call whose value is a date or a part of one. SQLite gives a call the
+  // collation of any argument that names one, and a date compared under a text
+  // collation is not sought in its index (date(?1, '+1 day') bounding a day):
+  // its arguments, a modifier or a part's name, take none.
+  static bool isDateCall(const QString& name) {
+    static const QStringList dates{"date",     "datetime",     "julianday", "time", "unixepoch", "tsql_date", "dateadd",
+                                   "datediff", "tsql_dateadd", "datepart",  "day",  "month",     "year"};
+    return dates.contains(name, Qt::CaseInsensitive);
+  }
+  // Whether texts inside the group at s[group] take the collation: not in a date
+  // call's arguments, but again in a query of their own.
+  static bool collatesInside(const Seq& s, int group, bool collateHere) {
+    if (group > 0 && isCall(s, group - 1) && isDateCall(at(s, group - 1).token.text)) return false;
+    const Seq& inner = *at(s, group).group;
+    const int first = nextSig(inner, -1);
+    return collateHere || (first >= 0 && nodeIsKeyword(at(inner, first), "SELECT"));
+  }
+
   // CAST(text AS INTEGER): a collation would pass through the cast and keep a
   // number's index from answering the compare.
   static bool castToNonText(const Seq& s, int as) {
@@ -1529,12 +1548,17 @@ struct Rewriter {
     return tn;
   }
 
-  // Whether the token after position i says its own collation.
-  static bool collatedNext(const std::vector<Token>& tokens, std::size_t i) {
+  // Whether the token after position i is the keyword given.
+  static bool keywordNext(const std::vector<Token>& tokens, std::size_t i, const char* keyword) {
     ++i;
     while (i < tokens.size() && isBlank(tokens[i])) ++i;
-    return i < tokens.size() && isKeyword(tokens[i], "COLLATE");
+    return i < tokens.size() && isKeyword(tokens[i], keyword);
   }
+  // Whether the token after position i says its own collation.
+  static bool collatedNext(const std::vector<Token>& tokens, std::size_t i) {
+    return keywordNext(tokens, i, "COLLATE");
+  }
+  static bool selectNext(const std::vector<Token>& tokens, std::size_t i) { return keywordNext(tokens, i, "SELECT"); }
 
   static std::optional<Translation> refuseCall(bool exec, const Token& t) {
     if (exec) throw DbError("Incorrect syntax near '" + t.text + "'.");
@@ -1602,13 +1626,19 @@ struct Rewriter {
   static std::vector<Token> collateValues(const std::vector<Token>& in, bool parameters = true) {
     std::vector<Token> out;
     QString previousWord;
+    std::vector<bool> dateArguments;  // per open parenthesis: whether a date call's arguments are inside
     for (std::size_t i = 0; i < in.size(); ++i) {
       const Token& t = in[i];
       out.push_back(t);
       if (t.kind == TokenKind::String && !t.text.startsWith('\'')) out.back().text.remove(0, 1);  // N'...'
+      if (isPunct(t, "("))
+        dateArguments.push_back(isDateCall(previousWord) ||
+                                (!dateArguments.empty() && dateArguments.back() && !selectNext(in, i)));
+      else if (isPunct(t, ")") && !dateArguments.empty())
+        dateArguments.pop_back();
 
       if ((t.kind == TokenKind::String || (parameters && t.kind == TokenKind::Param)) &&
-          previousWord.compare("LIMIT", Qt::CaseInsensitive) != 0 &&
+          (dateArguments.empty() || !dateArguments.back()) && previousWord.compare("LIMIT", Qt::CaseInsensitive) != 0 &&
           previousWord.compare("OFFSET", Qt::CaseInsensitive) != 0 && !collatedNext(in, i)) {
         out.push_back(space());
         out.push_back(word("COLLATE"));
