@@ -105,6 +105,32 @@ class DateValuesTest : public QObject {
     if (expected.typeId() == QMetaType::QDateTime) QCOMPARE(value.toDateTime().timeSpec(), Qt::LocalTime);
   }
 
+  // DATEDIFF counts the part's boundaries crossed, as the server does: a minute
+  // apart over midnight of the new year is a year, and going back counts down.
+  void dateDiffCountsTheBoundariesCrossed_data() {
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QVariant>("expected");
+    QTest::newRow("a year, a minute apart")
+        << "SELECT DATEDIFF(year, '2025-12-31 23:59', '2026-01-01 00:00')" << QVariant(1);
+    QTest::newRow("a month, a day apart") << "SELECT DATEDIFF(month, '01/31/2026', '02/01/2026')" << QVariant(1);
+    QTest::newRow("no month, 30 days apart") << "SELECT DATEDIFF(mm, '2026-02-01', '2026-02-28 23:59')" << QVariant(0);
+    QTest::newRow("a day over midnight") << "SELECT DATEDIFF(day, '2026-12-11 23:59', '2026-12-12 00:01')"
+                                         << QVariant(1);
+    QTest::newRow("a minute, a second apart")
+        << "SELECT DATEDIFF(minute, '2026-12-12 09:30:59', '2026-12-12 09:31:00')" << QVariant(1);
+    QTest::newRow("hours back") << "SELECT DATEDIFF(hour, '2026-12-12 10:00', '2026-12-12 08:59')" << QVariant(-2);
+    QTest::newRow("a column to the clock")
+        << "SELECT DATEDIFF(minute, DateofDelivery, GETDATE())" + QString(kFirst) << QVariant(-655);
+    QTest::newRow("Null") << "SELECT DATEDIFF(day, OperationEnd, GETDATE())" + QString(kFirst) << QVariant();
+  }
+  void dateDiffCountsTheBoundariesCrossed() {
+    QFETCH(QString, sql);
+    QFETCH(QVariant, expected);
+    const QVariant value = db_->connection->open(sql).field(0).value();
+    QCOMPARE(value.isNull(), expected.isNull());
+    if (!expected.isNull()) QCOMPARE(value.toLongLong(), expected.toLongLong());
+  }
+
   // SQLite's own cast read a date's text as the number it starts with.
   void aDateCastInAComparisonIsADate() {
     const db::Recordset r = db_->connection->open(

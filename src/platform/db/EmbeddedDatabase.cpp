@@ -138,6 +138,12 @@ void fnGetDate(sqlite3_context* ctx, int, sqlite3_value**) {
   resultText(ctx, toStoredText(d ? d->now() : QDateTime::currentDateTime()));
 }
 
+// The server's clock in UTC: what no clock change moves.
+void fnGetUtcDate(sqlite3_context* ctx, int, sqlite3_value**) {
+  const EmbeddedDriver* d = driverOf(ctx);
+  resultText(ctx, toStoredText((d ? d->now() : QDateTime::currentDateTime()).toUTC()));
+}
+
 void fnHostName(sqlite3_context* ctx, int, sqlite3_value**) {
   const EmbeddedDriver* d = driverOf(ctx);
   resultText(ctx, d ? d->hostName() : QSysInfo::machineHostName());
@@ -651,6 +657,48 @@ void fnDateAddPart(sqlite3_context* ctx, int, sqlite3_value** argv) {
   }
 }
 
+// DATEDIFF(part, start, end): the part's boundaries crossed from start to end, as
+// the server counts them (DATEDIFF(year, '12/31/2025', '01/01/2026') is 1).
+void fnDateDiff(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[1]) == SQLITE_NULL || sqlite3_value_type(argv[2]) == SQLITE_NULL) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  try {
+    const QDateTime from = dateOfValue(argv[1]);
+    const QDateTime to = dateOfValue(argv[2]);
+    const QString part = textArg(argv[0]).toLower();
+    const qint64 years = to.date().year() - from.date().year();
+    const auto seconds = [](const QDateTime& dt) {
+      return dt.date().toJulianDay() * 86400 + dt.time().msecsSinceStartOfDay() / 1000;
+    };
+    const auto boundaries = [&](qint64 unit) {
+      return qint64(std::floor(double(seconds(to)) / double(unit))) -
+             qint64(std::floor(double(seconds(from)) / double(unit)));
+    };
+    qint64 n = 0;
+    if (part == "year" || part == "yy" || part == "yyyy")
+      n = years;
+    else if (part == "quarter" || part == "qq" || part == "q")
+      n = years * 4 + (to.date().month() - 1) / 3 - (from.date().month() - 1) / 3;
+    else if (part == "month" || part == "mm" || part == "m")
+      n = years * 12 + to.date().month() - from.date().month();
+    else if (part == "day" || part == "dd" || part == "d" || part == "dayofyear" || part == "dy" || part == "y")
+      n = from.date().daysTo(to.date());
+    else if (part == "hour" || part == "hh")
+      n = boundaries(3600);
+    else if (part == "minute" || part == "mi" || part == "n")
+      n = boundaries(60);
+    else if (part == "second" || part == "ss" || part == "s")
+      n = boundaries(1);
+    else
+      throw DbError("'" + part + "' is not a recognized datediff option.");
+    sqlite3_result_int64(ctx, n);
+  } catch (const DbError& e) {
+    sqlite3_result_error(ctx, e.what(), -1);
+  }
+}
+
 void fnUpper(sqlite3_context* ctx, int, sqlite3_value** argv) {
   if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
     sqlite3_result_null(ctx);
@@ -751,6 +799,7 @@ void registerServerBehaviour(sqlite3* db, EmbeddedDriver* driver) {
   };
   const Fn functions[] = {
       {"getdate", 0, fnGetDate, false},
+      {"getutcdate", 0, fnGetUtcDate, false},
       {"host_name", 0, fnHostName, false},
       {"raiserror", 1, fnRaiseError, false},
       {"tsql_date", 1, fnDate, true},
@@ -767,6 +816,7 @@ void registerServerBehaviour(sqlite3* db, EmbeddedDriver* driver) {
       {"tsql_number", 1, fnNumber, true},
       {"tsql_dateadd", 2, fnDateAdd, true},
       {"dateadd", 3, fnDateAddPart, true},
+      {"datediff", 3, fnDateDiff, true},
       {"upper", 1, fnUpper, true},
       {"lower", 1, fnLower, true},
       {"like", 2, fnLike, true},

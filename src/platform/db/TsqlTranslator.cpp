@@ -518,7 +518,7 @@ struct Rewriter {
     const QString fn = name.toLower();
     const int comma = firstComma(args);
     const int firstEnd = comma < 0 ? static_cast<int>(args.size()) : comma;
-    static const QStringList dates{"getdate", "dateadd", "tsql_date", "tsql_dateadd"};
+    static const QStringList dates{"getdate", "getutcdate", "dateadd", "tsql_date", "tsql_dateadd"};
     if (dates.contains(fn)) return {Kind::DateTime, 0, 0};
     if (fn == "tsql_convert") {
       const int a = nextSig(args, -1);
@@ -588,7 +588,7 @@ struct Rewriter {
         if (!convertToNumber(s, i)) styleByValueType(args);
       } else if (name == "CAST") {
         if (!castToNumber(s, i)) castToDateTime(s, i);
-      } else if (name == "DATEPART" || name == "DATENAME" || name == "DATEADD") {
+      } else if (name == "DATEPART" || name == "DATENAME" || name == "DATEADD" || name == "DATEDIFF") {
         n.token.text = name.toLower();
         quoteFirstArgument(args);
       } else if (name == "SUM") {
