@@ -817,9 +817,10 @@ CREATE INDEX ixNurseTranscription_AssessNum ON tbNurseTranscription (AssessNum);
 
 -- A verified result a station is printing: claimed before its print (the result's
 -- Printed flag is set only once it printed) and removed when the print ends, the
--- result marked printed or given back. A claim lives 10 minutes, longer than any
--- print or preview: one older than that was left by a station that ended before
--- its print finished, and the result waits for printing again.
+-- result marked printed or given back. Its station renews it each minute while the
+-- print or its preview is up; a claim not renewed for 10 minutes was left by a station
+-- that ended before its print finished, and the result waits for printing again.
+-- ClaimedAt is the server's clock in UTC, which no clock change moves.
 CREATE TABLE tbResultPrintClaim (
   RequestNum  INTEGER NOT NULL,
   Department  TEXT COLLATE TSQL NOT NULL,  -- 'LB', 'XR', 'CT' or 'US'

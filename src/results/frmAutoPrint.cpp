@@ -9,6 +9,7 @@
 #include "components/CurrentUser.h"
 #include "components/LabViewer.h"
 #include "db/Connection.h"
+#include "db/DiagnosticLog.h"
 #include "ui/FlexGrid.h"
 #include "ui/GridFill.h"
 #include "ui/MsgBox.h"
@@ -92,6 +93,9 @@ const std::array<ListKind, 4>& listKinds() {
 }
 
 constexpr int kLaboratory = 0;
+// Well inside the claim's life of 10 minutes, so a renewal that fails once or
+// twice (a busy database) still keeps the claim.
+constexpr int kClaimRenewalMs = 60 * 1000;
 
 QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
   auto* result = new QPushButton(caption, parent);
@@ -145,6 +149,9 @@ frmAutoPrint::frmAutoPrint(StationContext& context, QWidget* parent) : QDialog(p
     connectGuarded(tab.printTagged, &QPushButton::clicked, this, [this, index] { printTagged(index); });
     connect(tab.close, &QPushButton::clicked, this, &QDialog::reject);
   }
+  tmrRenewClaim.setObjectName("tmrRenewClaim");
+  tmrRenewClaim.setInterval(kClaimRenewalMs);
+  connectGuarded(&tmrRenewClaim, &QTimer::timeout, this, [this] { tmrRenewClaim_Timer(); });
 }
 
 void frmAutoPrint::Form_Load() {
@@ -220,6 +227,7 @@ void frmAutoPrint::setPrinting(bool printing) {
 void frmAutoPrint::Skipped::count(RowPrint row) {
   if (row == RowPrint::PrintedElsewhere) ++printed;
   if (row == RowPrint::PrintingElsewhere) ++printing;
+  if (row == RowPrint::NoLongerVerified) ++unverified;
 }
 
 void frmAutoPrint::tellSkipped(const Skipped& skipped) {
@@ -232,6 +240,9 @@ void frmAutoPrint::tellSkipped(const Skipped& skipped) {
   if (skipped.printing == 1) lines << QStringLiteral("1 result is being printed at another station and was skipped.");
   if (skipped.printing > 1)
     lines << QStringLiteral("%1 results are being printed at another station and were skipped.").arg(skipped.printing);
+  if (skipped.unverified == 1) lines << QStringLiteral("1 result is no longer verified and was skipped.");
+  if (skipped.unverified > 1)
+    lines << QStringLiteral("%1 results are no longer verified and were skipped.").arg(skipped.unverified);
   if (lines.isEmpty()) return;
   ui::MsgBox::show(lines.join('\n'), ui::Buttons::Ok, ui::Icon::Information, "Notification", this);
 }
@@ -339,8 +350,13 @@ frmAutoPrint::RowPrint frmAutoPrint::printClaimed(const QString& requestNum, con
     return RowPrint::NotPrinted;
   if (claim == "PRINTED") return RowPrint::PrintedElsewhere;
   if (claim == "PRINTING") return RowPrint::PrintingElsewhere;
+  if (claim == "UNVERIFIED") return RowPrint::NoLongerVerified;
   bool printed = false;
+  claim_ = Claim{requestNum, department, key};
+  tmrRenewClaim.start();
   RunGuarded(this, [&] { printed = print(); });
+  tmrRenewClaim.stop();
+  claim_.reset();
   // Should this save fail, the claim outlives it and the result comes back to the
   // lists when the claim is old: printed twice, never lost.
   RunSave(connection, this, [&] {
@@ -348,6 +364,24 @@ frmAutoPrint::RowPrint frmAutoPrint::printClaimed(const QString& requestNum, con
     connection.call("STATION..sp_Nurse_ReleaseResultPrint", {requestNum, department, key});
   });
   return printed ? RowPrint::Printed : RowPrint::NotPrinted;
+}
+
+void frmAutoPrint::tmrRenewClaim_Timer() {
+  if (!claim_) return;
+  // Not shown over the preview: the next tick tries again, and a claim lost
+  // meanwhile is only what a station that ended leaves.
+  try {
+    const bool renewed =
+        context_.connection()
+            .call("STATION..sp_Nurse_RenewResultPrint", {claim_->requestNum, claim_->department, claim_->key})
+            .field("Renewed")
+            .toInt() == 1;
+    if (!renewed)
+      diag::log("frmAutoPrint.tmrRenewClaim", QStringLiteral("The claim on result %1 (%2) was no longer held.")
+                                                  .arg(claim_->requestNum, claim_->department));
+  } catch (const std::exception& e) {
+    diag::log("frmAutoPrint.tmrRenewClaim", ErrorDescription(e));
+  }
 }
 
 }  // namespace results

@@ -3,12 +3,15 @@
 // list (laboratory, X-ray, CT, ultrasound), printed one at a time or all in list
 // order; every print first claims its result in a save of its own, so one printed
 // or being printed at another station meanwhile is skipped, prints with no save
-// open, and is then marked printed or given back; the lists load again.
+// open (the claim renewed while its print or preview is up), and is then marked
+// printed or given back; the lists load again.
 #include "WindowRegistry.h"
 
 #include <QDialog>
+#include <QTimer>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QProgressBar;
@@ -54,15 +57,21 @@ class frmAutoPrint : public QDialog, public DecliningWindow {
   // "&Print Tagged": the tab's current row.
   void printTagged(int tab);
 
+  // Runs while a claimed result prints: a claim not renewed within 10 minutes is
+  // taken for one whose station ended, so a preview left open renews its own.
+  QTimer tmrRenewClaim;
+  void tmrRenewClaim_Timer();
+
  private:
   // What became of one row: printed (or, without print data, only marked),
-  // skipped because it was printed elsewhere meanwhile or is being printed at
-  // another station, or left unprinted.
-  enum class RowPrint { Printed, PrintedElsewhere, PrintingElsewhere, NotPrinted };
+  // skipped because it was printed elsewhere meanwhile, is being printed at
+  // another station or is no longer verified, or left unprinted.
+  enum class RowPrint { Printed, PrintedElsewhere, PrintingElsewhere, NoLongerVerified, NotPrinted };
   // The rows a run skipped, by why.
   struct Skipped {
     int printed = 0;
     int printing = 0;
+    int unverified = 0;
     void count(RowPrint row);
   };
 
@@ -79,7 +88,15 @@ class frmAutoPrint : public QDialog, public DecliningWindow {
   void setPrinting(bool printing);
   void tellSkipped(const Skipped& skipped);
 
+  // The claim of the result being printed, while it prints.
+  struct Claim {
+    QString requestNum;
+    QString department;
+    QString key;
+  };
+
   StationContext& context_;
+  std::optional<Claim> claim_;
   bool PrintingAll = false;
   bool declined_ = false;
   bool printing_ = false;

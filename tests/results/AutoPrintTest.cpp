@@ -14,11 +14,14 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QFileInfo>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 using results::frmAutoPrint;
+using ResultTab = frmAutoPrint::ResultTab;
 
 namespace {
 
@@ -74,6 +77,26 @@ const char* const kPrintAll = "UPDATE LABORATORY..tbLabResult SET Printed = 1";
 int rowCount(ChartFixture& f, const QString& sql, const db::Params& params = {}) {
   return f.connection().open(sql, params).field(0).toInt();
 }
+
+// The local clock of a zone for one test, the zone before given back after it.
+class ZoneForTheTest {
+ public:
+  explicit ZoneForTheTest(const char* zone) : wasSet_(qEnvironmentVariableIsSet("TZ")), saved_(qgetenv("TZ")) {
+    qputenv("TZ", zone);
+  }
+  ~ZoneForTheTest() {
+    if (wasSet_)
+      qputenv("TZ", saved_);
+    else
+      qunsetenv("TZ");
+  }
+  ZoneForTheTest(const ZoneForTheTest&) = delete;
+  ZoneForTheTest& operator=(const ZoneForTheTest&) = delete;
+
+ private:
+  bool wasSet_;
+  QByteArray saved_;
+};
 
 // The laboratory results the station's list offers now, by request number.
 QStringList waitingLaboratory(db::Connection& connection) {
@@ -237,6 +260,38 @@ class AutoPrintTest : public QObject {
     QCOMPARE(row.text("RoomNum"), QString("DX-205"));
     QCOMPARE(row.text("AdmNum"), QString("2612006"));
     QVERIFY(!row.text("PatientName").isEmpty() && !row.text("ReadBy").isEmpty());
+  }
+
+  // A radiology result whose verification is withdrawn after the list was read is
+  // not printed, nor marked: the nurse is told it was skipped, and it leaves the list.
+  void aResultNoLongerVerifiedIsNotPrinted_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<bool>("all");
+    QTest::newRow("X-ray, tagged") << 1 << "RADIOLOGY..tbXRResult" << false;
+    QTest::newRow("X-ray, all") << 1 << "RADIOLOGY..tbXRResult" << true;
+    QTest::newRow("CT, tagged") << 2 << "RADIOLOGY..tbCTResult" << false;
+    QTest::newRow("ultrasound, tagged") << 3 << "RADIOLOGY..tbUlResult" << false;
+  }
+  void aResultNoLongerVerifiedIsNotPrinted() {
+    QFETCH(int, tab);
+    QFETCH(QString, table);
+    QFETCH(bool, all);
+    ChartFixture f(true);
+    testsupport::UiTestMode ui;
+    frmAutoPrint window(f.context);
+    window.Form_Load();
+    const ResultTab& list = window.tabs[std::size_t(tab)];
+    const QStringList listed = column(*list.grid, 5);
+    const QString withdrawn = listed.first();
+    f.run(QStringLiteral("UPDATE %1 SET Verified = 0 WHERE RequestNum = ?").arg(table), {withdrawn});
+    ReportRecording recording;
+    emit(all ? list.printAll : list.printTagged)->clicked();
+    QCOMPARE(int(shownReports().size()), all ? int(listed.size()) - 1 : 0);
+    QCOMPARE(printed(f, qPrintable(table), withdrawn.toInt()), 0);
+    QCOMPARE(testsupport::lastMessage().text, QString("1 result is no longer verified and was skipped."));
+    QCOMPARE(rowCount(f, "SELECT COUNT(*) FROM STATION..tbResultPrintClaim"), 0);
+    QVERIFY(!column(*window.tabs[std::size_t(tab)].grid, 5).contains(withdrawn));
   }
 
   // A Null reader's code prints as an empty one, and the result leaves the list.
@@ -440,6 +495,62 @@ class AutoPrintTest : public QObject {
     QVERIFY(!waitingLaboratory(b->connection()).contains("6203"));
   }
 
+  // At WKL a tagged laboratory result is previewed, and a preview stays up while
+  // the nurse attends a delivery: her station renews its claim each minute, so a
+  // second station neither lists nor prints the result however long the preview
+  // stays up. A station killed with its preview up renews no more, and 10 minutes
+  // after its last renewal the result prints at the other station: once, either way.
+  void aPreviewLeftOpenPrintsItsResultOnce_data() {
+    QTest::addColumn<bool>("killed");
+    QTest::newRow("printed from a preview up 25 minutes") << false;
+    QTest::newRow("station killed 5 minutes into its preview") << true;
+  }
+  void aPreviewLeftOpenPrintsItsResultOnce() {
+    QFETCH(bool, killed);
+    QDateTime now = testsupport::kTestNow;
+    ChartFixture f(true);
+    testsupport::UiTestMode ui;
+    f.db.driver().setClock([&now] { return now; });
+    QList<LabPrint> printedAtA;
+    QList<LabPrint> printedAtB;
+    auto viewerA = std::make_unique<PrintRecordingViewer>(printedAtA);
+    PrintRecordingViewer& viewer = *viewerA;
+    viewer.printedFromPreview = !killed;
+    f.context.LabViewer = std::move(viewerA);
+    f.context.Hospital.ClientName = "WKL";
+    std::unique_ptr<StationContext> b = secondStation(f, printedAtB);
+    dynamic_cast<db::EmbeddedDriver&>(b->connection().driver()).setClock([&now] { return now; });
+    frmAutoPrint windowA(f.context);
+    frmAutoPrint windowB(*b);
+    windowA.Form_Load();
+    QCOMPARE(windowA.tabs[0].grid->textMatrix(1, 5), QString("6203"));
+    bool renewing = false;
+    QStringList listedAtB;
+    viewer.whileShown = [&] {
+      renewing = windowA.tmrRenewClaim.isActive();
+      for (int minute = 1; minute <= 25; ++minute) {
+        now = now.addSecs(60);
+        if (!killed || minute <= 5) windowA.tmrRenewClaim_Timer();
+      }
+      windowB.Form_Load();
+      listedAtB = column(*windowB.tabs[0].grid, 5);
+      emit windowB.tabs[0].printAll->clicked();
+    };
+    emit windowA.tabs[0].printTagged->clicked();
+
+    QVERIFY(renewing);
+    QVERIFY(!windowA.tmrRenewClaim.isActive());
+    QCOMPARE(listedAtB.contains("6203"), killed);
+    // A's preview was up once and printed unless its station was killed; B prints at once.
+    QCOMPARE(printedAtA.size(), 1);
+    const auto printedByB =
+        std::count_if(printedAtB.cbegin(), printedAtB.cend(), [](const LabPrint& p) { return p.requestNum == "6203"; });
+    QCOMPARE(int(printedByB) + (viewer.printedFromPreview ? 1 : 0), 1);
+    QCOMPARE(int(printedByB), killed ? 1 : 0);
+    QCOMPARE(printed(f, "LABORATORY..tbLabResult", 6203), 1);
+    QCOMPARE(rowCount(f, "SELECT COUNT(*) FROM STATION..tbResultPrintClaim"), 0);
+  }
+
   // A station that ended after claiming a result and before printing it leaves the
   // result off the lists only while its claim may still be printing (10 minutes);
   // then it is listed again and prints at the next station.
@@ -471,6 +582,38 @@ class AutoPrintTest : public QObject {
     QCOMPARE(printed(f, "LABORATORY..tbLabResult", 6203), 1);
     QCOMPARE(rowCount(f, "SELECT COUNT(*) FROM STATION..tbResultPrintClaim"), 0);
     QVERIFY(testsupport::messages().isEmpty());
+  }
+
+  // A claim's 10 minutes are counted on a clock that no clock change moves: the
+  // night the clocks go back, an ended station's claim ends 11 minutes on though the
+  // clock then reads 49 minutes earlier; the night they go forward, a claim 5
+  // minutes old still holds though the clock reads an hour later.
+  void aClaimLivesTenMinutesOverAClockChange_data() {
+    QTest::addColumn<QString>("claimedUtc");
+    QTest::addColumn<int>("minutesLater");
+    QTest::addColumn<bool>("listedAgain");
+    QTest::newRow("back: 01:55 AM, then 01:06 AM") << "2025-11-02T05:55:00Z" << 11 << true;
+    QTest::newRow("forward: 01:58 AM, then 03:03 AM") << "2025-03-09T06:58:00Z" << 5 << false;
+  }
+  void aClaimLivesTenMinutesOverAClockChange() {
+    QFETCH(QString, claimedUtc);
+    QFETCH(int, minutesLater);
+    QFETCH(bool, listedAgain);
+    if (!QFileInfo::exists("/usr/share/zoneinfo/America/New_York")) QSKIP("this system has no zone of that name");
+    const ZoneForTheTest zone("America/New_York");
+    QDateTime now = QDateTime::fromString(claimedUtc, Qt::ISODate).toLocalTime();
+    ChartFixture f(true);
+    f.db.driver().setClock([&now] { return now; });
+    QCOMPARE(f.connection()
+                 .call("STATION..sp_Nurse_ClaimResultPrint", {"6203", "LB", "claim-of-the-ended-station"})
+                 .text("Claim"),
+             QString("CLAIMED"));
+    const QDateTime claimedAt = now;
+    now = now.addSecs(minutesLater * 60);
+    QCOMPARE(now.time() < claimedAt.time(), listedAgain);
+    QCOMPARE(waitingLaboratory(f.connection()).contains("6203"), listedAgain);
+    QCOMPARE(f.connection().call("STATION..sp_Nurse_ClaimResultPrint", {"6203", "LB", "next"}).text("Claim"),
+             QString(listedAgain ? "CLAIMED" : "PRINTING"));
   }
 
   // A print that fails or a preview closed without printing gives the result back

@@ -23,5 +23,5 @@ LEFT JOIN PATIENT_DATA.tbMaster AS m ON m.HospNum = s.HospNum
 LEFT JOIN BUILD_FILE.tbCoLabExam AS e ON e.LabExamID = l.LabExamID
 WHERE l.Printed = 0
   AND NOT EXISTS (SELECT 1 FROM STATION.tbResultPrintClaim AS k WHERE k.RequestNum = l.RequestNum
-                  AND k.Department = 'LB' AND k.ClaimedAt > datetime(getdate(), '-10 minutes'))
+                  AND k.Department = 'LB' AND k.ClaimedAt > datetime(getutcdate(), '-10 minutes'))
 ORDER BY l.ResultDate, l.RequestNum

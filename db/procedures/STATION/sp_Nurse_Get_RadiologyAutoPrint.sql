@@ -34,5 +34,5 @@ LEFT JOIN BUILD_FILE.tbCoCivilStatus AS c ON c.CivilStatusID = m.CivilStatusID
 LEFT JOIN BUILD_FILE.tbCoDoctor AS a ON a.DoctorID = p.AttendingDoctor1
 LEFT JOIN RADIOLOGY.tbRadiologist AS d ON d.ReaderID = x.ReaderID
 WHERE NOT EXISTS (SELECT 1 FROM STATION.tbResultPrintClaim AS k WHERE k.RequestNum = x.RequestNum
-                  AND k.Department = x.Department AND k.ClaimedAt > datetime(getdate(), '-10 minutes'))
+                  AND k.Department = x.Department AND k.ClaimedAt > datetime(getutcdate(), '-10 minutes'))
 ORDER BY x.ResultDate, x.RequestNum

@@ -22,5 +22,5 @@ SELECT w.RequestNum, w.IDNum, ?1 AS StationID
 FROM waiting AS w
 WHERE w.IDNum IN (SELECT IDNum FROM station_stays)
   AND NOT EXISTS (SELECT 1 FROM STATION.tbResultPrintClaim AS k WHERE k.RequestNum = w.RequestNum
-                  AND k.Department = w.Department AND k.ClaimedAt > datetime(getdate(), '-10 minutes'))
+                  AND k.Department = w.Department AND k.ClaimedAt > datetime(getutcdate(), '-10 minutes'))
 LIMIT 1
