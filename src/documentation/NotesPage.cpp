@@ -13,7 +13,6 @@
 #include "ui/GridFill.h"
 #include "ui/MsgBox.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -101,9 +100,10 @@ NotesPage::NotesPage(StationContext& context, ChartHost& chart) : ChartPageBase(
   for (int index : {0, 1, 2})
     connectGuarded(cmdSaveNotes[index], &QPushButton::clicked, page_, [this, index] { cmdSaveNotes_Click(index); });
   connectGuarded(mshflexPrevNotes, &ui::FlexGrid::click, page_, [this] { mshflexPrevNotes_Click(); });
-  // A selection moved by keys shows its note as a click does.
+  // Wherever the highlight moves (a press, even one let go off the list, or keys),
+  // its note is shown: Delete and Print act on the note highlighted.
   connectGuarded(mshflexPrevNotes, &ui::FlexGrid::enterCell, page_, [this] {
-    if (!listing_ && QApplication::mouseButtons() == Qt::NoButton) mshflexPrevNotes_Click();
+    if (!listing_) mshflexPrevNotes_Click();
   });
   connectGuarded(cmdDeleteNote, &QPushButton::clicked, page_, [this] { cmdDeleteNote_Click(); });
   connectGuarded(cmdNotesPrint, &QPushButton::clicked, page_, [this] { cmdNotesPrint_Click(); });
@@ -201,7 +201,8 @@ void NotesPage::buildPastPage() {
   cmdNotesPrint = button("Print Selection", "cmdNotesPrint", past);
   cmdDeleteNote = button("&Delete Selection", "cmdDeleteNote", past);
   cmdPrintAll = button("Print &All Notes", "cmdPrintAll", past);
-  // As built: only Edit of the past-note controls is enabled.
+  // As built: no note is shown, and only Edit of the past-note controls is enabled.
+  blankShownNoteTime();
   SetPastNoteEditing(false);
   cmdSaveNotes[1]->setEnabled(true);
   cmdNotesPrint->setEnabled(false);
@@ -295,9 +296,15 @@ void NotesPage::highlightShownNote() {
   mshflexPrevNotes->setRow(std::max(row, 0));
 }
 
+// Never the workstation's clock, which no note has.
+void NotesPage::blankShownNoteTime() {
+  for (int index : {2, 3}) dtpNotes[index]->showBlank();
+}
+
 void NotesPage::clearShownNote() {
   shown_.reset();
   SetPastNoteEditing(false);
+  blankShownNoteTime();
   txtPrevNotes->clear();
   lblInfo[13]->clear();
   cmdNotesPrint->setEnabled(false);

@@ -96,6 +96,8 @@ class NotesPage : public QObject, public ChartPageBase {
   void highlightShownNote();
   // The past-note fields emptied and closed: no note is shown.
   void clearShownNote();
+  // The shown note's date and time boxes empty.
+  void blankShownNoteTime();
 
   // The note the past-note fields show: what Edit, Update, Delete and Print
   // Selection act on, whichever row the list's selection has moved to since.

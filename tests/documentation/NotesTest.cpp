@@ -25,6 +25,14 @@ NotesPage& notes(frmFinal& chart) {
   return ChartFixture::page<NotesPage>(chart, TabNotes);
 }
 
+// The notes tab on Past Notes, its chart on the screen, where a mouse reaches it.
+NotesPage& pastNotesOnScreen(frmFinal& chart) {
+  NotesPage& page = notes(chart);
+  page.SSNotebookNotes->setCurrentIndex(1);
+  chart.window()->show();
+  return page;
+}
+
 // Selects a row of the list as a click does.
 void clickRow(NotesPage& page, int row) {
   page.mshflexPrevNotes->setRow(row);
@@ -347,6 +355,87 @@ class NotesTest : public QObject {
     QCOMPARE(f.logLines("2612003").last(), "DELETED NURSE NOTES: " + thirdText);
     QCOMPARE(grid.row(), 0);
     QVERIFY(page.txtPrevNotes->toPlainText().isEmpty());
+  }
+
+  // However the highlight moves, the note shown is the highlighted row's and Delete
+  // removes that one: a press taken back by letting go off the list, a press
+  // dragged across rows (the highlight stays where the press put it), keys.
+  void deleteRemovesTheHighlightedNote_data() {
+    QTest::addColumn<QString>("move");
+    QTest::addColumn<int>("highlighted");
+    QTest::newRow("pressed on row 4, let go off the list") << "let go off" << 4;
+    QTest::newRow("pressed on row 4, dragged to row 6") << "dragged" << 4;
+    QTest::newRow("two rows down by keys") << "keys" << 4;
+  }
+  void deleteRemovesTheHighlightedNote() {
+    QFETCH(QString, move);
+    QFETCH(int, highlighted);
+    DocumentationFixture f;
+    frmFinal& chart = f.openStay("2612003");
+    NotesPage& page = pastNotesOnScreen(chart);
+    QVERIFY(QTest::qWaitForWindowExposed(chart.window()));
+    ui::FlexGrid& grid = *page.mshflexPrevNotes;
+    const int before = noteCount(f, "2612003");
+    clickRow(page, 2);
+    const auto centre = [&grid](int row) { return grid.visualRect(grid.model()->index(row, 1)).center(); };
+    QWidget* area = grid.viewport();
+    if (move == "keys") {
+      grid.setFocus();
+      QTest::keyClick(&grid, Qt::Key_Down);
+      QTest::keyClick(&grid, Qt::Key_Down);
+    } else {
+      QTest::mousePress(area, Qt::LeftButton, {}, centre(4));
+      if (move == "dragged")
+        for (int row : {5, 6}) QTest::mouseMove(area, centre(row));
+      QTest::mouseRelease(area, Qt::LeftButton, {}, move == "dragged" ? centre(6) : QPoint(-30, -30));
+    }
+    QCOMPARE(grid.row(), highlighted);
+    const qlonglong transNum = grid.textMatrix(highlighted, 5).toLongLong();
+    const QString text =
+        f.connection().open("SELECT Notes FROM STATION..tbNurseNotes WHERE TransNum = ?", {transNum}).text("Notes");
+    QCOMPARE(page.txtPrevNotes->toPlainText(), text);
+
+    signAs("DR02", "NURSE2");
+    page.cmdDeleteNote->click();
+    QCOMPARE(f.count("SELECT COUNT(*) FROM STATION..tbNurseNotes WHERE TransNum = ?", {transNum}), 0);
+    QCOMPARE(noteCount(f, "2612003"), before - 1);
+    QCOMPARE(f.logLines("2612003").last(), "DELETED NURSE NOTES: " + text);
+  }
+
+  // With no note shown, the shown note's date and time boxes are empty, never the
+  // workstation's clock: on opening and after the note shown was deleted.
+  void noNoteShownLeavesItsDateAndTimeEmpty() {
+    DocumentationFixture f;
+    NotesPage& page = notes(f.openStay("2612003"));
+    const auto empty = [&page] {
+      return page.dtpNotes.at(2)->text().trimmed().isEmpty() && page.dtpNotes.at(3)->text().trimmed().isEmpty();
+    };
+    QVERIFY(empty());
+    clickRow(page, 4);
+    QCOMPARE(page.dtpNotes.at(2)->text(), QString("12/10/2026"));
+    QCOMPARE(page.dtpNotes.at(3)->text(), QString("10:15:00 AM"));
+    signAs("DR02", "NURSE2");
+    page.cmdDeleteNote->click();
+    QCOMPARE(noteText(f, "2612003", kFourth), QString("(none)"));
+    QVERIFY(empty());
+  }
+
+  // The shown note's author shows whole, whoever wrote it.
+  void theAuthorShowsWhole() {
+    DocumentationFixture f;
+    frmFinal& chart = f.openStay("2612003");
+    NotesPage& page = pastNotesOnScreen(chart);
+    QVERIFY(QTest::qWaitForWindowExposed(chart.window()));
+    const QLabel& author = *page.lblInfo.at(13);
+    QStringList shown;
+    for (int row = 1; row < page.mshflexPrevNotes->rows(); ++row) {
+      clickRow(page, row);
+      QCoreApplication::processEvents();
+      shown << author.text().trimmed();
+      QVERIFY2(author.contentsRect().width() >= author.fontMetrics().horizontalAdvance(author.text()),
+               qPrintable(author.text()));
+    }
+    QVERIFY(shown.contains("OCAMPO, LILIBETH"));
   }
 
   // No note shown, no row highlighted: on opening, and when the note shown was

@@ -53,6 +53,18 @@ bool DateTimePicker::setValueText(const QString& text) {
   return true;
 }
 
+// The edit's least value stands for no value: it shows the special text, a blank.
+void DateTimePicker::showBlank() {
+  setSpecialValueText(QStringLiteral(" "));
+  settingByProgram_ = true;
+  setDateTime(minimumDateTime());
+  settingByProgram_ = false;
+  accepted_ = dateTime();
+  emit valueChanged();
+}
+
+bool DateTimePicker::showsBlank() const { return !specialValueText().isEmpty() && dateTime() == minimumDateTime(); }
+
 void DateTimePicker::setEarliest(const std::optional<QDateTime>& earliest) { earliest_ = earliest; }
 
 void DateTimePicker::setLatest(const std::optional<QDateTime>& latest) { latest_ = latest; }

@@ -24,6 +24,9 @@ class DateTimePicker : public QDateTimeEdit {
   void setValue(const QDateTime& value);
   // The same from a text; false (nothing changed) when the text is no date or time.
   bool setValueText(const QString& text);
+  // Shows an empty box, as for no record, until a value is set again.
+  void showBlank();
+  bool showsBlank() const;
 
   // The earliest value the user may enter (its date or its time, by kind); none
   // when not set. Setting it never changes the value shown.
