@@ -239,8 +239,8 @@ class VitalSignsTest : public QObject {
     QCOMPARE(dueAfterOnlyReading(profile, taken), due);
   }
 
-  // The nights the clocks go forward and back, the next reading is due by the
-  // wall clock, as on any other night.
+  // The night the clocks go back, the next reading is due by the wall clock, as on
+  // any other night; the night they go forward, never at a time the clock skips.
   void theNextReadingIsDueOnTheWallClockWhenTheClocksChange_data() {
     QTest::addColumn<QVariant>("profile");
     QTest::addColumn<QString>("taken");
@@ -252,11 +252,11 @@ class VitalSignsTest : public QObject {
     QTest::newRow("back: every 4 hours, over the change") << QVariant(4) << "2025-11-01 23:30:00"
                                                           << "11/02/2025 03:30:00 AM";
     QTest::newRow("forward: every hour") << QVariant(2) << "2025-03-09 01:30:00"
-                                         << "03/09/2025 02:30:00 AM";
+                                         << "03/09/2025 03:30:00 AM";
     QTest::newRow("forward: every 15 minutes") << QVariant(5) << "2025-03-09 01:50:00"
-                                               << "03/09/2025 02:05:00 AM";
+                                               << "03/09/2025 03:05:00 AM";
     QTest::newRow("forward: every 2 hours, over the change") << QVariant(3) << "2025-03-09 00:30:00"
-                                                             << "03/09/2025 02:30:00 AM";
+                                                             << "03/09/2025 03:30:00 AM";
   }
   void theNextReadingIsDueOnTheWallClockWhenTheClocksChange() {
     QFETCH(QVariant, profile);

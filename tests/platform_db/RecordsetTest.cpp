@@ -419,7 +419,8 @@ class RecordsetTest : public QObject {
   // and its place, and the copy starts at its first record.
   // The time of the next reading, from the stored text, is the value's time so
   // many minutes later on the wall clock: into the next day, the next year, and
-  // over a night the clocks change, counted as on any other night.
+  // over a night the clocks change, counted as on any other night; a time the
+  // clocks skip is moved on by the hour skipped, so the time shown exists.
   void aTimeLaterReadsAsTheValueLater_data() {
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<int>("minutes");
@@ -441,7 +442,9 @@ class RecordsetTest : public QObject {
     QTest::newRow("out of the hour that comes twice")
         << QByteArray("2025-11-02 01:50:00") << 15 << "11/02/2025 02:05:00 AM";
     QTest::newRow("into the hour that is skipped")
-        << QByteArray("2025-03-09 01:50:00") << 15 << "03/09/2025 02:05:00 AM";
+        << QByteArray("2025-03-09 01:50:00") << 15 << "03/09/2025 03:05:00 AM";
+    QTest::newRow("an hour into the hour that is skipped")
+        << QByteArray("2025-03-09 01:30:00") << 60 << "03/09/2025 03:30:00 AM";
     QTest::newRow("over the hour that is skipped")
         << QByteArray("2025-03-09 01:30:00") << 120 << "03/09/2025 03:30:00 AM";
   }

@@ -258,10 +258,18 @@ class Recordset::Column {
     if (const std::optional<ListDate> listed = storedListLater(row, minutes)) return listedText(*listed);
     const QVariant read = value(row);
     if (!isDate(read)) return QString();
-    // Counted on the wall clock, as the server adds to a date: on the nights the
-    // clocks change too, 01:30 and an hour is 02:30.
-    const QDateTime at = read.toDateTime();
-    return toListText(QDateTime(at.date(), at.time(), Qt::UTC).addSecs(qint64(minutes) * 60));
+    return toListText(wallClockLater(read.toDateTime(), minutes));
+  }
+
+  // Counted on the wall clock, as the server adds to a date: the night the clocks
+  // go back too, 01:30 and an hour is 02:30. A time the clocks skip the night they
+  // go forward is never shown: the time is then the hours gone by, 01:30 and an
+  // hour being 03:30.
+  static QDateTime wallClockLater(const QDateTime& at, int minutes) {
+    const QDateTime wall = QDateTime(at.date(), at.time(), Qt::UTC).addSecs(qint64(minutes) * 60);
+    const QDateTime local(wall.date(), wall.time());
+    if (local.isValid() && local.time() == wall.time()) return local;
+    return QDateTime(at.date(), at.time()).addSecs(qint64(minutes) * 60);
   }
 
   QDate day(std::size_t row) const {
