@@ -265,8 +265,10 @@ EnterResult ChargeQuantityPrice::unitPriceEntered(int row) {
     } else if (strictly(listPrice) > typedPrice(typed)) {
       ui::MsgBox::show("Unit Price should be greater >= " + listPrice, ui::Buttons::Ok, policy_.priceRefusalIcon,
                        policy_.priceRefusalTitle, window_);
+      // The amount goes back with the price, so a raise refused is never charged.
       setCell(row, ColUnitPrice, listPrice);
       editor_.setText(listPrice);
+      setPricedAmount(row, Money::leading(cell(row, ColQuantity)) * Money::leading(listPrice));
       return EnterResult::Stop;
     } else {
       setCell(row, ColUnitPrice, typedPrice(typed).text());

@@ -74,7 +74,8 @@ class ChargeQuantityPrice {
   // column cannot hold.
   // Column 4: Proceed once the row has its quantity and amount, Stop after a refusal.
   ui::EnterResult QuantityEntered(int row);
-  // Column 5: Proceed once the price is stored, Stop when it was refused or put back.
+  // Column 5: Proceed once the price is stored, Stop when it was refused or put back
+  // (a price put back brings its amount back: quantity x that price).
   ui::EnterResult UnitPriceEntered(int row);
   // Column 6, on grids that open it: the typed total, never below quantity x unit price.
   ui::EnterResult AmountEntered(int row);

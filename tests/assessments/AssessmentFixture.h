@@ -54,14 +54,7 @@ class AssessmentFixture : public ChargeStationFixture {
   QString cell(int row, int col) { return grid().textMatrix(row, col); }
 
   // Moves to the cell, types the text into the editor and presses Enter.
-  void key(int row, int col, const QString& text) {
-    grid().setRow(row);
-    grid().setCol(col);
-    entry().editor().EnterCell();
-    box().selectAll();
-    QTest::keyClicks(&box(), text);
-    QTest::keyClick(&box(), Qt::Key_Return);
-  }
+  void key(int row, int col, const QString& text) { KeyCell(entry().editor(), row, col, text); }
 
   // A line keyed department, item and quantity on the row.
   void keyLine(int row, const QString& dept, const QString& code, const QString& quantity) {

@@ -17,16 +17,6 @@ namespace {
 
 const Line kNonStress{"DR", "D005", "NON-STRESS TEST", "1", "850", "850", {}};
 
-// The requesting doctor picked as the nurse does: code 1001 and OK.
-void pickDoctor() {
-  testsupport::onDialog("frmRequestingDoctor", [](QDialog& d) {
-    auto& doctor = dynamic_cast<frmRequestingDoctor&>(d);
-    doctor.txtRequestingDoctor[1]->setText("1001");
-    doctor.cmdOption->click();
-    return d.result();
-  });
-}
-
 }  // namespace
 
 class AssessmentSaveTest : public QObject {
@@ -56,7 +46,7 @@ class AssessmentSaveTest : public QObject {
     PutLines(f_->grid(), {kNonStress, kOxygen});
     ui::MsgBox::queueAnswer(ui::Answer::Yes);
     answerValidation(true);
-    pickDoctor();
+    PickRequestingDoctor();
     ReportRecording recording;
     w.Command1[0]->click();
 
@@ -93,7 +83,7 @@ class AssessmentSaveTest : public QObject {
     f_->db.driver().failProcedure("STATION..sp_Save_Oxygen_Monitoring", "Transaction was deadlocked");
     ui::MsgBox::queueAnswer(ui::Answer::Yes);
     answerValidation(true);
-    pickDoctor();
+    PickRequestingDoctor();
     ReportRecording recording;
     w.Command1[0]->click();
 
@@ -114,7 +104,7 @@ class AssessmentSaveTest : public QObject {
     assessments::frmAssessmentEntry& w = f_->openWalkIn();
     w.txtName->setText("DELA PEÑA, MA. D'LOURDES");
     PutLines(f_->grid(), {kNonStress});
-    pickDoctor();
+    PickRequestingDoctor();
     ReportRecording recording;
     w.Command1[0]->click();
 
@@ -172,7 +162,7 @@ class AssessmentSaveTest : public QObject {
     assessments::frmAssessmentEntry& w = f_->openWalkIn();
     w.txtName->setText("SANTOS, JUAN");
     PutLines(f_->grid(), {kNonStress});
-    pickDoctor();
+    PickRequestingDoctor();
     ReportRecording recording;
     w.Command1[0]->click();
     QList<ShownReport> shown = shownReports();
@@ -252,7 +242,7 @@ class AssessmentSaveTest : public QObject {
       answerValidation(true);
     }
     // The requesting doctor is asked for a service line.
-    if (dept == "DR") pickDoctor();
+    if (dept == "DR") PickRequestingDoctor();
     ReportRecording recording;
     w->Command1[0]->click();
     QCOMPARE(rows("SELECT RevenueID, ItemID, Quantity, Amount FROM STATION..tbNurseClinicalAssessment "

@@ -5,7 +5,10 @@
 #include "RateLookups.h"
 #include "TestUi.h"
 #include "frmCharge.h"
+#include "frmDoctorsFee.h"
 #include "frmPSIReading.h"
+#include "frmRequestingDoctor.h"
+#include "frmSupervisorAccessCode.h"
 #include "frmTransaction_UserValidation.h"
 #include "ui/EntryGridEditor.h"
 #include "ui/FlexGrid.h"
@@ -82,6 +85,89 @@ inline void signCancellation(const QString& id, const QString& code, const QStri
   });
 }
 
+// Moves the editor's grid to the cell, types the text into the editor and presses Enter.
+inline void KeyCell(ui::EntryGridEditor& editor, int row, int col, const QString& text) {
+  editor.grid()->setRow(row);
+  editor.grid()->setCol(col);
+  editor.EnterCell();
+  editor.box()->selectAll();
+  QTest::keyClicks(editor.box(), text);
+  QTest::keyClick(editor.box(), Qt::Key_Return);
+}
+
+// The fee dialog picks the row of that description, or closes without a pick.
+inline void PickDoctorsFee(const QString& description) {
+  testsupport::onDialog("frmDoctorsFee", [description](QDialog& d) {
+    auto& fees = dynamic_cast<charges::frmDoctorsFee&>(d);
+    ui::FlexGrid& grid = *fees.mshFlexDoctorsFee;
+    const int row = grid.findRow(1, description);
+    if (row < 0) {
+      d.reject();
+      return d.result();
+    }
+    grid.setRow(row);
+    QTest::keyClick(&grid, Qt::Key_Return);
+    return d.result();
+  });
+}
+
+// The dosage search lists the dosages; the one of that code is picked.
+inline void PickDosage(const QString& code) {
+  testsupport::onDialog("CodeSearchList", [code](QDialog& d) {
+    auto* grid = d.findChild<ui::FlexGrid*>();
+    grid->setRow(grid->findRow(1, code));
+    QTest::keyClick(grid, Qt::Key_Return);
+    return d.result();
+  });
+}
+
+// The requesting doctor picked as the nurse does: the code and OK.
+inline void PickRequestingDoctor(const QString& code = "1001") {
+  testsupport::onDialog("frmRequestingDoctor", [code](QDialog& d) {
+    auto& doctor = dynamic_cast<frmRequestingDoctor&>(d);
+    doctor.txtRequestingDoctor[1]->setText(code);
+    doctor.cmdOption->click();
+    return d.result();
+  });
+}
+
+// The post-charges window as the chart opens it for the stay.
+inline std::unique_ptr<charges::frmCharge> OpenChargeWindow(StationContext& context, const QString& hospNum,
+                                                            const QString& idNum) {
+  WindowArgs args;
+  args.caption = "POST CHARGES";
+  args.patient = LoadChartPatient(context, hospNum, idNum);
+  args.values = {{"lvwDepartments", ChargingDepartments(context)}, {"lblDeptCode", "DR"}};
+  auto window = std::make_unique<charges::frmCharge>(context, args);
+  window->resize(1000, 700);
+  window->show();
+  return window;
+}
+
+// The next supervisor dialog approves as the supervisor signing.
+inline void ApproveAsSupervisor(const QString& id = "DR04", const QString& code = "SUPER4") {
+  testsupport::onDialog("frmSupervisorAccessCode", [id, code](QDialog& d) {
+    auto& s = dynamic_cast<frmSupervisorAccessCode&>(d);
+    s.txtUserID->setText(id);
+    s.txtAccessCode->setText(code);
+    s.cmdOption[0]->click();
+    return d.result();
+  });
+}
+
+// Revokes the posted list's line as the nurse does: a click, Yes to the
+// question, her signature (and the supervisor's where the hospital asks for
+// one), a double-click.
+inline void RevokeListedLine(charges::frmCharge& w, int row, const QString& id = "DR01", const QString& code = "NURSE1",
+                             bool supervisor = false) {
+  w.mshflexList->setRow(row);
+  emit w.mshflexList->click();
+  ui::MsgBox::queueAnswer(ui::Answer::Yes);
+  signCancellation(id, code, "WRONG ENTRY");
+  if (supervisor) ApproveAsSupervisor();
+  emit w.mshflexList->dblClick();
+}
+
 // The demo station with the look-up components it wires at start-up, for
 // every window that keys charges (post charges, the assessments).
 class ChargeStationFixture : public LookupStationFixture {
@@ -113,13 +199,7 @@ class ChargeFixture : public ChargeStationFixture {
  public:
   // The window as the chart opens it for the stay.
   charges::frmCharge& open(const QString& hospNum, const QString& idNum) {
-    WindowArgs args;
-    args.caption = "POST CHARGES";
-    args.patient = LoadChartPatient(context, hospNum, idNum);
-    args.values = {{"lvwDepartments", ChargingDepartments(context)}, {"lblDeptCode", "DR"}};
-    window.reset(new charges::frmCharge(context, args));
-    window->resize(1000, 700);
-    window->show();
+    window = OpenChargeWindow(context, hospNum, idNum);
     return *window;
   }
 
@@ -127,14 +207,7 @@ class ChargeFixture : public ChargeStationFixture {
   QString cell(int row, int col) { return grid().textMatrix(row, col); }
 
   // Moves to the cell, types the text into the editor and presses Enter.
-  void key(int row, int col, const QString& text) {
-    grid().setRow(row);
-    grid().setCol(col);
-    window->editor().EnterCell();
-    window->txtEntry->selectAll();
-    QTest::keyClicks(window->txtEntry, text);
-    QTest::keyClick(window->txtEntry, Qt::Key_Return);
-  }
+  void key(int row, int col, const QString& text) { KeyCell(window->editor(), row, col, text); }
 
   std::unique_ptr<charges::frmCharge> window;
 };

@@ -16,38 +16,12 @@ const QString kZeroPrice =
     "Record(s) indicate that the amount of the item is zero! \r\nPlease contact EDP for further assistance.";
 const QString kNoFee = "No Record(s) found in the Doctor's Fee table! \r\nPlease contact EDP for further assistance.";
 
-// The fee dialog picks the row of that description, or closes without a pick.
-void pickFee(const QString& description) {
-  testsupport::onDialog("frmDoctorsFee", [description](QDialog& d) {
-    auto& fees = dynamic_cast<frmDoctorsFee&>(d);
-    ui::FlexGrid& grid = *fees.mshFlexDoctorsFee;
-    const int row = grid.findRow(1, description);
-    if (row < 0) {
-      d.reject();
-      return d.result();
-    }
-    grid.setRow(row);
-    QTest::keyClick(&grid, Qt::Key_Return);
-    return d.result();
-  });
-}
-
-// The dosage search lists the dosages; the one of that code is picked.
-void pickDosage(const QString& code) {
-  testsupport::onDialog("CodeSearchList", [code](QDialog& d) {
-    auto* grid = d.findChild<ui::FlexGrid*>();
-    grid->setRow(grid->findRow(1, code));
-    QTest::keyClick(grid, Qt::Key_Return);
-    return d.result();
-  });
-}
-
 // A pharmacy item keyed on row 1 of 2612001's window, with dosages shown.
 void keyWithDosage(ChargeFixture& f, const QString& item, const QString& dosage) {
   f.setting("DRShowDosagePostMedicines", "1");
   f.open("0041201", "2612001");
   f.key(1, ColDept, "PH");
-  pickDosage(dosage);
+  PickDosage(dosage);
   f.key(1, ColCode, item);
 }
 
@@ -254,12 +228,12 @@ class ChargePricingTest : public QObject {
     ChargeFixture f;
     charges::frmCharge& w = f.open("0041201", "2612001");
     f.key(1, ColDept, "MD");
-    pickFee("DAILY VISIT");
+    PickDoctorsFee("DAILY VISIT");
     f.key(1, ColCode, "1001");
     QVERIFY(!f.cell(1, ColAmount).isEmpty());
     QVERIFY(w.IsChargeRowComplete(1));
     if (line != 1) f.key(line, ColDept, "MD");
-    pickFee("");
+    PickDoctorsFee("");
     f.key(line, ColCode, "1005");
     QCOMPARE(f.cell(line, ColDescription), QString("FERRER, LOURDES"));
     QCOMPARE(f.cell(line, ColUnitPrice), QString());

@@ -27,17 +27,6 @@ const QString kMedicineRow = QStringLiteral("PH00125");
 const QString kPackageRow = QStringLiteral("PH00210");
 const QString kServiceRow = QStringLiteral("EQ001");
 
-// The next supervisor dialog approves as the supervisor signing.
-void approveAs(const QString& id, const QString& code) {
-  testsupport::onDialog("frmSupervisorAccessCode", [id, code](QDialog& d) {
-    auto& s = dynamic_cast<frmSupervisorAccessCode&>(d);
-    s.txtUserID->setText(id);
-    s.txtAccessCode->setText(code);
-    s.cmdOption[0]->click();
-    return d.result();
-  });
-}
-
 }  // namespace
 
 class ChargeRevokeTest : public QObject {
@@ -63,11 +52,7 @@ class ChargeRevokeTest : public QObject {
   }
   // Double-clicks the line of the item, confirming and signing as given.
   void revoke(frmCharge& w, const QString& item, const QString& id = "DR01", const QString& code = "NURSE1") {
-    w.mshflexList->setRow(rowOf(w, item));
-    emit w.mshflexList->click();
-    ui::MsgBox::queueAnswer(ui::Answer::Yes);
-    signCancellation(id, code, "WRONG ENTRY");
-    emit w.mshflexList->dblClick();
+    RevokeListedLine(w, rowOf(w, item), id, code);
   }
   QString verified(const QString& item, const QString& slip, const QString& dept) {
     return rows("EXEC STATION..sp_VerifyDR_Charges '2612003', ?, ?, ?", {item, slip, dept});
@@ -255,7 +240,7 @@ class ChargeRevokeTest : public QObject {
     w.mshflexList->setRow(rowOf(w, kMedicineRow));
     ui::MsgBox::queueAnswer(ui::Answer::Yes);
     signCancellation("DR01", "NURSE1", "WRONG ENTRY");
-    approveAs("DR04", "SUPER4");
+    ApproveAsSupervisor();
     emit w.mshflexList->dblClick();
     QCOMPARE(rows("SELECT ApprovedBy, Remarks FROM BILLING..tbBillAdjustInfo WHERE IDNum = '2612003'"),
              QString("DR04|Allowed"));
@@ -293,7 +278,7 @@ class ChargeRevokeTest : public QObject {
     w.mshflexList->setRow(rowOf(w, item));
     ui::MsgBox::queueAnswer(ui::Answer::Yes);
     signCancellation("DR01", "NURSE1", "  Niña's vial, wrong patient ");
-    if (supervisor) approveAs("DR04", "SUPER4");
+    if (supervisor) ApproveAsSupervisor();
     emit w.mshflexList->dblClick();
     QCOMPARE(rows("SELECT ApprovedBy, Remarks, Reason FROM BILLING..tbBillAdjustInfo WHERE IDNum = '2612003'"), note);
 

@@ -74,13 +74,7 @@ class ReturnFixture : public ChargeStationFixture {
   // hospital asks one for every cancellation).
   void signReturn(const QString& id = "DR02", const QString& code = "NURSE2", const QString& reason = "WRONG ENTRY") {
     signCancellation(id, code, reason);
-    testsupport::onDialog("frmSupervisorAccessCode", [](QDialog& d) {
-      auto& s = dynamic_cast<frmSupervisorAccessCode&>(d);
-      s.txtUserID->setText("DR04");
-      s.txtAccessCode->setText("SUPER4");
-      s.cmdOption[0]->click();
-      return d.result();
-    });
+    ApproveAsSupervisor();
   }
 
   std::unique_ptr<returns::frmReturn> window;
