@@ -31,7 +31,8 @@ std::vector<IssuedLine> StillIssued(db::Connection& connection, const QString& I
       "FROM STATION..tbNurseCMCommunication c "
       "WHERE c.IDNum = ? AND c.RevenueID = ? AND (? = '' OR c.ItemID = ?) AND (? = '' OR c.ChargeSlip = ?) "
       "AND NOT EXISTS (SELECT 1 FROM INVENTORY..tbInvStockcard r WHERE r.IDNum = c.IDNum AND r.ItemID = c.ItemID AND "
-      "r.CreditMemoNum = c.CreditMemoNum)) u "
+      "r.CreditMemoNum = c.CreditMemoNum AND CASE WHEN ISNULL(r.ChargeSlip, '') <> '' THEN r.ChargeSlip ELSE r.RefNum "
+      "END = c.ChargeSlip)) u "
       "GROUP BY u.RefNum, u.ItemID HAVING SUM(u.Quantity) > 0 ORDER BY MIN(u.Sequence)",
       {stay, medicines ? 0 : 1, itemId, itemId, slipNumber, slipNumber, stay, medicines ? "PC" : "CC", itemId, itemId,
        slipNumber, slipNumber});

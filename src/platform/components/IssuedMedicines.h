@@ -25,7 +25,9 @@ struct IssuedLine {
 // central-supply one; an item or a slip given narrows the lines to it. A return
 // counts under the slip it takes back from its stock-card line, or while the
 // department has not yet taken it back on the stock card, from the credit-memo
-// line sent to it. One count for the return window, its post and the revoke.
+// line sent to it; a take-back ends only the waiting line of its own slip, as one
+// memo may return the item from several slips. One count for the return window,
+// its post and the revoke.
 std::vector<IssuedLine> StillIssued(db::Connection& connection, const QString& IDNum, bool medicines,
                                     const QString& item = {}, const QString& slip = {});
 
