@@ -31,6 +31,30 @@ void appendCharge(StationContext& context, const PostingHeader& header, const Ch
        row.cell(ColARCode).trimmed(), header.doctorName, row.cell(ColPackage).trimmed()});
 }
 
+// The slip as printed: its stock lines as the print table holds them, then the
+// lines its bill charged without a stock-card line behind them (services,
+// doctors, oxygen), revoked ones left out as the print table leaves them out,
+// so the slip totals what it charged.
+db::Recordset withChargedLines(db::Connection& connection, const QString& slip, const db::Recordset& stockLines) {
+  const db::Recordset charged = connection.open(
+      "Select b.ItemID, b.Description, b.Quantity, b.Amount, b.RevenueID From "
+      "(Select BillID, 0 As Visit, IDNum, ItemID, Description, Quantity, Amount, RevenueID, RefNum, Status "
+      "From BILLING..tbBillDailyBill Where RefNum = ? Union All "
+      "Select BillID, 1, IDNum, ItemID, Description, Quantity, Amount, RevenueID, RefNum, Status "
+      "From BILLING..tbBillOPDailyOut Where RefNum = ?) b "
+      "Where Isnull(b.Status, '') <> 'R' and Not Exists (Select 1 From INVENTORY..tbInvStockcard s "
+      "Where s.RefNum = b.RefNum and s.ItemID = b.ItemID and s.IDNum = b.IDNum) Order By b.Visit, b.BillID",
+      {slip.trimmed(), slip.trimmed()});
+  std::vector<std::vector<QVariant>> lines;
+  for (const db::Recordset* part : {&stockLines, &charged})
+    for (int row = 0; row < part->recordCount(); ++row) {
+      std::vector<QVariant> line;
+      for (int col = 0; col < part->fieldCount(); ++col) line.push_back(part->valueAt(row, col));
+      lines.push_back(std::move(line));
+    }
+  return db::Recordset({"ItemID", "Description", "Quantity", "Amount", "RevenueID"}, std::move(lines));
+}
+
 void clearLateCharges(db::Connection& connection, const PostingHeader& header) {
   const QString table = header.patientType == "O" ? "Patient_Data..tbOutPatient" : "Patient_Data..tbPatient";
   connection.execute("Update " + table + " Set LateCharges = 0 Where IDNum = ?", {header.idNum.trimmed()});
@@ -152,18 +176,19 @@ PostingResult PostChargeRows(StationContext& context, const PostingHeader& heade
                        number(row.cell(ColORSection)), number(row.cell(ColUnitPrice)), signedBy});
   }
   if (slip.isEmpty()) return result;
-  if (policy.onlyPackageLinesPrinted)
-    result.printLines = connection.call("STATION..sp_DR_ReprintChargeSlip", {slip.trimmed()});
-  else
-    result.printLines = connection.open("Select ItemID, Description, Quantity, Amount, RevenueID From " + kPrintTable +
-                                        " Order By LineID");
+  const db::Recordset stockLines =
+      policy.onlyPackageLinesPrinted ? connection.call("STATION..sp_DR_ReprintChargeSlip", {slip.trimmed()})
+                                     : connection.open("Select ItemID, Description, Quantity, Amount, RevenueID From " +
+                                                       kPrintTable + " Order By LineID");
+  result.printLines = withChargedLines(connection, slip, stockLines);
   transaction.commit();
   return result;
 }
 
 db::Recordset ReprintChargeSlipLines(StationContext& context, const QString& slipNumber) {
   db::Transaction transaction(context.connection());
-  db::Recordset lines = context.connection().call("STATION..sp_DR_ReprintChargeSlip", {slipNumber});
+  const db::Recordset lines = withChargedLines(
+      context.connection(), slipNumber, context.connection().call("STATION..sp_DR_ReprintChargeSlip", {slipNumber}));
   transaction.commit();
   return lines;
 }

@@ -58,7 +58,8 @@ struct PostingPolicy {
 
 struct PostingResult {
   QString slipNumber;
-  // The slip's print lines as the transaction left them: ItemID, Description,
+  // The slip's print lines as the transaction left them, then its charged lines
+  // without stock (every line saved under the number): ItemID, Description,
   // Quantity, Amount, RevenueID.
   db::Recordset printLines;
 };
@@ -107,7 +108,8 @@ QString AppendStockCardEntry(StationContext& context, const StockCardEntry& entr
 void TagStockCardPackage(db::Connection& connection, const QString& idNum, const QString& item, const QString& slip,
                          const QString& package);
 
-// Refills the print work table with a posted slip's lines and reads them, in one short transaction.
+// Refills the print work table with a posted slip's stock lines and reads them
+// with the slip's other charged lines, in one short transaction.
 db::Recordset ReprintChargeSlipLines(StationContext& context, const QString& slipNumber);
 
 }  // namespace charges

@@ -10,19 +10,6 @@
 
 namespace charges {
 
-namespace {
-
-// A slip of services only has no print line: its lines on the stay's bill are
-// printed instead, so the slip never totals less than the bill charged.
-db::Recordset billedLines(StationContext& context, const ChargeSlipValues& values) {
-  const QString bill = values.idNum.trimmed().endsWith(u'B') ? "BILLING..tbBillOPDailyOut" : "BILLING..tbBillDailyBill";
-  return context.connection().open("Select ItemID, Description, Quantity, Amount, RevenueID From " + bill +
-                                       " Where IDNum = ? and RefNum = ? Order By BillID",
-                                   {values.idNum.trimmed(), values.slipNumber.trimmed()});
-}
-
-}  // namespace
-
 void PrintChargeSlip(StationContext& context, const ChargeSlipValues& values, const db::Recordset& lines,
                      const ChargeSlipPrint& print, QWidget* parent) {
   const bool alwaysAsk = print.form == SlipForm::AlwaysAsk;
@@ -49,7 +36,7 @@ void PrintChargeSlip(StationContext& context, const ChargeSlipValues& values, co
                                 values.userName,
                                 values.copy};
   OpenReport(context, ReportPath(preprinted ? "Charge_Slip_New.RPT" : "Charge_Slip_BlankForm.RPT"), parameters);
-  GiveReportRows(context, QString(), lines.isEmpty() ? billedLines(context, values) : lines);
+  GiveReportRows(context, QString(), lines);
   ShowReport(context, print.caption);
 }
 

@@ -93,9 +93,10 @@ class ChargePostingTest : public QObject {
     QCOMPARE(shown[0].parameters[8], shown[0].parameters[9]);
     QCOMPARE(shown[0].parameters[13].toString().left(5), QString("(DR01"));
     QCOMPARE(shown[0].parameters[15].toString(), QString("ORIGINAL COPY"));
-    const QList<QVariantList> lines = shown[0].givenRows.value("");
-    QCOMPARE(lines.size(), 1);
-    QCOMPARE(lines[0][0].toString(), QString("PH00125"));
+    // The stock line from the print table, then the slip's billed lines.
+    QStringList printed;
+    for (const QVariantList& line : shown[0].givenRows.value("")) printed << line.value(0).toString();
+    QCOMPARE(printed, (QStringList{"PH00125", "X001", "D002"}));
 
     QCOMPARE(f_->grid().rows(), 2);
     QVERIFY(!w.RowHasEntries(1));
@@ -374,26 +375,44 @@ class ChargePostingTest : public QObject {
              QString("DOCTOR MEAL:C1046D:D002:150.5:Dr. Peña's merienda\nDOCTOR MEAL:C1046D:D005:0:"));
   }
 
-  // A slip of services only prints its lines as the bill has them, at its
-  // save and at a reprint: never an empty slip totalling 0.00.
-  void aSlipOfServicesOnlyPrintsItsBilledLines() {
+  // The slip after a save, and its reprint, list every line saved under the
+  // number, stock lines first as the print table has them, then the billed
+  // ones, and total what the save charged: never an empty slip totalling 0.00
+  // for services, never a mixed slip without its services.
+  void theSlipListsEveryLineSaved_data() {
+    QTest::addColumn<bool>("withStock");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("services only") << false << "D002|DELIVERY ROOM FEE|4000\nD005|NON-STRESS TEST|850";
+    QTest::newRow("stock and services") << true
+                                        << "PH00125|CEFAZOLIN 1 G VIAL|360\nD002|DELIVERY ROOM FEE|4000\n"
+                                           "D005|NON-STRESS TEST|850";
+  }
+  void theSlipListsEveryLineSaved() {
+    QFETCH(bool, withStock);
+    QFETCH(QString, printed);
     frmCharge& w = open();
     const Line nonStress{"DR", "D005", "NON-STRESS TEST", "1", "850", "850", {{ColARCode, "4100-DR"}}};
-    put({kRoomFee, nonStress});
+    put(withStock ? QList<Line>{kRoomFee, kCefazolin, nonStress} : QList<Line>{kRoomFee, nonStress});
     signAndConfirm();
     ui::MsgBox::queueAnswer(ui::Answer::No);
     ReportRecording recording;
     w.Command1[0]->click();
-    QCOMPARE(postedUnder("C1046D"), QString("DR|D002|1|4000\nDR|D005|1|850"));
-    const auto printed = [](const ShownReport& report) {
+    const auto linesOf = [](const ShownReport& report) {
       QStringList lines;
       for (const QVariantList& line : report.givenRows.value(""))
         lines << line.value(0).toString() + "|" + line.value(1).toString() + "|" +
                      db::Money::fromVariant(line.value(3)).text();
       return lines.join('\n');
     };
+    const auto totalOf = [](const ShownReport& report) {
+      db::Money total;
+      for (const QVariantList& line : report.givenRows.value("")) total += db::Money::fromVariant(line.value(3));
+      return total.text();
+    };
+    const QString charged = rows("SELECT SUM(Amount) FROM BILLING..tbBillDailyBill WHERE RefNum = 'C1046D'");
     QCOMPARE(shownReports().size(), 1);
-    QCOMPARE(printed(shownReports()[0]), QString("D002|DELIVERY ROOM FEE|4000\nD005|NON-STRESS TEST|850"));
+    QCOMPARE(linesOf(shownReports()[0]), printed);
+    QCOMPARE(totalOf(shownReports()[0]), charged);
 
     w.mshflexList->setRow(w.mshflexList->findRow(6, "C1046D"));
     emit w.mshflexList->click();
@@ -401,7 +420,8 @@ class ChargePostingTest : public QObject {
     w.cmdOption[0]->click();
     QCOMPARE(shownReports().size(), 2);
     QCOMPARE(shownReports()[1].parameters.value(0).toString(), QString("C1046D"));
-    QCOMPARE(printed(shownReports()[1]), printed(shownReports()[0]));
+    QCOMPARE(linesOf(shownReports()[1]), printed);
+    QCOMPARE(totalOf(shownReports()[1]), charged);
   }
 
   // Package items print from the slip as posted.

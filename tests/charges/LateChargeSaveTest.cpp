@@ -137,7 +137,10 @@ class LateChargeSaveTest : public QObject {
     QCOMPARE(p[5].toString(), QString("PERSONAL"));
     QCOMPARE(p[7].toString(), QString("2612012"));
     QCOMPARE(p[15].toString(), QString("ORIGINAL COPY"));
-    QCOMPARE(shown[0].givenRows.value("").size(), 1);
+    // Every line of the slip: the stock line, then the billed ones.
+    QStringList printed;
+    for (const QVariantList& line : shown[0].givenRows.value("")) printed << line.value(0).toString();
+    QCOMPARE(printed, (QStringList{"PH00125", "D002", "X001"}));
 
     // Reset for the next late charge of the same stay.
     QCOMPARE(grid().rows(), 2);

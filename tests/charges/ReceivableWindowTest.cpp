@@ -759,9 +759,10 @@ class ReceivableWindowTest : public QObject {
     QVERIFY(!p[5].toString().isEmpty());
     QCOMPARE(p[8].toString(), "12/11/2026 02:00:00 PM");
     QCOMPARE(p[15].toString(), "REPRINTED COPY");
-    const QList<QVariantList> lines = shown[0].givenRows.value("");
-    QCOMPARE(lines.size(), 1);
-    QCOMPARE(lines[0][0].toString(), "PH00210");
+    // The slip's stock line, then its billed service: every line posted under it.
+    QStringList printed;
+    for (const QVariantList& line : shown[0].givenRows.value("")) printed << line.value(0).toString();
+    QCOMPARE(printed, (QStringList{"PH00210", "D005"}));
   }
 
   // 2612012 is cleared and billed: the post-charges gates would refuse; here the
