@@ -75,15 +75,19 @@ LineStep TranscriptionLookup::frequencyEntered(const QString& text, RequestLine&
   }
   line.frequency = search.DosageRecord.ResultCode;
   line.quantity = search.DosageRecord.Frequency;
+  // The frequency is the quantity now: the amount follows it.
+  line.amount = AmountOf(line.quantity, line.unitPrice);
   return LineStep::Proceed;
 }
 
+// The cell shows the quantity priced ("1/2" is priced as 1).
 LineStep TranscriptionLookup::quantityEntered(const QString& text, RequestLine& line) {
-  if (db::Money::leading(text) <= db::Money()) {
+  const db::Money quantity = db::Money::leading(text);
+  if (quantity <= db::Money()) {
     tell("Quantity should be greater than zero!");
     return LineStep::Stop;
   }
-  line.quantity = text;
+  line.quantity = quantity.text();
   line.amount = AmountOf(line.quantity, line.unitPrice);
   return LineStep::Proceed;
 }

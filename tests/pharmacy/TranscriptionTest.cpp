@@ -104,9 +104,9 @@ class TranscriptionTest : public QObject {
         << "" << 3;
     QTest::newRow("drug waits for dosage")
         << false << "10011{Enter}" << QStringList{"10011|MEFENAMIC ACID 500 MG CAPSULE|||12.75||0|12.75"} << "" << 3;
-    QTest::newRow("dosage writes frequency, amount stays")
+    QTest::newRow("dosage writes frequency, the amount follows it")
         << false << "10011{Enter}BID{Enter}"
-        << QStringList{"10011|MEFENAMIC ACID 500 MG CAPSULE|BID|2|12.75||0|12.75", "|||||||"} << "" << 4;
+        << QStringList{"10011|MEFENAMIC ACID 500 MG CAPSULE|BID|2|25.5||0|12.75", "|||||||"} << "" << 4;
     QTest::newRow("quantity prices the line")
         << false << "10011{Enter}BID{Enter}3{Enter}"
         << QStringList{"10011|MEFENAMIC ACID 500 MG CAPSULE|BID|3|38.25||0|12.75", "|||||||"} << "" << 6;
@@ -114,8 +114,11 @@ class TranscriptionTest : public QObject {
                                          << QStringList{"10012|FERROUS SULFATE 325 MG TABLET|OD|2.5|8.75||0|3.5",
                                                         "|||||||"}
                                          << "" << 6;
+    QTest::newRow("a fraction shows the quantity it is priced at")
+        << false << "10012{Enter}OD{Enter}1/2{Enter}"
+        << QStringList{"10012|FERROUS SULFATE 325 MG TABLET|OD|1|3.5||0|3.5", "|||||||"} << "" << 6;
     QTest::newRow("quantity 0 refused") << false << "10011{Enter}BID{Enter}0{Enter}"
-                                        << QStringList{"10011|MEFENAMIC ACID 500 MG CAPSULE|BID|2|12.75||0|12.75",
+                                        << QStringList{"10011|MEFENAMIC ACID 500 MG CAPSULE|BID|2|25.5||0|12.75",
                                                        "|||||||"}
                                         << "Quantity should be greater than zero!" << 4;
     QTest::newRow("unknown code") << true << "99999{Enter}" << QStringList{"|||||||"} << "Code Not Exists!" << 1;
@@ -206,6 +209,29 @@ class TranscriptionTest : public QObject {
     QCOMPARE(lines[2].section('|', 3, 6), QString("10012|3.5|1|PRN"));
     QCOMPARE(lines[2].section('|', 13, 13), QString("D'ANGELO'S FERROUS SULFATE"));
     for (const QString& line : lines) QCOMPARE(line.section('|', 17, 17), QString("AS1042"));
+  }
+
+  // What the dosage or the quantity leaves in the cell is what is saved and priced.
+  void theSavedAmountFollowsTheQuantityShown_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("saved");  // item, amount, quantity, dosage
+    QTest::newRow("quantity from the dosage") << "10011{Enter}BID{Enter}"
+                                              << "10011|25.5|2|BID";
+    QTest::newRow("a fraction typed") << "10012{Enter}OD{Enter}1/2{Enter}"
+                                      << "10012|3.5|1|OD";
+    QTest::newRow("two decimals typed") << "10012{Enter}OD{Enter}.25{Enter}"
+                                        << "10012|0.875|0.25|OD";
+  }
+  void theSavedAmountFollowsTheQuantityShown() {
+    QFETCH(QString, keys);
+    QFETCH(QString, saved);
+    auto window = openWindow();
+    play(*window, keys);
+    window->cmdMedOption[0]->click();
+    QCOMPARE(testsupport::lastMessage().text, QString("DATA Successfully Save!!"));
+    const QStringList lines = savedLines();
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines[0].section('|', 3, 6), saved);
   }
 
   void valuesOfOneLine() {
