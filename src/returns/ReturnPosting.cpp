@@ -41,6 +41,16 @@ Money checkedCredit(db::Connection& connection, const ReturnMode& mode, const Re
   return ReturnCredit(left, line.returned);
 }
 
+// Every line's quantity as its columns keep it, whoever built the lines.
+void refuseUnkeptQuantities(const std::vector<ReturnLine>& lines) {
+  for (const ReturnLine& line : lines) {
+    const QString quantity = line.returned.text();
+    std::optional<QString> refusal = QuantityColumnRefusal(quantity);
+    if (!refusal) refusal = QuantityDecimalsRefusal(quantity);
+    if (refusal) throw ReturnRefused(refusal->toStdString());
+  }
+}
+
 }  // namespace
 
 QString CreditMemoNumber(qlonglong counter) { return "CM" + QString::number(counter).rightJustified(7, '0'); }
@@ -90,6 +100,7 @@ QString PostReturnLines(StationContext& context, const ReturnMode& mode, const R
   const bool direct = !context.Parameters.NoDirectReturnSupplies();
   const QString user = signers.signature.userId;
   const QString remarks = signers.remarks();
+  refuseUnkeptQuantities(lines);
   const QString memo = DrawUnusedNumber(connection, CreditMemoSeries(context));
   EraseCreditMemo(context, user, stay.idNum, memo);
   for (const ReturnLine& line : lines) {

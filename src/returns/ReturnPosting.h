@@ -82,10 +82,16 @@ struct ReturnSigners {
   QString encoderName() const;
 };
 
-// A line returning more than its slip still has issued; nothing was written.
-class ReturnExceedsIssue : public std::runtime_error {
+// A line the post refuses before it writes anything; the text is the nurse's message.
+class ReturnRefused : public std::runtime_error {
  public:
-  ReturnExceedsIssue() : std::runtime_error("Quantity returned is greater than quantity issued.") {}
+  using std::runtime_error::runtime_error;
+};
+
+// A line returning more than its slip still has issued; nothing was written.
+class ReturnExceedsIssue : public ReturnRefused {
+ public:
+  ReturnExceedsIssue() : ReturnRefused("Quantity returned is greater than quantity issued.") {}
 };
 
 // Writes the lines as one credit memo inside the caller's transaction and
@@ -95,8 +101,9 @@ class ReturnExceedsIssue : public std::runtime_error {
 // at the department counted) and credited its share of what is still charged,
 // the stock card (with the line on the stay's bill), the log book, the line to
 // the department and the billing note; then the memo's remarks. With direct
-// returns off only the lines to the department are written. Reads ServerDate.
-// Throws on any failure; the caller rolls back.
+// returns off only the lines to the department are written. A quantity its
+// columns cannot keep (past the cent, or too large) refuses the post before the
+// number is drawn. Reads ServerDate. Throws on any failure; the caller rolls back.
 QString PostReturnLines(StationContext& context, const ReturnMode& mode, const ReturnStay& stay,
                         const std::vector<ReturnLine>& lines, const ReturnSigners& signers);
 

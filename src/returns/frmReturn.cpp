@@ -457,8 +457,8 @@ void frmReturn::cmdPost_Click() {
   const bool posted = RunSave(
       context_.connection(), this, [&] { memo = PostReturnLines(context_, mode_, stay(), lines, signers); },
       [this](const std::exception& error) {
-        if (ErrorDescription(error) == ReturnExceedsIssue().what())
-          notify(ReturnExceedsIssue().what(), this, ui::Icon::Warning);
+        if (dynamic_cast<const ReturnRefused*>(&error))
+          notify(QString::fromStdString(error.what()), this, ui::Icon::Warning);
         else
           ShowUnexpectedError(ErrorDescription(error), this);
       });

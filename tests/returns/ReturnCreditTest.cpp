@@ -184,6 +184,37 @@ class ReturnCreditTest : public QObject {
              QString("2|9"));
   }
 
+  // The post keeps to the quantity its columns store, whoever built the lines:
+  // anything else is refused before a number is drawn, in either return mode.
+  void aQuantityItsColumnsCannotKeepIsRefused_data() {
+    QTest::addColumn<bool>("direct");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("message");
+    for (const bool direct : {true, false}) {
+      const char* mode = direct ? "returned to stock" : "sent to the department";
+      QTest::addRow("%s: a third decimal", mode) << direct << "0.125"
+                                                 << "Quantity should have no more than 2 decimals (0.01)!";
+      QTest::addRow("%s: past the column", mode) << direct << "10000000000"
+                                                 << "Quantity should be less than 10,000,000,000!";
+    }
+  }
+  void aQuantityItsColumnsCannotKeepIsRefused() {
+    QFETCH(bool, direct);
+    QFETCH(QString, quantity);
+    QFETCH(QString, message);
+    if (!direct) sendToDepartmentOnly();
+    issue("2", "9.00");
+    const QString counter = f_->rows("SELECT CreditMemo FROM INVENTORY..tbInvCMCounter");
+    QCOMPARE(post({quantity}), QString());
+    QCOMPARE(testsupport::lastMessage().text.section('\n', 0, 0), message);
+    QCOMPARE(f_->rows("SELECT CreditMemo FROM INVENTORY..tbInvCMCounter"), counter);
+    QCOMPARE(rows("SELECT COUNT(*) FROM STATION..tbNurseCMCommunication WHERE IDNum = ? AND ItemID = ? AND "
+                  "ChargeSlip = ?"),
+             QString("0"));
+    QCOMPARE(rows("SELECT COUNT(*) FROM INVENTORY..tbInvStockcard WHERE IDNum = ? AND ItemID = ? AND RefNum = ?"),
+             QString("1"));
+  }
+
   // Once the department writes the return to the stock card under its memo, the
   // line sent is not counted a second time.
   void aReturnTheDepartmentTookBackCountsOnce() {
