@@ -5,6 +5,8 @@
 #include "ui/GridFill.h"
 
 #include <QFontMetricsF>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
 
@@ -120,6 +122,47 @@ class ColumnFitTest : public QObject {
     ui::fitColumnsToText(grid, {1}, 100000);
     QVERIFY(grid.columnWidth(1) < wide);
     QVERIFY(grid.cutCellToolTip(1, 1).isEmpty());
+  }
+
+  // A wrapped column's row is as tall as the lines its text takes in the
+  // column: one paragraph wider than the column takes a second line, as a text
+  // of two lines does; a text that fits keeps the row one line tall.
+  void aWrappedRowTakesTheLinesItsTextNeeds_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("lines");
+    const QString sentence = "NO FOCAL INFILTRATES. HEART NOT ENLARGED.";
+    QTest::newRow("one line that fits") << sentence << 1;
+    QTest::newRow("one paragraph wider than its column") << sentence + " " + sentence << 2;
+    QTest::newRow("one paragraph past ASCII") << "NIÑO ACTIVO, SIN FIEBRE. " + sentence << 2;
+    QTest::newRow("two lines that each fit") << sentence + "\n" + sentence << 2;
+  }
+  void aWrappedRowTakesTheLinesItsTextNeeds() {
+    QFETCH(QString, text);
+    QFETCH(int, lines);
+    FlexGrid grid;
+    grid.setCols(3);
+    ui::fillGrid(grid, stored({"CXR", text, "ECG"}), ui::GridColumnMap::sequential(2));
+    // The column leaves the room for one sentence and a half.
+    const QFontMetrics metrics(grid.font());
+    const int room = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 1;
+    const int column = metrics.horizontalAdvance("NO FOCAL INFILTRATES. HEART NOT ENLARGED. NO FOCAL") + room;
+    grid.setColWidth(1, 600);
+    grid.resize(grid.columnWidth(0) + grid.columnWidth(1) + column + 2 * grid.frameWidth() +
+                    grid.verticalScrollBar()->sizeHint().width(),
+                400);
+    ui::wrapColumnInRoomLeft(grid, 2, 0);
+    QVERIFY(qAbs(grid.columnWidth(2) - column) <= 1);
+    const int standard = grid.verticalHeader()->defaultSectionSize();
+    const int rowHeight = grid.QTableView::rowHeight(2);
+    const QString heights = QStringLiteral("%1 px, the standard row %2 px, a line %3 px")
+                                .arg(rowHeight)
+                                .arg(standard)
+                                .arg(metrics.height());
+    QVERIFY2(rowHeight >= standard + (lines - 1) * metrics.height(), qPrintable(heights));
+    QVERIFY2(rowHeight < standard + lines * metrics.height(), qPrintable(heights));
+    // The rows of one line around it stay so.
+    QCOMPARE(grid.QTableView::rowHeight(1), standard);
+    QCOMPARE(grid.QTableView::rowHeight(3), standard);
   }
 };
 

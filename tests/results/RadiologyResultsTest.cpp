@@ -7,6 +7,7 @@
 #include "ui/FlexGrid.h"
 
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -203,6 +204,52 @@ class RadiologyResultsTest : public QObject {
       }
     }
     if (inSight) QVERIFY(grid.columnViewportPosition(8) + grid.columnWidth(8) <= grid.viewport()->width());
+  }
+
+  // A reading of one paragraph wider than its column takes a second line in
+  // its row, in each of the three lists, at the station's size.
+  void aReadingWiderThanItsColumnTakesASecondLine_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("request");
+    QTest::newRow("X-ray") << 0 << "tbXRResult" << 6101;
+    QTest::newRow("ultrasound") << 1 << "tbUlResult" << 6111;
+    QTest::newRow("CT") << 2 << "tbCTResult" << 6121;
+  }
+  void aReadingWiderThanItsColumnTakesASecondLine() {
+    QFETCH(int, tab);
+    QFETCH(QString, table);
+    QFETCH(int, request);
+    const QString reading =
+        "Lungs are clear. Cardiac size within normal limits. No pleural effusion; the costophrenic angles are sharp "
+        "and the hemidiaphragms smooth.";
+    ChartFixture f(true);
+    f.run("UPDATE RADIOLOGY.." + table + " SET Interpretation = ? WHERE RequestNum = ?", {reading, request});
+    frmFinal& chart = f.openChart("0041203", "2612003");
+    chart.resize(1366, 640);
+    chart.show();
+    chart.selectTab(TabResults);
+    ResultsPage& page = resultsOf(chart);
+    showPage(page, tab);
+    QCoreApplication::processEvents();
+    ui::FlexGrid& grid = radiologyGrid(page, tab);
+    const int row = grid.findRow(8, reading);
+    QVERIFY(row > 0);
+    const QFontMetrics metrics = grid.fontMetrics();
+    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    const int textWidth = grid.columnWidth(8) - 2 * margin - 1;
+    const QString sizes = QStringLiteral("reading %1 px in a column of %2 px, row %3 px, a line %4 px")
+                              .arg(metrics.horizontalAdvance(reading))
+                              .arg(textWidth)
+                              .arg(grid.QTableView::rowHeight(row))
+                              .arg(metrics.height());
+    // The reading as the list lays it: wider than the column, two lines wrapped.
+    QVERIFY2(metrics.horizontalAdvance(reading) > textWidth, qPrintable(sizes));
+    QVERIFY2(
+        metrics.boundingRect(QRect(0, 0, textWidth, 100000), Qt::TextWordWrap, reading).height() < 3 * metrics.height(),
+        qPrintable(sizes));
+    QVERIFY2(grid.QTableView::rowHeight(row) >= grid.verticalHeader()->defaultSectionSize() + metrics.height(),
+             qPrintable(sizes));
   }
 
   void aStayWithoutResultsListsOneEmptyDisabledRow() {

@@ -96,10 +96,19 @@ class FlexGridDelegate : public QStyledItemDelegate {
     } else if (!index.data(Qt::TextAlignmentRole).isValid()) {
       option->displayAlignment = grid_->colAlignment(col);
     }
-    // A row one line tall draws its text on one line, cut at the cell's end:
-    // a wrapped second line would peek under it.
-    if (grid_->QTableView::rowHeight(row) < 2 * QFontMetrics(option->font).height())
-      option->features &= ~QStyleOptionViewItem::WrapText;
+  }
+
+  // A row one line tall draws its text on one line, cut at the cell's end: a
+  // wrapped second line would peek under it. Only the drawing: a text measured
+  // wraps, so a row that needs two lines is made two lines tall.
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const QVariant font = index.data(Qt::FontRole);
+    const int lineHeight = font.isValid() ? QFontMetrics(font.value<QFont>()).height() : option.fontMetrics.height();
+    if (grid_->QTableView::rowHeight(index.row()) >= 2 * lineHeight)
+      return QStyledItemDelegate::paint(painter, option, index);
+    QStyleOptionViewItem oneLine = option;
+    oneLine.features &= ~QStyleOptionViewItem::WrapText;
+    QStyledItemDelegate::paint(painter, oneLine, index);
   }
 
  private:
