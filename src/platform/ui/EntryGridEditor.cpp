@@ -43,6 +43,7 @@ EntryGridEditor::EntryGridEditor(FlexGrid* grid, QLineEdit* box, QLabel* hint, E
   connect(grid_, &FlexGrid::enterCell, this, [this] { guarded([this] { EnterCell(); }); });
   // A click on the current cell moves nothing but still takes the user into it.
   connect(grid_, &FlexGrid::click, this, [this] { guarded([this] { EnterCell(); }); });
+  connect(grid_, &FlexGrid::cellsMoved, this, &EntryGridEditor::followPlacedCell);
   box_->installEventFilter(this);
   // A digits column takes no other character pasted or dropped than typed.
   characterHold_ = holdCharacterRule(box_, [this] { return grid_ ? characterRule(grid_->col()) : CharacterRule{}; });
@@ -145,18 +146,48 @@ void EntryGridEditor::PutTextBox(int col, int row) {
   if (!ExcemptCol(col)) {
     if (!opens(row, col)) return;
     if (hint_ && !table_.columns[col].has(EntryColumn::KeepsHint)) hint_->setText(table_.columns[col].hint);
-    const QRect cell = grid_->visualRect(grid_->model()->index(row, col));
-    QWidget* container = box_->parentWidget();
-    const QPoint at = container ? grid_->viewport()->mapTo(container, cell.topLeft())
-                                : grid_->viewport()->mapToGlobal(cell.topLeft());
-    const int inset = twipsToPixels(kBoxInsetTwips);
-    box_->setGeometry(at.x() + inset, at.y() + inset, twipsToPixels(grid_->colWidth(col) - kBoxNarrowerTwips),
-                      box_->height());
+    placeBox(row, col);
     box_->show();
   }
   const QString text = grid_->textMatrix(row, col);
   holdBox(col, text);
   box_->setText(text);
+}
+
+// The cell's rectangle where `over` (a widget beside the grid) is placed.
+QRect EntryGridEditor::cellFor(const QWidget& over, int row, int col) const {
+  const QRect cell = grid_->visualRect(grid_->model()->index(row, col));
+  const QWidget* container = over.parentWidget();
+  const QPoint at =
+      container ? grid_->viewport()->mapTo(container, cell.topLeft()) : grid_->viewport()->mapToGlobal(cell.topLeft());
+  return cell.translated(at - cell.topLeft());
+}
+
+void EntryGridEditor::placeBox(int row, int col) {
+  placedOver_ = {row, col};
+  const int inset = twipsToPixels(kBoxInsetTwips);
+  const QPoint at = cellFor(*box_, row, col).topLeft() + QPoint(inset, inset);
+  box_->setGeometry(at.x(), at.y(), twipsToPixels(grid_->colWidth(col) - kBoxNarrowerTwips), box_->height());
+}
+
+void EntryGridEditor::placeList(QListWidget* list, int row, int col) {
+  placedOver_ = {row, col};
+  const int inset = twipsToPixels(kBoxInsetTwips);
+  const QRect cell = cellFor(*list, row, col);
+  list->setGeometry(cell.x() + inset, cell.y() + inset, cell.width(), list->height());
+}
+
+// The grid's cells moved under the box: its headings took their height when the
+// window was shown, its rows scrolled, or the window was resized. The box (or
+// list) goes back over the cell it was placed on, keeping what it holds.
+void EntryGridEditor::followPlacedCell() {
+  const auto [row, col] = placedOver_;
+  if (!box_ || row < 0 || row >= grid_->rows() || col < 0 || col >= grid_->cols()) return;
+  QListWidget* list = col < entryColumns() ? table_.columns[col].pickList : nullptr;
+  if (list && !list->isHidden())
+    placeList(list, row, col);
+  else if (!list && !box_->isHidden())
+    placeBox(row, col);
 }
 
 void EntryGridEditor::showPickList(int col, int row) {
@@ -165,12 +196,7 @@ void EntryGridEditor::showPickList(int col, int row) {
     list->hide();
     return;
   }
-  const QRect cell = grid_->visualRect(grid_->model()->index(row, col));
-  QWidget* container = list->parentWidget();
-  const QPoint at =
-      container ? grid_->viewport()->mapTo(container, cell.topLeft()) : grid_->viewport()->mapToGlobal(cell.topLeft());
-  const int inset = twipsToPixels(kBoxInsetTwips);
-  list->setGeometry(at.x() + inset, at.y() + inset, cell.width(), list->height());
+  placeList(list, row, col);
   if (hint_) hint_->setText(table_.columns[col].hint);
   if (list->isHidden()) {
     list->show();

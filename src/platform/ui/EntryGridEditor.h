@@ -53,11 +53,14 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QRect;
+class QWidget;
 
 namespace ui {
 
@@ -208,6 +211,10 @@ class EntryGridEditor : public QObject {
   bool handleBoxKey(QKeyEvent* key);
   bool handleListKey(QListWidget* list, QKeyEvent* key);
   void pickFromList(QListWidget* list);
+  QRect cellFor(const QWidget& over, int row, int col) const;
+  void placeBox(int row, int col);
+  void placeList(QListWidget* list, int row, int col);
+  void followPlacedCell();
   void showPickList(int col, int row);
   void hidePickLists(const QListWidget* except = nullptr);
   bool filterTyped(QKeyEvent* key);
@@ -234,6 +241,8 @@ class EntryGridEditor : public QObject {
   QList<bool> exempt_;
   // The box's hold on the current column's characters, which asks this editor.
   QPointer<QObject> characterHold_;
+  // The cell (row, col) the box or pick list was last placed over.
+  std::pair<int, int> placedOver_{-1, -1};
 };
 
 }  // namespace ui

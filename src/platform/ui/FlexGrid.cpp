@@ -1042,11 +1042,13 @@ int FlexGrid::fixedRowAt(int y) const {
 void FlexGrid::updateGeometries() {
   QTableView::updateGeometries();
   keepFixedRowsInHeading();
+  emit cellsMoved();
 }
 
 void FlexGrid::scrollContentsBy(int dx, int dy) {
   QTableView::scrollContentsBy(dx, dy);
   keepFixedRowsInHeading();
+  emit cellsMoved();
 }
 
 void FlexGrid::keepFixedRowsInHeading() {

@@ -166,6 +166,9 @@ class FlexGrid : public QTableView {
   void dblClick();
   // Every key the grid receives, before it moves the current cell.
   void keyPressed(int key);
+  // The cells moved in the grid's area: scrolled, or the area itself moved or
+  // resized (the headings taking their height when shown). visualRect() tells where.
+  void cellsMoved();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
