@@ -5,6 +5,7 @@
 #include "UserSession.h"
 #include "db/DateText.h"
 #include "db/Recordset.h"
+#include "ui/ColumnFit.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <utility>
 
 namespace discharge {
 
@@ -170,8 +172,12 @@ void frmDischargeNotice::Form_Load() {
     rows.reserve(listing->rs.recordCount());
     for (int at = 0; at < listing->rs.recordCount(); ++at) rows.append(new NoticeRow(listing, at));
     lvwRequest->addTopLevelItems(rows);
-    // The short columns as wide as their texts; the view reads a bounded number of rows for it.
-    for (const int column : {Room, AdmNo, Nurse}) lvwRequest->resizeColumnToContents(column);
+    // The short columns as wide as their texts, read from the records as the rows show them.
+    const std::pair<int, int> fieldOf[] = {{Room, room}, {AdmNo, stay}, {Nurse, nurse}};
+    for (const auto& [column, field] : fieldOf)
+      ui::fitListColumnToText(
+          *lvwRequest, column, listing->rs.recordCount(),
+          [&rs = listing->rs, field](int row, QString& made) { return rs.textViewAt(row, field, made); });
   });
   QApplication::restoreOverrideCursor();
   imgClear->setPixmap(clear.pixmap(16, 16));

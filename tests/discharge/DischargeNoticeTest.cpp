@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -165,18 +166,20 @@ class DischargeNoticeTest : public QObject {
     QCOMPARE(stillOpen, picked.isEmpty());
   }
 
-  // The room, number and nurse columns show their texts whole.
+  // The room, number and nurse columns show their texts whole: each text and
+  // the margin the list keeps on either side of it.
   void theShortColumnsShowTheirTextsWhole() {
     DischargeFixture f;
     auto list = openList(f);
     list->show();
     QTreeWidget& view = *list->lvwRequest;
     QVERIFY(view.topLevelItemCount() > 0);
+    const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
     for (int col = 1; col <= 3; ++col)
       for (int i = 0; i < view.topLevelItemCount(); ++i) {
         const QString text = view.topLevelItem(i)->text(col);
         QVERIFY2(
-            view.columnWidth(col) >= view.fontMetrics().horizontalAdvance(text),
+            view.columnWidth(col) - 2 * margin >= view.fontMetrics().horizontalAdvance(text),
             qPrintable(QStringLiteral("column %1 (%2 px) cuts \"%3\"").arg(col).arg(view.columnWidth(col)).arg(text)));
       }
   }

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QTreeView>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -387,6 +388,18 @@ void wrapColumnInRoomLeft(FlexGrid& grid, int col, int minTwips) {
   follower->col = col;
   follower->minTwips = minTwips;
   fitWrapped(grid, col, minTwips);
+}
+
+void fitListColumnToText(QTreeView& list, int col, int rows, const TextAt& textAt) {
+  FontWidths& widths = *widthsIn(list.font());
+  QString made;
+  int widest = 0;
+  for (int row = 0; row < std::min(rows, kFitSampleRows); ++row)
+    widest = std::max(widest, widths.pixels(textAt(row, made)));
+  // The list's drawing keeps the style's margin on each side of a text.
+  const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+  const int heading = list.header()->isHidden() ? 0 : list.header()->sectionSizeHint(col);
+  list.setColumnWidth(col, std::max(heading, widest > 0 ? widest + 2 * margin : 0));
 }
 
 }  // namespace ui

@@ -1,7 +1,12 @@
 #pragma once
 // Columns that show their values whole. The grid keeps its headings whole by
 // itself; these size a column to the texts of its cells, as the grid draws them.
+#include <QAnyStringView>
+#include <QString>
+#include <functional>
 #include <vector>
+
+class QTreeView;
 
 namespace ui {
 
@@ -13,6 +18,13 @@ class FlexGrid;
 // A hidden column stays hidden.
 constexpr int kFitSampleRows = 500;
 void fitColumnsToText(FlexGrid& grid, const std::vector<int>& cols, int maxTwips);
+
+// Widens (or narrows) a list's column to the widest of its first kFitSampleRows
+// texts as fitColumnsToText measures a grid's, never narrower than its heading:
+// `textAt(i, made)` is row i's text, made into `made` where the list holds none.
+// For a list whose rows make their texts when drawn, none made for a measure.
+using TextAt = std::function<QAnyStringView(int row, QString& made)>;
+void fitListColumnToText(QTreeView& list, int col, int rows, const TextAt& textAt);
 
 // A column of long free text: it takes the room the grid leaves right of its
 // other columns, at least minTwips, and each row below the fixed rows is made as
