@@ -698,16 +698,15 @@ class Layout {
     putRow(std::move(copy));
   }
 
-  // A row placed once gives its items to the page.
+  // A row placed once gives its items to the page, all in one move.
   void putRow(Row&& row) {
-    QList<PageItem>& items = doc_->pages[page_].items;
     for (PageItem& item : row.items) {
       item.rect.translate(0, y_);
       // Only a chart's lines have points: an empty list is not detached.
       if (!item.line.isEmpty())
         for (QPointF& point : item.line) point.ry() += y_;
-      items << std::move(item);
     }
+    doc_->pages[page_].items.append(std::move(row.items));
     y_ += row.height;
   }
 
