@@ -3,10 +3,15 @@
 #include "BareDatabase.h"
 #include "TestRegistry.h"
 #include "db/DbError.h"
+#include "db/EmbeddedDatabase.h"
 
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTest>
+#include <QThread>
 #include <functional>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -105,6 +110,92 @@ class WriterTurnsTest : public QObject {
     second->beginTrans();
     QCOMPARE(second->drawCounter("STATION..tbDRChargeSlip", "Chargeslip"), 42);
     second->commitTrans();
+  }
+
+  // A station queued behind another waiter gives up at its own time-out: the
+  // queue's wait and SQLite's share it, and the one before it leaving does not
+  // start another.
+  void aWaitEndsAtTheTimeOutHoweverManyWaitBefore() {
+    constexpr int kTimeoutSeconds = 3;
+    startSave(conn());
+    struct Waiter {
+      std::unique_ptr<db::Connection> station;
+      qint64 milliseconds = 0;
+      bool lockWait = false;
+    };
+    Waiter first{db_->open()};
+    Waiter second{db_->open()};
+    const auto wait = [](Waiter& waiter) {
+      waiter.station->setCommandTimeout(kTimeoutSeconds);
+      QElapsedTimer clock;
+      clock.start();
+      try {
+        waiter.station->beginTrans();
+      } catch (const db::DbError& e) {
+        waiter.lockWait = e.isLockWait();
+      }
+      waiter.milliseconds = clock.elapsed();
+    };
+    std::thread firstWaits(wait, std::ref(first));
+    QThread::msleep(300);
+    std::thread secondWaits(wait, std::ref(second));
+    firstWaits.join();
+    secondWaits.join();
+    conn().commitTrans();
+    QVERIFY(first.lockWait);
+    QVERIFY(second.lockWait);
+    for (const Waiter* waiter : {&first, &second}) {
+      QVERIFY2(waiter->milliseconds >= kTimeoutSeconds * 1000 - 50, qPrintable(QString::number(waiter->milliseconds)));
+      QVERIFY2(waiter->milliseconds < kTimeoutSeconds * 1000 + 1500, qPrintable(QString::number(waiter->milliseconds)));
+    }
+  }
+
+  // A wait past its first second is told each second, then told over; a turn
+  // that comes sooner is not told at all.
+  void aLongWaitIsToldEachSecondThenOver_data() {
+    QTest::addColumn<int>("letGoAfterMilliseconds");  // -1: never
+    QTest::addColumn<bool>("turnCame");
+    QTest::newRow("free at once") << 0 << true;
+    QTest::newRow("let go in its second second") << 1500 << true;
+    QTest::newRow("held past the time-out") << -1 << false;
+  }
+  void aLongWaitIsToldEachSecondThenOver() {
+    QFETCH(int, letGoAfterMilliseconds);
+    QFETCH(bool, turnCame);
+    QList<int> told;
+    db::setTurnWaitNotice([&told](int seconds) { told << seconds; });
+    const auto untold = qScopeGuard([] { db::setTurnWaitNotice({}); });
+    auto station = db_->open();
+    station->setCommandTimeout(3);
+    std::thread holder;
+    if (letGoAfterMilliseconds != 0) {
+      startSave(conn());
+      if (letGoAfterMilliseconds > 0)
+        holder = std::thread([this, letGoAfterMilliseconds] {
+          QThread::msleep(ulong(letGoAfterMilliseconds));
+          conn().commitTrans();
+        });
+    }
+    bool began = true;
+    try {
+      station->beginTrans();
+    } catch (const db::DbError& e) {
+      began = false;
+      QVERIFY(e.isLockWait());
+    }
+    if (holder.joinable()) holder.join();
+    if (conn().inTransaction()) conn().rollbackTrans();
+    QCOMPARE(began, turnCame);
+    if (began) station->rollbackTrans();
+    if (letGoAfterMilliseconds == 0) {
+      QVERIFY(told.isEmpty());
+      return;
+    }
+    QVERIFY2(told.size() >= 2, qPrintable(QString::number(told.size())));
+    QCOMPARE(told.last(), 0);
+    QVERIFY(told.first() >= 1);
+    for (qsizetype i = 1; i + 1 < told.size(); ++i) QVERIFY(told[i] > told[i - 1]);
+    QVERIFY(told[told.size() - 2] <= 3);
   }
 
   // The file the turns are kept in is closed to other accounts, whatever the umask.

@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QLockFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QUrl>
 #include <algorithm>
@@ -982,6 +983,17 @@ bool createEmbeddedDatabase(const QString& target, bool withDemoData) {
 
 // ---------------------------------------------------------------- EmbeddedDriver
 
+namespace {
+
+std::function<void(int)>& turnWaitNotice() {
+  static std::function<void(int)> notice;
+  return notice;
+}
+
+}  // namespace
+
+void setTurnWaitNotice(std::function<void(int seconds)> notice) { turnWaitNotice() = std::move(notice); }
+
 EmbeddedDriver::EmbeddedDriver(const QString& folder)
     : folder_(folder),
       translator_(databaseNames(), "STATION"),
@@ -1091,15 +1103,20 @@ void EmbeddedDriver::setCommandTimeout(int seconds) {
 
 int EmbeddedDriver::waitForLock(void* driver, int tries) {
   auto& self = *static_cast<EmbeddedDriver*>(driver);
-  if (tries == 0) self.waitingSince_.start();
+  // The wait for a turn goes on from the queue's: one time-out for the two.
+  if (tries == 0 && !self.waitingForTurn_) self.waitingSince_.start();
   const qint64 left = self.lockTimeoutNanoseconds_ - self.waitingSince_.nsecsElapsed();
   if (left <= 0) return 0;
-  // Short and even: a lock is mostly held for a commit's few milliseconds, and
-  // a station that slept longer would find it taken again by another.
-  constexpr qint64 kDelayNanoseconds = 500 * 1000;
+  // Short and even at first: a lock is mostly held for a commit's few
+  // milliseconds, and a station that slept longer would find it taken again by
+  // another. One held longer is a station stopped mid-write: looked at less often.
+  constexpr int kShortTries = 100;
+  constexpr qint64 kShortNanoseconds = 500 * 1000;
+  constexpr qint64 kLongNanoseconds = 10 * 1000 * 1000;
+  const qint64 delay = tries < kShortTries ? kShortNanoseconds : kLongNanoseconds;
   QElapsedTimer slept;
   slept.start();
-  std::this_thread::sleep_for(std::chrono::nanoseconds(std::min(left, kDelayNanoseconds)));
+  std::this_thread::sleep_for(std::chrono::nanoseconds(std::min(left, delay)));
   self.lockTimes_.waitedNanoseconds += slept.nsecsElapsed();
   return 1;
 }
@@ -1107,7 +1124,20 @@ int EmbeddedDriver::waitForLock(void* driver, int tries) {
 void EmbeddedDriver::takeWriteLock() {
   QElapsedTimer waited;
   waited.start();
-  const bool turn = writers_->enter(lockTimeoutNanoseconds_);
+  waitingSince_.start();
+  waitingForTurn_ = true;
+  bool told = false;
+  const auto endWait = qScopeGuard([&] {
+    waitingForTurn_ = false;
+    if (told && turnWaitNotice()) turnWaitNotice()(0);
+  });
+  WriterQueue::StillWaiting stillWaiting;
+  if (turnWaitNotice())
+    stillWaiting = [&told](int seconds) {
+      told = true;
+      turnWaitNotice()(seconds);
+    };
+  const bool turn = writers_->enter(lockTimeoutNanoseconds_, stillWaiting);
   lockTimes_.waitedNanoseconds += waited.nsecsElapsed();
   if (!turn) {
     diag::log("database", "The stations writing before this one kept the database longer than the command timeout.");

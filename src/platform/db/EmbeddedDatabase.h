@@ -32,6 +32,11 @@ void registerNativeProcedure(const QString& database, const QString& name, Nativ
 // when asked) unless they are already there. Returns false when they existed.
 bool createEmbeddedDatabase(const QString& folder, bool withDemoData);
 
+// Told while this process waits for its turn to write behind another station's
+// save: the whole seconds waited, once a second from the first, then 0 when the
+// wait is over. The windows show it, so that a wait is never a silent freeze.
+void setTurnWaitNotice(std::function<void(int seconds)> notice);
+
 // The embedded database: one SQLite file per hospital database, all attached
 // to one handle, with the server's T-SQL translated on the way in.
 class EmbeddedDriver : public Driver {
@@ -204,6 +209,7 @@ class EmbeddedDriver : public Driver {
   int savepoint_ = 0;
   qint64 lockTimeoutNanoseconds_ = 0;
   QElapsedTimer waitingSince_;
+  bool waitingForTurn_ = false;  // SQLite's busy wait then goes on from the queue's
   QElapsedTimer holdingSince_;
   bool holding_ = false;
   LockTimes lockTimes_;

@@ -3,13 +3,12 @@
 #include "DbError.h"
 #include "PrivateFiles.h"
 
-#include <QFile>
 #include <QElapsedTimer>
-#include <QtEndian>
+#include <algorithm>
 #include <cerrno>
-#include <chrono>
+#include <csignal>
+#include <ctime>
 #include <fcntl.h>
-#include <thread>
 #include <unistd.h>
 
 namespace db {
@@ -18,28 +17,88 @@ namespace {
 
 const char* kQueueFile = "_writers.lock";
 
-// The file: the next ticket in its first bytes, then one byte per place in the
-// queue. Locks on the open file, not the process, so that two connections of
-// one program queue like two stations, and closing one never frees another's.
-constexpr off_t kTicketBytes = 8;
-constexpr off_t kPlaces = 4096;
+// The byte whose lock is the turn. Locks on the open file, not the process, so
+// that two connections of one program queue like two stations, and closing one
+// never frees another's.
+constexpr off_t kTurnByte = 0;
 
-// How often a waiting station looks whether the one before it is done.
-constexpr auto kLookEvery = std::chrono::microseconds(250);
+constexpr qint64 kSecond = 1000LL * 1000 * 1000;
+// A slice's end that came before the wait began to sleep is sent again after this.
+constexpr qint64 kResendNanoseconds = 5LL * 1000 * 1000;
 
-bool lockBytes(int file, short type, off_t start, off_t length, bool wait) {
+bool lockTurn(int file, short type, bool wait) {
   struct flock lock {};
   lock.l_type = type;
   lock.l_whence = SEEK_SET;
-  lock.l_start = start;
-  lock.l_len = length;
-  int done;
-  do done = ::fcntl(file, wait ? F_OFD_SETLKW : F_OFD_SETLK, &lock);
-  while (done == -1 && errno == EINTR);
-  return done == 0;
+  lock.l_start = kTurnByte;
+  lock.l_len = 1;
+  return ::fcntl(file, wait ? F_OFD_SETLKW : F_OFD_SETLK, &lock) == 0;
 }
 
-off_t placeOf(qint64 ticket) { return kTicketBytes + off_t(ticket % kPlaces); }
+void doNothing(int) {}
+
+// The signal that ends a slice of the wait: its handler does nothing and is set
+// without SA_RESTART, so that the sleeping fcntl returns EINTR.
+int sliceSignal() {
+  static const int number = [] {
+    const int chosen = SIGRTMIN + 4;
+    struct sigaction action {};
+    action.sa_handler = doNothing;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(chosen, &action, nullptr);
+    return chosen;
+  }();
+  return number;
+}
+
+timespec timespecOf(qint64 nanoseconds) {
+  return {static_cast<time_t>(nanoseconds / kSecond), static_cast<long>(nanoseconds % kSecond)};
+}
+
+// A timer that signals this thread alone, so that the wait it cuts is this one.
+class SliceTimer {
+ public:
+  SliceTimer() {
+    sigevent event{};
+    event.sigev_notify = SIGEV_THREAD_ID;
+    event.sigev_signo = sliceSignal();
+    event._sigev_un._tid = ::gettid();
+    made_ = ::timer_create(CLOCK_MONOTONIC, &event, &timer_) == 0;
+  }
+  ~SliceTimer() {
+    if (!made_) return;
+    ::timer_delete(timer_);
+    // A signal already sent would cut whatever this thread does next.
+    sigset_t signal;
+    sigemptyset(&signal);
+    sigaddset(&signal, sliceSignal());
+    sigset_t was;
+    ::pthread_sigmask(SIG_BLOCK, &signal, &was);
+    const timespec now{};
+    while (::sigtimedwait(&signal, nullptr, &now) > 0) {
+    }
+    ::pthread_sigmask(SIG_SETMASK, &was, nullptr);
+  }
+  SliceTimer(const SliceTimer&) = delete;
+  SliceTimer& operator=(const SliceTimer&) = delete;
+
+  bool made() const { return made_; }
+  void endIn(qint64 nanoseconds) {
+    itimerspec when{};
+    when.it_value = timespecOf(std::max<qint64>(nanoseconds, 1));
+    when.it_interval = timespecOf(kResendNanoseconds);
+    ::timer_settime(timer_, 0, &when, nullptr);
+  }
+  // Nothing more is sent: what the waiter does between slices is not cut.
+  void stop() {
+    const itimerspec never{};
+    ::timer_settime(timer_, 0, &never, nullptr);
+  }
+
+ private:
+  timer_t timer_{};
+  bool made_ = false;
+};
 
 }  // namespace
 
@@ -52,41 +111,38 @@ WriterQueue::WriterQueue(const QString& folder) {
 
 WriterQueue::~WriterQueue() { ::close(file_); }
 
-bool WriterQueue::enter(qint64 nanoseconds) {
-  // The ticket is drawn and its place locked in one step, so the one before
-  // holds its place by the time the next looks at it.
-  if (!lockBytes(file_, F_WRLCK, 0, kTicketBytes, true)) return true;
-  uchar next[kTicketBytes] = {};
-  const bool read = ::pread(file_, next, sizeof next, 0) == sizeof next;
-  const qint64 ticket = read ? qFromLittleEndian<qint64>(next) : 0;
-  qToLittleEndian<qint64>(ticket + 1, next);
-  const bool queued =
-      ::pwrite(file_, next, sizeof next, 0) == sizeof next && lockBytes(file_, F_WRLCK, placeOf(ticket), 1, false);
-  lockBytes(file_, F_UNLCK, 0, kTicketBytes, false);
-  // Without a place this station writes unqueued: SQLite's locks still hold.
-  if (!queued || ticket == 0) {
-    ticket_ = queued ? ticket : -1;
-    return true;
-  }
-  ticket_ = ticket;
-  const off_t before = placeOf(ticket - 1);
+bool WriterQueue::enter(qint64 nanoseconds, const StillWaiting& stillWaiting) {
+  if (lockTurn(file_, F_WRLCK, false)) return holding_ = true;
+  // Without a turn this station writes unqueued: SQLite's locks still hold.
+  if (errno != EAGAIN && errno != EACCES) return true;
+  SliceTimer timer;
+  if (!timer.made()) return true;
   QElapsedTimer waited;
   waited.start();
-  while (!lockBytes(file_, F_WRLCK, before, 1, false)) {
-    if (waited.nsecsElapsed() >= nanoseconds) {
-      leave();
-      return false;
+  // The wait is cut at each second told and at the time-out; a waiter cut
+  // takes its place again behind the others, so it is cut no more than that.
+  qint64 nextTold = stillWaiting ? kSecond : nanoseconds;
+  for (;;) {
+    const qint64 now = waited.nsecsElapsed();
+    if (now >= nanoseconds) return false;
+    if (now >= nextTold) {
+      stillWaiting(int(now / kSecond));
+      nextTold = (now / kSecond + 1) * kSecond;
+      continue;
     }
-    std::this_thread::sleep_for(kLookEvery);
+    timer.endIn(std::min(nanoseconds, nextTold) - now);
+    const bool locked = lockTurn(file_, F_WRLCK, true);
+    const int error = errno;
+    timer.stop();
+    if (locked) return holding_ = true;
+    if (error != EINTR) return true;
   }
-  lockBytes(file_, F_UNLCK, before, 1, false);
-  return true;
 }
 
 void WriterQueue::leave() {
-  if (ticket_ < 0) return;
-  lockBytes(file_, F_UNLCK, placeOf(ticket_), 1, false);
-  ticket_ = -1;
+  if (!holding_) return;
+  lockTurn(file_, F_UNLCK, false);
+  holding_ = false;
 }
 
 }  // namespace db
