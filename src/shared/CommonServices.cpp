@@ -13,9 +13,18 @@ void GetServerDate(UserSession& session) {
   session.ServerDate = r.field("Tdate").toDateTime();
 }
 
+namespace {
+
+// What a nurse is told when the database stayed busy with another station's save
+// past the time-out: she can act on it, so it stands alone.
+const QString kStationBusy = QStringLiteral("Another station is still saving. Nothing was saved; try again.");
+
+}  // namespace
+
 void ShowUnexpectedError(const QString& description, QWidget* parent) {
-  ui::MsgBox::show(description + "\n\nPlease notify your IT department.", ui::Buttons::Ok, ui::Icon::Information,
-                   "Notification", parent);
+  const QString text =
+      description == kStationBusy ? description : description + "\n\nPlease notify your IT department.";
+  ui::MsgBox::show(text, ui::Buttons::Ok, ui::Icon::Information, "Notification", parent);
 }
 
 void AppendStationLog(UserSession& session, const QString& IdNum, const QString& Remarks, const QString& UserID,
@@ -60,7 +69,8 @@ bool IsLockWait(const std::exception& error) {
 }
 
 QString ErrorDescription(const std::exception& error) {
-  if (const auto* dbError = dynamic_cast<const db::DbError*>(&error)) return dbError->description();
+  if (const auto* dbError = dynamic_cast<const db::DbError*>(&error))
+    return dbError->isLockWait() ? kStationBusy : dbError->description();
   return QString::fromLocal8Bit(error.what());
 }
 

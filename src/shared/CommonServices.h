@@ -17,7 +17,7 @@ class Connection;
 void GetServerDate(UserSession& session);
 
 // The standard error message: the description, an empty line, and the request
-// to call IT, titled "Notification".
+// to call IT, titled "Notification"; a busy database's words stand alone.
 void ShowUnexpectedError(const QString& description, QWidget* parent = nullptr);
 
 // One line of the station log inside the caller's save: a failure reaches the
@@ -70,7 +70,8 @@ void ShowRefusalOrError(const std::exception& error, QWidget* parent = nullptr);
 // The database gave up waiting for what another station's save holds.
 bool IsLockWait(const std::exception& error);
 
-// The description the user sees for a caught failure.
+// The description the user sees for a caught failure: another station still
+// saving is told in words a nurse can act on.
 QString ErrorDescription(const std::exception& error);
 // The provider's error number of a database failure; 0 for any other failure.
 long ErrorNumber(const std::exception& error);

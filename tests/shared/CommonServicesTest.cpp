@@ -8,8 +8,10 @@
 
 #include <QFile>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QTest>
 #include <optional>
+#include <sqlite3.h>
 
 #include "ui/TestMode.h"
 
@@ -111,6 +113,55 @@ class CommonServicesTest : public QObject, public testsupport::StationFixture {
     } else {
       QVERIFY(text.endsWith("\n\nPlease notify your IT department."));
     }
+  }
+
+  // Another station's save held the database past the time-out: however the
+  // failure reaches the nurse, she is told so in words she can act on, and
+  // nothing of the save stays.
+  void aBusyDatabaseIsToldPlainly_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("a save") << "save";
+    QTest::newRow("a guarded action") << "guarded";
+    QTest::newRow("a refusal or error") << "refusal or error";
+    QTest::newRow("the standard message") << "standard";
+  }
+  void aBusyDatabaseIsToldPlainly() {
+    QFETCH(QString, way);
+    testsupport::UiTestMode ui;
+    // Another station's save, its write lock on one of the files, as another process holds it.
+    sqlite3* otherStation = nullptr;
+    QCOMPARE(sqlite3_open_v2((db_->folder() + "/STATION.sqlite").toUtf8().constData(), &otherStation,
+                             SQLITE_OPEN_READWRITE, nullptr),
+             SQLITE_OK);
+    const auto closed = qScopeGuard([otherStation] { sqlite3_close(otherStation); });
+    QCOMPARE(sqlite3_exec(otherStation, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    db::Connection& connection = ctx_->connection();
+    connection.setCommandTimeout(1);
+    const auto save = [&connection] {
+      db::Transaction transaction(connection);
+      connection.execute("INSERT INTO STATION..tbStationLogs (Idnum, Remarks) VALUES ('2612003', 'O''HARA: SAVED')");
+      transaction.commit();
+    };
+    if (way == "save") {
+      QVERIFY(!RunSave(connection, nullptr, save));
+    } else if (way == "guarded") {
+      QVERIFY(!RunGuarded(nullptr, save));
+    } else {
+      try {
+        save();
+        QFAIL("the save began while another station's was open");
+      } catch (const std::exception& e) {
+        if (way == "standard")
+          ShowUnexpectedError(ErrorDescription(e));
+        else
+          ShowRefusalOrError(e);
+      }
+    }
+    QCOMPARE(sqlite3_exec(otherStation, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    QCOMPARE(testsupport::messages().size(), 1);
+    QCOMPARE(testsupport::lastMessage().text,
+             QString("Another station is still saving. Nothing was saved; try again."));
+    QCOMPARE(connection.open("SELECT COUNT(*) FROM STATION..tbStationLogs").field(0).toInt(), 0);
   }
 
   void nullToSpaceReplacesTheValue() {
