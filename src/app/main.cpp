@@ -8,6 +8,7 @@
 #include "ui/EventLoop.h"
 #include "ui/KeyFilter.h"
 #include "ui/StationFont.h"
+#include "ui/TurnWait.h"
 
 #include <QApplication>
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(PROJECT_VERSION_TEXT);
   ui::useStationFont();
   ui::useStationKeyRules();
+  ui::showTurnWaits();
 
   StationContext context;
   context.ProgramFolder = QApplication::applicationDirPath();
