@@ -48,11 +48,13 @@ SlipFormat ChargeSlipFormat(StationContext& context, const QString& IDNum, SlipF
   return {"Chargeslip", "C", mask, "D"};
 }
 
-QString DrawUnusedNumber(db::Connection& connection, const NumberSeries& series) {
-  if (!connection.inTransaction())
-    throw db::DbError("A " + series.name + " number is drawn inside the save's transaction.");
+namespace {
+
+// The first blank-free, unused number of the series from the counter values
+// `nextCounter` gives, one after another.
+QString firstUnusedNumber(const NumberSeries& series, const std::function<qlonglong()>& nextCounter) {
   for (int tries = 0; tries < kMaxTries; ++tries) {
-    const QString number = series.number(connection.drawCounter(series.table, series.column));
+    const QString number = series.number(nextCounter());
     if (number.trimmed().isEmpty() || series.isUsed(number)) continue;
     return number;
   }
@@ -60,9 +62,21 @@ QString DrawUnusedNumber(db::Connection& connection, const NumberSeries& series)
                     " tries. Please set the next " + series.name + " number.");
 }
 
+}  // namespace
+
+QString DrawUnusedNumber(db::Connection& connection, const NumberSeries& series) {
+  if (!connection.inTransaction())
+    throw db::DbError("A " + series.name + " number is drawn inside the save's transaction.");
+  return firstUnusedNumber(series, [&] { return connection.drawCounter(series.table, series.column); });
+}
+
 QString PeekUnusedNumber(db::Connection& connection, const NumberSeries& series) {
-  const db::Transaction givenBack(connection);
-  return DrawUnusedNumber(connection, series);
+  // Read, not drawn: a window that only shows the number never waits for a turn to write.
+  const db::Recordset counter =
+      connection.open("Select Isnull(" + series.column + ", 0) As Counter From " + series.table);
+  if (counter.eof()) throw db::DbError("The counter table " + series.table + " has no row.");
+  qlonglong next = counter.field("Counter").value().toLongLong();
+  return firstUnusedNumber(series, [&next] { return next++; });
 }
 
 namespace {

@@ -52,9 +52,10 @@ struct NumberSeries {
 // has no row, or when no free number turns up within a bounded number of tries.
 QString DrawUnusedNumber(db::Connection& connection, const NumberSeries& series);
 
-// The number DrawUnusedNumber would draw now, drawn in a transaction of its own
-// and given back, so that a window can show the number its save will take.
-// Throws DbError as the draw does.
+// The number DrawUnusedNumber would draw now, read from the counter without
+// taking a turn to write, so that a window can show the number its save will
+// take however long another station's save holds the database. Throws DbError
+// as the draw does.
 QString PeekUnusedNumber(db::Connection& connection, const NumberSeries& series);
 
 // Draws the next unused number inside the caller's transaction: the locked

@@ -11,6 +11,7 @@
 #include "frmTransaction_UserValidation.h"
 
 #include "components/CurrentUser.h"
+#include "db/EmbeddedDatabase.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -66,6 +67,18 @@ class ReturnWindowTest : public QObject {
     QVERIFY(w.flexMSEntry->isEnabled());
     QCOMPARE(w.flexMSEntry->rows(), frmReturn::kDataRows + 1);
     QVERIFY(!w.cmdPost->isEnabled());
+  }
+
+  // The number is read, not drawn: another station's save holding the database
+  // keeps neither the window nor its number waiting.
+  void theNextCreditMemoShowsWhileAnotherStationSaves() {
+    db::Connection otherStation(std::make_unique<db::EmbeddedDriver>(f_->db.folder()));
+    otherStation.beginTrans();
+    f_->connection().setCommandTimeout(1);
+    f_->open();
+    QCOMPARE(label(5), QString(" CM0000125"));
+    otherStation.rollbackTrans();
+    QCOMPARE(rows("SELECT CreditMemo FROM INVENTORY..tbInvCMCounter"), QString("124"));
   }
 
   void aStayThatCannotBeReadLeavesTheGridShut() {
