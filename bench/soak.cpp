@@ -6,13 +6,19 @@
 // in part; the last two must be 0. Then per road the part of a save's time
 // spent waiting for other stations' locks and holding the write lock itself,
 // and how far the stations' saves overlapped in time: a soak whose stations
-// never saved together fails.
+// never saved together fails. Last, each station's CPU over its run.
 //   soak                      8 stations for 60 seconds in a fresh folder
 //   soak --stations 2 --seconds 30 --folder /tmp/soak
 //   soak --stations 2 --road charges --saves 1 --held
-// The last holds the write lock until every station has begun its save, so
+//   soak --stations 8 --road charges --saves 1 --held --hold-seconds 10
+//   soak --stations 3 --road charges --saves 2 --timeout 3 --stop waiting
+// The third holds the write lock until every station has begun its save, so
 // that the saves overlap for certain: each must wait for it, and end after it
-// is let go, whole.
+// is let go, whole. The fourth holds it 10 s more and tells each station's CPU
+// while it waits. The last stops (SIGSTOP) station 0 while it waits for its
+// turn (or holds it, or anywhere, again and again): the others' saves must go
+// on, or fail within the time-out with the plain words, and the stopped one,
+// continued, end cleanly.
 // Each station posts to a stay of its own, so a number found under two stays,
 // or reported by two saves, was drawn twice. A save reported done must have
 // all its lines; a number no done save reported must have none.
@@ -40,6 +46,7 @@
 #include "db/EmbeddedDatabase.h"
 #include "frmFinal.h"
 #include "ui/FlexGrid.h"
+#include "ui/MsgBox.h"
 #include "ui/TestMode.h"
 
 #include <QApplication>
@@ -52,6 +59,10 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <csignal>
+#include <random>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -136,6 +147,7 @@ struct Save {
   // Its time waiting for other stations' locks, and holding the write lock.
   qint64 lockWaitMicroseconds = 0;
   qint64 lockHeldMicroseconds = 0;
+  QString told = {};  // what a failed save showed the nurse
 };
 
 // What a station does once told to start.
@@ -143,8 +155,12 @@ struct Plan {
   QString road;   // that road alone; every road in turn when empty
   int saves = 0;  // how many; as many as the time allows when 0
   int seconds = 60;
+  int timeout = 0;                   // the command time-out in seconds; the driver's own when 0
   std::function<void()> begun = {};  // called once the first save's start is taken
 };
+
+// What a nurse is told when another station's save held the database past the time-out.
+const QString kStationBusy = QStringLiteral("Another station is still saving. Nothing was saved; try again.");
 
 qint64 clockMicroseconds() {
   return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -153,9 +169,10 @@ qint64 clockMicroseconds() {
 
 class Station {
  public:
-  Station(const QString& folder, int index) : index_(index) {
+  Station(const QString& folder, int index, int timeout) : index_(index) {
     context_.CurrentUser = std::make_unique<components::CurrentUser>(components::ConnectionSettings::embedded(folder));
     context_.CurrentUser->openConnection();
+    if (timeout > 0) context_.connection().setCommandTimeout(timeout);
     context_.StationCode = "DR";
     context_.PatientSearch = std::make_unique<components::PatientSearch>();
     context_.PatientSearch->InitConnection(context_.connection(), QString());
@@ -202,12 +219,15 @@ class Station {
         QElapsedTimer clock;
         clock.start();
         Save done;
+        ui::MsgBox::clearShown();
         try {
           done = save();
         } catch (const std::exception& e) {
           told(road, e);
+          ShowUnexpectedError(ErrorDescription(e));
           done.done = false;
         }
+        if (!done.done && !ui::MsgBox::shown().isEmpty()) done.told = ui::MsgBox::shown().constLast().text;
         done.road = road;
         done.waitMicroseconds = clock.nsecsElapsed() / 1000;
         done.startMicroseconds = start;
@@ -219,6 +239,23 @@ class Station {
         ++sequence_;
       }
     return saves;
+  }
+
+  // Takes the turn to write and keeps it, one line written, until told to let go.
+  Save holdTurn() {
+    db::Connection& connection = context_.connection();
+    Save held{"hold", mark(), 1};
+    held.startMicroseconds = clockMicroseconds();
+    connection.beginTrans();
+    AppendStationLog(context_, idNumOf(index_), held.number, "DR01", "DR");
+    std::printf("HOLDING\n");
+    std::fflush(stdout);
+    char word[16];
+    if (!std::fgets(word, sizeof word, stdin)) return held;
+    connection.commitTrans();
+    held.done = true;
+    held.endMicroseconds = clockMicroseconds();
+    return held;
   }
 
  private:
@@ -423,25 +460,44 @@ class Station {
 
 // One station process: set up, says so, waits for the word, says it starts, saves
 // as planned, then writes every save as a line.
-int runStation(const QString& folder, int index, const Plan& plan) {
+qint64 cpuMicroseconds() {
+  rusage used{};
+  ::getrusage(RUSAGE_SELF, &used);
+  return qint64(used.ru_utime.tv_sec + used.ru_stime.tv_sec) * 1000000 + used.ru_utime.tv_usec + used.ru_stime.tv_usec;
+}
+
+// One station process: set up, says so, waits for the word, says it starts, saves
+// as planned (or holds the turn), then writes its CPU and every save as a line.
+int runStation(const QString& folder, int index, const Plan& plan, bool holdTurn) {
   ui::setTestMode(true);
   setReportRecording(true);
-  Station station(folder, index);
+  Station station(folder, index, plan.timeout);
   std::vector<Save> saves = station.prepare(plan);
   std::printf("READY\n");
   std::fflush(stdout);
   char word[16];
   if (!std::fgets(word, sizeof word, stdin)) return 1;
-  Plan told = plan;
-  told.begun = [] {
-    std::printf("STARTED\n");
-    std::fflush(stdout);
-  };
-  for (const Save& save : station.run(told)) saves.push_back(save);
-  for (const Save& save : saves)
-    std::printf("SAVE\t%s\t%s\t%d\t%lld\t%d\t%lld\t%lld\t%lld\t%lld\n", qPrintable(save.road), qPrintable(save.number),
-                save.lines, save.waitMicroseconds, save.done ? 1 : 0, save.startMicroseconds, save.endMicroseconds,
-                save.lockWaitMicroseconds, save.lockHeldMicroseconds);
+  const qint64 cpuBefore = cpuMicroseconds();
+  QElapsedTimer ran;
+  ran.start();
+  if (holdTurn) {
+    saves.push_back(station.holdTurn());
+  } else {
+    Plan told = plan;
+    told.begun = [] {
+      std::printf("STARTED\n");
+      std::fflush(stdout);
+    };
+    for (const Save& save : station.run(told)) saves.push_back(save);
+  }
+  std::printf("CPU\t%lld\t%lld\n", cpuMicroseconds() - cpuBefore, ran.nsecsElapsed() / 1000);
+  for (const Save& save : saves) {
+    QString told = save.told;
+    told.replace('\n', "\\n").replace('\t', ' ');
+    std::printf("SAVE\t%s\t%s\t%d\t%lld\t%d\t%lld\t%lld\t%lld\t%lld\t%s\n", qPrintable(save.road),
+                qPrintable(save.number), save.lines, save.waitMicroseconds, save.done ? 1 : 0, save.startMicroseconds,
+                save.endMicroseconds, save.lockWaitMicroseconds, save.lockHeldMicroseconds, qPrintable(told));
+  }
   return 0;
 }
 
@@ -548,6 +604,8 @@ class Checker {
     if (save.road == "transcription")
       return count("SELECT COUNT(*) FROM STATION..tbNurseTranscription WHERE AssessNum = ? AND IDNum = ?",
                    {save.number, stay});
+    if (save.road == "hold")
+      return count("SELECT COUNT(*) FROM STATION..tbStationLogs WHERE Remarks = ? AND Idnum = ?", {save.number, stay});
     return save.lines;
   }
 
@@ -673,70 +731,69 @@ bool printHeld(const std::vector<Reported>& saves, const QString& road, qint64 r
   return total > 0 && waited == total;
 }
 
+// Waits for the next line of a station; empty when none came.
+QByteArray nextLine(QProcess& process) {
+  while (!process.canReadLine())
+    if (!process.waitForReadyRead(120000)) return {};
+  return process.readLine().trimmed();
+}
+
 // Waits for a line from every station.
 bool heardFromAll(std::vector<std::unique_ptr<QProcess>>& processes) {
-  for (auto& process : processes) {
-    while (!process->canReadLine())
-      if (!process->waitForReadyRead(120000)) return false;
-    process->readLine();
-  }
+  for (auto& process : processes)
+    if (nextLine(*process).isEmpty()) return false;
   return true;
 }
 
-int runSoak(QString folder, int stations, const Plan& plan, bool held) {
-  QTemporaryDir temporary;
-  if (folder.isEmpty()) folder = temporary.path() + "/db";
-  if (QDir(folder).exists() && !QDir(folder).isEmpty()) {
-    std::fprintf(stderr, "The folder %s is not empty.\n", qPrintable(folder));
-    return 1;
+bool tellToStart(QProcess& process) {
+  process.write("GO\n");
+  return process.waitForBytesWritten(10000);
+}
+
+// The CPU time a process has used so far, all its threads.
+qint64 cpuNanosecondsOf(qint64 pid) {
+  qint64 total = 0;
+  const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+  for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile stat(tasks + "/" + task + "/schedstat");
+    if (stat.open(QIODevice::ReadOnly)) total += stat.readAll().split(' ').value(0).toLongLong();
   }
-  buildHospital(folder, stations);
+  return total;
+}
+
+std::vector<std::unique_ptr<QProcess>> startStations(const QString& folder, int stations, const Plan& plan,
+                                                     int holder = -1) {
   std::vector<std::unique_ptr<QProcess>> processes;
   for (int station = 0; station < stations; ++station) {
     auto process = std::make_unique<QProcess>();
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process->start(QCoreApplication::applicationFilePath(),
-                   {"--folder", folder, "--station", QString::number(station), "--seconds",
-                    QString::number(plan.seconds), "--road", plan.road, "--saves", QString::number(plan.saves)});
+    QStringList arguments{
+        "--folder", folder,    "--station", QString::number(station),    "--seconds", QString::number(plan.seconds),
+        "--road",   plan.road, "--saves",   QString::number(plan.saves), "--timeout", QString::number(plan.timeout)};
+    if (station == holder) arguments << "--hold-turn";
+    process->start(QCoreApplication::applicationFilePath(), arguments);
     processes.push_back(std::move(process));
   }
-  if (!heardFromAll(processes)) {
-    std::fprintf(stderr, "A station did not start.\n");
-    return 1;
-  }
-  std::unique_ptr<db::Connection> holder;
-  if (held) {
-    holder = std::make_unique<db::Connection>(std::make_unique<db::EmbeddedDriver>(folder));
-    holder->beginTrans();
-  }
-  // write() only queues the word: it must reach every station before any is
-  // waited on, or each starts only when the one before it has ended.
-  for (auto& process : processes) {
-    process->write("GO\n");
-    if (!process->waitForBytesWritten(10000)) {
-      std::fprintf(stderr, "A station was not told to start.\n");
-      return 1;
-    }
-  }
-  qint64 releasedAt = 0;
-  if (held) {
-    if (!heardFromAll(processes)) {
-      std::fprintf(stderr, "A station did not begin.\n");
-      return 1;
-    }
-    // Time enough for a save that does not wait for the lock to end before it is let go.
-    QThread::msleep(300);
-    releasedAt = clockMicroseconds();
-    holder->commitTrans();
-    holder.reset();
-  }
+  return processes;
+}
+
+// Every station's saves, and its CPU over its run, once it has ended.
+struct Ended {
   std::vector<Reported> saves;
-  for (int station = 0; station < stations; ++station) {
+  std::vector<double> cpuPercent;  // of one core, per station
+};
+
+Ended collect(std::vector<std::unique_ptr<QProcess>>& processes) {
+  Ended ended;
+  for (int station = 0; station < int(processes.size()); ++station) {
     QProcess& process = *processes[std::size_t(station)];
     process.waitForFinished(-1);
+    double cpu = 0;
     for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
       const QList<QByteArray> parts = line.split('\t');
-      if (parts.size() != 10 || parts[0] != "SAVE") continue;
+      if (parts.size() == 3 && parts[0] == "CPU" && parts[2].toLongLong() > 0)
+        cpu = 100.0 * double(parts[1].toLongLong()) / double(parts[2].toLongLong());
+      if (parts.size() != 11 || parts[0] != "SAVE") continue;
       Reported save;
       save.station = station;
       save.road = QString::fromUtf8(parts[1]);
@@ -748,15 +805,37 @@ int runSoak(QString folder, int stations, const Plan& plan, bool held) {
       save.endMicroseconds = parts[7].toLongLong();
       save.lockWaitMicroseconds = parts[8].toLongLong();
       save.lockHeldMicroseconds = parts[9].toLongLong();
-      saves.push_back(save);
+      save.told = QString::fromUtf8(parts[10]).replace("\\n", "\n");
+      ended.saves.push_back(save);
     }
+    ended.cpuPercent.push_back(cpu);
   }
-  Checker checker(folder);
-  std::map<QString, Verdict> verdicts = checker.check(saves, stations);
-  if (plan.saves > 0)
-    std::printf("%d stations, %d saves each, on one folder; waits in ms\n", stations, plan.saves);
-  else
-    std::printf("%d stations, %d s each, on one folder; waits in ms\n", stations, plan.seconds);
+  return ended;
+}
+
+void printCpu(const char* what, const std::vector<double>& percents) {
+  std::printf("%s, %% of a core, per station:", what);
+  for (const double percent : percents) std::printf(" %.1f", percent);
+  std::printf("\n");
+}
+
+// The stations' CPU while every one of them waits for the turn the soak holds.
+std::vector<double> cpuWhileWaiting(std::vector<std::unique_ptr<QProcess>>& processes, int seconds) {
+  std::vector<qint64> before;
+  for (auto& process : processes) before.push_back(cpuNanosecondsOf(process->processId()));
+  QElapsedTimer held;
+  held.start();
+  QThread::sleep(seconds);
+  std::vector<double> percents;
+  for (std::size_t i = 0; i < processes.size(); ++i)
+    percents.push_back(100.0 * double(cpuNanosecondsOf(processes[i]->processId()) - before[i]) /
+                       double(held.nsecsElapsed()));
+  return percents;
+}
+
+// The figures per road and the folder's verdict; the number of saves failed,
+// drawn twice or half saved.
+int printRoads(const std::vector<Reported>& saves, const std::map<QString, Verdict>& verdicts) {
   std::printf("%-14s %7s %7s %9s %9s %9s %12s %11s\n", "road", "saves", "failed", "p50", "p99", "worst", "drawn twice",
               "half saved");
   int bad = 0;
@@ -770,14 +849,204 @@ int runSoak(QString folder, int stations, const Plan& plan, bool held) {
         else
           ++failed;
       }
-    const Verdict& verdict = verdicts[road];
+    const auto found = verdicts.find(road);
+    const Verdict verdict = found == verdicts.end() ? Verdict() : found->second;
     bad += failed + verdict.drawnTwice + verdict.halfSaved;
     std::printf("%-14s %7zu %7d %9.1f %9.1f %9.1f %12d %11d\n", road, waits.size(), failed, percentile(waits, 0.5),
                 percentile(waits, 0.99), percentile(waits, 1.0), verdict.drawnTwice, verdict.halfSaved);
   }
+  std::vector<qint64> waits;
+  for (const Reported& save : saves)
+    if (save.done) waits.push_back(save.waitMicroseconds);
+  std::printf("%-14s %7zu %7s %9.1f %9.1f %9.1f\n", "every road", waits.size(), "", percentile(waits, 0.5),
+              percentile(waits, 0.99), percentile(waits, 1.0));
+  return bad;
+}
+
+int runSoak(QString folder, int stations, const Plan& plan, bool held, int holdSeconds) {
+  QTemporaryDir temporary;
+  if (folder.isEmpty()) folder = temporary.path() + "/db";
+  if (QDir(folder).exists() && !QDir(folder).isEmpty()) {
+    std::fprintf(stderr, "The folder %s is not empty.\n", qPrintable(folder));
+    return 1;
+  }
+  buildHospital(folder, stations);
+  std::vector<std::unique_ptr<QProcess>> processes = startStations(folder, stations, plan);
+  if (!heardFromAll(processes)) {
+    std::fprintf(stderr, "A station did not start.\n");
+    return 1;
+  }
+  std::unique_ptr<db::Connection> holder;
+  if (held) {
+    holder = std::make_unique<db::Connection>(std::make_unique<db::EmbeddedDriver>(folder));
+    holder->beginTrans();
+  }
+  // write() only queues the word: it must reach every station before any is
+  // waited on, or each starts only when the one before it has ended.
+  for (auto& process : processes)
+    if (!tellToStart(*process)) {
+      std::fprintf(stderr, "A station was not told to start.\n");
+      return 1;
+    }
+  qint64 releasedAt = 0;
+  std::vector<double> waitingCpu;
+  if (held) {
+    if (!heardFromAll(processes)) {
+      std::fprintf(stderr, "A station did not begin.\n");
+      return 1;
+    }
+    // Time enough for a save that does not wait for the lock to end before it is let go.
+    QThread::msleep(300);
+    if (holdSeconds > 0) waitingCpu = cpuWhileWaiting(processes, holdSeconds);
+    releasedAt = clockMicroseconds();
+    holder->commitTrans();
+    holder.reset();
+  }
+  const Ended ended = collect(processes);
+  const std::vector<Reported>& saves = ended.saves;
+  Checker checker(folder);
+  const std::map<QString, Verdict> verdicts = checker.check(saves, stations);
+  if (plan.saves > 0)
+    std::printf("%d stations, %d saves each, on one folder; waits in ms\n", stations, plan.saves);
+  else
+    std::printf("%d stations, %d s each, on one folder; waits in ms\n", stations, plan.seconds);
+  const int bad = printRoads(saves, verdicts);
   printLockTimes(saves);
+  printCpu("\nCPU over the run", ended.cpuPercent);
+  if (!waitingCpu.empty()) printCpu(qPrintable(QStringLiteral("CPU while waiting %1 s").arg(holdSeconds)), waitingCpu);
   const bool together = printOverlap(saves, stations) && (!held || printHeld(saves, plan.road, releasedAt));
   return bad != 0 ? 2 : together ? 0 : 3;
+}
+
+// ---- a station stopped ------------------------------------------------------------
+
+// Where the stopped station is when it stops.
+enum class Moment { Waiting, Holding, Anywhere };
+
+// How far past the time-out a save may end: the machine's own delays.
+constexpr qint64 kLateMicroseconds = 1500 * 1000;
+
+// The other stations' saves: each done, or failed with the plain words, and
+// none kept past the time-out; false with the reason told otherwise.
+bool othersWentOn(const std::vector<Reported>& saves, int stopped, const Plan& plan, bool mayFail) {
+  bool good = true;
+  const qint64 longest = qint64(plan.timeout) * 1000 * 1000 + kLateMicroseconds;
+  for (const Reported& save : saves) {
+    if (save.station == stopped) continue;
+    if (!save.done && (!mayFail || save.told != kStationBusy)) {
+      std::fprintf(stderr, "station %d, %s: failed, telling \"%s\"\n", save.station, qPrintable(save.road),
+                   qPrintable(save.told));
+      good = false;
+    }
+    if (save.waitMicroseconds > longest) {
+      std::fprintf(stderr, "station %d, %s: took %.1f s, the time-out being %d s\n", save.station,
+                   qPrintable(save.road), double(save.waitMicroseconds) / 1e6, plan.timeout);
+      good = false;
+    }
+  }
+  return good;
+}
+
+// The stopped station, continued, ended each save done or failed with the plain words.
+bool stoppedEndedCleanly(const std::vector<Reported>& saves, int stopped) {
+  bool good = true;
+  int seen = 0;
+  for (const Reported& save : saves) {
+    if (save.station != stopped) continue;
+    ++seen;
+    if (!save.done && save.told != kStationBusy) {
+      std::fprintf(stderr, "the stopped station's %s save failed, telling \"%s\"\n", qPrintable(save.road),
+                   qPrintable(save.told));
+      good = false;
+    }
+  }
+  if (seen == 0) std::fprintf(stderr, "the stopped station reported no save\n");
+  return good && seen > 0;
+}
+
+// Stops the station again and again for longer than the time-out, continuing it
+// for a moment each time, so that it stops at every point of its saves.
+void stopAgainAndAgain(QProcess& process, const Plan& plan) {
+  std::mt19937 random(std::random_device{}());
+  std::uniform_int_distribution<int> running(0, 40);
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < qint64(plan.seconds) * 1000 && process.state() == QProcess::Running) {
+    ::kill(pid_t(process.processId()), SIGSTOP);
+    QThread::msleep(ulong(plan.timeout) * 1000 + 1000);
+    ::kill(pid_t(process.processId()), SIGCONT);
+    QThread::msleep(ulong(running(random)));
+  }
+  ::kill(pid_t(process.processId()), SIGCONT);
+}
+
+// Station 0 is stopped (SIGSTOP) while it waits for the turn, while it holds
+// it, or at random points again and again; the others save meanwhile. Then it
+// is continued, and the folder checked.
+int runStopped(QString folder, int stations, const Plan& plan, Moment moment) {
+  QTemporaryDir temporary;
+  if (folder.isEmpty()) folder = temporary.path() + "/db";
+  buildHospital(folder, stations);
+  constexpr int kStopped = 0;
+  std::vector<std::unique_ptr<QProcess>> processes =
+      startStations(folder, stations, plan, moment == Moment::Holding ? kStopped : -1);
+  if (!heardFromAll(processes)) {
+    std::fprintf(stderr, "A station did not start.\n");
+    return 1;
+  }
+  QProcess& stopped = *processes[kStopped];
+  const auto stop = [&stopped](int signal) { ::kill(pid_t(stopped.processId()), signal); };
+  std::unique_ptr<db::Connection> holder;
+  bool mayFail = false;
+  switch (moment) {
+    case Moment::Waiting: {
+      // The stations queue in order behind the soak, the stopped one first.
+      holder = std::make_unique<db::Connection>(std::make_unique<db::EmbeddedDriver>(folder));
+      holder->beginTrans();
+      for (auto& process : processes) {
+        if (!tellToStart(*process) || nextLine(*process) != "STARTED") return 1;
+        QThread::msleep(100);
+      }
+      QThread::msleep(300);
+      stop(SIGSTOP);
+      holder->commitTrans();
+      holder.reset();
+      for (std::size_t i = 1; i < processes.size(); ++i) processes[i]->waitForFinished(-1);
+      stop(SIGCONT);
+      break;
+    }
+    case Moment::Holding: {
+      if (!tellToStart(stopped) || nextLine(stopped) != "HOLDING") return 1;
+      stop(SIGSTOP);
+      for (std::size_t i = 1; i < processes.size(); ++i)
+        if (!tellToStart(*processes[i])) return 1;
+      for (std::size_t i = 1; i < processes.size(); ++i) processes[i]->waitForFinished(-1);
+      stop(SIGCONT);
+      stopped.write("LET GO\n");
+      stopped.waitForBytesWritten(10000);
+      mayFail = true;
+      break;
+    }
+    case Moment::Anywhere: {
+      for (auto& process : processes)
+        if (!tellToStart(*process)) return 1;
+      stopAgainAndAgain(stopped, plan);
+      mayFail = true;
+      break;
+    }
+  }
+  const Ended ended = collect(processes);
+  Checker checker(folder);
+  const std::map<QString, Verdict> verdicts = checker.check(ended.saves, stations);
+  std::printf("%d stations, station %d stopped, time-out %d s; waits in ms\n", stations, kStopped, plan.timeout);
+  int bad = 0;
+  for (const auto& [road, verdict] : verdicts) bad += verdict.drawnTwice + verdict.halfSaved;
+  printRoads(ended.saves, verdicts);
+  const bool others = othersWentOn(ended.saves, kStopped, plan, mayFail);
+  const bool cleanly = stoppedEndedCleanly(ended.saves, kStopped);
+  std::printf("the others %s; the stopped station %s\n", others ? "went on" : "did not go on",
+              cleanly ? "ended cleanly" : "did not end cleanly");
+  return bad != 0 ? 2 : others && cleanly ? 0 : 3;
 }
 
 }  // namespace
@@ -787,19 +1056,40 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QCommandLineParser options;
   options.addHelpOption();
-  options.addOptions({{"stations", "Station processes (8).", "n", "8"},
-                      {"seconds", "How long each station saves (60).", "s", "60"},
-                      {"folder", "The data folder, new or empty (default: a fresh one).", "path"},
-                      {"road", "That save road alone (default: every road in turn).", "road"},
-                      {"saves", "Saves per station, however long they take.", "n", "0"},
-                      {"held", "Hold the write lock until every station has begun (needs --road)."},
-                      {"station", "Run as station n (the soak starts its stations so).", "n"}});
+  options.addOptions(
+      {{"stations", "Station processes (8).", "n", "8"},
+       {"seconds", "How long each station saves (60).", "s", "60"},
+       {"folder", "The data folder, new or empty (default: a fresh one).", "path"},
+       {"road", "That save road alone (default: every road in turn).", "road"},
+       {"saves", "Saves per station, however long they take.", "n", "0"},
+       {"held", "Hold the write lock until every station has begun (needs --road)."},
+       {"hold-seconds", "With --held: hold it this long more, and tell the stations' CPU meanwhile.", "s", "0"},
+       {"timeout", "The stations' command time-out (the driver's own: 30).", "s", "0"},
+       {"stop",
+        "Stop station 0 while it is waiting for the turn, holding it, or anywhere "
+        "(again and again for --seconds), and check the others.",
+        "moment"},
+       {"station", "Run as station n (the soak starts its stations so).", "n"},
+       {"hold-turn", "As a station: hold the turn until told to let go."}});
   options.process(app);
-  const Plan plan{options.value("road"), options.value("saves").toInt(), options.value("seconds").toInt()};
-  if (options.isSet("station")) return runStation(options.value("folder"), options.value("station").toInt(), plan);
+  const Plan plan{options.value("road"), options.value("saves").toInt(), options.value("seconds").toInt(),
+                  options.value("timeout").toInt()};
+  if (options.isSet("station"))
+    return runStation(options.value("folder"), options.value("station").toInt(), plan, options.isSet("hold-turn"));
   if (options.isSet("held") && plan.road.isEmpty()) {
     std::fprintf(stderr, "--held needs --road.\n");
     return 1;
   }
-  return runSoak(options.value("folder"), options.value("stations").toInt(), plan, options.isSet("held"));
+  if (options.isSet("stop")) {
+    static const std::map<QString, Moment> moments{
+        {"waiting", Moment::Waiting}, {"holding", Moment::Holding}, {"anywhere", Moment::Anywhere}};
+    const auto moment = moments.find(options.value("stop"));
+    if (moment == moments.end() || plan.timeout <= 0 || options.value("stations").toInt() < 2) {
+      std::fprintf(stderr, "--stop takes waiting, holding or anywhere, with --timeout and two stations or more.\n");
+      return 1;
+    }
+    return runStopped(options.value("folder"), options.value("stations").toInt(), plan, moment->second);
+  }
+  return runSoak(options.value("folder"), options.value("stations").toInt(), plan, options.isSet("held"),
+                 options.value("hold-seconds").toInt());
 }
