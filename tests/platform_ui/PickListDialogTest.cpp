@@ -219,6 +219,33 @@ class PickListDialogTest : public QObject {
     QTest::keyClick(list.txtSearch, Qt::Key_Down);
     QCOMPARE(list.focusWidget(), list.grdList);
   }
+
+  // Down in the box moves the highlight as Down on the list does: Down Enter
+  // picks the row below the one the list opened on, never the first again.
+  void downFromTheBoxMovesTheHighlight_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("downs");
+    QTest::addColumn<QString>("picked");
+    QTest::newRow("one Down") << "" << 1 << "BETADINE";
+    QTest::newRow("Down twice") << "a" << 2 << "BETADINE";
+    QTest::newRow("one Down on a single match") << "alc" << 1 << "ALCOHOL";
+  }
+  void downFromTheBoxMovesTheHighlight() {
+    QFETCH(QString, typed);
+    QFETCH(int, downs);
+    QFETCH(QString, picked);
+    ItemList list;
+    list.show();
+    list.txtSearch->setText(typed);
+    list.refill();
+    list.txtSearch->setFocus();
+    QTest::keyClick(list.txtSearch, Qt::Key_Down);
+    QCOMPARE(list.focusWidget(), list.grdList);
+    for (int i = 1; i < downs; ++i) QTest::keyClick(list.grdList, Qt::Key_Down);
+    QTest::keyClick(list.grdList, Qt::Key_Return);
+    QCOMPARE(list.result(), int(QDialog::Accepted));
+    QCOMPARE(list.grdList->textMatrix(list.pickedRow(), 2), picked);
+  }
 };
 STATION_TEST(PickListDialogTest);
 #include "PickListDialogTest.moc"

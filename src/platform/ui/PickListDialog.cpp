@@ -151,7 +151,10 @@ bool PickListDialog::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     if (key == Qt::Key_Down && grdList->rows() > grdList->fixedRows()) {
+      // The list takes the key as well: the highlight moves on, as Down on the
+      // list moves it, and Enter after it picks the row it moved to.
       grdList->setFocus();
+      QCoreApplication::sendEvent(grdList, event);
       return true;
     }
   }

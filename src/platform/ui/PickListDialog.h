@@ -2,7 +2,7 @@
 // A modal pick list: a search box, a grid of the matches, a pick button and
 // Cancel. Typing narrows the list; Enter in the box or on the grid, a
 // double-click or the pick button picks the current row; Down in the box goes
-// to the grid.
+// to the grid and moves its highlight down a row.
 #include "db/Recordset.h"
 
 #include <QDialog>
