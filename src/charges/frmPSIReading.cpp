@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <limits>
 
@@ -89,17 +90,29 @@ frmPSIReading::frmPSIReading(StationContext& context, QWidget* parent)
   imgLegend->installEventFilter(this);
   actions->addWidget(imgLegend);
   actions->addStretch();
-  const char* captions[] = {"Close", "Save"};
+  const char* captions[] = {"&Close", "&Save"};
   for (int i = 0; i < 2; ++i) {
-    lblExit[i] = new QLabel(captions[i], this);
+    // Flat captions as the mouse knows them, highlighted while it is over one;
+    // buttons to the keyboard: Tab reaches them, Enter or Space or Alt and the
+    // underlined letter presses them, and the focus shows as a dotted frame.
+    lblExit[i] = new QPushButton(captions[i], this);
     lblExit[i]->setObjectName(QStringLiteral("lblExit(%1)").arg(i));
-    // The highlighted look while the mouse is over an action.
-    lblExit[i]->setStyleSheet("QLabel { padding: 2px 8px; } QLabel:hover { color: blue; text-decoration: underline; }");
+    lblExit[i]->setFlat(true);
+    lblExit[i]->setStyleSheet(
+        "QPushButton { padding: 2px 8px; border: 1px solid transparent; }"
+        " QPushButton:hover { color: blue; text-decoration: underline; }"
+        " QPushButton:focus { border: 1px dotted black; }");
     lblExit[i]->setCursor(Qt::PointingHandCursor);
-    lblExit[i]->installEventFilter(this);
     actions->addWidget(lblExit[i]);
   }
+  connectGuarded(lblExit[0], &QPushButton::clicked, this, [this] { CloseWithoutReadings(); });
+  connectGuarded(lblExit[1], &QPushButton::clicked, this, [this] { Save(); });
   layout->addLayout(actions);
+  // Enter on the last reading moves on to Save, as Tab does.
+  setTabOrder(txtTank, txtInitialReading);
+  setTabOrder(txtInitialReading, txtLastReading);
+  setTabOrder(txtLastReading, lblExit[1]);
+  setTabOrder(lblExit[1], lblExit[0]);
 }
 
 void frmPSIReading::showEvent(QShowEvent* event) {
@@ -118,15 +131,6 @@ void frmPSIReading::showEvent(QShowEvent* event) {
 
 bool frmPSIReading::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease) {
-    const auto guard = [this](const std::function<void()>& action) {
-      try {
-        action();
-      } catch (const std::exception& e) {
-        ShowUnexpectedError(ErrorDescription(e), this);
-      }
-    };
-    if (watched == lblExit[0]) guard([this] { CloseWithoutReadings(); });
-    if (watched == lblExit[1]) guard([this] { Save(); });
     if (watched == imgLegend) reject();
     return false;
   }
@@ -134,11 +138,7 @@ bool frmPSIReading::eventFilter(QObject* watched, QEvent* event) {
   const auto* key = static_cast<QKeyEvent*>(event);
   if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
   if (watched == txtTank) {
-    try {
-      LookUpOxygenTank();
-    } catch (const std::exception& e) {
-      ShowUnexpectedError(ErrorDescription(e), this);
-    }
+    RunGuarded(this, [this] { LookUpOxygenTank(); });
   } else if (watched == txtInitialReading) {
     InitialReadingEntered();
   } else if (watched == txtLastReading) {

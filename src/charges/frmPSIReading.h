@@ -11,6 +11,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 struct StationContext;
 
 namespace ui {
@@ -51,7 +52,7 @@ class frmPSIReading : public QDialog {
   QLineEdit* txtInitialReading;
   QLineEdit* txtLastReading;
   QLabel* lblConsumed;
-  std::array<QLabel*, 2> lblExit{};  // 0 "Close", 1 "Save"
+  std::array<QPushButton*, 2> lblExit{};  // 0 "Close", 1 "Save"
   QLabel* imgLegend;
 
  protected:

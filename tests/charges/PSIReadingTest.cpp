@@ -5,7 +5,9 @@
 #include "TestRegistry.h"
 #include "frmPSIReading.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 
 using charges::ColPSIInitial;
 using charges::ColPSILast;
@@ -30,6 +32,24 @@ struct PSIFixture : ChargeFixture {
   void enter(QLineEdit* box, const QString& text = QString()) {
     if (!text.isEmpty()) QTest::keyClicks(box, text);
     QTest::keyClick(box, Qt::Key_Return);
+  }
+  // Keys typed where the focus is, as a nurse types them: "<Return>", "<Tab>",
+  // "<Space>" and "<Alt+X>" are keys, anything else is text.
+  void typeAtFocus(const QStringList& keys) {
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    static const QMap<QString, Qt::Key> named{
+        {"<Return>", Qt::Key_Return}, {"<Tab>", Qt::Key_Tab}, {"<Space>", Qt::Key_Space}};
+    for (const QString& key : keys) {
+      QWidget* focus = QApplication::focusWidget();
+      QVERIFY2(focus, qPrintable("no focus for " + key));
+      if (named.contains(key))
+        QTest::keyClick(focus, named[key]);
+      else if (key.startsWith("<Alt+"))
+        QTest::keyClick(focus, Qt::Key(key.at(5).unicode()), Qt::AltModifier);
+      else
+        QTest::keyClicks(focus, key);
+    }
   }
   QStringList row() {
     return {grid.textMatrix(1, ColPSIMark), grid.textMatrix(1, ColPSIInitial), grid.textMatrix(1, ColPSILast),
@@ -235,6 +255,56 @@ class PSIReadingTest : public QObject {
              QString("INVALID Initial Reading! It should be greater than the Last Reading"));
     QVERIFY(!f.dialog.txtInitialReading->isEnabled());
     QCOMPARE(f.dialog.focusWidget(), f.dialog.txtLastReading);
+  }
+
+  // Save and Close by keyboard alone: Enter on the last reading moves on to Save,
+  // Tab goes on to Close, and each answers to Alt and its letter.
+  void theKeyboardReachesSaveAndClose_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("consumption");
+    QTest::addColumn<QStringList>("row");
+    const QStringList saved{"1", "1500", "1350", "5001"};
+    const QStringList unmarked{"0", "", "", ""};
+    QTest::newRow("Enter after the last reading")
+        << QStringList{"5001", "<Return>", "1500", "<Return>", "1350", "<Return>", "<Return>"} << int(QDialog::Accepted)
+        << 150 << saved;
+    QTest::newRow("Space on Save") << QStringList{"5001", "<Return>", "1500", "<Return>", "1350", "<Return>", "<Space>"}
+                                   << int(QDialog::Accepted) << 150 << saved;
+    QTest::newRow("Alt+S in the last reading") << QStringList{"5001", "<Return>", "1500", "<Return>", "1350", "<Alt+S>"}
+                                               << int(QDialog::Accepted) << 150 << saved;
+    QTest::newRow("a tank in use: Enter after the last reading")
+        << QStringList{"1024", "<Return>", "1050", "<Return>", "<Return>"} << int(QDialog::Accepted) << 150
+        << QStringList{"1", "1200", "1050", "1024"};
+    QTest::newRow("Tab from Save to Close")
+        << QStringList{"5001", "<Return>", "1500", "<Return>", "1350", "<Return>", "<Tab>", "<Return>"}
+        << int(QDialog::Rejected) << 0 << unmarked;
+    QTest::newRow("Alt+C with the readings half typed")
+        << QStringList{"5001", "<Return>", "1500", "<Alt+C>"} << int(QDialog::Rejected) << 0 << unmarked;
+  }
+  void theKeyboardReachesSaveAndClose() {
+    QFETCH(QStringList, keys);
+    QFETCH(int, result);
+    QFETCH(int, consumption);
+    QFETCH(QStringList, row);
+    PSIFixture f;
+    f.typeAtFocus(keys);
+    // Alt and a letter press the button a moment later, as it shows pressed.
+    QTRY_VERIFY(!f.dialog.isVisible());
+    QCOMPARE(f.dialog.result(), result);
+    QCOMPARE(int(f.dialog.consumption()), consumption);
+    QCOMPARE(f.row(), row);
+  }
+
+  // A refused save leaves the dialog open with the focus where the fault is.
+  void aRefusedKeyboardSaveStaysOpen() {
+    PSIFixture f;
+    f.typeAtFocus({"5001", "<Return>", "1500", "<Return>", "<Tab>", "<Alt+S>"});
+    QTRY_COMPARE(testsupport::lastMessage().text,
+                 QString("INVALID Last Reading! It should be greater than zero or equal to zero(0)."));
+    QVERIFY(f.dialog.isVisible());
+    QCOMPARE(QApplication::focusWidget(), f.dialog.txtLastReading);
+    QCOMPARE(f.row(), (QStringList{"1", "", "", ""}));
   }
 
   // Close after a save: the row is unmarked and no consumption stays.
