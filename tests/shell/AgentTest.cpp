@@ -3,7 +3,14 @@
 #include "agent/Agent.h"
 
 #include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QTabBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -91,6 +98,94 @@ class AgentTest : public QObject {
     merlin->Hide();
     QVERIFY(merlin->isHidden());
     QVERIFY(merlin->currentRequest().isEmpty());
+  }
+
+  // Whatever control or label lies under the lower right corner, the character
+  // stands clear of it and of the other controls shown; over an empty frame it
+  // keeps its corner.
+  void theCharacterCoversNoControl_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("a button") << "button" << true;
+    QTest::newRow("a text box") << "box" << true;
+    QTest::newRow("a list") << "list" << true;
+    QTest::newRow("tabs") << "tabs" << true;
+    QTest::newRow("a label acting as a button") << "hand" << true;
+    QTest::newRow("a label") << "label" << true;
+    QTest::newRow("an empty frame") << "frame" << false;
+  }
+  void theCharacterCoversNoControl() {
+    QFETCH(QString, kind);
+    QFETCH(bool, moves);
+    agent::Agent agent;
+    QVERIFY(agent.Load("merlin", characterFile()));
+    agent::Character* merlin = agent.Characters("merlin");
+    const QRect area = merlin->screen()->availableGeometry();
+    const QRect corner(area.bottomRight() - QPoint(24, 24) - QPoint(merlin->width(), merlin->height()) + QPoint(1, 1),
+                       merlin->size());
+
+    // A window over the whole screen: the control under the corner, buttons
+    // along its top and left edges.
+    QWidget window(nullptr, Qt::FramelessWindowHint);
+    window.setGeometry(area);
+    QWidget* control = nullptr;
+    if (kind == "button") control = new QPushButton("Delete", &window);
+    if (kind == "box") control = new QLineEdit(&window);
+    if (kind == "list") control = new QTableWidget(3, 2, &window);
+    if (kind == "tabs") {
+      auto* tabs = new QTabBar(&window);
+      tabs->addTab("Charges");
+      tabs->addTab("Revoke");
+      control = tabs;
+    }
+    if (kind == "frame") control = new QFrame(&window);
+    if (kind == "hand" || kind == "label") {
+      control = new QLabel(kind == "hand" ? "Save" : "Qty. Consumed", &window);
+      if (kind == "hand") control->setCursor(Qt::PointingHandCursor);
+    }
+    control->setGeometry(QRect(window.mapFromGlobal(corner.center()) - QPoint(40, 12), QSize(80, 24)));
+    QList<QWidget*> edges;
+    for (int x = 0; x < area.width(); x += 100) edges << new QPushButton("Top", &window);
+    for (int i = 0; i < edges.size(); ++i) edges[i]->setGeometry(i * 100, 0, 90, 30);
+    auto* left = new QPushButton("Left", &window);
+    left->setGeometry(0, 0, 60, area.height());
+    edges << left << control;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    merlin->Show();
+    const QRect stands = merlin->frameGeometry();
+    QVERIFY(area.contains(stands));
+    QCOMPARE(stands != corner, moves);
+    for (QWidget* widget : edges) {
+      if (widget == control && !moves) continue;
+      const QRect shown(widget->mapToGlobal(QPoint()), widget->size());
+      QVERIFY2(!stands.intersects(shown), qPrintable(QString("over %1").arg(widget->metaObject()->className())));
+    }
+    // Clear of the control, as near the corner as that allows.
+    if (moves) QVERIFY((stands.topLeft() - corner.topLeft()).manhattanLength() <= corner.height() + 24);
+  }
+
+  // A window opened under the character while it shows: it steps aside once the
+  // focus is in that window.
+  void aWindowOpenedUnderTheCharacterMovesIt() {
+    agent::Agent agent;
+    QVERIFY(agent.Load("merlin", characterFile()));
+    agent::Character* merlin = agent.Characters("merlin");
+    merlin->Show();
+    const QRect before = merlin->frameGeometry();
+
+    QWidget dialog(nullptr, Qt::FramelessWindowHint);
+    dialog.setGeometry(before.adjusted(-40, -40, 20, 20));
+    auto* ignoreAll = new QPushButton("Ignore All", &dialog);
+    ignoreAll->setGeometry(QRect(dialog.mapFromGlobal(before.center()) - QPoint(50, 12), QSize(100, 24)));
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    ignoreAll->setFocus();
+    const QRect button(ignoreAll->mapToGlobal(QPoint()), ignoreAll->size());
+    QTRY_VERIFY_WITH_TIMEOUT(!merlin->frameGeometry().intersects(button), 3000);
+    QVERIFY(merlin->isVisible());
   }
 
   void aDoubleClickNamesTheCharacter() {

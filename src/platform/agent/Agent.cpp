@@ -1,13 +1,24 @@
 #include "Agent.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QBitmap>
 #include <QBuffer>
+#include <QComboBox>
 #include <QFile>
-#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QTabBar>
+#include <QTextEdit>
 #include <QtMath>
 
 namespace agent {
@@ -16,11 +27,39 @@ namespace {
 
 const QByteArray kMagic = "STATION-CHARACTER 1";
 constexpr int kBalloonWidth = 240;
-constexpr int kBalloonPadding = 10;
+constexpr int kBalloonPadding = 8;
 constexpr int kTail = 14;
-constexpr int kBounce = 14;
-constexpr int kBalloonMaxHeight = 110;
+constexpr int kFullHeight = 160;
+// Small enough for the empty stretch of a main window's toolbar.
+constexpr int kCompactHeight = 46;
+constexpr int kBounce = 14;  // at full height; less in proportion when smaller
 constexpr int kFrameMs = 40;
+constexpr int kEdge = 24;       // the lower right corner's distance from the screen's edges
+constexpr int kPlaceStep = 8;   // the places tried lie this many pixels apart
+constexpr int kSettleMs = 300;  // a window that just took the focus is placed and laid out by then
+
+// What a nurse clicks or types into, or reads: a label says something, and one
+// that acts as a button shows the hand.
+bool isControl(const QWidget& widget) {
+  if (qobject_cast<const QAbstractButton*>(&widget) || qobject_cast<const QLineEdit*>(&widget) ||
+      qobject_cast<const QAbstractSpinBox*>(&widget) || qobject_cast<const QComboBox*>(&widget) ||
+      qobject_cast<const QTextEdit*>(&widget) || qobject_cast<const QPlainTextEdit*>(&widget) ||
+      qobject_cast<const QAbstractItemView*>(&widget) || qobject_cast<const QAbstractSlider*>(&widget) ||
+      qobject_cast<const QTabBar*>(&widget))
+    return true;
+  if (const auto* label = qobject_cast<const QLabel*>(&widget); label && !label->text().trimmed().isEmpty())
+    return true;
+  return widget.testAttribute(Qt::WA_SetCursor) && widget.cursor().shape() == Qt::PointingHandCursor;
+}
+
+qint64 coveredArea(const QRect& place, const QList<QRect>& controls) {
+  qint64 covered = 0;
+  for (const QRect& control : controls) {
+    const QRect common = place & control;
+    if (!common.isEmpty()) covered += qint64(common.width()) * common.height();
+  }
+  return covered;
+}
 
 int buttonCode(Qt::MouseButton button) {
   switch (button) {
@@ -34,6 +73,41 @@ int buttonCode(Qt::MouseButton button) {
 int shiftCode(Qt::KeyboardModifiers modifiers) {
   return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
          (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+void addShown(const QWidget& widget, const QRect& part, QList<QRect>& controls) {
+  const QRect shown = part & widget.visibleRegion().boundingRect();
+  if (!shown.isEmpty()) controls << QRect(widget.mapToGlobal(shown.topLeft()), shown.size());
+}
+
+// The controls shown inside the widget, the menus' items among them; hidden
+// widgets and what they hold left out, windows of their own left to themselves.
+void addShownControls(const QWidget& parent, QList<QRect>& controls) {
+  for (QObject* child : parent.children()) {
+    const auto* widget = qobject_cast<const QWidget*>(child);
+    if (!widget || widget->isWindow() || !widget->isVisible()) continue;
+    if (const auto* menus = qobject_cast<const QMenuBar*>(widget)) {
+      for (QAction* action : menus->actions())
+        if (action->isVisible()) addShown(*menus, menus->actionGeometry(action), controls);
+    } else if (isControl(*widget)) {
+      addShown(*widget, widget->rect(), controls);
+    }
+    addShownControls(*widget, controls);
+  }
+}
+
+// The screen rectangles of the controls shown in the application's windows and
+// of their title bars; the characters' own left out.
+QList<QRect> shownControls() {
+  QList<QRect> controls;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible() || qobject_cast<const Character*>(window)) continue;
+    const QRect frame = window->frameGeometry();
+    if (window->geometry().top() > frame.top())
+      controls << QRect(frame.left(), frame.top(), frame.width(), window->geometry().top() - frame.top());
+    addShownControls(*window, controls);
+  }
+  return controls;
 }
 
 }  // namespace
@@ -85,15 +159,24 @@ Character::Character(const QString& characterId, CharacterFile file)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint),
       id_(characterId),
       name_(std::move(file.name)),
-      picture_(std::move(file.picture)) {
+      fullPicture_(std::move(file.picture)) {
   setObjectName(id_);
   setWindowTitle(name_);
   setAttribute(Qt::WA_ShowWithoutActivating);
-  if (picture_.height() > 160) picture_ = picture_.scaledToHeight(160, Qt::SmoothTransformation);
+  if (fullPicture_.height() > kFullHeight)
+    fullPicture_ = fullPicture_.scaledToHeight(kFullHeight, Qt::SmoothTransformation);
+  picture_ = fullPicture_;
   stepTimer_.setSingleShot(true);
   connect(&stepTimer_, &QTimer::timeout, this, &Character::finishCurrent);
   frameTimer_.setInterval(kFrameMs);
   connect(&frameTimer_, &QTimer::timeout, this, &Character::animate);
+  placeTimer_.setSingleShot(true);
+  placeTimer_.setInterval(kSettleMs);
+  connect(&placeTimer_, &QTimer::timeout, this, &Character::standClear);
+  // Another window or another control in use may lie under it now.
+  connect(qApp, &QApplication::focusChanged, this, [this] {
+    if (isVisible()) placeTimer_.start();
+  });
   relayout();
 }
 
@@ -147,14 +230,7 @@ void Character::startNext() {
   current_ = queue_.dequeue();
   switch (current_->kind) {
     case Kind::Show:
-      if (!placed_) {
-        // First appearance: the lower right corner of the screen, clear of the taskbar.
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-          const QRect area = screen->availableGeometry();
-          move(area.right() - width() - 24, area.bottom() - height() - 24);
-        }
-        placed_ = true;
-      }
+      standClear();
       show();
       stepTimer_.start(250);
       break;
@@ -197,25 +273,91 @@ void Character::animate() {
   relayout();
 }
 
+int Character::bounce() const { return qMax(4, kBounce * picture_.height() / kFullHeight); }
+
+void Character::setPictureHeight(int height) {
+  picture_ =
+      fullPicture_.height() > height ? fullPicture_.scaledToHeight(height, Qt::SmoothTransformation) : fullPicture_;
+  relayout();
+}
+
 void Character::relayout() {
-  const int balloonHeight = balloon_.isEmpty() ? 0 : [&] {
+  // One size for every state: the balloon to the left of the picture, which
+  // stands on the lower edge with room above it for the bounce. Only the shape
+  // changes with the balloon and the bounce.
+  const QSize size(kBalloonWidth + kTail + picture_.width() + 1, picture_.height() + bounce());
+  if (this->size() != size) resize(size);
+
+  const int lift = frameTimer_.isActive() ? qRound(bounce() * qAbs(qSin(frame_ * kFrameMs / 180.0))) : 0;
+  picturePos_ = QPoint(width() - picture_.width(), height() - picture_.height() - lift);
+  QRegion region(QBitmap::fromImage(picture_.createAlphaMask()));
+  region.translate(picturePos_);
+  balloonPath_.clear();
+  if (!balloon_.isEmpty()) {
     const QRect text =
         fontMetrics().boundingRect(QRect(0, 0, kBalloonWidth - 2 * kBalloonPadding, 1000), Qt::TextWordWrap, balloon_);
     // The outline takes a few pixels of its own.
-    return qMin(kBalloonMaxHeight, text.height() + 2 * kBalloonPadding + kTail + 4);
-  }();
-  // One size for every state; only the shape changes with the balloon and the bounce.
-  const QSize size(qMax(kBalloonWidth, picture_.width()) + 2, kBalloonMaxHeight + kBounce + picture_.height());
-  if (this->size() != size) resize(size);
-
-  QRegion region;
-  const int lift = frameTimer_.isActive() ? qRound(kBounce * qAbs(qSin(frame_ * kFrameMs / 180.0))) : 0;
-  picturePos_ = QPoint((width() - picture_.width()) / 2, height() - picture_.height() - lift);
-  region += QRegion(QBitmap::fromImage(picture_.createAlphaMask())).translated(picturePos_);
-  balloonTop_ = balloonHeight > 0 ? qMax(0, picturePos_.y() - balloonHeight) : -1;
-  if (balloonTop_ >= 0) region += QRegion(QRect(0, balloonTop_, width(), balloonHeight));
+    const int balloonHeight = qMin(height(), text.height() + 2 * kBalloonPadding + 4);
+    balloonBody_ = QRect(1, (height() - balloonHeight) / 2 + 1, kBalloonWidth - 2, balloonHeight - 3);
+    balloonPath_.addRoundedRect(balloonBody_, 8, 8);
+    // The tail points right, at the picture.
+    const int tailY = balloonBody_.center().y();
+    QPainterPath tail;
+    tail.moveTo(balloonBody_.right() - 1, tailY - 6);
+    tail.lineTo(balloonBody_.right() + kTail, tailY);
+    tail.lineTo(balloonBody_.right() - 1, tailY + 4);
+    tail.closeSubpath();
+    balloonPath_ = balloonPath_.united(tail);
+    // Its outline included.
+    QPainterPathStroker outline;
+    outline.setWidth(3);
+    region += QRegion(balloonPath_.united(outline.createStroke(balloonPath_)).toFillPolygon().toPolygon());
+  }
   setMask(region);
   update();
+}
+
+void Character::standClear() {
+  if (dragging_) return;
+  const QList<QRect> controls = shownControls();
+  if (placed_ && coveredArea(frameGeometry(), controls) == 0) return;
+  // The whole picture where there is room for it, else the small one; with no
+  // clear place at all, the small one where it covers least.
+  for (int pictureHeight : {kFullHeight, kCompactHeight}) {
+    setPictureHeight(pictureHeight);
+    const auto [place, covered] = clearPlace(controls);
+    move(place);
+    if (covered == 0) break;
+  }
+  placed_ = true;
+}
+
+// Of the places on the screen, the one covering the least of the controls, and of
+// those the nearest to the lower right corner; with how much it covers.
+std::pair<QPoint, qint64> Character::clearPlace(const QList<QRect>& controls) const {
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return {pos(), 0};
+  const QRect area = screen->availableGeometry();
+  const QPoint corner(qMax(area.left(), area.right() + 1 - width() - kEdge),
+                      qMax(area.top(), area.bottom() + 1 - height() - kEdge));
+  QPoint best = corner;
+  qint64 bestCovered = coveredArea(QRect(corner, size()), controls);
+  if (bestCovered == 0) return {best, 0};
+  qint64 bestDistance = 0;
+  const int lastX = qMax(area.left(), area.right() + 1 - width());
+  const int lastY = qMax(area.top(), area.bottom() + 1 - height());
+  for (int y = area.top(); y <= lastY; y += kPlaceStep)
+    for (int x = area.left(); x <= lastX; x += kPlaceStep) {
+      const QPoint place(x, y);
+      const qint64 covered = coveredArea(QRect(place, size()), controls);
+      const qint64 distance = (place - corner).manhattanLength();
+      if (covered < bestCovered || (covered == bestCovered && distance < bestDistance)) {
+        best = place;
+        bestCovered = covered;
+        bestDistance = distance;
+      }
+    }
+  return {best, bestCovered};
 }
 
 void Character::paintEvent(QPaintEvent*) {
@@ -223,28 +365,24 @@ void Character::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.drawImage(picturePos_, picture_);
 
-  if (balloonTop_ < 0 || balloon_.isEmpty()) return;
-  const QRect body(1, balloonTop_ + 1, width() - 3, picturePos_.y() - balloonTop_ - kTail - 2);
-  QPainterPath path;
-  path.addRoundedRect(body, 10, 10);
-  const int tailX = width() / 2 + 10;
-  QPainterPath tail;
-  tail.moveTo(tailX - 10, body.bottom() - 1);
-  tail.lineTo(tailX + 2, body.bottom() + kTail);
-  tail.lineTo(tailX + 8, body.bottom() - 1);
-  tail.closeSubpath();
-  path = path.united(tail);
+  if (balloonPath_.isEmpty()) return;
   painter.setPen(QPen(QColor(80, 80, 80), 1.2));
   painter.setBrush(QColor(255, 255, 225));
-  painter.drawPath(path);
+  painter.drawPath(balloonPath_);
   painter.setPen(Qt::black);
-  painter.drawText(body.adjusted(kBalloonPadding, kBalloonPadding, -kBalloonPadding, -kBalloonPadding),
-                   Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, balloon_);
+  painter.drawText(balloonBody_.adjusted(kBalloonPadding, 2, -kBalloonPadding, -2),
+                   Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter, balloon_);
 }
 
 void Character::mousePressEvent(QMouseEvent* event) {
   // The user may drag the character out of the way.
-  if (event->button() == Qt::LeftButton) dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+  if (event->button() != Qt::LeftButton) return;
+  dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+  dragging_ = true;
+}
+
+void Character::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) dragging_ = false;
 }
 
 void Character::mouseMoveEvent(QMouseEvent* event) {

@@ -2,7 +2,14 @@
 // The announcing assistant character: a picture with a speech balloon in a small
 // frameless window. Requests (Show, Play, Speak, Hide) queue and run one after
 // another, as the user would see them; StopAll drops what is still waiting.
+// It stands where it covers none of the station's controls (buttons, boxes,
+// lists, tabs, menu items, labels, title bars): the lower right corner of the
+// screen when that is clear, else the clear place nearest to it; drawn small
+// where only that fits (the empty stretch of a toolbar); else small where it
+// covers least. It looks again each time it is shown and whenever the focus
+// moves while it shows.
 #include <QImage>
+#include <QPainterPath>
 #include <QQueue>
 #include <QString>
 #include <QTimer>
@@ -10,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace agent {
 
@@ -58,6 +66,7 @@ class Character : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
@@ -72,22 +81,31 @@ class Character : public QWidget {
   void finishCurrent();
   void animate();
   void relayout();
+  // Moves to a clear place when where it stands covers a control.
+  void standClear();
+  std::pair<QPoint, qint64> clearPlace(const QList<QRect>& controls) const;
+  void setPictureHeight(int height);
+  int bounce() const;
   static QString describe(const Request& request);
 
   QString id_;
   QString name_;
-  QImage picture_;
+  QImage fullPicture_;
+  QImage picture_;  // as drawn: the whole picture or a small one
   QQueue<Request> queue_;
   std::optional<Request> current_;
   QString balloon_;
   QTimer stepTimer_;
   QTimer frameTimer_;
+  QTimer placeTimer_;  // a look after the focus moved, once the new window is laid out
   int frame_ = 0;
   int animationMs_ = 1200;
   int msPerCharacter_ = 70;
   QPoint picturePos_;
-  int balloonTop_ = -1;  // -1: no balloon
+  QPainterPath balloonPath_;  // empty: no balloon
+  QRect balloonBody_;
   QPoint dragOffset_;
+  bool dragging_ = false;  // where the user drags it is left to the user until she lets go
   bool placed_ = false;
 };
 
