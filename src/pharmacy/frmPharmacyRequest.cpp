@@ -8,8 +8,8 @@
 #include "StationContext.h"
 #include "SystemParameters.h"
 #include "WindowRegistry.h"
-#include "ui/MsgBox.h"
 #include "ui/AccessKeys.h"
+#include "ui/MsgBox.h"
 #include "ui/TextFit.h"
 #include "ui/Twips.h"
 
@@ -63,6 +63,7 @@ frmPharmacyRequest::frmPharmacyRequest(StationContext& context, const WindowArgs
     cmdRequest[i]->setObjectName(QStringLiteral("cmdRequest(%1)").arg(i));
     cmdRequest[i]->setAutoDefault(false);
     ui::placeTwips(cmdRequest[i], 120, buttons[i].top, 2475, 435);
+    ui::focusWhenPressed(*cmdRequest[i]);
     connectGuarded(cmdRequest[i], &QPushButton::clicked, this, [this, i] { cmdRequest_Click(i); });
   }
   // Nothing offers the transcription; without the printed form there is no reprint.

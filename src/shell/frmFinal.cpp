@@ -56,6 +56,8 @@ frmFinal::frmFinal(StationContext& context, QWidget* parent) : QWidget(parent), 
   scroll->setObjectName("scrollChart");
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
+  // A frame the nurse cannot see takes no focus.
+  scroll->setFocusPolicy(Qt::NoFocus);
   auto* content = new QWidget(scroll);
   content->setObjectName("fraChart");
   scroll->setWidget(content);
@@ -311,10 +313,25 @@ void frmFinal::Form_Load() {
 void frmFinal::Timer1_Timer() {
   Timer1.stop();
   LoadPatientChart();
+  focusShownPage();
   if (context_.Hospital.ShowPrecautions) {
     cmdPrecautions->setVisible(true);
     tmrPrecautions.start();
     tmrPrecautions_Timer();
+  }
+}
+
+void frmFinal::focusShownPage() {
+  QWidget* page = tabSSTab1->currentWidget();
+  QWidget* focus = QApplication::focusWidget();
+  // The focus in another window stays there, as on a control of the page.
+  const bool elsewhere = focus && focus != this && !isAncestorOf(focus) && !focus->isAncestorOf(this);
+  if (!page || !page->isVisible() || elsewhere || (focus && page->isAncestorOf(focus))) return;
+  for (QWidget* next = page->nextInFocusChain(); next != page; next = next->nextInFocusChain()) {
+    if (page->isAncestorOf(next) && next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)) {
+      next->setFocus(Qt::OtherFocusReason);
+      return;
+    }
   }
 }
 

@@ -151,6 +151,9 @@ class frmFinal : public QWidget, public ChartHost {
       if (page) call(*page);
   }
   void showHeader();
+  // After a load the focus is on the page shown: its first control, unless the
+  // nurse has put it on one of the page's controls already.
+  void focusShownPage();
   void enableForPatient();
   void applyPhilhealthLabel();
   void setButtonBackColor(const QColor& color);

@@ -11,6 +11,7 @@
 #include "db/Connection.h"
 #include "db/DateText.h"
 #include "frmFinal.h"
+#include "ui/AccessKeys.h"
 #include "ui/ModalRunner.h"
 #include "ui/MsgBox.h"
 #include "components/ICDSearch.h"
@@ -88,6 +89,7 @@ class ChartKeyPreview : public QObject {
 void frmFinal::installActionBar() {
   for (const auto& [index, button] : cmdNextPatient) {
     const int i = index;
+    ui::focusWhenPressed(*button);
     connectGuarded(button, &QPushButton::clicked, this, [this, i] { cmdNextPatient_Click(i); });
   }
   qApp->installEventFilter(new ChartKeyPreview(*this));

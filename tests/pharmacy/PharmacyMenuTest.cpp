@@ -5,6 +5,7 @@
 #include "frmPharmacyRequest.h"
 #include "ui/AccessKeys.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -201,6 +202,20 @@ class PharmacyMenuTest : public QObject {
     QCOMPARE(values.value("PatientID").toString(), QString("2612006"));
     QCOMPARE(values.value("ReturnOrAdjustment").toInt(), 1);
     QCOMPARE(opened_.args[0].patient->IDNum, QString("2612006"));
+  }
+
+  // Post Returned Medicines opened by Alt and its letter hands the focus back to
+  // its button when it closes, never to Request Entry.
+  void theButtonThatOpenedAWindowHasTheFocusBack() {
+    f_->settingIn("PATIENT_DATA..tbHospitalInfo", "IsAllowPostReturnMedicinesInDR", 1);
+    auto menu = openMenu("2612006", "PH");
+    menu->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(menu.get()));
+    expectFakeShown();
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : menu.get(), Qt::Key_P, Qt::AltModifier);
+    QTRY_COMPARE(opened_.names, QStringList{"frmReturn"});
+    QCOMPARE(menu->focusWidget(), menu->cmdRequest[3]);
   }
 
   // The reprint is handed the menu's revenue.

@@ -3,6 +3,7 @@
 #include "StationWindows.h"
 #include "TestRegistry.h"
 #include "frmPlaceholder.h"
+#include "mdiDRMenu.h"
 #include "ui/FlexGrid.h"
 
 #include <QApplication>
@@ -101,6 +102,46 @@ class ActionBarTest : public QObject {
 
  private slots:
   void cleanup() { closeWindows(); }
+
+  // Opened from the list inside the main window, the chart puts the focus on a
+  // control the nurse sees on the page shown.
+  void theOpenedChartFocusesItsPage() {
+    ChartFixture f(true);
+    mdiDRMenu& menu = f.withMainWindow();
+    menu.resize(1024, 768);
+    menu.show();
+    menu.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&menu));
+    OpenPatientChart(f.context, "0041201", "2612001", TabRequests);
+    frmFinal& chart = *f.context.ChartWindow;
+    QWidget* page = chart.tabSSTab1->currentWidget();
+    QTRY_VERIFY(page->isAncestorOf(QApplication::focusWidget()));
+    QVERIFY(QApplication::focusWidget()->isVisible() && QApplication::focusWidget()->isEnabled());
+  }
+
+  // The pharmacy menu opened by Alt and its button's letter hands the focus back
+  // to that button when it closes, as one opened by a click does.
+  void aMenuOpenedByItsLetterHandsTheFocusBackToItsButton() {
+    ChartFixture f(true);
+    f.context.CurrentPatientType = "I";
+    frmFinal& chart = f.openChart("0041201", "2612001");
+    bool opened = false;
+    Windows(f.context).registerWindow("frmPharmacyRequest", [&opened](StationContext&, const WindowArgs& args) {
+      opened = true;
+      auto* dialog = new QDialog(args.parent);
+      dialog->setObjectName("frmPharmacyRequest");
+      return dialog;
+    });
+    testsupport::onDialog("frmPharmacyRequest", [](QDialog& d) { return d.result(); });
+    chart.ShowChild();
+    QVERIFY(QTest::qWaitForWindowActive(&chart));
+    chart.tabSSTab1->currentWidget()->setFocus();
+    QWidget* before = QApplication::focusWidget();
+    QVERIFY(before);
+    QTest::keyClick(before, Qt::Key_P, Qt::AltModifier);
+    QTRY_VERIFY(opened);
+    QCOMPARE(chart.focusWidget(), chart.cmdNextPatient.at(1));
+  }
 
   // Each entry against demo patients: the first refusal of its gate order, or
   // the window it opens.

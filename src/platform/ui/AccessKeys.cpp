@@ -192,6 +192,12 @@ class AltLettersTypeNothing : public QObject {
 
 }  // namespace
 
+void focusWhenPressed(QAbstractButton& button) {
+  QObject::connect(&button, &QAbstractButton::clicked, &button, [&button] {
+    if (button.focusPolicy() & Qt::TabFocus) button.setFocus(Qt::ShortcutFocusReason);
+  });
+}
+
 void altLettersTypeNothing() {
   static QPointer<AltLettersTypeNothing> rule;
   if (!rule) rule = new AltLettersTypeNothing(qApp);

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 
+class QAbstractButton;
 class QMdiArea;
 class QMenuBar;
 class QWidget;
@@ -32,6 +33,11 @@ struct AccessKeyHolder {
 // Every holder of an access key among the window's visible, enabled controls,
 // the window itself included.
 QList<AccessKeyHolder> accessKeyHolders(QWidget& window);
+
+// The button, pressed by Alt and its letter as by a click, takes the focus: a
+// window it opens hands the focus back to it when it closes. Connect it before
+// the button's own handler.
+void focusWhenPressed(QAbstractButton& button);
 
 class StandingAside;
 
