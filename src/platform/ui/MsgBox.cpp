@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QMetaEnum>
+#include <QScreen>
 #include <stdexcept>
 
 #include "ui/TestMode.h"
@@ -83,6 +84,22 @@ QWidget* ownerOf(QWidget* parent) {
   return nullptr;
 }
 
+// Centres the message on its window as Qt would, by the window's place as Qt
+// keeps it: asked of the window system, a window without a frame answers the
+// screen's corner, and the message would open there.
+void centreOn(QMessageBox& box, QWidget* owner) {
+  const QWidget* window = owner ? owner->window() : nullptr;
+  if (!window || !window->isVisible() || window->mapToGlobal(QPoint(0, 0)) == window->geometry().topLeft()) return;
+  QRect place(QPoint(), box.sizeHint());
+  place.moveCenter(window->geometry().center());
+  if (const QScreen* screen = window->screen()) {
+    const QRect area = screen->availableGeometry();
+    place.moveLeft(qBound(area.left(), place.left(), qMax(area.left(), area.right() - place.width())));
+    place.moveTop(qBound(area.top(), place.top(), qMax(area.top(), area.bottom() - place.height())));
+  }
+  box.move(place.topLeft());
+}
+
 Answer showBlocking(const QString& text, Buttons buttons, Icon icon, const QString& title, QWidget* parent,
                     Answer defaultButton) {
   QMessageBox box(qtIcon(icon), title.isEmpty() ? QApplication::applicationDisplayName() : title,
@@ -90,6 +107,7 @@ Answer showBlocking(const QString& text, Buttons buttons, Icon icon, const QStri
                   ownerOf(parent));
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(qtButton(defaultButton));
+  centreOn(box, box.parentWidget());
   const TypedAhead typedBefore(box);
   box.exec();
   return answerFor(box.standardButton(box.clickedButton()), buttons);
