@@ -55,6 +55,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -721,6 +722,9 @@ void mdiDRMenu::Form_Unload() {
 }
 
 void mdiDRMenu::UnloadAllForms() {
+  // At the exit no window beneath a closing one is brought forward: its activation
+  // would read the database through the user the shut-down has released.
+  const QSignalBlocker noActivation(MdiArea);
   // The newest first; a window that fails to close does not keep the others open.
   QList<QMdiSubWindow*> children = MdiArea->subWindowList(QMdiArea::CreationOrder);
   for (qsizetype i = children.size() - 1; i >= 0; --i) {

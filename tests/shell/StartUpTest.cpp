@@ -13,9 +13,11 @@
 #include "components/PatientSearch.h"
 #include "components/RVSList.h"
 #include "StationFixture.h"
+#include "StationWindows.h"
 #include "TestRegistry.h"
 #include "UnwritableFolder.h"
 #include "db/DiagnosticLog.h"
+#include "frmFinal.h"
 #include "frmPlaceholder.h"
 #include "frmSplash.h"
 
@@ -365,6 +367,47 @@ class StartUpTest : public QObject {
     QVERIFY(station.context.RVSLookup);
     QLockFile again(diag::dataFolder() + "/DeliveryRoom.lock");
     QVERIFY(again.tryLock(0));
+  }
+
+  // Closing a window at the exit brings none of those beneath it forward: their
+  // activation would read the database after the shut-down released the user.
+  void exitClosesEveryWindowOverWindowsThatReadOnActivation_data() {
+    QTest::addColumn<QString>("hospNum");
+    QTest::addColumn<QString>("idNum");
+    QTest::addColumn<int>("chartButton");
+    QTest::addColumn<QStringList>("menuItems");
+    QTest::addColumn<QStringList>("open");
+    QTest::newRow("post charges under the walk-in and receivable windows")
+        << "0041201"
+        << "2612001" << 5 << QStringList{"mnuAssessmentEntry", "mnuRUpdate"}
+        << QStringList{"Clinical Procedures", "POST CHARGES", "ASSESSMENT ENTRY", "Receivable Update"};
+    QTest::newRow("cash assessment under the patient list")
+        << "0041204"
+        << "2612004" << 7 << QStringList{"mnuOpen"}
+        << QStringList{"Clinical Procedures", "Cash Assessment Entry", "Patient List"};
+  }
+  void exitClosesEveryWindowOverWindowsThatReadOnActivation() {
+    QFETCH(QString, hospNum);
+    QFETCH(QString, idNum);
+    QFETCH(int, chartButton);
+    QFETCH(QStringList, menuItems);
+    QFETCH(QStringList, open);
+    StationFixture station;
+    QCOMPARE(station.start(), mdiDRMenu::StartUp::Running);
+    mdiDRMenu& w = *station.window;
+    w.show();
+    OpenPatientChart(station.context, hospNum, idNum, 0);
+    station.context.ChartWindow->cmdNextPatient.at(chartButton)->click();
+    for (const QString& name : menuItems) w.findChild<QAction*>(name)->trigger();
+    QStringList titles;
+    for (QMdiSubWindow* child : w.MdiArea->subWindowList(QMdiArea::CreationOrder)) titles << child->windowTitle();
+    QCOMPARE(titles, open);
+
+    w.mnuExitApps->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(testsupport::messages().isEmpty());
+    QVERIFY(w.MdiArea->subWindowList().isEmpty());
+    QVERIFY(!w.isVisible());
   }
 
   void wiringChainFollowsBygeneric_data() {
