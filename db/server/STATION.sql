@@ -1,7 +1,8 @@
 -- What the station needs on the hospital's SQL Server beyond what its databases
 -- already hold: the claims that keep a verified result from printing at two
--- stations at once, the procedures that take, renew and give back a claim, and
--- the verified-result lists, which leave out a result a station is printing.
+-- stations at once, the procedures that take, renew and give back a claim, the
+-- verified-result lists, which leave out a result a station is printing, and the
+-- procedure that writes a stock-card line with its line on the stay's daily bill.
 -- Applied in one step, and again after an update of the station (every batch
 -- may run again):
 --   sqlcmd -S dbserver,1433 -U user -P password -i db/server/STATION.sql
@@ -203,5 +204,72 @@ BEGIN
   WHERE w.IDNum IN (SELECT IDNum FROM station_stays)
     AND NOT EXISTS (SELECT 1 FROM STATION..tbResultPrintClaim AS k WHERE k.RequestNum = w.RequestNum
                     AND k.Department = w.Department AND k.ClaimedAt > DATEADD(minute, -10, GETUTCDATE()));
+END
+GO
+
+USE INVENTORY;
+GO
+
+-- One line on an item's stock card, its unit price the amount over the quantity,
+-- and the same line on the stay's daily bill (a visit's when the patient type is
+-- 'O'): an issue, its revoke (negative) or, with a credit-memo number (25th
+-- value), a return under the slip of the issue it takes back, refused when it
+-- would take back more than the slip still has issued. The station passes 29
+-- values in order; those named Unused it does not keep here.
+CREATE OR ALTER PROCEDURE dbo.Inv_AppendStockCard
+  @HospNum varchar(max),
+  @IDNum varchar(max),
+  @ItemID varchar(max),
+  @TransDate datetime,
+  @ChargeSlip varchar(max),
+  @Quantity decimal(12,2),
+  @Unused7 varchar(255) = NULL,
+  @Amount money,
+  @UserID varchar(max),
+  @Dosage varchar(max),
+  @Unused11 varchar(255) = NULL,
+  @LocationID varchar(max),
+  @Unused13 varchar(255) = NULL,
+  @RoomID varchar(max),
+  @Unused15 varchar(255) = NULL,
+  @RevenueID varchar(max),
+  @Unused17 varchar(255) = NULL,
+  @Unused18 varchar(255) = NULL,
+  @Unused19 varchar(255) = NULL,
+  @Unused20 varchar(255) = NULL,
+  @Unused21 varchar(255) = NULL,
+  @PatientType varchar(max),
+  @Unused23 varchar(255) = NULL,
+  @Unused24 varchar(255) = NULL,
+  @CreditMemoNum varchar(max),
+  @Unused26 varchar(255) = NULL,
+  @Unused27 varchar(255) = NULL,
+  @Unused28 varchar(255) = NULL,
+  @StationID varchar(max)
+AS
+BEGIN
+  SET NOCOUNT ON;
+  IF ISNULL(LTRIM(RTRIM(@CreditMemoNum)), '') <> ''
+     AND ISNULL((SELECT SUM(s.Quantity) FROM INVENTORY..tbInvStockcard AS s WITH (UPDLOCK, HOLDLOCK)
+                 WHERE s.IDNum = @IDNum AND s.ItemID = @ItemID AND s.RefNum = @ChargeSlip), 0) + @Quantity < 0
+    THROW 50000, N'Quantity returned is greater than quantity issued.', 1;
+  INSERT INTO INVENTORY..tbInvStockcard (TransDate, LocationID, ItemID, Description, TransType, Quantity, SellingPrice,
+    Amount, IDNum, HospNum, RefNum, ChargeSlip, PackageID, CreditMemoNum, Remarks, UserID, StationID)
+  SELECT @TransDate, @LocationID, @ItemID, (SELECT m.Description FROM INVENTORY..tbInvMaster AS m WHERE m.ItemID = @ItemID),
+    CASE WHEN ISNULL(LTRIM(RTRIM(@CreditMemoNum)), '') <> '' THEN 'R' ELSE 'I' END, @Quantity,
+    CASE WHEN @Quantity <> 0 THEN @Amount / @Quantity END, @Amount, @IDNum, @HospNum, @ChargeSlip, @ChargeSlip, '',
+    NULLIF(LTRIM(RTRIM(@CreditMemoNum)), ''), @Dosage, @UserID, @StationID;
+  INSERT INTO BILLING..tbBillDailyBill (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, Quantity, Amount,
+    RefNum, UserID, StationID, Status, RoomID, PatientType)
+  SELECT @IDNum, @HospNum, @TransDate, @RevenueID, @ItemID,
+    (SELECT m.Description FROM INVENTORY..tbInvMaster AS m WHERE m.ItemID = @ItemID),
+    @Quantity, @Amount, @ChargeSlip, @UserID, @StationID, 'A', @RoomID, @PatientType
+  WHERE ISNULL(@PatientType, '') <> 'O';
+  INSERT INTO BILLING..tbBillOPDailyOut (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, Quantity, Amount,
+    RefNum, UserID, StationID, Status, RoomID, PatientType)
+  SELECT @IDNum, @HospNum, @TransDate, @RevenueID, @ItemID,
+    (SELECT m.Description FROM INVENTORY..tbInvMaster AS m WHERE m.ItemID = @ItemID),
+    @Quantity, @Amount, @ChargeSlip, @UserID, @StationID, 'A', @RoomID, @PatientType
+  WHERE ISNULL(@PatientType, '') = 'O';
 END
 GO
