@@ -4,7 +4,6 @@
 #include <QLocale>
 #include <QMap>
 #include <QRegularExpression>
-#include <QVarLengthArray>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -673,8 +672,12 @@ class Layout {
 
   void newPage() {
     doc_->pages.append(Page{});
-    // A page holds about as many items as the one before.
-    if (doc_->pages.size() > 1) doc_->pages.back().items.reserve(doc_->pages[doc_->pages.size() - 2].items.size());
+    // A page holds about as many items as the one before, and its footer's at the
+    // end: room for a quarter more, so that it seldom grows.
+    if (doc_->pages.size() > 1) {
+      const qsizetype before = doc_->pages[doc_->pages.size() - 2].items.size();
+      doc_->pages.back().items.reserve(before + before / 4);
+    }
     page_ = doc_->pageCount() - 1;
     y_ = def_.margin;
     if (page_ == 0) {
@@ -932,6 +935,7 @@ struct DatePattern {
   };
   bool figuresOnly = true;
   bool twelveHour = false;
+  qsizetype longest = 0;  // letters a date can take: four per field of figures
   std::vector<Part> parts;
 };
 
@@ -981,6 +985,10 @@ DatePattern readDatePattern(const QString& format) {
     }
     at += run;
   }
+  for (const DatePattern::Part& part : pattern.parts)
+    pattern.longest += part.field == Field::Literal                                  ? part.text.size()
+                       : part.field == Field::AmPm || part.field == Field::LowerAmPm ? 2
+                                                                                     : 4;
   return pattern;
 }
 
@@ -999,55 +1007,58 @@ const DatePattern& datePattern(const QString& format) {
   return *found;
 }
 
-// A date's letters, written on the stack and made a text once.
-using DateLetters = QVarLengthArray<char16_t, 64>;
-
-// A field of up to four figures, padded to `width`.
-void appendFigures(DateLetters& out, int n, int width) {
-  char16_t figures[4];
-  int count = 0;
-  do {
-    figures[count++] = char16_t(u'0' + n % 10);
+// A field's last four figures at most, padded to `width`, written at `to`; where it ends.
+char16_t* writeFigures(char16_t* to, int n, int width) {
+  const int count = n >= 1000 ? 4 : n >= 100 ? 3 : n >= 10 ? 2 : 1;
+  for (int pad = count; pad < width; ++pad) *to++ = u'0';
+  for (int at = count - 1; at >= 0; --at) {
+    to[at] = char16_t(u'0' + n % 10);
     n /= 10;
-  } while (n > 0 && count < 4);
-  for (int pad = count; pad < width; ++pad) out.append(u'0');
-  while (count > 0) out.append(figures[--count]);
+  }
+  return to + count;
 }
 
-void appendLetters(DateLetters& out, QStringView text) {
-  out.append(reinterpret_cast<const char16_t*>(text.utf16()), text.size());
+// A literal of a letter or two, copied letter by letter.
+char16_t* writeLetters(char16_t* to, QStringView text) {
+  for (const QChar c : text) *to++ = c.unicode();
+  return to;
 }
 
 // The date as the printing locale writes it in `format`; none where the pattern
-// or the date is more than figures can print.
+// or the date is more than figures can print. The letters go straight into the
+// text, made once as long as the pattern's longest date.
 std::optional<QString> dateInFigures(const QDate& date, const QTime& time, const QString& format) {
   const DatePattern& pattern = datePattern(format);
   if (!pattern.figuresOnly || !date.isValid()) return std::nullopt;
   int year = 0, month = 0, day = 0;
   date.getDate(&year, &month, &day);
   if (year < 1000 || year > 9999) return std::nullopt;
+  const int hour24 = time.hour();
   using Field = DatePattern::Field;
-  DateLetters out;
+  QString text(pattern.longest, Qt::Uninitialized);
+  char16_t* const first = reinterpret_cast<char16_t*>(text.data());
+  char16_t* to = first;
   for (const DatePattern::Part& part : pattern.parts) {
     switch (part.field) {
-      case Field::Literal: appendLetters(out, part.text); break;
-      case Field::Day: appendFigures(out, day, part.width); break;
-      case Field::Month: appendFigures(out, month, part.width); break;
-      case Field::Year2: appendFigures(out, year % 100, 2); break;
-      case Field::Year4: appendFigures(out, year, 4); break;
+      case Field::Literal: to = writeLetters(to, part.text); break;
+      case Field::Day: to = writeFigures(to, day, part.width); break;
+      case Field::Month: to = writeFigures(to, month, part.width); break;
+      case Field::Year2: to = writeFigures(to, year % 100, 2); break;
+      case Field::Year4: to = writeFigures(to, year, 4); break;
       case Field::Hour: {
-        const int hour = pattern.twelveHour ? (time.hour() % 12 == 0 ? 12 : time.hour() % 12) : time.hour();
-        appendFigures(out, hour, part.width);
+        const int hour = pattern.twelveHour ? (hour24 % 12 == 0 ? 12 : hour24 % 12) : hour24;
+        to = writeFigures(to, hour, part.width);
         break;
       }
-      case Field::Hour24: appendFigures(out, time.hour(), part.width); break;
-      case Field::Minute: appendFigures(out, time.minute(), part.width); break;
-      case Field::Second: appendFigures(out, time.second(), part.width); break;
-      case Field::AmPm: appendLetters(out, time.hour() < 12 ? u"AM" : u"PM"); break;
-      case Field::LowerAmPm: appendLetters(out, time.hour() < 12 ? u"am" : u"pm"); break;
+      case Field::Hour24: to = writeFigures(to, hour24, part.width); break;
+      case Field::Minute: to = writeFigures(to, time.minute(), part.width); break;
+      case Field::Second: to = writeFigures(to, time.second(), part.width); break;
+      case Field::AmPm: to = writeLetters(to, hour24 < 12 ? u"AM" : u"PM"); break;
+      case Field::LowerAmPm: to = writeLetters(to, hour24 < 12 ? u"am" : u"pm"); break;
     }
   }
-  return QString(reinterpret_cast<const QChar*>(out.constData()), out.size());
+  text.truncate(to - first);
+  return text;
 }
 
 std::optional<QString> storedDateInFigures(const db::Recordset& records, int row, int col, const QString& format) {

@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -68,6 +69,9 @@ class WordWidths {
         sure_((font.italic() ? kSureItalicEms : kSureEms) *
               (font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize())) {}
   const QFont& font() const { return font_; }
+  // The same font again, held from now on: the next asker with that very copy
+  // is known at once, with no comparison of the fonts' settings.
+  void share(const QFont& same) { font_ = same; }
   double space() const { return space_; }
   // How far from a line's end a break is sure from words measured apart.
   double sure() const { return sure_; }
@@ -137,6 +141,15 @@ class WordWidths {
     if (letter < 0x80 && !asciiBlankKerns()) return 0;
     return blankFirst ? kerning(u' ', letter) : kerning(letter, u' ');
   }
+  bool asciiBlankKerns() {
+    if (!asciiBlankKerns_) {
+      bool kerns = false;
+      for (char16_t letter = 0x20; letter < 0x7f && !kerns; ++letter)
+        kerns = kerning(letter, u' ') != 0 || kerning(u' ', letter) != 0;
+      asciiBlankKerns_ = kerns;
+    }
+    return *asciiBlankKerns_;
+  }
 
  private:
   // The words lie side by side in one text, found by their hash in a table open
@@ -154,11 +167,22 @@ class WordWidths {
   static constexpr std::size_t kMostWords = 8192;
   static constexpr std::size_t kMostLetters = 1 << 20;
 
-  // Letter by letter, as words are short: no call to compare memory.
+  // Four letters at a time, then letter by letter, as words are short: no call
+  // to compare memory.
   bool sameLetters(QStringView word, std::size_t offset) const {
     const char16_t* kept = letters_.data() + offset;
-    for (qsizetype at = 0; at < word.size(); ++at)
-      if (word.utf16()[at] != kept[at]) return false;
+    const char16_t* letters = word.utf16();
+    const qsizetype size = word.size();
+    qsizetype at = 0;
+    for (; at + 4 <= size; at += 4) {
+      std::uint64_t four = 0;
+      std::uint64_t keptFour = 0;
+      std::memcpy(&four, letters + at, sizeof four);
+      std::memcpy(&keptFour, kept + at, sizeof keptFour);
+      if (four != keptFour) return false;
+    }
+    for (; at < size; ++at)
+      if (letters[at] != kept[at]) return false;
     return true;
   }
   void place(const Entry& entry) {
@@ -172,15 +196,6 @@ class WordWidths {
     kept.swap(entries_);
     for (const Entry& entry : kept)
       if (entry.size != 0) place(entry);
-  }
-  bool asciiBlankKerns() {
-    if (!asciiBlankKerns_) {
-      bool kerns = false;
-      for (char16_t letter = 0x20; letter < 0x7f && !kerns; ++letter)
-        kerns = kerning(letter, u' ') != 0 || kerning(u' ', letter) != 0;
-      asciiBlankKerns_ = kerns;
-    }
-    return *asciiBlankKerns_;
   }
   double measuredKerning(QChar first, QChar second) const {
     const QChar letters[] = {first, second};
@@ -211,9 +226,15 @@ WordWidths& wordWidthsIn(const QFont& font) {
   thread_local std::vector<std::unique_ptr<WordWidths>> fonts;
   // A report's texts come in a few fonts, mostly one after the other in the same.
   thread_local WordWidths* last = nullptr;
-  if (last && last->font() == font) return *last;
+  if (last && last->font() == font) {
+    last->share(font);
+    return *last;
+  }
   for (const auto& known : fonts)
-    if (known->font() == font) return *(last = known.get());
+    if (known->font() == font) {
+      known->share(font);
+      return *(last = known.get());
+    }
   if (fonts.size() >= 16) fonts.erase(fonts.begin());
   return *(last = fonts.emplace_back(std::make_unique<WordWidths>(font)).get());
 }
@@ -391,6 +412,7 @@ class LineBreaker {
         limit_(limit),
         sure_(widths_.sure()),
         space_(widths_.space()),
+        asciiBlanksQuiet_(!widths_.asciiBlankKerns()),
         lines_(lines),
         before_(lines.size()) {
     starts_.assign(1, 0);
@@ -439,6 +461,9 @@ class LineBreaker {
       WordWidths::Hash hash;
       enum { Letters, Stops, Other } shape = Letters;
       qsizetype end = start;
+      // Letters and digits first, the most of a word, read with the least asked.
+      for (; end < size_ && letters_[end] < 0x100 && (kLatin1[letters_[end]] & (kLetter | kFigure)); ++end)
+        hash.add(letters_[end]);
       for (; end < size_ && letters_[end] != u' '; ++end) {
         const char16_t u = letters_[end];
         if (u >= 0x100 || (kLatin1[u] & kControl)) return Outcome::NotWords;
@@ -533,8 +558,8 @@ class LineBreaker {
     qsizetype before = from;
     while (letters_[before - 1] == u' ') --before;
     if (before == from) return widths_.kerning(letters_[from - 1], letters_[from]);
-    double kerning = widths_.blankKerning(letters_[before - 1], false) + widths_.blankKerning(letters_[from], true);
-    if (from - before > 1) kerning += double(from - before - 1) * widths_.blankKerning(u' ', true);
+    double kerning = blankKerning(letters_[before - 1], false) + blankKerning(letters_[from], true);
+    if (from - before > 1) kerning += double(from - before - 1) * blankKerning(u' ', true);
     return kerning;
   }
 
@@ -551,8 +576,14 @@ class LineBreaker {
 
   // The kerning of the letters either side of `at`.
   double kerningAt(qsizetype at) {
-    if (letters_[at] == u' ') return widths_.blankKerning(letters_[at - 1], false);
+    if (letters_[at] == u' ') return blankKerning(letters_[at - 1], false);
     return widths_.kerning(letters_[at - 1], letters_[at]);
+  }
+
+  // A letter's kerning with a blank, known at once for ASCII where the face
+  // kerns no ASCII with a blank, as most do.
+  double blankKerning(char16_t letter, bool blankFirst) {
+    return letter < 0x80 && asciiBlanksQuiet_ ? 0.0 : widths_.blankKerning(letter, blankFirst);
   }
 
   // A line of the pieces from `start`, without the blanks it ends with.
@@ -574,6 +605,7 @@ class LineBreaker {
   double limit_;
   double sure_;
   double space_;
+  bool asciiBlanksQuiet_;  // no ASCII letter kerns with a blank
   QStringList& lines_;
   qsizetype before_;
   double used_ = 0;  // the line's pieces with their trailing blanks
