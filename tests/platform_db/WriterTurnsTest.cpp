@@ -9,7 +9,9 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QThread>
+#include <atomic>
 #include <functional>
+#include <sched.h>
 #include <sys/stat.h>
 #include <thread>
 
@@ -110,6 +112,42 @@ class WriterTurnsTest : public QObject {
     second->beginTrans();
     QCOMPARE(second->drawCounter("STATION..tbDRChargeSlip", "Chargeslip"), 42);
     second->commitTrans();
+  }
+
+  // A station that lets go of its turn and asks again at once comes after the
+  // one that was waiting for it, even where the two share a core and the one
+  // letting go could run on.
+  void aWaitingStationGoesBeforeOneThatAsksAgain() {
+    cpu_set_t was;
+    QCOMPARE(::sched_getaffinity(0, sizeof was, &was), 0);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(::sched_getcpu(), &one);
+    QCOMPARE(::sched_setaffinity(0, sizeof one, &one), 0);
+    const auto unpin = qScopeGuard([&was] { ::sched_setaffinity(0, sizeof was, &was); });
+    auto waiting = db_->open();
+    constexpr int kRounds = 20;
+    int waiterFirst = 0;
+    for (int round = 0; round < kRounds; ++round) {
+      std::atomic<int> turnsTaken{0};
+      int waiterTurn = -1;
+      conn().beginTrans();
+      std::thread waiter([&] {
+        waiting->beginTrans();
+        waiterTurn = turnsTaken++;
+        waiting->commitTrans();
+      });
+      // Long enough for the waiter to be asleep for the turn.
+      QThread::msleep(20);
+      conn().commitTrans();
+      conn().beginTrans();
+      const int againTurn = turnsTaken++;
+      conn().commitTrans();
+      waiter.join();
+      if (waiterTurn < againTurn) ++waiterFirst;
+    }
+    // Most rounds, not all: the machine's other work may take the core given up.
+    QVERIFY2(waiterFirst >= kRounds / 2, qPrintable(QString::number(waiterFirst)));
   }
 
   // A station queued behind another waiter gives up at its own time-out: the

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <ctime>
 #include <fcntl.h>
+#include <sched.h>
 #include <unistd.h>
 
 namespace db {
@@ -143,6 +144,10 @@ void WriterQueue::leave() {
   if (!holding_) return;
   lockTurn(file_, F_UNLCK, false);
   holding_ = false;
+  // The station woken for the turn mostly waits for a core, often this one:
+  // giving it up hands the turn on now rather than at the end of this one's
+  // time slice, by when a station that asked later may have taken it.
+  ::sched_yield();
 }
 
 }  // namespace db

@@ -8,9 +8,11 @@ namespace db {
 // lock of one byte of a small file in the data folder from its write's start to
 // its end. A station waits for that lock asleep in the kernel, which hands it to
 // the waiters in the order they came; one that stops waiting (gave up, frozen,
-// killed) leaves its place, so those behind it move up. SQLite's own locks still
-// keep the writes apart: the queue only serves the waiting stations in turn,
-// where SQLite's busy wait lets in whichever polls first.
+// killed) leaves its place, so those behind it move up. The one letting go
+// yields its core, so that the woken station takes the turn before another that
+// asks just then. SQLite's own locks still keep the writes apart: the queue only
+// serves the waiting stations in turn, where SQLite's busy wait lets in whichever
+// polls first.
 class WriterQueue {
  public:
   explicit WriterQueue(const QString& folder);
