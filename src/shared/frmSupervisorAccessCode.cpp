@@ -39,7 +39,7 @@ CancellationSigners SignersOf(const Signature& signature, const std::optional<Su
 
 std::optional<SupervisorApproval> frmSupervisorAccessCode::Approve(UserSession& session, QWidget* parent) {
   frmSupervisorAccessCode dialog(session, parent);
-  ui::ModalRunner::exec(dialog);
+  ui::ModalRunner::exec(dialog, {}, ui::TypedAhead::Takes::KeysAfterCommand);
   return dialog.approval();
 }
 

@@ -47,7 +47,8 @@ std::optional<Signature> frmTransaction_UserValidation::Sign(StationContext& con
                                                              qint16 postOrCancel) {
   frmTransaction_UserValidation dialog(context, parent);
   dialog.setPostOrCancel(postOrCancel);
-  ui::ModalRunner::exec(dialog);
+  // The signature typed straight after the command that asked for it is the sign-in's.
+  ui::ModalRunner::exec(dialog, {}, ui::TypedAhead::Takes::KeysAfterCommand);
   return dialog.signature();
 }
 

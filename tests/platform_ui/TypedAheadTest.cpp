@@ -6,7 +6,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QSignalSpy>
 #include <QSpontaneKeyEvent>
 #include <QTest>
@@ -99,13 +104,94 @@ QString noteIn(const QWidget& window) {
 
 bool showsHint() { return QToolTip::isVisible() && QToolTip::text() == ui::TypedAhead::refusedHint(); }
 
+// Where keys typed to the dialog go: its focused control, else the dialog.
+QWidget* focusIn(QDialog& dialog) {
+  QWidget* focus = QApplication::focusWidget();
+  return focus && focus->window() == &dialog ? focus : &dialog;
+}
+
+// A click as the window system hands it over: pressed and let go, stamped.
+void click(QWidget* on, quint32 stamp) {
+  const QPointF at = QPointF(on->rect().center());
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, at, on->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    event.setTimestamp(stamp);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(on, &event);
+  }
+}
+
+// The posted-today warning: Yes, the default, and No, each with its letter.
+class Warning : public QMessageBox {
+ public:
+  explicit Warning(QWidget* parent)
+      : QMessageBox(QMessageBox::Critical, "Message ", "This Item has been POSTED TODAY! Do you wish to REPEAT it ?",
+                    QMessageBox::Yes | QMessageBox::No, parent) {
+    setObjectName("Warning");
+    setDefaultButton(QMessageBox::Yes);
+  }
+  // The button it was answered with; none while it waits. A button's letter
+  // clicks it a moment later.
+  QMessageBox::StandardButton answered() {
+    QTest::qWait(250);
+    return clickedButton() ? standardButton(clickedButton()) : QMessageBox::NoButton;
+  }
+};
+
+// The warning opens while "1" and Enter are on their way: neither is used.
+void warnWhileTyping(QWidget* parent) {
+  Warning warning(parent);
+  testsupport::onDialog("Warning", [](QDialog&) {
+    typeRun(QApplication::focusWidget(), "1\r@4990");
+    return int(QDialog::Rejected);
+  });
+  ui::ModalRunner::exec(warning);
+}
+
+// The sign-in: its user box, then its code box; Enter moves on.
+struct SignIn {
+  explicit SignIn(QWidget* parent) : dialog(parent), user(new QLineEdit(&dialog)), code(new QLineEdit(&dialog)) {
+    dialog.setObjectName("SignIn");
+    code->setEchoMode(QLineEdit::Password);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(user);
+    layout->addWidget(code);
+    QObject::connect(user, &QLineEdit::returnPressed, code, [this] { code->setFocus(); });
+  }
+  // When it shows: what its boxes held once the code was in, or two seconds had gone.
+  void expect() {
+    testsupport::onDialog("SignIn", [this](QDialog&) {
+      user->setFocus();
+      QDeadlineTimer deadline(2000);
+      while (code->text().size() < 6 && !deadline.hasExpired()) QTest::qWait(10);
+      typedUser = user->text();
+      typedCode = code->text();
+      return int(QDialog::Accepted);
+    });
+  }
+  // Shown as a save shows it.
+  void ask() { ui::ModalRunner::exec(dialog, {}, ui::TypedAhead::Takes::KeysAfterCommand); }
+  QDialog dialog;
+  QLineEdit* user;
+  QLineEdit* code;
+  QString typedUser;
+  QString typedCode;
+};
+
+const quint32 kPaces[] = {0u, 50u, 150u, 400u};
+
 }  // namespace
 
 class TypedAheadTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void cleanup() { QToolTip::hideText(); }
+  // The guard's queued steps end with the test that began them.
+  void cleanup() {
+    QToolTip::hideText();
+    QCoreApplication::processEvents();
+  }
 
   // The dialog became active at 5000 on the server's clock, in the middle of
   // the nurse's run; she answers once she has read it.
@@ -285,13 +371,21 @@ class TypedAheadTest : public QObject {
   }
 
   // Alt+S asks for a sign-in; the nurse types her code straight after it,
-  // before the sign-in has appeared: it reaches the sign-in's boxes, in order.
-  void aSignInTypedStraightAfterAltSReachesTheSignIn_data() {
+  // before anything has appeared. It reaches the sign-in's boxes, in order,
+  // when the sign-in is the first dialog the save opens; a doctor's dialog
+  // that opens first takes none of it, nor does the sign-in after it: the
+  // access code is in no box, and the nurse is told.
+  void keysTypedAfterACommandReachOnlyTheSignIn_data() {
     QTest::addColumn<quint32>("pace");
-    for (const quint32 pace : {0u, 50u, 150u, 400u}) QTest::addRow("%u ms a key", pace) << pace;
+    QTest::addColumn<bool>("doctorFirst");
+    for (const quint32 pace : kPaces) {
+      QTest::addRow("%u ms a key, the sign-in first", pace) << pace << false;
+      QTest::addRow("%u ms a key, the doctor first", pace) << pace << true;
+    }
   }
-  void aSignInTypedStraightAfterAltSReachesTheSignIn() {
+  void keysTypedAfterACommandReachOnlyTheSignIn() {
     QFETCH(quint32, pace);
+    QFETCH(bool, doctorFirst);
     testsupport::UiTestMode testMode;
     const testsupport::ServerClock clock(5000);
     QWidget window;
@@ -304,32 +398,311 @@ class TypedAheadTest : public QObject {
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     note->setFocus();
-    QDialog signIn(&window);
-    signIn.setObjectName("SignIn");
-    auto* user = new QLineEdit(&signIn);
-    auto* code = new QLineEdit(&signIn);
-    code->setEchoMode(QLineEdit::Password);
-    (new QVBoxLayout(&signIn))->addWidget(user);
-    signIn.layout()->addWidget(code);
-    connect(user, &QLineEdit::returnPressed, code, [code] { code->setFocus(); });
-    connect(save, &QPushButton::clicked, this, [&] { ui::ModalRunner::exec(signIn); });
-    QString typedUser;
-    QString typedCode;
-    testsupport::onDialog("SignIn", [&](QDialog&) {
-      user->setFocus();
-      QDeadlineTimer deadline(2000);
-      while (code->text().size() < 6 && !deadline.hasExpired()) QTest::qWait(10);
-      typedUser = user->text();
-      typedCode = code->text();
-      return int(QDialog::Accepted);
+    AmountDialog doctor(&window);
+    doctor.setWindowTitle("Enter Requesting Doctor");
+    SignIn signIn(&window);
+    QString doctorShown;
+    if (doctorFirst)
+      testsupport::onDialog("AmountDialog", [&](QDialog&) {
+        QTest::qWait(50);
+        doctorShown = doctor.amount->text();
+        return int(QDialog::Accepted);
+      });
+    signIn.expect();
+    connect(save, &QPushButton::clicked, this, [&] {
+      if (doctorFirst) ui::ModalRunner::exec(doctor);
+      signIn.ask();
     });
     // Alt+S clicks Save a moment later; the code is on its way meanwhile.
     QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier);
     typeRun(QApplication::focusWidget(), runAt("DR01\rNURSE1", 4000, pace));
     QTRY_COMPARE(ui::ModalRunner::pendingHandlers(), 0);
-    QCOMPARE(typedUser, QString("DR01"));
-    QCOMPARE(typedCode, QString("NURSE1"));
     QCOMPARE(note->text(), QString());
+    if (doctorFirst) {
+      QCOMPARE(doctorShown, QString("0"));
+      QCOMPARE(signIn.typedUser, QString());
+      QCOMPARE(signIn.typedCode, QString());
+      QCOMPARE(noteIn(window), QString("11 keys typed while \"Enter Requesting Doctor\" opened were not used."));
+    } else {
+      QCOMPARE(signIn.typedUser, QString("DR01"));
+      QCOMPARE(signIn.typedCode, QString("NURSE1"));
+    }
+  }
+
+  // A question never takes a key of the run it opened in, whatever opened
+  // it: Enter on a list's row, a click, a letter answering the question
+  // before, Alt and a letter. The quantity typed on ("1", Enter) answers
+  // nothing, and the nurse is told.
+  void aQuestionTakesNoKeyOfTheRunThatOpenedIt_data() {
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<quint32>("pace");
+    for (const char* opener : {"picked row", "click", "letter answer", "command"})
+      for (const quint32 pace : kPaces) QTest::addRow("%s, %u ms a key", opener, pace) << QString(opener) << pace;
+  }
+  void aQuestionTakesNoKeyOfTheRunThatOpenedIt() {
+    QFETCH(QString, opener);
+    QFETCH(quint32, pace);
+    testsupport::UiTestMode testMode;
+    const testsupport::ServerClock clock(5000);
+    QWidget window;
+    auto* list = new QListWidget(&window);
+    list->addItems({"D002", "D005"});
+    auto* post = new QPushButton("&Post", &window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(list);
+    layout->addWidget(post);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    list->setFocus();
+    list->setCurrentRow(1);
+    // The last key before the opener, long before it (a stamp of its own in each row).
+    typeRun(list, QString("X@%1").arg(4000 + pace));
+    Warning warning(&window);
+    QMessageBox::StandardButton answer = QMessageBox::NoButton;
+    const quint32 from = opener == "letter answer" ? 5400 : 4990;
+    const QString quantity = QString("1@%1 \r@%2").arg(from + pace).arg(from + 2 * pace);
+    const auto expectWarning = [&] {
+      testsupport::onDialog("Warning", [&](QDialog&) {
+        if (opener == "picked row" || opener == "click") typeRun(QApplication::focusWidget(), quantity);
+        answer = warning.answered();
+        return int(QDialog::Rejected);
+      });
+    };
+    const auto warn = [&] { ui::ModalRunner::exec(warning); };
+    connect(list, &QListWidget::activated, this, warn);
+    connect(post, &QPushButton::clicked, this, warn);
+    if (opener == "picked row") {
+      expectWarning();
+      typeRun(list, "\r@4990");
+    } else if (opener == "click") {
+      expectWarning();
+      click(post, 4990);
+    } else if (opener == "letter answer") {
+      // The save's question, answered Yes by its letter once read, and the
+      // quantity straight after it.
+      QMessageBox question(QMessageBox::Question, "Important Message", "Do you want to proceed in saving?",
+                           QMessageBox::Yes | QMessageBox::No, &window);
+      question.setObjectName("Question");
+      testsupport::onDialog("Question", [&](QDialog&) {
+        typeRun(focusIn(question), "y@5400 " + quantity);
+        QTest::qWait(250);
+        return question.result();
+      });
+      expectWarning();
+      if (ui::ModalRunner::exec(question) == QMessageBox::Yes) warn();
+    } else {
+      expectWarning();
+      QTest::keyClick(&window, Qt::Key_P, Qt::AltModifier);
+      typeRun(QApplication::focusWidget(), quantity);
+    }
+    QTRY_COMPARE(ui::ModalRunner::pendingHandlers(), 0);
+    QCOMPARE(answer, QMessageBox::NoButton);
+    QCOMPARE(noteIn(window), QString("2 keys typed while \"Message\" opened were not used."));
+  }
+
+  // A run begun after a quiet keyboard answers a question only when its
+  // first key is one the question can use; a digit or a letter that is none
+  // of its buttons' keys was meant for the box behind: the question takes no
+  // key of that run, its default least of all, and waits for the next run.
+  void aRunBegunWithAKeyTheQuestionCannotUseIsRefusedWhole_data() {
+    QTest::addColumn<QString>("run");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("unused");
+    const quint32 gap = ui::TypedAhead::kTypingGapMs;
+    for (const quint32 pace : kPaces) {
+      const QString no = QString(" n@%1").arg(5700 + pace + gap);
+      QTest::addRow("%u ms a key, a digit begins it", pace)
+          << runAt("1\r", 5700, pace) + no << int(QMessageBox::No) << 2;
+      QTest::addRow("%u ms a key, a letter of no button begins it", pace)
+          << runAt("x\r", 5700, pace) + no << int(QMessageBox::No) << 2;
+    }
+    QTest::newRow("Enter answers") << "\r@5700" << int(QMessageBox::Yes) << 0;
+    QTest::newRow("a button's letter answers") << "n@5700" << int(QMessageBox::No) << 0;
+  }
+  void aRunBegunWithAKeyTheQuestionCannotUseIsRefusedWhole() {
+    QFETCH(QString, run);
+    QFETCH(int, answer);
+    QFETCH(int, unused);
+    testsupport::UiTestMode testMode;
+    const testsupport::ServerClock clock(5000);
+    Opener nurse;
+    QVERIFY(QTest::qWaitForWindowActive(&nurse.window));
+    typeRun(nurse.box, "D@4700");
+    Warning warning(&nurse.window);
+    QMessageBox::StandardButton answered = QMessageBox::NoButton;
+    testsupport::onDialog("Warning", [&](QDialog&) {
+      typeRun(focusIn(warning), run);
+      answered = warning.answered();
+      return int(QDialog::Rejected);
+    });
+    ui::ModalRunner::exec(warning);
+    QCOMPARE(int(answered), answer);
+    QCOMPARE(noteIn(nurse.window), unused ? ui::TypedAhead::droppedNote(unused, "Message") : QString());
+  }
+
+  // A letter answering the save's question ends the run as a command does:
+  // the sign-in typed straight after it reaches the sign-in the answer opens.
+  void aLetterAnswerEndsTheRun_data() {
+    QTest::addColumn<quint32>("pace");
+    for (const quint32 pace : kPaces) QTest::addRow("%u ms a key", pace) << pace;
+  }
+  void aLetterAnswerEndsTheRun() {
+    QFETCH(quint32, pace);
+    testsupport::UiTestMode testMode;
+    const testsupport::ServerClock clock(5000);
+    Opener nurse;
+    QVERIFY(QTest::qWaitForWindowActive(&nurse.window));
+    typeRun(nurse.box, "D@4700");
+    QMessageBox question(QMessageBox::Question, "Important Message", "Do you want to proceed in saving?",
+                         QMessageBox::Yes | QMessageBox::No, &nurse.window);
+    question.setObjectName("Question");
+    testsupport::onDialog("Question", [&](QDialog&) {
+      typeRun(focusIn(question), runAt("yDR01\rNURSE1", 5400, pace));
+      QTest::qWait(250);
+      return question.result();
+    });
+    SignIn signIn(&nurse.window);
+    signIn.expect();
+    QCOMPARE(ui::ModalRunner::exec(question), int(QMessageBox::Yes));
+    signIn.ask();
+    QCOMPARE(signIn.typedUser, QString("DR01"));
+    QCOMPARE(signIn.typedCode, QString("NURSE1"));
+    QCOMPARE(nurse.box->text(), QString("D"));
+  }
+
+  // Enter picked a row and closed the list; the quantity typed straight after
+  // it never reaches the closing list: it goes where the step left the focus.
+  void keysTypedAfterAPickReachWhereTheStepLeftTheFocus() {
+    testsupport::UiTestMode testMode;
+    const testsupport::ServerClock clock(5000);
+    Opener nurse;
+    QVERIFY(QTest::qWaitForWindowActive(&nurse.window));
+    typeRun(nurse.box, "D@4000");
+    QDialog picker(&nurse.window);
+    picker.setObjectName("Picker");
+    auto* list = new QListWidget(&picker);
+    list->addItems({"D002", "D005"});
+    (new QVBoxLayout(&picker))->addWidget(list);
+    connect(list, &QListWidget::activated, &picker, &QDialog::accept);
+    QStringList enters;
+    connect(nurse.box, &QLineEdit::returnPressed, this, [&] { enters << nurse.box->text(); });
+    testsupport::onDialog("Picker", [&](QDialog&) {
+      list->setFocus();
+      list->setCurrentRow(1);
+      typeRun(list, "\r@5700 1@5750 \r@5800");
+      return picker.result();
+    });
+    QCOMPARE(ui::ModalRunner::exec(picker), int(QDialog::Accepted));
+    QCOMPARE(list->currentRow(), 1);
+    QTRY_COMPARE(enters, QStringList{"D1"});
+  }
+
+  // The log-in is opened for typing: the keys typed as it shows are its own,
+  // within the reading time too.
+  void theLogInTakesTheKeysTypedAsItShows_data() {
+    QTest::addColumn<quint32>("pace");
+    for (const quint32 pace : kPaces) QTest::addRow("%u ms a key", pace) << pace;
+  }
+  void theLogInTakesTheKeysTypedAsItShows() {
+    QFETCH(quint32, pace);
+    testsupport::UiTestMode testMode;
+    const testsupport::ServerClock clock(5000);
+    SignIn logIn(nullptr);
+    testsupport::onDialog("SignIn", [&](QDialog&) {
+      logIn.user->setFocus();
+      typeRun(logIn.user, runAt("DR01", 5000 + pace, pace));
+      typeRun(logIn.code, runAt("NURSE1", 5000 + 5 * pace, pace));
+      return int(QDialog::Accepted);
+    });
+    ui::ModalRunner::exec(logIn.dialog, {}, ui::TypedAhead::Takes::EveryKey);
+    QCOMPARE(logIn.user->text(), QString("DR01"));
+    QCOMPARE(logIn.code->text(), QString("NURSE1"));
+  }
+
+  // A refused run's note sits above the window's status bar, whose text it
+  // would hide.
+  void theNoteLeavesTheStatusBarShowing() {
+    testsupport::UiTestMode testMode;
+    const testsupport::ServerClock clock(5000);
+    QMainWindow window;
+    auto* box = new QLineEdit(&window);
+    window.setCentralWidget(box);
+    window.statusBar()->showMessage("DR01 - NURSE ONE");
+    window.resize(600, 400);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+    warnWhileTyping(&window);
+    const auto* note = window.findChild<QLabel*>("keysNotUsed");
+    QVERIFY(note && note->isVisible());
+    QVERIFY2(note->geometry().bottom() < window.statusBar()->geometry().top(),
+             qPrintable(QString("note ends at %1, status bar begins at %2")
+                            .arg(note->geometry().bottom())
+                            .arg(window.statusBar()->geometry().top())));
+  }
+
+  // The note about a dialog's keys stays while the same step opens the next
+  // dialog, and goes when a later step's dialog asks.
+  void aNoteGoesWhenALaterStepsDialogAsks_data() {
+    QTest::addColumn<bool>("laterStep");
+    QTest::newRow("the same step") << false;
+    QTest::newRow("a later step") << true;
+  }
+  void aNoteGoesWhenALaterStepsDialogAsks() {
+    QFETCH(bool, laterStep);
+    testsupport::UiTestMode testMode;
+    const testsupport::ServerClock clock(5000);
+    Opener nurse;
+    QVERIFY(QTest::qWaitForWindowActive(&nurse.window));
+    warnWhileTyping(&nurse.window);
+    QCOMPARE(noteIn(nurse.window), ui::TypedAhead::droppedNote(2, "Message"));
+    if (laterStep) QCoreApplication::processEvents();
+    AmountDialog next(&nurse.window);
+    QString noteWhileAsked;
+    testsupport::onDialog("AmountDialog", [&](QDialog&) {
+      noteWhileAsked = noteIn(nurse.window);
+      return int(QDialog::Rejected);
+    });
+    ui::ModalRunner::exec(next);
+    QCOMPARE(noteWhileAsked, laterStep ? QString() : ui::TypedAhead::droppedNote(2, "Message"));
+  }
+
+  // Enter answered the question and the nurse typed on. Her keys go where
+  // the focus is while it stays in her window; once the step took it to
+  // another (a report viewer opened), they are dropped and she is told.
+  void keysTypedOnAfterAnAnswerReachNoOtherWindowUntold_data() {
+    QTest::addColumn<bool>("viewerOpened");
+    QTest::newRow("the focus stayed") << false;
+    QTest::newRow("a viewer opened") << true;
+  }
+  void keysTypedOnAfterAnAnswerReachNoOtherWindowUntold() {
+    QFETCH(bool, viewerOpened);
+    testsupport::UiTestMode testMode;
+    const testsupport::ServerClock clock(5000);
+    Opener nurse;
+    QVERIFY(QTest::qWaitForWindowActive(&nurse.window));
+    typeRun(nurse.box, "D@4700");
+    Warning warning(&nurse.window);
+    testsupport::onDialog("Warning", [&](QDialog&) {
+      typeRun(focusIn(warning), "\r@5700");
+      return warning.result();
+    });
+    QCOMPARE(ui::ModalRunner::exec(warning), int(QMessageBox::Yes));
+    QWidget viewer;
+    auto* page = new QLineEdit(&viewer);
+    if (viewerOpened) {
+      viewer.show();
+      viewer.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&viewer));
+      page->setFocus();
+    }
+    typeRun(QApplication::focusWidget(), "12@5750");
+    QCOMPARE(page->text(), QString());
+    QCOMPARE(nurse.box->text(), viewerOpened ? QString("D") : QString("D12"));
+    QCOMPARE(noteIn(viewerOpened ? viewer : nurse.window),
+             viewerOpened ? ui::TypedAhead::droppedNote(2, "Message") : QString());
   }
 
   // A button opened the dialog and the nurse typed on: Space and Enter never

@@ -125,7 +125,8 @@ void CurrentUser::ShowMain() {
   } catch (const db::DbError& e) {
     dialog.showProblem("Cannot connect to the database.\n\n" + e.description());
   }
-  ui::ModalRunner::exec(dialog);
+  // Opened for typing: the keys typed as it shows are its own.
+  ui::ModalRunner::exec(dialog, {}, ui::TypedAhead::Takes::EveryKey);
 }
 
 bool CurrentUser::checkusersettings() {

@@ -64,10 +64,10 @@ int runInTestMode(QDialog& dialog) {
 
 }  // namespace
 
-int ModalRunner::exec(QDialog& dialog, const KeepsPath& keepsPath) {
+int ModalRunner::exec(QDialog& dialog, const KeepsPath& keepsPath, TypedAhead::Takes takes) {
   // Nothing of a dialog lies beyond the screen, whatever size it was laid out for.
   fitToScreen(dialog);
-  TypedAhead typedBefore(dialog);
+  TypedAhead typedBefore(dialog, takes);
   const int result = testMode() ? runInTestMode(dialog) : dialog.exec();
   if (keepsPath && keepsPath(result)) typedBefore.handBack();
   return result;

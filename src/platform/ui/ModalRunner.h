@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "ui/TypedAhead.h"
+
 class QDialog;
 
 namespace ui {
@@ -21,10 +23,12 @@ class ModalRunner {
 
   // Like QDialog::exec(), WA_DeleteOnClose included, with the keys typed
   // before the dialog kept from it (ui::TypedAhead): dropped, and the nurse
-  // told, unless keepsPath says the answer kept their path. In test mode
-  // throws std::logic_error naming the dialog when the next queued handler is
-  // missing or is meant for another dialog.
-  static int exec(QDialog& dialog, const KeepsPath& keepsPath = {});
+  // told, unless keepsPath says the answer kept their path; `takes` says
+  // which typed keys are its own. In test mode throws std::logic_error naming
+  // the dialog when the next queued handler is missing or is meant for
+  // another dialog.
+  static int exec(QDialog& dialog, const KeepsPath& keepsPath = {},
+                  TypedAhead::Takes takes = TypedAhead::Takes::KeysAfterSeen);
 
   // A dialog is named by its object name or by its class name, with or without namespace.
   static void queueHandler(const QString& dialogClassOrObjectName, Handler handler);

@@ -4,13 +4,19 @@
 #include <QAbstractItemView>
 #include <QAbstractNativeEventFilter>
 #include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QStatusBar>
 #include <QTextEdit>
 #include <QThread>
 #include <QTimer>
@@ -59,6 +65,11 @@ constexpr int kHintShownMs = 4000;
 // of milliseconds and wraps.
 qint32 since(quint64 stamp, quint32 mark) { return static_cast<qint32>(static_cast<quint32>(stamp) - mark); }
 bool notLater(quint64 stamp, quint32 mark) { return since(stamp, mark) <= 0; }
+// A key stamped within the typing gap after the one before carries its run on.
+bool inRun(quint32 stamp, quint32 before) {
+  const qint32 gap = since(stamp, before);
+  return gap >= 0 && gap < qint32(TypedAhead::kTypingGapMs);
+}
 
 // Shift, Control, Alt and their like begin no run and carry none on.
 bool isModifier(int key) {
@@ -96,6 +107,54 @@ bool isCommand(const QKeyEvent& key) {
 bool takesText(const QObject* control) {
   return qobject_cast<const QLineEdit*>(control) || qobject_cast<const QTextEdit*>(control) ||
          qobject_cast<const QPlainTextEdit*>(control) || qobject_cast<const QAbstractSpinBox*>(control);
+}
+
+// A dialog with buttons to answer and nothing to type into or pick from: a
+// question or a message.
+bool isQuestion(const QDialog& dialog) {
+  for (const QWidget* control : dialog.findChildren<QWidget*>()) {
+    if (!control->isVisibleTo(&dialog)) continue;
+    const auto* combo = qobject_cast<const QComboBox*>(control);
+    if (takesText(control) || qobject_cast<const QAbstractItemView*>(control) || (combo && combo->isEditable()))
+      return false;
+  }
+  return true;
+}
+
+// The button of `dialog` whose key (the underlined letter) `key` is.
+QAbstractButton* buttonOfKey(const QDialog& dialog, const QKeyEvent& key) {
+  for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+    if (!button->isVisible() || !button->isEnabled()) continue;
+    const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
+    if (!mnemonic.isEmpty() && mnemonic[0].key() == key.key()) return button;
+  }
+  return nullptr;
+}
+
+// Whether a question can use the key that begins a run: Enter, Escape, Space,
+// Tab, an arrow, a button's key or any key with Control or Alt can; a digit, a
+// letter that is none of its buttons' keys and the like are typing meant for
+// the box behind it.
+bool questionUses(const QDialog& question, const QKeyEvent& key) {
+  if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return true;
+  const QString text = key.text();
+  if (text.isEmpty() || !text.at(0).isPrint() || text == QLatin1String(" ")) return true;
+  return buttonOfKey(question, key) != nullptr;
+}
+
+// Enter, Escape, or a button's key in a question: the key that may close the dialog.
+bool answers(const QDialog& dialog, const QKeyEvent& key) {
+  const int code = key.key();
+  if (code == Qt::Key_Return || code == Qt::Key_Enter || code == Qt::Key_Escape) return true;
+  return isQuestion(dialog) && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+         buttonOfKey(dialog, key);
+}
+
+// The window a control lives in: its child window inside the main one, else its own.
+const QWidget* placeOf(const QWidget* control) {
+  for (const QWidget* w = control; w; w = w->parentWidget())
+    if (qobject_cast<const QMdiSubWindow*>(w)) return w;
+  return control ? control->window() : nullptr;
 }
 
 // An access code is never typed anywhere but where it was meant.
@@ -150,15 +209,30 @@ class KeysNote {
     }
     label_->setText(text);
     label_->adjustSize();
-    label_->move(4, window->height() - label_->height() - 4);
+    label_->move(4, bottomOf(*window) - label_->height() - 4);
     label_->raise();
     label_->show();
     timer_->start(kNoteShownMs);
+    // A dialog the same step opens next leaves it up: it tells of the one before.
+    fresh_ = true;
+    QTimer::singleShot(0, label_, [this] { fresh_ = false; });
+  }
+
+  void hideStale() {
+    if (label_ && !fresh_) label_->hide();
   }
 
  private:
+  // The foot of the window above its status bar, whose text it would hide.
+  static int bottomOf(const QWidget& window) {
+    const auto* main = qobject_cast<const QMainWindow*>(&window);
+    const QStatusBar* status = main ? main->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return status && status->isVisible() ? status->geometry().top() : window.height();
+  }
+
   QPointer<QLabel> label_;
   QPointer<QTimer> timer_;
+  bool fresh_ = false;
 };
 
 TypedAhead::ActivationClock& activationClock() {
@@ -187,17 +261,21 @@ struct ShownDialog {
   QPointer<QDialog> dialog;
   QPointer<QWidget> opener;
   QString title;
-  bool asked = false;  // a command asked for it: the keys after that are its own
+  bool asked = false;         // the keys typed after the command that opened it are its own
+  bool afterCommand = false;  // a command opened it: what was typed next was never for the opener's box
   bool draining = true;
-  bool open = false;  // it takes keys: it was asked for, or answered after a quiet keyboard
+  bool taken = false;  // it takes the run it is in: begun after a quiet keyboard with a key it uses
   bool wasActive = false;
+  bool closing = false;  // hidden, its step not yet on
   bool handBack = false;
+  bool answeredByKey = false;  // the last key it took may have closed it
   QElapsedTimer shownAt;
   ServerMark drained;           // every key the server sent before it has been taken aside
   ServerMark active;            // the dialog was the active window
   std::vector<HeldKey> held;    // typed before it, for the box they were typed into
   std::vector<HeldKey> queued;  // typed for it before it could take them
   int refused = 0;
+  int dropped = 0;  // typed after the command that opened it, for another dialog
 };
 
 enum class Fate { Pass, Hold, Queue, Refuse };
@@ -210,19 +288,27 @@ class KeyHolder : public QObject, public QAbstractNativeEventFilter {
     return *holder;
   }
 
-  void begin(QDialog& dialog) {
+  void begin(QDialog& dialog, TypedAhead::Takes takes) {
+    // A note about an earlier step's keys goes: this dialog asks now.
+    note_.hideStale();
+    afterAnswer_.reset();
     auto shown = std::make_unique<ShownDialog>();
     shown->dialog = &dialog;
     shown->opener = openerControl(dialog);
     shown->title = dialog.windowTitle();
-    // Asked for by the key or click being handled, or by the shortcut whose
-    // button is clicking: what was typed after it is the dialog's.
-    shown->asked = commandNow_ || clicking_;
-    if (clicking_) {
-      shown->queued = std::move(afterShortcut_);
-      afterShortcut_.clear();
-      clicking_ = nullptr;
-    }
+    // Asked for by the key or click being handled, or by the key whose button
+    // is clicking: what was typed after it belongs to the sign-in it opens
+    // first, and to no other dialog.
+    shown->afterCommand = commandNow_ || waitingForClick_;
+    shown->asked =
+        takes == TypedAhead::Takes::EveryKey || (shown->afterCommand && takes == TypedAhead::Takes::KeysAfterCommand);
+    std::vector<HeldKey> typedAfter = takeTypedAfterCommand();
+    if (shown->asked)
+      shown->queued = std::move(typedAfter);
+    else
+      shown->dropped = static_cast<int>(typedAfter.size());
+    // The command opened this one: a later dialog of its step was not asked for by it.
+    commandNow_ = false;
     shown_.push_back(std::move(shown));
     ShownDialog& top = *shown_.back();
     watchServer();
@@ -253,8 +339,8 @@ class KeyHolder : public QObject, public QAbstractNativeEventFilter {
     const std::unique_ptr<ShownDialog> done = std::move(shown_.back());
     shown_.pop_back();
     giveFocusBack(done->opener);
-    // The keys it refused were hinted one by one; the count comes once more.
-    int dropped = static_cast<int>(done->queued.size()) + done->refused;
+    // The keys it refused were hinted; the count comes once more.
+    int dropped = static_cast<int>(done->queued.size()) + done->refused + done->dropped;
     for (HeldKey& held : done->held) {
       if (held.key->type() != QEvent::KeyPress) continue;
       if (done->handBack && held.to && takesText(held.to) && !isAccessCodeBox(held.to))
@@ -262,7 +348,12 @@ class KeyHolder : public QObject, public QAbstractNativeEventFilter {
       else
         ++dropped;
     }
-    if (dropped > 0) tellDropped(*done, dropped);
+    if (dropped > 0) tellDropped(done->title, done->opener.data(), dropped);
+    if (done->answeredByKey) answeredByKey(*done);
+    // Keys waiting for what a click opens: once this step is over, nothing.
+    if (waitingForClick_)
+      QMetaObject::invokeMethod(
+          this, [this, serial = stepSerial_] { endWaitIf(serial); }, Qt::QueuedConnection);
     resendDeferred();
   }
 
@@ -270,10 +361,11 @@ class KeyHolder : public QObject, public QAbstractNativeEventFilter {
   bool eventFilter(QObject* watched, QEvent* event) override {
     switch (event->type()) {
       case QEvent::WindowActivate: activated(watched); return false;
+      case QEvent::Hide: closing(watched); return false;
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
       case QEvent::MouseButtonDblClick:
-        if (event->spontaneous()) noteCommand();
+        if (event->spontaneous()) clicked(*static_cast<QMouseEvent*>(event));
         return false;
       case QEvent::Shortcut: shortcut(watched); return false;
       case QEvent::ShortcutOverride:
@@ -321,30 +413,46 @@ class KeyHolder : public QObject, public QAbstractNativeEventFilter {
     if (key == replaying_ || isModifier(key->key())) return false;
     // The same key seen again on its way to the focused control and its parents.
     if (isPassing(*key)) return false;
-    if (clicking_ && fromKeyboard(*key)) return waitForClick(*key);
+    if (waitingForClick_ && fromKeyboard(*key)) return keepForWhatOpens(*key);
+    // Keys typed after the answer that closed a dialog belong to what its step opens next.
+    if (!shown_.empty() && shown_.back()->closing && fromKeyboard(*key)) {
+      if (key->type() == QEvent::KeyPress) waitForClick(nullptr);
+      return keepForWhatOpens(*key);
+    }
     if (shown_.empty()) {
-      if (key->type() != QEvent::ShortcutOverride) pass(*key);
+      if (key->type() == QEvent::ShortcutOverride) return false;
+      if (leftBehind(*key)) {
+        key->accept();
+        return true;
+      }
+      pass(*key);
       return false;
     }
     ShownDialog& top = *shown_.back();
     if (key->type() == QEvent::KeyRelease) {
-      if (top.draining || top.open || !fromKeyboard(*key)) pass(*key);
+      if (top.draining || top.asked || top.taken || !fromKeyboard(*key)) pass(*key);
       return false;
     }
     const bool decides = key->type() == QEvent::KeyPress;
     switch (fateOf(top, *key, decides)) {
       case Fate::Pass:
-        if (decides) pass(*key);
+        if (decides) {
+          pass(*key);
+          if (!top.draining && fromKeyboard(*key)) tookKey(top, *key);
+        }
         return false;
       case Fate::Hold:
-        if (decides)
-          top.held.push_back({dynamic_cast<HandedBackKey*>(key) ? watched : top.opener.data(), copyOf(*key)});
+        if (decides) {
+          // Typed after a command, it was meant for a dialog, not for the opener's box.
+          QObject* to = dynamic_cast<HandedBackKey*>(key) ? watched : top.afterCommand ? nullptr : top.opener.data();
+          top.held.push_back({to, copyOf(*key)});
+        }
         break;
       case Fate::Queue:
         if (decides) top.queued.push_back({nullptr, copyOf(*key)});
         break;
       case Fate::Refuse:
-        if (decides) refuse(top);
+        if (decides) refuse(top, *key);
         break;
     }
     // Accepted, so that no shortcut acts on the key and no parent sees it again.
@@ -360,16 +468,22 @@ class KeyHolder : public QObject, public QAbstractNativeEventFilter {
     if (decides && fromKeyboard(key)) lastKey_ = static_cast<quint32>(key.timestamp());
     if (top.draining) return top.asked ? Fate::Queue : Fate::Hold;
     if (!fromKeyboard(key)) return Fate::Pass;
-    if (top.asked || top.open) return deliverQueued(top) ? Fate::Pass : Fate::Queue;
+    if (top.asked) return deliverQueued(top) ? Fate::Pass : Fate::Queue;
     if (!top.active.asked()) askActivation(top);
     if (!top.active.time) return top.active.waiting() ? Fate::Hold : Fate::Pass;
     const quint32 activeAt = *top.active.time;
     if (notLater(key.timestamp(), activeAt)) return Fate::Hold;
+    const bool newRun = !before || since(key.timestamp(), *before) >= qint32(TypedAhead::kTypingGapMs);
+    // A question weighs each run afresh; any other dialog keeps the runs once it took one.
+    const bool question = top.dialog && isQuestion(*top.dialog);
+    if (top.taken && !(question && newRun)) return Fate::Pass;
     if (key.isAutoRepeat() || since(key.timestamp(), activeAt) < qint32(TypedAhead::kReadingMs)) return Fate::Refuse;
-    if (before && since(key.timestamp(), *before) < qint32(TypedAhead::kTypingGapMs)) return Fate::Refuse;
-    // The first key after a quiet keyboard answers; its run is the dialog's.
-    if (decides) top.open = true;
-    return Fate::Pass;
+    if (!newRun) return Fate::Refuse;
+    // The first key after a quiet keyboard begins a run: the dialog's, unless
+    // a question has no use for that key.
+    const bool takes = !question || questionUses(*top.dialog, key);
+    if (decides) top.taken = takes;
+    return takes ? Fate::Pass : Fate::Refuse;
   }
 
   // A key let through: it ends the run when it asks for something.
@@ -382,6 +496,24 @@ class KeyHolder : public QObject, public QAbstractNativeEventFilter {
     } else if (key.key() == Qt::Key_Space && pressesButton(key)) {
       noteCommand();  // a button clicks as Space is let go
     }
+  }
+
+  // A key the dialog took. Enter, Escape or a button's key may close it, and
+  // ends the run as a command does; a button's key clicks a moment later, and
+  // the keys typed meanwhile wait for what its answer opens.
+  void tookKey(ShownDialog& top, const QKeyEvent& key) {
+    top.answeredByKey = top.dialog && answers(*top.dialog, key);
+    if (!top.answeredByKey) return;
+    noteCommand();
+    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) waitForClick(nullptr);
+  }
+
+  // The dialog closed on a key: the keys typed after it belong to the sign-in
+  // its step opens next; when it opens none, they go where the focus is once
+  // the step is over.
+  void answeredByKey(const ShownDialog& done) {
+    noteCommand();
+    if (done.opener) afterAnswer_ = AfterAnswer{placeOf(done.opener), done.title, 0};
   }
 
   bool isPassing(const QKeyEvent& key) const {
@@ -397,33 +529,96 @@ class KeyHolder : public QObject, public QAbstractNativeEventFilter {
         this, [this] { commandNow_ = false; }, Qt::QueuedConnection);
   }
 
+  // A click asks for something, and is part of the nurse's run as a key is.
+  void clicked(const QMouseEvent& click) {
+    noteCommand();
+    if (click.type() == QEvent::MouseButtonPress && click.timestamp() != 0)
+      lastKey_ = static_cast<quint32>(click.timestamp());
+  }
+
   // Alt and a letter clicks its button a moment later: the keys typed
-  // meanwhile wait for the dialog the click may open.
+  // meanwhile wait for the dialog the click may open. A dialog's own button
+  // may answer it.
   void shortcut(QObject* watched) {
     noteCommand();
     auto* button = qobject_cast<QAbstractButton*>(watched);
-    if (!button || clicking_) return;
-    clicking_ = button;
-    connect(button, &QAbstractButton::clicked, this, &KeyHolder::clickedWithoutDialog, Qt::UniqueConnection);
-    QTimer::singleShot(kShortcutClickMs, this, [this, button = QPointer<QAbstractButton>(button)] {
-      if (clicking_ == button) clickedWithoutDialog();
-    });
+    if (!button) return;
+    if (!shown_.empty() && shown_.back()->dialog && button->window() == shown_.back()->dialog)
+      shown_.back()->answeredByKey = true;
+    waitForClick(button);
   }
 
-  bool waitForClick(QKeyEvent& key) {
-    if (key.type() == QEvent::KeyPress) afterShortcut_.push_back({nullptr, copyOf(key)});
+  // A button is about to be clicked by a key (`button`, or one of the
+  // question's that its letter clicks): the keys typed meanwhile wait for
+  // the dialog its step opens.
+  void waitForClick(QAbstractButton* button) {
+    if (waitingForClick_) return;
+    waitingForClick_ = true;
+    const int serial = ++stepSerial_;
+    if (button)
+      clickedConnection_ = connect(
+          button, &QAbstractButton::clicked, this, [this, serial] { endWaitIf(serial); }, Qt::QueuedConnection);
+    QTimer::singleShot(kShortcutClickMs, this, [this, serial] { endWaitIf(serial); });
+  }
+
+  bool keepForWhatOpens(QKeyEvent& key) {
+    if (key.type() == QEvent::KeyPress) {
+      lastKey_ = static_cast<quint32>(key.timestamp());
+      typedAfterCommand_.push_back({nullptr, copyOf(key)});
+    }
     key.accept();
     return true;
   }
 
-  // The button clicked and opened no dialog: the keys go on as typed.
-  void clickedWithoutDialog() {
-    if (clicking_) disconnect(clicking_, &QAbstractButton::clicked, this, &KeyHolder::clickedWithoutDialog);
-    clicking_ = nullptr;
-    std::vector<HeldKey> keys = std::move(afterShortcut_);
-    afterShortcut_.clear();
-    for (HeldKey& held : keys)
+  // The keys typed after the command, for the dialog it opens; no longer waiting.
+  std::vector<HeldKey> takeTypedAfterCommand() {
+    disconnect(clickedConnection_);
+    waitingForClick_ = false;
+    ++stepSerial_;
+    std::vector<HeldKey> keys = std::move(typedAfterCommand_);
+    typedAfterCommand_.clear();
+    return keys;
+  }
+
+  // The step the click began is over, or the click never came.
+  void endWaitIf(int serial) {
+    if (!waitingForClick_ || serial != stepSerial_) return;
+    // A dialog closing on the click: its step goes on first, and may open the next.
+    const ShownDialog* top = shown_.empty() ? nullptr : shown_.back().get();
+    if (top && top->dialog && !top->dialog->isVisible()) return;
+    clickedWithoutDialog(top);
+  }
+
+  // The button clicked and opened no dialog: the keys go on as typed, but
+  // never into a question still up.
+  void clickedWithoutDialog(const ShownDialog* top) {
+    std::vector<HeldKey> keys = takeTypedAfterCommand();
+    if (top && top->dialog && isQuestion(*top->dialog)) {
+      shown_.back()->dropped += static_cast<int>(keys.size());
+      return;
+    }
+    for (HeldKey& held : keys) {
+      if (leftBehind(*held.key)) continue;
       if (QWidget* to = QApplication::focusWidget()) replay(*to, *held.key);
+    }
+  }
+
+  // Keys typed on after a dialog's answer while no dialog is up: the step
+  // took the focus to another window (a viewer opened) and they would reach
+  // nothing there; they are dropped and the nurse told, until the run ends.
+  bool leftBehind(const QKeyEvent& key) {
+    if (!afterAnswer_ || !fromKeyboard(key) || key.type() != QEvent::KeyPress) return false;
+    const std::optional<quint32> before = lastKey_;
+    lastKey_ = static_cast<quint32>(key.timestamp());
+    // A clock gone back is another run too.
+    if (before && !inRun(static_cast<quint32>(key.timestamp()), *before)) {
+      afterAnswer_.reset();
+      return false;
+    }
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || placeOf(focus) == afterAnswer_->place) return false;
+    tellDropped(afterAnswer_->title, focus, ++afterAnswer_->dropped);
+    return true;
   }
 
   void replay(QWidget& to, QKeyEvent& key) {
@@ -447,9 +642,14 @@ class KeyHolder : public QObject, public QAbstractNativeEventFilter {
         for (std::size_t rest = i; rest < keys.size(); ++rest) top.queued.push_back(std::move(keys[rest]));
         return false;
       }
+      top.answeredByKey = answers(*top.dialog, *keys[i].key);
       replay(*to, *keys[i].key);
     }
     return true;
+  }
+
+  void closing(QObject* watched) {
+    if (!shown_.empty() && watched == shown_.back()->dialog && !shown_.back()->draining) shown_.back()->closing = true;
   }
 
   void activated(QObject* watched) {
@@ -468,16 +668,20 @@ class KeyHolder : public QObject, public QAbstractNativeEventFilter {
         Qt::QueuedConnection);
   }
 
-  void refuse(ShownDialog& top) {
+  // Every refused key is counted and hinted; a run refused beeps once.
+  void refuse(ShownDialog& top, const QKeyEvent& key) {
     ++top.refused;
-    QApplication::beep();
+    const auto stamp = static_cast<quint32>(key.timestamp());
+    const bool sameRun = lastRefused_ && inRun(stamp, *lastRefused_);
+    lastRefused_ = stamp;
+    if (!sameRun) QApplication::beep();
     showHint(top.dialog);
   }
 
-  void tellDropped(const ShownDialog& done, int dropped) {
-    const QString note = TypedAhead::droppedNote(dropped, done.title);
+  void tellDropped(const QString& title, QWidget* near, int dropped) {
+    const QString note = TypedAhead::droppedNote(dropped, title);
     diag::log("TypedAhead", note);
-    QWidget* where = done.opener && done.opener->isVisible() ? done.opener.data() : QApplication::activeWindow();
+    QWidget* where = near && near->isVisible() ? near : QApplication::activeWindow();
     note_.show(where, note);
   }
 
@@ -578,8 +782,19 @@ class KeyHolder : public QObject, public QAbstractNativeEventFilter {
   const QKeyEvent* replaying_ = nullptr;
   bool commandNow_ = false;
   KeysNote note_;
-  QPointer<QAbstractButton> clicking_;
-  std::vector<HeldKey> afterShortcut_;
+  // A button about to be clicked by a key: the keys typed meanwhile wait for what it opens.
+  bool waitingForClick_ = false;
+  QMetaObject::Connection clickedConnection_;
+  int stepSerial_ = 0;
+  std::vector<HeldKey> typedAfterCommand_;
+  std::optional<quint32> lastRefused_;  // the stamp of the last key refused
+  // A dialog closed on a key: where the keys typed on belong.
+  struct AfterAnswer {
+    const QWidget* place;
+    QString title;
+    int dropped;
+  };
+  std::optional<AfterAnswer> afterAnswer_;
 #if STATION_HAS_XCB
   std::vector<xcb_key_press_event_t> waiting_;
   int sentAgain_ = 0;
@@ -598,7 +813,7 @@ Q_COREAPP_STARTUP_FUNCTION(startKeyHolder)
 
 }  // namespace
 
-TypedAhead::TypedAhead(QDialog& dialog) { KeyHolder::instance().begin(dialog); }
+TypedAhead::TypedAhead(QDialog& dialog, Takes takes) { KeyHolder::instance().begin(dialog, takes); }
 
 TypedAhead::~TypedAhead() { KeyHolder::instance().end(); }
 
@@ -611,8 +826,10 @@ QString TypedAhead::refusedHint() {
 }
 
 QString TypedAhead::droppedNote(int keys, const QString& dialogTitle) {
-  return keys == 1 ? QStringLiteral("1 key typed while \"%1\" opened was not used.").arg(dialogTitle)
-                   : QStringLiteral("%1 keys typed while \"%2\" opened were not used.").arg(keys).arg(dialogTitle);
+  QString title = dialogTitle;
+  while (title.endsWith(u' ')) title.chop(1);
+  return keys == 1 ? QStringLiteral("1 key typed while \"%1\" opened was not used.").arg(title)
+                   : QStringLiteral("%1 keys typed while \"%2\" opened were not used.").arg(keys).arg(title);
 }
 
 }  // namespace ui

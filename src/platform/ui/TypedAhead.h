@@ -1,27 +1,37 @@
 #pragma once
 // A dialog is answered only by a key typed after it was seen. A nurse's keys
 // keep coming while a step opens a dialog: they belong to her typing run, and
-// a run goes on while each key follows the one before within kTypingGapMs.
+// a run goes on while each key follows the one before within kTypingGapMs; a
+// click is part of the run as a key is.
 //
 // While the run goes on the dialog takes none of its keys, and never a key
-// stamped within kReadingMs of becoming the active window: each key refused
-// there beeps and shows a hint on the dialog. The first key after the
-// keyboard was quiet for the gap answers, and the run it begins belongs to
-// the dialog whole (a barcode scan reaches it whole). An auto-repeated key
-// never answers and keeps the run going; modifiers and key releases neither
-// begin nor extend a run; a click acts at once.
+// stamped within kReadingMs of becoming the active window: a refused run beeps
+// once and shows a hint on the dialog. The first key after the keyboard was
+// quiet for the gap begins a run of its own; the dialog takes that run whole
+// (a barcode scan reaches it whole). A question (a dialog with buttons to
+// answer and no box to type into) takes it only when its first key is one it
+// can use: a digit or a letter that is none of its buttons' keys is typing
+// meant for the box behind, and the question takes no key of that run. An
+// auto-repeated key never answers and keeps the run going; modifiers and key
+// releases neither begin nor extend a run; a click on the dialog acts at once.
 //
-// The key or click that asks for a dialog (a command key, Alt and a letter,
-// Enter or Space on a button, Enter on a list's row, a click) ends the run: the keys after it belong
-// to the dialog it opens, even those typed before it appeared.
+// The key or click that asks for something (a command key, Alt and a letter,
+// Enter or Space on a button, Enter on a list's row, a click) or that answers
+// a dialog (Enter, Escape, a button's key) ends the run: the keys typed after
+// it belong to the sign-in it opens first (Takes::KeysAfterCommand), even
+// those typed before the sign-in appeared. Any other dialog it opens first
+// takes none of them: they are dropped, never typed into it. A window opened
+// for typing (Takes::EveryKey: the log-in) takes every key typed as it shows.
 //
 // Keys of the run stamped before the dialog became active go back, after the
 // step, to the box they were typed for only where the opener says its answer
 // kept their path; otherwise they are dropped. Once the dialog closes, the
-// nurse is told how many keys were not used, the refused ones included.
-// Keys handed back are guarded by any further dialog alike. Keys typed into an
-// access-code box are never handed back. When the dialog closes, the opener's
-// window is made active again with the focus on the control that had it.
+// nurse is told how many keys were not used, the refused ones included; keys
+// typed after a dialog's answer that the step took to another window are
+// dropped and told alike. Keys handed back are guarded by any further dialog
+// alike. Keys typed into an access-code box are never handed back. When the
+// dialog closes, the opener's window is made active again with the focus on
+// the control that had it.
 #include <QDialog>
 #include <functional>
 #include <optional>
@@ -30,8 +40,19 @@ namespace ui {
 
 class TypedAhead {
  public:
+  // What a dialog takes of the keys typed around it.
+  enum class Takes {
+    // A question, a message, any dialog: only keys typed after it was seen.
+    KeysAfterSeen,
+    // The sign-in a command asks for: also the keys typed after that command,
+    // when it is the first dialog the command opens.
+    KeysAfterCommand,
+    // A window opened for typing (the log-in at start): every key typed as it shows.
+    EveryKey,
+  };
+
   // Starts guarding `dialog`; call before the dialog is shown.
-  explicit TypedAhead(QDialog& dialog);
+  explicit TypedAhead(QDialog& dialog, Takes takes = Takes::KeysAfterSeen);
   // Gives the focus back, then hands back or drops the keys typed before the
   // dialog, after the step that opened it.
   ~TypedAhead();
@@ -55,7 +76,8 @@ class TypedAhead {
   using ActivationClock = std::function<std::optional<quint32>(const QDialog&)>;
   static void setActivationClock(ActivationClock clock);
 
-  // The hint a refused key shows, and what the nurse reads when keys were dropped.
+  // The hint a refused key shows, and what the nurse reads when keys were
+  // dropped (the title without its trailing blanks).
   static QString refusedHint();
   static QString droppedNote(int keys, const QString& dialogTitle);
 };
