@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiSubWindow>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QStatusBar>
@@ -365,7 +364,7 @@ class KeyHolder : public QObject, public QAbstractNativeEventFilter {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
       case QEvent::MouseButtonDblClick:
-        if (event->spontaneous()) clicked(*static_cast<QMouseEvent*>(event));
+        if (event->spontaneous()) noteCommand();
         return false;
       case QEvent::Shortcut: shortcut(watched); return false;
       case QEvent::ShortcutOverride:
@@ -527,13 +526,6 @@ class KeyHolder : public QObject, public QAbstractNativeEventFilter {
     commandNow_ = true;
     QMetaObject::invokeMethod(
         this, [this] { commandNow_ = false; }, Qt::QueuedConnection);
-  }
-
-  // A click asks for something, and is part of the nurse's run as a key is.
-  void clicked(const QMouseEvent& click) {
-    noteCommand();
-    if (click.type() == QEvent::MouseButtonPress && click.timestamp() != 0)
-      lastKey_ = static_cast<quint32>(click.timestamp());
   }
 
   // Alt and a letter clicks its button a moment later: the keys typed

@@ -1,8 +1,7 @@
 #pragma once
 // A dialog is answered only by a key typed after it was seen. A nurse's keys
 // keep coming while a step opens a dialog: they belong to her typing run, and
-// a run goes on while each key follows the one before within kTypingGapMs; a
-// click is part of the run as a key is.
+// a run goes on while each key follows the one before within kTypingGapMs.
 //
 // While the run goes on the dialog takes none of its keys, and never a key
 // stamped within kReadingMs of becoming the active window: a refused run beeps
