@@ -33,7 +33,6 @@ QChar pressedAccessKey(const QKeyEvent& key) {
   return letter.isLetterOrNumber() ? letter.toLower() : QChar();
 }
 
-// Every widget inside the parent, depth first.
 void addWidgetsInside(const QObject& parent, QList<QWidget*>& widgets) {
   for (QObject* child : parent.children()) {
     if (auto* widget = qobject_cast<QWidget*>(child)) widgets.append(widget);
@@ -42,6 +41,12 @@ void addWidgetsInside(const QObject& parent, QList<QWidget*>& widgets) {
 }
 
 }  // namespace
+
+QList<QWidget*> widgetsInside(const QObject& parent) {
+  QList<QWidget*> widgets;
+  addWidgetsInside(parent, widgets);
+  return widgets;
+}
 
 QChar accessKey(const QString& text) {
   for (qsizetype i = 0; i + 1 < text.size(); ++i) {
@@ -71,8 +76,8 @@ QList<AccessKeyHolder> accessKeyHolders(QWidget& window) {
     const QChar key = accessKey(text);
     if (!key.isNull()) holders.append({key, text, widget});
   };
-  QList<QWidget*> widgets{&window};
-  addWidgetsInside(window, widgets);
+  QList<QWidget*> widgets = widgetsInside(window);
+  widgets.prepend(&window);
   for (QWidget* widget : widgets) {
     if (widget != &window && !widget->isVisibleTo(&window)) continue;
     if (!widget->isEnabled()) continue;
@@ -162,9 +167,7 @@ class PageFirstAccessKeys : public QObject {
   void standAsideFor(QChar key) {
     QWidget* focus = QApplication::focusWidget();
     if (key.isNull() || !focus) return;
-    QList<QWidget*> widgets;
-    addWidgetsInside(*focus->window(), widgets);
-    for (QWidget* widget : widgets) {
+    for (QWidget* widget : widgetsInside(*focus->window())) {
       auto* tabs = qobject_cast<QTabWidget*>(widget);
       QWidget* page = tabs ? tabs->currentWidget() : nullptr;
       if (page && tabs->isVisible() && tabs->tabBar()->isEnabled() && tabAnswers(*tabs, key) && answers(*page, key))

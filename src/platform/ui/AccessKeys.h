@@ -16,6 +16,9 @@ class QWidget;
 
 namespace ui {
 
+// Every widget inside `parent`, depth first.
+QList<QWidget*> widgetsInside(const QObject& parent);
+
 // The letter after a single ampersand, in lower case; "&&" is a plain ampersand.
 // Null where the text has none.
 QChar accessKey(const QString& text);

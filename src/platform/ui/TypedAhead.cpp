@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "db/DiagnosticLog.h"
+#include "ui/AccessKeys.h"
 
 #if STATION_HAS_XCB
 #include <QGuiApplication>
@@ -111,7 +112,7 @@ bool takesText(const QObject* control) {
 // A dialog with buttons to answer and nothing to type into or pick from: a
 // question or a message.
 bool isQuestion(const QDialog& dialog) {
-  for (const QWidget* control : dialog.findChildren<QWidget*>()) {
+  for (const QWidget* control : widgetsInside(dialog)) {
     if (!control->isVisibleTo(&dialog)) continue;
     const auto* combo = qobject_cast<const QComboBox*>(control);
     if (takesText(control) || qobject_cast<const QAbstractItemView*>(control) || (combo && combo->isEditable()))
@@ -122,8 +123,9 @@ bool isQuestion(const QDialog& dialog) {
 
 // The button of `dialog` whose key (the underlined letter) `key` is.
 QAbstractButton* buttonOfKey(const QDialog& dialog, const QKeyEvent& key) {
-  for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
-    if (!button->isVisible() || !button->isEnabled()) continue;
+  for (QWidget* control : widgetsInside(dialog)) {
+    auto* button = qobject_cast<QAbstractButton*>(control);
+    if (!button || !button->isVisible() || !button->isEnabled()) continue;
     const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
     if (!mnemonic.isEmpty() && mnemonic[0].key() == key.key()) return button;
   }
@@ -224,9 +226,13 @@ class KeysNote {
  private:
   // The foot of the window above its status bar, whose text it would hide.
   static int bottomOf(const QWidget& window) {
-    const auto* main = qobject_cast<const QMainWindow*>(&window);
-    const QStatusBar* status = main ? main->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-    return status && status->isVisible() ? status->geometry().top() : window.height();
+    if (qobject_cast<const QMainWindow*>(&window)) {
+      for (const QObject* child : window.children()) {
+        const auto* status = qobject_cast<const QStatusBar*>(child);
+        if (status && status->isVisible()) return status->geometry().top();
+      }
+    }
+    return window.height();
   }
 
   QPointer<QLabel> label_;
