@@ -268,6 +268,7 @@ struct ShownDialog {
   QString title;
   bool asked = false;         // the keys typed after the command that opened it are its own
   bool afterCommand = false;  // a command opened it: what was typed next was never for the opener's box
+  bool readsFirst = false;    // a key asked for another dialog: it is read a typing gap before it takes a key
   bool draining = true;
   bool taken = false;  // it takes the run it is in: begun after a quiet keyboard with a key it uses
   bool wasActive = false;
@@ -307,6 +308,8 @@ class KeyHolder : public QObject, public QAbstractNativeEventFilter {
     shown->afterCommand = commandNow_ || waitingForClick_;
     shown->asked =
         takes == TypedAhead::Takes::EveryKey || (shown->afterCommand && takes == TypedAhead::Takes::KeysAfterCommand);
+    // Her hands were on the keys for what she asked; this one she must read first.
+    shown->readsFirst = !shown->asked && (waitingForClick_ || (commandNow_ && commandByKey_));
     std::vector<HeldKey> typedAfter = takeTypedAfterCommand();
     if (shown->asked)
       shown->queued = std::move(typedAfter);
@@ -370,7 +373,7 @@ class KeyHolder : public QObject, public QAbstractNativeEventFilter {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
       case QEvent::MouseButtonDblClick:
-        if (event->spontaneous()) noteCommand();
+        if (event->spontaneous()) noteCommand(false);
         return false;
       case QEvent::Shortcut: shortcut(watched); return false;
       case QEvent::ShortcutOverride:
@@ -416,6 +419,9 @@ class KeyHolder : public QObject, public QAbstractNativeEventFilter {
 
   bool key(QObject* watched, QKeyEvent* key) {
     if (key == replaying_ || isModifier(key->key())) return false;
+    // A key a shortcut takes never comes as a press: its first look is its stamp in the run.
+    if (key->type() == QEvent::ShortcutOverride && fromKeyboard(*key))
+      shortcutKey_ = static_cast<quint32>(key->timestamp());
     // The same key seen again on its way to the focused control and its parents.
     if (isPassing(*key)) return false;
     if (waitingForClick_ && fromKeyboard(*key)) return keepForWhatOpens(*key);
@@ -482,7 +488,8 @@ class KeyHolder : public QObject, public QAbstractNativeEventFilter {
     // A question weighs each run afresh; any other dialog keeps the runs once it took one.
     const bool question = top.dialog && isQuestion(*top.dialog);
     if (top.taken && !(question && newRun)) return Fate::Pass;
-    if (key.isAutoRepeat() || since(key.timestamp(), activeAt) < qint32(TypedAhead::kReadingMs)) return Fate::Refuse;
+    const quint32 reading = top.readsFirst ? TypedAhead::kTypingGapMs : TypedAhead::kReadingMs;
+    if (key.isAutoRepeat() || since(key.timestamp(), activeAt) < qint32(reading)) return Fate::Refuse;
     if (!newRun) return Fate::Refuse;
     // The first key after a quiet keyboard begins a run: the dialog's, unless
     // a question has no use for that key.
@@ -528,8 +535,9 @@ class KeyHolder : public QObject, public QAbstractNativeEventFilter {
 
   // The key or click being handled asks for something, until the event loop
   // takes the next event.
-  void noteCommand() {
+  void noteCommand(bool byKey = true) {
     commandNow_ = true;
+    commandByKey_ = byKey;
     QMetaObject::invokeMethod(
         this, [this] { commandNow_ = false; }, Qt::QueuedConnection);
   }
@@ -538,6 +546,8 @@ class KeyHolder : public QObject, public QAbstractNativeEventFilter {
   // meanwhile wait for the dialog the click may open. A dialog's own button
   // may answer it.
   void shortcut(QObject* watched) {
+    if (shortcutKey_) lastKey_ = *shortcutKey_;
+    shortcutKey_.reset();
     noteCommand();
     auto* button = qobject_cast<QAbstractButton*>(watched);
     if (!button) return;
@@ -775,10 +785,12 @@ class KeyHolder : public QObject, public QAbstractNativeEventFilter {
   };
 
   std::vector<std::unique_ptr<ShownDialog>> shown_;
-  std::optional<quint32> lastKey_;  // the stamp of the last key typed
+  std::optional<quint32> lastKey_;      // the stamp of the last key typed
+  std::optional<quint32> shortcutKey_;  // the stamp of the last key a shortcut looked at
   Passing passing_;
   const QKeyEvent* replaying_ = nullptr;
   bool commandNow_ = false;
+  bool commandByKey_ = false;  // the command being handled is a key, not a click
   KeysNote note_;
   // A button about to be clicked by a key: the keys typed meanwhile wait for what it opens.
   bool waitingForClick_ = false;

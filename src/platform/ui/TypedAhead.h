@@ -19,7 +19,9 @@
 // a dialog (Enter, Escape, a button's key) ends the run: the keys typed after
 // it belong to the sign-in it opens first (Takes::KeysAfterCommand), even
 // those typed before the sign-in appeared. Any other dialog it opens first
-// takes none of them: they are dropped, never typed into it. A window opened
+// takes none of them: they are dropped, never typed into it; such a dialog,
+// opened by a key, is read for a whole typing gap before it takes a key, and a
+// key a shortcut took counts in the run as a typed one. A window opened
 // for typing (Takes::EveryKey: the log-in) takes every key typed as it shows.
 //
 // Keys of the run stamped before the dialog became active go back, after the
