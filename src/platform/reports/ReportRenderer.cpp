@@ -417,11 +417,23 @@ class Layout {
     const double size = style.size > 0 ? style.size : def_.fontSize;
     const auto key = std::make_tuple(size, style.bold, style.italic, style.underline);
     auto found = faces_.find(key);
-    if (found == faces_.end()) {
+    if (found == faces_.end())
+      found = faces_.emplace(key, madeFace(def_.fontFamily, size, style.bold, style.italic, style.underline)).first;
+    return found->second;
+  }
+
+  // A face is made once per family, size and style for every report after it:
+  // the same copy of the font comes again, which the text measures know at once.
+  static Face madeFace(const QString& family, double size, bool bold, bool italic, bool underline) {
+    thread_local std::map<std::tuple<QString, double, bool, bool, bool>, Face> made;
+    const auto key = std::make_tuple(family, size, bold, italic, underline);
+    auto found = made.find(key);
+    if (found == made.end()) {
+      if (made.size() >= 64) made.clear();
       Face face;
-      face.font = layoutFont(def_.fontFamily, size, style.bold, style.italic, style.underline);
+      face.font = layoutFont(family, size, bold, italic, underline);
       face.lineHeight = lineHeight(face.font);
-      found = faces_.emplace(key, face).first;
+      found = made.emplace(key, face).first;
     }
     return found->second;
   }

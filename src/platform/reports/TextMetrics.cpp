@@ -86,8 +86,9 @@ class WordWidths {
     for (const QChar c : word) hash.add(c.unicode());
     return width(word, hash);
   }
-  // The word's measure, its letters hashed already.
-  double width(QStringView word, Hash hashed) {
+  // The word's measure, its letters hashed already. Found in place, as every
+  // word of a note asks; a word not met before is measured out of the way.
+  Q_ALWAYS_INLINE double width(QStringView word, Hash hashed) {
     const std::uint32_t hash = hashed.value;
     const std::size_t mask = entries_.size() - 1;
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
@@ -96,6 +97,10 @@ class WordWidths {
       if (entry.hash == hash && entry.size == std::size_t(word.size()) && sameLetters(word, entry.offset))
         return entry.width;
     }
+    return measure(word, hash);
+  }
+  // A word not met before, measured and kept.
+  Q_NEVER_INLINE double measure(QStringView word, std::uint32_t hash) {
     if (used_ >= kMostWords || letters_.size() > kMostLetters) forget();
     if (2 * (used_ + 1) > entries_.size()) grow();
     const double width = metrics_.horizontalAdvance(word.toString());
@@ -105,14 +110,19 @@ class WordWidths {
     return width;
   }
   // How far a letter's ink reaches past its advance, as the text engine counts
-  // it at a line's end.
-  double overhang(QChar letter) {
+  // it at a line's end: read in place, measured out of the way the first time.
+  Q_ALWAYS_INLINE double overhang(QChar letter) {
     if (letter.unicode() < 0x100) {
       // Latin-1, a line's last letter the most often, from a table read without hashing.
-      float& known = latin1Overhangs_[letter.unicode()];
-      if (std::isnan(known)) known = float(std::max(0.0, -metrics_.rightBearing(letter)));
-      return known;
+      const float known = latin1Overhangs_[letter.unicode()];
+      if (!std::isnan(known)) return known;
     }
+    return overhangBeyondTable(letter);
+  }
+  // A Latin-1 letter's overhang measured the first time, any other's found by its hash.
+  Q_NEVER_INLINE double overhangBeyondTable(QChar letter) {
+    if (letter.unicode() < 0x100)
+      return latin1Overhangs_[letter.unicode()] = float(std::max(0.0, -metrics_.rightBearing(letter)));
     const auto found = overhangs_.constFind(letter.unicode());
     if (found != overhangs_.cend()) return *found;
     return *overhangs_.insert(letter.unicode(), std::max(0.0, -metrics_.rightBearing(letter)));
@@ -348,7 +358,10 @@ const std::vector<qsizetype>& ruleBreakOpportunities(const QString& paragraph) {
       to[at] = (kind & kLetter) && u < 0x80 ? u'a' : (kind & kFigure) ? u'0' : u;
     }
     const std::u16string_view shape(reinterpret_cast<const char16_t*>(pattern.constData()), std::size_t(size));
-    if (!lastPattern.empty() && shape == lastPattern) return breaks;
+    // Compared as memory: a date's twenty letters, row after row.
+    if (!lastPattern.empty() && lastPattern.size() == shape.size() &&
+        std::memcmp(lastPattern.data(), shape.data(), shape.size() * sizeof(char16_t)) == 0)
+      return breaks;
     if (const auto found = byPattern.constFind(pattern); found != byPattern.cend()) {
       breaks = *found;
       lastPattern.assign(shape);
