@@ -85,8 +85,10 @@ void AssessmentWindow::Command1_Click(int Index) {
   }
 }
 
+bool AssessmentWindow::askToClose() { return !grid().hasKeyedLines() || ui::mayDropUnsavedEntries(this); }
+
 void AssessmentWindow::closeEvent(QCloseEvent* event) {
-  if (grid().hasKeyedLines() && !ui::mayDropUnsavedEntries(this)) {
+  if (!closeAgreed()) {
     event->ignore();
     return;
   }

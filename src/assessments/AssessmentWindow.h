@@ -4,6 +4,7 @@
 // note and the command buttons.
 #include "AssessmentList.h"
 #include "AssessmentSave.h"
+#include "ui/ChildWindows.h"
 
 #include <QWidget>
 #include <array>
@@ -24,7 +25,7 @@ namespace assessments {
 
 class AssessmentGrid;
 
-class AssessmentWindow : public QWidget {
+class AssessmentWindow : public QWidget, public ui::AsksBeforeClosing {
   Q_OBJECT
 
  public:
@@ -61,6 +62,7 @@ class AssessmentWindow : public QWidget {
   void connectCommands();
   // Exit and the frame's close button ask before keyed lines are dropped.
   void closeEvent(QCloseEvent* event) override;
+  bool askToClose() override;
 
   virtual AssessmentGrid& grid() const = 0;
   virtual const AssessmentSaveForm& saveForm() const = 0;

@@ -55,8 +55,10 @@ bool frmCharge::mayLeave() {
 
 // The frame's close button asks what Exit asks while lines are keyed; Exit has
 // asked already.
+bool frmCharge::askToClose() { return !hasKeyedLines() || mayLeave(); }
+
 void frmCharge::closeEvent(QCloseEvent* event) {
-  if (!leaving_ && hasKeyedLines() && !mayLeave()) {
+  if (!leaving_ && !closeAgreed()) {
     event->ignore();
     return;
   }

@@ -12,6 +12,7 @@
 #include "WindowRegistry.h"
 #include "db/Money.h"
 #include "frmRequestingDoctor.h"
+#include "ui/ChildWindows.h"
 
 #include <QWidget>
 #include <array>
@@ -32,7 +33,7 @@ class FlexGrid;
 
 namespace charges {
 
-class frmCharge : public QWidget, public ReopenableWindow {
+class frmCharge : public QWidget, public ReopenableWindow, public ui::AsksBeforeClosing {
   Q_OBJECT
 
  public:
@@ -109,6 +110,7 @@ class frmCharge : public QWidget, public ReopenableWindow {
  protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool askToClose() override;
 
  private:
   // "Are you sure to leave Post Charges?"

@@ -91,8 +91,10 @@ frmRecievable::frmRecievable(StationContext& context, QWidget* parent) : QWidget
 
 frmRecievable::~frmRecievable() = default;
 
+bool frmRecievable::askToClose() { return !hasKeyedLines() || ui::mayDropUnsavedEntries(this); }
+
 void frmRecievable::closeEvent(QCloseEvent* event) {
-  if (ChargeGridHasEntries(*mshflexEntry) && !ui::mayDropUnsavedEntries(this)) {
+  if (!closeAgreed()) {
     event->ignore();
     return;
   }

@@ -8,6 +8,7 @@
 #include "ReceivablePatient.h"
 #include "ReceivableRows.h"
 #include "Signatures.h"
+#include "ui/ChildWindows.h"
 #include "ui/EntryGridEditor.h"
 
 #include <QWidget>
@@ -31,7 +32,7 @@ class ChargeLookup;
 class ChargeQuantityPrice;
 class frmSearchRecievable;
 
-class frmRecievable : public QWidget, public KeyedLinesHolder {
+class frmRecievable : public QWidget, public KeyedLinesHolder, public ui::AsksBeforeClosing {
   Q_OBJECT
 
  public:
@@ -91,6 +92,7 @@ class frmRecievable : public QWidget, public KeyedLinesHolder {
  protected:
   // Lines keyed and not posted are not dropped unasked.
   void closeEvent(QCloseEvent* event) override;
+  bool askToClose() override;
 
  private:
   void saveLateCharges();

@@ -20,6 +20,7 @@
 #include "frmUserLogs.h"
 #include "frmUserRights.h"
 #include "ui/AccessKeys.h"
+#include "ui/ChildWindows.h"
 #include "ui/FlexGrid.h"
 #include "ui/ModalRunner.h"
 #include "ui/MsgBox.h"
@@ -735,8 +736,7 @@ void mdiDRMenu::UnloadAllForms() {
     }
   }
   for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window == this || !window->isVisible() || qobject_cast<QMenu*>(window)) continue;
-    if (window->windowType() != Qt::Window && window->windowType() != Qt::Dialog) continue;
+    if (!closesAtExit(*window)) continue;
     try {
       window->close();
     } catch (const std::exception& e) {
@@ -745,7 +745,28 @@ void mdiDRMenu::UnloadAllForms() {
   }
 }
 
+bool mdiDRMenu::closesAtExit(const QWidget& window) const {
+  if (&window == this || !window.isVisible() || qobject_cast<const QMenu*>(&window)) return false;
+  return window.windowType() == Qt::Window || window.windowType() == Qt::Dialog;
+}
+
+bool mdiDRMenu::everyWindowMayClose() {
+  QList<QWidget*> windows;
+  const QList<QMdiSubWindow*> children = MdiArea->subWindowList(QMdiArea::CreationOrder);
+  for (auto child = children.rbegin(); child != children.rend(); ++child) windows << *child;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (closesAtExit(*window)) windows << window;
+  return ui::mayCloseAll(windows);
+}
+
+// Exit, the window's close button and the system's close all end here. Nothing
+// is released before every window agreed to close: a window the nurse keeps
+// keeps the station running, logged in.
 void mdiDRMenu::closeEvent(QCloseEvent* event) {
+  if (!unloaded_ && !everyWindowMayClose()) {
+    event->ignore();
+    return;
+  }
   Form_Unload();
   event->accept();
 }

@@ -193,6 +193,11 @@ class mdiDRMenu : public QMainWindow {
   // Terminates and releases the shared objects in their order; shut-down
   // releases the last three too.
   void releaseSharedObjects(bool atShutDown);
+  // Asks every open window, the newest first, whether it may close; false at the
+  // first that refuses.
+  bool everyWindowMayClose();
+  // A window of its own (no MDI child) the exit closes.
+  bool closesAtExit(const QWidget& window) const;
   void setShown(NotificationButton* button, bool shown);
   void refreshClock();
   void refreshLockKeys();

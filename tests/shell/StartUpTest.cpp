@@ -13,6 +13,7 @@
 #include "components/PatientSearch.h"
 #include "components/RVSList.h"
 #include "StationFixture.h"
+#include "ChargeLookup.h"
 #include "StationWindows.h"
 #include "TestRegistry.h"
 #include "UnwritableFolder.h"
@@ -20,6 +21,7 @@
 #include "frmFinal.h"
 #include "frmPlaceholder.h"
 #include "frmSplash.h"
+#include "ui/FlexGrid.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,6 +58,29 @@ const QStringList kCreationOrder = {"Orvane_User.clsCurrentuser",
                                     "Ombrel.clsChargeSlip",
                                     "Crayle.clsIssuedMedicines",
                                     "Dunmor.Patient"};
+
+// The station started and shown, a patient's chart open with one of its buttons
+// pressed and the menu items triggered.
+void openWindowsFromChart(StationFixture& station, const QString& hospNum, const QString& idNum, int chartButton,
+                          const QStringList& menuItems) {
+  QCOMPARE(station.start(), mdiDRMenu::StartUp::Running);
+  station.window->show();
+  OpenPatientChart(station.context, hospNum, idNum, 0);
+  station.context.ChartWindow->cmdNextPatient.at(chartButton)->click();
+  for (const QString& name : menuItems) station.window->findChild<QAction*>(name)->trigger();
+}
+
+// The captions of the MDI children, the oldest first.
+QStringList openTitles(const mdiDRMenu& w) {
+  QStringList titles;
+  for (QMdiSubWindow* child : w.MdiArea->subWindowList(QMdiArea::CreationOrder)) titles << child->windowTitle();
+  return titles;
+}
+
+// A line keyed in the window's entry grid, not saved.
+void keyLine(QWidget& window) {
+  window.findChild<ui::FlexGrid*>("mshflexEntry")->setTextMatrix(1, charges::ColDept, "DR");
+}
 
 // A nursing-activity object that notes its termination in the release record.
 template <class Base>
@@ -393,21 +418,106 @@ class StartUpTest : public QObject {
     QFETCH(QStringList, menuItems);
     QFETCH(QStringList, open);
     StationFixture station;
-    QCOMPARE(station.start(), mdiDRMenu::StartUp::Running);
+    openWindowsFromChart(station, hospNum, idNum, chartButton, menuItems);
     mdiDRMenu& w = *station.window;
-    w.show();
-    OpenPatientChart(station.context, hospNum, idNum, 0);
-    station.context.ChartWindow->cmdNextPatient.at(chartButton)->click();
-    for (const QString& name : menuItems) w.findChild<QAction*>(name)->trigger();
-    QStringList titles;
-    for (QMdiSubWindow* child : w.MdiArea->subWindowList(QMdiArea::CreationOrder)) titles << child->windowTitle();
-    QCOMPARE(titles, open);
+    QCOMPARE(openTitles(w), open);
 
     w.mnuExitApps->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(testsupport::messages().isEmpty());
     QVERIFY(w.MdiArea->subWindowList().isEmpty());
     QVERIFY(!w.isVisible());
+  }
+
+  // A window holding keyed lines asks at the exit before anything is released.
+  // Kept, the exit is called off: the station stays running and logged in with
+  // every window and its line; dropped, everything closes.
+  void exitKeptByAWindowWithKeyedLinesReleasesNothing_data() {
+    QTest::addColumn<QString>("hospNum");
+    QTest::addColumn<QString>("idNum");
+    QTest::addColumn<int>("chartButton");
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<QString>("keyedIn");
+    QTest::addColumn<bool>("byCloseButton");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("post charges, Exit") << "0041201"
+                                        << "2612001" << 5 << "mnuRUpdate"
+                                        << "POST CHARGES" << false << "Are you sure to leave Post Charges?";
+    QTest::newRow("receivable update, close button")
+        << "0041201"
+        << "2612001" << 5 << "mnuRUpdate"
+        << "Receivable Update" << true
+        << "The entries you keyed are not saved yet and will be lost. Do you want to close this window?";
+    QTest::newRow("cash assessment, Exit")
+        << "0041204"
+        << "2612004" << 7 << "mnuOpen"
+        << "Cash Assessment Entry" << false
+        << "The entries you keyed are not saved yet and will be lost. Do you want to close this window?";
+  }
+  void exitKeptByAWindowWithKeyedLinesReleasesNothing() {
+    QFETCH(QString, hospNum);
+    QFETCH(QString, idNum);
+    QFETCH(int, chartButton);
+    QFETCH(QString, menuItem);
+    QFETCH(QString, keyedIn);
+    QFETCH(bool, byCloseButton);
+    QFETCH(QString, question);
+    StationFixture station;
+    openWindowsFromChart(station, hospNum, idNum, chartButton, {menuItem});
+    mdiDRMenu& w = *station.window;
+    const QStringList open = openTitles(w);
+    QVERIFY2(open.contains(keyedIn), qPrintable(open.join(", ")));
+    QWidget* keeping = w.MdiArea->subWindowList(QMdiArea::CreationOrder).at(open.indexOf(keyedIn))->widget();
+    keyLine(*keeping);
+    auto exitStation = [&] {
+      if (byCloseButton)
+        w.close();
+      else
+        w.mnuExitApps->trigger();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+
+    testsupport::queueAnswers({ui::Answer::No});
+    exitStation();
+    QCOMPARE(testsupport::messages().size(), 1);
+    QCOMPARE(testsupport::lastMessage().text, question);
+    QVERIFY(w.isVisible());
+    QVERIFY(station.context.CurrentUser);
+    QVERIFY(station.context.PatientSearch);
+    QVERIFY(station.context.CurrentUser->Connected());
+    QCOMPARE(openTitles(w), open);
+    QCOMPARE(keeping->findChild<ui::FlexGrid*>("mshflexEntry")->textMatrix(1, charges::ColDept), QString("DR"));
+
+    testsupport::queueAnswers({ui::Answer::Yes});
+    exitStation();
+    QCOMPARE(testsupport::messages().size(), 2);
+    QVERIFY(w.MdiArea->subWindowList().isEmpty());
+    QVERIFY(!w.isVisible());
+    QVERIFY(!station.context.CurrentUser);
+  }
+
+  // An exit one window kept calls off what the windows asked before it agreed to:
+  // closed later on its own, such a window asks again.
+  void exitCalledOffLeavesEveryWindowAskingAgain() {
+    StationFixture station;
+    openWindowsFromChart(station, "0041201", "2612001", 5, {"mnuRUpdate"});
+    mdiDRMenu& w = *station.window;
+    QCOMPARE(openTitles(w), (QStringList{"Clinical Procedures", "POST CHARGES", "Receivable Update"}));
+    const QList<QMdiSubWindow*> open = w.MdiArea->subWindowList(QMdiArea::CreationOrder);
+    for (QMdiSubWindow* keyed : open.mid(1)) keyLine(*keyed->widget());
+
+    // The newest, Receivable Update, is asked first and may go; Post Charges is kept.
+    testsupport::queueAnswers({ui::Answer::Yes, ui::Answer::No});
+    w.mnuExitApps->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(testsupport::messages().size(), 2);
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.MdiArea->subWindowList(QMdiArea::CreationOrder), open);
+
+    testsupport::queueAnswers({ui::Answer::No});
+    open.last()->close();
+    QCOMPARE(testsupport::messages().size(), 3);
+    QCOMPARE(w.MdiArea->subWindowList(QMdiArea::CreationOrder), open);
   }
 
   void wiringChainFollowsBygeneric_data() {

@@ -3,6 +3,8 @@
 #include "MsgBox.h"
 
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <utility>
 
 namespace ui {
 
@@ -20,6 +22,39 @@ void closeWindow(QWidget& window) {
     return;
   }
   window.close();
+}
+
+bool AsksBeforeClosing::mayClose() {
+  agreed_ = agreed_ || askToClose();
+  return agreed_;
+}
+
+bool AsksBeforeClosing::closeAgreed() { return std::exchange(agreed_, false) || askToClose(); }
+
+namespace {
+
+AsksBeforeClosing* asking(QWidget* window) {
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(window)) window = frame->widget();
+  return dynamic_cast<AsksBeforeClosing*>(window);
+}
+
+}  // namespace
+
+bool mayCloseAll(const QList<QWidget*>& windows) {
+  // A question's own event loop may close a window not asked yet.
+  QList<QPointer<QWidget>> alive(windows.begin(), windows.end());
+  QList<QPointer<QWidget>> agreed;
+  for (const QPointer<QWidget>& window : alive) {
+    AsksBeforeClosing* asks = window ? asking(window) : nullptr;
+    if (!asks) continue;
+    if (!asks->mayClose()) {
+      for (const QPointer<QWidget>& done : agreed)
+        if (AsksBeforeClosing* calledOff = done ? asking(done) : nullptr) calledOff->closingCalledOff();
+      return false;
+    }
+    agreed << window;
+  }
+  return true;
 }
 
 bool mayDropUnsavedEntries(QWidget* parent) {

@@ -3,9 +3,38 @@
 // control belongs to, and how a window leaves: the same way whether its own
 // Exit button or its frame's close button asks, never with keyed entries
 // dropped unasked.
+#include <QList>
+
 class QWidget;
 
 namespace ui {
+
+// A window that asks before entries keyed in it are dropped with it. Its close
+// handler closes only when closeAgreed(); the program's exit asks every such
+// window with mayClose() before it releases anything.
+class AsksBeforeClosing {
+ public:
+  virtual ~AsksBeforeClosing() = default;
+  // Asks when something keyed would be lost; true when the window may close.
+  // Once agreed, the next close asks nothing more.
+  bool mayClose();
+  // The closing agreed to is called off: the next close asks again.
+  void closingCalledOff() { agreed_ = false; }
+
+ protected:
+  // For the close handler: agreed already, or agreed now.
+  bool closeAgreed();
+  // True when nothing keyed would be lost, or the nurse agrees to lose it.
+  virtual bool askToClose() = 0;
+
+ private:
+  bool agreed_ = false;
+};
+
+// Asks each window in turn (an MDI frame: the window inside it) whether it may
+// close. At the first refusal the rest are asked nothing, those that agreed are
+// called off, and the answer is false.
+bool mayCloseAll(const QList<QWidget*>& windows);
 
 // The window the widget is part of: the MDI child it lies in, or else its
 // top-level window. Never the main window around an MDI child.
