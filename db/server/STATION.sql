@@ -1,25 +1,61 @@
--- What the station needs on the hospital's SQL Server beyond what its databases
--- already hold: the claims that keep a verified result from printing at two
--- stations at once, the procedures that take, renew and give back a claim, the
--- verified-result lists, which leave out a result a station is printing, and the
--- procedure that writes a stock-card line with its line on the stay's daily bill.
--- Applied in one step, and again after an update of the station (every batch
--- may run again):
---   sqlcmd -S dbserver,1433 -U user -P password -i db/server/STATION.sql
+-- What the station adds to the hospital's SQL Server (2012 or later): the claims
+-- that keep a verified result from printing at two stations at once, the
+-- procedures that take, renew and give back a claim, and the procedure that
+-- writes a stock-card line with its line on the stay's daily bill; the role
+-- DeliveryRoomStation, which may use them. It alters none of the hospital's
+-- objects. Applied in one step, and again after an update of the station (every
+-- batch may run again):
+--   sqlcmd -b -S dbserver,1433 -U user -P password -i db/server/STATION.sql
+-- Each object it makes carries the extended property DeliveryRoomStation. Where a
+-- name it uses is taken by an object without that mark, the script stops before
+-- it makes or changes anything: that object is not the station's. (The first
+-- version of this script marked nothing: drop the table and procedures it made,
+-- and put back the hospital's own sp_Nurse_Get_LabAutoPrint,
+-- sp_Nurse_Get_RadiologyAutoPrint and sp_Nurse_Get_ResultsAutoPrint, which it replaced.)
 -- A claim's age is counted on the server's clock in UTC, which no clock change moves.
 
 USE STATION;
 GO
 
+IF EXISTS (SELECT 1 FROM STATION.sys.objects AS o
+           WHERE o.schema_id = 1
+             AND o.name IN (N'tbResultPrintClaim', N'sp_Nurse_ClaimResultPrint', N'sp_Nurse_RenewResultPrint',
+                            N'sp_Nurse_ReleaseResultPrint')
+             AND NOT EXISTS (SELECT 1 FROM STATION.sys.extended_properties AS p
+                             WHERE p.class = 1 AND p.major_id = o.object_id AND p.minor_id = 0
+                               AND p.name = N'DeliveryRoomStation'))
+   OR EXISTS (SELECT 1 FROM INVENTORY.sys.objects AS o
+              WHERE o.schema_id = 1 AND o.name = N'Inv_AppendStockCard'
+                AND NOT EXISTS (SELECT 1 FROM INVENTORY.sys.extended_properties AS p
+                                WHERE p.class = 1 AND p.major_id = o.object_id AND p.minor_id = 0
+                                  AND p.name = N'DeliveryRoomStation'))
+BEGIN
+  RAISERROR(N'A name the station adds is taken by an object that is not the station''s: nothing was changed.', 16, 1);
+  SET NOEXEC ON;
+END
+GO
+
+IF DATABASE_PRINCIPAL_ID(N'DeliveryRoomStation') IS NULL
+  CREATE ROLE DeliveryRoomStation;
+GO
+
 IF OBJECT_ID(N'dbo.tbResultPrintClaim', N'U') IS NULL
-CREATE TABLE dbo.tbResultPrintClaim (
-  RequestNum  int          NOT NULL,
-  Department  varchar(2)   NOT NULL,  -- 'LB', 'XR', 'CT' or 'US'
-  ClaimKey    varchar(40)  NOT NULL,  -- made by the claiming station, for this print only
-  HostName    varchar(128) NULL,
-  ClaimedAt   datetime     NOT NULL,  -- UTC
-  CONSTRAINT PK_tbResultPrintClaim PRIMARY KEY (RequestNum, Department)
-);
+BEGIN
+  CREATE TABLE dbo.tbResultPrintClaim (
+    RequestNum  int          NOT NULL,
+    Department  varchar(2)   NOT NULL,  -- 'LB', 'XR', 'CT' or 'US'
+    ClaimKey    varchar(40)  NOT NULL,  -- made by the claiming station, for this print only
+    HostName    varchar(128) NULL,
+    ClaimedAt   datetime     NOT NULL,  -- UTC
+    CONSTRAINT PK_tbResultPrintClaim PRIMARY KEY (RequestNum, Department)
+  );
+  EXEC sys.sp_addextendedproperty N'DeliveryRoomStation', N'db/server/STATION.sql', N'SCHEMA', N'dbo',
+    N'TABLE', N'tbResultPrintClaim';
+END
+GO
+
+-- The stations read the claims beside the hospital's result lists.
+GRANT SELECT ON dbo.tbResultPrintClaim TO DeliveryRoomStation;
 GO
 
 -- Claims a result not printed yet (a radiology result still verified) for one
@@ -27,7 +63,15 @@ GO
 -- ended before its print finished. Answers 'CLAIMED', 'PRINTING' (another station's
 -- claim holds it), 'UNVERIFIED' (a radiology result whose verification was
 -- withdrawn) or 'PRINTED' (printed already, or no such result).
-CREATE OR ALTER PROCEDURE dbo.sp_Nurse_ClaimResultPrint
+IF OBJECT_ID(N'dbo.sp_Nurse_ClaimResultPrint', N'P') IS NULL
+BEGIN
+  EXEC (N'CREATE PROCEDURE dbo.sp_Nurse_ClaimResultPrint AS RETURN 0;');
+  EXEC sys.sp_addextendedproperty N'DeliveryRoomStation', N'db/server/STATION.sql', N'SCHEMA', N'dbo',
+    N'PROCEDURE', N'sp_Nurse_ClaimResultPrint';
+END
+GO
+
+ALTER PROCEDURE dbo.sp_Nurse_ClaimResultPrint
   @RequestNum int,
   @Department varchar(2),
   @ClaimKey varchar(40)
@@ -68,9 +112,20 @@ BEGIN
 END
 GO
 
+GRANT EXECUTE ON dbo.sp_Nurse_ClaimResultPrint TO DeliveryRoomStation;
+GO
+
 -- Keeps one station's claim alive while its print or preview is up. Answers 1
 -- while the claim is the station's, 0 when it was given back or taken over.
-CREATE OR ALTER PROCEDURE dbo.sp_Nurse_RenewResultPrint
+IF OBJECT_ID(N'dbo.sp_Nurse_RenewResultPrint', N'P') IS NULL
+BEGIN
+  EXEC (N'CREATE PROCEDURE dbo.sp_Nurse_RenewResultPrint AS RETURN 0;');
+  EXEC sys.sp_addextendedproperty N'DeliveryRoomStation', N'db/server/STATION.sql', N'SCHEMA', N'dbo',
+    N'PROCEDURE', N'sp_Nurse_RenewResultPrint';
+END
+GO
+
+ALTER PROCEDURE dbo.sp_Nurse_RenewResultPrint
   @RequestNum int,
   @Department varchar(2),
   @ClaimKey varchar(40)
@@ -84,9 +139,20 @@ BEGIN
 END
 GO
 
+GRANT EXECUTE ON dbo.sp_Nurse_RenewResultPrint TO DeliveryRoomStation;
+GO
+
 -- Ends one station's claim, its print done or given up. A claim taken over
 -- meanwhile by another station is that station's and stays.
-CREATE OR ALTER PROCEDURE dbo.sp_Nurse_ReleaseResultPrint
+IF OBJECT_ID(N'dbo.sp_Nurse_ReleaseResultPrint', N'P') IS NULL
+BEGIN
+  EXEC (N'CREATE PROCEDURE dbo.sp_Nurse_ReleaseResultPrint AS RETURN 0;');
+  EXEC sys.sp_addextendedproperty N'DeliveryRoomStation', N'db/server/STATION.sql', N'SCHEMA', N'dbo',
+    N'PROCEDURE', N'sp_Nurse_ReleaseResultPrint';
+END
+GO
+
+ALTER PROCEDURE dbo.sp_Nurse_ReleaseResultPrint
   @RequestNum int,
   @Department varchar(2),
   @ClaimKey varchar(40)
@@ -98,116 +164,14 @@ BEGIN
 END
 GO
 
--- The laboratory results of the station's patients (its rooms' admissions and its
--- visits) not printed yet and not being printed at a station, oldest first.
-CREATE OR ALTER PROCEDURE dbo.sp_Nurse_Get_LabAutoPrint
-  @StationID varchar(10)
-AS
-BEGIN
-  SET NOCOUNT ON;
-  WITH station_stays AS (
-    SELECT p.IDNum, p.HospNum, p.RoomID AS Room FROM PATIENT_DATA..tbPatient AS p
-    JOIN BUILD_FILE..tbCoRoom AS r ON r.RoomID = p.RoomID
-    WHERE r.StationID = @StationID
-    UNION ALL
-    SELECT o.IDNum, o.HospNum, 'ER/OPD' FROM PATIENT_DATA..tbOutPatient AS o WHERE o.StationID = @StationID
-  )
-  SELECT LTRIM(RTRIM(ISNULL(m.LastName, '') + ', ' + ISNULL(m.FirstName, '') + ' ' + ISNULL(m.MiddleName, '')))
-           AS [Patient Name],
-         e.LabExam AS Examination, l.ResultDate AS [Result Date], l.ChargeSlip AS [Charge Slip],
-         l.RequestNum AS [Request No.], l.IDNum AS [Adm. No.], s.HospNum AS [Hosp. No.], s.Room, m.Sex,
-         DATEDIFF(year, m.BirthDate, l.ResultDate)
-           - CASE WHEN MONTH(l.ResultDate) * 100 + DAY(l.ResultDate) < MONTH(m.BirthDate) * 100 + DAY(m.BirthDate)
-                  THEN 1 ELSE 0 END AS Age
-  FROM LABORATORY..tbLabResult AS l
-  JOIN station_stays AS s ON s.IDNum = l.IDNum
-  LEFT JOIN PATIENT_DATA..tbMaster AS m ON m.HospNum = s.HospNum
-  LEFT JOIN BUILD_FILE..tbCoLabExam AS e ON e.LabExamID = l.LabExamID
-  WHERE l.Printed = 0
-    AND NOT EXISTS (SELECT 1 FROM STATION..tbResultPrintClaim AS k WHERE k.RequestNum = l.RequestNum
-                    AND k.Department = 'LB' AND k.ClaimedAt > DATEADD(minute, -10, GETUTCDATE()))
-  ORDER BY l.ResultDate, l.RequestNum;
-END
-GO
-
--- @Kind 1 X-ray, 2 CT, 3 ultrasound: the verified results of that kind of the
--- station's admitted patients not printed yet and not being printed at a station,
--- oldest first, with what their print row takes.
-CREATE OR ALTER PROCEDURE dbo.sp_Nurse_Get_RadiologyAutoPrint
-  @StationID varchar(10),
-  @Kind int
-AS
-BEGIN
-  SET NOCOUNT ON;
-  WITH results AS (
-    SELECT RequestNum, IDNum, ExamID, ResultDate, ReaderID, XrayNum, b.XrayExam AS Exam, 'XR' AS Department
-    FROM RADIOLOGY..tbXRResult LEFT JOIN BUILD_FILE..tbCoXrayExam AS b ON b.XrayExamID = ExamID
-    WHERE @Kind = 1 AND Verified = 1 AND Printed = 0
-    UNION ALL
-    SELECT RequestNum, IDNum, ExamID, ResultDate, ReaderID, XrayNum, b.CTExam, 'CT'
-    FROM RADIOLOGY..tbCTResult LEFT JOIN BUILD_FILE..tbCoCTExam AS b ON b.CTExamID = ExamID
-    WHERE @Kind = 2 AND Verified = 1 AND Printed = 0
-    UNION ALL
-    SELECT RequestNum, IDNum, ExamID, ResultDate, ReaderID, XrayNum, b.UltraExam, 'US'
-    FROM RADIOLOGY..tbUlResult LEFT JOIN BUILD_FILE..tbCoUltraExam AS b ON b.UltraExamID = ExamID
-    WHERE @Kind = 3 AND Verified = 1 AND Printed = 0
-  )
-  SELECT LTRIM(RTRIM(ISNULL(m.LastName, '') + ', ' + ISNULL(m.FirstName, '') + ' ' + ISNULL(m.MiddleName, '')))
-           AS [Patient Name],
-         x.Exam AS Examination, x.ResultDate AS [Result Date], x.XrayNum AS [X-ray No.],
-         x.RequestNum AS [Request No.], x.IDNum AS [Adm. No.], p.HospNum AS [Hosp. No.], p.RoomID AS Room,
-         m.Sex, DATEDIFF(minute, m.BirthDate, x.ResultDate) / 525960 AS Age,  -- 365.25 days a year
-         '' AS Findings, c.Description AS Status,
-         LTRIM(RTRIM(ISNULL(a.LastName, '') + ', ' + ISNULL(a.FirstName, '') + ' ' + ISNULL(a.MiddleName, '')))
-           AS [Attending Doctor],
-         LTRIM(RTRIM(ISNULL(d.LastName, '') + ', ' + ISNULL(d.FirstName, '') + ' ' + ISNULL(d.MiddleName, '')))
-           AS [Read By]
-  FROM results AS x
-  JOIN PATIENT_DATA..tbPatient AS p ON p.IDNum = x.IDNum
-  JOIN BUILD_FILE..tbCoRoom AS r ON r.RoomID = p.RoomID AND r.StationID = @StationID
-  LEFT JOIN PATIENT_DATA..tbMaster AS m ON m.HospNum = p.HospNum
-  LEFT JOIN BUILD_FILE..tbCoCivilStatus AS c ON c.CivilStatusID = m.CivilStatusID
-  LEFT JOIN BUILD_FILE..tbCoDoctor AS a ON a.DoctorID = p.AttendingDoctor1
-  LEFT JOIN RADIOLOGY..tbRadiologist AS d ON d.ReaderID = x.ReaderID
-  WHERE NOT EXISTS (SELECT 1 FROM STATION..tbResultPrintClaim AS k WHERE k.RequestNum = x.RequestNum
-                    AND k.Department = x.Department AND k.ClaimedAt > DATEADD(minute, -10, GETUTCDATE()))
-  ORDER BY x.ResultDate, x.RequestNum;
-END
-GO
-
--- One row when a result of the station's patients waits to be printed: an
--- unprinted laboratory result, or a verified, unprinted X-ray, CT or ultrasound
--- result, that no station is printing.
-CREATE OR ALTER PROCEDURE dbo.sp_Nurse_Get_ResultsAutoPrint
-  @StationID varchar(10)
-AS
-BEGIN
-  SET NOCOUNT ON;
-  WITH station_stays AS (
-    SELECT p.IDNum FROM PATIENT_DATA..tbPatient AS p
-    JOIN BUILD_FILE..tbCoRoom AS r ON r.RoomID = p.RoomID
-    WHERE r.StationID = @StationID
-    UNION ALL
-    SELECT o.IDNum FROM PATIENT_DATA..tbOutPatient AS o WHERE o.StationID = @StationID
-  ),
-  waiting AS (
-    SELECT RequestNum, IDNum, 'LB' AS Department FROM LABORATORY..tbLabResult WHERE Printed = 0
-    UNION ALL
-    SELECT RequestNum, IDNum, 'XR' FROM RADIOLOGY..tbXRResult WHERE Verified = 1 AND Printed = 0
-    UNION ALL
-    SELECT RequestNum, IDNum, 'CT' FROM RADIOLOGY..tbCTResult WHERE Verified = 1 AND Printed = 0
-    UNION ALL
-    SELECT RequestNum, IDNum, 'US' FROM RADIOLOGY..tbUlResult WHERE Verified = 1 AND Printed = 0
-  )
-  SELECT TOP 1 w.RequestNum, w.IDNum, @StationID AS StationID
-  FROM waiting AS w
-  WHERE w.IDNum IN (SELECT IDNum FROM station_stays)
-    AND NOT EXISTS (SELECT 1 FROM STATION..tbResultPrintClaim AS k WHERE k.RequestNum = w.RequestNum
-                    AND k.Department = w.Department AND k.ClaimedAt > DATEADD(minute, -10, GETUTCDATE()));
-END
+GRANT EXECUTE ON dbo.sp_Nurse_ReleaseResultPrint TO DeliveryRoomStation;
 GO
 
 USE INVENTORY;
+GO
+
+IF DATABASE_PRINCIPAL_ID(N'DeliveryRoomStation') IS NULL
+  CREATE ROLE DeliveryRoomStation;
 GO
 
 -- One line on an item's stock card, its unit price the amount over the quantity,
@@ -216,7 +180,15 @@ GO
 -- value), a return under the slip of the issue it takes back, refused when it
 -- would take back more than the slip still has issued. The station passes 29
 -- values in order; those named Unused it does not keep here.
-CREATE OR ALTER PROCEDURE dbo.Inv_AppendStockCard
+IF OBJECT_ID(N'dbo.Inv_AppendStockCard', N'P') IS NULL
+BEGIN
+  EXEC (N'CREATE PROCEDURE dbo.Inv_AppendStockCard AS RETURN 0;');
+  EXEC sys.sp_addextendedproperty N'DeliveryRoomStation', N'db/server/STATION.sql', N'SCHEMA', N'dbo',
+    N'PROCEDURE', N'Inv_AppendStockCard';
+END
+GO
+
+ALTER PROCEDURE dbo.Inv_AppendStockCard
   @HospNum varchar(max),
   @IDNum varchar(max),
   @ItemID varchar(max),
@@ -272,4 +244,7 @@ BEGIN
     @Quantity, @Amount, @ChargeSlip, @UserID, @StationID, 'A', @RoomID, @PatientType
   WHERE ISNULL(@PatientType, '') = 'O';
 END
+GO
+
+GRANT EXECUTE ON dbo.Inv_AppendStockCard TO DeliveryRoomStation;
 GO

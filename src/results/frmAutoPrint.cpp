@@ -6,6 +6,7 @@
 #include "RadiologyResults.h"
 #include "ReportOpening.h"
 #include "StationContext.h"
+#include "WaitingResults.h"
 #include "components/CurrentUser.h"
 #include "components/LabViewer.h"
 #include "db/Connection.h"
@@ -14,11 +15,13 @@
 #include "ui/GridFill.h"
 #include "ui/MsgBox.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QUuid>
 #include <QVBoxLayout>
@@ -40,7 +43,6 @@ struct ListKind {
   const char* printTagged;
   const char* close;
   const char* statusPrefix;
-  const char* department;   // of the master-file update
   RadiologyPrintForm form;  // printKind 0: the laboratory list
 };
 
@@ -54,7 +56,6 @@ const std::array<ListKind, 4>& listKinds() {
                                                "cmdPrint",
                                                "cmdClose",
                                                "  Printing : ",
-                                               "LB",
                                                {0, {}, {}}},
                                               {"Xray",
                                                "List of Patients With Results",
@@ -65,7 +66,6 @@ const std::array<ListKind, 4>& listKinds() {
                                                "cmdPrintTag",
                                                "cmdXrayExit",
                                                "Printing : ",
-                                               "XR",
                                                {1, "X-RAY SECTION", "Xray Result"}},
                                               {"CT-Scan",
                                                "List of Patients With Results",
@@ -76,7 +76,6 @@ const std::array<ListKind, 4>& listKinds() {
                                                "cmdPrintCT",
                                                "cmdCTExit",
                                                "Printing : ",
-                                               "CT",
                                                {2, "CT-SCAN SECTION", "CT Result"}},
                                               {"Ultrasound",
                                                "List of Patients With Results",
@@ -87,7 +86,6 @@ const std::array<ListKind, 4>& listKinds() {
                                                "cmdPrintUltra",
                                                "cmdUltraExit",
                                                "Printing : ",
-                                               "US",
                                                {3, "ULTRASOUND SECTION", "Ultrasound Result"}}}};
   return kinds;
 }
@@ -173,12 +171,7 @@ void frmAutoPrint::LoadResultList(int index) {
   tabViewResults->setTabEnabled(index, false);
   // A list that cannot be read is told and stays empty; the others still load.
   RunGuarded(this, [&] {
-    db::Connection& connection = context_.connection();
-    const QString& station = context_.StationCode;
-    const db::Recordset records = index == kLaboratory
-                                      ? connection.call("STATION..sp_Nurse_Get_LabAutoPrint", {station})
-                                      : connection.call("STATION..sp_Nurse_Get_RadiologyAutoPrint",
-                                                        {station, listKinds()[std::size_t(index)].form.printKind});
+    const db::Recordset records = waitingResults(context_.connection(), context_.StationCode, ResultList(index));
     tab.grid->setCols(records.fieldCount() + 1);
     tab.grid->setHeaders(QStringList{QString()} + records.columnNames());
     SetResultGridWidths();
@@ -309,8 +302,11 @@ frmAutoPrint::RowPrint frmAutoPrint::PrintLaboratoryResult() {
   const bool preview = context_.Hospital.ClientName == "WKL" && !PrintingAll;
   viewer.AutoPrint = !preview;
   viewer.ViewMode = preview ? 0 : 1;
+  // Only this window's preview asks: the viewer is shared with the chart.
+  viewer.BeforePrint = preview ? components::LabViewer::PrintCheck([this] { return reclaimBeforePrint(); }) : nullptr;
+  const auto chartsViewer = qScopeGuard([&viewer] { viewer.BeforePrint = nullptr; });
   // A preview the nurse closes without printing leaves the result waiting, untold.
-  return printClaimed(requestNum, "LB", [&viewer, preview] {
+  return printClaimed(requestNum, resultDepartment(ResultList::Laboratory), [&viewer, preview] {
     const bool printed = viewer.Show_Results();
     if (!printed && !preview) throw std::runtime_error("The laboratory result viewer did not print the result.");
     return printed;
@@ -333,7 +329,7 @@ frmAutoPrint::RowPrint frmAutoPrint::PrintRadiologyResult(int index) {
   patient.Room = cell(8);
   const RadiologyRow row{cell(5), cell(2), cell(3), cell(14), cell(11)};
   // A result without print data is marked all the same, so it leaves the list.
-  return printClaimed(row.transNo, kind.department, [&] {
+  return printClaimed(row.transNo, resultDepartment(ResultList(index)), [&] {
     return printRadiologyResult(context_, kind.form, patient, row, ReportOptions().printedDirectly(), this) !=
            RadiologyPrint::Failed;
   });
@@ -366,10 +362,40 @@ frmAutoPrint::RowPrint frmAutoPrint::printClaimed(const QString& requestNum, con
   return printed ? RowPrint::Printed : RowPrint::NotPrinted;
 }
 
+bool frmAutoPrint::reclaimBeforePrint() {
+  if (!claim_) return false;
+  const Claim claim = *claim_;
+  db::Connection& connection = context_.connection();
+  QString answer;
+  if (!RunSave(connection, this, [&] {
+        const bool held =
+            connection.call("STATION..sp_Nurse_RenewResultPrint", {claim.requestNum, claim.department, claim.key})
+                .field("Renewed")
+                .toInt() == 1;
+        answer = held ? QStringLiteral("CLAIMED")
+                      : connection
+                            .call("STATION..sp_Nurse_ClaimResultPrint", {claim.requestNum, claim.department, claim.key})
+                            .text("Claim");
+      }))
+    return false;
+  if (answer == "CLAIMED") return true;
+  QWidget* over = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this;
+  if (answer == "UNVERIFIED") {
+    ui::MsgBox::show("This result is no longer verified and was not printed.", ui::Buttons::Ok, ui::Icon::Information,
+                     "Notification", over);
+    return false;
+  }
+  const QString question =
+      answer == "PRINTING" ? QStringLiteral("This result is being printed at another station. Print it here too?")
+                           : QStringLiteral("This result was printed at another station meanwhile. Print it again?");
+  return ui::MsgBox::show(question, ui::Buttons::YesNo, ui::Icon::Question, "Notification", over, ui::Answer::No) ==
+         ui::Answer::Yes;
+}
+
 void frmAutoPrint::tmrRenewClaim_Timer() {
   if (!claim_) return;
-  // Not shown over the preview: the next tick tries again, and a claim lost
-  // meanwhile is only what a station that ended leaves.
+  // Not shown over the preview: the next tick tries again, and a print from the
+  // preview claims the result again first.
   try {
     const bool renewed =
         context_.connection()

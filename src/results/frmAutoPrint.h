@@ -84,6 +84,11 @@ class frmAutoPrint : public QDialog, public DecliningWindow {
   // `print` answers whether it printed, a failure it throws is told. Printed, the
   // result is marked so; else the claim is given back and the result waits again.
   RowPrint printClaimed(const QString& requestNum, const QString& department, const std::function<bool()>& print);
+  // Asked before a previewed result goes to the printer: the claim is renewed, or
+  // taken again where it lapsed. Printed or being printed at another station
+  // meanwhile, the nurse is asked and it prints only when she says so; no longer
+  // verified, she is told and it does not print. A failure is told: no print.
+  bool reclaimBeforePrint();
   // No print button answers while a run prints.
   void setPrinting(bool printing);
   void tellSkipped(const Skipped& skipped);

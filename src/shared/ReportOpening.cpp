@@ -77,10 +77,12 @@ QString ReportPath(const QString& fileName) { return QCoreApplication::applicati
 void ConnectLabViewer(StationContext& ctx) {
   if (!ctx.LabViewer) return;
   ctx.LabViewer->setReportPresenter([&ctx](const QString& file, const QVariantList& values, const QString& caption,
-                                           bool print) {
+                                           bool print, const components::LabViewer::PrintCheck& check) {
     OpenReport(ctx, ReportPath(file), values);
     const bool behindModal = QApplication::activeModalWidget() != nullptr;
-    return ShowReport(ctx, caption, ReportOptions().printedDirectly(print).asMedicationSheet(!print && behindModal));
+    return ShowReport(
+        ctx, caption,
+        ReportOptions().printedDirectly(print).asMedicationSheet(!print && behindModal).checkedBeforePrint(check));
   });
 }
 
@@ -142,6 +144,7 @@ bool ShowReport(StationContext& ctx, const QString& caption, const ReportOptions
     form->setShowGroupTree(groupTree);
     form->setCaption(caption);
     form->setAttribute(Qt::WA_DeleteOnClose);
+    if (options.printCheck) form->CRViewer1->setPrintCheck(options.printCheck);
     bool printed = false;
     QObject::connect(form->CRViewer1, &reports::ReportViewer::printed, [&printed] { printed = true; });
     ui::ModalRunner::exec(*form.release());

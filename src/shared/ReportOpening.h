@@ -5,6 +5,7 @@
 #include <QPair>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 
 struct StationContext;
 namespace db {
@@ -36,6 +37,10 @@ struct ReportOptions {
   bool groupTree = false;        // the viewer shows the report's group tree
   bool printDirectly = false;    // printed at once, no viewer
   bool medicationSheet = false;  // in the modal medication-sheet viewer
+  // Asked before the modal viewer's report goes to a printer; false keeps it
+  // from the printer. Not asked by a viewer beside the other windows, which
+  // outlives the call.
+  std::function<bool()> printCheck;
 
   ReportOptions& withGroupTree(bool on = true) {
     groupTree = on;
@@ -47,6 +52,10 @@ struct ReportOptions {
   }
   ReportOptions& asMedicationSheet(bool on = true) {
     medicationSheet = on;
+    return *this;
+  }
+  ReportOptions& checkedBeforePrint(std::function<bool()> check) {
+    printCheck = std::move(check);
     return *this;
   }
 };

@@ -6,6 +6,7 @@
 #include "StationContext.h"
 #include "SystemParameters.h"
 #include "UserRights.h"
+#include "WaitingResults.h"
 #include "components/CurrentUser.h"
 #include "components/SingleInstance.h"
 #include "db/Connection.h"
@@ -878,9 +879,7 @@ void mdiDRMenu::tmrChkDischarge_Timer() {
 void mdiDRMenu::tmrComm_Timer() {
   runPoll(resultsPollBusy_, [this] {
     RunGuarded(this, [this] {
-      const db::Recordset rs =
-          context_.connection().call("Station..sp_Nurse_Get_ResultsAutoPrint", {context_.StationCode});
-      if (!rs.eof()) {
+      if (anyResultWaiting(context_.connection(), context_.StationCode)) {
         setShown(cmdCommunication, true);
         tmrButton.start();
       } else {

@@ -6,12 +6,19 @@
 #include "ReportOpening.h"
 #include "TestRegistry.h"
 #include "TestUi.h"
+#include "WaitingResults.h"
 #include "WindowRegistry.h"
 #include "components/LabViewer.h"
+#include "frmReportMedicationsheet.h"
+#include "reports/ReportViewer.h"
 #include "frmAutoPrint.h"
 #include "ui/FlexGrid.h"
 
 #include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QFileInfo>
@@ -101,7 +108,7 @@ class ZoneForTheTest {
 // The laboratory results the station's list offers now, by request number.
 QStringList waitingLaboratory(db::Connection& connection) {
   QStringList numbers;
-  for (db::Recordset r = connection.call("STATION..sp_Nurse_Get_LabAutoPrint", {"DR"}); !r.eof(); r.moveNext())
+  for (db::Recordset r = waitingResults(connection, "DR", ResultList::Laboratory); !r.eof(); r.moveNext())
     numbers << r.text("Request No.");
   return numbers;
 }
@@ -549,6 +556,93 @@ class AutoPrintTest : public QObject {
     QCOMPARE(int(printedByB), killed ? 1 : 0);
     QCOMPARE(printed(f, "LABORATORY..tbLabResult", 6203), 1);
     QCOMPARE(rowCount(f, "SELECT COUNT(*) FROM STATION..tbResultPrintClaim"), 0);
+  }
+
+  // A preview stays up while every renewal of its claim fails for 11 minutes (the
+  // server out of reach); meanwhile station B may take the result over. When the
+  // nurse then prints from the preview her station claims it again first: printed
+  // or being printed at B, she is asked, and it prints only when she says so; a
+  // claim that merely lapsed, or that B gave back unprinted, is taken again and
+  // the result prints, untold.
+  void aPreviewWhoseClaimLapsedClaimsAgainBeforeItPrints_data() {
+    QTest::addColumn<QString>("atB");
+    QTest::addColumn<int>("answer");  // the nurse's answer, -1 when she is asked nothing
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<bool>("printedAtA");
+    const QString printed = "This result was printed at another station meanwhile. Print it again?";
+    const QString printing = "This result is being printed at another station. Print it here too?";
+    QTest::newRow("printed at B, printed again") << "printed" << int(ui::Answer::Yes) << printed << true;
+    QTest::newRow("printed at B, not again") << "printed" << int(ui::Answer::No) << printed << false;
+    QTest::newRow("printing at B, printed here too") << "printing" << int(ui::Answer::Yes) << printing << true;
+    QTest::newRow("printing at B, not here") << "printing" << int(ui::Answer::No) << printing << false;
+    QTest::newRow("taken by B and given back") << "given back" << -1 << QString() << true;
+    QTest::newRow("nobody took it") << "nothing" << -1 << QString() << true;
+  }
+  void aPreviewWhoseClaimLapsedClaimsAgainBeforeItPrints() {
+    QFETCH(QString, atB);
+    QFETCH(int, answer);
+    QFETCH(QString, asked);
+    QFETCH(bool, printedAtA);
+    QDateTime now = testsupport::kTestNow;
+    ChartFixture f(true);
+    testsupport::UiTestMode ui;
+    f.db.driver().setClock([&now] { return now; });
+    f.context.Hospital.ClientName = "WKL";
+    QList<LabPrint> printedAtB;
+    std::unique_ptr<StationContext> b = secondStation(f, printedAtB);
+    dynamic_cast<db::EmbeddedDriver&>(b->connection().driver()).setClock([&now] { return now; });
+    b->Hospital.ClientName = "DEMO";
+    frmAutoPrint windowA(f.context);
+    windowA.Form_Load();
+    QCOMPARE(windowA.tabs[0].grid->textMatrix(1, 5), QString("6203"));
+    // Her preview is a modal viewer over the modal window.
+    windowA.show();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("printed-at-A.pdf");
+    if (answer >= 0) testsupport::queueAnswers({ui::Answer(answer)});
+    bool previewed = false;
+    QString claimedAtB;
+    testsupport::onDialog("frmReportMedicationsheet", [&](QDialog& d) {
+      previewed = true;
+      f.db.driver().failProcedure("STATION..sp_Nurse_RenewResultPrint", "The server does not answer.");
+      for (int minute = 1; minute <= 11; ++minute) {
+        now = now.addSecs(60);
+        windowA.tmrRenewClaim_Timer();
+      }
+      f.db.driver().failProcedure("STATION..sp_Nurse_RenewResultPrint", QString());
+      if (atB == "printed") {
+        frmAutoPrint windowB(*b);
+        windowB.Form_Load();
+        emit windowB.tabs[0].printTagged->clicked();
+      } else if (atB != "nothing") {
+        claimedAtB =
+            b->connection().call("STATION..sp_Nurse_ClaimResultPrint", {"6203", "LB", "claim of B"}).text("Claim");
+        if (atB == "given back")
+          b->connection().call("STATION..sp_Nurse_ReleaseResultPrint", {"6203", "LB", "claim of B"});
+      }
+      testsupport::onDialog("QPrintDialog", [&pdf](QDialog& print) {
+        static_cast<QPrintDialog&>(print).printer()->setOutputFileName(pdf);
+        return int(QDialog::Accepted);
+      });
+      static_cast<frmReportMedicationsheet&>(d).CRViewer1->cmdPrint->click();
+      return int(QDialog::Accepted);
+    });
+    emit windowA.tabs[0].printTagged->clicked();
+
+    QVERIFY(previewed);
+    QCOMPARE(claimedAtB, atB == "printing" || atB == "given back" ? QString("CLAIMED") : QString());
+    QCOMPARE(int(printedAtB.size()), atB == "printed" ? 1 : 0);
+    QCOMPARE(QFileInfo::exists(pdf), printedAtA);
+    if (asked.isEmpty()) {
+      QVERIFY(testsupport::messages().isEmpty());
+    } else {
+      QCOMPARE(testsupport::messages().size(), 1);
+      QCOMPARE(testsupport::lastMessage().text, asked);
+      QCOMPARE(testsupport::lastMessage().defaultButton, ui::Answer::No);
+    }
+    QCOMPARE(printed(f, "LABORATORY..tbLabResult", 6203), printedAtA || atB == "printed" ? 1 : 0);
+    QCOMPARE(rowCount(f, "SELECT COUNT(*) FROM STATION..tbResultPrintClaim"), atB == "printing" ? 1 : 0);
+    QVERIFY(!f.connection().inTransaction());
   }
 
   // A station that ended after claiming a result and before printing it leaves the

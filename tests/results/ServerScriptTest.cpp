@@ -5,6 +5,7 @@
 #include "../platform_db/StockCardValues.h"
 #include "../shell/ChartFixture.h"
 #include "TestRegistry.h"
+#include "WaitingResults.h"
 #include "db/DbError.h"
 
 #include <QDir>
@@ -79,8 +80,29 @@ QMap<QString, QString> hospitalObjects() {
   return listed;
 }
 
+// One batch of the script as sqlcmd sends it (the text between lines "GO"), with
+// the database it runs in and its text without comments.
+struct ScriptBatch {
+  QString database;
+  QString text;
+  QString statements;
+};
+
+QList<ScriptBatch> scriptBatches() {
+  static const QRegularExpression use("^\\s*USE\\s+(\\w+)\\s*;?\\s*$", QRegularExpression::MultilineOption);
+  QList<ScriptBatch> batches;
+  QString database;
+  for (const QString& batch :
+       serverScript().split(QRegularExpression("^GO\\s*$", QRegularExpression::MultilineOption), Qt::SkipEmptyParts)) {
+    const QString statements = withoutComments(batch, "--");
+    if (const QRegularExpressionMatch m = use.match(statements); m.hasMatch()) database = m.captured(1).toUpper();
+    batches << ScriptBatch{database, batch, statements};
+  }
+  return batches;
+}
+
 // A table or procedure the script creates: its database, name and the batch that
-// creates it, as sqlcmd sends it (the text between lines "GO").
+// gives it its columns or its body.
 struct ScriptObject {
   QString database;
   QString name;
@@ -88,25 +110,49 @@ struct ScriptObject {
   QString batch;
 };
 
+// The script's tables, created where missing, and its procedures: each created as
+// a stub where missing, its body then given by ALTER.
 QMap<QString, ScriptObject> objectsTheScriptCreates() {
-  static const QRegularExpression use("^\\s*USE\\s+(\\w+)\\s*;?\\s*$", QRegularExpression::MultilineOption);
-  static const QRegularExpression creates(
-      "^\\s*(?:IF OBJECT_ID\\(N'dbo\\.(\\w+)', N'U'\\) IS NULL\\s*CREATE TABLE dbo\\.\\1\\b|"
-      "CREATE OR ALTER PROCEDURE dbo\\.(\\w+)\\b)",
-      QRegularExpression::MultilineOption);
+  static const QRegularExpression table("\\bCREATE\\s+TABLE\\s+dbo\\.(\\w+)");
+  static const QRegularExpression body("^\\s*ALTER\\s+PROCEDURE\\s+dbo\\.(\\w+)", QRegularExpression::MultilineOption);
   QMap<QString, ScriptObject> objects;
-  QString database;
-  for (const QString& batch :
-       serverScript().split(QRegularExpression("^GO\\s*$", QRegularExpression::MultilineOption), Qt::SkipEmptyParts)) {
-    if (const QRegularExpressionMatch m = use.match(withoutComments(batch, "--")); m.hasMatch())
-      database = m.captured(1).toUpper();
-    const QRegularExpressionMatch m = creates.match(batch);
-    if (!m.hasMatch()) continue;
-    const bool table = !m.captured(1).isEmpty();
-    const QString name = table ? m.captured(1) : m.captured(2);
-    objects.insert(key(database, name), {database, name, table ? "TABLE" : "PROCEDURE", batch});
+  for (const ScriptBatch& batch : scriptBatches()) {
+    if (const QRegularExpressionMatch m = table.match(batch.statements); m.hasMatch())
+      objects.insert(key(batch.database, m.captured(1)), {batch.database, m.captured(1), "TABLE", batch.text});
+    if (const QRegularExpressionMatch m = body.match(batch.statements); m.hasMatch())
+      objects.insert(key(batch.database, m.captured(1)), {batch.database, m.captured(1), "PROCEDURE", batch.text});
   }
   return objects;
+}
+
+// A database object a statement of the script names to make, change, remove,
+// mark, grant on or rename: what it does and the object's key.
+struct ScriptTouch {
+  QString action;
+  QString object;
+};
+
+QList<ScriptTouch> objectsTheScriptTouches() {
+  static const QRegularExpression touches(
+      "\\b(CREATE(?:\\s+OR\\s+ALTER)?|ALTER|DROP)\\s+(?:TABLE|PROC(?:EDURE)?|VIEW|FUNCTION|TRIGGER|SYNONYM|TYPE|"
+      "SEQUENCE|(?:UNIQUE\\s+)?(?:(?:NON)?CLUSTERED\\s+)?INDEX\\s+\\w+\\s+ON)\\s+((?:\\[?\\w+\\]?\\.){0,2}\\[?\\w+\\]?)"
+      "|"
+      "\\b(GRANT|DENY|REVOKE)\\b[^;]*?\\bON\\s+(?:OBJECT::)?((?:\\[?\\w+\\]?\\.){0,2}\\[?\\w+\\]?)|"
+      "\\b(sp_rename|sp_addextendedproperty|sp_updateextendedproperty|sp_dropextendedproperty)\\b[^;]*?"
+      "N?'(?:PROCEDURE|TABLE|VIEW|FUNCTION)'\\s*,\\s*N?'(\\w+)'|"
+      "\\bsp_rename\\s+N?'((?:\\w+\\.){0,2}\\w+)'",
+      QRegularExpression::CaseInsensitiveOption);
+  QList<ScriptTouch> found;
+  for (const ScriptBatch& batch : scriptBatches())
+    for (const QRegularExpressionMatch& m : touches.globalMatch(batch.statements)) {
+      int at = 1;
+      while (m.captured(at).isEmpty() && at < 7) at += 2;
+      const QString action = at == 7 ? QStringLiteral("sp_rename") : m.captured(at).simplified().toUpper();
+      QStringList parts = m.captured(at == 7 ? 7 : at + 1).remove('[').remove(']').split('.');
+      const QString database = parts.size() == 3 ? parts.first().toUpper() : batch.database;
+      found << ScriptTouch{action, key(database, parts.last())};
+    }
+  return found;
 }
 
 QStringList spelled(const QMap<QString, QString>& objects, const QSet<QString>& keys) {
@@ -131,7 +177,7 @@ ServerProcedure serverProcedure(const QString& database, const QString& name) {
   const qsizetype begin = batch.indexOf("SET NOCOUNT ON;");
   const qsizetype end = batch.lastIndexOf(QRegularExpression("^END\\s*$", QRegularExpression::MultilineOption));
   if (as < 0 || begin < as || end < begin) return procedure;
-  const qsizetype header = batch.indexOf("CREATE OR ALTER PROCEDURE");
+  const qsizetype header = batch.indexOf("ALTER PROCEDURE");
   for (const QRegularExpressionMatch& m :
        QRegularExpression("@(\\w+)\\s+(\\w+(?:\\([^)]*\\))?)").globalMatch(batch.mid(header, as - header))) {
     procedure.parameters << m.captured(1);
@@ -332,10 +378,13 @@ class ServerScriptTest : public QObject {
     QVERIFY2(!object.batch.isEmpty(), qPrintable(name));
     if (object.kind == "TABLE") {
       ChartFixture f(true);
+      const qsizetype from = object.batch.indexOf('(', object.batch.indexOf("CREATE TABLE"));
+      const QString definition =
+          object.batch.mid(from + 1, object.batch.indexOf(QRegularExpression("\\n\\s*\\);"), from) - from - 1);
       QStringList columns;
       for (const QRegularExpressionMatch& m :
            QRegularExpression("^[ \\t]+(?!CONSTRAINT\\b)(\\w+)[ \\t]+\\w+", QRegularExpression::MultilineOption)
-               .globalMatch(object.batch))
+               .globalMatch(definition))
         columns << m.captured(1);
       QCOMPARE(columns, f.connection().open("SELECT * FROM " + database + ".." + name).columnNames());
     } else {
@@ -371,46 +420,220 @@ class ServerScriptTest : public QObject {
     QCOMPARE(missing.join(", "), QString());
   }
 
-  // The lists read on the station's T-SQL layer and give the embedded lists' rows,
-  // a result claimed 5 minutes ago left out and one claimed 11 minutes ago listed.
-  void theListsAnswerAsTheEmbeddedOnes_data() {
-    QTest::addColumn<QString>("procedure");
-    QTest::addColumn<QVariantList>("args");
-    QTest::addColumn<bool>("ordered");
-    QTest::newRow("laboratory") << "sp_Nurse_Get_LabAutoPrint" << QVariantList{"DR"} << true;
-    QTest::newRow("X-ray") << "sp_Nurse_Get_RadiologyAutoPrint" << QVariantList{"DR", 1} << true;
-    QTest::newRow("CT") << "sp_Nurse_Get_RadiologyAutoPrint" << QVariantList{"DR", 2} << true;
-    QTest::newRow("ultrasound") << "sp_Nurse_Get_RadiologyAutoPrint" << QVariantList{"DR", 3} << true;
-    QTest::newRow("one waiting") << "sp_Nurse_Get_ResultsAutoPrint" << QVariantList{"DR"} << false;
-  }
-  void theListsAnswerAsTheEmbeddedOnes() {
-    QFETCH(QString, procedure);
-    QFETCH(QVariantList, args);
-    QFETCH(bool, ordered);
-    ChartFixture f(true);
-    const QDateTime utc = testsupport::kTestNow.toUTC();
-    const auto claim = [&f, &utc](int requestNum, const char* department, int minutesAgo) {
-      f.run(
-          "INSERT INTO STATION..tbResultPrintClaim (RequestNum, Department, ClaimKey, HostName, ClaimedAt) "
-          "VALUES (?, ?, 'another station', 'WS-DR-02', ?)",
-          {requestNum, department, utc.addSecs(-60 * minutesAgo)});
-    };
-    claim(6203, "LB", 5);
-    claim(6204, "LB", 11);
-    claim(6001, "XR", 5);
-    claim(6002, "XR", 11);
-    const db::Recordset embedded = runEmbedded(f.connection(), "STATION.." + procedure, args);
-    const db::Recordset onServer = runAsOnServer(f.connection(), "STATION.." + procedure, args);
-    QVERIFY(embedded.recordCount() > 0);
-    if (ordered)
-      QCOMPARE(texts(onServer), texts(embedded));
-    else
-      QCOMPARE(onServer.recordCount(), embedded.recordCount());
-    const QString request = procedure.contains("Results") ? "RequestNum" : "Request No.";
-    for (int row = 0; row < onServer.recordCount(); ++row) {
-      const QString listed = onServer.valueAt(row, onServer.columnNames().indexOf(request)).toString();
-      QVERIFY2(listed != "6203" && listed != "6001", qPrintable(listed));
+  // No statement of the script makes, changes, removes, marks, grants on or
+  // renames an object it does not create itself, and none of the hospital's.
+  void theScriptChangesNoneOfTheHospitalsObjects() {
+    const QMap<QString, QString> hospital = hospitalObjects();
+    for (const char* list :
+         {"sp_Nurse_Get_LabAutoPrint", "sp_Nurse_Get_RadiologyAutoPrint", "sp_Nurse_Get_ResultsAutoPrint"})
+      QVERIFY2(hospital.contains(key("STATION", list)), list);
+    const QMap<QString, ScriptObject> created = objectsTheScriptCreates();
+    QStringList hospitals;
+    QStringList notItsOwn;
+    QSet<QString> touched;
+    for (const ScriptTouch& touch : objectsTheScriptTouches()) {
+      touched << touch.object;
+      if (hospital.contains(touch.object)) hospitals << touch.action + " " + hospital.value(touch.object);
+      if (!created.contains(touch.object)) notItsOwn << touch.action + " " + touch.object;
     }
+    QCOMPARE(hospitals.join(", "), QString());
+    QCOMPARE(notItsOwn.join(", "), QString());
+    // The statements that make the script's own objects were read.
+    QVERIFY(created.contains(key("STATION", "tbResultPrintClaim")));
+    QVERIFY(created.contains(key("INVENTORY", "Inv_AppendStockCard")));
+    for (const ScriptObject& object : created)
+      QVERIFY2(touched.contains(key(object.database, object.name)), qPrintable(object.name));
+  }
+
+  // The script runs on SQL Server 2012 and later: a procedure is made as a stub
+  // where it is missing, marked as the station's, then given its body by ALTER; a
+  // table is made and marked where it is missing. Before anything is made, one
+  // batch stops the script when a name it uses is taken by an object without the
+  // mark, and it names every object the script makes.
+  void theScriptRunsOnServersFrom2012() {
+    QVERIFY(!serverScript().contains(
+        QRegularExpression("CREATE\\s+OR\\s+ALTER", QRegularExpression::CaseInsensitiveOption)));
+    const QList<ScriptBatch> batches = scriptBatches();
+    const auto firstBatch = [&batches](const QString& pattern) {
+      const QRegularExpression found(pattern, QRegularExpression::MultilineOption);
+      for (int at = 0; at < batches.size(); ++at)
+        if (found.match(batches[at].statements).hasMatch()) return at;
+      return -1;
+    };
+    const int guard = firstBatch("^\\s*RAISERROR\\(.*, 16, 1\\);\\s+SET NOEXEC ON;");
+    QVERIFY(guard >= 0);
+    QCOMPARE(firstBatch("\\b(CREATE|ALTER|GRANT)\\b") > guard, true);
+    for (const ScriptObject& object : objectsTheScriptCreates()) {
+      const QString name = QRegularExpression::escape(object.name);
+      const QString type = object.kind == "TABLE" ? "U" : "P";
+      const QString made = object.kind == "TABLE" ? "CREATE TABLE dbo\\." + name + " \\("
+                                                  : "EXEC \\(N'CREATE PROCEDURE dbo\\." + name + " AS RETURN 0;'\\);";
+      const int creates =
+          firstBatch("^IF OBJECT_ID\\(N'dbo\\." + name + "', N'" + type + "'\\) IS NULL\\s+BEGIN\\s+" + made +
+                     "[^\\n]*\\n(?:.*\\n)*?\\s*EXEC "
+                     "sys\\.sp_addextendedproperty N'DeliveryRoomStation', N'[^']*', N'SCHEMA', "
+                     "N'dbo',\\s+N'" +
+                     object.kind + "', N'" + name + "';\\s+END\\s*$");
+      QVERIFY2(creates > guard, qPrintable(object.name));
+      QCOMPARE(batches[creates].database, object.database);
+      if (object.kind == "PROCEDURE") {
+        const int body = firstBatch("^\\s*ALTER\\s+PROCEDURE\\s+dbo\\." + name + "\\b");
+        QVERIFY2(body > creates, qPrintable(object.name));
+        QCOMPARE(batches[body].database, object.database);
+      }
+      const QRegularExpression checked(
+          object.database + "\\.sys\\.objects AS o\\s+WHERE o\\.schema_id = 1\\s+AND o\\.name (?:= |IN \\([^)]*)N'" +
+          name + "'");
+      QVERIFY2(checked.match(batches[guard].statements).hasMatch(), qPrintable(object.name));
+    }
+  }
+
+  // The role the README names may execute every procedure of the script and read
+  // its table, which the stations read beside the hospital's lists; the script
+  // grants nothing else and makes the role, where missing, in each database it
+  // grants in.
+  void theRoleMayUseTheStationsObjectsOnly() {
+    const QString role = "DeliveryRoomStation";
+    QStringList expected;
+    for (const ScriptObject& object : objectsTheScriptCreates())
+      expected << (object.kind == "TABLE" ? "SELECT" : "EXECUTE") + QStringLiteral(" ON ") + object.database + ".." +
+                      object.name + " TO " + role;
+    expected.sort();
+    static const QRegularExpression grant(
+        "\\bGRANT\\s+(.+?)\\s+ON\\s+(?:OBJECT::)?(?:dbo\\.)?(\\w+)\\s+TO\\s+(\\w+)\\s*;");
+    static const QRegularExpression makesRole("^IF DATABASE_PRINCIPAL_ID\\(N'(\\w+)'\\) IS NULL\\s+CREATE ROLE (\\w+);",
+                                              QRegularExpression::MultilineOption);
+    QStringList granted;
+    QSet<QString> rolesMade;
+    for (const ScriptBatch& batch : scriptBatches()) {
+      if (const QRegularExpressionMatch m = makesRole.match(batch.statements);
+          m.hasMatch() && m.captured(1) == m.captured(2))
+        rolesMade << batch.database + ":" + m.captured(1);
+      for (const QRegularExpressionMatch& m : grant.globalMatch(batch.statements)) {
+        granted << m.captured(1).simplified().toUpper() + " ON " + batch.database + ".." + m.captured(2) + " TO " +
+                       m.captured(3);
+        QVERIFY2(rolesMade.contains(batch.database + ":" + m.captured(3)), qPrintable(granted.last()));
+      }
+    }
+    granted.sort();
+    QCOMPARE(granted, expected);
+    const QString readme = resourceText(sourceRoot().filePath("README.md"));
+    QVERIFY(readme.contains(role));
+    QVERIFY(readme.contains(QRegularExpression("sqlcmd -b [^\\n]*-i db/server/STATION\\.sql")));
+  }
+
+  // The hospital's lists, as given, know nothing of the claims. The station leaves
+  // out a result another station's claim holds, whichever procedure made the claim:
+  // the embedded one, or the script's read on the station's T-SQL layer; a claim on
+  // the same number in another department hides nothing, and once the claim is 10
+  // minutes old the result is listed again.
+  void aResultAnotherStationClaimedIsNotListed_data() {
+    QTest::addColumn<int>("list");
+    QTest::addColumn<QString>("requestNum");
+    QTest::addColumn<QString>("otherDepartment");
+    QTest::addColumn<bool>("byTheScript");
+    const struct {
+      const char* name;
+      ResultList list;
+      const char* requestNum;
+      const char* otherDepartment;
+    } lists[] = {{"laboratory", ResultList::Laboratory, "6203", "XR"},
+                 {"X-ray", ResultList::Xray, "6001", "LB"},
+                 {"CT", ResultList::CT, "6021", "US"},
+                 {"ultrasound", ResultList::Ultrasound, "6011", "CT"}};
+    for (const auto& l : lists)
+      for (const bool byTheScript : {false, true})
+        QTest::addRow("%s, claimed by the %s procedure", l.name, byTheScript ? "script's" : "embedded")
+            << int(l.list) << QString(l.requestNum) << QString(l.otherDepartment) << byTheScript;
+  }
+  void aResultAnotherStationClaimedIsNotListed() {
+    QFETCH(int, list);
+    QFETCH(QString, requestNum);
+    QFETCH(QString, otherDepartment);
+    QFETCH(bool, byTheScript);
+    QDateTime now = testsupport::kTestNow;
+    ChartFixture f(true);
+    f.db.driver().setClock([&now] { return now; });
+    const auto hospitals = [&f, list] {
+      return texts(list == int(ResultList::Laboratory)
+                       ? f.connection().call("STATION..sp_Nurse_Get_LabAutoPrint", {"DR"})
+                       : f.connection().call("STATION..sp_Nurse_Get_RadiologyAutoPrint", {"DR", list}));
+    };
+    const auto waiting = [&f, list] { return texts(waitingResults(f.connection(), "DR", ResultList(list))); };
+    const QList<QStringList> given = hospitals();
+    QList<QStringList> leftOut = given;
+    leftOut.removeIf([&requestNum](const QStringList& row) { return row.value(4) == requestNum; });
+    QCOMPARE(leftOut.size(), given.size() - 1);
+    QVERIFY(leftOut.size() > 1);
+    f.run(
+        "INSERT INTO STATION..tbResultPrintClaim (RequestNum, Department, ClaimKey, HostName, ClaimedAt) "
+        "VALUES (?, ?, 'claim of WS-DR-03', 'WS-DR-03', ?)",
+        {requestNum, otherDepartment, now.toUTC()});
+    QCOMPARE(waiting(), given);
+    const Run claim = byTheScript ? Run(runAsOnServer) : Run(runEmbedded);
+    QCOMPARE(claim(f.connection(), "STATION..sp_Nurse_ClaimResultPrint",
+                   {requestNum, resultDepartment(ResultList(list)), "claim of WS-DR-02"})
+                 .valueAt(0, 0)
+                 .toString(),
+             QString("CLAIMED"));
+    QCOMPARE(hospitals(), given);
+    QCOMPARE(waiting(), leftOut);
+    now = now.addSecs(9 * 60 + 59);
+    QCOMPARE(waiting(), leftOut);
+    now = now.addSecs(2);
+    QCOMPARE(waiting(), given);
+  }
+
+  // The results poll answers whether a result waits that no claim holds: the
+  // hospital's poll names one waiting result, and where a claim holds that one the
+  // station looks through the lists for another.
+  void thePollLeavesOutWhatAClaimHolds_data() {
+    QTest::addColumn<QStringList>("unprinted");
+    QTest::addColumn<QString>("claimed");  // request number and department
+    QTest::addColumn<int>("secondsLater");
+    QTest::addColumn<bool>("waits");
+    const QString lab = "UPDATE LABORATORY..tbLabResult SET Printed = 0 WHERE RequestNum = ";
+    const QString xray = "UPDATE RADIOLOGY..tbXRResult SET Printed = 0 WHERE RequestNum = ";
+    const struct {
+      const char* name;
+      QStringList unprinted;
+      const char* claimed;
+      int secondsLater;
+      bool waits;
+    } rows[] = {
+        {"the one laboratory result, claimed", {lab + "6205"}, "6205 LB", 0, false},
+        {"the one X-ray, claimed 9 minutes ago", {xray + "6002"}, "6002 XR", 9 * 60, false},
+        {"the one laboratory result, its claim lapsed", {lab + "6205"}, "6205 LB", 10 * 60 + 1, true},
+        {"a laboratory result claimed, an X-ray waiting", {lab + "6205", xray + "6002"}, "6205 LB", 0, true},
+        {"an X-ray claimed, a laboratory result waiting", {lab + "6205", xray + "6002"}, "6002 XR", 0, true},
+    };
+    for (const auto& row : rows)
+      for (const bool byTheScript : {false, true})
+        QTest::addRow("%s by the %s procedure", row.name, byTheScript ? "script's" : "embedded")
+            << row.unprinted << QString(row.claimed) + (byTheScript ? " script" : "") << row.secondsLater << row.waits;
+  }
+  void thePollLeavesOutWhatAClaimHolds() {
+    QFETCH(QStringList, unprinted);
+    QFETCH(QString, claimed);
+    QFETCH(int, secondsLater);
+    QFETCH(bool, waits);
+    QDateTime now = testsupport::kTestNow;
+    ChartFixture f(true);
+    f.db.driver().setClock([&now] { return now; });
+    f.run("UPDATE LABORATORY..tbLabResult SET Printed = 1");
+    for (const char* table : {"tbXRResult", "tbCTResult", "tbUlResult"})
+      f.run(QStringLiteral("UPDATE RADIOLOGY..%1 SET Printed = 1").arg(table));
+    QVERIFY(!anyResultWaiting(f.connection(), "DR"));
+    for (const QString& sql : unprinted) f.run(sql);
+    QVERIFY(anyResultWaiting(f.connection(), "DR"));
+    const QStringList claim = claimed.split(' ');
+    const Run run = claim.size() > 2 ? Run(runAsOnServer) : Run(runEmbedded);
+    QCOMPARE(run(f.connection(), "STATION..sp_Nurse_ClaimResultPrint", {claim[0], claim[1], "claim of WS-DR-02"})
+                 .valueAt(0, 0)
+                 .toString(),
+             QString("CLAIMED"));
+    now = now.addSecs(secondsLater);
+    QCOMPARE(anyResultWaiting(f.connection(), "DR"), waits);
   }
 
   // The same run of claims, renewals and releases gives the same answers and

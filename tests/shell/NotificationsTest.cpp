@@ -94,18 +94,25 @@ class NotificationsTest : public QObject {
 
   void resultsPollShowsTheButtonWhileAResultWaits_data() {
     QTest::addColumn<QString>("waiting");
+    QTest::addColumn<QString>("claimedElsewhere");  // a laboratory result another station prints
     QTest::addColumn<bool>("shown");
     QTest::newRow("a laboratory result") << "UPDATE LABORATORY..tbLabResult SET Printed = 0 WHERE RequestNum = 6205"
-                                         << true;
-    QTest::newRow("a verified X-ray") << "UPDATE RADIOLOGY..tbXRResult SET Printed = 0 WHERE RequestNum = 6002" << true;
+                                         << QString() << true;
+    QTest::newRow("a verified X-ray") << "UPDATE RADIOLOGY..tbXRResult SET Printed = 0 WHERE RequestNum = 6002"
+                                      << QString() << true;
     QTest::newRow("an unverified CT")
-        << "UPDATE RADIOLOGY..tbCTResult SET Printed = 0, Verified = 0 WHERE RequestNum = 6021" << false;
+        << "UPDATE RADIOLOGY..tbCTResult SET Printed = 0, Verified = 0 WHERE RequestNum = 6021" << QString() << false;
     QTest::newRow("a stay in no room of the station")
-        << "UPDATE LABORATORY..tbLabResult SET Printed = 0, IDNum = '2699001' WHERE RequestNum = 6205" << false;
-    QTest::newRow("nothing") << "SELECT 1" << false;
+        << "UPDATE LABORATORY..tbLabResult SET Printed = 0, IDNum = '2699001' WHERE RequestNum = 6205" << QString()
+        << false;
+    QTest::newRow("a laboratory result another station prints")
+        << "UPDATE LABORATORY..tbLabResult SET Printed = 0 WHERE RequestNum = 6205"
+        << "6205" << false;
+    QTest::newRow("nothing") << "SELECT 1" << QString() << false;
   }
   void resultsPollShowsTheButtonWhileAResultWaits() {
     QFETCH(QString, waiting);
+    QFETCH(QString, claimedElsewhere);
     QFETCH(bool, shown);
     StationFixture station;
     QCOMPARE(station.start(), mdiDRMenu::StartUp::Running);
@@ -114,6 +121,11 @@ class NotificationsTest : public QObject {
     QVERIFY(w.IsShown(w.cmdCommunication));
     markEveryResultPrinted(station);
     station.run(waiting);
+    if (!claimedElsewhere.isEmpty())
+      station.run(
+          "INSERT INTO STATION..tbResultPrintClaim (RequestNum, Department, ClaimKey, HostName, ClaimedAt) "
+          "VALUES (?, 'LB', 'claim of WS-DR-02', 'WS-DR-02', GETUTCDATE())",
+          {claimedElsewhere});
     w.tmrComm_Timer();
     QCOMPARE(w.IsShown(w.cmdCommunication), shown);
   }

@@ -1,7 +1,6 @@
 -- ?1 station code.
 -- The laboratory results of the station's patients (its rooms' admissions and its
--- visits) not printed yet and not being printed at a station (a claim younger than
--- 10 minutes), oldest first: patient, exam, result date, charge slip,
+-- visits) not printed yet, oldest first: patient, exam, result date, charge slip,
 -- request and admission numbers; then what the printed result's header shows:
 -- hospital number, room, sex and age at the result.
 WITH station_stays AS (
@@ -22,6 +21,4 @@ JOIN station_stays AS s ON s.IDNum = l.IDNum
 LEFT JOIN PATIENT_DATA.tbMaster AS m ON m.HospNum = s.HospNum
 LEFT JOIN BUILD_FILE.tbCoLabExam AS e ON e.LabExamID = l.LabExamID
 WHERE l.Printed = 0
-  AND NOT EXISTS (SELECT 1 FROM STATION.tbResultPrintClaim AS k WHERE k.RequestNum = l.RequestNum
-                  AND k.Department = 'LB' AND k.ClaimedAt > datetime(getutcdate(), '-10 minutes'))
 ORDER BY l.ResultDate, l.RequestNum

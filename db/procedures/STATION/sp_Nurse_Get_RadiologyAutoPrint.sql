@@ -1,18 +1,18 @@
 -- ?1 station code, ?2 kind: 1 X-ray, 2 CT, 3 ultrasound.
 -- The verified results of that kind of the station's admitted patients not printed
--- yet and not being printed at a station (a claim younger than 10 minutes), oldest first, with what their print row takes: patient, exam, result date,
+-- yet, oldest first, with what their print row takes: patient, exam, result date,
 -- X-ray number, request and admission numbers, hospital number, room, sex, age at
 -- the result, findings (none kept apart), civil status, attending doctor, reader.
 WITH results AS (
-  SELECT RequestNum, IDNum, ExamID, ResultDate, ReaderID, XrayNum, b.XrayExam AS Exam, 'XR' AS Department
+  SELECT RequestNum, IDNum, ExamID, ResultDate, ReaderID, XrayNum, b.XrayExam AS Exam
   FROM RADIOLOGY.tbXRResult LEFT JOIN BUILD_FILE.tbCoXrayExam AS b ON b.XrayExamID = ExamID
   WHERE ?2 = 1 AND Verified = 1 AND Printed = 0
   UNION ALL
-  SELECT RequestNum, IDNum, ExamID, ResultDate, ReaderID, XrayNum, b.CTExam, 'CT'
+  SELECT RequestNum, IDNum, ExamID, ResultDate, ReaderID, XrayNum, b.CTExam
   FROM RADIOLOGY.tbCTResult LEFT JOIN BUILD_FILE.tbCoCTExam AS b ON b.CTExamID = ExamID
   WHERE ?2 = 2 AND Verified = 1 AND Printed = 0
   UNION ALL
-  SELECT RequestNum, IDNum, ExamID, ResultDate, ReaderID, XrayNum, b.UltraExam, 'US'
+  SELECT RequestNum, IDNum, ExamID, ResultDate, ReaderID, XrayNum, b.UltraExam
   FROM RADIOLOGY.tbUlResult LEFT JOIN BUILD_FILE.tbCoUltraExam AS b ON b.UltraExamID = ExamID
   WHERE ?2 = 3 AND Verified = 1 AND Printed = 0
 )
@@ -33,6 +33,4 @@ LEFT JOIN PATIENT_DATA.tbMaster AS m ON m.HospNum = p.HospNum
 LEFT JOIN BUILD_FILE.tbCoCivilStatus AS c ON c.CivilStatusID = m.CivilStatusID
 LEFT JOIN BUILD_FILE.tbCoDoctor AS a ON a.DoctorID = p.AttendingDoctor1
 LEFT JOIN RADIOLOGY.tbRadiologist AS d ON d.ReaderID = x.ReaderID
-WHERE NOT EXISTS (SELECT 1 FROM STATION.tbResultPrintClaim AS k WHERE k.RequestNum = x.RequestNum
-                  AND k.Department = x.Department AND k.ClaimedAt > datetime(getutcdate(), '-10 minutes'))
 ORDER BY x.ResultDate, x.RequestNum

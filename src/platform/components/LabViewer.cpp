@@ -14,7 +14,7 @@ bool LabViewer::Show_Results() {
   return presenter_(kReportFile,
                     {request.isEmpty() ? QVariant() : QVariant(request), slip, IDNumber.trimmed(), HospitalNumber,
                      PatientName, Age, Sex, RoomNumber, UserID},
-                    QStringLiteral("Laboratory Result"), ViewMode == 1);
+                    QStringLiteral("Laboratory Result"), ViewMode == 1, BeforePrint);
 }
 
 }  // namespace components

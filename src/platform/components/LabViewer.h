@@ -31,12 +31,16 @@ class LabViewer {
   QString Status;
   QString UserID;
   QString StationID;
+  // Asked before results the viewer shows go to a printer at the user's word:
+  // false keeps them from the printer. None: they print.
+  using PrintCheck = std::function<bool()>;
+  PrintCheck BeforePrint;
 
   // How a report reaches the user: the station opens the file of the Reports
   // folder with the values and shows it, or prints it at once; true when it
-  // was printed.
-  using ReportPresenter =
-      std::function<bool(const QString& reportFile, const QVariantList& values, const QString& caption, bool print)>;
+  // was printed. A shown report asks the check before it goes to a printer.
+  using ReportPresenter = std::function<bool(const QString& reportFile, const QVariantList& values,
+                                             const QString& caption, bool print, const PrintCheck& check)>;
   void setReportPresenter(ReportPresenter presenter) { presenter_ = std::move(presenter); }
 
   // The result report, values by position: request number, charge slip (Null

@@ -223,6 +223,7 @@ bool ReportViewer::printReport() {
   QPrintDialog dialog(&printer, this);
   dialog.setMinMax(1, qMax(1, pageCount()));
   if (ui::ModalRunner::exec(dialog) != QDialog::Accepted) return false;
+  if (printCheck_ && !printCheck_()) return false;
   report_->print(printer);
   emit printed();
   return true;

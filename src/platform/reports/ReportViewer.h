@@ -75,9 +75,14 @@ class ReportViewer : public QWidget {
   bool groupTreeVisible() const;
   void setGroupTreeEnabled(bool enabled);
 
-  // Asks for a printer (print dialog) and prints; false when the user cancelled.
-  // A report that went to the printer is announced by printed().
+  // Asks for a printer (print dialog) and prints; false when the user cancelled
+  // or the print check said no. A report that went to the printer is announced
+  // by printed().
   bool printReport();
+  // Asked once the printer is chosen, before the report goes to it: false keeps
+  // it from the printer (whoever set it told the user why).
+  using PrintCheck = std::function<bool()>;
+  void setPrintCheck(PrintCheck check) { printCheck_ = std::move(check); }
   // Asks for a file name and saves the report as PDF; false when cancelled.
   bool exportReport();
   void saveAsPdf(const QString& path);
@@ -123,6 +128,7 @@ class ReportViewer : public QWidget {
   int widthZoom_ = 0;
   int page_ = 0;
   Guard guard_;
+  PrintCheck printCheck_;
 };
 
 }  // namespace reports
