@@ -15,11 +15,11 @@
 
 #include <QApplication>
 #include <QDateTimeEdit>
-#include <cstdlib>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -39,15 +39,24 @@ QTime timeOfDay(const QDateTimeEdit& picker) {
   return QTime(time.hour(), time.minute(), time.second());
 }
 
+// The day as the nurse reads it beside the time, the server's today the reference.
+QString dayText(const QDate& day, const QDate& today) {
+  const QString date = day.toString("MM/dd/yyyy");
+  if (day == today) return date + " (today)";
+  if (day == today.addDays(-1)) return date + " (yesterday)";
+  if (day == today.addDays(1)) return date + " (tomorrow)";
+  return date;
+}
+
 }  // namespace
 
 QDateTime TransferMoment(const QDateTime& now, const QTime& picked) {
-  QDateTime best(now.date(), picked);
-  for (int days : {-1, 1}) {
-    const QDateTime other(now.date().addDays(days), picked);
-    if (std::abs(other.secsTo(now)) < std::abs(best.secsTo(now))) best = other;
-  }
-  return best;
+  // Counted on the wall clock, as the server keeps its time: no day is skipped or
+  // doubled by a local clock change.
+  const QDateTime latest = QDateTime(now.date(), now.time(), Qt::UTC).addSecs(kClockDifferenceSecs);
+  QDateTime moment(latest.date(), picked, Qt::UTC);
+  if (moment > latest) moment = moment.addDays(-1);
+  return QDateTime(moment.date(), moment.time());
 }
 
 frmDischargeMenu::frmDischargeMenu(StationContext& context, const ChartPatient& patient, ChartHost& chart,
@@ -81,7 +90,11 @@ frmDischargeMenu::frmDischargeMenu(StationContext& context, const ChartPatient& 
   dtpTimeTransfer = new QDateTimeEdit(Frame9);
   dtpTimeTransfer->setObjectName("dtpTimeTransfer");
   dtpTimeTransfer->setDisplayFormat("hh:mm:ss AP");
-  (new QHBoxLayout(Frame9))->addWidget(dtpTimeTransfer);
+  lblTransferDate = new QLabel(Frame9);
+  lblTransferDate->setObjectName("lblTransferDate");
+  auto* frameLayout = new QHBoxLayout(Frame9);
+  frameLayout->addWidget(dtpTimeTransfer);
+  frameLayout->addWidget(lblTransferDate, 1);
 
   // The labels as stored, trailing blanks included.
   auto* fields = new QFormLayout;
@@ -112,6 +125,7 @@ frmDischargeMenu::frmDischargeMenu(StationContext& context, const ChartPatient& 
   // No box of the dialog takes an apostrophe.
   ui::KeyFilter::install(this);
   connectGuarded(txtNewRoom, &QLineEdit::returnPressed, this, [this] { ValidateNewRoom(); });
+  connect(dtpTimeTransfer, &QDateTimeEdit::timeChanged, this, [this] { showTransferDate(); });
   Timer2.setInterval(1000);
   connect(&Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
 }
@@ -120,7 +134,9 @@ void frmDischargeMenu::Form_Load() {
   txtOldRoom->setText(patient_.Room);
   txtOldStation->setText(context_.StationName);
   GetServerDate(context_);
+  followServerClock();
   dtpTimeTransfer->setDateTime(context_.ServerDate);
+  showTransferDate();
   SSTab1->setCurrentIndex(0);
   SSTab1->setTabEnabled(0, true);
   // The one box the nurse fills.
@@ -129,7 +145,30 @@ void frmDischargeMenu::Form_Load() {
   Timer2.start();
 }
 
-void frmDischargeMenu::Timer2_Timer() { txtTimeTransfer->setText(QTime::currentTime().toString("h:mm:ss AP")); }
+void frmDischargeMenu::Timer2_Timer() {
+  txtTimeTransfer->setText(QTime::currentTime().toString("h:mm:ss AP"));
+  // The day a picked time falls on moves on with the clock.
+  showTransferDate();
+}
+
+void frmDischargeMenu::followServerClock() {
+  serverRead_ = context_.ServerDate;
+  sinceServerRead_.start();
+}
+
+QDateTime frmDischargeMenu::serverNow() const {
+  if (!sinceServerRead_.isValid()) return serverRead_;
+  const QDateTime wall(serverRead_.date(), serverRead_.time(), Qt::UTC);
+  const QDateTime later = wall.addMSecs(sinceServerRead_.elapsed());
+  return QDateTime(later.date(), later.time());
+}
+
+void frmDischargeMenu::showTransferDate() {
+  const QDateTime now = serverNow();
+  if (!now.isValid()) return;
+  shownDate_ = TransferMoment(now, timeOfDay(*dtpTimeTransfer)).date();
+  lblTransferDate->setText("dated " + dayText(shownDate_, now.date()));
+}
 
 bool frmDischargeMenu::ValidateNewRoom() {
   components::PatientSearch& search = *context_.PatientSearch;
@@ -196,7 +235,16 @@ void frmDischargeMenu::cmdTransfer_Click(int index) {
   const std::optional<Signature> signer = ValidationLoop(context_, retry, this);
   if (!signer) return;
   GetServerDate(context_);
+  followServerClock();
   const QDateTime when = TransferMoment(context_.ServerDate, timeOfDay(*dtpTimeTransfer));
+  // Only the day the nurse saw is stored: a clock that turned it meanwhile is shown first.
+  if (when.date() != shownDate_) {
+    showTransferDate();
+    notify("The time picked now falls on " + dayText(when.date(), context_.ServerDate.date()) +
+               ". Please check the time of the transfer and save again.",
+           this);
+    return;
+  }
   const bool direct = !context_.Parameters.DisableRoomTransferNotice();
   // What the nurse can act on (her own room, a room taken or unknown, a stay
   // discharged meanwhile, a bed another station is saving) is told as such.

@@ -5,13 +5,17 @@
 #include "ChartPatient.h"
 #include "db/Money.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QMap>
 #include <QString>
 #include <QTimer>
 
 class ChartHost;
 class QDateTimeEdit;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -42,6 +46,8 @@ class frmDischargeMenu : public QDialog {
   QLineEdit* txtNewStation;
   QLineEdit* txtTimeTransfer;
   QDateTimeEdit* dtpTimeTransfer;
+  // The day the picked time will be stored on, beside the picker.
+  QLabel* lblTransferDate;
   QMap<int, QPushButton*> cmdTransfer;
   QTimer Timer2;
 
@@ -54,6 +60,10 @@ class frmDischargeMenu : public QDialog {
   bool mayTransfer();
   void transfer(const Signature& signer, const QDateTime& when, bool direct);
   void leaveChart();
+  // The server's clock as last read, moved on by the time since.
+  void followServerClock();
+  QDateTime serverNow() const;
+  void showTransferDate();
 
   StationContext& context_;
   const ChartPatient patient_;
@@ -61,11 +71,19 @@ class frmDischargeMenu : public QDialog {
   // The room the box holds since its last validation, and that room's rate.
   QString validatedRoom_;
   db::Money NewRoomRate;
+  QDateTime serverRead_;
+  QElapsedTimer sinceServerRead_;
+  QDate shownDate_;
 };
 
+// How far a picked time may lie ahead of the server's clock and still be today:
+// the workstation's clock may run that much ahead of the server's.
+constexpr int kClockDifferenceSecs = 60;
+
 // The moment of a move timed at `picked` on the picker that shows only a time: the
-// one nearest to `now`, so a window opened before midnight and signed after it keeps
-// the evening's date, and a time keyed just past midnight takes the new day.
+// latest moment with that time of day at or before `now` (a minute of clock
+// difference allowed), so a move keyed hours after it happened keeps its own day
+// and a move is never dated in the future.
 QDateTime TransferMoment(const QDateTime& now, const QTime& picked);
 
 }  // namespace discharge

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDateTimeEdit>
+#include <QLabel>
 #include <QPushButton>
 #include <functional>
 #include <sqlite3.h>
@@ -91,6 +92,14 @@ QString written(DischargeFixture& f, const QString& idNum) {
       .join(" / ");
 }
 
+// The room-transfer report of one day ("MM/dd/yyyy"), as printed at `printed`.
+QString transferReport(DischargeFixture& f, const QString& day, const QDateTime& printed) {
+  const auto report =
+      reports::Report::open(QCoreApplication::applicationDirPath() + "/Reports/DailySummaryOfRoomTransfer.rpt");
+  report->setParameterValues({day, day, 2});
+  return reports::renderReport(*report, f.connection(), printed)->text();
+}
+
 QStringList texts(const QList<ui::ShownMessage>& shown) {
   QStringList list;
   for (const auto& message : shown) list << message.text;
@@ -108,11 +117,14 @@ class RoomTransferTest : public QObject {
   // closed without its question, and the move on the room-transfer report.
   void aTransferMovesHerAndClosesTheChart() {
     DischargeFixture f;
+    const QDateTime now(QDate(2026, 12, 12), QTime(16, 5));
+    f.db.driver().setClock([now] { return now; });
     onTransfer(f, kGarciaHosp, kGarcia, [&](Transfer& t) {
       QCOMPARE(t.windowTitle(), QString("Discharges /Room Transfer"));
       QCOMPARE(t.txtOldRoom->text(), QString("W101-A"));
       QCOMPARE(t.txtOldStation->text(), QString("Delivery Room"));
-      QCOMPARE(t.dtpTimeTransfer->time(), testsupport::kTestNow.time());
+      QCOMPARE(t.dtpTimeTransfer->time(), now.time());
+      QCOMPARE(t.lblTransferDate->text(), QString("dated 12/12/2026 (today)"));
       typeRoom(t, "ns3-312");
       QCOMPARE(t.txtNewRoom->text(), QString("NS3-312"));
       QCOMPARE(t.txtNewStation->text(), QString("Nursing Station 3 - OB-GYN Ward"));
@@ -131,10 +143,7 @@ class RoomTransferTest : public QObject {
     QVERIFY(!f.context.ChartWindow);
     QVERIFY(!f.connection().inTransaction());
 
-    const auto report =
-        reports::Report::open(QCoreApplication::applicationDirPath() + "/Reports/DailySummaryOfRoomTransfer.rpt");
-    report->setParameterValues({"12/12/2026", "12/12/2026", 2});
-    const QString text = reports::renderReport(*report, f.connection(), testsupport::kTestNow)->text();
+    const QString text = transferReport(f, "12/12/2026", now);
     for (const char* shown : {"GARCIA, ANALYN", "W101-A", "NS3-312", "02:30 PM", "4,500.00"})
       QVERIFY2(text.contains(shown), qPrintable(QString(shown) + " missing in:\n" + text));
     QVERIFY2(!text.contains("DIMAANO"), "a move of another day listed");
@@ -161,28 +170,97 @@ class RoomTransferTest : public QObject {
     QVERIFY(!f.context.ChartWindow);
   }
 
-  // The picker shows a time only: the move is dated by the moment nearest the server's clock.
-  void theMoveIsDatedNearestTheClock_data() {
+  // The picker shows a time only: the move is the latest moment with that time of
+  // day at or before the server's clock, a picked time up to a minute ahead of it
+  // taken as now (the clocks may differ that much). The dialog shows that day
+  // beside the time, and that day's room-transfer report lists the move.
+  void theMoveIsDatedTheLatestSuchMomentUpToNow_data() {
     QTest::addColumn<QDateTime>("now");
     QTest::addColumn<QTime>("picked");
-    QTest::addColumn<QDateTime>("moment");
-    const QDate eve(2026, 12, 31);
-    const QDate newYear(2027, 1, 1);
-    QTest::newRow("opened before midnight, signed after")
-        << QDateTime(newYear, QTime(0, 5)) << QTime(23, 50) << QDateTime(eve, QTime(23, 50));
-    QTest::newRow("keyed just past midnight, signed before")
-        << QDateTime(eve, QTime(23, 55)) << QTime(0, 10) << QDateTime(newYear, QTime(0, 10));
-    QTest::newRow("earlier the same day") << QDateTime(eve, QTime(9, 30)) << QTime(0, 0) << QDateTime(eve, QTime(0, 0));
-    QTest::newRow("later the same day") << QDateTime(eve, QTime(9, 30)) << QTime(14, 30)
-                                        << QDateTime(eve, QTime(14, 30));
-    QTest::newRow("at midnight itself") << QDateTime(newYear, QTime(0, 0)) << QTime(0, 0)
-                                        << QDateTime(newYear, QTime(0, 0));
+    QTest::addColumn<QDateTime>("stored");
+    QTest::addColumn<QString>("shown");
+    const QDate today(2026, 12, 12);
+    const QDate yesterday = today.addDays(-1);
+    const auto at = [](const QDate& day, int h, int m, int sec = 0) { return QDateTime(day, QTime(h, m, sec)); };
+    QTest::newRow("keyed at 19:30, moved at 07:05")
+        << at(today, 19, 30) << QTime(7, 5) << at(today, 7, 5) << "dated 12/12/2026 (today)";
+    QTest::newRow("keyed at 13:00, moved at 00:30")
+        << at(today, 13, 0) << QTime(0, 30) << at(today, 0, 30) << "dated 12/12/2026 (today)";
+    QTest::newRow("keyed at 23:00, moved at 01:00")
+        << at(today, 23, 0) << QTime(1, 0) << at(today, 1, 0) << "dated 12/12/2026 (today)";
+    QTest::newRow("keyed at 00:10, moved at 23:50")
+        << at(today, 0, 10) << QTime(23, 50) << at(yesterday, 23, 50) << "dated 12/11/2026 (yesterday)";
+    QTest::newRow("picked a minute ahead of the server")
+        << at(today, 14, 0) << QTime(14, 1) << at(today, 14, 1) << "dated 12/12/2026 (today)";
+    QTest::newRow("picked a minute and a second ahead")
+        << at(today, 14, 0) << QTime(14, 1, 1) << at(yesterday, 14, 1, 1) << "dated 12/11/2026 (yesterday)";
+    QTest::newRow("picked at the server's time")
+        << at(today, 9, 30) << QTime(9, 30) << at(today, 9, 30) << "dated 12/12/2026 (today)";
+    QTest::newRow("at midnight itself") << at(today, 0, 0) << QTime(0, 0) << at(today, 0, 0)
+                                        << "dated 12/12/2026 (today)";
+    QTest::newRow("half a minute before midnight, picked just past it")
+        << at(yesterday, 23, 59, 30) << QTime(0, 0, 20) << at(today, 0, 0, 20) << "dated 12/12/2026 (tomorrow)";
+    QTest::newRow("New Year's night") << at(QDate(2027, 1, 1), 0, 10) << QTime(23, 50)
+                                      << at(QDate(2026, 12, 31), 23, 50) << "dated 12/31/2026 (yesterday)";
+    QTest::newRow("the night after a leap day") << at(QDate(2028, 3, 1), 0, 5) << QTime(23, 55)
+                                                << at(QDate(2028, 2, 29), 23, 55) << "dated 02/29/2028 (yesterday)";
   }
-  void theMoveIsDatedNearestTheClock() {
+  void theMoveIsDatedTheLatestSuchMomentUpToNow() {
     QFETCH(QDateTime, now);
     QFETCH(QTime, picked);
-    QFETCH(QDateTime, moment);
-    QCOMPARE(discharge::TransferMoment(now, picked), moment);
+    QFETCH(QDateTime, stored);
+    QFETCH(QString, shown);
+    DischargeFixture f;
+    f.db.driver().setClock([now] { return now; });
+    onTransfer(f, kGarciaHosp, kGarcia, [&](Transfer& t) {
+      typeRoom(t, "NS3-312");
+      t.dtpTimeTransfer->setTime(picked);
+      QCOMPARE(t.lblTransferDate->text(), shown);
+      testsupport::queueAnswers({ui::Answer::Yes, ui::Answer::Ok});
+      answerValidation(true);
+      t.cmdTransfer[Transfer::SaveNewRoom]->click();
+    });
+    QCOMPARE(testsupport::lastMessage().text, QString("Patient successfully transfered to NS3-312."));
+    QCOMPARE(history(f, kGarcia).last(),
+             "W101-A>NS3-312|" + stored.toString("yyyy-MM-dd HH:mm:ss") + "|4500|DR01|DR|0");
+
+    // That day's report lists the move; the days beside it do not.
+    const QString line = stored.toString("MM/dd/yyyy hh:mm AP");
+    for (const int day : {-1, 0, 1}) {
+      const QString date = stored.date().addDays(day).toString("MM/dd/yyyy");
+      const QString text = transferReport(f, date, now);
+      QVERIFY2(text.contains("NS3-312") == (day == 0), qPrintable(date + ":\n" + text));
+      if (day == 0) QVERIFY2(text.contains(line), qPrintable(line + " missing in:\n" + text));
+    }
+  }
+
+  // A day that turned for the picked time while the dialog stood open (the
+  // server's clock moved on) is shown first: nothing is stored on a day the
+  // nurse did not see, and the next Save stores the day shown.
+  void aDayTurnedWhileOpenIsShownBeforeItIsStored() {
+    DischargeFixture f;
+    QDateTime now(QDate(2026, 12, 12), QTime(14, 0, 30));
+    f.db.driver().setClock([&now] { return now; });
+    const QStringList before = history(f, kGarcia);
+    onTransfer(f, kGarciaHosp, kGarcia, [&](Transfer& t) {
+      typeRoom(t, "NS3-312");
+      t.dtpTimeTransfer->setTime(QTime(14, 1, 45));
+      QCOMPARE(t.lblTransferDate->text(), QString("dated 12/11/2026 (yesterday)"));
+      now = now.addSecs(30);
+      testsupport::queueAnswers({ui::Answer::Yes, ui::Answer::Ok});
+      answerValidation(true);
+      t.cmdTransfer[Transfer::SaveNewRoom]->click();
+      QVERIFY(t.isVisible());
+      QCOMPARE(history(f, kGarcia), before);
+      QCOMPARE(testsupport::lastMessage().text,
+               QString("The time picked now falls on 12/12/2026 (today). Please check the time of the transfer "
+                       "and save again."));
+      QCOMPARE(t.lblTransferDate->text(), QString("dated 12/12/2026 (today)"));
+      testsupport::queueAnswers({ui::Answer::Yes, ui::Answer::Ok});
+      answerValidation(true);
+      t.cmdTransfer[Transfer::SaveNewRoom]->click();
+    });
+    QCOMPARE(history(f, kGarcia).last(), QString("W101-A>NS3-312|2026-12-12 14:01:45|4500|DR01|DR|0"));
   }
 
   // Each refusal in its place stops the click with the dialog open and nothing written.
