@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 using documentation::NotesPage;
@@ -357,15 +358,21 @@ class NotesTest : public QObject {
     QVERIFY(page.txtPrevNotes->toPlainText().isEmpty());
   }
 
-  // However the highlight moves, the note shown is the highlighted row's and Delete
-  // removes that one: a press taken back by letting go off the list, a press
-  // dragged across rows (the highlight stays where the press put it), keys.
+  // However the highlight moves, one row is highlighted, the note shown is its
+  // note and Delete removes that one: a press taken back by letting go off the
+  // list, a press dragged across rows (the highlight stays where the press put
+  // it), keys, and Shift or Ctrl with a click or a key, which select no range.
   void deleteRemovesTheHighlightedNote_data() {
     QTest::addColumn<QString>("move");
     QTest::addColumn<int>("highlighted");
     QTest::newRow("pressed on row 4, let go off the list") << "let go off" << 4;
     QTest::newRow("pressed on row 4, dragged to row 6") << "dragged" << 4;
     QTest::newRow("two rows down by keys") << "keys" << 4;
+    QTest::newRow("shift click on row 4") << "shift click" << 4;
+    QTest::newRow("ctrl click on row 5") << "ctrl click" << 5;
+    QTest::newRow("shift down twice") << "shift keys" << 4;
+    QTest::newRow("ctrl shift end") << "ctrl shift end" << 6;
+    QTest::newRow("ctrl a") << "ctrl a" << 2;
   }
   void deleteRemovesTheHighlightedNote() {
     QFETCH(QString, move);
@@ -379,10 +386,20 @@ class NotesTest : public QObject {
     clickRow(page, 2);
     const auto centre = [&grid](int row) { return grid.visualRect(grid.model()->index(row, 1)).center(); };
     QWidget* area = grid.viewport();
-    if (move == "keys") {
+    if (move.endsWith("keys")) {
       grid.setFocus();
-      QTest::keyClick(&grid, Qt::Key_Down);
-      QTest::keyClick(&grid, Qt::Key_Down);
+      const Qt::KeyboardModifiers shift = move == "shift keys" ? Qt::ShiftModifier : Qt::NoModifier;
+      QTest::keyClick(&grid, Qt::Key_Down, shift);
+      QTest::keyClick(&grid, Qt::Key_Down, shift);
+    } else if (move == "ctrl shift end") {
+      grid.setFocus();
+      QTest::keyClick(&grid, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+    } else if (move == "ctrl a") {
+      grid.setFocus();
+      QTest::keyClick(&grid, Qt::Key_A, Qt::ControlModifier);
+    } else if (move.endsWith("click")) {
+      const Qt::KeyboardModifiers with = move == "shift click" ? Qt::ShiftModifier : Qt::ControlModifier;
+      QTest::mouseClick(area, Qt::LeftButton, with, centre(highlighted));
     } else {
       QTest::mousePress(area, Qt::LeftButton, {}, centre(4));
       if (move == "dragged")
@@ -390,6 +407,9 @@ class NotesTest : public QObject {
       QTest::mouseRelease(area, Qt::LeftButton, {}, move == "dragged" ? centre(6) : QPoint(-30, -30));
     }
     QCOMPARE(grid.row(), highlighted);
+    QSet<int> highlightedRows;
+    for (const QModelIndex& index : grid.selectionModel()->selectedIndexes()) highlightedRows << index.row();
+    QCOMPARE(highlightedRows, QSet<int>{highlighted});
     const qlonglong transNum = grid.textMatrix(highlighted, 5).toLongLong();
     const QString text =
         f.connection().open("SELECT Notes FROM STATION..tbNurseNotes WHERE TransNum = ?", {transNum}).text("Notes");

@@ -4,6 +4,7 @@
 #include <QStyleOptionViewItem>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
@@ -580,17 +581,63 @@ class FlexGridTest : public QObject {
     if (!handledByGrid) QCOMPARE(grid.textMatrix(1, 1), before);  // cells are not edited by typing
   }
 
-  void shiftExtendsRowSelKeepingTheCurrentCell() {
+  // One row is ever highlighted, the current one, however the user selects:
+  // Shift or Ctrl with a click or a key moves the current cell as the click or
+  // key alone does, a drag moves nothing past its press, and Ctrl+A adds nothing.
+  void oneRowIsEverSelected_data() {
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<int>("row");  // the current row after it, from row 2
+    QTest::newRow("shift click") << "shift click 4" << 4;
+    QTest::newRow("ctrl click") << "ctrl click 3" << 3;
+    QTest::newRow("shift click on the current row") << "shift click 2" << 2;
+    QTest::newRow("shift down twice") << "shift down, shift down" << 4;
+    QTest::newRow("shift up") << "shift up" << 1;
+    QTest::newRow("shift page up") << "shift pageup" << 1;
+    QTest::newRow("ctrl shift end") << "ctrl shift end" << 4;
+    QTest::newRow("ctrl shift home") << "ctrl shift home" << 1;
+    QTest::newRow("drag from row 2 to row 4") << "drag 2 4" << 2;
+    QTest::newRow("ctrl a") << "ctrl a" << 2;
+  }
+  void oneRowIsEverSelected() {
+    QFETCH(QString, gesture);
+    QFETCH(int, row);
     FlexGrid grid;
     fillFiveByFive(grid);
-    CellEvents events(grid);
-    QTest::keyClick(&grid, Qt::Key_Down, Qt::ShiftModifier);
-    QTest::keyClick(&grid, Qt::Key_Down, Qt::ShiftModifier);
-    QCOMPARE(grid.row(), 1);
-    QCOMPARE(grid.rowSel(), 3);
-    QVERIFY(events.log.isEmpty());
-    grid.setCol(2);
-    QCOMPARE(grid.rowSel(), 1);
+    grid.setSelectionBehavior(QAbstractItemView::SelectRows);
+    showGrid(grid);
+    grid.setRow(2);
+    const auto click = [&grid](int at, Qt::KeyboardModifiers modifiers) {
+      const CellSpot spot = cellSpot(grid, at, 1);
+      QTest::mouseClick(spot.area, Qt::LeftButton, modifiers, spot.at);
+    };
+    const QStringList words = gesture.split(' ');
+    if (gesture.startsWith("shift click"))
+      click(words.last().toInt(), Qt::ShiftModifier);
+    else if (gesture.startsWith("ctrl click"))
+      click(words.last().toInt(), Qt::ControlModifier);
+    else if (gesture.startsWith("drag")) {
+      const CellSpot from = cellSpot(grid, words[1].toInt(), 1);
+      const CellSpot to = cellSpot(grid, words[2].toInt(), 1);
+      QTest::mousePress(from.area, Qt::LeftButton, {}, from.at);
+      QTest::mouseMove(to.area, to.at);
+      QTest::mouseRelease(to.area, Qt::LeftButton, {}, to.at);
+    } else if (gesture == "ctrl a")
+      QTest::keyClick(&grid, Qt::Key_A, Qt::ControlModifier);
+    else if (gesture == "ctrl shift end")
+      QTest::keyClick(&grid, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+    else if (gesture == "ctrl shift home")
+      QTest::keyClick(&grid, Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+    else
+      for (const QString& key : gesture.split(", ")) {
+        const Qt::Key code = key == "shift down" ? Qt::Key_Down : key == "shift up" ? Qt::Key_Up : Qt::Key_PageUp;
+        QTest::keyClick(&grid, code, Qt::ShiftModifier);
+      }
+
+    QCOMPARE(grid.row(), row);
+    QCOMPARE(grid.rowSel(), row);
+    QSet<int> highlighted;
+    for (const QModelIndex& index : grid.selectionModel()->selectedIndexes()) highlighted << index.row();
+    QCOMPARE(highlighted, QSet<int>{row});
   }
 
   void clickMovesToDataCellsOnly_data() {

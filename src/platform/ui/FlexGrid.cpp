@@ -534,13 +534,9 @@ QAnyStringView FlexGrid::textViewAt(int row, int col, QString& made) const {
 }
 
 void FlexGrid::forEachTextView(int col, int firstRow, const CellTextView& cell) const {
-  forEachTextView(col, firstRow, rows(), cell);
-}
-
-void FlexGrid::forEachTextView(int col, int firstRow, int endRow, const CellTextView& cell) const {
   checkCol(col);
   QString made;
-  const int end = std::min(endRow, rows());
+  const int end = rows();
   for (int row = std::max(firstRow, 0); row < end; ++row) cell(row, cells_->textView(row, col, made), boldAt(row, col));
 }
 
@@ -568,12 +564,10 @@ void FlexGrid::changeCurrentCell(int row, int col) {
     // A leave handler may have added or removed rows.
     row_ = qBound(0, row, qMax(0, rows() - 1));
     col_ = qBound(0, col, qMax(0, cols() - 1));
-    rowSel_ = row_;
     showCurrentCell();
     emit enterCell();
     return;
   }
-  rowSel_ = row_;
   showCurrentCell();
 }
 
@@ -597,18 +591,16 @@ int insideIndex(int index, int fixed, int count) {
 }  // namespace
 
 bool FlexGrid::currentInside() const {
-  return row_ == insideIndex(row_, fixedRows_, rows()) && col_ == insideIndex(col_, fixedCols_, cols()) &&
-         rowSel_ == qBound(0, rowSel_, qMax(0, rows() - 1));
+  return row_ == insideIndex(row_, fixedRows_, rows()) && col_ == insideIndex(col_, fixedCols_, cols());
 }
 
 void FlexGrid::keepCurrentInside() {
   row_ = insideIndex(row_, fixedRows_, rows());
   col_ = insideIndex(col_, fixedCols_, cols());
-  rowSel_ = qBound(0, rowSel_, qMax(0, rows() - 1));
   showCurrentCell();
 }
 
-// Mirrors the current cell and selected rows into the view, which draws them.
+// Mirrors the current cell, the one selected, into the view, which draws it.
 void FlexGrid::showCurrentCell() {
   QItemSelectionModel* selection = selectionModel();
   if (rows() == 0 || cols() == 0) {
@@ -619,8 +611,8 @@ void FlexGrid::showCurrentCell() {
   const QModelIndex current = model()->index(row_, col_);
   if (selection->currentIndex() != current) selection->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
   const bool wholeRows = selectionBehavior() == QAbstractItemView::SelectRows;
-  const QModelIndex first = model()->index(qMin(row_, rowSel_), wholeRows ? 0 : col_);
-  const QModelIndex last = model()->index(qMax(row_, rowSel_), wholeRows ? cols() - 1 : col_);
+  const QModelIndex first = model()->index(row_, wholeRows ? 0 : col_);
+  const QModelIndex last = model()->index(row_, wholeRows ? cols() - 1 : col_);
   const QItemSelection shown(first, last);
   if (selection->selection() != shown) selection->select(shown, QItemSelectionModel::ClearAndSelect);
 }
@@ -926,22 +918,12 @@ int FlexGrid::stepCol(int from, int step) const {
 
 bool FlexGrid::navigate(QKeyEvent* event) {
   const bool ctrl = event->modifiers() & Qt::ControlModifier;
-  const bool shift = event->modifiers() & Qt::ShiftModifier;
   const int page = qMax(1, viewport()->height() / qMax(1, QTableView::rowHeight(row_)));
   int row = row_;
   int col = col_;
   switch (event->key()) {
     case Qt::Key_Up:
-    case Qt::Key_Down: {
-      const int step = event->key() == Qt::Key_Up ? -1 : 1;
-      if (shift) {
-        rowSel_ = stepRow(rowSel_, step);
-        showCurrentCell();
-        return true;
-      }
-      row = stepRow(row_, step);
-      break;
-    }
+    case Qt::Key_Down: row = stepRow(row_, event->key() == Qt::Key_Up ? -1 : 1); break;
     case Qt::Key_Left: col = stepCol(col_, -1); break;
     case Qt::Key_Right: col = stepCol(col_, 1); break;
     case Qt::Key_Home:
@@ -979,11 +961,6 @@ void FlexGrid::mousePressEvent(QMouseEvent* event) {
   const QModelIndex index = indexAt(event->position().toPoint());
   pressedOnCell_ = event->button() == Qt::LeftButton && index.isValid();
   if (!pressedOnCell_ || isFixedCell(index.row(), index.column())) return;
-  if (event->modifiers() & Qt::ShiftModifier) {
-    rowSel_ = index.row();
-    showCurrentCell();
-    return;
-  }
   moveByUser(index.row(), index.column());
 }
 

@@ -64,19 +64,19 @@ class FlexGrid : public QTableView {
   // column measured cell by cell, checked once.
   using CellTextView = std::function<void(int row, QAnyStringView text, bool bold)>;
   void forEachTextView(int col, int firstRow, const CellTextView& cell) const;
-  // The same for the rows from firstRow up to, not including, endRow.
-  void forEachTextView(int col, int firstRow, int endRow, const CellTextView& cell) const;
   QString text() const { return textMatrix(row_, col_); }
   void setText(const QString& text) { setTextMatrix(row_, col_, text); }
 
   // The current cell. Changing it raises leaveCell then enterCell, as a user's
-  // move does, but does not scroll. It also collapses the selection to the row.
+  // move does, but does not scroll.
   int row() const { return row_; }
   void setRow(int row);
   int col() const { return col_; }
   void setCol(int col);
-  // The other end of the rows the user selected (Shift with click or Up/Down); row() when none.
-  int rowSel() const { return rowSel_; }
+  // The other end of the selected rows: always row(). Every window acts on the
+  // current row alone, so the highlight never spans more (Shift with a click or
+  // a key moves the current cell as the click or key alone does).
+  int rowSel() const { return row_; }
 
   // A width of 0 hides the column, -1 restores the default width. A column is
   // never drawn narrower than its heading: the width read back is the one set.
@@ -218,7 +218,7 @@ class FlexGrid : public QTableView {
   bool navigate(QKeyEvent* event);
   void changeCurrentCell(int row, int col);
   void moveByUser(int row, int col);
-  // Whether the current cell and selection end already keep to the rows and cols.
+  // Whether the current cell already keeps to the rows and cols.
   bool currentInside() const;
   void keepCurrentInside();
   void showCurrentCell();
@@ -228,7 +228,6 @@ class FlexGrid : public QTableView {
   int fixedCols_ = 1;
   int row_ = 1;
   int col_ = 1;
-  int rowSel_ = 1;
   bool pressedOnCell_ = false;
   // The bold font headings are measured in, and the grid's font it was made from.
   mutable QFont headingFont_;
