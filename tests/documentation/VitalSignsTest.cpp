@@ -239,33 +239,69 @@ class VitalSignsTest : public QObject {
     QCOMPARE(dueAfterOnlyReading(profile, taken), due);
   }
 
-  // The night the clocks go back, the next reading is due by the wall clock, as on
-  // any other night; the night they go forward, never at a time the clock skips.
-  void theNextReadingIsDueOnTheWallClockWhenTheClocksChange_data() {
+  // The nights the clocks change, the next reading is due at the later of the
+  // wall clock's count and the time really gone by: never sooner than its
+  // profile asks, never at or before the reading itself, never at a time the
+  // clock skips. Going back, that is the wall clock's count as on any other
+  // night; going forward, the hours gone by. Zones north and south, by an hour
+  // and by half of one.
+  void theNextReadingIsDueNoSoonerWhenTheClocksChange_data() {
+    QTest::addColumn<QByteArray>("zone");
     QTest::addColumn<QVariant>("profile");
     QTest::addColumn<QString>("taken");
     QTest::addColumn<QString>("due");
-    QTest::newRow("back: every hour") << QVariant(2) << "2025-11-02 01:30:00"
+    const QByteArray york = "America/New_York";
+    QTest::newRow("back: every hour") << york << QVariant(2) << "2025-11-02 01:30:00"
                                       << "11/02/2025 02:30:00 AM";
-    QTest::newRow("back: every 15 minutes") << QVariant(5) << "2025-11-02 01:50:00"
+    QTest::newRow("back: every 15 minutes") << york << QVariant(5) << "2025-11-02 01:50:00"
                                             << "11/02/2025 02:05:00 AM";
-    QTest::newRow("back: every 4 hours, over the change") << QVariant(4) << "2025-11-01 23:30:00"
+    QTest::newRow("back: every 30 minutes, the hour twice") << york << QVariant(6) << "2025-11-02 01:45:00"
+                                                            << "11/02/2025 02:15:00 AM";
+    QTest::newRow("back: every 4 hours, over the change") << york << QVariant(4) << "2025-11-01 23:30:00"
                                                           << "11/02/2025 03:30:00 AM";
-    QTest::newRow("forward: every hour") << QVariant(2) << "2025-03-09 01:30:00"
+    QTest::newRow("back: every 8 hours, over the change") << york << QVariant(1) << "2025-11-01 22:00:00"
+                                                          << "11/02/2025 06:00:00 AM";
+    QTest::newRow("forward: every hour") << york << QVariant(2) << "2025-03-09 01:30:00"
                                          << "03/09/2025 03:30:00 AM";
-    QTest::newRow("forward: every 15 minutes") << QVariant(5) << "2025-03-09 01:50:00"
+    QTest::newRow("forward: every 15 minutes") << york << QVariant(5) << "2025-03-09 01:50:00"
                                                << "03/09/2025 03:05:00 AM";
-    QTest::newRow("forward: every 2 hours, over the change") << QVariant(3) << "2025-03-09 00:30:00"
+    QTest::newRow("forward: every 2 hours, over the change") << york << QVariant(3) << "2025-03-09 00:30:00"
                                                              << "03/09/2025 03:30:00 AM";
+    QTest::newRow("forward: every 2 hours, to the skipped hour's end") << york << QVariant(3) << "2025-03-09 01:00:00"
+                                                                       << "03/09/2025 04:00:00 AM";
+    QTest::newRow("forward: every 4 hours, over the change") << york << QVariant(4) << "2025-03-08 23:30:00"
+                                                             << "03/09/2025 04:30:00 AM";
+    QTest::newRow("forward: every 8 hours, over the change") << york << QVariant(1) << "2025-03-08 22:00:00"
+                                                             << "03/09/2025 07:00:00 AM";
+    QTest::newRow("forward: every hour, after the change") << york << QVariant(2) << "2025-03-09 03:10:00"
+                                                           << "03/09/2025 04:10:00 AM";
+    const QByteArray london = "Europe/London";
+    QTest::newRow("London forward: every 4 hours") << london << QVariant(4) << "2025-03-29 23:30:00"
+                                                   << "03/30/2025 04:30:00 AM";
+    QTest::newRow("London back: every 4 hours") << london << QVariant(4) << "2025-10-25 23:30:00"
+                                                << "10/26/2025 03:30:00 AM";
+    const QByteArray sydney = "Australia/Sydney";
+    QTest::newRow("Sydney forward: every 4 hours") << sydney << QVariant(4) << "2025-10-04 23:30:00"
+                                                   << "10/05/2025 04:30:00 AM";
+    QTest::newRow("Sydney back: every 4 hours") << sydney << QVariant(4) << "2025-04-05 23:30:00"
+                                                << "04/06/2025 03:30:00 AM";
+    const QByteArray lordHowe = "Australia/Lord_Howe";
+    QTest::newRow("half an hour forward: every 30 minutes") << lordHowe << QVariant(6) << "2025-10-05 01:45:00"
+                                                            << "10/05/2025 02:45:00 AM";
+    QTest::newRow("half an hour forward: every 4 hours") << lordHowe << QVariant(4) << "2025-10-04 23:30:00"
+                                                         << "10/05/2025 04:00:00 AM";
+    QTest::newRow("half an hour back: every hour") << lordHowe << QVariant(2) << "2025-04-06 01:15:00"
+                                                   << "04/06/2025 02:15:00 AM";
   }
-  void theNextReadingIsDueOnTheWallClockWhenTheClocksChange() {
+  void theNextReadingIsDueNoSoonerWhenTheClocksChange() {
+    QFETCH(QByteArray, zone);
     QFETCH(QVariant, profile);
     QFETCH(QString, taken);
     QFETCH(QString, due);
-    if (!QFileInfo::exists("/usr/share/zoneinfo/America/New_York")) QSKIP("this system has no zone of that name");
+    if (!QFileInfo::exists("/usr/share/zoneinfo/" + zone)) QSKIP("this system has no zone of that name");
     const bool wasSet = qEnvironmentVariableIsSet("TZ");
     const QByteArray saved = qgetenv("TZ");
-    qputenv("TZ", "America/New_York");
+    qputenv("TZ", zone);
     const QString listed = dueAfterOnlyReading(profile, taken);
     if (wasSet)
       qputenv("TZ", saved);

@@ -419,8 +419,9 @@ class RecordsetTest : public QObject {
   // and its place, and the copy starts at its first record.
   // The time of the next reading, from the stored text, is the value's time so
   // many minutes later on the wall clock: into the next day, the next year, and
-  // over a night the clocks change, counted as on any other night; a time the
-  // clocks skip is moved on by the hour skipped, so the time shown exists.
+  // over the night the clocks go back, counted as on any other night; over the
+  // night they go forward, the minutes really gone by, so the time shown exists
+  // and is never sooner than the minutes asked.
   void aTimeLaterReadsAsTheValueLater_data() {
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<int>("minutes");
@@ -432,7 +433,7 @@ class RecordsetTest : public QObject {
     QTest::newRow("a leap day") << QByteArray("2028-02-28 22:00:00") << 240 << "02/29/2028 02:00:00 AM";
     QTest::newRow("a date without its time") << QByteArray("2026-12-09 00:00:00") << 15 << "12/09/2026 12:15:00 AM";
     QTest::newRow("over the night an hour is skipped")
-        << QByteArray("2025-03-08 23:30:00") << 240 << "03/09/2025 03:30:00 AM";
+        << QByteArray("2025-03-08 23:30:00") << 240 << "03/09/2025 04:30:00 AM";
     QTest::newRow("over the night an hour comes twice")
         << QByteArray("2025-11-01 23:30:00") << 240 << "11/02/2025 03:30:00 AM";
     QTest::newRow("from the day an hour comes twice")
@@ -446,7 +447,11 @@ class RecordsetTest : public QObject {
     QTest::newRow("an hour into the hour that is skipped")
         << QByteArray("2025-03-09 01:30:00") << 60 << "03/09/2025 03:30:00 AM";
     QTest::newRow("over the hour that is skipped")
-        << QByteArray("2025-03-09 01:30:00") << 120 << "03/09/2025 03:30:00 AM";
+        << QByteArray("2025-03-09 01:30:00") << 120 << "03/09/2025 04:30:00 AM";
+    QTest::newRow("to the end of the hour that is skipped")
+        << QByteArray("2025-03-09 01:00:00") << 120 << "03/09/2025 04:00:00 AM";
+    QTest::newRow("after the hour that is skipped")
+        << QByteArray("2025-03-09 03:10:00") << 60 << "03/09/2025 04:10:00 AM";
   }
   void aTimeLaterReadsAsTheValueLater() {
     QFETCH(QByteArray, stored);
@@ -534,9 +539,13 @@ class RecordsetTest : public QObject {
       // A listed copy keeps a text that is no date as it was.
       listsAsValue << db::toListText(value) << (date ? db::toListText(value) : readings.textAt(row, 0));
       laters << readings.listTextLaterAt(row, 0, 240);
-      // Later on the wall clock, the day the clocks change as any other.
+      // Later on the wall clock, unless fewer real hours have gone by then: the
+      // night the clocks go forward.
       const QDateTime at = value.toDateTime();
-      latersAsValue << (date ? db::toListText(QDateTime(at.date(), at.time(), Qt::UTC).addSecs(240 * 60)) : QString());
+      const QDateTime wall = QDateTime(at.date(), at.time(), Qt::UTC).addSecs(240 * 60);
+      const QDateTime real = QDateTime(at.date(), at.time()).addSecs(240 * 60);
+      const QDateTime later = QDateTime(wall.date(), wall.time()) < real ? real : QDateTime(wall.date(), wall.time());
+      latersAsValue << (date ? db::toListText(later) : QString());
       days << readings.dayAt(row, 0);
       daysAsValue << db::Field(QString(), value).toDateTime().date();
     }
@@ -551,6 +560,8 @@ class RecordsetTest : public QObject {
     QCOMPARE(lists.at(2 * 4), QString("12/09/2026 08:00:00 AM"));
     QCOMPARE(lists.at(2 * 5), QString("2026-02-30 08:00:00"));
     QCOMPARE(laters.at(1), QString("12/10/2026 03:30:15 AM"));
+    QCOMPARE(laters.at(8), QString("03/09/2025 06:30:00 AM"));
+    QCOMPARE(laters.at(11), QString("11/02/2025 03:30:00 AM"));
   }
   void aListedCopyLeavesTheOriginalAsItWas() {
     const QDateTime posted(QDate(2026, 12, 9), QTime(17, 15));

@@ -261,15 +261,18 @@ class Recordset::Column {
     return toListText(wallClockLater(read.toDateTime(), minutes));
   }
 
-  // Counted on the wall clock, as the server adds to a date: the night the clocks
-  // go back too, 01:30 and an hour is 02:30. A time the clocks skip the night they
-  // go forward is never shown: the time is then the hours gone by, 01:30 and an
-  // hour being 03:30.
+  // The later of the wall clock's count, as the server adds to a date, and the
+  // time really gone by, so a reading is never due sooner than its interval nor
+  // shown at or before itself. The night the clocks go back the wall clock's is
+  // the later (01:30 and an hour is 02:30); the night they go forward the real
+  // one (23:30 and four hours is 04:30, and a time the clocks skip is never shown).
   static QDateTime wallClockLater(const QDateTime& at, int minutes) {
-    const QDateTime wall = QDateTime(at.date(), at.time(), Qt::UTC).addSecs(qint64(minutes) * 60);
+    const qint64 seconds = qint64(minutes) * 60;
+    const QDateTime real = QDateTime(at.date(), at.time()).addSecs(seconds);
+    const QDateTime wall = QDateTime(at.date(), at.time(), Qt::UTC).addSecs(seconds);
     const QDateTime local(wall.date(), wall.time());
-    if (local.isValid() && local.time() == wall.time()) return local;
-    return QDateTime(at.date(), at.time()).addSecs(qint64(minutes) * 60);
+    if (!local.isValid() || local.time() != wall.time()) return real;
+    return std::max(local, real);
   }
 
   QDate day(std::size_t row) const {
