@@ -46,6 +46,29 @@ std::unique_ptr<discharge::frmClearPatient> openClearing(DischargeFixture& f, co
   return clearing;
 }
 
+// `count` cleared notices of stays not discharged, each older than the one before
+// and all older than the demo's, so the list shows them last in that order: short
+// rooms, numbers and senders, and on the oldest (the list's last row) the longest of each.
+void addNoticesLongestLast(DischargeFixture& f, int count) {
+  f.run(
+      "INSERT INTO PASSWORD..tbPasswordMain (EmployeeID, LastName, FirstName, MiddleName, Status) "
+      "VALUES ('DR27', 'DELA CRUZ-MAGBANUA', 'MARÍA THERESA', 'CONCEPCIÓN', 'A')");
+  f.run(
+      "INSERT INTO PATIENT_DATA..tbPatient (IDNum, HospNum, AdmDate, RoomID) "
+      "VALUES ('26120300471B', '0041230', '2026-12-01 00:00:00', 'ISOLATION-ICU 12')");
+  const QDateTime newest(QDate(2026, 12, 12), QTime(9, 0));
+  f.connection().beginTrans();
+  for (int i = 0; i < count; ++i) {
+    const bool last = i == count - 1;
+    f.run(
+        "INSERT INTO STATION..TBNURSEDISCHARGENOTICE (IDNum, StationID, RecordStatus, Noticedate, SentBy, "
+        "PatientName, ClearDate, ClearedBy) VALUES (?, 'DR', 'F', ?, ?, 'SY, ANA', '2026-12-12 08:00:00', 'DR01')",
+        {last ? QString("26120300471B") : QString::number(2700000 + i), newest.addSecs(-60 * (i + 10000)),
+         last ? QString("DR27") : QString("DR02")});
+  }
+  f.connection().commitTrans();
+}
+
 }  // namespace
 
 class DischargeNoticeTest : public QObject {
@@ -167,10 +190,23 @@ class DischargeNoticeTest : public QObject {
   }
 
   // The room, number and nurse columns show their texts whole: each text and
-  // the margin the list keeps on either side of it.
+  // the margin the list keeps on either side of it, however many notices there
+  // are and wherever the longest texts lie (here the last row of the list).
+  void theShortColumnsShowTheirTextsWhole_data() {
+    QTest::addColumn<int>("added");
+    QTest::newRow("the demo's notices") << 0;
+    QTest::newRow("1,500 more, the longest last") << 1500;
+  }
   void theShortColumnsShowTheirTextsWhole() {
+    QFETCH(int, added);
     DischargeFixture f;
+    if (added > 0) addNoticesLongestLast(f, added);
     auto list = openList(f);
+    if (added > 0) {
+      const QTreeWidgetItem* last = list->lvwRequest->topLevelItem(list->lvwRequest->topLevelItemCount() - 1);
+      QCOMPARE(QStringList({last->text(1), last->text(2), last->text(3)}),
+               QStringList({"ISOLATION-ICU 12", "26120300471B", "DELA CRUZ-MAGBANUA, MARÍA THERESA CONCEPCIÓN"}));
+    }
     list->show();
     QTreeWidget& view = *list->lvwRequest;
     QVERIFY(view.topLevelItemCount() > 0);

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -84,28 +85,51 @@ class ColumnFitTest : public QObject {
     QVERIFY2(grid.columnWidth(1) <= widest + room + 1, qPrintable(QString::number(grid.columnWidth(1))));
   }
 
-  // A long list is judged by its first rows: a text past them does not widen
-  // the column (it keeps its tool tip); one among them does.
-  void aLongListIsJudgedByItsFirstRows_data() {
+  // However long the list, the column fits its widest text wherever that lies,
+  // in a grid and in a list alike; the texts around it repeat, as a ward's do.
+  void aLongListFitsItsWidestTextWhereverItLies_data() {
+    QTest::addColumn<bool>("inGrid");
+    QTest::addColumn<int>("count");
     QTest::addColumn<int>("at");
-    QTest::addColumn<bool>("widened");
-    QTest::newRow("the long text in the first row") << 0 << true;
-    QTest::newRow("the long text in the last row judged") << ui::kFitSampleRows - 1 << true;
-    QTest::newRow("the long text past the rows judged") << ui::kFitSampleRows << false;
-    QTest::newRow("the long text at the end of the list") << 3 * ui::kFitSampleRows - 1 << false;
+    QTest::addColumn<QString>("widest");
+    const QString name = "DELA CRUZ-MAGBANUA, MARIA THERESA";
+    const QString accented = "PEÑAFLORIDA-O'BRIEN, MA. CONCEPCIÓN";
+    for (const bool inGrid : {true, false}) {
+      const char* kind = inGrid ? "grid" : "list";
+      QTest::addRow("%s: first of 5,000", kind) << inGrid << 5000 << 0 << name;
+      QTest::addRow("%s: row 501 of 501", kind) << inGrid << 501 << 500 << name;
+      QTest::addRow("%s: in the middle of 5,000", kind) << inGrid << 5000 << 2617 << accented;
+      QTest::addRow("%s: last of 5,000", kind) << inGrid << 5000 << 4999 << name;
+      QTest::addRow("%s: last of 20,000, past ASCII", kind) << inGrid << 20000 << 19999 << accented;
+    }
   }
-  void aLongListIsJudgedByItsFirstRows() {
+  void aLongListFitsItsWidestTextWhereverItLies() {
+    QFETCH(bool, inGrid);
+    QFETCH(int, count);
     QFETCH(int, at);
-    QFETCH(bool, widened);
+    QFETCH(QString, widest);
+    const QStringList ward{"LIM", "SY, ANA", "REYES, MARIA SANTOS  ", "O'HARA, MAUREEN", "2612004"};
     QStringList texts;
-    for (int i = 0; i < 3 * ui::kFitSampleRows; ++i) texts << (i == at ? "DELA CRUZ-MAGBANUA, MARIA THERESA" : "LIM");
-    FlexGrid grid;
-    grid.setCols(2);
-    ui::fillGrid(grid, stored(texts), ui::GridColumnMap::sequential(1));
-    grid.setColWidth(1, 15);
-    ui::fitColumnsToText(grid, {1}, 100000);
-    QCOMPARE(grid.columnWidth(1) >= advance(grid.font(), texts[at]), widened);
-    QVERIFY(grid.cutCellToolTip(1 + (at == 0 ? 1 : 0), 1).isEmpty());
+    for (int i = 0; i < count; ++i) texts << (i == at ? widest : ward[i % ward.size()]);
+    const db::Recordset records = stored(texts);
+    if (inGrid) {
+      FlexGrid grid;
+      grid.setCols(2);
+      ui::fillGrid(grid, records, ui::GridColumnMap::sequential(1));
+      grid.setColWidth(1, 15);
+      ui::fitColumnsToText(grid, {1}, 100000);
+      QVERIFY2(grid.cutCellToolTip(at + 1, 1).isEmpty(), qPrintable(QString::number(grid.columnWidth(1))));
+      QVERIFY(grid.columnWidth(1) >= advance(grid.font(), widest));
+      return;
+    }
+    QTreeWidget list;
+    list.setColumnCount(2);
+    list.setColumnWidth(1, 10);
+    ui::fitListColumnToText(list, 1, records.recordCount(),
+                            [&records](int row, QString& made) { return records.textViewAt(row, 0, made); });
+    const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    QVERIFY2(list.columnWidth(1) - 2 * margin >= advance(list.font(), widest),
+             qPrintable(QString::number(list.columnWidth(1))));
   }
 
   // The list read again with other texts measures them afresh: nothing of the

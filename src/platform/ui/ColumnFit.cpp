@@ -372,7 +372,7 @@ void fitColumnsToText(FlexGrid& grid, const std::vector<int>& cols, int maxTwips
     if (grid.colWidth(col) == 0) continue;
     int widest = 0;
     const int first = grid.fixedRows();
-    grid.forEachTextView(col, first, first + kFitSampleRows, [&widths, &widest](int, QAnyStringView text, bool bold) {
+    grid.forEachTextView(col, first, [&widths, &widest](int, QAnyStringView text, bool bold) {
       widest = std::max(widest, widths.pixels(text, bold));
     });
     const int needed = std::min(widest + roomBesideText(grid), twipsToPixels(maxTwips));
@@ -394,8 +394,7 @@ void fitListColumnToText(QTreeView& list, int col, int rows, const TextAt& textA
   FontWidths& widths = *widthsIn(list.font());
   QString made;
   int widest = 0;
-  for (int row = 0; row < std::min(rows, kFitSampleRows); ++row)
-    widest = std::max(widest, widths.pixels(textAt(row, made)));
+  for (int row = 0; row < rows; ++row) widest = std::max(widest, widths.pixels(textAt(row, made)));
   // The list's drawing keeps the style's margin on each side of a text.
   const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
   const int heading = list.header()->isHidden() ? 0 : list.header()->sectionSizeHint(col);

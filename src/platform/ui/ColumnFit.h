@@ -14,13 +14,13 @@ class FlexGrid;
 
 // Widens each column to the widest text of its cells below the fixed rows, never
 // narrower than it is and at most maxTwips (a longer text keeps its tool tip).
-// A long list is judged by its first kFitSampleRows rows, never by all of them.
+// Every row counts, however long the list: a text's width is measured once per
+// shape and remembered, so a long list costs a look-up per cell.
 // A hidden column stays hidden.
-constexpr int kFitSampleRows = 500;
 void fitColumnsToText(FlexGrid& grid, const std::vector<int>& cols, int maxTwips);
 
-// Widens (or narrows) a list's column to the widest of its first kFitSampleRows
-// texts as fitColumnsToText measures a grid's, never narrower than its heading:
+// Widens (or narrows) a list's column to the widest of its texts, every row of
+// it, as fitColumnsToText measures a grid's, never narrower than its heading:
 // `textAt(i, made)` is row i's text, made into `made` where the list holds none.
 // For a list whose rows make their texts when drawn, none made for a measure.
 using TextAt = std::function<QAnyStringView(int row, QString& made)>;
