@@ -342,7 +342,8 @@ void ChargeLookup::markUp(int row) {
   if (value <= Money()) return;
   if (!context_.Parameters.UseNewDRMarkUp()) {
     setCell(row, ColUnitPrice, (price * value).text());
-    if (variant_.recordsMarkUp) setCell(row, ColMarkUp, ((value - Money::whole(1)) * kHundred).text());
+    if (variant_.recordsMarkUp && !(variant_.holdsMeal && variant_.holdsMeal(row)))
+      setCell(row, ColMarkUp, ((value - Money::whole(1)) * kHundred).text());
   } else if (markUp.MarkUpOperation == 1) {
     setCell(row, ColUnitPrice, (price * (Money::whole(1) + value)).text());
   } else if (markUp.MarkUpOperation == 2) {

@@ -116,6 +116,9 @@ struct ChargeVariant {
   // is not kept in the row.
   bool markUpAlwaysAsked = false;
   bool recordsMarkUp = true;
+  // The row's mark-up column holds its doctors' meal, which only the nurse's
+  // confirmation sets: no percentage is recorded there.
+  std::function<bool(int row)> holdsMeal;
   // The amount of a service or doctor's line is left to the quantity step.
   bool leavesAmount = false;
   // A line priced 0 is refused while amounts are hidden.

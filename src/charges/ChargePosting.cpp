@@ -31,28 +31,33 @@ void appendCharge(StationContext& context, const PostingHeader& header, const Ch
        row.cell(ColARCode).trimmed(), header.doctorName, row.cell(ColPackage).trimmed()});
 }
 
-// The slip as printed: its stock lines as the print table holds them, then the
-// lines its bill charged without a stock-card line behind them (services,
-// doctors, oxygen), revoked ones left out as the print table leaves them out,
-// so the slip totals what it charged.
-db::Recordset withChargedLines(db::Connection& connection, const QString& slip, const db::Recordset& stockLines) {
-  const db::Recordset charged = connection.open(
-      "Select b.ItemID, b.Description, b.Quantity, b.Amount, b.RevenueID From "
-      "(Select BillID, 0 As Visit, IDNum, ItemID, Description, Quantity, Amount, RevenueID, RefNum, Status "
-      "From BILLING..tbBillDailyBill Where RefNum = ? Union All "
-      "Select BillID, 1, IDNum, ItemID, Description, Quantity, Amount, RevenueID, RefNum, Status "
-      "From BILLING..tbBillOPDailyOut Where RefNum = ?) b "
-      "Where Isnull(b.Status, '') <> 'R' and Not Exists (Select 1 From INVENTORY..tbInvStockcard s "
-      "Where s.RefNum = b.RefNum and s.ItemID = b.ItemID and s.IDNum = b.IDNum) Order By b.Visit, b.BillID",
-      {slip.trimmed(), slip.trimmed()});
-  std::vector<std::vector<QVariant>> lines;
-  for (const db::Recordset* part : {&stockLines, &charged})
-    for (int row = 0; row < part->recordCount(); ++row) {
-      std::vector<QVariant> line;
-      for (int col = 0; col < part->fieldCount(); ++col) line.push_back(part->valueAt(row, col));
-      lines.push_back(std::move(line));
-    }
-  return db::Recordset({"ItemID", "Description", "Quantity", "Amount", "RevenueID"}, std::move(lines));
+// The slip as printed: the print table's stock lines, then the lines its bill
+// charged without a stock-card line behind them (services, doctors, oxygen,
+// packages), revoked ones left out as the print table leaves them out, so the
+// slip totals what it charged. A bill line is a stock line only when a stock-card
+// line has its slip, admission, item and department (the revenue its location
+// bills under): a doctor's ID or a service code may equal an item code. The
+// print table may hold such a line as well, as the reprint procedure fills it by
+// slip, admission and item alone; it prints once, among the charged lines.
+// The report files hold the same query.
+const QString kSlipLines = QStringLiteral(
+    "With b As (Select BillID, 0 As Visit, IDNum, ItemID, Description, Quantity, Amount, RevenueID, RefNum "
+    "From BILLING..tbBillDailyBill Where RefNum = ? and Isnull(Status, '') <> 'R' Union All "
+    "Select BillID, 1, IDNum, ItemID, Description, Quantity, Amount, RevenueID, RefNum "
+    "From BILLING..tbBillOPDailyOut Where RefNum = ? and Isnull(Status, '') <> 'R'), "
+    "c As (Select * From b Where Not Exists (Select 1 From INVENTORY..tbInvStockcard s "
+    "Where s.RefNum = b.RefNum and s.ItemID = b.ItemID and s.IDNum = b.IDNum and b.RevenueID = "
+    "Case When (Select l.InventoryType From INVENTORY..tbInvLocation l Where l.LocationID = s.LocationID) = 'C' "
+    "Then 'CS' Else 'PH' End)) "
+    "Select ItemID, Description, Quantity, Amount, RevenueID From ("
+    "Select 0 As Part, 0 As Visit, p.LineID As Seq, p.ItemID, p.Description, p.Quantity, p.Amount, p.RevenueID "
+    "From STATION..tbDRChargePrint p "
+    "Where Not Exists (Select 1 From c Where c.ItemID = p.ItemID and c.RevenueID = p.RevenueID) Union All "
+    "Select 1, c.Visit, c.BillID, c.ItemID, c.Description, c.Quantity, c.Amount, c.RevenueID From c) l "
+    "Order By Part, Visit, Seq");
+
+db::Recordset slipLines(db::Connection& connection, const QString& slip) {
+  return connection.open(kSlipLines, {slip.trimmed(), slip.trimmed()});
 }
 
 void clearLateCharges(db::Connection& connection, const PostingHeader& header) {
@@ -176,19 +181,16 @@ PostingResult PostChargeRows(StationContext& context, const PostingHeader& heade
                        number(row.cell(ColORSection)), number(row.cell(ColUnitPrice)), signedBy});
   }
   if (slip.isEmpty()) return result;
-  const db::Recordset stockLines =
-      policy.onlyPackageLinesPrinted ? connection.call("STATION..sp_DR_ReprintChargeSlip", {slip.trimmed()})
-                                     : connection.open("Select ItemID, Description, Quantity, Amount, RevenueID From " +
-                                                       kPrintTable + " Order By LineID");
-  result.printLines = withChargedLines(connection, slip, stockLines);
+  if (policy.onlyPackageLinesPrinted) connection.call("STATION..sp_DR_ReprintChargeSlip", {slip.trimmed()});
+  result.printLines = slipLines(connection, slip);
   transaction.commit();
   return result;
 }
 
 db::Recordset ReprintChargeSlipLines(StationContext& context, const QString& slipNumber) {
   db::Transaction transaction(context.connection());
-  const db::Recordset lines = withChargedLines(
-      context.connection(), slipNumber, context.connection().call("STATION..sp_DR_ReprintChargeSlip", {slipNumber}));
+  context.connection().call("STATION..sp_DR_ReprintChargeSlip", {slipNumber});
+  const db::Recordset lines = slipLines(context.connection(), slipNumber);
   transaction.commit();
   return lines;
 }

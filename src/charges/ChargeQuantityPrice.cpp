@@ -334,8 +334,8 @@ EnterResult ChargeQuantityPrice::procedureTotal(int row, const QString& typed) {
     return EnterResult::Stop;
   }
   const Money total = Money::leading(typed);
-  setCell(row, ColAmount, total.text());
   setCell(row, ColUnitPrice, total.dividedBy(quantity).value_or(Money()).text());
+  setPricedAmount(row, total);
   return EnterResult::Proceed;
 }
 

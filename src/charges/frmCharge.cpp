@@ -81,14 +81,13 @@ frmCharge::frmCharge(StationContext& context, const WindowArgs& args, QWidget* p
   variant.isDuplicateItem = [this](const QString& code) { return IsDuplicateItem(code); };
   variant.isCompanyAccount = [this](const QString& id) { return IsCompanyAccount(id); };
   variant.isHMOByRadiology = [this](const QString& id) { return IsHMOByRadiology(id); };
+  variant.holdsMeal = [this](int row) { return carriesMeal(row); };
 
   LayoutEntryGrid();
   editor_ = std::make_unique<ui::EntryGridEditor>(mshflexEntry, txtEntry, nullptr, table, hooks, this);
   lookup_ = std::make_unique<ChargeLookup>(context_, *editor_, variant, this);
   QuantityPricePolicy quantityPolicy;
-  quantityPolicy.carriesMeal = [this](int row) {
-    return mealDoctors_ && mshflexEntry->textMatrix(row, ColDept) == "DR";
-  };
+  quantityPolicy.carriesMeal = [this](int row) { return carriesMeal(row); };
   quantityPrice_ = std::make_unique<ChargeQuantityPrice>(
       context_, *editor_, this, [this](int row) { mealStep(row); }, std::move(quantityPolicy));
   takeArgs(args);
@@ -235,10 +234,12 @@ void frmCharge::optStat_Click(int Index) {
   ApplyStatPatient(*mshflexEntry, Index == 0, mealDoctors_, [this](int row) { return IsChargeRowComplete(row); });
 }
 
+bool frmCharge::carriesMeal(int row) const { return mealDoctors_ && mshflexEntry->textMatrix(row, ColDept) == "DR"; }
+
 // A "DR" line's meal: the dialog opens with the line's meal, OK replaces it,
 // and the amount carries the meal once.
 void frmCharge::mealStep(int row) {
-  if (!mealDoctors_ || mshflexEntry->textMatrix(row, ColDept) != "DR") return;
+  if (!carriesMeal(row)) return;
   frmMeals meals(this);
   meals.setProcedure(mshflexEntry->textMatrix(row, ColDescription));
   meals.setRemarks(mshflexEntry->textMatrix(row, ColMealRemarks));

@@ -135,6 +135,8 @@ class frmCharge : public QWidget, public ReopenableWindow, public ui::AsksBefore
   void enteringCell(int row);
   void LoadMealDoctorsFlag();
   void LoadFund();
+  // A "DR" row while doctors' meals are charged: its mark-up column is its meal.
+  bool carriesMeal(int row) const;
   void mealStep(int row);
   void optStat_Click(int Index);
   void cmdCDF_Click();

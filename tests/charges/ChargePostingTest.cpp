@@ -3,6 +3,7 @@
 // transaction and the slip printed from the lines that transaction read.
 #include "ChargeFixture.h"
 #include "ReportOpening.h"
+#include "reports/ReportDefinition.h"
 #include "TestRegistry.h"
 #include "TestUi.h"
 #include "frmRequestingDoctor.h"
@@ -422,6 +423,143 @@ class ChargePostingTest : public QObject {
     QCOMPARE(shownReports()[1].parameters.value(0).toString(), QString("C1046D"));
     QCOMPARE(linesOf(shownReports()[1]), printed);
     QCOMPARE(totalOf(shownReports()[1]), charged);
+  }
+
+  // A doctor's ID, a service or oxygen code and a package code may equal a stock
+  // item's code, on one slip or another: the slip after the save, its reprint
+  // and the report's own query print the bill's lines, each once.
+  void theSlipIsTheBillLineForLineWhateverTheCodes_data() {
+    QTest::addColumn<QString>("idNum");
+    QTest::addColumn<bool>("packageSlip");
+    QTest::addColumn<QList<Line>>("first");
+    QTest::addColumn<QList<Line>>("second");
+    const Line medicine{
+        "PH", "1001", "PARACETAMOL 500 MG TABLET", "1", "10", "10", {{ColLocation, "20"}, {ColDosage, "7"}}};
+    Line packaged = medicine;
+    packaged.more.insert(ColPackage, "PKG-NSD");
+    const Line supply{"CS", "1001", "PARACETAMOL 500 MG TABLET", "3", "10.5", "31.5", {{ColLocation, "21"}}};
+    const Line doctor{"MD", "1001", "NORMAL DELIVERY PROFESSIONAL FEE", "1", "15000", "15000", {}};
+    const Line service{"DR", "1001", "PERINEAL REPAIR", "1", "2500.75", "2500.75", {{ColARCode, "4100-DR"}}};
+    const Line oxygen{
+        "OX",
+        "1001",
+        "OXYGEN PER HOUR",
+        "2",
+        "250",
+        "500",
+        {{ColARCode, "4100-OX"}, {ColPSIMark, "1"}, {ColPSIInitial, "2000"}, {ColPSILast, "1800"}, {ColTank, "T-07"}}};
+    const Line package{"PK", "1001", "NORMAL DELIVERY PACKAGE", "1", "25000", "25000", {{ColPackage, "1001"}}};
+    const QList<Line> none;
+    const QString admission = "2612001";
+    QTest::newRow("doctor, one slip") << admission << false << QList<Line>{medicine, doctor, kRoomFee} << none;
+    QTest::newRow("service, one slip") << admission << false << QList<Line>{service, medicine} << none;
+    QTest::newRow("oxygen, one slip") << admission << false << QList<Line>{medicine, oxygen} << none;
+    QTest::newRow("package, one slip") << admission << false << QList<Line>{medicine, package} << none;
+    QTest::newRow("every kind and a supply, one slip")
+        << admission << false << QList<Line>{doctor, medicine, service, supply, oxygen, package} << none;
+    QTest::newRow("every kind, package slips")
+        << admission << true << QList<Line>{packaged, doctor, service, oxygen, supply} << none;
+    QTest::newRow("stock first, the others on the next slip")
+        << admission << false << QList<Line>{medicine, supply} << QList<Line>{doctor, service, oxygen, package};
+    QTest::newRow("the others first, stock on the next slip")
+        << admission << false << QList<Line>{doctor, service, oxygen} << QList<Line>{medicine, kRoomFee};
+    QTest::newRow("a visit, every kind") << "2612101B" << false << QList<Line>{medicine, doctor, service, oxygen}
+                                         << QList<Line>{supply, package};
+  }
+  void theSlipIsTheBillLineForLineWhateverTheCodes() {
+    QFETCH(QString, idNum);
+    QFETCH(bool, packageSlip);
+    QFETCH(QList<Line>, first);
+    QFETCH(QList<Line>, second);
+    f_->run(
+        "INSERT INTO INVENTORY..tbInvMaster (ItemID, Description, Status, SellingPriceIn, SellingPriceOut) "
+        "VALUES ('1001', 'PARACETAMOL 500 MG TABLET', 'A', 10, 10)");
+    f_->setting("OnlyShowPackageCSlip", packageSlip ? "1" : "0");
+    const QString hospNum = rows(
+        "SELECT HospNum FROM PATIENT_DATA..tbPatient WHERE IDNum = ? UNION ALL "
+        "SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?",
+        {idNum, idNum});
+    frmCharge& w = f_->open(hospNum, idNum);
+    ReportRecording recording;
+    const auto line = [](const QVariantList& v) {
+      return v.value(4).toString().trimmed() + "|" + v.value(0).toString().trimmed() + "|" +
+             v.value(1).toString().trimmed() + "|" + db::Money::fromVariant(v.value(2)).text() + "|" +
+             db::Money::fromVariant(v.value(3)).text();
+    };
+    const auto printed = [&](const ShownReport& report) {
+      QStringList lines;
+      for (const QVariantList& v : report.givenRows.value("")) lines << line(v);
+      return lines;
+    };
+    // What both report files' own query reads for the slip now.
+    const auto reportQueries = [&](const QString& slip) {
+      QList<QStringList> read;
+      for (const QString file : {"Charge_Slip_New.RPT", "Charge_Slip_BlankForm.RPT"}) {
+        const auto definition = reports::ReportDefinition::load(ReportPath(file));
+        const reports::Query& query = *definition->main.detailQuery;
+        db::Recordset r = f_->connection().open(query.sql, db::Params(query.parameterIndexes.size(), slip));
+        QStringList lines;
+        for (; !r.eof(); r.moveNext()) {
+          QVariantList v;
+          for (int col = 0; col < 5; ++col) v << r.field(col).value();
+          lines << line(v);
+        }
+        read << lines;
+      }
+      return read;
+    };
+    const auto billed = [&](const QString& slip) {
+      QStringList lines = rows(
+                              "SELECT RevenueID, ItemID, Description, Quantity, Amount FROM BILLING..tbBillDailyBill "
+                              "WHERE RefNum = ? AND ISNULL(Status, '') <> 'R' UNION ALL "
+                              "SELECT RevenueID, ItemID, Description, Quantity, Amount FROM BILLING..tbBillOPDailyOut "
+                              "WHERE RefNum = ? AND ISNULL(Status, '') <> 'R'",
+                              {slip, slip})
+                              .split('\n');
+      for (QString& l : lines) {
+        QStringList cells = l.split('|');
+        cells[3] = db::Money::leading(cells[3]).text();
+        cells[4] = db::Money::leading(cells[4]).text();
+        l = cells.join('|');
+      }
+      lines.sort();
+      return lines;
+    };
+    const auto sorted = [](QStringList lines) {
+      lines.sort();
+      return lines;
+    };
+    QStringList slips;
+    QList<QStringList> afterSave;
+    for (const QList<Line>& lines : {first, second}) {
+      if (lines.isEmpty()) continue;
+      put(lines);
+      const bool doctorAsked = GridHasDoctorRevenue(f_->context, f_->grid());
+      signAndConfirm(doctorAsked);
+      ui::MsgBox::queueAnswer(ui::Answer::No);
+      w.Command1[0]->click();
+      QCOMPARE(shownReports().size(), slips.size() + 1);
+      const ShownReport shown = shownReports().last();
+      const QString slip = shown.parameters.value(0).toString();
+      QVERIFY(!slips.contains(slip));
+      slips << slip;
+      afterSave << printed(shown);
+      QCOMPARE(afterSave.last().size(), lines.size());
+      QCOMPARE(sorted(afterSave.last()), billed(slip));
+      for (const QStringList& read : reportQueries(slip)) QCOMPARE(read, afterSave.last());
+    }
+    for (int i = 0; i < slips.size(); ++i) {
+      w.ListPostedCharges();
+      w.mshflexList->setRow(w.mshflexList->findRow(6, slips[i]));
+      emit w.mshflexList->click();
+      ui::MsgBox::queueAnswer(ui::Answer::No);
+      w.cmdOption[0]->click();
+      const ShownReport reprint = shownReports().last();
+      QCOMPARE(reprint.parameters.value(15).toString(), QString("REPRINTED COPY"));
+      QCOMPARE(reprint.parameters.value(0).toString(), slips[i]);
+      QCOMPARE(printed(reprint), afterSave[i]);
+      for (const QStringList& read : reportQueries(slips[i])) QCOMPARE(read, afterSave[i]);
+    }
   }
 
   // Package items print from the slip as posted.

@@ -1,7 +1,9 @@
 // The "Stat Patient" option and the doctors' meals of the post-charges window.
 #include "ChargeFixture.h"
+#include "HospitalSettings.h"
 #include "StationContext.h"
 #include "TestRegistry.h"
+#include "frmMarkUp.h"
 #include "frmMeals.h"
 
 #include <QCheckBox>
@@ -241,6 +243,77 @@ class ChargeStatMealTest : public QObject {
     QCOMPARE(f.cell(2, ColMealRemarks), QString());
     QCOMPARE(f.cell(2, ColAmount), QString("1275"));
     QCOMPARE(f.cell(1, ColAmount), QString("1100"));
+  }
+
+  // With the old mark-up table and doctors' meals charged, a procedure priced
+  // "AFTER OFFICE HOURS" (1.25) is charged its price and the meal the nurse
+  // confirmed, never its 25 percent as a meal, whichever road recomputes the
+  // amount; the save stores that amount and logs that meal.
+  void aMarkUpIsNeverChargedAsAMeal_data() {
+    QTest::addColumn<QString>("road");    // then: "price" retyped, a procedure's "total" retyped, "stat" clicked
+    QTest::addColumn<bool>("confirmed");  // the meal dialog's OK with 150, else closed
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("meal");
+    QTest::newRow("meal dialog closed") << "" << false << "1250"
+                                        << "0";
+    QTest::newRow("price retyped") << "price" << false << "1300"
+                                   << "0";
+    QTest::newRow("procedure total retyped") << "total" << false << "1100"
+                                             << "0";
+    QTest::newRow("Stat Patient") << "stat" << false << "1562.5"
+                                  << "0";
+    QTest::newRow("meal confirmed") << "" << true << "1400"
+                                    << "150";
+    QTest::newRow("meal confirmed, price retyped") << "price" << true << "1450"
+                                                   << "150";
+    QTest::newRow("meal confirmed, procedure total retyped") << "total" << true << "1250"
+                                                             << "150";
+    QTest::newRow("meal confirmed, Stat Patient") << "stat" << true << "1712.5"
+                                                  << "150";
+  }
+  void aMarkUpIsNeverChargedAsAMeal() {
+    QFETCH(QString, road);
+    QFETCH(bool, confirmed);
+    QFETCH(QString, amount);
+    QFETCH(QString, meal);
+    StatMealFixture f(true);
+    f.setting("UseNewDRMarkUp", "0");
+    f.setting("DRProceduresAllSection", "1");
+    f.hospital("IsShowMarkUp", 1);
+    f.hospital("isAllowEditAmount", 1);
+    f.hospital("IsPrintChargeSlip", 0);
+    f.hospital("IsAllowZeroAmountForORProcedures", road == "total" ? 1 : 0);
+    LoadHospitalInfo(f.context);
+    charges::frmCharge& w = f.open("0041201", "2612001");
+    f.key(1, ColDept, "DR");
+    testsupport::onDialog("frmMarkUp", [](QDialog& d) {
+      auto& dialog = dynamic_cast<charges::frmMarkUp&>(d);
+      dialog.chkMarkup->setChecked(true);
+      dialog.mshFlexMarkUp->setRow(dialog.mshFlexMarkUp->findRow(1, "AFTER OFFICE HOURS"));
+      dialog.cmdOption->click();
+      return d.result();
+    });
+    f.key(1, charges::ColCode, "D008");
+    QCOMPARE(f.cell(1, charges::ColUnitPrice), QString("1250"));
+    QStringList opened;
+    answerMeal({"150", "Merienda", confirmed}, &opened);
+    f.key(1, ColQuantity, "1");
+    if (road == "price") f.key(1, charges::ColUnitPrice, "1300");
+    if (road == "total") f.key(1, charges::ColUnitPrice, "1100");
+    if (road == "stat") w.optStat[0]->click();
+    QCOMPARE(f.cell(1, ColAmount), amount);
+
+    ui::MsgBox::queueAnswer(ui::Answer::Yes);
+    answerValidation(true);
+    PickRequestingDoctor();
+    w.Command1[0]->click();
+    QCOMPARE(f.rows("SELECT ItemID, Amount FROM BILLING..tbBillDailyBill WHERE IDNum = '2612001'"), "D008|" + amount);
+    const QString slip = f.rows("SELECT RefNum FROM BILLING..tbBillDailyBill WHERE IDNum = '2612001'");
+    QCOMPARE(f.rows("SELECT Remarks FROM STATION..tbStationLogs WHERE IDNum = '2612001' AND Remarks LIKE "
+                    "'DOCTOR MEAL:%'"),
+             "DOCTOR MEAL:" + slip + ":D008:" + meal + ":" + (confirmed ? "Merienda" : ""));
+    // The dialog offered the line's meal, none yet, not the percentage.
+    QCOMPARE(opened.value(1), QString("0"));
   }
 
   void noMealWithoutTheSettingOrOnOtherLines_data() {

@@ -11,9 +11,13 @@
 #include "TestRegistry.h"
 #include "TestUi.h"
 #include "frmListPosted.h"
+#include "reports/RenderedReport.h"
+#include "reports/Report.h"
+#include "reports/ReportRenderer.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 
 using namespace returns;
 using db::Money;
@@ -137,6 +141,73 @@ class ReturnCreditTest : public QObject {
 
     frmListPosted list(f_->context, LoadChartPatient(f_->context, kHospNum, kStay), false, kStay);
     QCOMPARE(list.lblTotal->text(), QString("0.00"));
+  }
+
+  // The credit memo slip prints each credit as stored, so its lines add up to
+  // its total: one memo taking back a share of the issue on each of two slips.
+  void theMemoSlipsLinesAddUpToItsTotal_data() {
+    QTest::addColumn<QString>("issued");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("returned");
+    QTest::addColumn<QString>("line");  // as each of the two lines prints
+    QTest::addColumn<QString>("total");
+    QTest::newRow("1 of 3 at 100.00") << "3"
+                                      << "100.00"
+                                      << "1"
+                                      << "33.3333"
+                                      << "66.6666";
+    QTest::newRow("2 of 3 at 100.00") << "3"
+                                      << "100.00"
+                                      << "2"
+                                      << "66.6667"
+                                      << "133.3334";
+    QTest::newRow("half of 224.98875") << "1"
+                                       << "224.98875"
+                                       << "0.5"
+                                       << "112.4944"
+                                       << "224.9888";
+    QTest::newRow("whole amounts") << "2"
+                                   << "3600"
+                                   << "1"
+                                   << "1,800.00"
+                                   << "3,600.00";
+  }
+  void theMemoSlipsLinesAddUpToItsTotal() {
+    QFETCH(QString, issued);
+    QFETCH(QString, amount);
+    QFETCH(QString, returned);
+    QFETCH(QString, line);
+    QFETCH(QString, total);
+    const QStringList slips{kSlip, "C2002D"};
+    std::vector<ReturnLine> lines;
+    GetServerDate(f_->context);
+    for (const QString& slip : slips) {
+      charges::AppendStockCardEntry(
+          f_->context, {kHospNum, kStay, kItem, slip, Money::leading(issued), Money::leading(amount), QString(), "20",
+                        "LR-2", "I", QString(), "DR02", QString()});
+      lines.push_back({slip, kItem, "PARACETAMOL 500 MG TABLET", Money::leading(issued), Money::leading(returned)});
+    }
+    QString memo;
+    RunSave(f_->connection(), nullptr, [&] {
+      memo = PostReturnLines(f_->context, ReturnMode{}, {kHospNum, kStay, "LR-2", "", "I"}, lines,
+                             {{"DR02", "MACARAEG, TERESA", "WRONG ENTRY"}, std::nullopt});
+    });
+    QVERIFY(!memo.isEmpty());
+
+    const auto report = reports::Report::open(ReportPath("CMSlip.rpt"));
+    report->setParameterValues({"TAN, GRACE", kStay, "LR-2", kHospNum, "DR02", "DR02", "DR02", memo,
+                                "BAGONG UMAGA MEDICAL CENTER", "12 Rizal Avenue, Malolos", "WRONG ENTRY"});
+    const QString text = reports::renderReport(*report, f_->connection(), testsupport::kTestNow)->text();
+    QStringList printed;
+    for (const QString& row : text.split('\n'))
+      if (row.contains("PARACETAMOL")) printed << row.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts).last();
+    QCOMPARE(printed, (QStringList{line, line}));
+    const QRegularExpressionMatch shownTotal = QRegularExpression("TOTAL\\s+(\\S+)").match(text);
+    QVERIFY2(shownTotal.hasMatch(), qPrintable(text));
+    QCOMPARE(shownTotal.captured(1), total);
+    Money sum;
+    for (const QString& printedLine : printed) sum += Money::leading(QString(printedLine).remove(u','));
+    QCOMPARE(sum, Money::leading(QString(total).remove(u',')));
   }
 
   // With returns sent to the department only, no stock-card line tells what came
