@@ -25,8 +25,22 @@ QString stockText(double onHand) { return QString::number(onHand, 'g', 15); }
 
 }  // namespace
 
+std::optional<Fraction> FractionOf(const QString& quantity) {
+  const QStringList parts = quantity.trimmed().split(u'/');
+  if (parts.size() != 2 || parts[0].isEmpty() || parts[1].isEmpty() || !IsAllDigits(parts[0]) || !IsAllDigits(parts[1]))
+    return std::nullopt;
+  const std::optional<db::Money> numerator = db::Money::strict(parts[0]);
+  const std::optional<db::Money> denominator = db::Money::strict(parts[1]);
+  if (!numerator || !denominator) return std::nullopt;
+  return Fraction{*numerator, *denominator};
+}
+
 QString AmountOf(const QString& quantity, const QString& unitPrice) {
-  return (db::Money::leading(quantity) * db::Money::leading(unitPrice)).text();
+  const db::Money price = db::Money::leading(unitPrice);
+  // Multiplied before it is divided, so a third is priced to the last decimal.
+  if (const std::optional<Fraction> fraction = FractionOf(quantity))
+    return (price * fraction->numerator).dividedBy(fraction->denominator).value_or(db::Money()).text();
+  return (db::Money::leading(quantity) * price).text();
 }
 
 QString LineAmount(const RequestLine& line) {

@@ -7,11 +7,13 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "ChartPatient.h"
 #include "RequestLine.h"
+#include "db/Money.h"
 #include "ui/MsgBox.h"
 
 class QWidget;
@@ -129,7 +131,16 @@ Component& Available(const std::unique_ptr<Component>& held, const char* what) {
 // else shows why not.
 bool AcceptsQuantity(const QString& quantity, QWidget* parent);
 
-// "<leading number of quantity> x <leading number of unit price>" as the amount text.
+// A quantity typed as a fraction of two whole numbers ("1/2", "3/4"): its
+// numerator and denominator; nothing for any other text.
+struct Fraction {
+  db::Money numerator;
+  db::Money denominator;
+};
+std::optional<Fraction> FractionOf(const QString& quantity);
+// The quantity's value times the unit price's leading number, as the amount
+// text: a fraction is worth its quotient (1/3 of 3.50 is 1.1667), any other
+// quantity its leading number.
 QString AmountOf(const QString& quantity, const QString& unitPrice);
 // The line's amount: its quantity times its unit price; the unit price while no
 // quantity is keyed.

@@ -80,14 +80,20 @@ LineStep TranscriptionLookup::frequencyEntered(const QString& text, RequestLine&
   return LineStep::Proceed;
 }
 
-// The cell shows the quantity priced ("1/2" is priced as 1).
+// The quantity stands as typed, a fraction too (half a tablet is "1/2"): it is
+// what the pharmacy reads. The amount is priced at its value.
 LineStep TranscriptionLookup::quantityEntered(const QString& text, RequestLine& line) {
-  const db::Money quantity = db::Money::leading(text);
-  if (quantity <= db::Money()) {
+  const std::optional<Fraction> fraction = FractionOf(text);
+  if (text.contains(u'/') && (!fraction || fraction->denominator.isZero())) {
+    tell("Quantity should be a number or a fraction of whole numbers such as 1/2!");
+    return LineStep::Stop;
+  }
+  const db::Money value = fraction ? fraction->numerator : db::Money::leading(text);
+  if (value <= db::Money()) {
     tell("Quantity should be greater than zero!");
     return LineStep::Stop;
   }
-  line.quantity = quantity.text();
+  line.quantity = fraction ? text.trimmed() : value.text();
   line.amount = AmountOf(line.quantity, line.unitPrice);
   return LineStep::Proceed;
 }

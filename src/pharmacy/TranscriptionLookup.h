@@ -22,7 +22,8 @@ class TranscriptionLookup : public LineSteps {
   LineStep codeEntered(QString& text, RequestLine& line, const Duplicate& duplicate) override;
   // The dosage code, and its frequency as the quantity; the amount stays.
   LineStep frequencyEntered(const QString& text, RequestLine& line) override;
-  // Any number above 0, fractions too; the amount is unit price x quantity.
+  // Any number above 0, or a fraction of whole numbers kept as typed; the
+  // amount is the unit price times its value.
   LineStep quantityEntered(const QString& text, RequestLine& line) override;
   LineStep statEntered(const QString& text, RequestLine& line) override;
 

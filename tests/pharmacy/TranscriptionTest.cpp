@@ -2,6 +2,7 @@
 #include "PharmacyFixture.h"
 #include "TestRegistry.h"
 #include "TestUi.h"
+#include "TextArrival.h"
 
 #include "TranscriptionSave.h"
 #include "frmFinal.h"
@@ -114,9 +115,9 @@ class TranscriptionTest : public QObject {
                                          << QStringList{"10012|FERROUS SULFATE 325 MG TABLET|OD|2.5|8.75||0|3.5",
                                                         "|||||||"}
                                          << "" << 6;
-    QTest::newRow("a fraction shows the quantity it is priced at")
+    QTest::newRow("a fraction stays as typed, priced at its value")
         << false << "10012{Enter}OD{Enter}1/2{Enter}"
-        << QStringList{"10012|FERROUS SULFATE 325 MG TABLET|OD|1|3.5||0|3.5", "|||||||"} << "" << 6;
+        << QStringList{"10012|FERROUS SULFATE 325 MG TABLET|OD|1/2|1.75||0|3.5", "|||||||"} << "" << 6;
     QTest::newRow("quantity 0 refused") << false << "10011{Enter}BID{Enter}0{Enter}"
                                         << QStringList{"10011|MEFENAMIC ACID 500 MG CAPSULE|BID|2|25.5||0|12.75",
                                                        "|||||||"}
@@ -218,7 +219,7 @@ class TranscriptionTest : public QObject {
     QTest::newRow("quantity from the dosage") << "10011{Enter}BID{Enter}"
                                               << "10011|25.5|2|BID";
     QTest::newRow("a fraction typed") << "10012{Enter}OD{Enter}1/2{Enter}"
-                                      << "10012|3.5|1|OD";
+                                      << "10012|1.75|1/2|OD";
     QTest::newRow("two decimals typed") << "10012{Enter}OD{Enter}.25{Enter}"
                                         << "10012|0.875|0.25|OD";
   }
@@ -232,6 +233,118 @@ class TranscriptionTest : public QObject {
     const QStringList lines = savedLines();
     QCOMPARE(lines.size(), 1);
     QCOMPARE(lines[0].section('|', 3, 6), saved);
+  }
+
+  // A quantity is saved as the nurse keyed it, however it arrived, and priced at
+  // its value: half a tablet is never sent as one. Ferrous sulfate costs 3.50,
+  // its dosage OD gives the line a quantity of 1 first.
+  void aQuantityIsSavedAsKeyedAndPricedAtItsValue_data() {
+    QTest::addColumn<QString>("arrival");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("after");  // keys after the quantity's Enter
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("saved");  // item | amount | quantity
+    const QString notAFraction = "Quantity should be a number or a fraction of whole numbers such as 1/2!";
+    const QString notAboveZero = "Quantity should be greater than zero!";
+    QTest::newRow("a half") << "typed"
+                            << "1/2"
+                            << ""
+                            << ""
+                            << "10012|1.75|1/2";
+    QTest::newRow("a third, to the last decimal") << "typed"
+                                                  << "1/3"
+                                                  << ""
+                                                  << ""
+                                                  << "10012|1.1667|1/3";
+    QTest::newRow("two thirds") << "menu Paste"
+                                << "2/3"
+                                << ""
+                                << ""
+                                << "10012|2.3333|2/3";
+    QTest::newRow("three quarters") << "typed"
+                                    << "3/4"
+                                    << ""
+                                    << ""
+                                    << "10012|2.625|3/4";
+    QTest::newRow("a quarter dropped") << "dropped"
+                                       << "1/4"
+                                       << ""
+                                       << ""
+                                       << "10012|0.875|1/4";
+    QTest::newRow("a half pasted") << "Ctrl+V"
+                                   << "1/2"
+                                   << ""
+                                   << ""
+                                   << "10012|1.75|1/2";
+    QTest::newRow("above one") << "Shift+Insert"
+                               << "3/2"
+                               << ""
+                               << ""
+                               << "10012|5.25|3/2";
+    QTest::newRow("a whole over one") << "typed"
+                                      << "2/1"
+                                      << ""
+                                      << ""
+                                      << "10012|7|2/1";
+    QTest::newRow("a half as a decimal") << "typed"
+                                         << ".5"
+                                         << ""
+                                         << ""
+                                         << "10012|1.75|0.5";
+    QTest::newRow("decimals") << "typed"
+                              << "2.5"
+                              << ""
+                              << ""
+                              << "10012|8.75|2.5";
+    QTest::newRow("whole") << "typed"
+                           << "10"
+                           << ""
+                           << ""
+                           << "10012|35|10";
+    QTest::newRow("another drug keyed over the half") << "typed"
+                                                      << "1/2"
+                                                      << "{Home}{Home}{Home}10011{Enter}"
+                                                      << ""
+                                                      << "10011|6.375|1/2";
+    QTest::newRow("over nothing") << "typed"
+                                  << "1/0"
+                                  << "" << notAFraction << "10012|3.5|1";
+    QTest::newRow("nothing over") << "typed"
+                                  << "0/2"
+                                  << "" << notAboveZero << "10012|3.5|1";
+    QTest::newRow("no denominator") << "typed"
+                                    << "1/"
+                                    << "" << notAFraction << "10012|3.5|1";
+    QTest::newRow("no numerator") << "typed"
+                                  << "/2"
+                                  << "" << notAFraction << "10012|3.5|1";
+    QTest::newRow("two slashes") << "typed"
+                                 << "1//"
+                                 << "" << notAFraction << "10012|3.5|1";
+    QTest::newRow("a decimal over nothing") << "Ctrl+V"
+                                            << ".5/"
+                                            << "" << notAFraction << "10012|3.5|1";
+  }
+  void aQuantityIsSavedAsKeyedAndPricedAtItsValue() {
+    QFETCH(QString, arrival);
+    QFETCH(QString, quantity);
+    QFETCH(QString, after);
+    QFETCH(QString, message);
+    QFETCH(QString, saved);
+    auto window = openWindow();
+    play(*window, "10012{Enter}OD{Enter}");
+    QCOMPARE(window->mshflexEntry->col(), 4);
+    QTest::keyClick(window->txtEntry, Qt::Key_Backspace);
+    testsupport::arriveText(window->txtEntry, arrival, quantity);
+    QCOMPARE(window->txtEntry->text(), quantity);
+    ui::MsgBox::clearShown();
+    play(*window, "{Enter}" + after);
+    QCOMPARE(testsupport::lastMessage().text, message);
+    window->cmdMedOption[0]->click();
+    QCOMPARE(testsupport::lastMessage().text, QString("DATA Successfully Save!!"));
+    const QStringList lines = savedLines();
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines[0].section('|', 3, 5), saved);
   }
 
   void valuesOfOneLine() {
