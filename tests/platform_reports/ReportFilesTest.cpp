@@ -152,6 +152,112 @@ class ReportFilesTest : public QObject {
     QCOMPARE(sum, db::Money::leading(QString(total).remove(u',')));
   }
 
+  // A slip of more lines than one half-letter sheet holds goes on to the next
+  // sheet with its heading (on the preprinted form, the values in the form's
+  // heading boxes): every sheet carries the slip's number and patient, and no
+  // line is printed in the heading's place. Every line prints once.
+  void everySheetOfALongSlipCarriesItsHeading_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QVariantList>("values");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("number");
+    const QVariantList charge{"C1046D",
+                              "D'ANGELO, MARÍA",
+                              "0041201",
+                              "29 / F",
+                              "PHIC",
+                              "PERSONAL",
+                              "LR-1",
+                              "2612001",
+                              "12/12/2026 12:00:00 AM",
+                              "12/12/2026 12:00:00 AM",
+                              "SANTOS, ANA",
+                              "EMPLOYED-PRIVATE",
+                              "MACARAEG, TERESA",
+                              "(DR01) MACARAEG, TERESA",
+                              "MACARAEG, TERESA",
+                              "ORIGINAL COPY"};
+    const QStringList chargeFields{"ItemID", "Description", "Quantity", "Amount", "RevenueID"};
+    QTest::newRow("charge slip, preprinted form") << "Charge_Slip_New.RPT" << charge << chargeFields << "C1046D";
+    QTest::newRow("charge slip, blank paper") << "Charge_Slip_BlankForm.RPT" << charge << chargeFields << "C1046D";
+    QVariantList assessment = charge;
+    assessment[0] = "AS1042";
+    assessment << "";
+    QTest::newRow("assessment slip, blank paper")
+        << "Assessment_Slip_BlankForm.rpt" << assessment << chargeFields << "AS1042";
+    QTest::newRow("walk-in assessment slip")
+        << "Assessment_Slip.RPT"
+        << QVariantList{"AS1042", "12/12/2026", "D'ANGELO, MARÍA", "CASH", "CASH", "", "12:00 AM", "", "DR"}
+        << chargeFields << "AS1042";
+    QTest::newRow("credit memo slip") << "CMSlip.rpt"
+                                      << QVariantList{"D'ANGELO, MARÍA",
+                                                      "2612001",
+                                                      "LR-1",
+                                                      "0041201",
+                                                      "MACARAEG, TERESA",
+                                                      "MACARAEG, TERESA",
+                                                      "DR01",
+                                                      "CM000123",
+                                                      "BAGONG UMAGA MEDICAL CENTER",
+                                                      "12 Rizal Avenue, Malolos",
+                                                      "WRONG ITEM"}
+                                      << QStringList{"ChargeSlip", "Description", "Quantity", "Amount"} << "CM000123";
+  }
+  void everySheetOfALongSlipCarriesItsHeading() {
+    QFETCH(QString, file);
+    QFETCH(QVariantList, values);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, number);
+    testsupport::TestDatabase db(true);
+    const auto report = reports::Report::open(QCoreApplication::applicationDirPath() + "/Reports/" + file);
+    report->setHospitalTexts("BAGONG UMAGA MEDICAL CENTER", "12 Rizal Avenue, Malolos");
+    report->setParameterValues(values);
+    std::vector<std::vector<QVariant>> lines;
+    for (int i = 1; i <= 30; ++i) {
+      const QString description = QString("LINE %1 STERILE GLOVES").arg(i, 2, 10, QChar('0'));
+      lines.push_back(fields.size() == 5 ? std::vector<QVariant>{"CS00310", description, 1, 25, "CS"}
+                                         : std::vector<QVariant>{"C1046D", description, 1, 25});
+    }
+    report->giveRows(QString(), {fields, lines});
+    const auto rendered = reports::renderReport(*report, db.connection(), testsupport::kTestNow);
+    QVERIFY2(rendered->pageCount() >= 2, qPrintable(rendered->text()));
+
+    const auto isLine = [](const reports::PageItem& item) { return item.text.startsWith("LINE "); };
+    const auto where = [](const reports::Page& page, const QString& text) {
+      for (const reports::PageItem& item : page.items)
+        if (item.text.contains(text)) return item.rect;
+      return QRectF();
+    };
+    // The heading is what the first sheet prints above its first line.
+    const reports::Page& first = rendered->pages.front();
+    double firstLine = 1e9;
+    for (const reports::PageItem& item : first.items)
+      if (isLine(item)) firstLine = std::min(firstLine, item.rect.top());
+    double headingBottom = 0;
+    for (const reports::PageItem& item : first.items)
+      if (item.rect.top() < firstLine) headingBottom = std::max(headingBottom, item.rect.bottom());
+    const QRectF numberAt = where(first, number);
+    const QRectF patientAt = where(first, "D'ANGELO, MARÍA");
+    QVERIFY(!numberAt.isNull());
+    QVERIFY(!patientAt.isNull());
+
+    QStringList printed;
+    for (int page = 0; page < rendered->pageCount(); ++page) {
+      const reports::Page& sheet = rendered->pages[page];
+      const QString at = QString("sheet %1:\n%2").arg(page + 1).arg(rendered->pageText(page));
+      QVERIFY2(where(sheet, number) == numberAt, qPrintable(at));
+      QVERIFY2(where(sheet, "D'ANGELO, MARÍA") == patientAt, qPrintable(at));
+      for (const reports::PageItem& item : sheet.items) {
+        if (!isLine(item)) continue;
+        QVERIFY2(item.rect.top() >= headingBottom, qPrintable(item.text + " over the heading on " + at));
+        printed << item.text;
+      }
+    }
+    QCOMPARE(printed.size(), 30);
+    printed.removeDuplicates();
+    QCOMPARE(printed.size(), 30);
+  }
+
   void rowsGoOnlyToAQueryTheReportHas() {
     const auto report = reports::Report::open(QCoreApplication::applicationDirPath() + "/Reports/Charge_Slip_New.RPT");
     QVERIFY_THROWS_EXCEPTION(std::exception, report->giveRows("Lines", {}));
