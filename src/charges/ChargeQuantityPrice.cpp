@@ -95,21 +95,26 @@ void ChargeQuantityPrice::setCell(int row, int col, const QString& text) {
 EnterResult ChargeQuantityPrice::QuantityEntered(int row) {
   if (const std::optional<QString> refusal = QuantityColumnRefusal(editor_.text()))
     return refuseQuantity(row, *refusal);
-  return refusingOverflow(row, &ChargeQuantityPrice::quantityEntered);
+  return refusingOverflow(row, ColQuantity, &ChargeQuantityPrice::quantityEntered);
 }
 
 EnterResult ChargeQuantityPrice::UnitPriceEntered(int row) {
-  return refusingOverflow(row, &ChargeQuantityPrice::unitPriceEntered);
+  return refusingOverflow(row, ColUnitPrice, &ChargeQuantityPrice::unitPriceEntered);
 }
 
 EnterResult ChargeQuantityPrice::AmountEntered(int row) {
-  return refusingOverflow(row, &ChargeQuantityPrice::amountEntered);
+  return refusingOverflow(row, ColAmount, &ChargeQuantityPrice::amountEntered);
 }
 
-// A wrapped amount would be posted as a small one that looks right.
-EnterResult ChargeQuantityPrice::refusingOverflow(int row, EnterResult (ChargeQuantityPrice::*step)(int row)) {
-  const QString tooLarge = QStringLiteral("The quantity is too large: its amount cannot be charged.");
-  if (Money::tooLong(editor_.text())) return refuseQuantity(row, tooLarge);
+// A wrapped amount would be posted as a small one that looks right, and one past
+// what the bill's money column holds would be read back as nothing. The refusal
+// names the column typed.
+EnterResult ChargeQuantityPrice::refusingOverflow(int row, int col, EnterResult (ChargeQuantityPrice::*step)(int row)) {
+  const QString tooLarge =
+      col == ColQuantity    ? QStringLiteral("The quantity is too large: its amount cannot be charged.")
+      : col == ColUnitPrice ? QStringLiteral("The unit price is too large: its amount cannot be charged.")
+                            : QStringLiteral("The amount is too large to be charged.");
+  if (Money::tooLong(editor_.text())) return refuseOverflow(row, col, tooLarge);
   const QString quantity = cell(row, ColQuantity);
   const QString price = cell(row, ColUnitPrice);
   const QString amount = cell(row, ColAmount);
@@ -119,8 +124,19 @@ EnterResult ChargeQuantityPrice::refusingOverflow(int row, EnterResult (ChargeQu
     setCell(row, ColQuantity, quantity);
     setCell(row, ColUnitPrice, price);
     setCell(row, ColAmount, amount);
-    return refuseQuantity(row, tooLarge);
+    return refuseOverflow(row, col, tooLarge);
   }
+}
+
+// The row keeps what it had; the box goes back on the column typed, or hides
+// where refusals only hide it.
+EnterResult ChargeQuantityPrice::refuseOverflow(int row, int col, const QString& text) {
+  refuse(text);
+  if (!policy_.refusalReentersQuantity) {
+    editor_.box()->hide();
+    return EnterResult::Stop;
+  }
+  return reenter(row, col);
 }
 
 // ---- quantity ------------------------------------------------------------------------
@@ -147,7 +163,7 @@ EnterResult ChargeQuantityPrice::quantityEntered(int row) {
         ui::MsgBox::show("Stock is not enough for the quantity entered. Remaining stock is: " + QString::number(onHand),
                          ui::Buttons::Ok, ui::Icon::Information, kQuantityTitle, window_);
         setCell(row, ColQuantity, QString());
-        return reenterQuantity(row);
+        return reenter(row, ColQuantity);
       }
     }
     setCell(row, ColAmount, (Money::leading(typed) * strictly(cell(row, ColUnitPrice))).text());
@@ -165,7 +181,7 @@ EnterResult ChargeQuantityPrice::refuseQuantity(int row, const QString& text) {
     editor_.box()->hide();
     return EnterResult::Stop;
   }
-  return reenterQuantity(row);
+  return reenter(row, ColQuantity);
 }
 
 void ChargeQuantityPrice::refuse(const QString& text) const {
@@ -175,11 +191,11 @@ void ChargeQuantityPrice::refuse(const QString& text) const {
     ui::MsgBox::show(text, ui::Buttons::Ok, ui::Icon::Information, kQuantityTitle, window_);
 }
 
-EnterResult ChargeQuantityPrice::reenterQuantity(int row) {
+EnterResult ChargeQuantityPrice::reenter(int row, int col) {
   editor_.setText(QString());
   editor_.box()->hide();
   editor_.grid()->setRow(row);
-  editor_.grid()->setCol(ColQuantity);
+  editor_.grid()->setCol(col);
   editor_.EnterCell();
   return EnterResult::Stop;
 }

@@ -69,9 +69,9 @@ class ChargeQuantityPrice {
   ChargeQuantityPrice(StationContext& context, ui::EntryGridEditor& editor, QWidget* window,
                       std::function<void(int row)> afterQuantity = {}, QuantityPricePolicy policy = {});
 
-  // Each column's Enter refuses, with the row as it was, a quantity or price
-  // whose amount a money column cannot hold; the quantity's also one its own
-  // column cannot hold.
+  // Each column's Enter refuses, with the row as it was and words naming the
+  // column, a quantity, price or amount whose amount a money column cannot
+  // hold; the quantity's also one its own column cannot hold.
   // Column 4: Proceed once the row has its quantity and amount, Stop after a refusal.
   ui::EnterResult QuantityEntered(int row);
   // Column 5: Proceed once the price is stored, Stop when it was refused or put back
@@ -84,7 +84,8 @@ class ChargeQuantityPrice {
   const QString& statHolidayAnswer() const { return statHolidayAnswer_; }
 
  private:
-  ui::EnterResult refusingOverflow(int row, ui::EnterResult (ChargeQuantityPrice::*step)(int row));
+  ui::EnterResult refusingOverflow(int row, int col, ui::EnterResult (ChargeQuantityPrice::*step)(int row));
+  ui::EnterResult refuseOverflow(int row, int col, const QString& text);
   ui::EnterResult quantityEntered(int row);
   ui::EnterResult unitPriceEntered(int row);
   ui::EnterResult amountEntered(int row);
@@ -98,7 +99,8 @@ class ChargeQuantityPrice {
   ui::EnterResult typedUnitPrice(int row, const QString& typed);
   ui::EnterResult refuseQuantity(int row, const QString& text);
   void refuse(const QString& text) const;
-  ui::EnterResult reenterQuantity(int row);
+  // The box back on the cell, which keeps what it had.
+  ui::EnterResult reenter(int row, int col);
   void setPricedAmount(int row, db::Money amount);
   QString cell(int row, int col) const;
   void setCell(int row, int col, const QString& text);

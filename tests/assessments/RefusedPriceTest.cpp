@@ -1,6 +1,8 @@
 // A unit price raised and then typed below the item's floor is put back with
 // its amount (quantity x the price shown), and saved so, on every window that
-// keys charges on the shared entry grid, for each kind of line it prices.
+// keys charges on the shared entry grid, for each kind of line it prices. On the
+// same windows, an amount the bill's money column holds is charged and saved
+// whole, and one past it is refused at the column typed.
 #include "AssessmentFixture.h"
 #include "ReportOpening.h"
 #include "TestRegistry.h"
@@ -42,6 +44,25 @@ class RefusedPriceTest : public QObject {
       case Window::Clinical: f_->openClinical("0041213", "2612101B"); break;
     }
     return f_->entry().editor();
+  }
+
+  // The first row's department and item keyed, with what the window asks on the way.
+  static void keyItem(ui::EntryGridEditor& editor, Window window, const QString& dept, const QString& fee,
+                      const QString& code) {
+    KeyCell(editor, 1, ColDept, dept);
+    if (!fee.isEmpty()) PickDoctorsFee(fee);
+    // A medicine posted to a stay carries its dosage.
+    if (window == Window::PostCharges && dept == "PH") PickDosage("TID");
+    // A laboratory line opens its remarks: no remarks, its specimen picked.
+    if (window == Window::Clinical)
+      testsupport::onDialog("frmClinicalAssessmentRemarks", [](QDialog& d) {
+        auto& remarks = static_cast<assessments::frmClinicalAssessmentRemarks&>(d);
+        remarks.mshflexSpecimen->setRow(remarks.mshflexSpecimen->findRow(2, "SERUM"));
+        remarks.mshflexSpecimen_Click();
+        remarks.cmdOption->click();
+        return d.result();
+      });
+    KeyCell(editor, 1, ColCode, code);
   }
 
   // Save as the nurse does: the questions answered Yes and signed where the window asks.
@@ -230,20 +251,7 @@ class RefusedPriceTest : public QObject {
     ui::EntryGridEditor& editor = open(window);
     const auto cell = [&](int col) { return editor.grid()->textMatrix(1, col); };
 
-    KeyCell(editor, 1, ColDept, dept);
-    if (!fee.isEmpty()) PickDoctorsFee(fee);
-    // A medicine posted to a stay carries its dosage.
-    if (window == Window::PostCharges && dept == "PH") PickDosage("TID");
-    // A laboratory line opens its remarks: no remarks, its specimen picked.
-    if (window == Window::Clinical)
-      testsupport::onDialog("frmClinicalAssessmentRemarks", [](QDialog& d) {
-        auto& remarks = static_cast<assessments::frmClinicalAssessmentRemarks&>(d);
-        remarks.mshflexSpecimen->setRow(remarks.mshflexSpecimen->findRow(2, "SERUM"));
-        remarks.mshflexSpecimen_Click();
-        remarks.cmdOption->click();
-        return d.result();
-      });
-    KeyCell(editor, 1, ColCode, code);
+    keyItem(editor, window, dept, fee, code);
     KeyCell(editor, 1, ColQuantity, quantity);
     KeyCell(editor, 1, ColUnitPrice, raised);
     QCOMPARE(cell(ColAmount), (db::Money::leading(quantity) * db::Money::leading(raised)).text());
@@ -255,6 +263,112 @@ class RefusedPriceTest : public QObject {
     const QString before = lastLine(window);
     save(window, dept);
     QCOMPARE(storedAfter(window, before, code), saved);
+  }
+
+  // (window, line, quantity and price keyed, then one cell typed) -> the refusal
+  // naming the column typed, with the row as it was, or the row as charged; the
+  // save stores what the row shows. A money column holds 922,337,203,685,477.5807.
+  void anAmountPastTheMoneyColumnIsRefusedAtTheColumnTyped_data() {
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<bool>("priceOpensForAll");  // isAllowEditAmount
+    QTest::addColumn<QString>("dept");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("fee");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("price");  // keyed after the quantity; "" keeps the list price
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("charged");  // quantity | amount once accepted
+    const char* largest = "99999999999999";
+    const char* quantityTooLarge = "The quantity is too large: its amount cannot be charged.";
+    const char* priceTooLarge = "The unit price is too large: its amount cannot be charged.";
+    const char* amountTooLarge = "The amount is too large to be charged.";
+    const struct Line {
+      Window window;
+      const char* name;
+      bool priceOpensForAll;
+      const char* dept;
+      const char* code;
+      const char* fee;
+    } lines[] = {{Window::PostCharges, "post charges", true, "DR", "D005", ""},
+                 {Window::LateCharges, "late charges", false, "MD", "1001", "DAILY VISIT"},
+                 {Window::Cash, "cash", true, "DR", "D005", ""},
+                 {Window::WalkIn, "walk-in", true, "DR", "D005", ""}};
+    const struct Typed {
+      const char* name;
+      const char* quantity;
+      const char* price;
+      int col;
+      const char* typed;
+      const char* message;
+      const char* charged;
+    } typings[] = {
+        {"nine at the largest price, 15 whole digits", "1", largest, ColQuantity, "9", "", "9|899999999999991"},
+        {"quantity past the column", "9", largest, ColQuantity, "10", quantityTooLarge, ""},
+        {"unit price past the column", "10", "", ColUnitPrice, largest, priceTooLarge, ""},
+        {"unit price no money value holds", "1", "", ColUnitPrice, "1000000000000000", priceTooLarge, ""},
+        {"a 15-digit unit price the column holds", "1", "", ColUnitPrice, "922337203685477", "", "1|922337203685477"},
+    };
+    const auto addRow = [](const Line& l, const Typed& t) {
+      QTest::addRow("%s: %s", l.name, t.name) << l.window << l.priceOpensForAll << QString(l.dept) << QString(l.code)
+                                              << QString(l.fee) << QString(t.quantity) << QString(t.price) << t.col
+                                              << QString(t.typed) << QString(t.message) << QString(t.charged);
+    };
+    for (const Line& l : lines)
+      for (const Typed& t : typings) addRow(l, t);
+    // Where the total is typed, the amount column itself.
+    const Line lateService{Window::LateCharges, "late charges", true, "DR", "D005", ""};
+    addRow(lateService, {"amount no money value holds", "1", "", ColAmount, "1000000000000000", amountTooLarge, ""});
+    addRow(lateService,
+           {"a 15-digit amount the column holds", "1", "", ColAmount, "899999999999991", "", "1|899999999999991"});
+    // The clinical grid's laboratory exam is one unit at most: its price alone.
+    const Line clinical{Window::Clinical, "clinical", true, "LB", "489", ""};
+    addRow(clinical, {"a 15-digit unit price the column holds", "1", "", ColUnitPrice, "899999999999991", "",
+                      "1|899999999999991"});
+    addRow(clinical, {"unit price past the column", "1", "", ColUnitPrice, "922337203685478", priceTooLarge, ""});
+  }
+  void anAmountPastTheMoneyColumnIsRefusedAtTheColumnTyped() {
+    QFETCH(Window, window);
+    QFETCH(bool, priceOpensForAll);
+    QFETCH(QString, dept);
+    QFETCH(QString, code);
+    QFETCH(QString, fee);
+    QFETCH(QString, quantity);
+    QFETCH(QString, price);
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, charged);
+    testsupport::UiTestMode ui;
+    f_->hospital("isAllowEditAmount", priceOpensForAll ? 1 : 0);
+    ui::EntryGridEditor& editor = open(window);
+    const auto cell = [&](int c) { return editor.grid()->textMatrix(1, c); };
+    const auto row = [&] { return cell(ColQuantity) + "|" + cell(ColUnitPrice) + "|" + cell(ColAmount); };
+
+    keyItem(editor, window, dept, fee, code);
+    KeyCell(editor, 1, ColQuantity, quantity);
+    if (!price.isEmpty()) KeyCell(editor, 1, ColUnitPrice, price);
+    const QString before = row();
+    ui::MsgBox::clearShown();
+    KeyCell(editor, 1, col, typed);
+    if (message.isEmpty()) {
+      // Charged: no refusal (the stat/holiday question may come, answered No).
+      for (const auto& shown : ui::MsgBox::shown()) QVERIFY2(!shown.text.contains("too large"), qPrintable(shown.text));
+      QCOMPARE(cell(ColQuantity) + "|" + cell(ColAmount), charged);
+    } else {
+      QCOMPARE(testsupport::lastMessage().text, message);
+      QCOMPARE(row(), before);
+      // Post Charges puts the box back on the column typed; the others hide it.
+      const bool reenters = window == Window::PostCharges;
+      QCOMPARE(editor.box()->isVisible(), reenters);
+      if (reenters) QCOMPARE(editor.grid()->col(), col);
+    }
+
+    const QString shown = cell(ColQuantity) + "|" + cell(ColAmount);
+    const QString last = lastLine(window);
+    save(window, dept);
+    QCOMPARE(storedAfter(window, last, code), shown);
   }
 };
 

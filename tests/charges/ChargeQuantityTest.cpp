@@ -107,35 +107,40 @@ class ChargeQuantityTest : public QObject {
     }
   }
 
-  // 461168601843 x 4000 wrapped round to 1044.8384; the row keeps what it had.
+  // 461168601843 x 4000 wrapped round to 1044.8384; the row keeps what it had,
+  // the refusal names the column typed and the box goes back on it.
   void amountPastTheMoneyRangeIsRefused_data() {
     QTest::addColumn<int>("col");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("quantity");
     QTest::addColumn<QString>("price");
+    QTest::addColumn<QString>("message");
     QTest::newRow("quantity the column holds") << int(ColQuantity) << "9999999999"
                                                << "1"
-                                               << "100000";
+                                               << "100000"
+                                               << "The quantity is too large: its amount cannot be charged.";
     QTest::newRow("unit price") << int(ColUnitPrice) << "99999999999999"
                                 << "100"
-                                << "4000";
+                                << "4000"
+                                << "The unit price is too large: its amount cannot be charged.";
   }
   void amountPastTheMoneyRangeIsRefused() {
     QFETCH(int, col);
     QFETCH(QString, typed);
     QFETCH(QString, quantity);
     QFETCH(QString, price);
+    QFETCH(QString, message);
     QuantityFixture f;
     f.hospital("isAllowEditAmount", 1);
     f.open("0041201", "2612001");
     f.line(1, "DR", "D002", "DELIVERY ROOM FEE", quantity, price);
     const QString amount = f.cell(1, ColAmount);
     f.key(1, col, typed);
-    QCOMPARE(testsupport::lastMessage().text, QString("The quantity is too large: its amount cannot be charged."));
+    QCOMPARE(testsupport::lastMessage().text, message);
     QCOMPARE(f.cell(1, ColQuantity), quantity);
     QCOMPARE(f.cell(1, ColUnitPrice), price);
     QCOMPARE(f.cell(1, ColAmount), amount);
-    QCOMPARE(f.grid().col(), int(ColQuantity));
+    QCOMPARE(f.grid().col(), col);
   }
 
   // The stock of the row's own item counts, not the item looked up last.

@@ -534,11 +534,11 @@ class ReceivableWindowTest : public QObject {
     grid().setTextMatrix(1, ColQuantity, "100");
     grid().setTextMatrix(1, ColAmount, "550000");
     key(1, ColUnitPrice, "99999999999999");
-    QCOMPARE(testsupport::lastMessage().text, "The quantity is too large: its amount cannot be charged.");
+    QCOMPARE(testsupport::lastMessage().text, "The unit price is too large: its amount cannot be charged.");
     QCOMPARE(grid().textMatrix(1, ColUnitPrice), "5500");
     QCOMPARE(grid().textMatrix(1, ColAmount), "550000");
     key(1, ColAmount, "1000000000000000");
-    QCOMPARE(testsupport::lastMessage().text, "The quantity is too large: its amount cannot be charged.");
+    QCOMPARE(testsupport::lastMessage().text, "The amount is too large to be charged.");
     QCOMPARE(grid().textMatrix(1, ColAmount), "550000");
   }
 

@@ -56,7 +56,19 @@ class MoneyTest : public QObject {
     QTest::newRow("fourteen whole digits") << "99999999999999.995"
                                            << "99999999999999.995";
     QTest::newRow("fifteen whole digits") << "100000000000000"
-                                          << "0";
+                                          << "100000000000000";
+    QTest::newRow("what a money column holds") << "922337203685477.5807"
+                                               << "922337203685477.5807";
+    QTest::newRow("past what a money column holds") << "922337203685477.5808"
+                                                    << "0";
+    QTest::newRow("rounded past what a money column holds") << "922337203685477.58075"
+                                                            << "0";
+    QTest::newRow("the least a money column holds") << "-922337203685477.5808"
+                                                    << "-922337203685477.5808";
+    QTest::newRow("below the least a money column holds") << "-922337203685477.5809"
+                                                          << "0";
+    QTest::newRow("zeros in front add no digits") << "0000000000000000012.5"
+                                                  << "12.5";
     QTest::newRow("tab, form feed and blank before") << "\t\f 7.5"
                                                      << "7.5";
     QTest::newRow("a no-break space is no blank") << QString::fromUtf8("\u00a05") << "0";
@@ -86,7 +98,9 @@ class MoneyTest : public QObject {
     QTest::newRow("blanks of every kind around") << "\t 12.5\r\n" << true << "12.5";
     QTest::newRow("a no-break space after") << QString::fromUtf8("12\u00a0") << false << "";
     QTest::newRow("sign alone") << "-" << false << "";
-    QTest::newRow("fifteen whole digits") << "100000000000000" << false << "";
+    QTest::newRow("fifteen whole digits") << "899999999999991" << true << "899999999999991";
+    QTest::newRow("past what a money column holds") << "922337203685477.5808" << false << "";
+    QTest::newRow("sixteen whole digits") << "1000000000000000" << false << "";
   }
   void strictConversion() {
     QFETCH(QString, text);
@@ -184,9 +198,12 @@ class MoneyTest : public QObject {
   }
 
   void tooLongForAnAmount() {
-    QVERIFY(Money::tooLong("123456789012345"));
+    QVERIFY(Money::tooLong("922337203685478"));
+    QVERIFY(Money::tooLong("-922337203685477.5809"));
     QVERIFY(Money::tooLong(" 1000000000000000.5 PCS"));
-    QVERIFY(!Money::tooLong("99999999999999.9999"));
+    QVERIFY(!Money::tooLong("922337203685477.5807"));
+    QVERIFY(!Money::tooLong("-922337203685477.5808"));
+    QVERIFY(!Money::tooLong("899999999999991"));
     QVERIFY(!Money::tooLong("PARACETAMOL"));
     QVERIFY(!Money::tooLong(""));
   }

@@ -61,14 +61,19 @@ NumberParts leadingParts(QStringView text) {
   return parts;
 }
 
-// Too many digits for the count are refused rather than wrapped.
-constexpr int kMaxWholeDigits = 14;
+// A money column holds 15 whole digits (up to 922,337,203,685,477.5807): a
+// number past that is refused rather than wrapped.
+constexpr int kMaxWholeDigits = 15;
 
-// The number's value to ten-thousandths; nothing for no digits or too many.
+// The number's value to ten-thousandths; nothing for no digits or past what a money column holds.
 std::optional<Money> valueOf(const NumberParts& parts) {
-  if (!parts.isNumber() || parts.whole.size() > kMaxWholeDigits) return std::nullopt;
+  if (!parts.isNumber()) return std::nullopt;
+  // Zeros in front add nothing.
+  QStringView whole = parts.whole;
+  while (!whole.isEmpty() && whole.front() == u'0') whole = whole.sliced(1);
+  if (whole.size() > kMaxWholeDigits) return std::nullopt;
   __int128 units = 0;
-  for (QChar c : parts.whole) units = units * 10 + (c.unicode() - u'0');
+  for (QChar c : whole) units = units * 10 + (c.unicode() - u'0');
   units *= Money::kScale;
   // Four decimals kept; the fifth decides the rounding.
   const QStringView decimals = parts.decimals;
@@ -76,7 +81,9 @@ std::optional<Money> valueOf(const NumberParts& parts) {
   for (int i = 0; i < 4; ++i) fraction = fraction * 10 + (i < decimals.size() ? decimals[i].unicode() - u'0' : 0);
   units += fraction;
   if (decimals.size() > 4 && decimals[4] >= u'5') units += 1;
-  return Money::fromUnits(static_cast<qint64>(parts.negative ? -units : units));
+  if (parts.negative) units = -units;
+  if (units > std::numeric_limits<qint64>::max() || units < std::numeric_limits<qint64>::min()) return std::nullopt;
+  return Money::fromUnits(static_cast<qint64>(units));
 }
 
 // The double's decimal form without exponent, 15 significant digits at most.
@@ -109,7 +116,10 @@ std::optional<Money> Money::strict(const QString& text) {
   return valueOf(parts);
 }
 
-bool Money::tooLong(const QString& text) { return leadingParts(text).whole.size() > kMaxWholeDigits; }
+bool Money::tooLong(const QString& text) {
+  const NumberParts parts = leadingParts(text);
+  return parts.isNumber() && !valueOf(parts);
+}
 
 Money Money::fromVariant(const QVariant& value) {
   if (value.isNull()) return {};

@@ -43,8 +43,8 @@ class Money {
   // The whole text (blanks around it aside) as a number; nothing for an empty,
   // non-numeric or partly numeric text.
   static std::optional<Money> strict(const QString& text);
-  // Whether the text's leading number has more whole digits than an amount
-  // holds: leading and strict read such a text as nothing.
+  // Whether the text's leading number is past what a money column holds
+  // (-922,337,203,685,477.5808 to 922,337,203,685,477.5807): leading and strict read such a text as nothing.
   static bool tooLong(const QString& text);
   // A value as a recordset or a component hands it over: Null and empty text
   // are 0, a text reads by the leading-number rule, a binary number by its
