@@ -3,7 +3,6 @@
 #include "CommonServices.h"
 #include "StationContext.h"
 #include "db/Connection.h"
-#include "ui/ChildWindows.h"
 #include "ui/FlexGrid.h"
 #include "ui/ScreenFit.h"
 
@@ -39,7 +38,7 @@ void ClinicalAssessmentWindow::resetAfterSave() {
 }
 
 frmAssessmentClinical::frmAssessmentClinical(StationContext& context, const WindowArgs& args, QWidget* parent)
-    : QDialog(parent) {
+    : KeyedEntriesDialog(parent) {
   setObjectName("frmAssessmentClinical");
   setWindowTitle(args.caption.isEmpty() ? QStringLiteral("Assessment Entry For Clinical Department") : args.caption);
   auto* layout = new QVBoxLayout(this);
@@ -53,9 +52,6 @@ frmAssessmentClinical::frmAssessmentClinical(StationContext& context, const Wind
   resize(std::min(width, area.width()), std::min(700, area.height()));
 }
 
-void frmAssessmentClinical::reject() {
-  if (assessment->hasKeyedLines() && !ui::mayDropUnsavedEntries(this)) return;
-  QDialog::reject();
-}
+bool frmAssessmentClinical::hasUnsavedEntries() const { return assessment->hasKeyedLines(); }
 
 }  // namespace assessments

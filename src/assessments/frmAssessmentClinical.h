@@ -6,7 +6,7 @@
 // assessment window in its clinical configuration.
 #include "ChartAssessmentWindow.h"
 
-#include <QDialog>
+#include "ui/EntryDialog.h"
 
 struct StationContext;
 
@@ -33,7 +33,7 @@ class ClinicalAssessmentWindow : public ChartAssessmentWindow {
   const AssessmentListForm listForm_ = AssessmentListForm::Clinical();
 };
 
-class frmAssessmentClinical : public QDialog {
+class frmAssessmentClinical : public ui::KeyedEntriesDialog {
   Q_OBJECT
 
  public:
@@ -42,9 +42,8 @@ class frmAssessmentClinical : public QDialog {
 
   ClinicalAssessmentWindow* assessment;
 
- public slots:
-  // Escape, the frame's close button and Exit: keyed lines go only when the nurse says so.
-  void reject() override;
+  // Escape, the frame's close button, Exit and the station's exit ask while lines are keyed.
+  bool hasUnsavedEntries() const override;
 };
 
 }  // namespace assessments

@@ -4,6 +4,7 @@
 #include "LabSampleChoice.h"
 #include "StationContext.h"
 #include "ui/FlexGrid.h"
+#include "ui/ListKeys.h"
 #include "ui/ModalRunner.h"
 #include "ui/MsgBox.h"
 
@@ -73,6 +74,7 @@ frmClinicalAssessmentRemarks::frmClinicalAssessmentRemarks(StationContext& conte
   connectGuarded(cmdOption, &QPushButton::clicked, this, [this] { cmdOption_Click(); });
   connectGuarded(cmdSpecimen, &QPushButton::clicked, this, [this] { cmdSpecimen_Click(); });
   connectGuarded(mshflexSpecimen, &ui::FlexGrid::click, this, [this] { mshflexSpecimen_Click(); });
+  connectGuarded(specimens_->specimenKeys, &ui::ListKeys::chosen, this, [this] { mshflexSpecimen_Click(); });
 }
 
 // A failure while loading reaches the caller, whose guard puts the line back as it was.
@@ -117,6 +119,7 @@ void frmClinicalAssessmentRemarks::cmdSpecimen_Click() {
 void frmClinicalAssessmentRemarks::mshflexSpecimen_Click() {
   specimens_->pickCurrent();
   result_.specimenID = specimens_->code();
+  cmdOption->setFocus();
 }
 
 void frmClinicalAssessmentRemarks::mousePressEvent(QMouseEvent* event) {
@@ -129,6 +132,7 @@ void frmClinicalAssessmentRemarks::cmdOption_Click() {
   if (isLaboratory() && (result_.specimenID.isEmpty() || lblSpecimen[1]->text().isEmpty())) {
     ui::MsgBox::show("Please select specimen!", ui::Buttons::Ok, ui::Icon::Warning, "Notification", this);
     cmdSpecimen_Click();
+    specimens_->focusList();
     return;
   }
   if (!txtRemarks->toPlainText().trimmed().isEmpty()) result_.remarks = CleanClinicalRemarks(txtRemarks->toPlainText());

@@ -97,11 +97,22 @@ void BabyGrid::LoadDeliveryModes(db::Connection& connection) {
     retiredModes_.insert(retired.text("Description").trimmed(), retired.field("ModeID").value().toInt());
 }
 
+// The times and measurements are written as the nurse puts them ("2:14 AM",
+// "3.2", "about 50"), never read as a time or a number.
+QString BabyGrid::FreeTextTip(int col) {
+  if (col == ColBabyOut || col == ColPlacentOut)
+    return QStringLiteral("Free text, stored as typed: not checked as a time.");
+  if (col >= ColWeight && col <= ColBPOfMother)
+    return QStringLiteral("Free text, stored as typed: not checked as a number.");
+  return {};
+}
+
 void BabyGrid::SetupGrid(int babies) {
   mshflexEntry->clear();
   mshflexEntry->setRows(2);
   mshflexEntry->setCols(ColCount);
   mshflexEntry->setHeaders(Headers());
+  for (int col = 0; col < ColCount; ++col) mshflexEntry->setCellToolTip(0, col, FreeTextTip(col));
   const QFontMetrics metrics(mshflexEntry->font());
   for (int col = 0; col < ColCount; ++col)
     mshflexEntry->setColWidth(col, ui::pixelsToTwips(metrics.horizontalAdvance(Headers()[col])) + kHeaderPaddingTwips);

@@ -31,6 +31,9 @@ class BabyGrid : public QObject {
   enum Column {
     ColBabyNumber = 1,
     ColSex = 2,
+    ColBabyOut = 3,
+    ColPlacentOut = 5,
+    ColWeight = 6,
     ColBPOfMother = 14,
     ColDeliveryMode = 15,
     ColRemarks = 16,
@@ -50,8 +53,11 @@ class BabyGrid : public QObject {
   // longer offered, which a stored baby may still show.
   void LoadDeliveryModes(db::Connection& connection);
   // Empties the grid and lays it out for n babies: "Baby #1" to "Baby #n" in
-  // column 1; one empty data row for n of 0 or less.
+  // column 1; one empty data row for n of 0 or less. The headings of the times
+  // and measurements say in their tool tips that they are kept as typed.
   void SetupGrid(int babies);
+  // A heading's tool tip for the typed column; empty for the others.
+  static QString FreeTextTip(int col);
   // The babies stored under the delivery number; the set-up stays when none are.
   void LoadBabies(db::Connection& connection, qint32 deliveryNumber);
   // The first refusal among the rows ("Please provide baby name.", ...); none when

@@ -20,6 +20,7 @@
 #include "components/RVSList.h"
 #include "db/DateText.h"
 #include "ui/DateTimePicker.h"
+#include "ui/EntryDialog.h"
 #include "ui/KeyFilter.h"
 #include "ui/MsgBox.h"
 #include "ui/OptionGroup.h"
@@ -441,6 +442,7 @@ void frmChart::openingSequence() {
   txtOPerformed->setText(keys_.ProcedureID);
   loadStoredChart();
   applySwitches();
+  ui::focusFirstControl(*SSTab2->currentWidget());
 }
 
 void frmChart::LoadPatientHeader() {

@@ -17,7 +17,6 @@
 #include "ui/KeyFilter.h"
 #include "ui/MsgBox.h"
 #include "ui/OptionGroup.h"
-#include "ui/ChildWindows.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -74,7 +73,7 @@ QLineEdit* box(QWidget* parent, const QString& name, int element) {
 }  // namespace
 
 frmDelivery::frmDelivery(StationContext& context, const DeliveryKeys& keys, QWidget* parent)
-    : QDialog(parent), context_(context), keys_(keys) {
+    : KeyedEntriesDialog(parent), context_(context), keys_(keys) {
   setObjectName("frmDelivery");
   setWindowTitle("Delivery List Entry");
   setModal(true);
@@ -113,7 +112,7 @@ void frmDelivery::buildWindow() {
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   for (const auto& [index, caption] :
-       QList<QPair<int, QString>>{{kSave, "Save"}, {kDeleteRow, "Delete Row"}, {kExit, "Exit"}}) {
+       QList<QPair<int, QString>>{{kSave, "&Save"}, {kDeleteRow, "Delete Row"}, {kExit, "Exit"}}) {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(QStringLiteral("cmdOption(%1)").arg(index));
     button->setAutoDefault(false);
@@ -261,6 +260,8 @@ QWidget* frmDelivery::buildTeamTab() {
 void frmDelivery::Form_Load() {
   loadWindow();
   loadedState_ = keyedState();
+  tabDelivery->setCurrentIndex(0);
+  ui::focusFirstControl(*tabDelivery->currentWidget());
 }
 
 bool frmDelivery::hasUnsavedEntries() const { return keyedState() != loadedState_; }
@@ -271,13 +272,6 @@ QVariantList frmDelivery::keyedState() const {
   for (int row = 1; row < grid.rows(); ++row)
     for (int col = 1; col < grid.cols(); ++col) state << grid.textMatrix(row, col);
   return state;
-}
-
-// Exit and the frame's close button alike: what was keyed since the load is
-// not dropped unasked. A save closes by accept() and asks nothing.
-void frmDelivery::reject() {
-  if (hasUnsavedEntries() && !ui::mayDropUnsavedEntries(this)) return;
-  QDialog::reject();
 }
 
 void frmDelivery::loadWindow() {

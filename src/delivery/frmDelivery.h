@@ -4,13 +4,13 @@
 // Cesarean section or normal delivery, anesthesia, fetuses, AOG/BS, diagnoses and
 // remarks, the surgical team, and the babies. Save writes the record, its babies and
 // the log line in one transaction.
-#include <QDialog>
 #include <QMap>
 #include <QString>
 #include <array>
 #include <memory>
 
 #include "db/Connection.h"
+#include "ui/EntryDialog.h"
 
 class BabyGrid;
 class QLabel;
@@ -36,7 +36,7 @@ struct DeliveryKeys {
   QString Age;               // the mother's completed years, as the launcher found them
 };
 
-class frmDelivery : public QDialog {
+class frmDelivery : public ui::KeyedEntriesDialog {
   Q_OBJECT
 
  public:
@@ -54,10 +54,9 @@ class frmDelivery : public QDialog {
   qint32 DeliveryNumber() const { return deliveryNumber_; }
 
   QLabel* lblInfoAt(int index) const { return lblInfo.value(index); }
-  // Something was keyed since the load: the record or its babies differ from what was loaded.
-  bool hasUnsavedEntries() const;
-  // Closing with unsaved entries asks first.
-  void reject() override;
+  // Something was keyed since the load: the record or its babies differ from what
+  // was loaded. Exit, the close box and the station's exit ask first.
+  bool hasUnsavedEntries() const override;
 
   QTabWidget* tabDelivery;
   QMap<int, QLabel*> lblInfo;

@@ -8,6 +8,7 @@
 #include "frmLabor.h"
 #include "ui/FlexGrid.h"
 #include "ui/GridFill.h"
+#include "ui/ListKeys.h"
 #include "ui/ModalRunner.h"
 #include "ui/MsgBox.h"
 
@@ -46,9 +47,17 @@ frmLaborComm::frmLaborComm(StationContext& context, QWidget* parent) : QDialog(p
   layout->addLayout(buttons);
   resize(820, 400);
 
-  connect(mshflexLabor, &ui::FlexGrid::click, this, [this] {
+  // A row reached by the arrows is picked as a click picks it, and Enter edits it.
+  const auto pick = [this] {
     lblbutton[Edit]->setEnabled(true);
     lblbutton[Revoke]->setEnabled(true);
+  };
+  ui::ListKeys* keys = ui::ListKeys::install(*mshflexLabor);
+  connect(mshflexLabor, &ui::FlexGrid::click, this, pick);
+  connect(keys, &ui::ListKeys::moved, this, pick);
+  connectGuarded(keys, &ui::ListKeys::chosen, this, [this, pick] {
+    pick();
+    lblbutton_Click(Edit);
   });
 }
 

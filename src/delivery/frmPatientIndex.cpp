@@ -11,6 +11,7 @@
 #include "components/PatientSearch.h"
 #include "ui/FlexGrid.h"
 #include "ui/GridFill.h"
+#include "ui/ListKeys.h"
 #include "ui/KeyFilter.h"
 #include "ui/ModalRunner.h"
 #include "ui/MsgBox.h"
@@ -130,7 +131,10 @@ void frmPatientIndex::buildWindow() {
   connectGuarded(cmdRefresh, &QPushButton::clicked, this, [this] { cmdRefresh_Click(); });
   connectGuarded(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
   connectGuarded(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  // Enter on a row opens it as a double click does.
   connectGuarded(grdAdmissionList, &ui::FlexGrid::dblClick, this, [this] { grdAdmissionList_DblClick(); });
+  connectGuarded(ui::ListKeys::install(*grdAdmissionList), &ui::ListKeys::chosen, this,
+                 [this] { grdAdmissionList_DblClick(); });
   // The apostrophe is taken nowhere in the window; Escape closes it.
   ui::KeyFilter::install(this, ui::KeyFilter::EnterPressesButton);
 }

@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -249,6 +250,12 @@ void NotesPage::layOutList() {
     headers << kNoteColumns[col].header;
   }
   grid.setHeaders(headers);
+}
+
+bool NotesPage::hasUnsavedEntries() const {
+  const bool newNote = !txtNotesEntry->toPlainText().trimmed().isEmpty();
+  const bool changedNote = !txtPrevNotes->isReadOnly() && txtPrevNotes->document()->isModified();
+  return newNote || changedNote;
 }
 
 void NotesPage::chartLoaded(const ChartPatient& patient) {

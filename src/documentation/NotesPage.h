@@ -3,6 +3,7 @@
 // and given its shift, signed and saved; the stay's earlier notes listed, one
 // shown at a time to be changed by its author, deleted or printed.
 #include "ChartPages.h"
+#include "KeyedPage.h"
 
 #include <QObject>
 #include <map>
@@ -24,7 +25,7 @@ namespace documentation {
 // The shift a note written at that hour of the server clock belongs to.
 QString ShiftOfHour(int hour);
 
-class NotesPage : public QObject, public ChartPageBase {
+class NotesPage : public QObject, public ChartPageBase, public KeyedPage {
   Q_OBJECT
 
  public:
@@ -33,6 +34,8 @@ class NotesPage : public QObject, public ChartPageBase {
   void tabSelected() override { ResetNotesTab(); }
   // "Save" serves an in-patient only.
   void chartLoaded(const ChartPatient& patient) override;
+  // A new note written, or a past note changed after Edit, and not saved.
+  bool hasUnsavedEntries() const override;
 
   // 0 Save, 1 Edit, 2 Update.
   void cmdSaveNotes_Click(int index);

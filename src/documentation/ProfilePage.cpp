@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -355,6 +356,14 @@ void ProfilePage::cmdUpdate_Click() {
   txtADMDiagnosis->setReadOnly(!admittingOpen);
   txtChiefComplaints->setReadOnly(!admittingOpen);
   cmdSaveprofile->setEnabled(true);
+}
+
+bool ProfilePage::hasUnsavedEntries() const {
+  std::vector<QPlainTextEdit*> texts = profileTexts();
+  texts.insert(texts.end(), {txtADMDiagnosis, txtChiefComplaints});
+  for (const QPlainTextEdit* box : texts)
+    if (!box->isReadOnly() && box->document()->isModified()) return true;
+  return false;
 }
 
 void ProfilePage::lockTexts() {

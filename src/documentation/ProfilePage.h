@@ -4,6 +4,7 @@
 // admitting information. Edit unlocks the texts, Save signs and writes the two
 // profile records and the admission's history in one transaction.
 #include "ChartPages.h"
+#include "KeyedPage.h"
 
 #include <QObject>
 #include <QStringList>
@@ -34,7 +35,7 @@ QStringList TickedCodes(const ProfileGroup& group, const std::vector<bool>& tick
 // Which boxes the codes tick; a code the group does not know ticks nothing.
 std::vector<bool> TicksOfCodes(const ProfileGroup& group, const QStringList& codes);
 
-class ProfilePage : public QObject, public ChartPageBase {
+class ProfilePage : public QObject, public ChartPageBase, public KeyedPage {
   Q_OBJECT
 
  public:
@@ -46,6 +47,8 @@ class ProfilePage : public QObject, public ChartPageBase {
   void tabSelected() override;
   // The admitting information of the patient the chart loaded.
   void chartLoaded(const ChartPatient& patient) override;
+  // A text changed after Edit unlocked it, and not saved.
+  bool hasUnsavedEntries() const override;
 
   // Reads the patient's allergies and the admission's profile and history.
   virtual void LoadPatientProfile();

@@ -193,6 +193,13 @@ void VitalSignsPage::layOutGrid() {
 
 void VitalSignsPage::chartLoaded(const ChartPatient& patient) { cmdSaveVitalSign->setEnabled(!patient.isVisit()); }
 
+bool VitalSignsPage::hasUnsavedEntries() const {
+  for (const QLineEdit* box :
+       {txtBloodPressure.at(0), txtBloodPressure.at(1), txtTemperature, txtPulserate, txtRespiratoryrate, txtO2Sat})
+    if (!box->text().trimmed().isEmpty()) return true;
+  return false;
+}
+
 void VitalSignsPage::emptyMeasurements() {
   for (QLineEdit* box : {txtBloodPressure[0], txtBloodPressure[1], txtTemperature, txtPulserate, txtRespiratoryrate})
     box->clear();

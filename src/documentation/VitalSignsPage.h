@@ -3,6 +3,7 @@
 // each box checked when Enter is pressed, signed and saved with the monitoring
 // profile; the stay's readings listed below, read again at every visit.
 #include "ChartPages.h"
+#include "KeyedPage.h"
 
 #include <QObject>
 #include <map>
@@ -21,7 +22,7 @@ namespace documentation {
 // from the first character); 0 when the text does not begin with one.
 double LeadingNumber(const QString& text);
 
-class VitalSignsPage : public QObject, public ChartPageBase {
+class VitalSignsPage : public QObject, public ChartPageBase, public KeyedPage {
   Q_OBJECT
 
  public:
@@ -30,6 +31,8 @@ class VitalSignsPage : public QObject, public ChartPageBase {
   void tabSelected() override { Get_VitalSigns(); }
   // "&Save" serves an in-patient only.
   void chartLoaded(const ChartPatient& patient) override;
+  // A reading typed and not saved.
+  bool hasUnsavedEntries() const override;
 
   void cmdSaveVitalSign_Click();
   void cmdPrintVitalSigns_Click();

@@ -5,7 +5,6 @@
 #include "StationContext.h"
 #include "SystemParameters.h"
 #include "WindowRegistry.h"
-#include "ui/ChildWindows.h"
 #include "ui/EntryGridEditor.h"
 #include "ui/FlexGrid.h"
 #include "ui/MsgBox.h"
@@ -29,8 +28,8 @@ const ChartPatient& chartPatient(const WindowArgs& args) {
 }  // namespace
 
 RequestEntryWindow::RequestEntryWindow(StationContext& context, const WindowArgs& args, RequestRules rules)
-    : QDialog(args.parent,
-              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : KeyedEntriesDialog(
+          args.parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       context_(context),
       patient_(chartPatient(args)),
       rules_(std::move(rules)),
@@ -221,13 +220,7 @@ void RequestEntryWindow::cmdMedOption_Click(int Index) {
   }
 }
 
-// Lines keyed and not sent go only when the nurse says so.
-void RequestEntryWindow::reject() {
-  if (hasKeyedLines() && !ui::mayDropUnsavedEntries(this)) return;
-  QDialog::reject();
-}
-
-bool RequestEntryWindow::hasKeyedLines() const {
+bool RequestEntryWindow::hasUnsavedEntries() const {
   for (int row = mshflexEntry->fixedRows(); row < mshflexEntry->rows(); ++row)
     if (editor_->QualifiedRow(row)) return true;
   return false;

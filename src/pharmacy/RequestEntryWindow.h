@@ -5,7 +5,7 @@
 // this kind is a RequestRules configuration of this one.
 //
 // Opened modally through the registry with the chart's patient (WindowArgs::patient).
-#include <QDialog>
+#include "ui/EntryDialog.h"
 #include <array>
 #include <memory>
 
@@ -28,7 +28,7 @@ enum class EnterResult;
 
 namespace pharmacy {
 
-class RequestEntryWindow : public QDialog {
+class RequestEntryWindow : public ui::KeyedEntriesDialog {
   Q_OBJECT
 
  public:
@@ -42,10 +42,9 @@ class RequestEntryWindow : public QDialog {
   ui::EntryGridEditor& editor() { return *editor_; }
   // The grid's data rows as request lines, top to bottom.
   QList<RequestLine> lines() const;
-  // True when a line holds anything keyed.
-  bool hasKeyedLines() const;
-  // Close and the close box: asks first when lines are keyed.
-  void reject() override;
+  // True when a line holds anything keyed: Close, the close box and the
+  // station's exit ask first.
+  bool hasUnsavedEntries() const override;
 
   ui::FlexGrid* mshflexEntry;
   QLineEdit* txtEntry;

@@ -8,6 +8,7 @@
 #include "StationContext.h"
 #include "db/Connection.h"
 #include "ui/FlexGrid.h"
+#include "ui/ListKeys.h"
 #include "ui/KeyFilter.h"
 #include "ui/ModalRunner.h"
 #include "ui/MsgBox.h"
@@ -133,6 +134,7 @@ frmRemarks::frmRemarks(StationContext& context, const ChartPatient& patient, QWi
   connectGuarded(cmdSpecimen, &QPushButton::clicked, this, [this] { cmdSpecimen_Click(); });
   connectGuarded(chkAMPickUp, &QCheckBox::clicked, this, [this] { chkAMPickUp_Click(); });
   connectGuarded(mshflexSpecimen, &ui::FlexGrid::click, this, [this] { mshflexSpecimen_Click(); });
+  connectGuarded(specimens_->specimenKeys, &ui::ListKeys::chosen, this, [this] { mshflexSpecimen_Click(); });
 }
 
 std::optional<ExamRemarks> frmRemarks::Ask(StationContext& context, const ChartPatient& patient, QWidget& chart,
@@ -194,7 +196,11 @@ void frmRemarks::cmdSpecimen_Click() {
                                      txtReason->geometry().bottom() - txtRemarks->y()));
 }
 
-void frmRemarks::mshflexSpecimen_Click() { specimens_->pickCurrent(); }
+// The next Enter accepts the exam with the specimen chosen.
+void frmRemarks::mshflexSpecimen_Click() {
+  specimens_->pickCurrent();
+  Command1->setFocus();
+}
 
 void frmRemarks::mousePressEvent(QMouseEvent* event) {
   // A click on the background closes the specimen list without choosing.
@@ -253,6 +259,7 @@ void frmRemarks::Command1_Click() {
   if (DeptID == "LB" && !specimens_->chosen()) {
     ui::MsgBox::show("Please select specimen!", ui::Buttons::Ok, ui::Icon::Warning, "Notification", this);
     cmdSpecimen_Click();
+    specimens_->focusList();
     return;
   }
   ExamRemarks accepted{Option1[1]->isChecked() ? "Y" : "N",

@@ -15,7 +15,6 @@
 #include "db/DbError.h"
 #include "db/DiagnosticLog.h"
 #include "frmListPosted.h"
-#include "ui/ChildWindows.h"
 #include "ui/EntryGridEditor.h"
 #include "ui/FlexGrid.h"
 #include "ui/ModalRunner.h"
@@ -56,7 +55,8 @@ bool confirmed(const QString& text, QWidget* parent, ui::Icon icon = ui::Icon::Q
 
 frmReturn::frmReturn(StationContext& context, const ChartPatient& patient, bool isCSRMode, const QString& PatientID,
                      int ReturnOrAdjustment, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : KeyedEntriesDialog(
+          parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       context_(context),
       patient_(patient),
       mode_{isCSRMode},
@@ -480,9 +480,10 @@ void frmReturn::printSlip(const QString& memo, const ReturnSigners& signers) {
   ShowReport(context_, "Reprint Credit Memo Slip", ReportOptions().asMedicationSheet());
 }
 
-void frmReturn::reject() {
-  if (HasCompleteRows() && !ui::mayDropUnsavedEntries(this)) return;
-  QDialog::reject();
+bool frmReturn::hasUnsavedEntries() const {
+  for (int row = 1; row <= kDataRows; ++row)
+    if (!IsRowEmpty(row)) return true;
+  return false;
 }
 
 void frmReturn::keyPressEvent(QKeyEvent* event) {

@@ -5,7 +5,7 @@
 #include "ChartPatient.h"
 #include "ReturnPosting.h"
 
-#include <QDialog>
+#include "ui/EntryDialog.h"
 #include <array>
 #include <memory>
 #include <vector>
@@ -23,7 +23,7 @@ class FlexGrid;
 
 namespace returns {
 
-class frmReturn : public QDialog {
+class frmReturn : public ui::KeyedEntriesDialog {
   Q_OBJECT
 
  public:
@@ -57,8 +57,8 @@ class frmReturn : public QDialog {
   void cmdClearRow_Click();
   void cmdPost_Click();
   void cmdPosted_Click();
-  // Closing with complete lines not posted asks first.
-  void reject() override;
+  // A line holds anything keyed: closing, and the station's exit, ask first.
+  bool hasUnsavedEntries() const override;
 
   int ReturnOrAdjustment() const { return returnOrAdjustment_; }
   bool IsRowComplete(int row) const;

@@ -4,6 +4,7 @@
 #include "UserSession.h"
 #include "db/Connection.h"
 #include "ui/FlexGrid.h"
+#include "ui/ListKeys.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -40,6 +41,7 @@ LabSampleChoice::LabSampleChoice(UserSession& session, QWidget* dialog, const QS
   mshflexSpecimen = new ui::FlexGrid(Picture1);
   mshflexSpecimen->setObjectName("mshflexSpecimen");
   panel->addWidget(mshflexSpecimen);
+  specimenKeys = ui::ListKeys::install(*mshflexSpecimen);
   Picture1->setVisible(false);
 }
 
@@ -89,6 +91,10 @@ void LabSampleChoice::showList(const QString& examID, const QRect& area) {
 }
 
 void LabSampleChoice::hideList() { Picture1->setVisible(false); }
+
+void LabSampleChoice::focusList() {
+  if (Picture1->isVisible()) mshflexSpecimen->setFocus();
+}
 
 void LabSampleChoice::pickCurrent() {
   const int row = mshflexSpecimen->row();

@@ -1,8 +1,9 @@
 #pragma once
 // The specimen row of a laboratory exam and the pop-up list of its specimens,
 // as the remarks dialogs show them: the row shows the chosen specimen, the
-// list offers the exam's specimens when it has several, and a click on a row
-// chooses one. Each dialog places the pop-up and keeps its own rules and texts.
+// list offers the exam's specimens when it has several, and a click on a row,
+// or Enter on the row the arrows reached, chooses one. Each dialog places the
+// pop-up and keeps its own rules and texts.
 #include <QObject>
 #include <QString>
 #include <array>
@@ -16,7 +17,8 @@ struct UserSession;
 
 namespace ui {
 class FlexGrid;
-}
+class ListKeys;
+}  // namespace ui
 
 class LabSampleChoice : public QObject {
   Q_OBJECT
@@ -32,6 +34,8 @@ class LabSampleChoice : public QObject {
   QFrame* Picture1;
   QLabel* lblHeading;
   ui::FlexGrid* mshflexSpecimen;
+  // Enter on a row of the list chooses it (chosen), as a click does.
+  ui::ListKeys* specimenKeys;
 
   // No exam: specimen "0", nothing to list, the list emptied.
   void clear();
@@ -42,6 +46,8 @@ class LabSampleChoice : public QObject {
   // specimens; hides it otherwise. Database failures reach the caller.
   void showList(const QString& examID, const QRect& area);
   void hideList();
+  // Puts the focus in the list while it shows, so Down and Enter choose.
+  void focusList();
   // The list's current row becomes the choice, and the list hides.
   void pickCurrent();
 

@@ -3,6 +3,7 @@
 #include "CommonServices.h"
 #include "ChartPatient.h"
 #include "HospitalSettings.h"
+#include "KeyedPage.h"
 #include "PatientBanner.h"
 #include "StationContext.h"
 #include "SystemParameters.h"
@@ -440,7 +441,20 @@ void frmFinal::Form_Unload() {
   forBuiltPages([](ChartPage& page) { page.chartClosed(); });
 }
 
+bool frmFinal::askToClose() {
+  bool unsaved = false;
+  forBuiltPages([&unsaved](ChartPage& page) {
+    const auto* keyed = dynamic_cast<const KeyedPage*>(&page);
+    unsaved = unsaved || page.hasUnsentOrders() || (keyed && keyed->hasUnsavedEntries());
+  });
+  return !unsaved || ui::mayDropUnsavedEntries(this);
+}
+
 void frmFinal::closeEvent(QCloseEvent* event) {
+  if (!unloaded_ && !closeAgreed()) {
+    event->ignore();
+    return;
+  }
   Form_Unload();
   QWidget::closeEvent(event);
 }

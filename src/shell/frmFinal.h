@@ -2,6 +2,7 @@
 #include "ChartHost.h"
 #include "ChartPatient.h"
 #include "WindowRegistry.h"
+#include "ui/ChildWindows.h"
 
 #include <QString>
 #include <QTimer>
@@ -24,7 +25,7 @@ struct StationContext;
 // its pages and to the windows it opens; the header boxes show it. Its tab
 // strip hosts the page each feature registered for a tab (ChartPage). One
 // instance, a child window of the main window.
-class frmFinal : public QWidget, public ChartHost {
+class frmFinal : public QWidget, public ChartHost, public ui::AsksBeforeClosing {
   Q_OBJECT
 
  public:
@@ -135,7 +136,10 @@ class frmFinal : public QWidget, public ChartHost {
   void closed();
 
  protected:
+  // The close button and the station's exit ask while a page holds entries
+  // keyed and not saved; unloadChart asks nothing.
   void closeEvent(QCloseEvent* event) override;
+  bool askToClose() override;
   bool event(QEvent* event) override;
 
  private:

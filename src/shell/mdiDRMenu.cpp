@@ -198,6 +198,8 @@ mdiDRMenu::mdiDRMenu(StationContext& context, QWidget* parent) : QMainWindow(par
   connectGuarded(
       &Agent1, &agent::Agent::DblClick, this,
       [this](const QString& id, int button, int shift, int x, int y) { Agent1_DblClick(id, button, shift, x, y); });
+  // The assistant stands over the station's window, wherever it is and however large.
+  Agent1.setHome(this);
 
   buildMenus();
   // Alt and a letter goes to the window in front first, the menu bar only when

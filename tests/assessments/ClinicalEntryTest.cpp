@@ -274,6 +274,39 @@ class ClinicalEntryTest : public QObject {
     QCOMPARE(f.cell(1, ColAmount), QString("900"));
   }
 
+  // The specimen list is worked by keys as the chart's remarks dialog's is: after
+  // the refusal Down and Enter take the highlighted specimen, never OK, and the
+  // keys go on to OK.
+  void severalSpecimensByKeys() {
+    ClinicalFixture f;
+    f.openClinical("0041213", "2612101B");
+    f.key(1, ColDept, "LB");
+    QStringList seen;
+    testsupport::onDialog("frmClinicalAssessmentRemarks", [&seen](QDialog& d) {
+      auto& dialog = static_cast<frmClinicalAssessmentRemarks&>(d);
+      dialog.activateWindow();
+      if (!QTest::qWaitForWindowActive(&dialog)) return d.result();
+      dialog.cmdOption->click();
+      seen << testsupport::lastMessage().text;
+      seen << (dialog.focusWidget() == dialog.mshflexSpecimen ? "keys in the list" : "keys elsewhere");
+      const int row = dialog.mshflexSpecimen->row();
+      const QString next = dialog.mshflexSpecimen->textMatrix(row + 1, 2);
+      const qsizetype messages = testsupport::messages().size();
+      QTest::keyClick(dialog.focusWidget(), Qt::Key_Down);
+      QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+      seen << (testsupport::messages().size() == messages ? "no message" : testsupport::lastMessage().text);
+      seen << (dialog.lblSpecimen[1]->text() == next ? "the next row chosen" : dialog.lblSpecimen[1]->text());
+      seen << (dialog.focusWidget() == dialog.cmdOption ? "keys on OK" : "keys elsewhere");
+      dialog.cmdOption->click();
+      return d.result();
+    });
+    f.key(1, ColCode, "489");
+    QCOMPARE(seen, QStringList({"Please select specimen!", "keys in the list", "no message", "the next row chosen",
+                                "keys on OK"}));
+    QVERIFY(!f.cell(1, ColSpecimen).isEmpty());
+    QCOMPARE(f.cell(1, ColAmount), QString("900"));
+  }
+
   // (line, typed quantity, stat answer) -> refusal or question, quantity and amount.
   void quantity_data() {
     QTest::addColumn<QString>("dept");

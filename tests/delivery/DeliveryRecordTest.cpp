@@ -4,17 +4,21 @@
 #include "DeliveryFixture.h"
 #include "HospitalSettings.h"
 #include "TestRegistry.h"
+#include "mdiDRMenu.h"
+#include "ui/AccessKeys.h"
 #include "ui/DateTimePicker.h"
 #include "ui/FlexGrid.h"
 #include "ui/OptionGroup.h"
 #include "ui/TestMode.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 
 namespace {
 
@@ -216,6 +220,83 @@ class DeliveryRecordTest : public QObject {
       QVERIFY(testsupport::lastMessage().text.contains("not saved"));
     }
     if (keyed == "baby" && !closed) QCOMPARE(cell(*w, 1, BabyGrid::ColBabyNumber), QString("Baby Boy"));
+  }
+
+  // The station's exit asks the open record as its own Exit does; kept, the
+  // station and the record stay with what was keyed, and the record's own Exit
+  // asks again.
+  void theStationsExitAsksForTheRecordsEntries() {
+    testsupport::UiTestMode mode;
+    DeliveryFixture f;
+    mdiDRMenu& main = f.withMainWindow();
+    main.show();
+    auto w = f.open(DeliveryFixture::unrecorded());
+    w->show();
+    w->txtRemarks->setPlainText("BABY GIRL OUT AT 2:14 AM, GOOD CRY");
+    testsupport::queueAnswers({ui::Answer::No});
+    main.close();
+    QCOMPARE(testsupport::messages().size(), 1);
+    QVERIFY(testsupport::lastMessage().text.contains("not saved"));
+    QVERIFY(main.isVisible());
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->txtRemarks->toPlainText(), QString("BABY GIRL OUT AT 2:14 AM, GOOD CRY"));
+    testsupport::queueAnswers({ui::Answer::Yes});
+    w->cmdOption[1]->click();
+    QCOMPARE(testsupport::messages().size(), 2);
+    QVERIFY(!w->isVisible());
+  }
+
+  // The record opens with the keys in its first box, the date of delivery, not on
+  // the tab strip; Save has an access key no other control of the window shares,
+  // on either tab.
+  void theRecordOpensOnItsFirstBoxAndSaveAnswersItsKey() {
+    testsupport::UiTestMode mode;
+    DeliveryFixture f;
+    auto w = f.open(DeliveryFixture::unrecorded());
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->dtpDel[0]));
+
+    const QChar save = ui::accessKey(w->cmdOption[0]->text());
+    QVERIFY(!save.isNull());
+    for (int tab = 0; tab < w->tabDelivery->count(); ++tab) {
+      w->tabDelivery->setCurrentIndex(tab);
+      QList<QWidget*> holders;
+      for (const ui::AccessKeyHolder& holder : ui::accessKeyHolders(*w))
+        if (holder.key == save) holders << holder.widget;
+      QCOMPARE(holders, QList<QWidget*>{w->cmdOption[0]});
+    }
+  }
+
+  // The times and measurements of the babies are free text, stored as typed:
+  // their headings say so, also after stored babies were read into the grid.
+  void theBabiesFreeTextColumnsSaySoInTheirHeading_data() {
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("tip");
+    const QString time = "not checked as a time";
+    const QString number = "not checked as a number";
+    QTest::newRow("Baby Out") << 3 << time;
+    QTest::newRow("Placent Out") << 5 << time;
+    QTest::newRow("Weight(kg)") << 6 << number;
+    QTest::newRow("Temperature") << 13 << number;
+    QTest::newRow("BP of Mother") << 14 << number;
+    QTest::newRow("Sex, a pick") << 2 << "";
+    QTest::newRow("Remarks") << 16 << "";
+  }
+  void theBabiesFreeTextColumnsSaySoInTheirHeading() {
+    QFETCH(int, col);
+    QFETCH(QString, tip);
+    testsupport::UiTestMode mode;
+    DeliveryFixture f;
+    for (const DeliveryKeys& keys : {DeliveryFixture::unrecorded(), DeliveryFixture::caesarean()}) {
+      auto w = f.open(keys);
+      const QString shown = w->babies->mshflexEntry->cellToolTip(0, col);
+      if (tip.isEmpty())
+        QVERIFY2(shown.isEmpty(), qPrintable(shown));
+      else
+        QVERIFY2(shown.contains("Free text, stored as typed") && shown.contains(tip), qPrintable(shown));
+    }
   }
 
   void noSignatureWritesNothingAndSaysNothing() {

@@ -10,6 +10,7 @@
 #include "ui/DateTimePicker.h"
 #include "ui/FlexGrid.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -82,6 +83,44 @@ class LaborTest : public QObject {
     emit list.mshflexLabor->click();
     QVERIFY(list.lblbutton[frmLaborComm::Edit]->isEnabled());
     QVERIFY(list.lblbutton[frmLaborComm::Revoke]->isEnabled());
+  }
+
+  // The list opens with the keys in it; an arrow picks a mother as a click does
+  // (Edit and Revoke come on), and Enter edits the mother the arrows reached.
+  void theArrowsPickAMotherAndEnterEditsHer_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("Down") << int(Qt::Key_Down) << 2 << "Mother in Labor - REYES, MARIA LOURDES SANTOS";
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 2 << "Mother in Labor - REYES, MARIA LOURDES SANTOS";
+    QTest::newRow("Down then Up") << int(Qt::Key_Up) << 1 << "Mother in Labor - SANTOS, JENNIFER DIZON";
+  }
+  void theArrowsPickAMotherAndEnterEditsHer() {
+    QFETCH(int, key);
+    QFETCH(int, row);
+    QFETCH(QString, heading);
+    testsupport::UiTestMode mode;
+    DeliveryFixture f;
+    frmLaborComm list(f.context);
+    list.Form_Load();
+    list.show();
+    list.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&list));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list.mshflexLabor));
+    if (key == Qt::Key_Up) QTest::keyClick(list.mshflexLabor, Qt::Key_Down);
+    QTest::keyClick(list.mshflexLabor, Qt::Key(key));
+    QCOMPARE(list.mshflexLabor->row(), row);
+    QVERIFY(list.lblbutton[frmLaborComm::Edit]->isEnabled());
+    QVERIFY(list.lblbutton[frmLaborComm::Revoke]->isEnabled());
+    QString opened;
+    testsupport::onDialog("frmLabor", [&opened](QDialog& d) {
+      opened = static_cast<frmLabor&>(d).lblHeading[0]->text();
+      return 0;
+    });
+    QTest::keyClick(list.mshflexLabor, Qt::Key_Return);
+    QCOMPARE(opened, heading);
+    QVERIFY(list.isVisible());
+    QVERIFY(testsupport::messages().isEmpty());
   }
 
   void anEmptyListHasNothingToEditOrRevoke() {

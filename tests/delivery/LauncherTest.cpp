@@ -14,6 +14,7 @@
 #include "ui/FlexGrid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -220,6 +221,49 @@ class LauncherTest : public QObject {
     QVERIFY(!f.context.Parameters.EnableChartEntry());
     auto launcher = searched(f, 1, "0041205");
     QCOMPARE(gridRows(*launcher->grdAdmissionList), (QStringList{"2612005:C1040D:D001:2", "2612005:C1040D:D003:0"}));
+  }
+
+  // Down and Enter open the highlighted row's record, as a double click does, in
+  // both modes; the Enter goes to no button of the launcher.
+  void enterOpensTheHighlightedRow_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("downs");
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<QString>("procedure");
+    QTest::newRow("delivery, first row") << 0 << 0 << "frmDelivery"
+                                         << "2";
+    QTest::newRow("delivery, second row") << 0 << 1 << "frmDelivery"
+                                          << "";
+    QTest::newRow("operation, second row") << 1 << 1 << "frmChart"
+                                           << "D003";
+  }
+  void enterOpensTheHighlightedRow() {
+    QFETCH(int, mode);
+    QFETCH(int, downs);
+    QFETCH(QString, opened);
+    QFETCH(QString, procedure);
+    testsupport::UiTestMode uiMode;
+    DeliveryFixture f;
+    f.run("UPDATE STATION..tbNurseSetup SET value = '0' WHERE Field = 'DREnableChartEntry'");
+    LoadHospitalInfo(f.context);
+    auto launcher = searched(f, mode, "0041205");
+    QCOMPARE(gridRows(*launcher->grdAdmissionList), (QStringList{"2612005:C1040D:D001:2", "2612005:C1040D:D003:0"}));
+    launcher->show();
+    launcher->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(launcher.get()));
+    launcher->grdAdmissionList->setFocus();
+    QStringList shown;
+    // The delivery record shows its Trans #, the operation chart its procedure.
+    testsupport::onDialog(opened, [&shown](QDialog& d) {
+      if (auto* record = qobject_cast<frmDelivery*>(&d)) shown << "frmDelivery" << record->txtTrans->text();
+      if (auto* chart = qobject_cast<frmChart*>(&d)) shown << "frmChart" << chart->keys().ProcedureID;
+      return 0;
+    });
+    for (int i = 0; i < downs; ++i) QTest::keyClick(launcher->grdAdmissionList, Qt::Key_Down);
+    QTest::keyClick(launcher->grdAdmissionList, Qt::Key_Return);
+    QVERIFY(testsupport::messages().isEmpty());
+    QCOMPARE(shown, (QStringList{opened, procedure}));
+    QVERIFY(launcher->isVisible());
   }
 
   void aPatientWithoutPostedProceduresGetsADisabledList() {

@@ -14,6 +14,7 @@
 #include "ui/OptionGroup.h"
 #include "ui/ScreenFit.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -369,6 +371,22 @@ class OperationChartTest : public QObject {
   // A value the database refuses fails the column, which keeps what it held (the
   // save around it rolls back and shows the error); a column is written only on the
   // chart of its own stay.
+  // The chart opens with the keys in the first control of its first page, not on
+  // its tab strip.
+  void theChartOpensOnItsFirstPagesFirstControl() {
+    testsupport::UiTestMode mode;
+    DeliveryFixture f;
+    for (const auto& open : {&DeliveryFixture::openCurettage, &DeliveryFixture::openCaesarean}) {
+      std::unique_ptr<frmChart> w = (f.*open)();
+      w->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(w.get()));
+      QWidget* focus = QApplication::focusWidget();
+      QVERIFY(focus);
+      QVERIFY2(w->SSTab2->widget(0)->isAncestorOf(focus), qPrintable(focus->objectName()));
+      QVERIFY(!qobject_cast<QTabBar*>(focus));
+    }
+  }
+
   void aRefusedColumnFailsAndKeepsTheColumn() {
     DeliveryFixture f;
     db::Connection& connection = f.connection();

@@ -2,6 +2,7 @@
 #include "RequestFixture.h"
 #include "TestRegistry.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -212,6 +213,39 @@ class RemarksDialogTest : public QObject {
     });
     QCOMPARE(remark, QString("In AM PICK UP"));
     QCOMPARE(results().remarks, QString("In AM PICK UP"));
+  }
+
+  // The specimen list is worked by keys: after the refusal the keys are in the
+  // list, Down moves its highlight, Enter takes the highlighted specimen (never
+  // the dialog's Enter button) and puts the keys back on that button, whose
+  // Enter then accepts the exam with it.
+  void theSpecimenListIsWorkedByKeys() {
+    QString refusal, listed, listedCode, chosen;
+    bool listHasKeys = false, refusedOnce = false, acceptHasKeys = false;
+    show("LB", "491", [&](frmRemarks& d) {
+      d.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&d));
+      QTest::keyClick(d.Command1, Qt::Key_Return);
+      refusal = testsupport::lastMessage().text;
+      listHasKeys = QApplication::focusWidget() == d.mshflexSpecimen;
+      listed = d.mshflexSpecimen->textMatrix(2, 2);
+      listedCode = d.mshflexSpecimen->textMatrix(2, 1);
+      const qsizetype messages = testsupport::messages().size();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      refusedOnce = testsupport::messages().size() == messages && d.isVisible();
+      chosen = d.lblSpecimen[1]->text();
+      acceptHasKeys = QApplication::focusWidget() == d.Command1;
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QCOMPARE(refusal, QString("Please select specimen!"));
+    QVERIFY(listHasKeys);
+    QVERIFY(!listed.isEmpty());
+    QVERIFY(refusedOnce);
+    QCOMPARE(chosen, listed);
+    QVERIFY(acceptHasKeys);
+    QVERIFY(result_);
+    QCOMPARE(results().specimenCode, listedCode);
   }
 
   void anExamWithoutSpecimenPassesWithNone() {

@@ -3,6 +3,7 @@
 #include "agent/Agent.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -186,6 +187,53 @@ class AgentTest : public QObject {
     const QRect button(ignoreAll->mapToGlobal(QPoint()), ignoreAll->size());
     QTRY_VERIFY_WITH_TIMEOUT(!merlin->frameGeometry().intersects(button), 3000);
     QVERIFY(merlin->isVisible());
+  }
+
+  // Whatever the width of the station's window (the screen's, or 1024 or 800 of
+  // 1366), the character stands inside it, clear of its controls, and goes
+  // along when the window moves or changes size.
+  void theCharacterStandsInItsWindowAndFollowsIt_data() {
+    QTest::addColumn<double>("share");
+    QTest::newRow("as wide as the screen") << 1.0;
+    QTest::newRow("1024 of 1366") << 1024.0 / 1366;
+    QTest::newRow("800 of 1366") << 800.0 / 1366;
+  }
+  void theCharacterStandsInItsWindowAndFollowsIt() {
+    QFETCH(double, share);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget window(nullptr, Qt::FramelessWindowHint);
+    window.setGeometry(area.left(), area.top(), int(area.width() * share), area.height() * 9 / 10);
+    QList<QWidget*> controls;
+    for (int x = 0; x + 90 <= window.width(); x += 100) {
+      controls << new QPushButton("Top", &window);
+      controls.last()->setGeometry(x, 0, 90, 30);
+    }
+    // Where the window's lower right corner is, a box and a button.
+    controls << new QLineEdit(&window) << new QPushButton("Save", &window);
+    controls.at(controls.size() - 2)->setGeometry(window.width() - 200, window.height() - 40, 120, 24);
+    controls.last()->setGeometry(window.width() - 70, window.height() - 40, 60, 24);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    agent::Agent agent;
+    agent.setHome(&window);
+    QVERIFY(agent.Load("merlin", characterFile()));
+    agent::Character* merlin = agent.Characters("merlin");
+    const auto standsClear = [&] {
+      const QRect stands = merlin->frameGeometry();
+      if (!window.geometry().contains(stands)) return false;
+      for (QWidget* control : controls)
+        if (stands.intersects(QRect(control->mapToGlobal(QPoint()), control->size()))) return false;
+      return true;
+    };
+    merlin->Show();
+    QVERIFY2(standsClear(), qPrintable(QString("at %1,%2").arg(merlin->x()).arg(merlin->y())));
+
+    // The window goes elsewhere and gets smaller: the character goes with it.
+    window.setGeometry(area.left() + area.width() / 8, area.top() + 20, window.width() * 7 / 8, window.height() - 20);
+    controls.at(controls.size() - 2)->move(window.width() - 200, window.height() - 40);
+    controls.last()->move(window.width() - 70, window.height() - 40);
+    QTRY_VERIFY_WITH_TIMEOUT(standsClear(), 3000);
   }
 
   void aDoubleClickNamesTheCharacter() {

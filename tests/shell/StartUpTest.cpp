@@ -21,12 +21,16 @@
 #include "frmFinal.h"
 #include "frmPlaceholder.h"
 #include "frmSplash.h"
+#include "ui/ChildWindows.h"
 #include "ui/FlexGrid.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <QLockFile>
 #include <QMdiArea>
@@ -68,6 +72,18 @@ void openWindowsFromChart(StationFixture& station, const QString& hospNum, const
   OpenPatientChart(station.context, hospNum, idNum, 0);
   station.context.ChartWindow->cmdNextPatient.at(chartButton)->click();
   for (const QString& name : menuItems) station.window->findChild<QAction*>(name)->trigger();
+}
+
+// What a window holding keyed entries asks before they go.
+const QString kUnsavedQuestion =
+    "The entries you keyed are not saved yet and will be lost. Do you want to close this window?";
+
+// The station started and shown with a patient's chart open.
+void openChart(StationFixture& station, const QString& hospNum, const QString& idNum) {
+  QCOMPARE(station.start(), mdiDRMenu::StartUp::Running);
+  station.window->show();
+  OpenPatientChart(station.context, hospNum, idNum, 0);
+  QVERIFY(station.context.ChartWindow);
 }
 
 // The captions of the MDI children, the oldest first.
@@ -518,6 +534,129 @@ class StartUpTest : public QObject {
     open.last()->close();
     QCOMPARE(testsupport::messages().size(), 3);
     QCOMPARE(w.MdiArea->subWindowList(QMdiArea::CreationOrder), open);
+  }
+
+  // What a nurse keyed on the chart and did not save (a note being written, a
+  // reading) is asked for at the exit and at the
+  // chart's close button, as keyed lines are: kept, the station stays running
+  // and logged in with the text where it was; dropped, everything closes.
+  void entriesKeyedOnTheChartAreAskedFor_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("byChartsCloseButton");
+    QTest::newRow("a note, Exit Application") << int(TabNotes) << "txtNotesEntry"
+                                              << "PT AWAKE, NO PAIN. IVF INFUSING WELL" << false;
+    QTest::newRow("a note, the chart's close button") << int(TabNotes) << "txtNotesEntry"
+                                                      << "PT AWAKE" << true;
+    QTest::newRow("a temperature, Exit Application") << int(TabVitalSigns) << "txtTemperature"
+                                                     << "36.8" << false;
+  }
+  void entriesKeyedOnTheChartAreAskedFor() {
+    QFETCH(int, tab);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(bool, byChartsCloseButton);
+    StationFixture station;
+    openChart(station, "0041202", "2612002");
+    QVERIFY(station.context.ChartWindow);
+    mdiDRMenu& w = *station.window;
+    frmFinal& chart = *station.context.ChartWindow;
+    chart.selectTab(tab);
+    QCOMPARE(chart.tabSSTab1->currentIndex(), tab);
+    QWidget* typedInto = chart.findChild<QWidget*>(box);
+    QVERIFY(typedInto);
+    // The box's page in front on every tab set it lies in.
+    for (QWidget* page = typedInto; page && page != &chart; page = page->parentWidget())
+      if (auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr))
+        if (tabs->indexOf(page) >= 0) tabs->setCurrentWidget(page);
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    typedInto->setFocus();
+    QTest::keyClicks(typedInto, typed);
+    const auto shown = [typedInto] {
+      if (auto* line = qobject_cast<QLineEdit*>(typedInto)) return line->text();
+      return static_cast<QPlainTextEdit*>(typedInto)->toPlainText();
+    };
+    const QString keyed = shown();
+    QVERIFY(keyed.contains(typed.trimmed()));
+    const QStringList open = openTitles(w);
+    auto leave = [&] {
+      if (byChartsCloseButton)
+        ui::closeWindow(chart);
+      else
+        w.mnuExitApps->trigger();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+
+    const qsizetype before = testsupport::messages().size();
+    testsupport::queueAnswers({ui::Answer::No});
+    leave();
+    QCOMPARE(testsupport::messages().size(), before + 1);
+    QCOMPARE(testsupport::lastMessage().text, kUnsavedQuestion);
+    QCOMPARE(testsupport::lastMessage().defaultButton, ui::Answer::No);
+    QVERIFY(w.isVisible());
+    QVERIFY(station.context.CurrentUser);
+    QCOMPARE(openTitles(w), open);
+    QCOMPARE(station.context.ChartWindow, &chart);
+    QCOMPARE(shown(), keyed);
+
+    testsupport::queueAnswers({ui::Answer::Yes});
+    leave();
+    QCOMPARE(testsupport::messages().size(), before + 2);
+    QVERIFY(!station.context.ChartWindow);
+    QCOMPARE(w.isVisible(), byChartsCloseButton);
+  }
+
+  // The windows that open over the main window and hold keyed lines are asked
+  // at the exit as those inside it are, not only by their own Exit.
+  void aDialogWithKeyedLinesIsAskedAtTheExit_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<int>("col");
+    QTest::newRow("returns") << "frmReturn"
+                             << "flexMSEntry" << 1;
+    QTest::newRow("pharmacy request") << "frmPHEntry"
+                                      << "mshflexEntry" << 1;
+    QTest::newRow("supply request") << "frmCSREntry"
+                                    << "mshflexEntry" << 1;
+    QTest::newRow("clinical assessment") << "frmAssessmentClinical"
+                                         << "mshflexEntry" << int(charges::ColDept);
+  }
+  void aDialogWithKeyedLinesIsAskedAtTheExit() {
+    QFETCH(QString, name);
+    QFETCH(QString, grid);
+    QFETCH(int, col);
+    StationFixture station;
+    openChart(station, "0041202", "2612002");
+    QVERIFY(station.context.ChartWindow);
+    mdiDRMenu& w = *station.window;
+    frmFinal& chart = *station.context.ChartWindow;
+    WindowArgs args = WindowArgs::Plain(name, &w);
+    args.patient = chart.patient();
+    args.chart = &chart;
+    std::unique_ptr<QWidget> dialog(Windows(station.context).create(station.context, name, args));
+    QVERIFY(qobject_cast<QDialog*>(dialog.get()));
+    dialog->show();
+    auto* lines = dialog->findChild<ui::FlexGrid*>(grid);
+    QVERIFY(lines);
+    lines->setTextMatrix(1, col, "DR");
+
+    testsupport::queueAnswers({ui::Answer::No});
+    w.mnuExitApps->trigger();
+    QCOMPARE(testsupport::messages().size(), 1);
+    QCOMPARE(testsupport::lastMessage().text, kUnsavedQuestion);
+    QVERIFY(w.isVisible());
+    QVERIFY(dialog->isVisible());
+    QVERIFY(station.context.CurrentUser);
+    QCOMPARE(lines->textMatrix(1, col), QString("DR"));
+
+    testsupport::queueAnswers({ui::Answer::Yes});
+    w.mnuExitApps->trigger();
+    QCOMPARE(testsupport::messages().size(), 2);
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(!w.isVisible());
+    QVERIFY(!station.context.CurrentUser);
   }
 
   void wiringChainFollowsBygeneric_data() {

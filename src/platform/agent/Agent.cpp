@@ -202,6 +202,26 @@ void Character::setPace(int animationMs, int msPerCharacter) {
   msPerCharacter_ = msPerCharacter;
 }
 
+void Character::followWindow(QWidget* window) {
+  if (home_) home_->removeEventFilter(this);
+  home_ = window;
+  if (home_) home_->installEventFilter(this);
+  placed_ = false;
+  if (isVisible()) placeTimer_.start();
+}
+
+bool Character::eventFilter(QObject* watched, QEvent* event) {
+  // The window it follows went elsewhere or changed size: it goes along, once
+  // the window's own layout has settled.
+  const QEvent::Type type = event->type();
+  if (watched == home_ &&
+      (type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowStateChange || type == QEvent::Show)) {
+    placed_ = false;
+    if (isVisible()) placeTimer_.start();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 QString Character::describe(const Request& request) {
   switch (request.kind) {
     case Kind::Show: return QStringLiteral("Show");
@@ -320,7 +340,7 @@ void Character::relayout() {
 void Character::standClear() {
   if (dragging_) return;
   const QList<QRect> controls = shownControls();
-  if (placed_ && coveredArea(frameGeometry(), controls) == 0) return;
+  if (placed_ && standingArea().contains(frameGeometry()) && coveredArea(frameGeometry(), controls) == 0) return;
   // The whole picture where there is room for it, else the small one; with no
   // clear place at all, the small one where it covers least.
   for (int pictureHeight : {kFullHeight, kCompactHeight}) {
@@ -332,12 +352,19 @@ void Character::standClear() {
   placed_ = true;
 }
 
-// Of the places on the screen, the one covering the least of the controls, and of
+QRect Character::standingArea() const {
+  const QWidget* owner = home_ && home_->isVisible() ? home_.data() : this;
+  const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+  const QRect free = screen ? screen->availableGeometry() : QRect(pos(), size());
+  if (owner == this) return free;
+  const QRect inside = home_->geometry() & free;
+  return inside.width() >= width() && inside.height() >= height() ? inside : free;
+}
+
+// Of the places in its area, the one covering the least of the controls, and of
 // those the nearest to the lower right corner; with how much it covers.
 std::pair<QPoint, qint64> Character::clearPlace(const QList<QRect>& controls) const {
-  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return {pos(), 0};
-  const QRect area = screen->availableGeometry();
+  const QRect area = standingArea();
   const QPoint corner(qMax(area.left(), area.right() + 1 - width() - kEdge),
                       qMax(area.top(), area.bottom() + 1 - height() - kEdge));
   QPoint best = corner;
@@ -403,12 +430,18 @@ bool Agent::Load(const QString& characterId, const QString& path) {
   std::optional<CharacterFile> file = readCharacterFile(path);
   if (!file) return false;
   auto character = std::make_unique<Character>(characterId, std::move(*file));
+  character->followWindow(home_);
   connect(character.get(), &Character::DblClick, this, &Agent::DblClick);
   characters_[characterId.toLower()] = std::move(character);
   return true;
 }
 
 void Agent::Unload(const QString& characterId) { characters_.erase(characterId.toLower()); }
+
+void Agent::setHome(QWidget* window) {
+  home_ = window;
+  for (auto& [id, character] : characters_) character->followWindow(window);
+}
 
 Character* Agent::Characters(const QString& characterId) const {
   const auto it = characters_.find(characterId.toLower());

@@ -3,13 +3,15 @@
 // frameless window. Requests (Show, Play, Speak, Hide) queue and run one after
 // another, as the user would see them; StopAll drops what is still waiting.
 // It stands where it covers none of the station's controls (buttons, boxes,
-// lists, tabs, menu items, labels, title bars): the lower right corner of the
-// screen when that is clear, else the clear place nearest to it; drawn small
-// where only that fits (the empty stretch of a toolbar); else small where it
-// covers least. It looks again each time it is shown and whenever the focus
-// moves while it shows.
+// lists, tabs, menu items, labels, title bars): inside the window it follows
+// (the screen without one), in its lower right corner when that is clear, else
+// the clear place nearest to it; drawn small where only that fits (the empty
+// stretch of a toolbar); else small where it covers least. It looks again each
+// time it is shown, whenever the focus moves while it shows, and when the
+// window it follows moves or changes size.
 #include <QImage>
 #include <QPainterPath>
+#include <QPointer>
 #include <QQueue>
 #include <QString>
 #include <QTimer>
@@ -57,6 +59,8 @@ class Character : public QWidget {
 
   // How long an animation lasts, and a spoken character (a balloon stays at least a second).
   void setPace(int animationMs, int msPerCharacter);
+  // Stands inside the window and goes where it goes; null: anywhere on the screen.
+  void followWindow(QWidget* window);
 
  signals:
   // button: 1 left, 2 right, 4 middle; shift: 1 Shift, 2 Ctrl, 4 Alt; x, y on the screen.
@@ -68,6 +72,7 @@ class Character : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   enum class Kind { Show, Play, Speak, Hide };
@@ -84,6 +89,9 @@ class Character : public QWidget {
   // Moves to a clear place when where it stands covers a control.
   void standClear();
   std::pair<QPoint, qint64> clearPlace(const QList<QRect>& controls) const;
+  // Where it may stand: the inside of the window it follows while that shows and
+  // has room for it, else the screen's free area.
+  QRect standingArea() const;
   void setPictureHeight(int height);
   int bounce() const;
   static QString describe(const Request& request);
@@ -107,6 +115,7 @@ class Character : public QWidget {
   QPoint dragOffset_;
   bool dragging_ = false;  // where the user drags it is left to the user until she lets go
   bool placed_ = false;
+  QPointer<QWidget> home_;
 };
 
 // The control that holds the loaded characters (Agent1 of the main window).
@@ -124,12 +133,15 @@ class Agent : public QObject {
   void Unload(const QString& characterId);
   // Null when no character of that ID is loaded.
   Character* Characters(const QString& characterId) const;
+  // The window every character stands in and follows, those loaded later too.
+  void setHome(QWidget* window);
 
  signals:
   void DblClick(const QString& characterId, int button, int shift, int x, int y);
 
  private:
   std::map<QString, std::unique_ptr<Character>> characters_;
+  QPointer<QWidget> home_;
 };
 
 }  // namespace agent
