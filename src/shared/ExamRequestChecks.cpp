@@ -16,10 +16,11 @@ bool askRepeatIfPostedToday(UserSession& session, const QString& IDNum, const QS
   const db::Recordset r = session.connection().call("STATION..Nurse_CheckExam_Posted",
                                                     {IDNum.trimmed(), code.trimmed(), DeptCode.trimmed()});
   if (r.eof()) return false;
-  const ui::Answer answer =
-      ui::MsgBox::show(question + db::toListText(r.value("ProcessDate")) + "! Do you wish to REPEAT it ?",
-                       ui::Buttons::YesNo, ui::Icon::Critical, "Message ");
-  return answer == ui::Answer::No;
+  // Yes charges or requests it again: No is the default, so Enter, Space or
+  // keys typed ahead never repeat it; Yes takes its letter or a click.
+  return ui::MsgBox::show(question + db::toListText(r.value("ProcessDate")) + "! Do you wish to REPEAT it ?",
+                          ui::Buttons::YesNo, ui::Icon::Critical, "Message ", nullptr,
+                          ui::Answer::No) == ui::Answer::No;
 }
 
 double maxQuantity(UserSession& session, const QString& table, const QString& keyColumn, const QString& examID) {

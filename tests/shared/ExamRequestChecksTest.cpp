@@ -3,7 +3,12 @@
 #include "TestRegistry.h"
 #include "TestStation.h"
 #include "TestUi.h"
+#include "ui/TestMode.h"
 
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QApplication>
 #include <QTest>
 
 class ExamRequestChecksTest : public QObject, public testsupport::StationFixture {
@@ -89,6 +94,57 @@ class ExamRequestChecksTest : public QObject, public testsupport::StationFixture
              QString("This Item has been POSTED TODAY AT 12/12/2026 08:15:00 AM! Do you wish to REPEAT it ?"));
     QVERIFY(!CheckItemPostedToday(*ctx_, "2612003", "D002", "DR"));
     QCOMPARE(testsupport::messages().size(), 1);
+  }
+
+  // Yes charges or requests it again: No is the default, so an unqueued box,
+  // Enter or Space in the real box answer No; Yes takes its letter.
+  void theRepeatWarningsDefaultToNo_data() {
+    QTest::addColumn<bool>("item");  // the posted-today warning, else the processed-today one
+    QTest::addColumn<int>("key");    // 0: unqueued in test mode
+    QTest::addColumn<bool>("repeated");
+    for (bool item : {true, false}) {
+      const char* warning = item ? "posted today" : "processed today";
+      QTest::addRow("%s, unqueued", warning) << item << 0 << false;
+      QTest::addRow("%s, Enter", warning) << item << int(Qt::Key_Return) << false;
+      QTest::addRow("%s, Space", warning) << item << int(Qt::Key_Space) << false;
+      QTest::addRow("%s, Y", warning) << item << int(Qt::Key_Y) << true;
+    }
+  }
+  void theRepeatWarningsDefaultToNo() {
+    QFETCH(bool, item);
+    QFETCH(int, key);
+    QFETCH(bool, repeated);
+    if (item)
+      run("INSERT INTO BILLING..tbBillDailyBill (IDNum, TransDate, RevenueID, ItemID, RefNum) "
+          "VALUES ('2612003', '2026-12-12 08:15:00', 'DR', 'D005', 'C1050D')");
+    else
+      addRequest(2, "2612003", "LB", "482", "DR", "X", "2026-12-12 06:00:00", "2026-12-12 07:55:00", "LB01");
+    const auto ask = [&] {
+      return item ? CheckItemPostedToday(*ctx_, "2612003", "D005", "DR")
+                  : CheckExamPostedToday(*ctx_, "2612003", "482", "LB");
+    };
+    if (key == 0) {
+      testsupport::UiTestMode ui;
+      QCOMPARE(ask(), !repeated);
+      QCOMPARE(testsupport::lastMessage().defaultButton, ui::Answer::No);
+      return;
+    }
+    ui::setTestMode(false);
+    QMessageBox::StandardButton preset = QMessageBox::NoButton;
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, &preset, key] {
+      QMessageBox* box = nullptr;
+      for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* shown = qobject_cast<QMessageBox*>(widget); shown && shown->isVisible()) box = shown;
+      if (!box) return;
+      poll->deleteLater();
+      preset = box->standardButton(box->defaultButton());
+      QWidget* focus = box->focusWidget() ? box->focusWidget() : box;
+      QTest::keyClick(focus, Qt::Key(key));
+    });
+    poll->start(5);
+    QCOMPARE(ask(), !repeated);
+    QCOMPARE(preset, QMessageBox::No);
   }
 
   void specimenOfALaboratoryExam_data() {
