@@ -197,6 +197,11 @@ frmDischargeComm::frmDischargeComm(StationContext& context, QWidget* parent) : Q
     if (!listing_ && QApplication::mouseButtons() == Qt::NoButton) pickRow();
   });
   connectGuarded(mshFlexDcrList, &ui::FlexGrid::dblClick, this, [this] { mshFlexDcrList_DblClick(); });
+  // The list highlights whole rows; Enter opens the highlighted one as Discharge does.
+  mshFlexDcrList->setSelectionBehavior(QAbstractItemView::SelectRows);
+  connectGuarded(mshFlexDcrList, &ui::FlexGrid::keyPressed, this, [this](int key) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) openHighlightedPatient();
+  });
   connectGuarded(optResults, &ui::OptionGroup::clicked, this, [this](int index) { optResults_Click(index); });
   connectGuarded(optDisposition, &ui::OptionGroup::clicked, this, [this](int index) { optDisposition_Click(index); });
   connect(pctHama, &QToolButton::clicked, frHama, &QWidget::show);
@@ -251,6 +256,12 @@ void frmDischargeComm::Form_Load() {
   tabDcr->setTabEnabled(1, false);
   listing_ = true;
   RunGuarded(this, [this] { LoadDischargeList(); });
+  // The nurse starts on the first row: the arrows move it, Enter or Discharge opens it.
+  if (mshFlexDcrList->isEnabled()) {
+    mshFlexDcrList->setRow(1);
+    mshFlexDcrList->setCol(ColName);
+    mshFlexDcrList->setFocus();
+  }
   listing_ = false;
   showSaveState();
   applyMode();
@@ -393,19 +404,24 @@ bool frmDischargeComm::IsValidDischargeDate(const QDateTime& date) const {
   return toSeconds(admitted_) <= when && when <= toSeconds(context_.ServerDate);
 }
 
+// The highlighted row's page, to be looked over first; only where nurses may discharge.
+void frmDischargeComm::openHighlightedPatient() {
+  if (!context_.Hospital.IsAllowNurseToDischarge || tabDcr->currentIndex() != 0) return;
+  if (DischargeIDNum.isEmpty()) pickRow();
+  if (DischargeIDNum.isEmpty())
+    notify("This patient's admission could not be read. Nothing was opened.", ui::Icon::Information, this);
+  else
+    tabDcr->setCurrentIndex(1);
+}
+
 void frmDischargeComm::lblExit_Click(int index) {
   if (index == CloseConsole) {
     reject();
     return;
   }
   if (!context_.Hospital.IsAllowNurseToDischarge) return;
-  // On the list it opens the highlighted patient's page, to be looked over first.
   if (tabDcr->currentIndex() == 0) {
-    if (DischargeIDNum.isEmpty()) pickRow();
-    if (DischargeIDNum.isEmpty())
-      notify("This patient's admission could not be read. Nothing was opened.", ui::Icon::Information, this);
-    else
-      tabDcr->setCurrentIndex(1);
+    openHighlightedPatient();
     return;
   }
   const bool informationOnly = context_.Hospital.NurseResultDispositionOnly;

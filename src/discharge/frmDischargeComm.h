@@ -76,6 +76,7 @@ class frmDischargeComm : public QDialog {
   // Fills the discharge page from the list's current row; the page can be
   // opened where nurses may discharge.
   void pickRow();
+  void openHighlightedPatient();
   void showSaveState();
   void LoadDischargeList();
   bool IsNewResultEntryEnabled();

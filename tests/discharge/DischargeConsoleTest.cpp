@@ -9,6 +9,7 @@
 #include "ui/LabelButton.h"
 #include "ui/OptionGroup.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGroupBox>
@@ -342,6 +343,47 @@ class DischargeConsoleTest : public QObject {
     QCOMPARE(console->tabDcr->currentIndex(), 1);
     QCOMPARE(console->lblPatient->text(), list.textMatrix(list.row(), 3).trimmed());
     QVERIFY(testsupport::messages().isEmpty());
+  }
+
+  // The console opens with the focus on its list's first row, highlighted and
+  // not yet picked: the arrows move it, and Alt+D or Enter opens the
+  // highlighted row's patient.
+  void theListTakesTheKeysFromTheStart_data() {
+    QTest::addColumn<int>("downs");
+    QTest::addColumn<bool>("enter");  // else Alt+D
+    QTest::newRow("Alt+D on the first row") << 0 << false;
+    QTest::newRow("Down Down Alt+D") << 2 << false;
+    QTest::newRow("Down Enter") << 1 << true;
+    QTest::newRow("Down Down Enter") << 2 << true;
+  }
+  void theListTakesTheKeysFromTheStart() {
+    QFETCH(int, downs);
+    QFETCH(bool, enter);
+    DischargeFixture f;
+    testsupport::UiTestMode ui;
+    f.context.Hospital.IsAllowNurseToDischarge = true;
+    auto console = openConsole(f);
+    console->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(console.get()));
+    ui::FlexGrid& list = *console->mshFlexDcrList;
+    QCOMPARE(QApplication::focusWidget(), &list);
+    QCOMPARE(list.row(), 1);
+    QVERIFY(list.selectionModel()->isRowSelected(1, QModelIndex()));
+    QVERIFY(console->lblPatient->text().isEmpty());
+    for (int i = 0; i < downs; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(list.row(), 1 + downs);
+    QVERIFY(list.selectionModel()->isRowSelected(1 + downs, QModelIndex()));
+    if (enter)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    else
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+    QCOMPARE(console->tabDcr->currentIndex(), 1);
+    QCOMPARE(console->lblPatient->text(), list.textMatrix(1 + downs, 3).trimmed());
+    QVERIFY(testsupport::messages().isEmpty());
+    // Back on the list, the first row has the focus again.
+    console->tabDcr->setCurrentIndex(0);
+    QCOMPARE(QApplication::focusWidget(), &list);
+    QCOMPARE(list.row(), 1);
   }
 
   // Where nurses only record it: no picker, "Save", the codes written, nobody
