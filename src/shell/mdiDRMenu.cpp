@@ -168,6 +168,7 @@ mdiDRMenu::mdiDRMenu(StationContext& context, QWidget* parent) : QMainWindow(par
   ui::fitToScreen(*this);
 
   MdiArea = new BackgroundArea(this);
+  ui::keepFocusAcrossSwitches(*MdiArea);
   MdiArea->setObjectName("MdiArea");
   // Closing a window brings back the one used before it; a window larger than
   // the area scrolls.

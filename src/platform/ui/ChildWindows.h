@@ -5,6 +5,7 @@
 // dropped unasked.
 #include <QList>
 
+class QMdiArea;
 class QWidget;
 
 namespace ui {
@@ -45,6 +46,13 @@ QWidget& childWindow(QWidget& widget);
 // that was in front before comes forward; a window of its own just closes. The
 // window's close handler runs once and may still refuse.
 void closeWindow(QWidget& window);
+
+// Each window of the area, made active again (the Window menu or its digit, a
+// click on its frame, the next-window key), has the focus on the control that
+// had it when the nurse left it, so what she types next lands where she
+// looks. A window the area hides as another comes forward would hand its
+// focus on to its next control; that move is not hers and is not kept.
+void keepFocusAcrossSwitches(QMdiArea& area);
 
 // The one question before entries keyed and not saved are dropped with the
 // window. No is the default; true when the nurse answered Yes.
