@@ -16,9 +16,14 @@
 #include "components/PatientInfo.h"
 #include "components/PatientSearch.h"
 #include "components/RVSList.h"
+#include "db/DbError.h"
 #include "reports/Report.h"
 
-db::Connection& UserSession::connection() { return CurrentUser->sqlconnection(); }
+db::Connection& UserSession::connection() {
+  // A timer or a late signal may still read after the log-out released the user.
+  if (!CurrentUser) throw db::DbError("Nobody is logged in, so the station is not connected to the database.");
+  return CurrentUser->sqlconnection();
+}
 
 StationContext::StationContext() = default;
 StationContext::~StationContext() = default;

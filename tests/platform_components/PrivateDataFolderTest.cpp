@@ -1,6 +1,6 @@
-// What the station writes is closed to other accounts, whatever the account's
-// file-creation mask, and a folder an earlier run left open is closed at start
-// with its group's access kept.
+// What the station writes is closed to other accounts, its group's included,
+// whatever the account's file-creation mask, and a folder an earlier run left
+// open is closed at start.
 #include "Immutable.h"
 #include "TestDatabase.h"
 #include "TestRegistry.h"
@@ -197,10 +197,11 @@ class PrivateDataFolderTest : public QObject {
     QVERIFY2(masterJournal, qPrintable(made.modes.keys().join(", ")));
   }
 
-  // A folder an earlier run made under a mask of 022: other accounts lose
-  // every access at start; the group keeps what it had, in a folder the station
-  // does not write in too; a link is not followed out of the folder.
-  void anEarlierFolderLosesOtherAccountsAccessOnly() {
+  // A folder an earlier run made under a mask of 022 (or an account's 002):
+  // at start it and everything in it, login.ini, the log, print-outs and the
+  // databases with their journals, is closed to its group as to everyone else,
+  // said once in the log; a link is not followed out of the folder.
+  void anEarlierFolderIsClosedToItsGroupAndEveryoneElse() {
     QTemporaryDir dir;
     const QString data = dir.filePath("DeliveryRoom");
     const QString outside = dir.filePath("elsewhere.txt");
@@ -209,41 +210,59 @@ class PrivateDataFolderTest : public QObject {
       QVERIFY(QDir().mkpath(data + "/print-output/old"));
       QVERIFY(db::createEmbeddedDatabase(data + "/embedded", false));
       writeFile(data + "/diagnostic.log", "2026-12-01 08:00:00 [login] an earlier line\n");
+      writeFile(data + "/login.ini", "[Connection]\nKind=embedded\n[Server]\nPassword=S3cret'pw\n");
       writeFile(data + "/print-output/old/Charge Slip.pdf", "%PDF-1.4\n");
+      // A journal a killed station left behind.
+      writeFile(data + "/embedded/BILLING.sqlite-journal", QByteArray());
       writeFile(outside, "not the station's\n");
       QVERIFY(QFile::link(outside, data + "/print-output/link.txt"));
       setMode(data + "/print-output/old", 0775);
       setMode(data + "/print-output/old/Charge Slip.pdf", 0664);
     }
     QCOMPARE(octal(modeOf(data)), QString("755"));
-    QCOMPARE(octal(modeOf(data + "/embedded/PATIENT_DATA.sqlite")), QString("644"));
+    QCOMPARE(octal(modeOf(data + "/embedded/PASSWORD.sqlite")), QString("644"));
 
+    const auto start = [&data] {
+      diag::keepDataPrivate();
+      auto user = std::make_unique<components::CurrentUser>(components::ConnectionSettings::load());
+      user->openConnection();
+      return user;
+    };
     DataFolderScope scope(022, data);
-    diag::keepDataPrivate();
-    components::CurrentUser user(components::ConnectionSettings::load());
-    user.openConnection();
+    std::unique_ptr<components::CurrentUser> user = start();
 
-    QCOMPARE(octal(modeOf(data)), QString("750"));
-    QCOMPARE(octal(modeOf(data + "/diagnostic.log")), QString("640"));
-    QCOMPARE(octal(modeOf(data + "/print-output")), QString("750"));
-    QCOMPARE(octal(modeOf(data + "/print-output/old")), QString("770"));
-    QCOMPARE(octal(modeOf(data + "/print-output/old/Charge Slip.pdf")), QString("660"));
-    QCOMPARE(octal(modeOf(data + "/embedded")), QString("750"));
-    for (const QString& name : db::databaseNames())
-      QCOMPARE(octal(modeOf(data + "/embedded/" + name + ".sqlite")), QString("640"));
+    QStringList expected;
+    for (const QString& entry : modesUnder(data)) {
+      const QString name = entry.section(' ', 0, -2);
+      const QFileInfo info(data + "/" + name);
+      expected << name + (info.isSymLink() ? " 777" : info.isDir() ? " 700" : " 600");
+    }
+    QCOMPARE(octal(modeOf(data)), QString("700"));
+    QCOMPARE(modesUnder(data), expected);
+    for (const QString& name :
+         {QString("login.ini"), QString("diagnostic.log"), QString("embedded/PASSWORD.sqlite"),
+          QString("embedded/BILLING.sqlite-journal"), QString("print-output/old/Charge Slip.pdf")})
+      QVERIFY2(expected.contains(name + " 600"), qPrintable(name));
+    QVERIFY(expected.contains("print-output/old 700"));
     QCOMPARE(octal(modeOf(outside)), QString("644"));
-    // The station's own new files are still closed to its group as well.
+    // What the station writes from now on is closed to the group too.
     diag::log("privacy test", "a line after the start");
-    user.sqlconnection().beginTrans();
-    testsupport::addDepartmentUser(user.sqlconnection(), "DR78", "NURSE8", "82");
-    // A journal takes its database file's mode, so a group sharing the folder keeps reading it.
-    QCOMPARE(octal(modeOf(data + "/embedded/PASSWORD.sqlite-journal")), QString("640"));
-    user.sqlconnection().commitTrans();
-    QCOMPARE(octal(modeOf(data + "/diagnostic.log")), QString("640"));
+    user->sqlconnection().beginTrans();
+    testsupport::addDepartmentUser(user->sqlconnection(), "DR78", "NURSE8", "82");
+    QCOMPARE(octal(modeOf(data + "/embedded/PASSWORD.sqlite-journal")), QString("600"));
+    user->sqlconnection().commitTrans();
+    QCOMPARE(octal(modeOf(data + "/diagnostic.log")), QString("600"));
+
+    // Said once: a second start finds nothing open and says nothing.
+    user.reset();
+    user = start();
+    const QString logged = QString::fromUtf8(bytesOf(data + "/diagnostic.log"));
+    QCOMPARE(logged.count("The data folder " + data + " was open to other accounts"), 1);
+    QVERIFY2(!logged.contains("cannot close"), qPrintable(logged));
   }
 
   // login.ini holds the server's password and names where the station writes:
-  // readable by other accounts is warned of and closed; a link, another
+  // readable by other accounts, its group's included, is warned of and closed; a link, another
   // account's, or one that other accounts may change is not used at all.
   void loginSettingsFileIsJudgedByWhoControlsIt_data() {
     QTest::addColumn<int>("mode");
@@ -256,10 +275,10 @@ class PrivateDataFolderTest : public QObject {
     const QString group = "may be changed by the other accounts of its group";
     const QString another = "belongs to another account";
     QTest::newRow("owner alone") << 0600 << own << false << QString() << 0600;
-    QTest::newRow("group may read") << 0640 << own << false << QString() << 0640;
+    QTest::newRow("group may read") << 0640 << own << true << QString() << 0600;
     QTest::newRow("group may write") << 0660 << own << false << group << 0660;
     QTest::newRow("group may write, not read") << 0620 << own << false << group << 0620;
-    QTest::newRow("everyone may read") << 0644 << own << true << QString() << 0640;
+    QTest::newRow("everyone may read") << 0644 << own << true << QString() << 0600;
     QTest::newRow("others may read, group not") << 0604 << own << true << QString() << 0600;
     QTest::newRow("others may write") << 0646 << own << false << others << 0646;
     QTest::newRow("others may write, not read") << 0602 << own << false << others << 0602;
@@ -417,6 +436,63 @@ class PrivateDataFolderTest : public QObject {
     QCOMPARE(octal(modeOf(ward)), octal(mode));
     QCOMPARE(modesUnder(ward), before);
     QVERIFY(!QFileInfo::exists(ward + ".creating"));
+  }
+
+  // The database folder login.ini names is not there yet (or is empty): the
+  // folder it would be made in, the nearest one that is there, is judged as
+  // the database folder is, since whoever may change it may move or replace
+  // what is made in it. Nothing is made or left in a place the station refuses.
+  void aDatabaseFolderIsNotMadeWhereOthersMayChangeIt_data() {
+    QTest::addColumn<QString>("made");    // the database folder, under the open folder
+    QTest::addColumn<int>("mode");        // the open folder's
+    QTest::addColumn<bool>("ours");       // whether the open folder is the station's account's
+    QTest::addColumn<bool>("emptyMade");  // whether the database folder is there, empty
+    QTest::addColumn<QString>("why");     // empty when the database is made
+    const QString others = "may be changed by other accounts on this computer";
+    const QString group = "may be changed by the other accounts of its group";
+    const QString another = "belongs to another account";
+    QTest::newRow("everyone may write") << "ward" << 0777 << true << false << others;
+    QTest::newRow("everyone may write, kept apart as in /tmp") << "ward" << 01777 << true << false << others;
+    QTest::newRow("its group may write") << "ward" << 0770 << true << false << group;
+    QTest::newRow("another account's, open to all") << "ward" << 0777 << false << false << another;
+    QTest::newRow("another account's, closed") << "ward" << 0755 << false << false << another;
+    QTest::newRow("two folders down, none there yet") << "a/b/ward" << 0777 << true << false << others;
+    QTest::newRow("there and empty") << "ward" << 0777 << true << true << others;
+    QTest::newRow("the account's own, others may read") << "ward" << 0755 << true << false << QString();
+    QTest::newRow("the account's own, two folders down") << "a/b/ward" << 0700 << true << false << QString();
+  }
+  void aDatabaseFolderIsNotMadeWhereOthersMayChangeIt() {
+    QFETCH(QString, made);
+    QFETCH(int, mode);
+    QFETCH(bool, ours);
+    QFETCH(bool, emptyMade);
+    QFETCH(QString, why);
+    if (!ours && ::geteuid() != 0) QSKIP("only root can give a folder to another account");
+    QTemporaryDir dir;
+    const QString data = dir.filePath("DeliveryRoom");
+    const QString open = dir.filePath("shared");
+    const QString ward = open + "/" + made;
+    DataFolderScope scope(022, data);
+    QVERIFY(QDir().mkpath(data));
+    QVERIFY(QDir().mkpath(emptyMade ? ward : open));
+    writeFile(data + "/login.ini", "[Connection]\nKind=embedded\nFolder=" + QFile::encodeName(ward) + "\n");
+    setMode(data + "/login.ini", 0600);
+    setMode(open, mode);
+    if (!ours) QVERIFY(::chown(QFile::encodeName(open).constData(), kOtherAccount, kOtherAccount) == 0);
+    const QStringList before = modesUnder(open);
+
+    diag::keepDataPrivate();
+    components::CurrentUser user(components::ConnectionSettings::load());
+    const QString refusal = connectionRefusal(user);
+    if (why.isEmpty()) {
+      QCOMPARE(refusal, QString());
+      QVERIFY(QFileInfo::exists(ward + "/STATION.sqlite"));
+      QCOMPARE(octal(modeOf(ward)), QString("700"));
+      return;
+    }
+    QCOMPARE(refusal, notUsed("The database folder", ward, "lies in " + open + ", which " + why));
+    QCOMPARE(modesUnder(open), before);
+    QCOMPARE(octal(modeOf(open)), octal(mode));
   }
 
   // A link or another account's file where the station keeps a file of its

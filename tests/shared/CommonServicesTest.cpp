@@ -64,6 +64,18 @@ class CommonServicesTest : public QObject, public testsupport::StationFixture {
     QVERIFY(m.text.endsWith("\n\nPlease notify your IT department."));
   }
 
+  // A timer or a late signal that reads after the log-out has released the
+  // user: the read fails with words, shown by the guard, instead of crashing.
+  void aReadAfterTheLogOutFailsWithWords() {
+    testsupport::UiTestMode ui;
+    ctx_->CurrentUser.reset();
+    QVERIFY_THROWS_EXCEPTION(db::DbError, ctx_->connection());
+    QVERIFY(!RunGuarded(nullptr, [&] { GetServerDate(*ctx_); }));
+    QCOMPARE(testsupport::lastMessage().text,
+             QString("Nobody is logged in, so the station is not connected to the database.\n\n"
+                     "Please notify your IT department."));
+  }
+
   void standardMessageShowsTheDescription() {
     testsupport::UiTestMode ui;
     ShowUnexpectedError("Timeout expired");

@@ -40,7 +40,7 @@ ConnectionSettings ConnectionSettings::load() {
   }
   if (diag::otherAccountsMayRead(path)) {
     const QString shown = QDir::toNativeSeparators(path);
-    s.warning = diag::closeToOtherAccounts(path)
+    s.warning = diag::closeToOtherAccounts(path).complete
                     ? "The settings file " + shown +
                           " could be read by other accounts on this computer until now. It is closed to them now; "
                           "please ask your IT department to change the server password it holds."
@@ -88,7 +88,7 @@ void CurrentUser::openConnection() {
   }
   db::createEmbeddedDatabase(settings_.embeddedFolder, true);
   // A folder named in login.ini may lie outside the data folder.
-  diag::closeToOtherAccounts(settings_.embeddedFolder);
+  diag::closeFolderToOtherAccounts("The database folder", settings_.embeddedFolder);
   connection_ = std::make_unique<db::Connection>(std::make_unique<db::EmbeddedDriver>(settings_.embeddedFolder));
 }
 

@@ -956,6 +956,9 @@ bool createEmbeddedDatabase(const QString& target, bool withDemoData) {
   const QString folder = QDir::cleanPath(QFileInfo(target).absoluteFilePath());
   refuseWhatIsNotItsOwn(folder);
   if (!isAbsentOrEmpty(folder)) return false;
+  // The new files are built beside the folder, and it may not be there yet.
+  if (const QString why = diag::distrustOfPlaceFor(folder); !why.isEmpty())
+    throw DbError(diag::notUsedMessage("The database folder", folder, why));
   const QString parent = QFileInfo(folder).absolutePath();
   QDir().mkpath(parent);
   // Two stations starting on a fresh machine build it once.

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -15,28 +16,44 @@ namespace diag {
 
 namespace {
 
-// Another account's file is not the station's to change. False when other
-// accounts keep their access.
-bool closeOne(const QString& path) {
+// What closing one file or folder did.
+enum class Closed { AlreadyClosed, Now, Failed };
+
+// Another account's file is not the station's to change; a link is not followed.
+Closed closeOne(const QString& path) {
   struct stat info {};
   if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || S_ISLNK(info.st_mode) || info.st_uid != ::geteuid())
-    return true;
-  if ((info.st_mode & S_IRWXO) == 0) return true;
-  if (::chmod(QFile::encodeName(path).constData(), info.st_mode & 07770) == 0) return true;
+    return Closed::AlreadyClosed;
+  if ((info.st_mode & (S_IRWXG | S_IRWXO)) == 0) return Closed::AlreadyClosed;
+  if (::chmod(QFile::encodeName(path).constData(), info.st_mode & 07700) == 0) return Closed::Now;
   log("data folder", "cannot close " + QDir::toNativeSeparators(path) + " to other accounts");
-  return false;
+  return Closed::Failed;
 }
 
 // The folder first, so no other account reaches what is under it meanwhile.
-bool closeTree(const QString& root, const QString& except) {
-  bool closed = closeOne(root);
+Closing closeTree(const QString& root, const QString& except) {
+  Closing closing;
+  const auto count = [&closing](Closed closed) {
+    closing.closed += closed == Closed::Now;
+    closing.complete = closing.complete && closed != Closed::Failed;
+  };
+  count(closeOne(root));
   QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                   QDirIterator::Subdirectories);
   while (it.hasNext()) {
     const QString path = it.next();
-    if (QDir::cleanPath(path) != except) closed = closeOne(path) && closed;
+    if (QDir::cleanPath(path) != except) count(closeOne(path));
   }
-  return closed;
+  return closing;
+}
+
+// Says once what closing a folder of the station's did.
+bool sayClosed(const QString& what, const QString& folder, const Closing& closing) {
+  if (closing.closed > 0)
+    log("data folder", what + " " + QDir::toNativeSeparators(folder) +
+                           " was open to other accounts: " + QString::number(closing.closed) +
+                           " of its files and folders are closed to its group and everyone else now");
+  return closing.complete;
 }
 
 // Why a file found in the place of one of the station's own is not its own.
@@ -65,10 +82,14 @@ void keepDataPrivate() {
     log("data folder", refusal);
     return;
   }
-  closeTree(dataFolder(), QDir::cleanPath(loginFilePath()));
+  sayClosed("The data folder", dataFolder(), closeTree(dataFolder(), QDir::cleanPath(loginFilePath())));
 }
 
-bool closeToOtherAccounts(const QString& path) { return closeTree(path, {}); }
+Closing closeToOtherAccounts(const QString& path) { return closeTree(path, {}); }
+
+bool closeFolderToOtherAccounts(const QString& what, const QString& folder) {
+  return sayClosed(what, folder, closeTree(folder, {}));
+}
 
 QString distrustOfFile(const QString& path) {
   struct stat info {};
@@ -81,6 +102,13 @@ QString distrustOfFolder(const QString& path) {
   struct stat info {};
   if (::stat(QFile::encodeName(path).constData(), &info) != 0) return {};
   return mayBeChangedByOthers(info);
+}
+
+QString distrustOfPlaceFor(const QString& path) {
+  QString above = QFileInfo(QDir::cleanPath(QFileInfo(path).absoluteFilePath())).absolutePath();
+  while (!QFileInfo::exists(above) && !QDir(above).isRoot()) above = QFileInfo(above).absolutePath();
+  const QString why = distrustOfFolder(above);
+  return why.isEmpty() ? QString() : "lies in " + QDir::toNativeSeparators(above) + ", which " + why;
 }
 
 QString notOwnFile(const QString& path) {
@@ -119,7 +147,7 @@ int openOwnFile(const QString& path, int flags, QString& problem) {
 
 bool otherAccountsMayRead(const QString& path) {
   struct stat info {};
-  return ::stat(QFile::encodeName(path).constData(), &info) == 0 && (info.st_mode & S_IROTH);
+  return ::stat(QFile::encodeName(path).constData(), &info) == 0 && (info.st_mode & (S_IRGRP | S_IROTH));
 }
 
 }  // namespace diag
