@@ -140,16 +140,42 @@ class ReceivableSearchTest : public QObject {
     QCOMPARE(dialog->mshflexList->textMatrix(row, 3), "O'BRIEN, JENNIFER DIZON");
   }
 
-  // A name another program stored with a NUL is found by its start; a NUL
-  // pasted into the search goes no further than the box.
-  void aNameStoredWithANulIsFound() {
+  // A name another program stored with a NUL, an emoji or a direction mark is
+  // found by its start, typed or pasted; a NUL pasted into the search goes no
+  // further than the box.
+  void aNameStoredWithWhatNoKeyTypesIsFound_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("arrival");
+    QTest::addColumn<QString>("searched");
+    QTest::addColumn<QString>("kept");  // what the box holds
+    const QString nul(QChar(0));
+    const QString rlm(QChar(0x200F));
+    QTest::newRow("a NUL, pasted with a NUL before it") << "DELA" + nul + "CRUZ"
+                                                        << "Ctrl+V"
+                                                        << "DE" + nul + "LA"
+                                                        << "DELA";
+    QTest::newRow("a NUL, typed past it") << "DELA" + nul + "CRUZ"
+                                          << "typed"
+                                          << "delac"
+                                          << "DELAC";
+    QTest::newRow("an emoji, pasted") << QStringLiteral("MOM 😀 ANA") << "Ctrl+V" << QStringLiteral("MOM 😀 A")
+                                      << QStringLiteral("MOM 😀 A");
+    QTest::newRow("a direction mark, dropped") << "ABU" + rlm + " BAKR"
+                                               << "dropped"
+                                               << "ABU" + rlm + " B"
+                                               << "ABU" + rlm + " B";
+  }
+  void aNameStoredWithWhatNoKeyTypesIsFound() {
+    QFETCH(QString, stored);
+    QFETCH(QString, arrival);
+    QFETCH(QString, searched);
+    QFETCH(QString, kept);
     addCashBasisStay();
-    f->run("UPDATE PATIENT_DATA..tbMaster SET LastName = ? WHERE HospNum = '0041202'",
-           {"DELA" + QString(QChar(0)) + "CRUZ"});
+    f->run("UPDATE PATIENT_DATA..tbMaster SET LastName = ? WHERE HospNum = '0041202'", {stored});
     QLineEdit* name = dialog->txtSearch[0];
     name->setFocus();
-    testsupport::arriveText(name, "Ctrl+V", "DE" + QString(QChar(0)) + "LA");
-    QCOMPARE(name->text(), "DELA");
+    testsupport::arriveText(name, arrival, searched);
+    QCOMPARE(name->text(), kept);
     QTest::keyClick(name, Qt::Key_Return);
     QVERIFY(rowOf("2612050") > 0);
     QVERIFY(testsupport::messages().isEmpty());

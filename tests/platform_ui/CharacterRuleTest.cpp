@@ -97,42 +97,64 @@ class CharacterRuleTest : public QObject {
     }
   }
 
-  // NUL and the other controls below the blank (but Tab and the line breaks)
-  // never stay in a box, whatever its rule and however they arrive: another
-  // program's clipboard or an input method can bring them.
-  void strayControlsNeverStayInALineEdit_data() {
+  // One rule for every road into a line edit: NUL and every other control
+  // character but Tab and the line breaks never stay (another program's
+  // clipboard, an input method or a stored text can bring them); letters beyond
+  // the basic plane and direction marks are text and stay, unless the box's
+  // character rule refuses every character that is no digit.
+  void oneRuleForEveryRoadIntoALineEdit_data() {
     QTest::addColumn<KeyFilter::Options>("options");
     QTest::addColumn<QString>("arrival");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    const QString withNul = QStringLiteral("ROOM AB") + QChar(0) + QStringLiteral("12");
-    const QString controls = QStringLiteral("DELA\x1b CRUZ\x01\x1f\x08");
+    const QChar nul(0);
+    const QString rlm(QChar(0x200F));
+    const QString lrm(QChar(0x200E));
     const struct {
       const char* name;
       KeyFilter::Options options;
       QString text;
-      const char* expected;
+      QString expected;
     } cases[] = {
-        {"no rule, a NUL", KeyFilter::NoOption, withNul, "ROOM AB12"},
-        {"no rule, other controls", KeyFilter::NoOption, controls, "DELA CRUZ"},
-        {"no rule, only a NUL", KeyFilter::NoOption, QString(QChar(0)), ""},
-        {"upper case, a NUL", KeyFilter::UpperCase, withNul, "ROOM AB12"},
-        {"a name without digits, a NUL", KeyFilter::NoDigits, withNul, "ROOM AB"},
-        {"a reading, a NUL", KeyFilter::NumberKeys, QStringLiteral("36") + QChar(0) + QStringLiteral(".5"), "36.5"},
+        {"no rule, a NUL", KeyFilter::NoOption, "ROOM AB" + QString(nul) + "12", "ROOM AB12"},
+        {"no rule, other controls", KeyFilter::NoOption, QStringLiteral("DELA\x1b CRUZ\x01\x1f\x08"), "DELA CRUZ"},
+        {"no rule, delete and a C1 control", KeyFilter::NoOption,
+         QStringLiteral("RE\x7fYES") + QChar(0x85) + QChar(0x9f), "REYES"},
+        {"no rule, only a NUL", KeyFilter::NoOption, QString(nul), ""},
+        {"no rule, an emoji", KeyFilter::NoOption, QStringLiteral("MOM 😀 ANA"), QStringLiteral("MOM 😀 ANA")},
+        {"no rule, direction marks", KeyFilter::NoOption, "ABU" + rlm + " BAKR" + lrm, "ABU" + rlm + " BAKR" + lrm},
+        {"upper case, a NUL", KeyFilter::UpperCase, "ROOM AB" + QString(nul) + "12", "ROOM AB12"},
+        {"upper case, an emoji beside a NUL", KeyFilter::UpperCase, "MOM " + QString(nul) + "😀 ANA",
+         QStringLiteral("MOM 😀 ANA")},
+        {"a name without digits, a NUL", KeyFilter::NoDigits, "ROOM AB" + QString(nul) + "12", "ROOM AB"},
+        {"a name without digits, an emoji", KeyFilter::NoDigits, QStringLiteral("MOM 😀 ANA 2"),
+         QStringLiteral("MOM 😀 ANA ")},
+        {"a name without digits, direction marks", KeyFilter::NoDigits, rlm + "ABU" + lrm + " 3BAKR",
+         rlm + "ABU" + lrm + " BAKR"},
+        {"a reading, a NUL", KeyFilter::NumberKeys, "36" + QString(nul) + ".5", "36.5"},
+        {"a reading, an emoji and a mark", KeyFilter::NumberKeys, "36😀." + rlm + "5", "36.5"},
+        {"digits only, an emoji", KeyFilter::DigitsOnly, QStringLiteral("1😀2"), "12"},
     };
-    // A control character cannot be typed key by key; "one key" brings it as a key's text.
+    // A control character or an emoji cannot be typed key by key here; "one key"
+    // brings it as a key's text, as an input method or a remote keyboard may.
     QStringList arrivals = testsupport::kTextArrivals;
     arrivals.removeOne("typed");
     arrivals << "one key"
              << "composed"
-             << "set";
+             << "paste() slot"
+             << "inserted"
+             << "set"
+             << "set before shown";
     for (const auto& c : cases)
-      for (const QString& arrival : arrivals)
-        // Text set by the program is no typing: a box's character rule does not judge it.
-        if (arrival != "set" || c.options == KeyFilter::NoOption)
-          QTest::addRow("%s, %s", c.name, qPrintable(arrival)) << c.options << arrival << c.text << QString(c.expected);
+      for (const QString& arrival : arrivals) {
+        // Text the program sets or inserts is no typing: a box's character rule does not judge it,
+        // nor does a paste() the program calls.
+        const bool byProgram = arrival.startsWith("set") || arrival == "inserted" || arrival == "paste() slot";
+        if (!byProgram || c.options == KeyFilter::NoOption)
+          QTest::addRow("%s, %s", c.name, qPrintable(arrival)) << c.options << arrival << c.text << c.expected;
+      }
   }
-  void strayControlsNeverStayInALineEdit() {
+  void oneRuleForEveryRoadIntoALineEdit() {
     QFETCH(KeyFilter::Options, options);
     QFETCH(QString, arrival);
     QFETCH(QString, text);
@@ -140,37 +162,57 @@ class CharacterRuleTest : public QObject {
     QWidget window;
     auto* box = new QLineEdit(&window);
     if (options != KeyFilter::NoOption) KeyFilter::install(box, options);
+    if (arrival == "set before shown") box->setText(text);
     window.show();
     box->setFocus();
     if (arrival == "set")
       box->setText(text);
-    else if (!testsupport::arriveInOneEvent(box, arrival, text))
+    else if (arrival != "set before shown" && !testsupport::arriveInOneEvent(box, arrival, text))
       testsupport::arriveText(box, arrival, text);
     QCOMPARE(box->text(), expected);
     // The cursor stays after the characters kept.
     QCOMPARE(box->cursorPosition(), int(expected.size()));
   }
 
-  // A multi-line box keeps the tabs and line breaks of a pasted note, never a NUL.
-  void strayControlsNeverStayInANoteBox_data() {
+  // The same rule for a note box: its tabs and line breaks stay, and so do an
+  // emoji and direction marks; NUL and the other controls go, whether typed,
+  // pasted by key or the paste() slot, dropped, composed, or set or inserted by
+  // the program (a stored note read into the box).
+  void oneRuleForEveryRoadIntoANoteBox_data() {
     QTest::addColumn<bool>("plain");
     QTest::addColumn<QString>("arrival");
     for (bool plain : {true, false})
-      for (const char* arrival : {"one key", "Ctrl+V", "Shift+Insert", "dropped", "composed"})
+      for (const char* arrival : {"one key", "Ctrl+V", "Shift+Insert", "paste() slot", "dropped", "composed", "set",
+                                  "set before shown", "inserted", "appended"})
         QTest::addRow("%s, %s", plain ? "plain text" : "rich text", arrival) << plain << QString(arrival);
   }
-  void strayControlsNeverStayInANoteBox() {
+  void oneRuleForEveryRoadIntoANoteBox() {
     QFETCH(bool, plain);
     QFETCH(QString, arrival);
-    const QString text = QStringLiteral("BP 120/80\tT 36.5") + QChar(0) + QStringLiteral("\nIV\x01 D5LR\x1b");
+    const QString rlm(QChar(0x200F));
+    const QString text = QStringLiteral("BP 120/80\tT 36.5") + QChar(0) + QStringLiteral("\nIV\x01 D5LR\x1b\x7f") +
+                         QChar(0x85) + QStringLiteral(" MOM 😀 ANA") + rlm;
     QWidget window;
     QPlainTextEdit* plainBox = plain ? new QPlainTextEdit(&window) : nullptr;
     QTextEdit* richBox = plain ? nullptr : new QTextEdit(&window);
     QAbstractScrollArea* box = plain ? static_cast<QAbstractScrollArea*>(plainBox) : richBox;
     if (richBox) richBox->setAcceptRichText(false);
+    const auto set = [&] { plain ? plainBox->setPlainText(text) : richBox->setPlainText(text); };
+    if (arrival == "set before shown") set();
     window.show();
     box->setFocus();
-    if (arrival == "dropped") {
+    if (arrival == "set before shown") {
+      // Cleaned as the box is first shown.
+    } else if (arrival == "set") {
+      set();
+    } else if (arrival == "inserted") {
+      plain ? plainBox->insertPlainText(text) : richBox->insertPlainText(text);
+    } else if (arrival == "appended") {
+      plain ? plainBox->appendPlainText(text) : richBox->append(text);
+    } else if (arrival == "paste() slot") {
+      QGuiApplication::clipboard()->setText(text);
+      plain ? plainBox->paste() : richBox->paste();
+    } else if (arrival == "dropped") {
       QMimeData dragged;
       dragged.setText(text);
       const QPoint at(5, 5);
@@ -187,8 +229,25 @@ class CharacterRuleTest : public QObject {
       else
         QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
     }
-    const QString typed = plain ? plainBox->toPlainText() : richBox->toPlainText();
-    QCOMPARE(typed, QStringLiteral("BP 120/80\tT 36.5\nIV D5LR"));
+    const QString kept = plain ? plainBox->toPlainText() : richBox->toPlainText();
+    QCOMPARE(kept, "BP 120/80\tT 36.5\nIV D5LR MOM 😀 ANA" + rlm);
+    // The clipboard is the nurse's: the box cleans what it takes, not what she copied.
+    if (arrival.contains("Paste") || arrival == "Ctrl+V" || arrival == "Shift+Insert" || arrival == "paste() slot")
+      QCOMPARE(QGuiApplication::clipboard()->text(), text);
+  }
+
+  // Undo takes back a paste whole, its dropped characters included.
+  void undoTakesBackACleanedPasteWhole() {
+    QWidget window;
+    auto* box = new QPlainTextEdit(&window);
+    window.show();
+    box->setFocus();
+    QTest::keyClicks(box, "BP 120/80");
+    QGuiApplication::clipboard()->setText(QStringLiteral(" T") + QChar(0) + QStringLiteral("36.5"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->toPlainText(), QString("BP 120/80 T36.5"));
+    box->undo();
+    QCOMPARE(box->toPlainText(), QString("BP 120/80"));
   }
 };
 STATION_TEST(CharacterRuleTest);

@@ -636,36 +636,43 @@ class PatientListTest : public QObject {
     QVERIFY(grid.rows() > 10);
   }
 
-  // Another program may store a name with a NUL in it: the list still finds the
-  // patient by the start of her name, and a NUL pasted into the search box goes
-  // no further than the box.
-  void aNameStoredWithANulIsFoundByItsStart_data() {
+  // Another program may store a name with a NUL, an emoji or a direction mark
+  // in it: the list still finds the patient by the start of her name, typed
+  // or pasted, and a NUL pasted into the search box goes no further than the box.
+  void aNameStoredWithWhatNoKeyTypesIsFoundByItsStart_data() {
     QTest::addColumn<QString>("hospNum");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("arrival");
     QTest::addColumn<QString>("searched");
     QTest::addColumn<QString>("idNum");
-    const QChar nul(0);
-    QTest::newRow("inside the name, typed before it") << "0000104"
-                                                      << "DELA" + QString(nul) + "CRUZ"
-                                                      << "typed"
-                                                      << "dela"
-                                                      << "2600004";
-    QTest::newRow("at its end, typed whole") << "0000101"
-                                             << "REYES" + QString(nul) << "typed"
-                                             << "reyes"
-                                             << "2600001";
-    QTest::newRow("at its end, pasted with a NUL") << "0000101"
-                                                   << "REYES" + QString(nul) << "Ctrl+V"
-                                                   << "REY" + QString(nul) + "ES"
-                                                   << "2600001";
-    QTest::newRow("inside, pasted from the menu with a NUL") << "0000104"
-                                                             << "DELA" + QString(nul) + "CRUZ"
-                                                             << "menu Paste"
-                                                             << "DE" + QString(nul) + "LA"
-                                                             << "2600004";
+    const QString nul(QChar(0));
+    const QString rlm(QChar(0x200F));
+    const QString lrm(QChar(0x200E));
+    const struct {
+      const char* name;
+      const char* hospNum;
+      QString stored;
+      const char* arrival;
+      QString searched;
+      const char* idNum;
+    } rows[] = {
+        {"a NUL inside, typed before it", "0000104", "DELA" + nul + "CRUZ", "typed", "dela", "2600004"},
+        {"a NUL inside, typed past it", "0000104", "DELA" + nul + "CRUZ", "typed", "delacr", "2600004"},
+        {"a NUL at its end, typed whole", "0000101", "REYES" + nul, "typed", "reyes", "2600001"},
+        {"a NUL at its end, pasted with a NUL", "0000101", "REYES" + nul, "Ctrl+V", "REY" + nul + "ES", "2600001"},
+        {"a NUL inside, pasted from the menu with a NUL", "0000104", "DELA" + nul + "CRUZ", "menu Paste",
+         "DE" + nul + "LA", "2600004"},
+        {"an emoji, pasted", "0000104", QStringLiteral("MOM 😀 ANA"), "Ctrl+V", QStringLiteral("MOM 😀 A"), "2600004"},
+        {"an emoji, typed as one key", "0000104", QStringLiteral("Mom 😀 Ana"), "one key", QStringLiteral("mom 😀"),
+         "2600004"},
+        {"an emoji, dropped", "0000104", QStringLiteral("MOM 😀 ANA"), "dropped", QStringLiteral("MOM 😀"), "2600004"},
+        {"a direction mark inside, pasted from the menu", "0000101", "ABU" + rlm + " BAKR", "menu Paste",
+         "ABU" + rlm + " B", "2600001"},
+        {"direction marks around it, pasted", "0000101", lrm + "REYES" + rlm, "Shift+Insert", lrm + "REY", "2600001"},
+    };
+    for (const auto& r : rows) QTest::newRow(r.name) << r.hospNum << r.stored << r.arrival << r.searched << r.idNum;
   }
-  void aNameStoredWithANulIsFoundByItsStart() {
+  void aNameStoredWithWhatNoKeyTypesIsFoundByItsStart() {
     QFETCH(QString, hospNum);
     QFETCH(QString, stored);
     QFETCH(QString, arrival);
@@ -678,9 +685,10 @@ class PatientListTest : public QObject {
     list.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&list));
 
-    list.txtSearch[0]->setFocus();
-    testsupport::arriveText(list.txtSearch[0], arrival, searched);
-    QVERIFY(!list.txtSearch[0]->text().contains(QChar(0)));
+    QLineEdit* box = list.txtSearch[0];
+    box->setFocus();
+    if (!testsupport::arriveInOneEvent(box, arrival, searched)) testsupport::arriveText(box, arrival, searched);
+    QCOMPARE(box->text(), QString(searched).remove(QChar(0)).toUpper());
     list.Command1->click();
     QCOMPARE(column(*list.mshflexList, frmSearch::ColIDNum), QStringList({idNum}));
   }

@@ -59,9 +59,12 @@ inline bool arriveInOneEvent(QWidget* box, const QString& arrival, const QString
   return false;
 }
 
-// Puts text into box at its cursor the way `arrival` (one of kTextArrivals) names.
+// Puts text into box at its cursor the way `arrival` (one of kTextArrivals, or
+// "paste() slot" or "inserted" by the program) names.
 inline void arriveText(QLineEdit* box, const QString& arrival, const QString& text) {
-  if (arrival == "typed") {
+  if (arrival == "inserted") {
+    box->insert(text);
+  } else if (arrival == "typed") {
     for (QChar c : text) {
       if (c == u'\n')
         QTest::keyClick(box, Qt::Key_Return);
@@ -85,6 +88,8 @@ inline void arriveText(QLineEdit* box, const QString& arrival, const QString& te
       QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
     else if (arrival == "menu Paste")
       detail::pasteFromMenu(box);
+    else if (arrival == "paste() slot")
+      box->paste();
     else
       qFatal("unknown arrival %s", qPrintable(arrival));
   }

@@ -15,6 +15,6 @@ WHERE (m.Station = ?1
                   JOIN BUILD_FILE.tbCoStation AS s ON s.DeptCode = d.DeptCode
                   WHERE d.EmployeeID = m.EmployeeID AND s.StationID = ?1))
   AND (substr(m.EmployeeID, 1, length(?2)) = ?2
-       OR substr(ifnull(m.LastName, ''), 1, length(?2)) = ?2
-       OR substr(ifnull(m.FirstName, ''), 1, length(?2)) = ?2)
+       OR starts_with_text(ifnull(m.LastName, ''), ?2)
+       OR starts_with_text(ifnull(m.FirstName, ''), ?2))
 ORDER BY m.LastName, m.FirstName, m.EmployeeID

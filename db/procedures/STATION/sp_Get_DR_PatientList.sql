@@ -1,7 +1,8 @@
 -- ?1 list kind: 'A' the in-patients, 'O' the out-patient and emergency visits;
 -- ?2 last name, ?3 hospital number, ?4 admission or visit number. Each search
 -- text may be empty; a non-empty one (blanks around it ignored) matches the
--- start of the stored value, in any letter case.
+-- start of the stored value, in any letter case (a control character another
+-- program stored in a name passed over, as the server's collation does).
 -- In-patients: admissions in the delivery room's rooms that are not discharged,
 -- or were discharged since the start of yesterday. Visits: the station's visits
 -- not yet released, and every visit of the last 30 days.
@@ -63,7 +64,7 @@ WITH stays AS (
 found AS (
   SELECT * FROM stays
   WHERE (trim(ifnull(?2, '')) = ''
-         OR substr(ifnull(LastName, ''), 1, length(trim(?2))) = trim(?2))
+         OR starts_with_text(ifnull(LastName, ''), trim(?2)))
     AND (trim(ifnull(?3, '')) = ''
          OR substr(HospNum, 1, length(trim(?3))) = trim(?3))
     AND (trim(ifnull(?4, '')) = ''

@@ -19,7 +19,7 @@ SELECT s.HospNum AS [Hospital #],
        s.BillingDate AS [Billing Date]
 FROM stays AS s
 LEFT JOIN PATIENT_DATA.tbMaster AS m ON m.HospNum = s.HospNum
-WHERE (ifnull(?2, '') = '' OR substr(m.LastName, 1, length(?2)) = ?2)
+WHERE (ifnull(?2, '') = '' OR starts_with_text(m.LastName, ?2))
   AND (ifnull(?3, '') = '' OR s.HospNum = ?3)
   AND (ifnull(?4, '') = '' OR s.IDNum = ?4)
 ORDER BY m.LastName, m.FirstName, s.DischargeDate DESC

@@ -769,14 +769,40 @@ bool likeMatches(const QString& p, int pi, const QString& v, int vi, QChar escap
   return vi == v.size();
 }
 
+// The server's collation gives NUL and the other control characters (but Tab
+// and the line breaks) no weight: a name another program stored with one is
+// still found by what a nurse can type of it.
+bool isWeightless(QChar c) { return c.category() == QChar::Other_Control && c != u'\t' && c != u'\n' && c != u'\r'; }
+
+QString weighedText(sqlite3_value* v) {
+  QString text = textArg(v);
+  text.removeIf(isWeightless);
+  return text;
+}
+
+// starts_with_text(value, start): the value begins with start as the server's
+// LIKE start + '%' finds it, its wildcards aside: any case, control characters
+// passed over. Null with either Null.
+void fnStartsWithText(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  const QString start = weighedText(argv[1]);
+  const QByteArray begin = weighedText(argv[0]).left(start.size()).toUtf8();
+  const QByteArray wanted = start.toUtf8();
+  sqlite3_result_int(ctx, compareServerText(nullptr, int(begin.size()), begin.constData(), int(wanted.size()),
+                                            wanted.constData()) == 0);
+}
+
 void fnLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL ||
       (argc > 2 && sqlite3_value_type(argv[2]) == SQLITE_NULL)) {
     sqlite3_result_null(ctx);
     return;
   }
-  const QString pattern = textArg(argv[0]);
-  QString value = textArg(argv[1]);
+  const QString pattern = weighedText(argv[0]);
+  QString value = weighedText(argv[1]);
   QChar escape;
   if (argc > 2) {
     const QString e = textArg(argv[2]);
@@ -822,6 +848,7 @@ void registerServerBehaviour(sqlite3* db, EmbeddedDriver* driver) {
       {"lower", 1, fnLower, true},
       {"like", 2, fnLike, true},
       {"like", 3, fnLike, true},
+      {"starts_with_text", 2, fnStartsWithText, true},
   };
   for (const Fn& f : functions)
     sqlite3_create_function_v2(db, f.name, f.args, SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0), driver,

@@ -16,6 +16,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QValidator>
 #include <algorithm>
@@ -26,11 +28,12 @@ namespace {
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
-// Line breaks, tabs and other control characters can never be typed into a box.
-QString printable(const QString& text) {
+// A line edit takes no line break, tab or other control character from a paste
+// or a drop; letters beyond the basic plane and direction marks are text.
+QString withoutControls(const QString& text) {
   QString result;
   for (QChar c : text)
-    if (c.isPrint()) result += c;
+    if (!isControl(c)) result += c;
   return result;
 }
 
@@ -102,7 +105,7 @@ class CharacterGuard : public QObject {
  private:
   QString takenAtCursor(const CharacterRule& rule, const QString& arrived) const {
     const Insertion insertion = insertionAtCursor(*box_);
-    return rule.taken(printable(arrived), insertion.kept, insertion.at);
+    return rule.taken(withoutControls(arrived), insertion.kept, insertion.at);
   }
 
   // False when the clipboard's text goes in whole, so the box may paste it itself.
@@ -137,7 +140,7 @@ class CharacterGuard : public QObject {
     if (!data || !data->hasText() || event->source() == box_) return false;
     const QString arrived = data->text();
     const QString taken =
-        rule.taken(printable(arrived), box_->text(), box_->cursorPositionAt(event->position().toPoint()));
+        rule.taken(withoutControls(arrived), box_->text(), box_->cursorPositionAt(event->position().toPoint()));
     if (taken == arrived) return false;
     dropInstead(box_, event, taken);
     return true;
@@ -169,47 +172,48 @@ class StrayControlsDropped : public QValidator {
   }
 };
 
-// A multi-line box's text arrives by key, clipboard, drop or input method; each
-// is cleaned before the box takes it.
-bool keepStrayControlsOutOfTextBox(QWidget* box, QObject* receiver, QEvent* event) {
-  switch (event->type()) {
-    case QEvent::KeyPress: {
-      const auto* key = static_cast<QKeyEvent*>(event);
-      if (key->matches(QKeySequence::Paste)) {
-        const QString text = QGuiApplication::clipboard()->text();
-        if (hasStrayControl(text)) QGuiApplication::clipboard()->setText(withoutStrayControls(text));
-        return false;
-      }
-      // A lone control is an editing key (Backspace, Escape), which types nothing.
-      if (key->text().size() < 2 || !hasStrayControl(key->text())) return false;
-      return KeyFilter::retype(receiver, key, withoutStrayControls(key->text()));
-    }
-    case QEvent::ContextMenu:
-    case QEvent::MouseButtonRelease: {
-      if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton)
-        return false;
-      const QClipboard::Mode mode =
-          event->type() == QEvent::ContextMenu ? QClipboard::Clipboard : QClipboard::Selection;
-      const QString text = QGuiApplication::clipboard()->text(mode);
-      if (hasStrayControl(text)) QGuiApplication::clipboard()->setText(withoutStrayControls(text), mode);
-      return false;
-    }
-    case QEvent::Drop: {
-      auto* drop = static_cast<QDropEvent*>(event);
-      const QMimeData* data = drop->mimeData();
-      if (!data || !data->hasText() || !hasStrayControl(data->text()) || drop->source() == box) return false;
-      dropInstead(receiver, drop, withoutStrayControls(data->text()));
-      return true;
-    }
-    case QEvent::InputMethod: {
-      auto* compose = static_cast<QInputMethodEvent*>(event);
-      if (hasStrayControl(compose->commitString()))
-        compose->setCommitString(withoutStrayControls(compose->commitString()), compose->replacementStart(),
-                                 compose->replacementLength());
-      return false;
-    }
-    default: return false;
+// A multi-line box's document loses its stray controls whatever brings them:
+// typed, pasted by key, menu or the paste() slot, dropped, composed, or set or
+// inserted by the program. The removal joins the edit that brought them, so
+// one undo takes back both.
+constexpr char kStrayControlsHeld[] = "ui_strayControlsHeld";
+
+class StrayControlsOutOfDocument : public QObject {
+ public:
+  explicit StrayControlsOutOfDocument(QTextDocument* document) : QObject(document), document_(document) {
+    connect(document, &QTextDocument::contentsChange, this, &StrayControlsOutOfDocument::clean);
+    clean(0, 0, document->characterCount());
   }
+
+ private:
+  void clean(int from, int, int added) {
+    const int end = std::min(from + added, document_->characterCount() - 1);
+    if (end <= from) return;
+    QTextCursor cursor(document_);
+    cursor.setPosition(from);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    const QString text = cursor.selectedText();
+    if (!hasStrayControl(text)) return;
+    cursor.joinPreviousEditBlock();
+    // From the end, so the positions before each removal still hold.
+    for (int i = static_cast<int>(text.size()) - 1; i >= 0; --i) {
+      if (!isStrayControl(text[i])) continue;
+      cursor.setPosition(from + i);
+      cursor.setPosition(from + i + 1, QTextCursor::KeepAnchor);
+      cursor.removeSelectedText();
+    }
+    cursor.endEditBlock();
+  }
+
+  QTextDocument* document_;
+};
+
+void holdTextBox(QAbstractScrollArea* box) {
+  QTextDocument* document = qobject_cast<QTextEdit*>(box) ? static_cast<QTextEdit*>(box)->document()
+                                                          : static_cast<QPlainTextEdit*>(box)->document();
+  if (document->property(kStrayControlsHeld).toBool()) return;
+  document->setProperty(kStrayControlsHeld, true);
+  new StrayControlsOutOfDocument(document);
 }
 
 // A line edit takes the validator at its first event that can bring text (or
@@ -221,11 +225,6 @@ void holdLineEdit(QLineEdit* box) {
 }
 
 bool isTextBox(QObject* o) { return qobject_cast<QTextEdit*>(o) || qobject_cast<QPlainTextEdit*>(o); }
-
-bool isReadOnlyTextBox(QObject* o) {
-  if (auto* edit = qobject_cast<QTextEdit*>(o)) return edit->isReadOnly();
-  return static_cast<QPlainTextEdit*>(o)->isReadOnly();
-}
 
 // The multi-line box an event reaches: its keys go to the box, its mouse and
 // drop events to the box's viewport.
@@ -257,15 +256,17 @@ class StrayControlsOut : public QObject {
       holdLineEdit(line);
       return false;
     }
-    QAbstractScrollArea* box = textBoxOf(watched);
-    if (!box || isReadOnlyTextBox(box)) return false;
-    return keepStrayControlsOutOfTextBox(box, watched, event);
+    // A box that shows stored text read-only may be opened for editing later.
+    if (QAbstractScrollArea* box = textBoxOf(watched)) holdTextBox(box);
+    return false;
   }
 };
 
 }  // namespace
 
-bool isStrayControl(QChar c) { return c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r'; }
+bool isControl(QChar c) { return c.category() == QChar::Other_Control; }
+
+bool isStrayControl(QChar c) { return isControl(c) && c != u'\t' && c != u'\n' && c != u'\r'; }
 
 QString withoutStrayControls(const QString& text) {
   QString kept;
@@ -292,7 +293,7 @@ bool CharacterRule::takes(QChar c, const QString& kept, int at, const QString& b
 QString CharacterRule::taken(const QString& text, const QString& kept, int at) const {
   QString result;
   for (QChar c : text)
-    if (!c.isPrint() || takes(c, kept, at, result)) result += c;
+    if (isControl(c) || takes(c, kept, at, result)) result += c;
   return result;
 }
 

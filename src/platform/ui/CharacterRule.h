@@ -36,7 +36,7 @@ struct CharacterRule {
   // text replaces) after `before`, the characters of the same text taken so far.
   bool takes(QChar c, const QString& kept, int at, const QString& before) const;
   // The characters of text that go in at `at` of `kept`, in order. Control
-  // characters pass: a typed key's text may be an editing key such as Backspace.
+  // characters pass (isControl): a typed key's text may be an editing key.
   QString taken(const QString& text, const QString& kept = {}, int at = 0) const;
 
   // True when the rule judges the key's text: a box takes no text typed with
@@ -55,15 +55,25 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(CharacterRule::Options)
 QObject* holdCharacterRule(QLineEdit* box, std::function<CharacterRule()> rule);
 QObject* holdCharacterRule(QLineEdit* box, CharacterRule rule);
 
-// NUL and the other control characters below the blank but Tab, LF and CR: no
-// key a nurse means types them, and a statement or a stored text never holds them.
+// The one rule for text entering any box, however it arrives:
+// - a control character (C0, DEL, C1) is what a typed key brings as an editing
+//   key (Backspace, Enter, Tab), never judged by a box's character rule;
+// - a stray control, NUL and every other control character but Tab, LF and CR,
+//   never stays in a box: no key a nurse means types it, and a stored text may
+//   hold one only because another program put it there;
+// - everything else is text: letters beyond the basic plane (an emoji) and
+//   direction marks go in and stay, unless the box's character rule refuses
+//   them as it refuses any character that is no digit.
+bool isControl(QChar c);
 bool isStrayControl(QChar c);
 QString withoutStrayControls(const QString& text);
 
 // Keeps stray control characters out of every text box of the application,
-// however text arrives: a line edit drops them from whatever it is given (typed,
-// pasted, dropped, composed or set); a multi-line box from what is typed,
-// pasted, dropped or composed into it. Installed once, by useStationKeyRules.
+// however text arrives: a line edit drops them from whatever it is given, a
+// multi-line box's document from whatever changes it (typed, pasted by key,
+// menu or the paste() slot, dropped, composed, or set or inserted by the
+// program); text a box held before it was first shown or focused is cleaned
+// then. Installed once, by useStationKeyRules.
 void keepStrayControlsOut();
 
 }  // namespace ui

@@ -406,7 +406,7 @@ bool EntryGridEditor::filterTyped(QKeyEvent* key) {
   QString taken;
   for (QChar c : key->text()) {
     if (c == kEditorApostrophe) continue;
-    if (!c.isPrint()) {
+    if (isControl(c)) {
       taken += c;
       continue;
     }

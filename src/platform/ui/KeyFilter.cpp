@@ -157,7 +157,7 @@ QString KeyFilter::filteredText(QObject* receiver, const QKeyEvent& key) const {
       if (options_ & ApostropheToBackquote) result += u'`';
       continue;
     }
-    if (!c.isPrint()) {
+    if (isControl(c)) {
       result += c;
     } else if (!ruled || characters_.takes(c, state.kept, state.insertAt, result)) {
       result += upper ? QChar(static_cast<char16_t>(allUppers(c.unicode()))) : c;
