@@ -126,7 +126,10 @@ class FocusKeeper : public QObject {
 }  // namespace
 
 void keepFocusAcrossSwitches(QMdiArea& area) {
-  if (!area.findChild<QObject*>(FocusKeeper::kName, Qt::FindDirectChildrenOnly)) new FocusKeeper(area);
+  // One keeper per area, however often this is asked.
+  if (area.property(FocusKeeper::kName).toBool()) return;
+  area.setProperty(FocusKeeper::kName, true);
+  new FocusKeeper(area);
 }
 
 bool mayDropUnsavedEntries(QWidget* parent) {
