@@ -165,6 +165,7 @@ QRect EntryGridEditor::cellFor(const QWidget& over, int row, int col) const {
 
 void EntryGridEditor::placeBox(int row, int col) {
   placedOver_ = {row, col};
+  keepInView(row, col);
   const int inset = twipsToPixels(kBoxInsetTwips);
   const QPoint at = cellFor(*box_, row, col).topLeft() + QPoint(inset, inset);
   box_->setGeometry(at.x(), at.y(), twipsToPixels(grid_->colWidth(col) - kBoxNarrowerTwips), box_->height());
@@ -172,6 +173,7 @@ void EntryGridEditor::placeBox(int row, int col) {
 
 void EntryGridEditor::placeList(QListWidget* list, int row, int col) {
   placedOver_ = {row, col};
+  keepInView(row, col);
   const int inset = twipsToPixels(kBoxInsetTwips);
   const QRect cell = cellFor(*list, row, col);
   list->setGeometry(cell.x() + inset, cell.y() + inset, cell.width(), list->height());
@@ -184,10 +186,24 @@ void EntryGridEditor::followPlacedCell() {
   const auto [row, col] = placedOver_;
   if (!box_ || row < 0 || row >= grid_->rows() || col < 0 || col >= grid_->cols()) return;
   QListWidget* list = col < entryColumns() ? table_.columns[col].pickList : nullptr;
-  if (list && !list->isHidden())
+  const bool open = list ? !list->isHidden() : !box_->isHidden();
+  if (!open) return;
+  if (list)
     placeList(list, row, col);
-  else if (!list && !box_->isHidden())
+  else
     placeBox(row, col);
+}
+
+// A cell scrolled under the heading or past the rows' area would take the box
+// there with it: the grid scrolls back until the cell shows whole, which moves
+// the cells again and places the box once more.
+void EntryGridEditor::keepInView(int row, int col) {
+  if (!grid_->isVisible()) return;
+  const QModelIndex cell = grid_->model()->index(row, col);
+  const QRect rect = grid_->visualRect(cell);
+  // A hidden row or column has no place to scroll to.
+  if (rect.isEmpty() || grid_->viewport()->rect().contains(rect)) return;
+  grid_->scrollTo(cell);
 }
 
 void EntryGridEditor::showPickList(int col, int row) {

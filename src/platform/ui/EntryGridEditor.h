@@ -215,6 +215,7 @@ class EntryGridEditor : public QObject {
   void placeBox(int row, int col);
   void placeList(QListWidget* list, int row, int col);
   void followPlacedCell();
+  void keepInView(int row, int col);
   void showPickList(int col, int row);
   void hidePickLists(const QListWidget* except = nullptr);
   bool filterTyped(QKeyEvent* key);
