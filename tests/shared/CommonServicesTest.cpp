@@ -138,8 +138,7 @@ class CommonServicesTest : public QObject, public testsupport::StationFixture {
     const QString saving = "Another station is still saving. Nothing was saved; try again.";
     const QString reading = "Another station is still reading. Nothing was saved; try again.";
     const QString save = "BEGIN IMMEDIATE";
-    // Read by the table itself: this handle knows none of the station's collations.
-    const QString read = "BEGIN; SELECT MAX(rowid) FROM tbStationLogs";
+    const QString read = "BEGIN; SELECT COUNT(*) FROM tbStationLogs";
     QTest::newRow("a save") << "save" << save << saving;
     QTest::newRow("a guarded action") << "guarded" << save << saving;
     QTest::newRow("a refusal or error") << "refusal or error" << save << saving;
@@ -164,16 +163,13 @@ class CommonServicesTest : public QObject, public testsupport::StationFixture {
     QCOMPARE(sqlite3_exec(otherStation, otherHolds.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
     db::Connection& connection = ctx_->connection();
     connection.setCommandTimeout(1);
-    const auto write = [&connection] {
-      connection.execute("INSERT INTO STATION..tbStationLogs (Idnum, Remarks) VALUES ('2612003', 'O''HARA: SAVED')");
-    };
-    const auto save = [&connection, &write] {
+    const auto save = [&connection] {
       db::Transaction transaction(connection);
-      write();
+      connection.execute("INSERT INTO STATION..tbStationLogs (Idnum, Remarks) VALUES ('2612003', 'O''HARA: SAVED')");
       transaction.commit();
     };
     if (way == "save") {
-      QVERIFY(!RunSave(connection, nullptr, write));
+      QVERIFY(!RunSave(connection, nullptr, save));
     } else if (way == "guarded") {
       QVERIFY(!RunGuarded(nullptr, save));
     } else {
