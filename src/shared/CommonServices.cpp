@@ -16,14 +16,17 @@ void GetServerDate(UserSession& session) {
 namespace {
 
 // What a nurse is told when the database stayed busy with another station's save
-// past the time-out: she can act on it, so it stands alone.
+// past the time-out, or, as her save committed, with another station's read: she
+// can act on it, so it stands alone.
 const QString kStationBusy = QStringLiteral("Another station is still saving. Nothing was saved; try again.");
+const QString kStationReading = QStringLiteral("Another station is still reading. Nothing was saved; try again.");
 
 }  // namespace
 
 void ShowUnexpectedError(const QString& description, QWidget* parent) {
-  const QString text =
-      description == kStationBusy ? description : description + "\n\nPlease notify your IT department.";
+  const QString text = description == kStationBusy || description == kStationReading
+                           ? description
+                           : description + "\n\nPlease notify your IT department.";
   ui::MsgBox::show(text, ui::Buttons::Ok, ui::Icon::Information, "Notification", parent);
 }
 
@@ -70,7 +73,9 @@ bool IsLockWait(const std::exception& error) {
 
 QString ErrorDescription(const std::exception& error) {
   if (const auto* dbError = dynamic_cast<const db::DbError*>(&error))
-    return dbError->isLockWait() ? kStationBusy : dbError->description();
+    return dbError->waitedForReading() ? kStationReading
+           : dbError->isLockWait()     ? kStationBusy
+                                       : dbError->description();
   return QString::fromLocal8Bit(error.what());
 }
 

@@ -515,6 +515,10 @@ class PrivateDataFolderTest : public QObject {
         << QString("embedded/PASSWORD.sqlite") << Planted::FileOfAnotherAccount << other;
     QTest::newRow("journal, a link") << QString("embedded/PASSWORD.sqlite-journal") << Planted::LinkToNursesFile
                                      << link;
+    QTest::newRow("write-ahead log, a link")
+        << QString("embedded/PASSWORD.sqlite-wal") << Planted::LinkToNursesFile << link;
+    QTest::newRow("shared-memory index, a link")
+        << QString("embedded/PASSWORD.sqlite-shm") << Planted::LinkToNursesFile << link;
   }
   void aStationFileThatIsNotItsOwnIsNotWritten() {
     QFETCH(QString, name);

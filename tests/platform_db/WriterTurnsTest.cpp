@@ -6,14 +6,18 @@
 #include "db/EmbeddedDatabase.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 #include <atomic>
 #include <functional>
 #include <sched.h>
+#include <sqlite3.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -34,9 +38,36 @@ void startSave(db::Connection& c) {
   c.execute("INSERT INTO BILLING..tbTestBill (IDNum, Amount) VALUES ('2612001', 1500)");
 }
 
+// The files made in a folder from now on, by name.
+class FilesMade {
+ public:
+  explicit FilesMade(const QString& folder) : watch_(::inotify_init1(IN_NONBLOCK)) {
+    ::inotify_add_watch(watch_, QFile::encodeName(folder).constData(), IN_CREATE);
+  }
+  ~FilesMade() { ::close(watch_); }
+  FilesMade(const FilesMade&) = delete;
+  FilesMade& operator=(const FilesMade&) = delete;
+
+  QStringList names() {
+    QStringList made;
+    alignas(inotify_event) char buffer[8192];
+    for (ssize_t got; (got = ::read(watch_, buffer, sizeof buffer)) > 0;)
+      for (ssize_t at = 0; at < got;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        if (event->len > 0) made << QString::fromUtf8(event->name);
+        at += ssize_t(sizeof(inotify_event) + event->len);
+      }
+    return made;
+  }
+
+ private:
+  int watch_;
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(SaveEnding)
+Q_DECLARE_METATYPE(db::WaitingFor)
 
 class WriterTurnsTest : public QObject {
   Q_OBJECT
@@ -201,7 +232,7 @@ class WriterTurnsTest : public QObject {
     QFETCH(int, letGoAfterMilliseconds);
     QFETCH(bool, turnCame);
     QList<int> told;
-    db::setTurnWaitNotice([&told](int seconds) { told << seconds; });
+    db::setTurnWaitNotice([&told](int seconds, db::WaitingFor) { told << seconds; });
     const auto untold = qScopeGuard([] { db::setTurnWaitNotice({}); });
     auto station = db_->open();
     station->setCommandTimeout(3);
@@ -234,6 +265,110 @@ class WriterTurnsTest : public QObject {
     QVERIFY(told.first() >= 1);
     for (qsizetype i = 1; i + 1 < told.size(); ++i) QVERIFY(told[i] > told[i - 1]);
     QVERIFY(told[told.size() - 2] <= 3);
+  }
+
+  // A save writes a journal for each file it changes and, only when it changes
+  // more than one, the master journal that commits them together (with its own
+  // syncs and the folder's); the files it only read take no part.
+  void aSaveJournalsOnlyTheFilesItWrites_data() {
+    QTest::addColumn<QStringList>("writes");
+    QTest::addColumn<QStringList>("journals");
+    QTest::addColumn<int>("masterJournals");
+    const QString log = "INSERT INTO STATION..tbTestLog (IDNum, Remarks) VALUES ('2612003', 'Peña, Ma. Luisa ')";
+    const QString bill = "INSERT INTO BILLING..tbTestBill (IDNum, Amount) VALUES ('2612003', 1500)";
+    QTest::newRow("one file") << QStringList{log} << QStringList{"STATION.sqlite-journal"} << 0;
+    QTest::newRow("one file, another read")
+        << QStringList{"SELECT COUNT(*) FROM BILLING..tbTestBill", log} << QStringList{"STATION.sqlite-journal"} << 0;
+    QTest::newRow("two files") << QStringList{log, bill}
+                               << QStringList{"BILLING.sqlite-journal", "STATION.sqlite-journal"} << 1;
+    QTest::newRow("a counter drawn") << QStringList{"UPDATE STATION..tbDRChargeSlip SET Chargeslip = Chargeslip + 1"}
+                                     << QStringList{"STATION.sqlite-journal"} << 0;
+  }
+  void aSaveJournalsOnlyTheFilesItWrites() {
+    QFETCH(QStringList, writes);
+    QFETCH(QStringList, journals);
+    QFETCH(int, masterJournals);
+    FilesMade made(db_->folder());
+    conn().beginTrans();
+    for (const QString& sql : writes) conn().execute(sql);
+    conn().commitTrans();
+    const QStringList names = made.names();
+    QStringList journalsMade = names.filter(QRegularExpression("\\.sqlite-journal$"));
+    journalsMade.sort();
+    QCOMPARE(journalsMade, journals);
+    QCOMPARE(names.filter("-mj").size(), masterJournals);
+    QCOMPARE(count(conn(), "STATION..tbTestLog"), writes.filter("tbTestLog").size());
+    QCOMPARE(count(conn(), "BILLING..tbTestBill"), writes.filter("INTO BILLING").size());
+  }
+
+  // A write outside a save takes the turn as a save does: it waits for the
+  // save under way, which writes what it read without finding the file's write
+  // lock taken, and then it is done.
+  void aWriteOutsideASaveWaitsForTheTurn() {
+    conn().beginTrans();
+    QCOMPARE(count(conn(), "STATION..tbTestLog"), 0);
+    auto other = db_->open();
+    other->setCommandTimeout(5);
+    std::atomic<bool> written{false};
+    QString failed;
+    std::thread writer([&] {
+      try {
+        other->execute("INSERT INTO STATION..tbTestLog (IDNum, Remarks) VALUES ('2612004', 'D''Souza')");
+        written = true;
+      } catch (const db::DbError& e) {
+        failed = e.description();
+      }
+    });
+    QThread::msleep(300);
+    QVERIFY(!written);
+    conn().execute("INSERT INTO STATION..tbTestLog (IDNum, Remarks) VALUES ('2612001', 'Dela Peña')");
+    conn().commitTrans();
+    writer.join();
+    QCOMPARE(failed, QString());
+    QVERIFY(written);
+    QCOMPARE(rowsText(conn().open("SELECT IDNum FROM STATION..tbTestLog ORDER BY rowid")), QString("2612001;2612004"));
+  }
+
+  // A save that waits, behind another station's save or, as it commits, behind
+  // another station's read of the file it writes, is told each second what it
+  // waits for, and fails at the time-out saying which, nothing of it kept.
+  void aWaitIsToldForWhatItWaitsFor_data() {
+    QTest::addColumn<QString>("otherHolds");  // the SQL another station's open transaction began with
+    QTest::addColumn<db::WaitingFor>("waitingFor");
+    QTest::newRow("another's save") << "BEGIN IMMEDIATE" << db::WaitingFor::Saving;
+    QTest::newRow("another's read") << "BEGIN; SELECT COUNT(*) FROM tbTestLog" << db::WaitingFor::Reading;
+  }
+  void aWaitIsToldForWhatItWaitsFor() {
+    QFETCH(QString, otherHolds);
+    QFETCH(db::WaitingFor, waitingFor);
+    QList<std::pair<int, db::WaitingFor>> told;
+    db::setTurnWaitNotice([&told](int seconds, db::WaitingFor what) { told << std::pair{seconds, what}; });
+    const auto untold = qScopeGuard([] { db::setTurnWaitNotice({}); });
+    sqlite3* otherStation = nullptr;
+    QCOMPARE(sqlite3_open_v2((db_->folder() + "/STATION.sqlite").toUtf8().constData(), &otherStation,
+                             SQLITE_OPEN_READWRITE, nullptr),
+             SQLITE_OK);
+    const auto closed = qScopeGuard([otherStation] { sqlite3_close(otherStation); });
+    QCOMPARE(sqlite3_exec(otherStation, otherHolds.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    conn().setCommandTimeout(2);
+    try {
+      startSave(conn());
+      conn().commitTrans();
+      QFAIL("the save was committed while another station held its file");
+    } catch (const db::DbError& e) {
+      QVERIFY(e.isLockWait());
+      QCOMPARE(e.waitedForReading(), waitingFor == db::WaitingFor::Reading);
+    }
+    if (conn().inTransaction()) conn().rollbackTrans();
+    QCOMPARE(sqlite3_exec(otherStation, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    QVERIFY2(told.size() >= 2, qPrintable(QString::number(told.size())));
+    QCOMPARE(told.last().first, 0);
+    for (qsizetype i = 0; i + 1 < told.size(); ++i) {
+      QCOMPARE(told[i].first, int(i) + 1);
+      QCOMPARE(told[i].second, waitingFor);
+    }
+    QCOMPARE(count(conn(), "STATION..tbTestLog"), 0);
+    QCOMPARE(count(conn(), "BILLING..tbTestBill"), 0);
   }
 
   // The file the turns are kept in is closed to other accounts, whatever the umask.

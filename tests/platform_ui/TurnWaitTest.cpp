@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+Q_DECLARE_METATYPE(db::WaitingFor)
+
 class TurnWaitTest : public QObject {
   Q_OBJECT
 
@@ -34,8 +36,8 @@ class TurnWaitTest : public QObject {
       QString typed;
     };
     QList<Seen> seen;
-    db::setTurnWaitNotice([&](int seconds) {
-      ui::tellTurnWait(seconds);
+    db::setTurnWaitNotice([&](int seconds, db::WaitingFor waitingFor) {
+      ui::tellTurnWait(seconds, waitingFor);
       const auto* notice = qobject_cast<const QLabel*>(ui::turnWaitNotice());
       const bool shown = notice && notice->parentWidget() == &window && notice->isVisible();
       seen << Seen{shown ? notice->text() : QString(), entry->text()};
@@ -60,6 +62,31 @@ class TurnWaitTest : public QObject {
     // The key waited for the window, not lost.
     QCoreApplication::processEvents();
     QCOMPARE(entry->text(), QString("a"));
+  }
+
+  // The notice names what the save waits for.
+  void theNoticeSaysWhatTheSaveWaitsFor_data() {
+    QTest::addColumn<db::WaitingFor>("waitingFor");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("another station's save")
+        << db::WaitingFor::Saving << "Another station is saving. This save waits for its turn (3 s).";
+    QTest::newRow("another station's read")
+        << db::WaitingFor::Reading << "Another station is reading. This save waits for it to finish (3 s).";
+  }
+  void theNoticeSaysWhatTheSaveWaitsFor() {
+    QFETCH(db::WaitingFor, waitingFor);
+    QFETCH(QString, text);
+    QWidget window;
+    window.resize(480, 320);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    ui::tellTurnWait(3, waitingFor);
+    const auto* notice = qobject_cast<const QLabel*>(ui::turnWaitNotice());
+    QVERIFY(notice);
+    QCOMPARE(notice->text(), text);
+    ui::tellTurnWait(0);
+    QVERIFY(!ui::turnWaitNotice());
   }
 };
 STATION_TEST(TurnWaitTest);

@@ -127,26 +127,40 @@ class CommonServicesTest : public QObject, public testsupport::StationFixture {
     }
   }
 
-  // Another station's save held the database past the time-out: however the
-  // failure reaches the nurse, she is told so in words she can act on, and
-  // nothing of the save stays.
+  // Another station's save, or its read of a file the save writes, held the
+  // database past the time-out: however the failure reaches the nurse, she is
+  // told so in words she can act on, naming what was waited for, and nothing
+  // of the save stays.
   void aBusyDatabaseIsToldPlainly_data() {
     QTest::addColumn<QString>("way");
-    QTest::newRow("a save") << "save";
-    QTest::newRow("a guarded action") << "guarded";
-    QTest::newRow("a refusal or error") << "refusal or error";
-    QTest::newRow("the standard message") << "standard";
+    QTest::addColumn<QString>("otherHolds");  // the SQL another station's open transaction began with
+    QTest::addColumn<QString>("told");
+    const QString saving = "Another station is still saving. Nothing was saved; try again.";
+    const QString reading = "Another station is still reading. Nothing was saved; try again.";
+    const QString save = "BEGIN IMMEDIATE";
+    const QString read = "BEGIN; SELECT COUNT(*) FROM tbStationLogs";
+    QTest::newRow("a save") << "save" << save << saving;
+    QTest::newRow("a guarded action") << "guarded" << save << saving;
+    QTest::newRow("a refusal or error") << "refusal or error" << save << saving;
+    QTest::newRow("the standard message") << "standard" << save << saving;
+    QTest::newRow("a save, behind a read") << "save" << read << reading;
+    QTest::newRow("a guarded action, behind a read") << "guarded" << read << reading;
+    QTest::newRow("a refusal or error, behind a read") << "refusal or error" << read << reading;
+    QTest::newRow("the standard message, behind a read") << "standard" << read << reading;
   }
   void aBusyDatabaseIsToldPlainly() {
     QFETCH(QString, way);
+    QFETCH(QString, otherHolds);
+    QFETCH(QString, told);
     testsupport::UiTestMode ui;
-    // Another station's save, its write lock on one of the files, as another process holds it.
+    // Another station's save (its write lock on one of the files) or its read,
+    // as another process holds it.
     sqlite3* otherStation = nullptr;
     QCOMPARE(sqlite3_open_v2((db_->folder() + "/STATION.sqlite").toUtf8().constData(), &otherStation,
                              SQLITE_OPEN_READWRITE, nullptr),
              SQLITE_OK);
     const auto closed = qScopeGuard([otherStation] { sqlite3_close(otherStation); });
-    QCOMPARE(sqlite3_exec(otherStation, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(otherStation, otherHolds.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
     db::Connection& connection = ctx_->connection();
     connection.setCommandTimeout(1);
     const auto save = [&connection] {
@@ -171,8 +185,7 @@ class CommonServicesTest : public QObject, public testsupport::StationFixture {
     }
     QCOMPARE(sqlite3_exec(otherStation, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
     QCOMPARE(testsupport::messages().size(), 1);
-    QCOMPARE(testsupport::lastMessage().text,
-             QString("Another station is still saving. Nothing was saved; try again."));
+    QCOMPARE(testsupport::lastMessage().text, told);
     QCOMPARE(connection.open("SELECT COUNT(*) FROM STATION..tbStationLogs").field(0).toInt(), 0);
   }
 

@@ -15,8 +15,9 @@ constexpr long kRaisedErrorNumber = 50000;
 class DbError : public std::runtime_error {
  public:
   // Why the statement failed, where the provider tells: it waited for what
-  // another connection holds and gave up.
-  enum class Cause { Other, LockWait };
+  // another connection holds and gave up; ReadWait: a save that waited for
+  // another connection's read to end before it could commit.
+  enum class Cause { Other, LockWait, ReadWait };
 
   explicit DbError(const QString& description, long nativeError = 0, Cause cause = Cause::Other)
       : std::runtime_error(description.toStdString()),
@@ -27,7 +28,8 @@ class DbError : public std::runtime_error {
   long nativeError() const { return nativeError_; }
   // A procedure refused with its own text: the user can act on it.
   bool isRefusal() const { return nativeError_ == kRaisedErrorNumber; }
-  bool isLockWait() const { return cause_ == Cause::LockWait; }
+  bool isLockWait() const { return cause_ != Cause::Other; }
+  bool waitedForReading() const { return cause_ == Cause::ReadWait; }
 
  private:
   QString description_;

@@ -919,7 +919,8 @@ bool isFileFailure(int code) {
 void refuseWhatIsNotItsOwn(const QString& folder) {
   if (const QString why = diag::distrustOfFolder(folder); !why.isEmpty())
     throw DbError(diag::notUsedMessage("The database folder", folder, why));
-  const QStringList stationFiles{"*.sqlite", "*.sqlite-journal", "*-mj*", "_writers.lock"};
+  const QStringList stationFiles{"*.sqlite", "*.sqlite-journal", "*.sqlite-wal", "*.sqlite-shm",
+                                 "*-mj*",    "_writers.lock"};
   for (const QString& name : QDir(folder).entryList(stationFiles, QDir::AllEntries | QDir::Hidden | QDir::System)) {
     const QString path = folder + "/" + name;
     if (const QString why = diag::notOwnFile(path); !why.isEmpty())
@@ -1015,14 +1016,18 @@ bool createEmbeddedDatabase(const QString& target, bool withDemoData) {
 
 namespace {
 
-std::function<void(int)>& turnWaitNotice() {
-  static std::function<void(int)> notice;
+std::function<void(int, WaitingFor)>& turnWaitNotice() {
+  static std::function<void(int, WaitingFor)> notice;
   return notice;
 }
 
+constexpr qint64 kSecondNanoseconds = 1000LL * 1000 * 1000;
+
 }  // namespace
 
-void setTurnWaitNotice(std::function<void(int seconds)> notice) { turnWaitNotice() = std::move(notice); }
+void setTurnWaitNotice(std::function<void(int seconds, WaitingFor waitingFor)> notice) {
+  turnWaitNotice() = std::move(notice);
+}
 
 EmbeddedDriver::EmbeddedDriver(const QString& folder)
     : folder_(folder),
@@ -1116,13 +1121,18 @@ void EmbeddedDriver::fail(const QString& context) const {
   const bool refusal = !raised_.isEmpty() && message == raised_;
   raised_.clear();
   diag::log("database", message + " in: " + context);
-  // Another station's save held the lock longer than this connection waits.
-  const DbError::Cause cause = (code & 0xff) == SQLITE_BUSY ? DbError::Cause::LockWait : DbError::Cause::Other;
+  // Another station's save held the lock longer than this connection waits, or,
+  // at the commit, another station's read.
+  const DbError::Cause cause = (code & 0xff) != SQLITE_BUSY ? DbError::Cause::Other
+                               : committing_                ? DbError::Cause::ReadWait
+                                                            : DbError::Cause::LockWait;
   throw DbError(message, refusal ? kRaisedErrorNumber : code, cause);
 }
 
 void EmbeddedDriver::exec(const char* sql) {
-  if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) fail(QString::fromUtf8(sql));
+  const int done = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+  endWaitNotice();
+  if (done != SQLITE_OK) fail(QString::fromUtf8(sql));
 }
 
 void EmbeddedDriver::setCommandTimeout(int seconds) {
@@ -1134,9 +1144,16 @@ void EmbeddedDriver::setCommandTimeout(int seconds) {
 int EmbeddedDriver::waitForLock(void* driver, int tries) {
   auto& self = *static_cast<EmbeddedDriver*>(driver);
   // The wait for a turn goes on from the queue's: one time-out for the two.
-  if (tries == 0 && !self.waitingForTurn_) self.waitingSince_.start();
-  const qint64 left = self.lockTimeoutNanoseconds_ - self.waitingSince_.nsecsElapsed();
+  if (tries == 0 && !self.waitingForTurn_) {
+    self.waitingSince_.start();
+    self.waitToldSeconds_ = 0;
+  }
+  const qint64 waited = self.waitingSince_.nsecsElapsed();
+  const qint64 left = self.lockTimeoutNanoseconds_ - waited;
   if (left <= 0) return 0;
+  // Told as the wait for the turn is: the window is as frozen meanwhile.
+  if (const int seconds = int(waited / kSecondNanoseconds); seconds > self.waitToldSeconds_)
+    self.tellWait(seconds, self.waitingFor());
   // Short and even at first: a lock is mostly held for a commit's few
   // milliseconds, and a station that slept longer would find it taken again by
   // another. One held longer is a station stopped mid-write: looked at less often.
@@ -1151,30 +1168,42 @@ int EmbeddedDriver::waitForLock(void* driver, int tries) {
   return 1;
 }
 
+void EmbeddedDriver::tellWait(int seconds, WaitingFor what) {
+  waitToldSeconds_ = seconds;
+  if (!turnWaitNotice()) return;
+  waitTold_ = true;
+  turnWaitNotice()(seconds, what);
+}
+
+void EmbeddedDriver::endWaitNotice() {
+  waitToldSeconds_ = 0;
+  if (!waitTold_) return;
+  waitTold_ = false;
+  if (turnWaitNotice()) turnWaitNotice()(0, WaitingFor::Saving);
+}
+
 void EmbeddedDriver::takeWriteLock() {
   QElapsedTimer waited;
   waited.start();
   waitingSince_.start();
   waitingForTurn_ = true;
-  bool told = false;
-  const auto endWait = qScopeGuard([&] {
+  waitToldSeconds_ = 0;
+  const auto endWait = qScopeGuard([this] {
     waitingForTurn_ = false;
-    if (told && turnWaitNotice()) turnWaitNotice()(0);
+    endWaitNotice();
   });
-  WriterQueue::StillWaiting stillWaiting;
-  if (turnWaitNotice())
-    stillWaiting = [&told](int seconds) {
-      told = true;
-      turnWaitNotice()(seconds);
-    };
+  const WriterQueue::StillWaiting stillWaiting = [this](int seconds) { tellWait(seconds, WaitingFor::Saving); };
   const bool turn = writers_->enter(lockTimeoutNanoseconds_, stillWaiting);
   lockTimes_.waitedNanoseconds += waited.nsecsElapsed();
   if (!turn) {
     diag::log("database", "The stations writing before this one kept the database longer than the command timeout.");
     throw DbError("database is locked", SQLITE_BUSY, DbError::Cause::LockWait);
   }
+  // The turn keeps the stations' writes apart, so each file's write lock is
+  // taken only when the save first writes it: a save that writes one file then
+  // commits that file alone, with no master journal and the syncs it costs.
   try {
-    exec("BEGIN IMMEDIATE");
+    exec("BEGIN");
   } catch (...) {
     writers_->leave();
     throw;
@@ -1183,8 +1212,29 @@ void EmbeddedDriver::takeWriteLock() {
   holding_ = true;
 }
 
+Recordset EmbeddedDriver::asOwnSave(bool writes, const std::function<Recordset()>& work) {
+  // Inside a save, or a read: nothing to take.
+  if (!writes || inTransaction_ || holding_) return work();
+  takeWriteLock();
+  try {
+    Recordset result = work();
+    commitWrite();
+    return result;
+  } catch (...) {
+    if (holding_) {
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      passTurn();
+    }
+    throw;
+  }
+}
+
 void EmbeddedDriver::commitWrite() {
-  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return passTurn();
+  committing_ = true;
+  const auto committed = qScopeGuard([this] { committing_ = false; });
+  const int done = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  endWaitNotice();
+  if (done == SQLITE_OK) return passTurn();
   // A COMMIT that failed may leave the transaction open, and the turn with it,
   // until it is rolled back.
   if (sqlite3_get_autocommit(db_)) passTurn();
@@ -1193,6 +1243,7 @@ void EmbeddedDriver::commitWrite() {
 
 void EmbeddedDriver::rollbackWrite() {
   const int done = sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  endWaitNotice();
   passTurn();
   if (done != SQLITE_OK) fail("ROLLBACK");
 }
@@ -1422,6 +1473,8 @@ void EmbeddedDriver::stepInParts(sqlite3_stmt* statement, const Params& params, 
   const std::vector<ColumnKind>& kinds = shape->kinds;
   std::optional<Recordset::Builder> rows(std::in_place, shape->names);
   bool given = false;
+  // A wait for a lock inside the step was told; it is over once the step ends.
+  const auto waitOver = qScopeGuard([this] { endWaitNotice(); });
   try {
     for (;;) {
       const int rc = sqlite3_step(statement);
@@ -1511,9 +1564,11 @@ Recordset EmbeddedDriver::runStatement(const QString& sql, const Params& params)
                       .arg(params.size()));
   switch (t.kind) {
     case tsql::Translation::Kind::Statement:
-      if (!t.parameterTypes.empty())
-        return step(c.statement, comparedValues(params, t.parameterTypes), 0, t.parameterCount, &c.shape);
-      return step(c.statement, params, 0, t.parameterCount, &c.shape);
+      return asOwnSave(!sqlite3_stmt_readonly(c.statement), [&] {
+        if (!t.parameterTypes.empty())
+          return step(c.statement, comparedValues(params, t.parameterTypes), 0, t.parameterCount, &c.shape);
+        return step(c.statement, params, 0, t.parameterCount, &c.shape);
+      });
     case tsql::Translation::Kind::Call: {
       // Copies: the procedure's own statements may push this entry out of the cache.
       const tsql::ProcedureCall call = t.call;
@@ -1526,7 +1581,7 @@ Recordset EmbeddedDriver::runStatement(const QString& sql, const Params& params)
       if (nativeProcedures().count(key) || procedureSources().contains(key))
         return runProcedure(key, call.database, call.name, {});
       if (!c.statement) c.statement = prepare(t.sql);
-      return step(c.statement, {}, 0, 0, &c.shape);
+      return asOwnSave(!sqlite3_stmt_readonly(c.statement), [&] { return step(c.statement, {}, 0, 0, &c.shape); });
     }
   }
   return {};
@@ -1584,7 +1639,7 @@ Recordset EmbeddedDriver::runProcedure(const QString& key, const QString& databa
   if (auto fault = faults_.find(key); fault != faults_.end()) throw DbError(*fault);
 
   if (auto native = nativeProcedures().find(key); native != nativeProcedures().end())
-    return atomically([&] { return native->second(*this, params); });
+    return asOwnSave(true, [&] { return atomically([&] { return native->second(*this, params); }); });
   const ProcedureCode& code = procedureCode(key, database, name);
   if (params.size() > code.parameterCount)
     throw DbError("Procedure or function " + name + " has too many arguments specified.");
@@ -1599,7 +1654,7 @@ Recordset EmbeddedDriver::runProcedure(const QString& key, const QString& databa
     return result;
   };
   // One statement is all or nothing by itself; only several that write need a savepoint.
-  return code.needsSavepoint ? atomically(run) : run();
+  return asOwnSave(code.writes, [&] { return code.needsSavepoint ? atomically(run) : run(); });
 }
 
 Params EmbeddedDriver::procedureArguments(const ProcedureCode& code, const Params& params) {
@@ -1633,9 +1688,11 @@ void EmbeddedDriver::callInParts(const QString& procedure, const Params& params,
       throw DbError("Procedure or function " + named.name + " has too many arguments specified.");
     const ProcedureStatement& ps = code->statements.front();
     const Params bound = boundArguments(ps, procedureArguments(*code, params));
-    stepInParts(ps.statement, bound, 0, static_cast<int>(bound.size()), &ps.shape, std::max<std::size_t>(partRows, 1),
-                [&part](Recordset rows) { part(rows); });
-    return Recordset();
+    return asOwnSave(code->writes, [&] {
+      stepInParts(ps.statement, bound, 0, static_cast<int>(bound.size()), &ps.shape, std::max<std::size_t>(partRows, 1),
+                  [&part](Recordset rows) { part(rows); });
+      return Recordset();
+    });
   });
 }
 
@@ -1690,7 +1747,8 @@ const EmbeddedDriver::ProcedureCode& EmbeddedDriver::procedureCode(const QString
     const auto writes = std::count_if(code.statements.begin(), code.statements.end(), [](const ProcedureStatement& ps) {
       return !sqlite3_stmt_readonly(ps.statement);
     });
-    code.needsSavepoint = code.statements.size() > 1 && writes > 0;
+    code.writes = writes > 0;
+    code.needsSavepoint = code.statements.size() > 1 && code.writes;
   } catch (...) {
     for (const ProcedureStatement& ps : code.statements) sqlite3_finalize(ps.statement);
     throw;
@@ -1700,7 +1758,6 @@ const EmbeddedDriver::ProcedureCode& EmbeddedDriver::procedureCode(const QString
 
 void EmbeddedDriver::beginTrans() {
   if (inTransaction_) throw DbError("A transaction is already open on this connection.");
-  // IMMEDIATE takes the write lock now, so two stations never deadlock half-way.
   takeWriteLock();
   inTransaction_ = true;
 }
@@ -1724,22 +1781,12 @@ qlonglong EmbeddedDriver::drawCounter(const QString& table, const QString& colum
   if (target.kind != tsql::Translation::Kind::ObjectOrCall) throw DbError("Invalid counter table '" + table + "'.");
   const QString qualified = target.call.database + "." + target.call.name;
 
-  const bool own = !inTransaction_;
-  if (own) takeWriteLock();
-  try {
+  const Recordset drawn = asOwnSave(true, [&] {
     runNative("UPDATE " + qualified + " SET " + column + " = IFNULL(" + column + ", 0) + 1", {});
     if (sqlite3_changes(db_) == 0) throw DbError("The counter table " + table + " has no row.");
-    const Recordset r = runNative("SELECT " + column + " - 1 FROM " + qualified + " LIMIT 1", {});
-    const qlonglong drawn = r.valueAt(0, 0).toLongLong();
-    if (own) commitWrite();
-    return drawn;
-  } catch (...) {
-    if (own) {
-      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-      passTurn();
-    }
-    throw;
-  }
+    return runNative("SELECT " + column + " - 1 FROM " + qualified + " LIMIT 1", {});
+  });
+  return drawn.valueAt(0, 0).toLongLong();
 }
 
 }  // namespace db

@@ -32,10 +32,15 @@ void registerNativeProcedure(const QString& database, const QString& name, Nativ
 // when asked) unless they are already there. Returns false when they existed.
 bool createEmbeddedDatabase(const QString& folder, bool withDemoData);
 
-// Told while this process waits for its turn to write behind another station's
-// save: the whole seconds waited, once a second from the first, then 0 when the
-// wait is over. The windows show it, so that a wait is never a silent freeze.
-void setTurnWaitNotice(std::function<void(int seconds)> notice);
+// What a station's save waits for: another station's save, or, once it holds
+// the turn and commits, another station's read of the files it writes.
+enum class WaitingFor { Saving, Reading };
+
+// Told while this process waits behind another station, for its turn to write
+// or for a lock the database holds for another: the whole seconds waited, once
+// a second from the first, and what it waits for, then 0 when the wait is over.
+// The windows show it, so that a wait is never a silent freeze.
+void setTurnWaitNotice(std::function<void(int seconds, WaitingFor waitingFor)> notice);
 
 // The embedded database: one SQLite file per hospital database, all attached
 // to one handle, with the server's T-SQL translated on the way in.
@@ -133,6 +138,7 @@ class EmbeddedDriver : public Driver {
     std::vector<tsql::ServerType> parameters;
     int parameterCount = 0;
     bool needsSavepoint = false;  // several statements of which one writes
+    bool writes = false;
   };
 
   static ColumnKind columnKind(sqlite3_stmt* statement, int i, const std::vector<tsql::ServerType>& told);
@@ -168,8 +174,16 @@ class EmbeddedDriver : public Driver {
   // SQLite's busy handler: sleeps while another station holds a lock this
   // connection needs, until the command timeout.
   static int waitForLock(void* driver, int tries);
-  // BEGIN IMMEDIATE in this station's turn among those that write.
+  // A transaction begun in this station's turn among those that write.
   void takeWriteLock();
+  // Runs `work`, which writes when `writes`, as a save of its own (in its own
+  // turn) unless a save is already under way.
+  Recordset asOwnSave(bool writes, const std::function<Recordset()>& work);
+  // What a lock wait now waits for.
+  WaitingFor waitingFor() const { return committing_ ? WaitingFor::Reading : WaitingFor::Saving; }
+  // Tells a wait's whole seconds, and that it is over.
+  void tellWait(int seconds, WaitingFor what);
+  void endWaitNotice();
   void commitWrite();
   void rollbackWrite();
   // The transaction ended: the next station's turn.
@@ -210,6 +224,9 @@ class EmbeddedDriver : public Driver {
   qint64 lockTimeoutNanoseconds_ = 0;
   QElapsedTimer waitingSince_;
   bool waitingForTurn_ = false;  // SQLite's busy wait then goes on from the queue's
+  bool committing_ = false;      // a lock wait then waits for other stations' reads
+  bool waitTold_ = false;        // the wait now going on was told
+  int waitToldSeconds_ = 0;
   QElapsedTimer holdingSince_;
   bool holding_ = false;
   LockTimes lockTimes_;

@@ -9,7 +9,9 @@
 #include <csignal>
 #include <ctime>
 #include <fcntl.h>
+#include <cstdint>
 #include <sched.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace db {
@@ -101,6 +103,35 @@ class SliceTimer {
   bool made_ = false;
 };
 
+// The kernel's scheduling attributes of a thread (sched_attr, which the C
+// library's headers do not all declare).
+struct SchedulingAttributes {
+  std::uint32_t size;
+  std::uint32_t policy;
+  std::uint64_t flags;
+  std::int32_t nice;
+  std::uint32_t priority;
+  std::uint64_t runtime;  // for an ordinary thread: the time slice it asks for, 0 the kernel's own
+  std::uint64_t deadline;
+  std::uint64_t period;
+  std::uint32_t utilMin;
+  std::uint32_t utilMax;
+};
+
+// The shortest time slice the kernel grants an ordinary thread.
+constexpr std::uint64_t kShortSliceNanoseconds = 100 * 1000;
+
+// Asks for time slices of `nanoseconds` (0: the kernel's own) for this thread,
+// its policy and nice value kept; false where the kernel grants none.
+bool askTimeSlice(std::uint64_t nanoseconds) {
+  SchedulingAttributes attributes{};
+  if (::syscall(SYS_sched_getattr, 0, &attributes, sizeof attributes, 0) != 0) return false;
+  attributes.size = sizeof attributes;
+  attributes.flags = 0;
+  attributes.runtime = nanoseconds;
+  return ::syscall(SYS_sched_setattr, 0, &attributes, 0) == 0;
+}
+
 }  // namespace
 
 WriterQueue::WriterQueue(const QString& folder) {
@@ -113,6 +144,11 @@ WriterQueue::WriterQueue(const QString& folder) {
 WriterQueue::~WriterQueue() { ::close(file_); }
 
 bool WriterQueue::enter(qint64 nanoseconds, const StillWaiting& stillWaiting) {
+  // From asking to letting go this thread mostly sleeps, on the turn and on the
+  // disk, and each wake-up that finds its core taken would otherwise wait out
+  // another program's whole time slice, the turn held meanwhile. Short slices
+  // let it run at once on waking, for no more than its share of the core.
+  if (!shortSlices_) shortSlices_ = askTimeSlice(kShortSliceNanoseconds);
   if (lockTurn(file_, F_WRLCK, false)) return holding_ = true;
   // Without a turn this station writes unqueued: SQLite's locks still hold.
   if (errno != EAGAIN && errno != EACCES) return true;
@@ -125,7 +161,10 @@ bool WriterQueue::enter(qint64 nanoseconds, const StillWaiting& stillWaiting) {
   qint64 nextTold = stillWaiting ? kSecond : nanoseconds;
   for (;;) {
     const qint64 now = waited.nsecsElapsed();
-    if (now >= nanoseconds) return false;
+    if (now >= nanoseconds) {
+      restoreTimeSlice();
+      return false;
+    }
     if (now >= nextTold) {
       stillWaiting(int(now / kSecond));
       nextTold = (now / kSecond + 1) * kSecond;
@@ -140,7 +179,14 @@ bool WriterQueue::enter(qint64 nanoseconds, const StillWaiting& stillWaiting) {
   }
 }
 
+void WriterQueue::restoreTimeSlice() {
+  if (!shortSlices_) return;
+  askTimeSlice(0);
+  shortSlices_ = false;
+}
+
 void WriterQueue::leave() {
+  restoreTimeSlice();
   if (!holding_) return;
   lockTurn(file_, F_UNLCK, false);
   holding_ = false;

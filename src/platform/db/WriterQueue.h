@@ -6,13 +6,12 @@ namespace db {
 
 // The stations that want to write take turns across processes: each holds the
 // lock of one byte of a small file in the data folder from its write's start to
-// its end. A station waits for that lock asleep in the kernel, which hands it to
-// the waiters in the order they came; one that stops waiting (gave up, frozen,
-// killed) leaves its place, so those behind it move up. The one letting go
-// yields its core, so that the woken station takes the turn before another that
-// asks just then. SQLite's own locks still keep the writes apart: the queue only
-// serves the waiting stations in turn, where SQLite's busy wait lets in whichever
-// polls first.
+// its end. A station waits for that lock asleep in the kernel, which, when it is
+// let go, wakes the waiters and gives it to the first of them to run; one that
+// stops waiting (gave up, frozen, killed) holds up nobody. The one letting go
+// yields its core, so that a woken station mostly takes the turn before another
+// that asks just then; the order the stations came in is not kept, but none
+// waits past its time-out. SQLite's own locks still keep the writes apart.
 class WriterQueue {
  public:
   explicit WriterQueue(const QString& folder);
@@ -30,8 +29,12 @@ class WriterQueue {
   void leave();
 
  private:
+  // The kernel's own time slices again, once the turn is let go or given up.
+  void restoreTimeSlice();
+
   int file_ = -1;
   bool holding_ = false;
+  bool shortSlices_ = false;
 };
 
 }  // namespace db

@@ -24,7 +24,7 @@ QWidget* windowToTell() {
 
 }  // namespace
 
-void tellTurnWait(int seconds) {
+void tellTurnWait(int seconds, db::WaitingFor waitingFor) {
   QPointer<QLabel>& notice = shownNotice();
   if (seconds <= 0) {
     delete notice.data();
@@ -41,7 +41,10 @@ void tellTurnWait(int seconds) {
     notice->setForegroundRole(QPalette::ToolTipText);
     notice->setMargin(8);
   }
-  notice->setText(QString("Another station is saving. This save waits for its turn (%1 s).").arg(seconds));
+  const QString text = waitingFor == db::WaitingFor::Reading
+                           ? QStringLiteral("Another station is reading. This save waits for it to finish (%1 s).")
+                           : QStringLiteral("Another station is saving. This save waits for its turn (%1 s).");
+  notice->setText(text.arg(seconds));
   notice->adjustSize();
   const QWidget* window = notice->parentWidget();
   notice->move((window->width() - notice->width()) / 2, (window->height() - notice->height()) / 2);
