@@ -141,6 +141,7 @@ struct Save {
   int lines = 0;   // the lines it wrote under it
   qint64 waitMicroseconds = 0;
   bool done = false;
+  bool skipped = false;  // not tried: nothing to save (a return with no slip to return from)
   // When it started and ended, on the machine's clock, which all stations share.
   qint64 startMicroseconds = 0;
   qint64 endMicroseconds = 0;
@@ -159,8 +160,12 @@ struct Plan {
   std::function<void()> begun = {};  // called once the first save's start is taken
 };
 
-// What a nurse is told when another station's save held the database past the time-out.
+// What a nurse is told when another station's save (or, as hers commits, its read)
+// held the database past the time-out; a window may put its own words before it.
 const QString kStationBusy = QStringLiteral("Another station is still saving. Nothing was saved; try again.");
+const QString kStationReading = QStringLiteral("Another station is still reading. Nothing was saved; try again.");
+
+bool toldTimeOut(const QString& told) { return told.endsWith(kStationBusy) || told.endsWith(kStationReading); }
 
 qint64 clockMicroseconds() {
   return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -383,7 +388,11 @@ class Station {
 
   // One of the supplies of the station's last slip, returned.
   Save postReturn() {
-    if (lastSlip_.isEmpty()) return {QString(), QString(), 0, 0, false};
+    if (lastSlip_.isEmpty()) {
+      Save none;
+      none.skipped = true;
+      return none;
+    }
     const returns::ReturnMode supplies{true};
     const returns::ReturnStay stay{hospNumOf(index_), idNumOf(index_), roomOf(index_), "1001", "I"};
     const std::vector<returns::ReturnLine> lines{
@@ -438,8 +447,14 @@ class Station {
           connection.call("STATION..sp_Nurse_Update_Maintained_Room", {idNumOf(index_), "DR01", "R"});
       });
     };
-    const bool there = move(spareRoomOf(index_));
-    const bool back = there && move(roomOf(index_));
+    // Each move is a save of its own: one done stays done when the next fails,
+    // and the next transfer starts from the room she lies in.
+    const QString lies = inSpareRoom_ ? spareRoomOf(index_) : roomOf(index_);
+    const QString other = inSpareRoom_ ? roomOf(index_) : spareRoomOf(index_);
+    const bool there = move(other);
+    if (there) inSpareRoom_ = !inSpareRoom_;
+    const bool back = there && move(lies);
+    if (back) inSpareRoom_ = !inSpareRoom_;
     movesDone_ += int(there) + int(back);
     return {QString(), mark(), movesDone_, 0, there && back};
   }
@@ -448,6 +463,7 @@ class Station {
   int index_;
   int sequence_ = 0;
   int movesDone_ = 0;
+  bool inSpareRoom_ = false;
   ChartPatient patient_;
   frmFinal* chart_ = nullptr;
   requests::RequestTab* requests_ = nullptr;
@@ -495,8 +511,12 @@ int runStation(const QString& folder, int index, const Plan& plan, bool holdTurn
     QString told = save.told;
     told.replace('\n', "\\n").replace('\t', ' ');
     std::printf("SAVE\t%s\t%s\t%d\t%lld\t%d\t%lld\t%lld\t%lld\t%lld\t%s\n", qPrintable(save.road),
-                qPrintable(save.number), save.lines, save.waitMicroseconds, save.done ? 1 : 0, save.startMicroseconds,
-                save.endMicroseconds, save.lockWaitMicroseconds, save.lockHeldMicroseconds, qPrintable(told));
+                qPrintable(save.number), save.lines, save.waitMicroseconds,
+                save.skipped ? 2
+                : save.done  ? 1
+                             : 0,
+                save.startMicroseconds, save.endMicroseconds, save.lockWaitMicroseconds, save.lockHeldMicroseconds,
+                qPrintable(told));
   }
   return 0;
 }
@@ -558,14 +578,15 @@ class Checker {
              "SELECT ReferenceNum FROM STATION..tbNurseCommunicationFile WHERE ReferenceNum IS NOT NULL "
              "GROUP BY ReferenceNum HAVING COUNT(DISTINCT IDNum) > 1");
     // Each stay's notice holds its last send; each stay's moves are all in its history.
+    // A transfer save that failed may have made its first move: its moves count.
     for (int station = 0; station < stations; ++station) {
       QString lastNotice;
       int moves = 0;
-      for (const Reported& save : saves)
-        if (save.station == station && save.done) {
-          if (save.road == "discharge") lastNotice = save.number;
-          if (save.road == "transfer") moves = save.lines;
-        }
+      for (const Reported& save : saves) {
+        if (save.station != station) continue;
+        if (save.road == "discharge" && save.done) lastNotice = save.number;
+        if (save.road == "transfer") moves = save.lines;
+      }
       if (!lastNotice.isEmpty() &&
           count("SELECT COUNT(*) FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNum = ? AND Remarks = ? AND NoticeID = "
                 "(SELECT MAX(NoticeID) FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNum = ?)",
@@ -801,6 +822,7 @@ Ended collect(std::vector<std::unique_ptr<QProcess>>& processes) {
       save.lines = parts[3].toInt();
       save.waitMicroseconds = parts[4].toLongLong();
       save.done = parts[5] == "1";
+      save.skipped = parts[5] == "2";
       save.startMicroseconds = parts[6].toLongLong();
       save.endMicroseconds = parts[7].toLongLong();
       save.lockWaitMicroseconds = parts[8].toLongLong();
@@ -843,7 +865,7 @@ int printRoads(const std::vector<Reported>& saves, const std::map<QString, Verdi
     std::vector<qint64> waits;
     int failed = 0;
     for (const Reported& save : saves)
-      if (save.road == road) {
+      if (save.road == road && !save.skipped) {
         if (save.done)
           waits.push_back(save.waitMicroseconds);
         else
@@ -860,6 +882,10 @@ int printRoads(const std::vector<Reported>& saves, const std::map<QString, Verdi
     if (save.done) waits.push_back(save.waitMicroseconds);
   std::printf("%-14s %7zu %7s %9.1f %9.1f %9.1f\n", "every road", waits.size(), "", percentile(waits, 0.5),
               percentile(waits, 0.99), percentile(waits, 1.0));
+  const auto skipped = std::count_if(saves.begin(), saves.end(), [](const Reported& save) { return save.skipped; });
+  if (skipped > 0)
+    std::printf("%lld returns not tried: the charges save before each failed, so there was no slip to return from\n",
+                static_cast<long long>(skipped));
   return bad;
 }
 
@@ -932,8 +958,8 @@ bool othersWentOn(const std::vector<Reported>& saves, int stopped, const Plan& p
   bool good = true;
   const qint64 longest = qint64(plan.timeout) * 1000 * 1000 + kLateMicroseconds;
   for (const Reported& save : saves) {
-    if (save.station == stopped) continue;
-    if (!save.done && (!mayFail || save.told != kStationBusy)) {
+    if (save.station == stopped || save.skipped) continue;
+    if (!save.done && (!mayFail || !toldTimeOut(save.told))) {
       std::fprintf(stderr, "station %d, %s: failed, telling \"%s\"\n", save.station, qPrintable(save.road),
                    qPrintable(save.told));
       good = false;
@@ -952,9 +978,9 @@ bool stoppedEndedCleanly(const std::vector<Reported>& saves, int stopped) {
   bool good = true;
   int seen = 0;
   for (const Reported& save : saves) {
-    if (save.station != stopped) continue;
+    if (save.station != stopped || save.skipped) continue;
     ++seen;
-    if (!save.done && save.told != kStationBusy) {
+    if (!save.done && !toldTimeOut(save.told)) {
       std::fprintf(stderr, "the stopped station's %s save failed, telling \"%s\"\n", qPrintable(save.road),
                    qPrintable(save.told));
       good = false;
