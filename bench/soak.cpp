@@ -404,7 +404,10 @@ class Station {
           memo = returns::PostReturnLines(context_, supplies, stay, lines,
                                           {Signature{"DR01", "MACARAEG, TERESA", QString()}, std::nullopt});
         },
-        [this](const std::exception& e) { told("returns", e); });
+        [this](const std::exception& e) {
+          told("returns", e);
+          ShowUnexpectedError(ErrorDescription(e));
+        });
     lastSlip_.clear();
     return {QString(), memo, 1, 0, posted};
   }

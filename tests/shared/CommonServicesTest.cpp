@@ -138,7 +138,8 @@ class CommonServicesTest : public QObject, public testsupport::StationFixture {
     const QString saving = "Another station is still saving. Nothing was saved; try again.";
     const QString reading = "Another station is still reading. Nothing was saved; try again.";
     const QString save = "BEGIN IMMEDIATE";
-    const QString read = "BEGIN; SELECT COUNT(*) FROM tbStationLogs";
+    // Read by the table itself: this handle knows none of the station's collations.
+    const QString read = "BEGIN; SELECT MAX(rowid) FROM tbStationLogs";
     QTest::newRow("a save") << "save" << save << saving;
     QTest::newRow("a guarded action") << "guarded" << save << saving;
     QTest::newRow("a refusal or error") << "refusal or error" << save << saving;
@@ -163,13 +164,16 @@ class CommonServicesTest : public QObject, public testsupport::StationFixture {
     QCOMPARE(sqlite3_exec(otherStation, otherHolds.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
     db::Connection& connection = ctx_->connection();
     connection.setCommandTimeout(1);
-    const auto save = [&connection] {
-      db::Transaction transaction(connection);
+    const auto write = [&connection] {
       connection.execute("INSERT INTO STATION..tbStationLogs (Idnum, Remarks) VALUES ('2612003', 'O''HARA: SAVED')");
+    };
+    const auto save = [&connection, &write] {
+      db::Transaction transaction(connection);
+      write();
       transaction.commit();
     };
     if (way == "save") {
-      QVERIFY(!RunSave(connection, nullptr, save));
+      QVERIFY(!RunSave(connection, nullptr, write));
     } else if (way == "guarded") {
       QVERIFY(!RunGuarded(nullptr, save));
     } else {
