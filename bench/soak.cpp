@@ -993,6 +993,26 @@ bool stoppedEndedCleanly(const std::vector<Reported>& saves, int stopped) {
   return good && seen > 0;
 }
 
+// Stops the process and waits until it is stopped: a kill() only sends the
+// signal, and a waiter woken by it may still take a turn let go meanwhile.
+bool stopNow(QProcess& process) {
+  const pid_t pid = pid_t(process.processId());
+  ::kill(pid, SIGSTOP);
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < 10000) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return false;
+    // The state follows the command's closing parenthesis.
+    const QByteArray line = stat.readAll();
+    const qsizetype after = line.lastIndexOf(')');
+    if (after >= 0 && line.size() > after + 2 && line.at(after + 2) == 'T') return true;
+    QThread::usleep(200);
+  }
+  std::fprintf(stderr, "station process %d did not stop\n", int(pid));
+  return false;
+}
+
 // Stops the station again and again for longer than the time-out, continuing it
 // for a moment each time, so that it stops at every point of its saves.
 void stopAgainAndAgain(QProcess& process, const Plan& plan) {
@@ -1037,7 +1057,7 @@ int runStopped(QString folder, int stations, const Plan& plan, Moment moment) {
         QThread::msleep(100);
       }
       QThread::msleep(300);
-      stop(SIGSTOP);
+      if (!stopNow(stopped)) return 1;
       holder->commitTrans();
       holder.reset();
       for (std::size_t i = 1; i < processes.size(); ++i) processes[i]->waitForFinished(-1);
@@ -1045,8 +1065,7 @@ int runStopped(QString folder, int stations, const Plan& plan, Moment moment) {
       break;
     }
     case Moment::Holding: {
-      if (!tellToStart(stopped) || nextLine(stopped) != "HOLDING") return 1;
-      stop(SIGSTOP);
+      if (!tellToStart(stopped) || nextLine(stopped) != "HOLDING" || !stopNow(stopped)) return 1;
       for (std::size_t i = 1; i < processes.size(); ++i)
         if (!tellToStart(*processes[i])) return 1;
       for (std::size_t i = 1; i < processes.size(); ++i) processes[i]->waitForFinished(-1);
