@@ -115,11 +115,13 @@ QString AppendStockCardEntry(StationContext& context, const StockCardEntry& entr
 }
 
 void TagStockCardPackage(db::Connection& connection, const QString& idNum, const QString& item, const QString& slip,
-                         const QString& package) {
+                         const QString& location, const QString& package) {
+  // The newest at the line's location: the slip may hold the same code, untagged,
+  // in the other department, or issued before.
   const db::Recordset r = connection.open(
-      "Select SequenceNumber From INVENTORY..tbInvStockcard Where IDNum = ? and ItemId = ? and RefNum = ? "
-      "and Isnull(PackageID,'') = ''",
-      {idNum.trimmed(), item.trimmed(), slip.trimmed()});
+      "Select Top 1 SequenceNumber From INVENTORY..tbInvStockcard Where IDNum = ? and ItemId = ? and RefNum = ? "
+      "and LocationID = ? and Isnull(PackageID,'') = '' Order By SequenceNumber Desc",
+      {idNum.trimmed(), item.trimmed(), slip.trimmed(), location.trimmed()});
   const qlonglong sequence = r.eof() ? 0 : r.field("SequenceNumber").value().toLongLong();
   if (sequence == 0) return;
   connection.execute("Update INVENTORY..tbInvStockcard Set PackageID = ? Where SequenceNumber = ?",
@@ -156,7 +158,9 @@ PostingResult PostChargeRows(StationContext& context, const PostingHeader& heade
            Money::leading(row.cell(ColAmount).trimmed()), row.cell(ColDosage), row.cell(ColLocation), header.room,
            header.patientType, QString(), signedBy, QString()});
       const bool package = !row.cell(ColPackage).trimmed().isEmpty();
-      if (package) TagStockCardPackage(connection, header.idNum, row.cell(ColCode), slip, row.cell(ColPackage));
+      if (package)
+        TagStockCardPackage(connection, header.idNum, row.cell(ColCode), slip, row.cell(ColLocation),
+                            row.cell(ColPackage));
       if (!package || !policy.onlyPackageLinesPrinted)
         connection.call("STATION..sp_DR_SaveChargePrint", {row.cell(ColCode), row.cell(ColAmount),
                                                            row.cell(ColQuantity), dept, row.cell(ColDescription)});

@@ -104,9 +104,10 @@ struct StockCardEntry {
 };
 // Answers the revenue code the line went under: "CS" for a central-supply location, else "PH".
 QString AppendStockCardEntry(StationContext& context, const StockCardEntry& entry);
-// The first stock-card line of the stay, item and slip without a package takes the package.
+// The newest stock-card line of the stay, item, slip and location without a
+// package takes the package.
 void TagStockCardPackage(db::Connection& connection, const QString& idNum, const QString& item, const QString& slip,
-                         const QString& package);
+                         const QString& location, const QString& package);
 
 // Refills the print work table with a posted slip's stock lines and reads them
 // with the slip's other charged lines, in one short transaction.

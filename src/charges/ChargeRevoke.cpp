@@ -17,6 +17,7 @@
 #include "ui/FlexGrid.h"
 #include "ui/MsgBox.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace charges {
@@ -42,6 +43,44 @@ bool alreadyZero(StationContext& context, const RevokeStay& stay, const PostedLi
   return !amount || *amount <= Money();
 }
 
+const QString kSupplies = QStringLiteral("CS");
+
+// As the server compares department codes.
+QString departmentOf(const PostedLine& line) { return line.dept.trimmed().toUpper(); }
+
+// The stock-card facts of the line itself. The posted list gives a line the
+// location, package and dosage of any stock-card line of its slip, admission and
+// item, so a doctor's fee, a service or a supply that shares a medicine's code on
+// one slip may be listed with the medicine's. A line is a stock line only where a
+// stock-card line of its slip, admission and item lies in a location of its own
+// department ('CS' central supply, else 'PH'), as the posting wrote it and as the
+// slip prints it; its package is its bill's, else that stock card's.
+PostedLine withOwnStockCard(db::Connection& connection, const RevokeStay& stay, PostedLine line) {
+  const QString bill = stay.patientType == "O" ? "BILLING..tbBillOPDailyOut" : "BILLING..tbBillDailyBill";
+  const db::Recordset billed = connection.open(
+      "Select Max(Nullif(PackageID, '')) As PackageID From " + bill +
+          " Where IDNum = ? and RefNum = ? and ItemID = ? and RevenueID = ? and Isnull(Status, '') <> 'R'",
+      {stay.idNum, line.slip, line.item, departmentOf(line)});
+  const db::Recordset stock = connection.open(
+      "Select LocationID, TransType, Isnull(PackageID, '') As PackageID, Isnull(Remarks, '') As Remarks "
+      "From INVENTORY..tbInvStockcard s Where RefNum = ? and ItemID = ? and IDNum = ? and ? = "
+      "Case When (Select l.InventoryType From INVENTORY..tbInvLocation l Where l.LocationID = s.LocationID) = 'C' "
+      "Then 'CS' Else 'PH' End Order By SequenceNumber",
+      {line.slip, line.item, stay.idNum, departmentOf(line)});
+  line.location.clear();
+  line.dosage.clear();
+  line.package = billed.eof() ? QString() : billed.text("PackageID");
+  QString stockPackage;
+  for (const auto& row : stock.rows()) {
+    if (line.location.isEmpty()) line.location = row.at(0).toString();
+    if (line.dosage.isEmpty() && row.at(1).toString().trimmed().compare("I", Qt::CaseInsensitive) == 0)
+      line.dosage = row.at(3).toString();
+    stockPackage = std::max(stockPackage, row.at(2).toString());
+  }
+  if (line.package.trimmed().isEmpty()) line.package = stockPackage;
+  return line;
+}
+
 const QString kFullyReturned =
     QStringLiteral("Can't cancel this charge. Its whole quantity was already returned on a credit memo.");
 
@@ -56,13 +95,14 @@ struct StillCharged {
 StillCharged stillCharged(db::Connection& connection, const RevokeStay& stay, const PostedLine& line) {
   const StillCharged listed{Money::leading(line.quantity), Money::leading(line.amount)};
   if (!line.isInventory() || listed.quantity <= Money()) return listed;
+  // Only the line's own department: a supply may share the medicine's code and slip.
+  const bool medicines = departmentOf(line) != kSupplies;
   StillCharged left;
-  for (const bool medicines : {true, false})
-    for (const components::IssuedLine& issue :
-         components::StillIssued(connection, stay.idNum, medicines, line.item, line.slip)) {
-      left.quantity += issue.issued;
-      left.amount += issue.charged;
-    }
+  for (const components::IssuedLine& issue :
+       components::StillIssued(connection, stay.idNum, medicines, line.item, line.slip)) {
+    left.quantity += issue.issued;
+    left.amount += issue.charged;
+  }
   left.hasReturns = left.quantity != listed.quantity || left.amount != listed.amount;
   return left;
 }
@@ -130,11 +170,12 @@ RevokePolicy ReceivableRevokePolicy() {
   return policy;
 }
 
-ReversalResult ReversePostedLine(StationContext& context, const RevokeStay& stay, const PostedLine& line,
+ReversalResult ReversePostedLine(StationContext& context, const RevokeStay& stay, const PostedLine& listed,
                                  const QDateTime& chargingDate, const CancellationSigners& signers) {
   db::Connection& connection = context.connection();
   db::Transaction transaction(connection);
-  lockLine(connection, stay, line);
+  lockLine(connection, stay, listed);
+  const PostedLine line = withOwnStockCard(connection, stay, listed);
   if (alreadyZero(context, stay, line)) return ReversalResult::AlreadyZero;
   // A partly returned line gives back only what is still charged.
   const StillCharged charged = stillCharged(connection, stay, line);
@@ -148,7 +189,8 @@ ReversalResult ReversePostedLine(StationContext& context, const RevokeStay& stay
     connection.call("Station..sp_Nurse_Append_tbBillAdjustInfo",
                     {stay.idNum.trimmed(), revenue, line.item.trimmed(), amount.param(), signers.supervisorId.trimmed(),
                      quantity.param(), line.slip, signers.remarks.trimmed(), signers.reason.trimmed()});
-    if (line.isPackage()) TagStockCardPackage(connection, stay.idNum, line.item, line.slip, line.package);
+    if (line.isPackage())
+      TagStockCardPackage(connection, stay.idNum, line.item, line.slip, line.location, line.package);
   } else {
     connection.call("STATION..Nurse_UpdateCharging",
                     {stay.hospNum, stay.idNum, line.item, charged.amount.param(), charged.quantity.param(),
@@ -160,9 +202,10 @@ ReversalResult ReversePostedLine(StationContext& context, const RevokeStay& stay
   return ReversalResult::Reversed;
 }
 
-bool RevokePostedLine(StationContext& context, const RevokeStay& stay, const PostedLine& line,
+bool RevokePostedLine(StationContext& context, const RevokeStay& stay, const PostedLine& listed,
                       const RevokePolicy& policy, QWidget* parent) {
-  if (line.empty()) return false;
+  if (listed.empty()) return false;
+  const PostedLine line = withOwnStockCard(context.connection(), stay, listed);
   const auto notify = [parent](const QString& text, ui::Icon icon = ui::Icon::Information) {
     ui::MsgBox::show(text, ui::Buttons::Ok, icon, "Notification", parent);
     return false;

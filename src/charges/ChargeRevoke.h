@@ -79,8 +79,9 @@ RevokePolicy ReceivableRevokePolicy();
 
 enum class ReversalResult { Reversed, AlreadyZero, FullyReturned };
 
-// The writes of a revoke, once: locks the line, verifies it again and writes
-// its reversal, all in one transaction. A stock line partly returned on a
+// The writes of a revoke, once: locks the line, reads its own stock location,
+// package and dosage again (those listed may be another line's of its slip and
+// code), verifies it again and writes its reversal, all in one transaction. A stock line partly returned on a
 // credit memo is reversed by what is still charged; a fully returned one not at all. Reads ServerDate. Throws after the
 // rollback on any failure.
 ReversalResult ReversePostedLine(StationContext& context, const RevokeStay& stay, const PostedLine& line,

@@ -473,6 +473,137 @@ class ChargeRevokeTest : public QObject {
     QCOMPARE(trace(), before);
   }
 
+  // A slip may carry a medicine and, under the same code as the server compares
+  // codes (any case, trailing blanks), a doctor's fee, a service or a supply.
+  // The posted list may give such a line the medicine's stock location. Each
+  // revoke takes back the line picked, whole, and nothing of the other.
+  void aRevokeTakesBackOnlyTheLinePickedWhateverTheCodes_data() {
+    QTest::addColumn<QString>("dept");      // the other line's department, as stored
+    QTest::addColumn<QString>("code");      // its code, as stored
+    QTest::addColumn<QString>("location");  // its stock location; blank: a charged line
+    QTest::addColumn<QString>("medicine");  // the medicine's code, as stored
+    QTest::addColumn<QString>("package");   // the medicine's package
+    QTest::addColumn<bool>("medicineFirst");
+    QTest::addColumn<bool>("revokeMedicine");
+    const struct {
+      const char* name;
+      const char* dept;
+      const char* code;
+      const char* location;
+      const char* medicine;
+      const char* package;
+      bool medicineFirst;
+    } pairs[] = {
+        {"doctor's fee", "MD", "1001 ", "", "1001", "", true},
+        {"doctor's fee posted first", "md ", "1001", "", "1001  ", "", false},
+        {"service", "EQ", "eq001", "", "EQ001 ", "", true},
+        {"supply after the medicine", "CS", "Gz1001", "21", "GZ1001 ", "", true},
+        {"supply before the medicine", "cs ", "GZ1001 ", "22", "gz1001", "", false},
+        {"supply beside a package medicine", "CS", "gz1001", "21", "GZ1001", "PKG-CS", false},
+    };
+    for (const auto& p : pairs)
+      for (const bool revokeMedicine : {false, true})
+        QTest::newRow(qPrintable(QString(p.name) + (revokeMedicine ? ", the medicine revoked" : ", revoked")))
+            << p.dept << p.code << p.location << p.medicine << p.package << p.medicineFirst << revokeMedicine;
+  }
+  void aRevokeTakesBackOnlyTheLinePickedWhateverTheCodes() {
+    QFETCH(QString, dept);
+    QFETCH(QString, code);
+    QFETCH(QString, location);
+    QFETCH(QString, medicine);
+    QFETCH(QString, package);
+    QFETCH(bool, medicineFirst);
+    QFETCH(bool, revokeMedicine);
+    struct Posted {
+      QString dept, code, description, quantity, amount, location, package, dosage;
+    };
+    const Posted medicineLine{"PH", medicine, "CEFAZOLIN 1 G VIAL", "2", "360", "20", package, "7"};
+    const Posted otherLine{dept,
+                           code,
+                           location.isEmpty() ? "DRA. DE LEÓN, MA. CRISTINA" : "GAUZE 4X4 O'HARA",
+                           location.isEmpty() ? "1" : "3",
+                           location.isEmpty() ? "1500" : "135",
+                           location,
+                           QString(),
+                           location.isEmpty() ? QString() : "9"};
+    // Stored in the order posted: bill lines, and the stock lines' issues with
+    // the slip as a fixed-width column holds it.
+    int minute = 0;
+    for (const Posted* line : medicineFirst ? QList{&medicineLine, &otherLine} : QList{&otherLine, &medicineLine}) {
+      const QString at = QStringLiteral("2026-12-11 10:%1:00").arg(minute += 5, 2, 10, QChar('0'));
+      f_->run(
+          "INSERT INTO BILLING..tbBillDailyBill (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, "
+          "Quantity, Amount, RefNum, UserID, StationID, Status, RoomID, PackageID, PatientType) VALUES ('2612003', "
+          "'0041203', ?, ?, ?, ?, ?, ?, 'C2001D', 'DR02', 'DR', 'A', 'PV-202', ?, 'I')",
+          {at, line->dept, line->code, line->description, line->quantity.toInt(), line->amount.toInt(), line->package});
+      if (line->location.isEmpty()) continue;
+      f_->run(
+          "INSERT INTO INVENTORY..tbInvStockcard (TransDate, LocationID, ItemID, Description, TransType, Quantity, "
+          "Amount, IDNum, HospNum, RefNum, ChargeSlip, PackageID, Remarks, UserID, StationID) VALUES (?, ?, ?, ?, "
+          "'I', ?, ?, '2612003', '0041203', 'C2001D    ', 'C2001D', ?, ?, 'DR02', 'DR')",
+          {at, line->location, line->code, line->description, line->quantity.toInt(), line->amount.toInt(),
+           line->package, line->dosage});
+    }
+    const Posted& revoked = revokeMedicine ? medicineLine : otherLine;
+    const Posted& kept = revokeMedicine ? otherLine : medicineLine;
+    // A department's lines of the slip, summed: "quantity|amount".
+    const auto billed = [this](const QString& revenue) {
+      return rows(
+          "SELECT SUM(Quantity), SUM(Amount) FROM BILLING..tbBillDailyBill WHERE IDNum = '2612003' AND "
+          "RefNum = 'C2001D' AND RevenueID = ?",
+          {revenue});
+    };
+    const auto stocked = [this](const QString& at) {
+      return rows(
+          "SELECT SUM(Quantity), SUM(Amount) FROM INVENTORY..tbInvStockcard WHERE IDNum = '2612003' AND "
+          "RefNum = 'C2001D' AND LocationID = ?",
+          {at});
+    };
+    const QString keptBilled = billed(kept.dept);
+    const QString keptStocked = kept.location.isEmpty() ? QString() : stocked(kept.location);
+    QCOMPARE(keptBilled, kept.quantity + "|" + kept.amount);
+
+    frmCharge& w = openListed();
+    int row = -1;
+    for (int r = 1; r < w.mshflexList->rows(); ++r)
+      if (w.mshflexList->textMatrix(r, 1).trimmed() == revoked.dept.trimmed() &&
+          w.mshflexList->textMatrix(r, 2).trimmed() == revoked.code.trimmed())
+        row = r;
+    QVERIFY(row > 0);
+    RevokeListedLine(w, row);
+
+    // The line picked is taken back whole under its own department, with one note.
+    QCOMPARE(billed(revoked.dept), "0|0");
+    QCOMPARE(rows("SELECT COUNT(*) FROM BILLING..tbBillDailyBill WHERE IDNum = '2612003' AND RefNum = 'C2001D' AND "
+                  "Amount < 0"),
+             QString("1"));
+    QCOMPARE(
+        rows("SELECT UPPER(RTRIM(RevenueID)), UPPER(RTRIM(ItemID)), Quantity, Amount FROM BILLING..tbBillAdjustInfo "
+             "WHERE IDNum = '2612003'"),
+        revoked.dept.trimmed().toUpper() + "|" + revoked.code.trimmed().toUpper() + "|-" + revoked.quantity + "|-" +
+            revoked.amount);
+    if (revoked.location.isEmpty()) {
+      QCOMPARE(rows("SELECT COUNT(*) FROM INVENTORY..tbInvStockcard WHERE IDNum = '2612003' AND RefNum = 'C2001D' "
+                    "AND Quantity < 0"),
+               QString("0"));
+    } else {
+      QCOMPARE(stocked(revoked.location), "0|0");
+      // A package line's reversal carries its package; the other line keeps its own.
+      QCOMPARE(rows("SELECT LocationID, PackageID, Remarks FROM INVENTORY..tbInvStockcard WHERE IDNum = '2612003' AND "
+                    "RefNum = 'C2001D' AND Quantity < 0"),
+               revoked.location + "|" + revoked.package + "|" + revoked.dosage);
+    }
+    // The other line is charged and stocked as it was, its package untouched.
+    QCOMPARE(billed(kept.dept), keptBilled);
+    if (!kept.location.isEmpty()) {
+      QCOMPARE(stocked(kept.location), keptStocked);
+      QCOMPARE(rows("SELECT PackageID FROM INVENTORY..tbInvStockcard WHERE IDNum = '2612003' AND RefNum = 'C2001D' "
+                    "AND LocationID = ?",
+                    {kept.location}),
+               kept.package);
+    }
+  }
+
   // A failure after the stock-card line leaves no trace, and the line can still be revoked.
   void aFailureLeavesNoTrace() {
     frmCharge& w = openListed();
