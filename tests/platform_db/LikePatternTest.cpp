@@ -47,6 +47,77 @@ class LikePatternTest : public QObject {
     QCOMPARE(ids.join(','), expected);
   }
 
+  // A stored name is found by its start as the server's LIKE finds it, by the
+  // procedures' starts_with_text as by LIKE: any case, trailing blanks of the
+  // name ignored, NUL and the other control characters passed over on either
+  // side (Tab and the line breaks are not), accented letters and emoji as they are.
+  void aNameIsFoundByItsStartAsTheServerFindsIt_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("found");
+    const QString nul(QChar(0));
+    const QString rlm(QChar(0x200F));
+    const QString c1First(QChar(0x80));
+    const QString nel(QChar(0x85));
+    const QString c1Last(QChar(0x9F));
+    const QString del(QChar(0x7F));
+    const QString longName = QString(70, u'B') + "AUTISTA";
+    const struct {
+      const char* name;
+      QString stored;
+      QString typed;
+      bool found;
+    } rows[] = {
+        {"mixed case", "dela Cruz", "DELA c", true},
+        {"trailing blanks stored", "REYES   ", "reyes", true},
+        {"typed past the name", "TAN", "TANG", false},
+        {"another name", "SANTOS", "SAT", false},
+        {"an apostrophe", "O'Brien", "o'b", true},
+        {"a NUL inside, typed past it", "DELA" + nul + "CRUZ", "delac", true},
+        {"a NUL at its end", "REYES" + nul, "REYES", true},
+        {"a NUL typed", "REYES", "RE" + nul + "Y", true},
+        {"only a NUL typed", "REYES", nul, true},
+        {"a name of a NUL only", nul, "R", false},
+        {"DEL inside", "RE" + del + "YES", "rey", true},
+        {"the first of the second controls", "RE" + c1First + "YES", "rey", true},
+        {"a next-line control inside", "RE" + nel + "YES", "rey", true},
+        {"the last control, typed", "REYES", "RE" + c1Last + "Y", true},
+        {"a Tab is no control passed over", "DELA\tCRUZ", "DELAC", false},
+        {"a Tab typed as stored", "DELA\tCRUZ", "dela\tc", true},
+        {"a line break is no control passed over", "REY\nES", "REYE", false},
+        {"Ñ in any case", "Ñino", "ñi", true},
+        {"N is no Ñ", "Nino", "Ñi", false},
+        {"Ñ past the start typed", "MUÑOZ", "mu", true},
+        {"Ñ is no N", "MUÑOZ", "mun", false},
+        {"a NUL and then Ñ", "MU" + nul + "ÑOZ", "muño", true},
+        {"an emoji", QStringLiteral("MOM 😀 ANA"), QStringLiteral("mom 😀 a"), true},
+        {"an emoji, another letter after it", QStringLiteral("MOM 😀 ANA"), QStringLiteral("MOM 😀 B"), false},
+        {"a direction mark", "ABU" + rlm + " BAKR", "abu" + rlm + " b", true},
+        {"a long name", longName, longName.left(72).toLower(), true},
+        {"a long name, one letter wrong", longName, longName.left(71) + "X", false},
+    };
+    for (const auto& r : rows) QTest::newRow(r.name) << r.stored << r.typed << r.found;
+  }
+  void aNameIsFoundByItsStartAsTheServerFindsIt() {
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    QFETCH(bool, found);
+    const db::Recordset byLike = db_->connection->open("SELECT CASE WHEN ? LIKE ? ESCAPE '\\' THEN 1 ELSE 0 END",
+                                                       {stored, db::likeStartsWith(typed)});
+    QCOMPARE(byLike.rows().at(0).at(0).toInt() == 1, found);
+    const db::Recordset byStart = db_->driver().runNative("SELECT starts_with_text(?, ?)", {stored, typed});
+    QCOMPARE(byStart.rows().at(0).at(0).toInt() == 1, found);
+  }
+
+  // Neither finds a Null name, nor a name by a Null start.
+  void aNullIsNotFound() {
+    const db::Recordset found = db_->driver().runNative(
+        "SELECT starts_with_text(NULL, 'R') IS NULL, starts_with_text('REYES', NULL) IS NULL, "
+        "(NULL LIKE 'R%') IS NULL",
+        {});
+    QCOMPARE(rowsText(found), "1|1|1");
+  }
+
   void escapesEveryWildcardOfTheServer() { QCOMPARE(db::likeLiteral("100%_[a]\\b"), QString("100\\%\\_\\[a]\\\\b")); }
 };
 STATION_TEST(LikePatternTest);

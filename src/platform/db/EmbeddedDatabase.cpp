@@ -19,6 +19,7 @@
 #include <QScopeGuard>
 #include <QSysInfo>
 #include <QUrl>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -769,30 +770,60 @@ bool likeMatches(const QString& p, int pi, const QString& v, int vi, QChar escap
   return vi == v.size();
 }
 
-// The server's collation gives NUL and the other control characters (but Tab
-// and the line breaks) no weight: a name another program stored with one is
-// still found by what a nurse can type of it.
-bool isWeightless(QChar c) { return c.category() == QChar::Other_Control && c != u'\t' && c != u'\n' && c != u'\r'; }
+// The server's collation gives NUL and the other control characters (U+0000 to
+// U+001F and U+007F to U+009F, but Tab and the line breaks) no weight: a name
+// another program stored with one is still found by what a nurse can type of it.
+constexpr bool isWeightless(char32_t c) {
+  return (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || (c >= 0x7F && c <= 0x9F);
+}
 
 QString weighedText(sqlite3_value* v) {
   QString text = textArg(v);
-  text.removeIf(isWeightless);
+  text.removeIf([](QChar c) { return isWeightless(c.unicode()); });
   return text;
+}
+
+using AsciiText = QVarLengthArray<char, 64>;
+
+// The first `limit` characters of a UTF-8 text that carry weight, appended to
+// `out`; false where a character past ASCII comes among them.
+bool weighedAsciiStart(const char* text, int bytes, qsizetype limit, AsciiText& out) {
+  for (int i = 0; i < bytes && out.size() < limit; ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x80) return false;
+    if (!isWeightless(c)) out.append(char(c));
+  }
+  return true;
+}
+
+template <typename Utf8>
+bool sameServerText(const Utf8& a, const Utf8& b) {
+  return compareServerText(nullptr, int(a.size()), a.constData(), int(b.size()), b.constData()) == 0;
 }
 
 // starts_with_text(value, start): the value begins with start as the server's
 // LIKE start + '%' finds it, its wildcards aside: any case, control characters
-// passed over. Null with either Null.
+// passed over. Null with either Null. It runs on every row a search reads: an
+// ASCII start of an ASCII name is compared on SQLite's bytes, nothing converted.
 void fnStartsWithText(sqlite3_context* ctx, int, sqlite3_value** argv) {
   if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
     sqlite3_result_null(ctx);
     return;
   }
-  const QString start = weighedText(argv[1]);
-  const QByteArray begin = weighedText(argv[0]).left(start.size()).toUtf8();
-  const QByteArray wanted = start.toUtf8();
-  sqlite3_result_int(ctx, compareServerText(nullptr, int(begin.size()), begin.constData(), int(wanted.size()),
-                                            wanted.constData()) == 0);
+  const auto* value = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+  const int valueBytes = value ? sqlite3_value_bytes(argv[0]) : 0;
+  const auto* start = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
+  const int startBytes = start ? sqlite3_value_bytes(argv[1]) : 0;
+  AsciiText wanted;
+  AsciiText begin;
+  if (weighedAsciiStart(start, startBytes, startBytes, wanted) &&
+      weighedAsciiStart(value, valueBytes, wanted.size(), begin)) {
+    sqlite3_result_int(ctx, sameServerText(begin, wanted));
+    return;
+  }
+  const QString weighedStart = weighedText(argv[1]);
+  sqlite3_result_int(ctx,
+                     sameServerText(weighedText(argv[0]).left(weighedStart.size()).toUtf8(), weighedStart.toUtf8()));
 }
 
 void fnLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
