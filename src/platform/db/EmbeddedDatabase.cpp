@@ -717,13 +717,22 @@ void fnLower(sqlite3_context* ctx, int, sqlite3_value** argv) {
   resultText(ctx, textArg(argv[0]).toLower());
 }
 
+// One letter in any case. A LIKE compares every character of every row it
+// reads: two ASCII characters are compared without Qt's case table.
+bool sameLetter(QChar a, QChar b) {
+  if (a == b) return true;
+  if ((a.unicode() | b.unicode()) >= 0x80) return a.toCaseFolded() == b.toCaseFolded();
+  const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+  return lower(a.unicode()) == lower(b.unicode());
+}
+
 // T-SQL LIKE under the server's collation: any case of any letter, % and _,
 // [abc], [a-c], [^a-c], an escape character; trailing blanks of the value ignored.
 bool likeMatches(const QString& p, int pi, const QString& v, int vi, QChar escape) {
   while (pi < p.size()) {
     const QChar c = p[pi];
     if (!escape.isNull() && c == escape) {
-      if (pi + 1 >= p.size() || vi >= v.size() || p[pi + 1].toCaseFolded() != v[vi].toCaseFolded()) return false;
+      if (pi + 1 >= p.size() || vi >= v.size() || !sameLetter(p[pi + 1], v[vi])) return false;
       pi += 2;
       ++vi;
       continue;
@@ -763,7 +772,7 @@ bool likeMatches(const QString& p, int pi, const QString& v, int vi, QChar escap
         continue;
       }
     }
-    if (c.toCaseFolded() != v[vi].toCaseFolded()) return false;
+    if (!sameLetter(c, v[vi])) return false;
     ++pi;
     ++vi;
   }
