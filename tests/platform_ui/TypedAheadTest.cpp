@@ -1,6 +1,7 @@
 // A dialog opened in the middle of a nurse's typing is answered only by a key
 // typed after she saw it; the keys of her run are handed back to their box
 // where the opener says so, else dropped and she is told.
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
@@ -22,6 +23,11 @@
 #include "TestUi.h"
 #include "ui/ModalRunner.h"
 #include "ui/TypedAhead.h"
+
+#if __has_include(<xcb/xcb.h>)
+#include <xcb/xcb.h>
+#define TEST_HAS_XCB 1
+#endif
 
 namespace {
 
@@ -180,6 +186,23 @@ struct SignIn {
 };
 
 const quint32 kPaces[] = {0u, 50u, 150u, 400u};
+
+#if TEST_HAS_XCB
+// "1" pressed, as the X server hands it over addressed to window `to`: the
+// window the station leaves it addressed to once its filter has seen it, 0
+// when the filter kept it back.
+xcb_window_t serverKeyTo(xcb_window_t to) {
+  xcb_key_press_event_t key{};
+  key.response_type = XCB_KEY_PRESS;
+  key.detail = 10;
+  key.time = 5750;
+  key.event = to;
+  qintptr result = 0;
+  const bool kept =
+      QAbstractEventDispatcher::instance()->filterNativeEvent(QByteArrayLiteral("xcb_generic_event_t"), &key, &result);
+  return kept ? 0 : key.event;
+}
+#endif
 
 }  // namespace
 
@@ -596,6 +619,61 @@ class TypedAheadTest : public QObject {
     QCOMPARE(ui::ModalRunner::exec(picker), int(QDialog::Accepted));
     QCOMPARE(list->currentRow(), 1);
     QTRY_COMPARE(enters, QStringList{"D1"});
+  }
+
+  // Enter picked a row and the list closed at once; "1" and Enter, typed
+  // straight after, were addressed by the server to the list and reach the
+  // station only once it is gone. Qt drops a key for a window it no longer
+  // has, unseen: they go to the window that takes keys now, where the guard
+  // holds them and tells the nurse, or they reach her box.
+  void keysAddressedToAClosedListReachTheWindowTakingKeys_data() {
+    QTest::addColumn<bool>("questionUp");
+    QTest::newRow("the nurse's window") << false;
+    QTest::newRow("the question the pick opened") << true;
+  }
+  void keysAddressedToAClosedListReachTheWindowTakingKeys() {
+#if !TEST_HAS_XCB
+    QSKIP("built without the X headers");
+#else
+    QFETCH(bool, questionUp);
+    testsupport::UiTestMode testMode;
+    const testsupport::ServerClock clock(5000);
+    QMainWindow window;
+    auto* box = new QLineEdit(&window);
+    window.setCentralWidget(box);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+    const auto nurseWindow = static_cast<xcb_window_t>(window.winId());
+    xcb_window_t listWindow = 0;
+    {
+      QDialog picker(&window);
+      picker.setObjectName("Picker");
+      testsupport::onDialog("Picker", [&](QDialog& list) {
+        listWindow = static_cast<xcb_window_t>(list.winId());
+        return int(QDialog::Accepted);
+      });
+      ui::ModalRunner::exec(picker);
+    }
+    QVERIFY(listWindow != 0 && listWindow != nurseWindow);
+    QCOMPARE(serverKeyTo(nurseWindow), nurseWindow);
+    if (!questionUp) {
+      QCOMPARE(serverKeyTo(listWindow), nurseWindow);
+      return;
+    }
+    Warning warning(&window);
+    xcb_window_t questionWindow = 0;
+    xcb_window_t reached = 0;
+    testsupport::onDialog("Warning", [&](QDialog& question) {
+      questionWindow = static_cast<xcb_window_t>(question.winId());
+      // Before it is active the guard keeps keys back until it is.
+      if (QTest::qWaitForWindowActive(&question)) reached = serverKeyTo(listWindow);
+      return int(QMessageBox::No);
+    });
+    ui::ModalRunner::exec(warning);
+    QCOMPARE(reached, questionWindow);
+#endif
   }
 
   // The log-in is opened for typing: the keys typed as it shows are its own,

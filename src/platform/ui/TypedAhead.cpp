@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -397,7 +398,11 @@ class KeyHolder : public QObject, public QAbstractNativeEventFilter {
         return true;
       }
       case XCB_KEY_PRESS:
-      case XCB_KEY_RELEASE: return deferred(*static_cast<const xcb_key_press_event_t*>(message));
+      case XCB_KEY_RELEASE: {
+        auto* key = static_cast<xcb_key_press_event_t*>(message);
+        readdressIfGone(*key);
+        return deferred(*key);
+      }
       default: return false;
     }
 #else
@@ -721,6 +726,37 @@ class KeyHolder : public QObject, public QAbstractNativeEventFilter {
     if (top.shownAt.elapsed() > kActivationMs) return false;
     const QWindow* handle = top.dialog->windowHandle();
     return handle && QGuiApplication::focusWindow() != handle;
+  }
+
+  // The server addresses a key to the window that had the focus as it was
+  // typed. Typed at speed, the key can reach us after that window (a list
+  // that closed on its Enter, a question just answered) is gone, and Qt drops
+  // a key for a window it no longer has, unseen: it goes to the window that
+  // takes keys now, where the rules above hold it, tell of it or let it through.
+  void readdressIfGone(xcb_key_press_event_t& key) const {
+    if (ourWindow(key.event)) return;
+    if (const QWindow* to = windowTakingKeys()) key.event = static_cast<xcb_window_t>(to->winId());
+  }
+
+  static bool ourWindow(xcb_window_t id) {
+    const QWindowList windows = QGuiApplication::allWindows();
+    return std::any_of(windows.cbegin(), windows.cend(),
+                       [id](const QWindow* w) { return w->handle() && w->winId() == id; });
+  }
+
+  // A modal dialog up takes the keys, else the focused window; while none has
+  // the focus, the window of the control the guarded dialog was opened from,
+  // else the active one, else the main window.
+  QWindow* windowTakingKeys() const {
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) return modal->windowHandle();
+    if (QWindow* focus = QGuiApplication::focusWindow()) return focus;
+    QWidget* window = !shown_.empty() && shown_.back()->opener ? shown_.back()->opener->window() : nullptr;
+    if (!window || !window->isVisible()) window = QApplication::activeWindow();
+    if (!window) {
+      for (QWidget* topLevel : QApplication::topLevelWidgets())
+        if (topLevel->isVisible() && qobject_cast<QMainWindow*>(topLevel)) window = topLevel;
+    }
+    return window ? window->windowHandle() : nullptr;
   }
 
   bool deferred(const xcb_key_press_event_t& key) {
