@@ -825,14 +825,19 @@ void fnStartsWithText(sqlite3_context* ctx, int, sqlite3_value** argv) {
   const int startBytes = start ? sqlite3_value_bytes(argv[1]) : 0;
   AsciiText wanted;
   AsciiText begin;
-  if (weighedAsciiStart(start, startBytes, startBytes, wanted) &&
+  // A start longer than the name never finds it, the name's trailing blanks not
+  // counted, as LIKE 'REY %' finds neither 'REY' nor 'REY   ', though the
+  // server's = pads the shorter text with blanks.
+  if (weighedAsciiStart(start, startBytes, startBytes, wanted) && (wanted.isEmpty() || wanted.back() != ' ') &&
       weighedAsciiStart(value, valueBytes, wanted.size(), begin)) {
-    sqlite3_result_int(ctx, sameServerText(begin, wanted));
+    sqlite3_result_int(ctx, begin.size() == wanted.size() && sameServerText(begin, wanted));
     return;
   }
   const QString weighedStart = weighedText(argv[1]);
-  sqlite3_result_int(ctx,
-                     sameServerText(weighedText(argv[0]).left(weighedStart.size()).toUtf8(), weighedStart.toUtf8()));
+  QString weighedValue = weighedText(argv[0]);
+  while (weighedValue.endsWith(' ')) weighedValue.chop(1);
+  sqlite3_result_int(ctx, weighedValue.size() >= weighedStart.size() &&
+                              sameServerText(weighedValue.left(weighedStart.size()).toUtf8(), weighedStart.toUtf8()));
 }
 
 void fnLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
