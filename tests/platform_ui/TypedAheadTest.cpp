@@ -61,7 +61,7 @@ struct Opener {
 };
 
 // One key as the window system hands it over: spontaneous and stamped.
-void key(QWidget* into, QEvent::Type type, int code, const QString& text, quint32 stamp,
+void key(QObject* into, QEvent::Type type, int code, const QString& text, quint32 stamp,
          Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autoRepeat = false) {
   QKeyEvent event(type, code, modifiers, text, autoRepeat);
   event.setTimestamp(stamp);
@@ -154,6 +154,18 @@ void warnWhileTyping(QWidget* parent) {
   });
   ui::ModalRunner::exec(warning);
 }
+
+// The item list a code box opens: Enter on a row picks it and closes the list.
+struct Picker {
+  explicit Picker(QWidget* parent) : dialog(parent), list(new QListWidget(&dialog)) {
+    dialog.setObjectName("Picker");
+    list->addItems({"D002", "D005"});
+    (new QVBoxLayout(&dialog))->addWidget(list);
+    QObject::connect(list, &QListWidget::activated, &dialog, &QDialog::accept);
+  }
+  QDialog dialog;
+  QListWidget* list;
+};
 
 // The sign-in: its user box, then its code box; Enter moves on.
 struct SignIn {
@@ -602,21 +614,17 @@ class TypedAheadTest : public QObject {
     Opener nurse;
     QVERIFY(QTest::qWaitForWindowActive(&nurse.window));
     typeRun(nurse.box, "D@4000");
-    QDialog picker(&nurse.window);
-    picker.setObjectName("Picker");
-    auto* list = new QListWidget(&picker);
-    list->addItems({"D002", "D005"});
-    (new QVBoxLayout(&picker))->addWidget(list);
-    connect(list, &QListWidget::activated, &picker, &QDialog::accept);
+    Picker picker(&nurse.window);
+    QListWidget* list = picker.list;
     QStringList enters;
     connect(nurse.box, &QLineEdit::returnPressed, this, [&] { enters << nurse.box->text(); });
     testsupport::onDialog("Picker", [&](QDialog&) {
       list->setFocus();
       list->setCurrentRow(1);
       typeRun(list, "\r@5700 1@5750 \r@5800");
-      return picker.result();
+      return picker.dialog.result();
     });
-    QCOMPARE(ui::ModalRunner::exec(picker), int(QDialog::Accepted));
+    QCOMPARE(ui::ModalRunner::exec(picker.dialog), int(QDialog::Accepted));
     QCOMPARE(list->currentRow(), 1);
     QTRY_COMPARE(enters, QStringList{"D1"});
   }
@@ -674,6 +682,37 @@ class TypedAheadTest : public QObject {
     ui::ModalRunner::exec(warning);
     QCOMPARE(reached, questionWindow);
 #endif
+  }
+
+  // Enter picked a row, and "1" and Enter followed in the same millisecond,
+  // as keys typed at full speed come: each reaches the closing list's window
+  // from the window system and is kept for the question the pick opens, which
+  // takes neither; the nurse is told of both.
+  void keysOfOneMillisecondAfterAPickAreEachTold() {
+    testsupport::UiTestMode testMode;
+    const testsupport::ServerClock clock(5000);
+    Opener nurse;
+    QVERIFY(QTest::qWaitForWindowActive(&nurse.window));
+    typeRun(nurse.box, "D@4000");
+    Picker picker(&nurse.window);
+    QListWidget* list = picker.list;
+    QSignalSpy picked(list, &QListWidget::activated);
+    testsupport::onDialog("Picker", [&](QDialog&) {
+      list->setFocus();
+      list->setCurrentRow(1);
+      for (const auto& [code, text] :
+           {std::pair{int(Qt::Key_Return), QString("\r")}, std::pair{int(Qt::Key_1), QString("1")},
+            std::pair{int(Qt::Key_Return), QString("\r")}})
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+          key(picker.dialog.windowHandle(), type, code, text, 5700);
+      return picker.dialog.result();
+    });
+    QCOMPARE(ui::ModalRunner::exec(picker.dialog), int(QDialog::Accepted));
+    Warning warning(&nurse.window);
+    testsupport::onDialog("Warning", [](QDialog&) { return int(QMessageBox::No); });
+    ui::ModalRunner::exec(warning);
+    QCOMPARE(picked.count(), 1);
+    QCOMPARE(noteIn(nurse.window), ui::TypedAhead::droppedNote(2, "Message"));
   }
 
   // The log-in is opened for typing: the keys typed as it shows are its own,

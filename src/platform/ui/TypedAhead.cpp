@@ -428,7 +428,9 @@ class KeyHolder : public QObject, public QAbstractNativeEventFilter {
     if (key->type() == QEvent::ShortcutOverride && fromKeyboard(*key))
       shortcutKey_ = static_cast<quint32>(key->timestamp());
     // The same key seen again on its way to the focused control and its parents.
-    if (isPassing(*key)) return false;
+    // A key reaching a window comes from the window system anew, even one of
+    // the same code stamped in the same millisecond as the last.
+    if (!watched->isWindowType() && isPassing(*key)) return false;
     if (waitingForClick_ && fromKeyboard(*key)) return keepForWhatOpens(*key);
     // Keys typed after the answer that closed a dialog belong to what its step opens next.
     if (!shown_.empty() && shown_.back()->closing && fromKeyboard(*key)) {
