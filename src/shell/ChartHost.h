@@ -31,7 +31,8 @@ class ChartHost {
   virtual const ChartPatient& patient() const = 0;
   // Leaves the chart the way its exit button does: the offer to send unsent
   // orders (a send that did not go keeps the chart open), then "Do you want to
-  // close the current window?"; true when it closed.
+  // close the current window?", then, while a page holds entries keyed and not
+  // saved, the question before they are dropped; true when it closed.
   virtual bool closeChart() = 0;
   // Closes the chart without a question, as a window that moved the patient
   // elsewhere does. The patient list is not told.

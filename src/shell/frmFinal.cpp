@@ -441,14 +441,16 @@ void frmFinal::Form_Unload() {
   forBuiltPages([](ChartPage& page) { page.chartClosed(); });
 }
 
-bool frmFinal::askToClose() {
+bool frmFinal::hasUnsavedEntries() const {
   bool unsaved = false;
   forBuiltPages([&unsaved](ChartPage& page) {
     const auto* keyed = dynamic_cast<const KeyedPage*>(&page);
-    unsaved = unsaved || page.hasUnsentOrders() || (keyed && keyed->hasUnsavedEntries());
+    unsaved = unsaved || (keyed && keyed->hasUnsavedEntries());
   });
-  return !unsaved || ui::mayDropUnsavedEntries(this);
+  return unsaved;
 }
+
+bool frmFinal::askToClose() { return !(hasUnsentOrders() || hasUnsavedEntries()) || ui::mayDropUnsavedEntries(this); }
 
 void frmFinal::closeEvent(QCloseEvent* event) {
   if (!unloaded_ && !closeAgreed()) {
@@ -504,6 +506,9 @@ bool frmFinal::cmdExit_Click() {
   if (ui::MsgBox::show("Do you want to close the current window?", ui::Buttons::YesNo, ui::Icon::Question,
                        "Confirmation", this) != ui::Answer::Yes)
     return false;
+  // A note, a reading or a profile text keyed and not saved is not dropped
+  // unsaid, whether she goes back to the list or picked another patient there.
+  if (hasUnsavedEntries() && !ui::mayDropUnsavedEntries(this)) return false;
   unloadChart();
   emit closed();
   return true;

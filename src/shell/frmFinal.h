@@ -62,6 +62,8 @@ class frmFinal : public QWidget, public ChartHost, public ui::AsksBeforeClosing 
   void reloadStatusLists() override;
   bool hasPendingRequests() const override;
   bool hasUnsentOrders() const override;
+  // True while a page holds a note, a reading or a profile text keyed and not saved.
+  bool hasUnsavedEntries() const;
   void reloadStationReports() override;
   void showProgress(int percent) override;
   void setActionEnabled(int index, bool enabled) override;

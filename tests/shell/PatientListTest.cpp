@@ -9,9 +9,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextCursor>
 
 namespace {
 
@@ -554,6 +557,131 @@ class PatientListTest : public QObject {
     second->Timer1_Timer();
     QCOMPARE(second->txtPatient->text(), QString("SANTOS, JENNIFER DIZON"));
     QCOMPARE(ui::ModalRunner::shownDialogs(), QStringList({"frmMessage", "frmMessage"}));
+  }
+
+  // What the nurse keyed on the chart and did not save never goes over to the
+  // next patient picked in the list, however she opens that one, nor goes
+  // unsaid with the chart's own exit before it. For a note, a past note being
+  // changed, a reading or a profile text she is asked, after the chart's own
+  // question, as at the station's exit: kept, the chart stays with its patient
+  // and her text; dropped, the next patient's chart opens with none of it and
+  // nothing is saved. Orders not sent are offered for sending first.
+  void entriesKeyedOnTheChartStayWithItsPatient_data() {
+    QTest::addColumn<QString>("keyed");
+    QTest::addColumn<QString>("how");
+    for (const char* keyed : {"a new note", "a past note changed", "a reading", "a profile text", "orders not sent"})
+      for (const char* how : {"double-click", "Enter", "link 0", "link 1", "link 2", "Back to Patient List first"})
+        QTest::newRow(qPrintable(QString(keyed) + ", " + how)) << keyed << how;
+  }
+  void entriesKeyedOnTheChartStayWithItsPatient() {
+    QFETCH(QString, keyed);
+    QFETCH(QString, how);
+    const QString unsavedQuestion =
+        "The entries you keyed are not saved yet and will be lost. Do you want to close this window?";
+    ChartFixture f;
+    addPatients(f);
+    f.run(
+        "INSERT INTO STATION..tbNurseNotes (IDNum, transdate, Dayshift, Notes, UserID, StationID) VALUES "
+        "('2600001', '2026-12-11 08:00:00', '6AM-2PM', 'PT RESTING, IVF INFUSING WELL.', 'DR01', 'DR')");
+    const auto storedNotes = [&f] {
+      db::Recordset r = f.connection().open("SELECT IDNum, Notes FROM STATION..tbNurseNotes");
+      QStringList notes;
+      for (const auto& row : r.rows()) notes << row.at(0).toString() + ": " + row.at(1).toString();
+      return notes;
+    };
+    const QStringList notesBefore = storedNotes();
+    frmSearch& list = OpenPatientList(f.context);
+    ui::FlexGrid& grid = *list.mshflexList;
+    grid.setRow(rowOf(grid, "2600001"));
+    list.mshflexList_Click();
+    list.mshflexList_DblClick();
+    const QPointer<frmFinal> first = f.context.ChartWindow;
+    QVERIFY(first);
+    first->Timer1_Timer();
+
+    // The box the entry is keyed in, found again on whichever chart is open.
+    const auto shownOn = [&keyed](frmFinal& chart) -> QString {
+      if (keyed == "orders not sent")
+        return ChartFixture::control<ui::FlexGrid>(chart, "mshflexOrders").textMatrix(1, 1);
+      if (keyed == "a reading") return ChartFixture::control<QLineEdit>(chart, "txtTemperature").text();
+      const char* box = keyed == "a new note"            ? "txtNotesEntry"
+                        : keyed == "a past note changed" ? "txtPrevNotes"
+                                                         : "txtBriefHistory";
+      return ChartFixture::control<QPlainTextEdit>(chart, box).toPlainText();
+    };
+    if (keyed == "a new note") {
+      QTest::keyClicks(&ChartFixture::control<QPlainTextEdit>(*first, "txtNotesEntry"), "PT AWAKE, NO PAIN.");
+    } else if (keyed == "a past note changed") {
+      auto& notes = ChartFixture::page<documentation::NotesPage>(*first, TabNotes);
+      first->selectTab(TabNotes);
+      notes.mshflexPrevNotes->setRow(1);
+      notes.mshflexPrevNotes_Click();
+      // As Edit leaves it once the author signed.
+      notes.SetPastNoteEditing(true);
+      notes.txtPrevNotes->moveCursor(QTextCursor::End);
+      QTest::keyClicks(notes.txtPrevNotes, " BP 110/70.");
+    } else if (keyed == "a reading") {
+      QTest::keyClicks(&ChartFixture::control<QLineEdit>(*first, "txtTemperature"), "36.8");
+    } else if (keyed == "a profile text") {
+      auto& profile = ChartFixture::page<documentation::ProfilePage>(*first, TabProfile);
+      first->selectTab(TabProfile);
+      profile.cmdUpdate_Click();
+      QTest::keyClicks(profile.txtBriefHistory, "G2P1, NO KNOWN ALLERGIES.");
+    } else {
+      ChartFixture::control<ui::FlexGrid>(*first, "mshflexOrders").setTextMatrix(1, 1, "LB");
+    }
+    const QString typed = shownOn(*first);
+    QVERIFY(!typed.isEmpty());
+
+    const bool orders = keyed == "orders not sent";
+    const auto pickTheNextPatient = [&](bool dropped) {
+      // The orders are not sent; the chart's own question is answered Yes
+      // where a question about the keyed text follows it.
+      if (orders)
+        testsupport::onDialog("frmMessage", [](QDialog& d) {
+          d.findChild<QPushButton*>("cmdOption(1)")->click();
+          return d.result();
+        });
+      if (!orders) ui::MsgBox::queueAnswer(ui::Answer::Yes);
+      ui::MsgBox::queueAnswer(dropped ? ui::Answer::Yes : ui::Answer::No);
+      if (how.startsWith("Back")) {
+        first->cmdExit->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (first) return;
+      }
+      grid.setRow(rowOf(grid, "2600003"));
+      if (how != "Enter") list.mshflexList_Click();
+      if (how == "double-click" || how.startsWith("Back")) list.mshflexList_DblClick();
+      if (how == "Enter") QTest::keyClick(&grid, Qt::Key_Return);
+      if (how.startsWith("link")) list.lblProcedures_Click(how.right(1).toInt());
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+
+    pickTheNextPatient(false);
+    QCOMPARE(testsupport::lastMessage().text,
+             orders ? QString("Do you want to close the current window?") : unsavedQuestion);
+    if (!orders) QCOMPARE(testsupport::lastMessage().defaultButton, ui::Answer::No);
+    QVERIFY(first);
+    QCOMPARE(f.context.ChartWindow, first.data());
+    QCOMPARE(first->txtId->text(), QString("2600001"));
+    QCOMPARE(first->patient().IDNum, QString("2600001"));
+    QCOMPARE(shownOn(*first), typed);
+
+    const qsizetype asked = testsupport::messages().size();
+    pickTheNextPatient(true);
+    QStringList questions;
+    for (const ui::ShownMessage& shown : testsupport::messages().mid(asked)) questions << shown.text;
+    const QStringList expected = orders ? QStringList{"Do you want to close the current window?"}
+                                        : QStringList{"Do you want to close the current window?", unsavedQuestion};
+    // What the next patient's chart says as it opens comes after.
+    QCOMPARE(questions.mid(0, expected.size()), expected);
+    frmFinal* next = f.context.ChartWindow;
+    QVERIFY(next);
+    QCOMPARE(next->txtId->text(), QString("2600003"));
+    next->Timer1_Timer();
+    QCOMPARE(next->patient().IDNum, QString("2600003"));
+    QVERIFY2(!shownOn(*next).contains(typed.trimmed()), qPrintable(shownOn(*next)));
+    QCOMPARE(storedNotes(), notesBefore);
   }
 
   void openingTheSamePatientBringsTheChartForward() {
