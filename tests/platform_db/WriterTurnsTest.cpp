@@ -1,6 +1,7 @@
 // Stations that write take turns: however a save ends, the next one gets its
 // turn, and a station that gave up waiting holds up nobody behind it.
 #include "BareDatabase.h"
+#include "OtherStationHold.h"
 #include "TestRegistry.h"
 #include "db/DbError.h"
 #include "db/EmbeddedDatabase.h"
@@ -13,7 +14,6 @@
 #include <atomic>
 #include <functional>
 #include <sched.h>
-#include <sqlite3.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <thread>
@@ -344,12 +344,8 @@ class WriterTurnsTest : public QObject {
     QList<std::pair<int, db::WaitingFor>> told;
     db::setTurnWaitNotice([&told](int seconds, db::WaitingFor what) { told << std::pair{seconds, what}; });
     const auto untold = qScopeGuard([] { db::setTurnWaitNotice({}); });
-    sqlite3* otherStation = nullptr;
-    QCOMPARE(sqlite3_open_v2((db_->folder() + "/STATION.sqlite").toUtf8().constData(), &otherStation,
-                             SQLITE_OPEN_READWRITE, nullptr),
-             SQLITE_OK);
-    const auto closed = qScopeGuard([otherStation] { sqlite3_close(otherStation); });
-    QCOMPARE(sqlite3_exec(otherStation, otherHolds.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    testsupport::OtherStationHold otherStation(db_->folder() + "/STATION.sqlite", otherHolds);
+    QVERIFY(otherStation.held());
     conn().setCommandTimeout(2);
     try {
       startSave(conn());
@@ -360,7 +356,7 @@ class WriterTurnsTest : public QObject {
       QCOMPARE(e.waitedForReading(), waitingFor == db::WaitingFor::Reading);
     }
     if (conn().inTransaction()) conn().rollbackTrans();
-    QCOMPARE(sqlite3_exec(otherStation, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    QVERIFY(otherStation.letGo());
     QVERIFY2(told.size() >= 2, qPrintable(QString::number(told.size())));
     QCOMPARE(told.last().first, 0);
     for (qsizetype i = 0; i + 1 < told.size(); ++i) {

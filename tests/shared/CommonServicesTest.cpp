@@ -1,4 +1,5 @@
 #include "CommonServices.h"
+#include "OtherStationHold.h"
 #include "TestRegistry.h"
 #include "TestStation.h"
 #include "TestUi.h"
@@ -8,10 +9,8 @@
 
 #include <QFile>
 #include <QProgressBar>
-#include <QScopeGuard>
 #include <QTest>
 #include <optional>
-#include <sqlite3.h>
 
 #include "ui/TestMode.h"
 
@@ -156,12 +155,8 @@ class CommonServicesTest : public QObject, public testsupport::StationFixture {
     testsupport::UiTestMode ui;
     // Another station's save (its write lock on one of the files) or its read,
     // as another process holds it.
-    sqlite3* otherStation = nullptr;
-    QCOMPARE(sqlite3_open_v2((db_->folder() + "/STATION.sqlite").toUtf8().constData(), &otherStation,
-                             SQLITE_OPEN_READWRITE, nullptr),
-             SQLITE_OK);
-    const auto closed = qScopeGuard([otherStation] { sqlite3_close(otherStation); });
-    QCOMPARE(sqlite3_exec(otherStation, otherHolds.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    testsupport::OtherStationHold otherStation(db_->folder() + "/STATION.sqlite", otherHolds);
+    QVERIFY(otherStation.held());
     db::Connection& connection = ctx_->connection();
     connection.setCommandTimeout(1);
     const auto write = [&connection] {
@@ -187,7 +182,7 @@ class CommonServicesTest : public QObject, public testsupport::StationFixture {
           ShowRefusalOrError(e);
       }
     }
-    QCOMPARE(sqlite3_exec(otherStation, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    QVERIFY(otherStation.letGo());
     QCOMPARE(testsupport::messages().size(), 1);
     QCOMPARE(testsupport::lastMessage().text, told);
     QCOMPARE(connection.open("SELECT COUNT(*) FROM STATION..tbStationLogs").field(0).toInt(), 0);
