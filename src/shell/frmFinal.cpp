@@ -30,6 +30,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 // The blink cycle of the precautions button, pale yellow to dark olive and back.
@@ -379,6 +381,8 @@ void frmFinal::LoadPatientChart() {
   forBuiltPages([](ChartPage& page) { page.applyDepartmentClearance(); });
   tabSSTab1->setEnabled(true);
   emit patientLoaded(patient_);
+  if (std::exchange(tabSelectedBeforeLoad_, false))
+    RunGuarded(this, [this] { page(tabSSTab1->currentIndex()).tabSelected(); });
 }
 
 void frmFinal::showHeader() {
@@ -530,6 +534,11 @@ void frmFinal::tabSSTab1_Click() {
   ChartPage& selected = page(tabSSTab1->currentIndex());
   if (!selected.maySelect()) {
     selectTab(TabRequests);
+    return;
+  }
+  // A tab chosen before the patient is read loads once she is, never without her.
+  if (!loaded_) {
+    tabSelectedBeforeLoad_ = true;
     return;
   }
   selected.tabSelected();

@@ -184,4 +184,6 @@ class frmFinal : public QWidget, public ChartHost, public ui::AsksBeforeClosing 
   bool loaded_ = false;
   bool activated_ = false;
   bool unloaded_ = false;
+  // The tab shown was chosen before the patient was read (the list's links).
+  bool tabSelectedBeforeLoad_ = false;
 };

@@ -198,8 +198,10 @@ class ResultsPageTest : public QObject {
     list.lblProcedures_Click(1);
     chart = f.context.ChartWindow;
     QCOMPARE(chart->txtId->text(), QString("2600003"));
-    QCOMPARE(calls.filter("LoadXrayResults").size(), 1);
+    // The tab's page is read once the patient is.
+    QVERIFY(calls.filter("LoadXrayResults").isEmpty());
     chart->Timer1_Timer();
+    QCOMPARE(calls.filter("LoadXrayResults").size(), 1);
     calls.clear();
     visitAllPages(*chart);
     QCOMPARE(calls, kLoaders.mid(1));

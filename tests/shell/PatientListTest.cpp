@@ -498,8 +498,12 @@ class PatientListTest : public QObject {
     auto* sub = qobject_cast<QMdiSubWindow*>(chart->parentWidget());
     QVERIFY(sub && f.context.MdiArea->subWindowList().contains(sub));
     QVERIFY(!sub->isHidden());
-    // Every page is to load at its next visit, the neurology results too; the
-    // tab opened loads its own page at once.
+    // Nothing is read before the patient: the tab opened loads its page with her.
+    QVERIFY(calls.filter("Load").isEmpty());
+    // The header follows from the one-shot load.
+    chart->Timer1_Timer();
+    QCOMPARE(chart->txtPatient->text(), QString("GARCIA, ANALYN MERCADO"));
+    // Every other page is to load at its next visit, the neurology results too.
     const results::ResultsPage& resultsPage = ChartFixture::page<results::ResultsPage>(*chart, TabResults);
     QCOMPARE(resultsPage.XrayResultsPending, loaded != "LoadXrayResults");
     QCOMPARE(ChartFixture::page<documentation::SummaryPage>(*chart, TabSummary).SummaryPending,
@@ -512,9 +516,40 @@ class PatientListTest : public QObject {
     // Enter picks too.
     QVERIFY(menu.mnuInfo->isEnabled());
     QCOMPARE(f.context.CurrentPatientType, QString("I"));
-    // The header follows from the one-shot load.
+  }
+
+  // A link opens the chart on its tab before the patient is read; the tab's page
+  // is read with her, not with an empty admission.
+  void aLinkLoadsItsTabWithThePatient_data() {
+    QTest::addColumn<int>("link");
+    QTest::addColumn<int>("tab");
+    QTest::newRow("Send Requests / Post charges") << 0 << int(TabRequests);
+    QTest::newRow("View Clinical Results") << 1 << int(TabResults);
+    QTest::newRow("Clinical Summary") << 2 << int(TabSummary);
+  }
+  void aLinkLoadsItsTabWithThePatient() {
+    QFETCH(int, link);
+    QFETCH(int, tab);
+    ChartFixture f;
+    addPatients(f);
+    f.withMainWindow();
+    frmSearch& list = OpenPatientList(f.context);
+    ui::FlexGrid& grid = *list.mshflexList;
+    grid.setRow(rowOf(grid, "2600003"));
+    list.mshflexList_Click();
+    list.lblProcedures_Click(link);
+    frmFinal* chart = f.context.ChartWindow;
+    QVERIFY(chart);
     chart->Timer1_Timer();
-    QCOMPARE(chart->txtPatient->text(), QString("GARCIA, ANALYN MERCADO"));
+
+    QCOMPARE(chart->tabSSTab1->currentIndex(), tab);
+    QVERIFY2(testsupport::messages().isEmpty(), qPrintable(testsupport::lastMessage().text));
+    // The page shown holds this patient and waits for no later visit.
+    const results::ResultsPage& resultsPage = ChartFixture::page<results::ResultsPage>(*chart, TabResults);
+    QCOMPARE(resultsPage.XrayResultsPending, tab != TabResults);
+    const auto& summary = ChartFixture::page<documentation::SummaryPage>(*chart, TabSummary);
+    QCOMPARE(summary.SummaryPending, tab != TabSummary);
+    if (tab == TabSummary) QCOMPARE(summary.mshflexClin->textMatrix(1, 1), QString("2600003"));
   }
 
   void openingAnotherPatientLeavesTheOpenChartFirst() {
