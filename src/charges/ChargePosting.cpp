@@ -152,7 +152,8 @@ PostingResult PostChargeRows(StationContext& context, const PostingHeader& heade
     if (slip.isEmpty()) slip = DrawChargeSlipNumber(context, header.idNum, policy.formats, kPrintTable);
     const QString dept = row.cell(ColDept);
     if (isInventoryRow(row)) {
-      AppendStockCardEntry(
+      // The slip prints the line under the department its location bills it to, as the reprint does.
+      const QString revenue = AppendStockCardEntry(
           context,
           {header.hospNum, header.idNum, row.cell(ColCode), slip, Money::leading(row.cell(ColQuantity).trimmed()),
            Money::leading(row.cell(ColAmount).trimmed()), row.cell(ColDosage), row.cell(ColLocation), header.room,
@@ -163,7 +164,7 @@ PostingResult PostChargeRows(StationContext& context, const PostingHeader& heade
                             row.cell(ColPackage));
       if (!package || !policy.onlyPackageLinesPrinted)
         connection.call("STATION..sp_DR_SaveChargePrint", {row.cell(ColCode), row.cell(ColAmount),
-                                                           row.cell(ColQuantity), dept, row.cell(ColDescription)});
+                                                           row.cell(ColQuantity), revenue, row.cell(ColDescription)});
     } else {
       appendCharge(context, header, row, slip, signedBy);
       if (policy.doctorMealLog && dept == "DR") {

@@ -7,6 +7,7 @@
 #include "HospitalSettings.h"
 #include "PatientStatus.h"
 #include "RateLookups.h"
+#include "SlipLines.h"
 #include "StationContext.h"
 #include "SystemParameters.h"
 #include "UserRights.h"
@@ -48,44 +49,36 @@ const QString kSupplies = QStringLiteral("CS");
 // As the server compares department codes.
 QString departmentOf(const PostedLine& line) { return line.dept.trimmed().toUpper(); }
 
-// The stock-card facts of the line itself. The posted list gives a line the
-// location, package and dosage of any stock-card line of its slip, admission and
-// item, so a doctor's fee, a service or a supply that shares a medicine's code on
-// one slip may be listed with the medicine's. A line is a stock line only where a
-// stock-card line of its slip, admission and item lies in a location of its own
-// department ('CS' central supply, else 'PH'), as the posting wrote it and as the
-// slip prints it; its package is its bill's, else that stock card's.
-PostedLine withOwnStockCard(db::Connection& connection, const RevokeStay& stay, PostedLine line) {
-  const QString bill = stay.patientType == "O" ? "BILLING..tbBillOPDailyOut" : "BILLING..tbBillDailyBill";
-  const db::Recordset billed = connection.open(
-      "Select Max(Nullif(PackageID, '')) As PackageID From " + bill +
-          " Where IDNum = ? and RefNum = ? and ItemID = ? and RevenueID = ? and Isnull(Status, '') <> 'R'",
-      {stay.idNum, line.slip, line.item, departmentOf(line)});
-  const db::Recordset stock = connection.open(
-      "Select LocationID, TransType, Isnull(PackageID, '') As PackageID, Isnull(Remarks, '') As Remarks "
-      "From INVENTORY..tbInvStockcard s Where RefNum = ? and ItemID = ? and IDNum = ? and ? = "
-      "Case When (Select l.InventoryType From INVENTORY..tbInvLocation l Where l.LocationID = s.LocationID) = 'C' "
-      "Then 'CS' Else 'PH' End Order By SequenceNumber",
-      {line.slip, line.item, stay.idNum, departmentOf(line)});
-  line.location.clear();
-  line.dosage.clear();
-  line.package = billed.eof() ? QString() : billed.text("PackageID");
-  QString stockPackage;
-  for (const auto& row : stock.rows()) {
-    if (line.location.isEmpty()) line.location = row.at(0).toString();
-    if (line.dosage.isEmpty() && row.at(1).toString().trimmed().compare("I", Qt::CaseInsensitive) == 0)
-      line.dosage = row.at(3).toString();
-    stockPackage = std::max(stockPackage, row.at(2).toString());
-  }
-  if (line.package.trimmed().isEmpty()) line.package = stockPackage;
-  return line;
+// The line as its slip names it.
+SlipLine slipLineOf(const RevokeStay& stay, const PostedLine& line) {
+  return {
+      stay.idNum,  line.slip, departmentOf(line), line.item, Money::leading(line.quantity), Money::leading(line.amount),
+      line.package};
+}
+
+// The line with the stock-card facts of its own issue: its location, package
+// and dosage. Of two lines of one item on a slip, in one department or in two,
+// the list may give either the other's; a line with no issue in its own
+// department ('CS' central supply, else 'PH') is a charged line.
+struct OwnLine {
+  PostedLine line;
+  bool reversed = false;  // its own issue was reversed already
+};
+OwnLine withOwnStockCard(db::Connection& connection, const RevokeStay& stay, PostedLine line) {
+  const std::optional<StockIssue> issue = OwnStockIssue(connection, slipLineOf(stay, line));
+  line.location = issue ? issue->location : QString();
+  line.dosage = issue ? issue->dosage : QString();
+  if (issue) line.package = issue->package;
+  return {line, issue && issue->reversed};
 }
 
 const QString kFullyReturned =
     QStringLiteral("Can't cancel this charge. Its whole quantity was already returned on a credit memo.");
 
-// What a stock line still charges, counted as the returns count it: its issue
-// less its returns on the stock card and those still waiting at the department.
+// What a revoke of a stock line gives back: its own quantity and amount, no more
+// than its department still has issued of the item on the slip (returns count
+// there, and are not a line's own); taking all that is left, it takes all that
+// is still charged, so nothing stays charged with nothing issued.
 struct StillCharged {
   Money quantity;
   Money amount;
@@ -95,14 +88,13 @@ struct StillCharged {
 StillCharged stillCharged(db::Connection& connection, const RevokeStay& stay, const PostedLine& line) {
   const StillCharged listed{Money::leading(line.quantity), Money::leading(line.amount)};
   if (!line.isInventory() || listed.quantity <= Money()) return listed;
-  // Only the line's own department: a supply may share the medicine's code and slip.
-  const bool medicines = departmentOf(line) != kSupplies;
   StillCharged left;
   for (const components::IssuedLine& issue :
-       components::StillIssued(connection, stay.idNum, medicines, line.item, line.slip)) {
+       components::StillIssued(connection, stay.idNum, departmentOf(line) != kSupplies, line.item, line.slip)) {
     left.quantity += issue.issued;
     left.amount += issue.charged;
   }
+  if (listed.quantity < left.quantity) return {listed.quantity, std::min(listed.amount, left.amount)};
   left.hasReturns = left.quantity != listed.quantity || left.amount != listed.amount;
   return left;
 }
@@ -175,8 +167,9 @@ ReversalResult ReversePostedLine(StationContext& context, const RevokeStay& stay
   db::Connection& connection = context.connection();
   db::Transaction transaction(connection);
   lockLine(connection, stay, listed);
-  const PostedLine line = withOwnStockCard(connection, stay, listed);
-  if (alreadyZero(context, stay, line)) return ReversalResult::AlreadyZero;
+  const OwnLine own = withOwnStockCard(connection, stay, listed);
+  const PostedLine& line = own.line;
+  if (own.reversed || alreadyZero(context, stay, line)) return ReversalResult::AlreadyZero;
   // A partly returned line gives back only what is still charged.
   const StillCharged charged = stillCharged(connection, stay, line);
   if (charged.returned()) return ReversalResult::FullyReturned;
@@ -205,7 +198,8 @@ ReversalResult ReversePostedLine(StationContext& context, const RevokeStay& stay
 bool RevokePostedLine(StationContext& context, const RevokeStay& stay, const PostedLine& listed,
                       const RevokePolicy& policy, QWidget* parent) {
   if (listed.empty()) return false;
-  const PostedLine line = withOwnStockCard(context.connection(), stay, listed);
+  const OwnLine own = withOwnStockCard(context.connection(), stay, listed);
+  const PostedLine& line = own.line;
   const auto notify = [parent](const QString& text, ui::Icon icon = ui::Icon::Information) {
     ui::MsgBox::show(text, ui::Buttons::Ok, icon, "Notification", parent);
     return false;
@@ -230,7 +224,7 @@ bool RevokePostedLine(StationContext& context, const RevokeStay& stay, const Pos
     if (!posted || !posted->isValid())
       throw std::runtime_error("The posting date of the line cannot be read: " + line.posted.toStdString());
   }
-  if (alreadyZero(context, stay, line)) return notify(policy.alreadyZero, ui::Icon::Critical);
+  if (own.reversed || alreadyZero(context, stay, line)) return notify(policy.alreadyZero, ui::Icon::Critical);
   if (stillCharged(context.connection(), stay, line).returned()) return notify(kFullyReturned, ui::Icon::Critical);
   if (ui::MsgBox::show(policy.question(line), ui::Buttons::YesNo, ui::Icon::Question, QString(), parent) !=
       ui::Answer::Yes)

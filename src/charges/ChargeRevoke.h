@@ -79,11 +79,13 @@ RevokePolicy ReceivableRevokePolicy();
 
 enum class ReversalResult { Reversed, AlreadyZero, FullyReturned };
 
-// The writes of a revoke, once: locks the line, reads its own stock location,
-// package and dosage again (those listed may be another line's of its slip and
-// code), verifies it again and writes its reversal, all in one transaction. A stock line partly returned on a
-// credit memo is reversed by what is still charged; a fully returned one not at all. Reads ServerDate. Throws after the
-// rollback on any failure.
+// The writes of a revoke, once: locks the line, finds its own issue again (its
+// location, package and dosage; another line of its item on the slip is never
+// taken for it), verifies it again and writes its reversal, all in one
+// transaction. A stock line gives back its own quantity and amount, at most what
+// its department still has issued of the item on the slip; a line whose issue
+// was reversed already, or all of it returned, not at all. Reads ServerDate.
+// Throws after the rollback on any failure.
 ReversalResult ReversePostedLine(StationContext& context, const RevokeStay& stay, const PostedLine& line,
                                  const QDateTime& chargingDate, const CancellationSigners& signers);
 

@@ -6,6 +6,7 @@
 #include "ChargePosting.h"
 #include "CommonServices.h"
 #include "HospitalSettings.h"
+#include "SlipLines.h"
 #include "StationContext.h"
 #include "components/CurrentUser.h"
 #include "db/Connection.h"
@@ -77,7 +78,7 @@ void FillPostedList(StationContext& context, ui::FlexGrid& list, QLabel& message
     list.setRows(2);
   } else {
     list.setCols(std::max(kListColumns, posted.fieldCount() + 1));
-    ui::fillGrid(list, db::withListDates(posted));
+    ui::fillGrid(list, db::withListDates(ListedWithOwnStock(context.connection(), idNum, posted)));
     list.setRow(1);
     message.hide();
     list.setEnabled(true);

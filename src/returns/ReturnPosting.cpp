@@ -3,6 +3,7 @@
 #include "ChargePosting.h"
 #include "CommonServices.h"
 #include "StationContext.h"
+#include "SlipLines.h"
 #include "StockLookups.h"
 #include "components/DrugLookup.h"
 #include "components/IssuedMedicines.h"
@@ -18,13 +19,17 @@ namespace {
 
 Money positive(Money value) { return value < Money() ? -value : value; }
 
-// The stock location the slip issued the item from.
-QString issueLocation(db::Connection& connection, const ReturnStay& stay, const ReturnLine& line) {
-  const db::Recordset r = connection.open(
-      "Select LocationID From INVENTORY..tbInvStockcard Where IDNum = ? and ItemID = ? and RefNum = ? and "
-      "Quantity > 0 and Isnull(CreditMemoNum,'') = '' Order By SequenceNumber",
-      {stay.idNum.trimmed(), line.item.trimmed(), line.slip.trimmed()});
-  return r.eof() ? QString() : r.text("LocationID");
+// The stock location the slip issued the item from in the mode's department: the
+// slip may issue the same code from the pharmacy and from central supply.
+QString issueLocation(db::Connection& connection, const ReturnMode& mode, const ReturnStay& stay,
+                      const ReturnLine& line) {
+  const std::vector<StockIssue> issues =
+      StockIssuesOf(connection, stay.idNum, line.slip, mode.billedDepartment(), line.item);
+  if (issues.empty())
+    throw ReturnRefused(("Slip " + line.slip.trimmed() + " issued no " + line.description.trimmed() + " from " +
+                         (mode.supplies ? "central supply" : "the pharmacy") + ": nothing was returned.")
+                            .toStdString());
+  return issues.front().location;
 }
 
 // The line's credit, once it is within what its slip still has issued. The
@@ -64,9 +69,10 @@ QString NextCreditMemo(UserSession& session) {
   return PeekUnusedNumber(session.connection(), CreditMemoSeries(session));
 }
 
-Money ActualAmount(db::Connection& connection, const QString& slip, const QString& item) {
-  const db::Recordset r = connection.call("INVENTORY..Pharma_GetActualAmount", {slip.trimmed(), item.trimmed()});
-  return r.eof() ? Money() : r.money("Amount");
+Money ActualAmount(db::Connection& connection, const ReturnMode& mode, const QString& idNum, const QString& slip,
+                   const QString& item) {
+  const std::vector<StockIssue> issues = StockIssuesOf(connection, idNum, slip, mode.billedDepartment(), item);
+  return issues.empty() ? Money() : issues.front().unitPrice;
 }
 
 IssueLeft StillIssuedOn(db::Connection& connection, const ReturnMode& mode, const QString& idNum, const QString& item,
@@ -109,7 +115,7 @@ QString PostReturnLines(StationContext& context, const ReturnMode& mode, const R
       GetServerDate(context);
       charges::AppendStockCardEntry(
           context, {stay.hospNum, stay.idNum, line.item, line.slip, -line.returned, -credit, QString(),
-                    issueLocation(connection, stay, line), stay.room, stay.patientType, "C", user, memo});
+                    issueLocation(connection, mode, stay, line), stay.room, stay.patientType, "C", user, memo});
       connection.execute(
           "Update STATION..tbNurseLogBook Set StationID = ? Where IDNum = ? and RevenueID = ? and ItemID = ? and "
           "ReferenceNum = ?",

@@ -25,6 +25,8 @@ struct ReturnMode {
 
   QString word() const { return supplies ? QStringLiteral("Supplies") : QStringLiteral("Medicines"); }
   QString department() const { return supplies ? QStringLiteral("21") : QStringLiteral("20"); }
+  // The department its issues bill under, by their locations' kind.
+  QString billedDepartment() const { return supplies ? QStringLiteral("CS") : QStringLiteral("PH"); }
   QString revenue() const { return supplies ? QStringLiteral("CC") : QStringLiteral("PC"); }
   QString pickerTitle() const { return "List of Issued " + word(); }
 };
@@ -38,8 +40,10 @@ NumberSeries CreditMemoSeries(UserSession& session);
 // and given back. Throws DbError as the draw does.
 QString NextCreditMemo(UserSession& session);
 
-// The unit amount charged for the item on the slip; 0 when it was not issued there.
-db::Money ActualAmount(db::Connection& connection, const QString& slip, const QString& item);
+// The unit amount the stay was charged for the item on the slip by the mode's
+// department (its first issue there); 0 when that department issued none.
+db::Money ActualAmount(db::Connection& connection, const ReturnMode& mode, const QString& idNum, const QString& slip,
+                       const QString& item);
 
 // What a slip still has issued of an item to the stay, and what the stay is
 // still charged for it; both 0 when nothing is left.

@@ -325,7 +325,8 @@ bool frmReturn::PickItem(bool showList) {
                              (drug.DrugName.trimmed() + " " + drug.Description.trimmed()).trimmed());
   flexMSEntry->setTextMatrix(row, ColIssued, issued.IssuedQuantity.text());
   flexMSEntry->setTextMatrix(row, ColStock, QString::number(drug.Invent.StockOnHand));
-  flexMSEntry->setTextMatrix(row, ColUnitAmount, ActualAmount(context_.connection(), slip, code).fixed(2));
+  flexMSEntry->setTextMatrix(row, ColUnitAmount,
+                             ActualAmount(context_.connection(), mode_, patientId_, slip, code).fixed(2));
   editor_->setText(code);
   showTotal();
   refreshButtons();

@@ -438,6 +438,9 @@ class ChargePostingTest : public QObject {
     Line packaged = medicine;
     packaged.more.insert(ColPackage, "PKG-NSD");
     const Line supply{"CS", "1001", "PARACETAMOL 500 MG TABLET", "3", "10.5", "31.5", {{ColLocation, "21"}}};
+    // Keyed under the pharmacy, issued from a central-supply store: billed under CS.
+    const Line fromStore{
+        "PH", "1001", "PARACETAMOL 500 MG TABLET", "2", "10", "20", {{ColLocation, "22"}, {ColDosage, "7"}}};
     const Line doctor{"MD", "1001", "NORMAL DELIVERY PROFESSIONAL FEE", "1", "15000", "15000", {}};
     const Line service{"DR", "1001", "PERINEAL REPAIR", "1", "2500.75", "2500.75", {{ColARCode, "4100-DR"}}};
     const Line oxygen{
@@ -463,6 +466,10 @@ class ChargePostingTest : public QObject {
         << admission << false << QList<Line>{medicine, supply} << QList<Line>{doctor, service, oxygen, package};
     QTest::newRow("the others first, stock on the next slip")
         << admission << false << QList<Line>{doctor, service, oxygen} << QList<Line>{medicine, kRoomFee};
+    QTest::newRow("a medicine from a central-supply store")
+        << admission << false << QList<Line>{fromStore, doctor, service} << none;
+    QTest::newRow("a medicine from a central-supply store, a visit")
+        << "2612101B" << false << QList<Line>{service, fromStore} << none;
     QTest::newRow("a visit, every kind") << "2612101B" << false << QList<Line>{medicine, doctor, service, oxygen}
                                          << QList<Line>{supply, package};
   }

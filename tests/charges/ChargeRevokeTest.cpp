@@ -604,6 +604,96 @@ class ChargeRevokeTest : public QObject {
     }
   }
 
+  // One slip may carry two stock lines of one item from one department: a keyed
+  // line and a package's, two packages', or two keyed under two descriptions,
+  // posted as the save posts them. Each revoke takes back its own line, whichever
+  // goes first: its own quantity and amount, tagged with its own package; the
+  // other line is then still there to revoke, and a line revoked once is refused.
+  void eachRevokeReversesExactlyItsOwnLine_data() {
+    QTest::addColumn<QStringList>("first");  // quantity, amount, package
+    QTest::addColumn<QStringList>("second");
+    QTest::addColumn<bool>("secondFirst");
+    const struct {
+      const char* name;
+      QStringList first, second;
+    } pairs[] = {
+        {"keyed and a package's", {"1", "85", ""}, {"3", "100", "PKG-CS"}},
+        {"two packages'", {"3", "100", "PKG-CS"}, {"2", "50", "PKG-NSD"}},
+        {"two descriptions", {"1", "85", ""}, {"2", "200", ""}},
+        {"keyed and a package's at one price", {"1", "85", ""}, {"1", "85", "PKG-CS"}},
+    };
+    for (const auto& p : pairs)
+      for (const bool secondFirst : {false, true})
+        QTest::newRow(qPrintable(QString(p.name) + (secondFirst ? ", the later revoked first" : "")))
+            << p.first << p.second << secondFirst;
+  }
+  void eachRevokeReversesExactlyItsOwnLine() {
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, second);
+    QFETCH(bool, secondFirst);
+    const QString slip = QStringLiteral("C2001D");
+    GetServerDate(f_->context);
+    for (const QStringList* line : {&first, &second}) {
+      AppendStockCardEntry(f_->context,
+                           {"0041203", "2612003", kPackageRow, slip, Money::leading(line->at(0)),
+                            Money::leading(line->at(1)), "7", "20", "PV-202", "I", QString(), "DR02", QString()});
+      if (!line->at(2).isEmpty())
+        TagStockCardPackage(f_->connection(), "2612003", kPackageRow, slip, "20", line->at(2));
+    }
+    const auto sums = [&](const QString& table) {
+      return rows(
+          "SELECT SUM(Quantity), SUM(Amount) FROM " + table + " WHERE IDNum = '2612003' AND RefNum = ? AND ItemID = ?",
+          {slip, kPackageRow});
+    };
+    const auto reversals = [&] {
+      return rows(
+          "SELECT Quantity, Amount, LocationID, PackageID FROM INVENTORY..tbInvStockcard WHERE IDNum = "
+          "'2612003' AND RefNum = ? AND ItemID = ? AND Quantity < 0 ORDER BY SequenceNumber",
+          {slip, kPackageRow});
+    };
+    const auto reversalOf = [](const QStringList& line) {
+      return "-" + line.at(0) + "|-" + line.at(1) + "|20|" + line.at(2);
+    };
+    frmCharge& w = openListed();
+    // The listed row of the line: its figures and its package.
+    const auto rowOfLine = [&](const QStringList& line) {
+      for (int r = 1; r < w.mshflexList->rows(); ++r)
+        if (w.mshflexList->textMatrix(r, 2) == kPackageRow && w.mshflexList->textMatrix(r, 6) == slip &&
+            Money::leading(w.mshflexList->textMatrix(r, 4)) == Money::leading(line.at(0)) &&
+            Money::leading(w.mshflexList->textMatrix(r, 5)) == Money::leading(line.at(1)) &&
+            w.mshflexList->textMatrix(r, 10) == line.at(2))
+          return r;
+      return -1;
+    };
+    const auto revokeLine = [&](const QStringList& line) {
+      const int row = rowOfLine(line);
+      QVERIFY(row > 0);
+      RevokeListedLine(w, row);
+    };
+    const QStringList& revoked = secondFirst ? second : first;
+    const QStringList& kept = secondFirst ? first : second;
+
+    revokeLine(revoked);
+    QCOMPARE(reversals(), reversalOf(revoked));
+    QCOMPARE(sums("INVENTORY..tbInvStockcard"), kept.at(0) + "|" + kept.at(1));
+    QCOMPARE(sums("BILLING..tbBillDailyBill"), kept.at(0) + "|" + kept.at(1));
+    QCOMPARE(rows("SELECT Quantity, Amount FROM BILLING..tbBillAdjustInfo WHERE IDNum = '2612003'"),
+             "-" + revoked.at(0) + "|-" + revoked.at(1));
+
+    // The line revoked once is refused, and nothing more is written.
+    const QString before = trace();
+    w.mshflexList->setRow(rowOfLine(revoked));
+    emit w.mshflexList->click();
+    w.cmdOption[1]->click();
+    QCOMPARE(testsupport::lastMessage().text, QString("Can't cancel this charge. The Total Amount is already Zero!"));
+    QCOMPARE(trace(), before);
+
+    revokeLine(kept);
+    QCOMPARE(reversals(), reversalOf(revoked) + "\n" + reversalOf(kept));
+    QCOMPARE(sums("INVENTORY..tbInvStockcard"), QString("0|0"));
+    QCOMPARE(sums("BILLING..tbBillDailyBill"), QString("0|0"));
+  }
+
   // A failure after the stock-card line leaves no trace, and the line can still be revoked.
   void aFailureLeavesNoTrace() {
     frmCharge& w = openListed();

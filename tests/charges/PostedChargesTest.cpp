@@ -127,30 +127,66 @@ class PostedChargesTest : public QObject {
     QCOMPARE(w.mshflexList->textMatrix(9, 7), QString());
   }
 
-  // Of several stock-card lines behind a line, the first gives the location (none
-  // when it has none), any one the package, the first issue the dosage.
-  void stockCardLinesGiveLocationPackageAndDosage() {
-    f_->run(
-        "INSERT INTO BILLING..tbBillDailyBill (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, "
-        "Quantity, Amount, RefNum, UserID, StationID, Status) VALUES ('2612003', '0041203', "
-        "'2026-12-31 00:00:00', 'PH', 'PH00210', 'OXYTOCIN', 2, 200, 'C3010D', 'DR02', 'DR', 'A')");
-    const auto stock = [this](const QVariant& location, const QString& type, const QVariant& package,
-                              const QVariant& remarks) {
+  // A slip may carry a medicine and, under its code, a doctor's fee, a service or
+  // a supply. Each listed line shows the location, package and dosage of its own
+  // stock-card line in its own department, none for a charged line.
+  void eachLineShowsItsOwnStockCard_data() {
+    QTest::addColumn<QString>("dept");
+    QTest::addColumn<QString>("location");  // blank: a charged line
+    QTest::addColumn<QString>("package");
+    QTest::addColumn<bool>("medicineFirst");
+    const struct {
+      const char* name;
+      const char* dept;
+      const char* location;
+      const char* package;
+    } others[] = {
+        {"a doctor's fee", "MD", "", ""},
+        {"a service", "eq ", "", ""},
+        {"a supply from the central supply", "CS", "21", ""},
+        {"a package's supply from a store", "cs", "22", "PKG-NSD"},
+    };
+    for (const auto& o : others)
+      for (const bool medicineFirst : {true, false})
+        QTest::newRow(qPrintable(QString(o.name) + (medicineFirst ? " after the medicine" : " before the medicine")))
+            << o.dept << o.location << o.package << medicineFirst;
+  }
+  void eachLineShowsItsOwnStockCard() {
+    QFETCH(QString, dept);
+    QFETCH(QString, location);
+    QFETCH(QString, package);
+    QFETCH(bool, medicineFirst);
+    struct Posted {
+      QString dept, code, quantity, amount, location, package, dosage, at;
+    };
+    const Posted medicine{"PH", "PH00210", "2", "170", "20", "PKG-CS", "TID", ""};
+    const Posted other{dept, "ph00210 ", "3", "1500", location, package, "", ""};
+    int minute = 0;
+    for (const Posted* line : medicineFirst ? QList{&medicine, &other} : QList{&other, &medicine}) {
+      const QString at = QStringLiteral("2026-12-31 10:%1:00").arg(minute += 5, 2, 10, QChar('0'));
+      f_->run(
+          "INSERT INTO BILLING..tbBillDailyBill (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, "
+          "Quantity, Amount, RefNum, UserID, StationID, Status) VALUES ('2612003', '0041203', ?, ?, ?, "
+          "'OXYTOCIN 10 IU AMPULE', ?, ?, 'C3010D', 'DR02', 'DR', 'A')",
+          {at, line->dept, line->code, line->quantity.toInt(), line->amount.toInt()});
+      if (line->location.isEmpty()) continue;
       f_->run(
           "INSERT INTO INVENTORY..tbInvStockcard (IDNum, HospNum, ItemID, RefNum, LocationID, TransType, "
-          "Quantity, Amount, PackageID, Remarks) VALUES ('2612003', '0041203', 'ph00210 ', 'C3010D', ?, ?, 1, "
-          "100, ?, ?)",
-          {location, type, package, remarks});
-    };
-    stock(QVariant(), "R", "", "RETURNED");
-    stock("21", "I", "PKG-CS", "TID");
-    stock("22", "I", QVariant(), "QID");
+          "Quantity, Amount, PackageID, Remarks) VALUES ('2612003', '0041203', ?, 'C3010D  ', ?, 'I', ?, ?, ?, ?)",
+          {line->code, line->location, line->quantity.toInt(), line->amount.toInt(), line->package, line->dosage});
+    }
     frmCharge& w = f_->open("0041203", "2612003");
     w.ListPostedCharges();
-    QCOMPARE(w.mshflexList->textMatrix(1, 6), QString("C3010D"));
-    QCOMPARE(QStringList(
-                 {w.mshflexList->textMatrix(1, 9), w.mshflexList->textMatrix(1, 10), w.mshflexList->textMatrix(1, 11)}),
-             QStringList({"", "PKG-CS", "TID"}));
+    const auto shown = [&](const Posted& line) {
+      for (int row = 1; row < w.mshflexList->rows(); ++row)
+        if (w.mshflexList->textMatrix(row, 1).trimmed().compare(line.dept.trimmed(), Qt::CaseInsensitive) == 0 &&
+            w.mshflexList->textMatrix(row, 6) == "C3010D")
+          return QStringList({w.mshflexList->textMatrix(row, 9), w.mshflexList->textMatrix(row, 10),
+                              w.mshflexList->textMatrix(row, 11)});
+      return QStringList();
+    };
+    QCOMPARE(shown(medicine), QStringList({"20", "PKG-CS", "TID"}));
+    QCOMPARE(shown(other), QStringList({location, package, ""}));
   }
 
   // Shown in the main window from the chart, the window lists on its activation.

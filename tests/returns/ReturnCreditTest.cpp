@@ -40,12 +40,12 @@ class ReturnCreditTest : public QObject {
   QString rows(const QString& sql) { return f_->rows(sql, {kStay, kItem, kSlip}); }
   QString cell(int col) { return f_->cell(1, col); }
 
-  // The pharmacy issues the item to her on the slip.
-  void issue(const QString& quantity, const QString& amount) {
+  // The pharmacy (or the store at the location) issues the item to her on the slip.
+  void issue(const QString& quantity, const QString& amount, const QString& location = "20") {
     GetServerDate(f_->context);
     charges::AppendStockCardEntry(
-        f_->context, {kHospNum, kStay, kItem, kSlip, Money::leading(quantity), Money::leading(amount), QString(), "20",
-                      "LR-2", "I", QString(), "DR02", QString()});
+        f_->context, {kHospNum, kStay, kItem, kSlip, Money::leading(quantity), Money::leading(amount), QString(),
+                      location, "LR-2", "I", QString(), "DR02", QString()});
   }
 
   // One return keyed and posted as the nurse does it; the amount the grid showed.
@@ -64,13 +64,13 @@ class ReturnCreditTest : public QObject {
   }
 
   // One return straight through the posting, in its own transaction; its memo, "" when refused.
-  QString post(const std::vector<QString>& quantities) {
+  QString post(const std::vector<QString>& quantities, const ReturnMode& mode = {}) {
     std::vector<ReturnLine> lines;
     for (const QString& quantity : quantities)
       lines.push_back({kSlip, kItem, "PARACETAMOL 500 MG TABLET", Money::whole(2), Money::leading(quantity)});
     QString memo;
     RunSave(f_->connection(), nullptr, [&] {
-      memo = PostReturnLines(f_->context, ReturnMode{}, {kHospNum, kStay, "LR-2", "", "I"}, lines,
+      memo = PostReturnLines(f_->context, mode, {kHospNum, kStay, "LR-2", "", "I"}, lines,
                              {{"DR02", "MACARAEG, TERESA", "WRONG ENTRY"}, std::nullopt});
     });
     return memo;
@@ -141,6 +141,87 @@ class ReturnCreditTest : public QObject {
 
     frmListPosted list(f_->context, LoadChartPatient(f_->context, kHospNum, kStay), false, kStay);
     QCOMPARE(list.lblTotal->text(), QString("0.00"));
+  }
+
+  // A slip may issue one code from central supply and from the pharmacy. A
+  // return takes back only its own department's issue, whichever was posted
+  // first and however it is split: it credits no more than that department
+  // charged, and its stock-card line and bill line stand in that department.
+  void aReturnTakesBackOnlyItsOwnDepartmentsIssue_data() {
+    QTest::addColumn<bool>("supplies");
+    QTest::addColumn<bool>("suppliesFirst");
+    QTest::addColumn<bool>("twoSteps");
+    for (const bool supplies : {false, true})
+      for (const bool suppliesFirst : {true, false})
+        for (const bool twoSteps : {false, true})
+          QTest::newRow(qPrintable(QString(supplies ? "supplies" : "medicines") +
+                                   (suppliesFirst ? ", supply issued first" : ", medicine issued first") +
+                                   (twoSteps ? ", one then the rest" : ", all at once")))
+              << supplies << suppliesFirst << twoSteps;
+  }
+  void aReturnTakesBackOnlyItsOwnDepartmentsIssue() {
+    QFETCH(bool, supplies);
+    QFETCH(bool, suppliesFirst);
+    QFETCH(bool, twoSteps);
+    struct Issue {
+      QString location, revenue, quantity, amount;
+    };
+    const Issue pharmacy{"20", "PH", "2", "360"};
+    const Issue store{"21", "CS", "3", "100"};
+    for (const Issue* at : suppliesFirst ? QList{&store, &pharmacy} : QList{&pharmacy, &store})
+      issue(at->quantity, at->amount, at->location);
+    const ReturnMode mode{supplies};
+    const Issue& own = supplies ? store : pharmacy;
+    const Issue& other = supplies ? pharmacy : store;
+
+    QStringList memos;
+    memos << post({twoSteps ? "1" : own.quantity}, mode);
+    // Then what the return window still offers of the slip's issue.
+    if (twoSteps) memos << post({StillIssuedOn(f_->connection(), mode, kStay, kItem, kSlip).quantity.text()}, mode);
+    QVERIFY(!memos.contains(QString()));
+    // Nothing is left to return in the department.
+    QCOMPARE(post({"1"}, mode), QString());
+    QVERIFY(testsupport::lastMessage().text.startsWith("Quantity returned is greater than quantity issued."));
+
+    const QString memoList = "'" + memos.join("','") + "'";
+    QCOMPARE(f_->rows("SELECT SUM(Amount) FROM BILLING..tbBillAdjustInfo WHERE RequestNum IN (" + memoList + ")"),
+             own.amount);
+    const auto stocked = [&](const Issue& at) {
+      return f_->rows(
+          "SELECT SUM(Quantity), SUM(Amount) FROM INVENTORY..tbInvStockcard WHERE IDNum = ? AND RefNum "
+          "= ? AND LocationID = ?",
+          {kStay, kSlip, at.location});
+    };
+    const auto billed = [&](const Issue& at) {
+      return f_->rows(
+          "SELECT SUM(Quantity), SUM(Amount) FROM BILLING..tbBillDailyBill WHERE IDNum = ? AND RefNum = "
+          "? AND RevenueID = ?",
+          {kStay, kSlip, at.revenue});
+    };
+    QCOMPARE(stocked(own), QString("0|0"));
+    QCOMPARE(billed(own), QString("0|0"));
+    QCOMPARE(stocked(other), other.quantity + "|" + other.amount);
+    QCOMPARE(billed(other), other.quantity + "|" + other.amount);
+    QCOMPARE(StillIssuedOn(f_->connection(), ReturnMode{!supplies}, kStay, kItem, kSlip).quantity.text(),
+             other.quantity);
+  }
+
+  // A department that issued nothing of the item on the slip takes nothing back,
+  // and the unit amount the window shows is its own department's.
+  void aDepartmentThatIssuedNoneTakesNothingBack_data() {
+    QTest::addColumn<bool>("supplies");
+    QTest::newRow("medicines of a supply") << false;
+    QTest::newRow("supplies of a medicine") << true;
+  }
+  void aDepartmentThatIssuedNoneTakesNothingBack() {
+    QFETCH(bool, supplies);
+    issue("2", "360", supplies ? "20" : "21");
+    const QString before = f_->rows("SELECT COUNT(*), SUM(Amount) FROM INVENTORY..tbInvStockcard");
+    QCOMPARE(post({"1"}, ReturnMode{supplies}), QString());
+    QVERIFY(testsupport::lastMessage().text.startsWith("Quantity returned is greater than quantity issued."));
+    QCOMPARE(f_->rows("SELECT COUNT(*), SUM(Amount) FROM INVENTORY..tbInvStockcard"), before);
+    QCOMPARE(ActualAmount(f_->connection(), ReturnMode{supplies}, kStay, kSlip, kItem), Money());
+    QCOMPARE(ActualAmount(f_->connection(), ReturnMode{!supplies}, kStay, kSlip, kItem), Money::whole(180));
   }
 
   // The credit memo slip prints each credit as stored, so its lines add up to

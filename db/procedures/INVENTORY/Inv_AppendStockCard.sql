@@ -3,7 +3,8 @@
 -- One issue on the stock card, its unit price the amount over the quantity, and
 -- the same line on the stay's daily bill. With a credit-memo number (25) the
 -- line is a return: negative, under the slip of the issue it takes back, and
--- refused when it would take back more than the slip still has issued.
+-- refused when it would take back more than the slip still has issued from
+-- its location's department.
 DECLARE ?1 varchar(max),    -- hospital number
         ?2 varchar(max),    -- admission or visit number
         ?3 varchar(max),    -- item
@@ -22,7 +23,9 @@ DECLARE ?1 varchar(max),    -- hospital number
 SELECT raiserror('Quantity returned is greater than quantity issued.')
 WHERE IFNULL(trim(?25), '') <> ''
   AND IFNULL((SELECT SUM(s.Quantity) FROM INVENTORY.tbInvStockcard AS s
-              WHERE s.IDNum = ?2 AND s.ItemID = ?3 AND s.RefNum = ?5), 0) + ?6 < 0;
+              WHERE s.IDNum = ?2 AND s.ItemID = ?3 AND s.RefNum = ?5
+                AND CASE WHEN (SELECT l.InventoryType FROM INVENTORY.tbInvLocation AS l
+                               WHERE l.LocationID = s.LocationID) = 'C' THEN 'CS' ELSE 'PH' END = ?16), 0) + ?6 < 0;
 INSERT INTO INVENTORY.tbInvStockcard (TransDate, LocationID, ItemID, Description, TransType, Quantity, SellingPrice,
   Amount, IDNum, HospNum, RefNum, ChargeSlip, PackageID, CreditMemoNum, Remarks, UserID, StationID)
 SELECT ?4, ?12, ?3, (SELECT m.Description FROM INVENTORY.tbInvMaster AS m WHERE m.ItemID = ?3),
