@@ -790,12 +790,10 @@ class KeyHolder : public QObject, public QAbstractNativeEventFilter {
     if (waiting_.empty() || sentAgain_ > 0 || awaitingActivation()) return;
     xcb_connection_t* x = connection();
     QWindow* to = QGuiApplication::focusWindow();
-    if (!x) {
+    if (!x || !to) {
       waiting_.clear();
       return;
     }
-    // No window has the focus for a moment: they wait for the next one that does.
-    if (!to) return;
     const auto window = static_cast<xcb_window_t>(to->winId());
     for (xcb_key_press_event_t key : waiting_) {
       key.response_type &= 0x7f;
