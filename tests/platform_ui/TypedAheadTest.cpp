@@ -60,6 +60,23 @@ struct Opener {
   QLineEdit* box;
 };
 
+// The nurse's main window, its box to key into.
+struct MainOpener {
+  MainOpener() : box(new QLineEdit(&window)) {
+    window.setCentralWidget(box);
+    window.show();
+    window.activateWindow();
+  }
+  // Active, the focus in its box.
+  bool active() {
+    if (!QTest::qWaitForWindowActive(&window)) return false;
+    box->setFocus();
+    return true;
+  }
+  QMainWindow window;
+  QLineEdit* box;
+};
+
 // One key as the window system hands it over: spontaneous and stamped.
 void key(QObject* into, QEvent::Type type, int code, const QString& text, quint32 stamp,
          Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autoRepeat = false) {
@@ -646,13 +663,10 @@ class TypedAheadTest : public QObject {
     QFETCH(bool, questionUp);
     testsupport::UiTestMode testMode;
     const testsupport::ServerClock clock(5000);
-    QMainWindow window;
-    auto* box = new QLineEdit(&window);
-    window.setCentralWidget(box);
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    box->setFocus();
+    MainOpener nurse;
+    QVERIFY(nurse.active());
+    QMainWindow& window = nurse.window;
+    QLineEdit* box = nurse.box;
     const auto nurseWindow = static_cast<xcb_window_t>(window.winId());
     xcb_window_t listWindow = 0;
     {
@@ -681,6 +695,40 @@ class TypedAheadTest : public QObject {
     });
     ui::ModalRunner::exec(warning);
     QCOMPARE(reached, questionWindow);
+#endif
+  }
+
+  // On a loaded machine the window manager can take seconds to make the
+  // sign-in a step opens active; a key the server sends meanwhile reaches the
+  // window the sign-in blocks, which drops it unseen, so the code arrived with
+  // keys missing and was refused. The keys wait for the sign-in however long
+  // it takes; held for one that closed without ever being active, they were
+  // not used and the nurse is told.
+  void keysWaitForASlowSignIn() {
+#if !TEST_HAS_XCB
+    QSKIP("built without the X headers");
+#else
+    testsupport::UiTestMode testMode;
+    const testsupport::ServerClock clock(5000);
+    MainOpener nurse;
+    QVERIFY(nurse.active());
+    SignIn signIn(&nurse.window);
+    signIn.dialog.setWindowTitle("Access Code Entry");
+    // Shown, and never made active (the test platform activates every window but a tip).
+    signIn.dialog.setWindowFlags(Qt::ToolTip);
+    QList<xcb_window_t> reached;
+    testsupport::onDialog("SignIn", [&](QDialog& dialog) {
+      for (const int ms : {100, 1300, 2500}) {
+        QTest::qWait(ms);
+        if (dialog.isActiveWindow()) return int(QDialog::Rejected);
+        reached << serverKeyTo(static_cast<xcb_window_t>(nurse.window.winId()));
+      }
+      return int(QDialog::Rejected);
+    });
+    signIn.ask();
+    QCOMPARE(reached, (QList<xcb_window_t>{0, 0, 0}));
+    QCOMPARE(nurse.box->text(), QString());
+    QCOMPARE(noteIn(nurse.window), QString("3 keys typed while \"Access Code Entry\" opened were not used."));
 #endif
   }
 

@@ -54,6 +54,10 @@ void closeWindow(QWidget& window);
 // focus on to its next control; that move is not hers and is not kept.
 void keepFocusAcrossSwitches(QMdiArea& area);
 
+// How many windows of the area the focus is kept for: a closed one is
+// forgotten, so never more than are open.
+int windowsKept(const QMdiArea& area);
+
 // The one question before entries keyed and not saved are dropped with the
 // window. No is the default; true when the nurse answered Yes.
 bool mayDropUnsavedEntries(QWidget* parent);

@@ -54,8 +54,6 @@ std::unique_ptr<QKeyEvent> copyOf(const QKeyEvent& key) {
 
 // The X server answers within a round trip; past this the answer is given up.
 constexpr qint64 kServerAnswerMs = 1000;
-// Keys on their way to a dialog wait this long at most for it to become active.
-constexpr qint64 kActivationMs = 1000;
 // Keys typed after a shortcut wait this long at most for the button it clicks.
 constexpr int kShortcutClickMs = 1000;
 // How long the nurse has to read that keys were not used, and a refused key's hint.
@@ -275,8 +273,7 @@ struct ShownDialog {
   bool wasActive = false;
   bool closing = false;  // hidden, its step not yet on
   bool handBack = false;
-  bool answeredByKey = false;  // the last key it took may have closed it
-  QElapsedTimer shownAt;
+  bool answeredByKey = false;   // the last key it took may have closed it
   ServerMark drained;           // every key the server sent before it has been taken aside
   ServerMark active;            // the dialog was the active window
   std::vector<HeldKey> held;    // typed before it, for the box they were typed into
@@ -334,7 +331,6 @@ class KeyHolder : public QObject, public QAbstractNativeEventFilter {
       } while (top.drained.waiting());
     }
     top.draining = false;
-    top.shownAt.start();
   }
 
   void handBack() {
@@ -349,7 +345,7 @@ class KeyHolder : public QObject, public QAbstractNativeEventFilter {
     shown_.pop_back();
     giveFocusBack(done->opener);
     // The keys it refused were hinted; the count comes once more.
-    int dropped = static_cast<int>(done->queued.size()) + done->refused + done->dropped;
+    int dropped = static_cast<int>(done->queued.size()) + done->refused + done->dropped + dropKeysHeldFor(*done);
     for (HeldKey& held : done->held) {
       if (held.key->type() != QEvent::KeyPress) continue;
       if (done->handBack && held.to && takesText(held.to) && !isAccessCodeBox(held.to))
@@ -719,13 +715,13 @@ class KeyHolder : public QObject, public QAbstractNativeEventFilter {
   }
 
   // Keys sent while a dialog is shown but not yet active would go to the
-  // window it blocks, which drops them: they wait, and are sent again, in
-  // order and with their stamps, once it is active.
+  // window it blocks, which drops them unseen: they wait, and are sent again,
+  // in order and with their stamps, once it is active, however long a loaded
+  // window manager takes to make it so.
   bool awaitingActivation() const {
     if (shown_.empty()) return false;
     const ShownDialog& top = *shown_.back();
     if (top.draining || top.wasActive || !top.dialog || !top.dialog->isVisible()) return false;
-    if (top.shownAt.elapsed() > kActivationMs) return false;
     const QWindow* handle = top.dialog->windowHandle();
     return handle && QGuiApplication::focusWindow() != handle;
   }
@@ -772,6 +768,22 @@ class KeyHolder : public QObject, public QAbstractNativeEventFilter {
     return true;
   }
 #endif
+
+  // Keys held for a dialog that closed before it was ever active never
+  // reached it; sent on, they would land in the window behind it. Their count.
+  int dropKeysHeldFor(const ShownDialog& done) {
+#if STATION_HAS_XCB
+    if (done.wasActive || waiting_.empty()) return 0;
+    const auto presses = std::count_if(waiting_.cbegin(), waiting_.cend(), [](const xcb_key_press_event_t& key) {
+      return (key.response_type & 0x7f) == XCB_KEY_PRESS;
+    });
+    waiting_.clear();
+    return static_cast<int>(presses);
+#else
+    Q_UNUSED(done);
+    return 0;
+#endif
+  }
 
   void resendDeferred() {
 #if STATION_HAS_XCB
