@@ -349,17 +349,9 @@ bool frmReturn::quantityEntered(int row) {
     notify("Quantity returned is greater than quantity issued.", this, ui::Icon::Warning);
     return false;
   }
-  const Money credit = ReturnCredit(left, quantity);
-  std::vector<Money> amounts{credit};
-  for (int other = 1; other <= kDataRows; ++other)
-    if (other != row) amounts.push_back(Money::leading(cell(other, ColAmount)));
-  if (const std::optional<QString> refusal = SlipTotalRefusal(amounts, "credit memo", false)) {
-    notify(*refusal, this, ui::Icon::Warning);
-    return false;
-  }
   // The cell shows the quantity credited, not the text as typed.
   flexMSEntry->setTextMatrix(row, ColReturned, quantity.text());
-  flexMSEntry->setTextMatrix(row, ColAmount, amountText(credit));
+  flexMSEntry->setTextMatrix(row, ColAmount, amountText(ReturnCredit(left, quantity)));
   showTotal();
   refreshButtons();
   return true;

@@ -135,26 +135,6 @@ class ReturnWindowTest : public QObject {
     }
   }
 
-  // Each issue's credit is kept; a second whose sum with the first is past what
-  // the memo can total is refused as it is keyed, the total left as it was.
-  void aCreditCarryingTheMemoPastTheMoneyRangeIsRefused() {
-    f_->run(
-        "UPDATE INVENTORY..tbInvStockcard SET Amount = 500000000000000 WHERE IDNum = '2612003' AND ItemID IN "
-        "('PH00125', 'PH00210') AND Quantity > 0");
-    f_->open();
-    f_->line(1, "PH00125", "C1041D", "2");
-    QCOMPARE(testsupport::lastMessage().text, QString());
-    QCOMPARE(label(6), QString(" 500000000000000.00"));
-    ui::MsgBox::clearShown();
-    f_->line(2, "PH00210", "C1042D", "3");
-    QCOMPARE(testsupport::lastMessage().text,
-             QString("The amounts add up to more than one credit memo can total (922,337,203,685,477.5807), so it "
-                     "could not be printed. Please put the lines on more than one credit memo."));
-    QCOMPARE(f_->cell(2, kReturned), QString());
-    QCOMPARE(f_->cell(2, kAmount), QString());
-    QCOMPARE(label(6), QString(" 500000000000000.00"));
-  }
-
   void theSameIssueInAnotherRowIsRefused() {
     f_->open();
     f_->line(1, "PH00125", "C1041D", "1");
