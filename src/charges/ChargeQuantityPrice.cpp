@@ -317,7 +317,8 @@ EnterResult ChargeQuantityPrice::unitPriceEntered(int row) {
 // A supervisor approved a price other than the list price: back at the list
 // price the row charges no approval, and another raise asks again.
 void ChargeQuantityPrice::dropApprovalAtListPrice(int row) {
-  if (cell(row, ColDept).trimmed() == "OX") return;  // there the column holds the reading mark
+  // Only a grid with the column keeps approvals; on oxygen rows it holds the reading mark.
+  if (editor_.grid()->cols() <= ColPSIMark || cell(row, ColDept).trimmed() == "OX") return;
   if (strictly(cell(row, ColUnitPrice)) == strictly(cell(row, ColListPrice))) setCell(row, ColPSIMark, QString());
 }
 
