@@ -21,7 +21,7 @@ using charges::ColQuantity;
 
 AssessmentSaveForm AssessmentSaveForm::Cash() {
   AssessmentSaveForm form;
-  form.steps = {SaveStep::BlankGrid,      SaveStep::NoCompleteRow, SaveStep::Confirmation,
+  form.steps = {SaveStep::BlankGrid,      SaveStep::NoCompleteRow, SaveStep::SlipTotal,       SaveStep::Confirmation,
                 SaveStep::UserValidation, SaveStep::ServerDate,    SaveStep::RequestingDoctor};
   form.numbers = AssessmentNumbers::Cash;
   form.blankGridText = "Can't save a blank charge! Please enter a charge first.";
@@ -32,8 +32,8 @@ AssessmentSaveForm AssessmentSaveForm::Cash() {
 
 AssessmentSaveForm AssessmentSaveForm::WalkIn() {
   AssessmentSaveForm form;
-  form.steps = {SaveStep::CustomerName,  SaveStep::BlankGrid,  SaveStep::QuantityCheck,   SaveStep::NothingKeyed,
-                SaveStep::NoCompleteRow, SaveStep::ServerDate, SaveStep::RequestingDoctor};
+  form.steps = {SaveStep::CustomerName,  SaveStep::BlankGrid, SaveStep::QuantityCheck, SaveStep::NothingKeyed,
+                SaveStep::NoCompleteRow, SaveStep::SlipTotal, SaveStep::ServerDate,    SaveStep::RequestingDoctor};
   form.numbers = AssessmentNumbers::WalkIn;
   form.blankGridText = "Can't save a blank charge! Please enter charges first.";
   form.blankWithOneRow = true;
@@ -43,8 +43,8 @@ AssessmentSaveForm AssessmentSaveForm::WalkIn() {
 
 AssessmentSaveForm AssessmentSaveForm::Clinical() {
   AssessmentSaveForm form;
-  form.steps = {SaveStep::BlankGrid,        SaveStep::QuantityCheck,  SaveStep::NothingKeyed, SaveStep::NoCompleteRow,
-                SaveStep::RequestingDoctor, SaveStep::UserValidation, SaveStep::ServerDate};
+  form.steps = {SaveStep::BlankGrid, SaveStep::QuantityCheck,    SaveStep::NothingKeyed,   SaveStep::NoCompleteRow,
+                SaveStep::SlipTotal, SaveStep::RequestingDoctor, SaveStep::UserValidation, SaveStep::ServerDate};
   form.numbers = AssessmentNumbers::Clinical;
   form.blankGridText = "Can't save a blank charge! Please enter charges.";
   form.retry = {"You have entered invalid user information. Entered charges were not saved! ",
@@ -84,6 +84,14 @@ std::optional<SaveRefusal> CheckAssessment(const AssessmentSaveForm& form, SaveS
       for (const ChargeRow& row : rows)
         if (row.complete) return std::nullopt;
       return blank;
+    case SaveStep::SlipTotal: {
+      std::vector<db::Money> amounts;
+      for (const ChargeRow& row : rows)
+        if (row.complete) amounts.push_back(db::Money::leading(row.cell(charges::ColAmount).trimmed()));
+      if (const std::optional<QString> refusal = SlipTotalRefusal(amounts, "assessment slip"))
+        return SaveRefusal{*refusal, ui::Icon::Warning, SaveFocus::Grid};
+      return std::nullopt;
+    }
     default: return std::nullopt;
   }
 }

@@ -33,6 +33,7 @@ enum class SaveStep {
   QuantityCheck,     // a described row without quantity
   NothingKeyed,      // no description anywhere
   NoCompleteRow,     // nothing the save would write: the blank-grid message
+  SlipTotal,         // the lines add up past what the slip can total
   Confirmation,      // "Please verify ..." Yes/No
   RequestingDoctor,  // asked when a doctor's line is keyed (or the parameter says)
   UserValidation,    // the validation loop

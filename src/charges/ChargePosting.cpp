@@ -135,9 +135,13 @@ std::optional<PostingRefusal> CheckChargeRows(StationContext& context, const std
                                 " is empty. The system can't process the specified item.",
                             true};
   }
+  std::vector<Money> amounts;
   for (const ChargeRow& row : rows)
-    if (row.complete) return std::nullopt;
-  return PostingRefusal{"Can't save a blank data! Please enter charges first.", false};
+    if (row.complete) amounts.push_back(Money::leading(row.cell(ColAmount).trimmed()));
+  if (amounts.empty()) return PostingRefusal{"Can't save a blank data! Please enter charges first.", false};
+  if (const std::optional<QString> refusal = SlipTotalRefusal(amounts, "charge slip"))
+    return PostingRefusal{*refusal, false};
+  return std::nullopt;
 }
 
 PostingResult PostChargeRows(StationContext& context, const PostingHeader& header, const PostingPolicy& policy,

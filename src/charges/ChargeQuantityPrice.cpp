@@ -285,10 +285,12 @@ EnterResult ChargeQuantityPrice::unitPriceEntered(int row) {
       setCell(row, ColUnitPrice, listPrice);
       editor_.setText(listPrice);
       setPricedAmount(row, Money::leading(cell(row, ColQuantity)) * Money::leading(listPrice));
+      dropApprovalAtListPrice(row);
       return EnterResult::Stop;
     } else {
       setCell(row, ColUnitPrice, typedPrice(typed).text());
       setPricedAmount(row, Money::leading(cell(row, ColQuantity)) * Money::leading(cell(row, ColUnitPrice)));
+      dropApprovalAtListPrice(row);
     }
   }
 
@@ -310,6 +312,14 @@ EnterResult ChargeQuantityPrice::unitPriceEntered(int row) {
     setPricedAmount(row, typedPrice(typed) * quantity);
   }
   return EnterResult::Proceed;
+}
+
+// A supervisor approved a price other than the list price: back at the list
+// price the row charges no approval, and another raise asks again.
+void ChargeQuantityPrice::dropApprovalAtListPrice(int row) {
+  // Only a grid with the column keeps approvals; on oxygen rows it holds the reading mark.
+  if (editor_.grid()->cols() <= ColPSIMark || cell(row, ColDept).trimmed() == "OX") return;
+  if (strictly(cell(row, ColUnitPrice)) == strictly(cell(row, ColListPrice))) setCell(row, ColPSIMark, QString());
 }
 
 // An oxygen row (its own mark, not the window's last answer) drops the typed price.

@@ -97,6 +97,7 @@ class ChargeQuantityPrice {
   void statHoliday(int row);
   bool isReadOxygenRow(int row) const;
   ui::EnterResult typedUnitPrice(int row, const QString& typed);
+  void dropApprovalAtListPrice(int row);
   ui::EnterResult refuseQuantity(int row, const QString& text);
   void refuse(const QString& text) const;
   // The box back on the cell, which keeps what it had.

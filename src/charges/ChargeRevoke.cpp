@@ -75,6 +75,24 @@ OwnLine withOwnStockCard(db::Connection& connection, const RevokeStay& stay, Pos
 const QString kFullyReturned =
     QStringLiteral("Can't cancel this charge. Its whole quantity was already returned on a credit memo.");
 
+// Why a stock line has nothing left to revoke: its returns on credit memos,
+// and what an earlier revoke of part of it already reversed.
+QString nothingLeftText(db::Connection& connection, const RevokeStay& stay, const PostedLine& line) {
+  const db::Recordset card = connection.open(
+      "Select Isnull(Sum(Case When Quantity > 0 Then Quantity Else 0 End), 0) As Issued, "
+      "Isnull(-Sum(Case When Quantity < 0 Then Quantity Else 0 End), 0) As Reversed "
+      "From INVENTORY..tbInvStockcard s Where RefNum = ? and ItemID = ? and IDNum = ? and "
+      "Isnull(CreditMemoNum, '') = '' and ? = " +
+          StockDepartmentSql(QStringLiteral("s")),
+      {line.slip, line.item, stay.idNum, departmentOf(line)});
+  const Money revoked = Money::fromVariant(card.field("Reversed").value());
+  if (revoked <= Money()) return kFullyReturned;
+  // The rest of the issue went back on credit memos, taken back or still waiting at the department.
+  const Money returned = Money::fromVariant(card.field("Issued").value()) - revoked;
+  return "Can't cancel this charge. Nothing of it is left to revoke: " + revoked.text() + " was already revoked" +
+         (returned > Money() ? " and " + returned.text() + " was returned on a credit memo." : QStringLiteral("."));
+}
+
 // What a revoke of a stock line gives back: its own quantity and amount, no more
 // than its department still has issued of the item on the slip (returns count
 // there, and are not a line's own); taking all that is left, it takes all that
@@ -225,7 +243,8 @@ bool RevokePostedLine(StationContext& context, const RevokeStay& stay, const Pos
       throw std::runtime_error("The posting date of the line cannot be read: " + line.posted.toStdString());
   }
   if (own.reversed || alreadyZero(context, stay, line)) return notify(policy.alreadyZero, ui::Icon::Critical);
-  if (stillCharged(context.connection(), stay, line).returned()) return notify(kFullyReturned, ui::Icon::Critical);
+  if (stillCharged(context.connection(), stay, line).returned())
+    return notify(nothingLeftText(context.connection(), stay, line), ui::Icon::Critical);
   if (ui::MsgBox::show(policy.question(line), ui::Buttons::YesNo, ui::Icon::Question, QString(), parent) !=
       ui::Answer::Yes)
     return false;
@@ -244,7 +263,8 @@ bool RevokePostedLine(StationContext& context, const RevokeStay& stay, const Pos
   const QDateTime date = posted.value_or(context.ServerDate);
   switch (ReversePostedLine(context, stay, line, date, SignersOf(*signature, approval))) {
     case ReversalResult::AlreadyZero: return notify(policy.alreadyZero, ui::Icon::Critical);
-    case ReversalResult::FullyReturned: return notify(kFullyReturned, ui::Icon::Critical);
+    case ReversalResult::FullyReturned:
+      return notify(nothingLeftText(context.connection(), stay, line), ui::Icon::Critical);
     case ReversalResult::Reversed: break;
   }
   return true;

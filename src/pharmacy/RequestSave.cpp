@@ -1,5 +1,7 @@
 #include "RequestSave.h"
 
+#include "ChargeSlip.h"
+
 #include "CommonServices.h"
 #include "ExamRequestChecks.h"
 #include "HospitalSettings.h"
@@ -79,6 +81,13 @@ bool RequestSave::linesPass(const QList<RequestLine>& lines, const std::function
       refused(i);
       return false;
     }
+  }
+  std::vector<db::Money> amounts;
+  for (const RequestLine& line : lines)
+    if (complete(line)) amounts.push_back(db::Money::leading(line.amount.trimmed()));
+  if (const std::optional<QString> refusal = SlipTotalRefusal(amounts, "request form")) {
+    notify(*refusal, ui::Icon::Warning);
+    return false;
   }
   return true;
 }

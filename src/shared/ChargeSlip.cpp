@@ -148,3 +148,16 @@ qlonglong SetNextChargeSlip(StationContext& context, qlonglong from) {
   }
   throw db::DbError("No unused charge-slip number was found after " + QString::number(kMaxTries) + " tries.");
 }
+
+std::optional<QString> SlipTotalRefusal(const std::vector<db::Money>& amounts, const QString& slipName, bool saving) {
+  try {
+    db::Money total;
+    for (const db::Money amount : amounts) total += amount;
+    return std::nullopt;
+  } catch (const db::MoneyOverflow&) {
+    const QString largest = db::Money::fromUnits(std::numeric_limits<qint64>::max()).fixed(4, u',');
+    return "The amounts add up to more than one " + slipName + " can total (" + largest + "), so it could not be " +
+           "printed. " + (saving ? QStringLiteral("Nothing was saved. ") : QString()) +
+           "Please put the lines on more than one " + slipName + ".";
+  }
+}

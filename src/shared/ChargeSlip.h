@@ -7,6 +7,10 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <optional>
+#include <vector>
+
+#include "db/Money.h"
 
 struct StationContext;
 namespace db {
@@ -88,3 +92,10 @@ QStringList ChargeslipReferences(StationContext& context, qlonglong counter);
 // DbError when the counter table has no row or no free value turns up within
 // a bounded number of tries.
 qlonglong SetNextChargeSlip(StationContext& context, qlonglong from);
+
+// A slip prints its lines' total, so a save whose amounts add up past what a
+// money value holds is refused before it writes (saving), or a line keyed for
+// one is: the words naming the slip ("charge slip", "credit memo"), none when
+// the total fits.
+std::optional<QString> SlipTotalRefusal(const std::vector<db::Money>& amounts, const QString& slipName,
+                                        bool saving = true);

@@ -272,6 +272,15 @@ class AssessmentSaveTest : public QObject {
                                        << "Please enter quantity to request for DELIVERY ROOM FEE.";
     QTest::newRow("walk-in, nothing described")
         << true << "SANTOS, JUAN" << QList<Line>{noDept} << "Can't save a blank data! Please enter charges first.";
+    // Each amount is kept; their sum is past what the slip can total.
+    const Line hugeFee{"DR", "D002", "DELIVERY ROOM FEE", "1", "899999999999991", "899999999999991", {}};
+    const Line hugeTest{"DR", "D005", "NON-STRESS TEST", "1", "899999999999991", "899999999999991", {}};
+    const QString pastTheRange =
+        "The amounts add up to more than one assessment slip can total (922,337,203,685,477.5807), so it could not "
+        "be printed. Nothing was saved. Please put the lines on more than one assessment slip.";
+    QTest::newRow("cash, lines past the money range") << false << "" << QList<Line>{hugeFee, hugeTest} << pastTheRange;
+    QTest::newRow("walk-in, lines past the money range")
+        << true << "SANTOS, JUAN" << QList<Line>{hugeFee, hugeTest} << pastTheRange;
   }
   void refusals() {
     QFETCH(bool, walkIn);

@@ -1,12 +1,14 @@
-// The entry box sits on its cell whatever scrolls the grid's rows: a current row
-// scrolled under the column heading, or past the bottom of the rows' area, is
-// scrolled back into view, and the box goes with it, keeping what was typed.
+// The entry box goes with its row whatever scrolls the grid's rows: the nurse
+// may scroll the current row under the column heading or past the bottom of the
+// rows' area to look at other lines, and the grid stays where she left it; the
+// box shows only over the rows' area, keeps the focus and what was typed, and
+// the next key typed into it brings its row back into view.
 #include "AssessmentFixture.h"
 #include "TestRegistry.h"
 #include "TestUi.h"
 #include "frmRecievable.h"
 
-#include <QHeaderView>
+#include <QRegion>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -84,8 +86,8 @@ class EntryBoxScrollTest : public QObject {
     f_.reset();
   }
 
-  // (window, the current row's place, what scrolls) -> the row back in view, the box on its cell.
-  void theBoxStaysOnItsCell_data() {
+  // (window, the current row's place, what scrolls) -> the grid left where it was scrolled, the box with its row.
+  void theBoxGoesWithItsRow_data() {
     QTest::addColumn<EntryWindow>("window");
     QTest::addColumn<bool>("underTheHeading");  // else past the bottom
     QTest::addColumn<QString>("by");
@@ -103,7 +105,7 @@ class EntryBoxScrollTest : public QObject {
       QTest::addRow("%s: past the bottom by the wheel", w.name) << w.window << false << "wheel";
     }
   }
-  void theBoxStaysOnItsCell() {
+  void theBoxGoesWithItsRow() {
     QFETCH(EntryWindow, window);
     QFETCH(bool, underTheHeading);
     QFETCH(QString, by);
@@ -114,10 +116,11 @@ class EntryBoxScrollTest : public QObject {
     fill(grid);
     // The grid lays out its new rows when the events run, as on screen.
     QApplication::processEvents();
-    QVERIFY(grid.verticalScrollBar()->maximum() > grid.verticalScrollBar()->minimum());
+    QScrollBar& bar = *grid.verticalScrollBar();
+    QVERIFY(bar.maximum() > bar.minimum());
 
     const int row = underTheHeading ? 2 : kScrolledLines - 1;
-    if (!underTheHeading) grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+    if (!underTheHeading) bar.setValue(bar.maximum());
     grid.setRow(row);
     grid.setCol(ColDept);
     editor.EnterCell();
@@ -127,18 +130,31 @@ class EntryBoxScrollTest : public QObject {
     scroll(grid, by, underTheHeading);
     QApplication::processEvents();
 
-    const QRect cell = grid.visualRect(grid.model()->index(row, ColDept));
-    QVERIFY2(grid.viewport()->rect().contains(cell), qPrintable(QString("row %1 at y %2").arg(row).arg(cell.y())));
+    // The grid stays where the nurse scrolled it.
+    QCOMPARE(bar.value(), underTheHeading ? bar.maximum() : bar.minimum());
+    const auto cellOf = [&] { return grid.visualRect(grid.model()->index(row, ColDept)); };
+    QVERIFY2(!grid.viewport()->rect().intersects(cellOf()), qPrintable(QString("row %1 still in view").arg(row)));
+    // The box is where its cell is, and none of it shows outside the rows' area.
     QWidget& container = *box.parentWidget();
-    const QRect cellThere(grid.viewport()->mapTo(&container, cell.topLeft()), cell.size());
-    const QHeaderView& heading = *grid.horizontalHeader();
-    const QRect headingThere(heading.mapTo(&container, QPoint(0, 0)), heading.size());
-    QVERIFY2(cellThere.contains(box.geometry().topLeft()),
-             qPrintable(QString("box at y %1, its cell at y %2").arg(box.geometry().y()).arg(cellThere.y())));
-    QVERIFY(!box.geometry().intersects(headingThere));
+    const auto there = [&](const QRect& inViewport) {
+      return QRect(grid.viewport()->mapTo(&container, inViewport.topLeft()), inViewport.size());
+    };
+    QVERIFY2(there(cellOf()).contains(box.geometry().topLeft()),
+             qPrintable(QString("box at y %1, its cell at y %2").arg(box.geometry().y()).arg(there(cellOf()).y())));
+    const QRegion shown =
+        (box.mask().isEmpty() ? QRegion(box.rect()) : box.mask()).translated(box.pos()).intersected(box.geometry());
+    QVERIFY(shown.subtracted(there(grid.viewport()->rect())).isEmpty());
     QVERIFY(box.isVisible());
     QCOMPARE(box.text(), QString("M"));
     QCOMPARE(grid.row(), row);
+
+    // The next key brings the row back, and the box shows whole on its cell.
+    QTest::keyClicks(&box, "D");
+    QApplication::processEvents();
+    QVERIFY(grid.viewport()->rect().contains(cellOf()));
+    QVERIFY(box.mask().isEmpty());
+    QVERIFY(there(cellOf()).contains(box.geometry().topLeft()));
+    QCOMPARE(box.text(), QString("MD"));
   }
 };
 

@@ -435,6 +435,57 @@ class ChargeQuantityTest : public QObject {
     if (asked && !signs) QCOMPARE(f.window->txtEntry->text(), QString("800"));
   }
 
+  // A raise approved, then the price retyped: the save records the approval
+  // only while the row is charged at the approved price, never at its list price.
+  void anApprovalIsRecordedOnlyWhileItsPriceIsCharged_data() {
+    QTest::addColumn<QString>("retyped");
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QString>("approver");
+    QTest::addColumn<QString>("recorded");
+    QTest::newRow("below the list price, refused") << "700"
+                                                   << "800"
+                                                   << ""
+                                                   << "";
+    QTest::newRow("the list price") << "800"
+                                    << "800"
+                                    << ""
+                                    << "";
+    QTest::newRow("raised again") << "950"
+                                  << "950"
+                                  << "DR04"
+                                  << "DR|D005|DR04|Editing of Unit Price|950";
+  }
+  void anApprovalIsRecordedOnlyWhileItsPriceIsCharged() {
+    QFETCH(QString, retyped);
+    QFETCH(QString, price);
+    QFETCH(QString, approver);
+    QFETCH(QString, recorded);
+    QuantityFixture f;
+    f.hospital("isAllowEditAmount", 1);
+    f.hospital("IsShowAmount", 1);
+    f.hospital("IsPrintChargeSlip", 0);
+    f.setting("DRSupervisorEditAmountPostCharge", "1");
+    f.open("0041201", "2612001");
+    f.line(1, "DR", "D005", "NON-STRESS TEST", "1", "800");
+    f.grid().setTextMatrix(1, charges::ColARCode, "4100-DR");
+    ApproveAsSupervisor();
+    f.key(1, ColUnitPrice, "900");
+    QCOMPARE(f.cell(1, ColPSIMark), QString("DR04"));
+    f.key(1, ColUnitPrice, retyped);
+    QCOMPARE(f.cell(1, ColUnitPrice), price);
+    QCOMPARE(f.cell(1, ColPSIMark), approver);
+
+    ui::MsgBox::queueAnswer(ui::Answer::Yes);
+    answerValidation(true);
+    PickRequestingDoctor();
+    f.window->Command1[0]->click();
+    QCOMPARE(f.rows("SELECT TOP 1 Amount FROM BILLING..tbBillDailyBill WHERE IDNum = '2612001' AND ItemID = 'D005' "
+                    "ORDER BY BillID DESC"),
+             price);
+    QCOMPARE(f.rows("SELECT RevenueID, ItemID, SupervisorID, Remarks, UnitPrice FROM STATION..tbSupervisorTransaction"),
+             recorded);
+  }
+
   // An approved row is not asked again.
   void approvedRowIsNotAskedAgain() {
     QuantityFixture f;

@@ -411,6 +411,34 @@ class ChargeRevokeTest : public QObject {
              QString("0|0"));
   }
 
+  // One vial returned and waiting at the department, the other revoked: a
+  // second revoke of the original line says what took each back and writes nothing.
+  void aSecondRevokeSaysWhatTookTheLineBack() {
+    f_->setting("NoDirectReturnSupplies", "1");
+    f_->context.Parameters.LoadParameters(f_->context);
+    QVERIFY(RunSave(f_->connection(), nullptr, [&] {
+      returns::PostReturnLines(f_->context, returns::ReturnMode{}, {"0041203", "2612003", "LR-1", "", "I"},
+                               {{"C1041D", kMedicineRow, "CEFAZOLIN 1 G VIAL", Money::whole(2), Money::whole(1)}},
+                               {{"DR02", "MACARAEG, TERESA", "WRONG ENTRY"}, std::nullopt});
+    }));
+    frmCharge& w = openListed();
+    revoke(w, kMedicineRow);
+    int original = -1;
+    for (int row = 1; row < w.mshflexList->rows() && original < 0; ++row)
+      if (w.mshflexList->textMatrix(row, 2) == kMedicineRow && !w.mshflexList->textMatrix(row, 5).startsWith('-'))
+        original = row;
+    QVERIFY(original > 0);
+    const QString before = trace();
+    w.mshflexList->setRow(original);
+    emit w.mshflexList->click();
+    w.cmdOption[1]->click();
+    QCOMPARE(testsupport::lastMessage().text,
+             QString("Can't cancel this charge. Nothing of it is left to revoke: 1 was already revoked and 1 was "
+                     "returned on a credit memo."));
+    QCOMPARE(testsupport::lastMessage().icon, ui::Icon::Critical);
+    QCOMPARE(trace(), before);
+  }
+
   // The supervisor's retry declined: the signed revoke writes nothing.
   void noSupervisorApprovalWritesNothing() {
     f_->hospital("IsAllowSupervisorCodeForCancellationOfCharges", 1);

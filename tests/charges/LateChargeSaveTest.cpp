@@ -277,6 +277,11 @@ class LateChargeSaveTest : public QObject {
         "Code and the Item Code of the Procedure/Item.\n\rDo you want to proceed in saving this "
         "charge(s)?";
     const QString noComplete = "Can't save a blank data! Please enter charges first.";
+    const Line hugeFee{"DR", "D002", "DELIVERY ROOM FEE", "1", "899999999999991", "899999999999991", {}};
+    const Line hugeTest{"DR", "D005", "NON-STRESS TEST", "1", "899999999999991", "899999999999991", {}};
+    const QString pastTheRange =
+        "The amounts add up to more than one charge slip can total (922,337,203,685,477.5807), so it could not be "
+        "printed. Nothing was saved. Please put the lines on more than one charge slip.";
     const QString dosage = "DOSAGE ID for CEFAZOLIN 1 G VIAL is empty. The system can't process the specified item.";
     for (const bool late : {false, true}) {
       const char* w = late ? "late: " : "post: ";
@@ -302,6 +307,9 @@ class LateChargeSaveTest : public QObject {
                    : "Selected charges will not be saved! \r\nAre you sure you want to save these charges?");
       QTest::newRow(qPrintable(w + QString("dosage of a later row, nothing posted before it")))
           << late << QList<Line>{kRoomFee, noDosage} << int(Signed) << dosage;
+      // Each amount is kept; their sum is past what the slip can total.
+      QTest::newRow(qPrintable(w + QString("lines adding up past the money range")))
+          << late << QList<Line>{hugeFee, hugeTest} << int(Signed) << pastTheRange;
     }
     // The post-charges window's own gate; the late-charge window has none for the cleared stay.
     QTest::newRow("post: stay cleared by the delivery room")

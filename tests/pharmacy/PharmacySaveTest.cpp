@@ -333,7 +333,7 @@ class PharmacySaveTest : public QObject {
   void saveRefuses_data() {
     QTest::addColumn<QString>("idNum");
     QTest::addColumn<QString>("keys");
-    QTest::addColumn<QString>("cells");  // row,col=text written straight into the grid
+    QTest::addColumn<QString>("cells");  // row,col=text written straight into the grid, ";" between cells
     QTest::addColumn<QString>("message");
     QTest::newRow("nothing keyed") << "2612006"
                                    << ""
@@ -351,6 +351,13 @@ class PharmacySaveTest : public QObject {
                                                          << "10011{Enter}"
                                                          << "1,4=1.5"
                                                          << "You are only allowed to enter whole number for quantity.";
+    // Each amount is kept; their sum is past what the form can total.
+    QTest::newRow("lines adding up past the money range")
+        << "2612006"
+        << "10011{Enter}BID{Enter}{Enter}AFTER MEALS{Enter}{Enter}10012{Enter}OD{Enter}2{Enter}{Enter}y{Enter}"
+        << "1,5=899999999999991;2,5=899999999999991"
+        << "The amounts add up to more than one request form can total (922,337,203,685,477.5807), so it could not "
+           "be printed. Nothing was saved. Please put the lines on more than one request form.";
     QTest::newRow("pharmacy cleared") << "2612009"
                                       << ""
                                       << ""
@@ -371,10 +378,10 @@ class PharmacySaveTest : public QObject {
     QFETCH(QString, message);
     auto window = f_->openWindow(idNum);
     play(*window, keys);
-    if (!cells.isEmpty()) {
-      const QString at = cells.section('=', 0, 0);
+    for (const QString& cell : cells.split(';', Qt::SkipEmptyParts)) {
+      const QString at = cell.section('=', 0, 0);
       window->mshflexEntry->setTextMatrix(at.section(',', 0, 0).toInt(), at.section(',', 1).toInt(),
-                                          cells.section('=', 1));
+                                          cell.section('=', 1));
     }
     window->cmdMedOption[0]->click();
     QCOMPARE(testsupport::lastMessage().text, message);

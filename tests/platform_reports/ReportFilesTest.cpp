@@ -4,10 +4,14 @@
 #include "reports/RenderedReport.h"
 #include "reports/Report.h"
 #include "reports/ReportRenderer.h"
+#include "reports/TextMetrics.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -15,6 +19,52 @@
 // database, also when the caller gives it no values.
 class ReportFilesTest : public QObject {
   Q_OBJECT
+
+  const QVariantList kChargeValues{"C1046D",
+                                   "D'ANGELO, MARÍA",
+                                   "0041201",
+                                   "29 / F",
+                                   "PHIC",
+                                   "PERSONAL",
+                                   "LR-1",
+                                   "2612001",
+                                   "12/12/2026 12:00:00 AM",
+                                   "12/12/2026 12:00:00 AM",
+                                   "SANTOS, ANA",
+                                   "EMPLOYED-PRIVATE",
+                                   "MACARAEG, TERESA",
+                                   "(DR01) MACARAEG, TERESA",
+                                   "MACARAEG, TERESA",
+                                   "REPRINTED COPY"};
+  const QStringList kChargeFields{"ItemID", "Description", "Quantity", "Amount", "RevenueID"};
+
+  // A slip of `count` lines of 25, the first with `firstDept` as its department when given.
+  static std::shared_ptr<const reports::RenderedReport> renderSlip(const QString& file, const QVariantList& values,
+                                                                   const QStringList& fields, int count,
+                                                                   const QString& firstDept) {
+    testsupport::TestDatabase db(true);
+    const auto report = reports::Report::open(QCoreApplication::applicationDirPath() + "/Reports/" + file);
+    report->setHospitalTexts("BAGONG UMAGA MEDICAL CENTER", "12 Rizal Avenue, Malolos");
+    report->setParameterValues(values);
+    std::vector<std::vector<QVariant>> lines;
+    for (int i = 1; i <= count; ++i) {
+      const QString description = QString("LINE %1 STERILE GLOVES").arg(i, 2, 10, QChar('0'));
+      const QString dept = i == 1 && !firstDept.isEmpty() ? firstDept : QString("CS");
+      lines.push_back(fields.size() == 5 ? std::vector<QVariant>{"CS00310", description, 1, 25, dept}
+                                         : std::vector<QVariant>{"C1046D", description, 1, 25});
+    }
+    report->giveRows(QString(), {fields, lines});
+    return reports::renderReport(*report, db.connection(), testsupport::kTestNow);
+  }
+
+  // With SLIP_PICTURES naming a folder, the first sheets as PNG files there, to be looked at.
+  static void savePictures(const reports::RenderedReport& rendered, const QString& name, int sheets) {
+    const QString folder = qEnvironmentVariable("SLIP_PICTURES");
+    if (folder.isEmpty()) return;
+    const QString row = QString(QTest::currentDataTag()).replace(QRegularExpression("[^A-Za-z0-9]+"), "-");
+    for (int page = 0; page < sheets && page < rendered.pageCount(); ++page)
+      rendered.pageImage(page, 2).save(QString("%1/%2-%3-sheet%4.png").arg(folder, name, row).arg(page + 1));
+  }
 
  private slots:
   void everyShippedReportRenders_data() {
@@ -256,6 +306,105 @@ class ReportFilesTest : public QObject {
     QCOMPARE(printed.size(), 30);
     printed.removeDuplicates();
     QCOMPARE(printed.size(), 30);
+  }
+
+  // A sheet before the last says the slip goes on, which sheet it is, and
+  // carries the slip's copy mark where it has one, so the first sheet of a
+  // reprint is never taken for the original's; the last has the total, no "continued".
+  void everySheetButTheLastSaysTheSlipGoesOn_data() { everySheetOfALongSlipCarriesItsHeading_data(); }
+  void everySheetButTheLastSaysTheSlipGoesOn() {
+    QFETCH(QString, file);
+    QFETCH(QVariantList, values);
+    QFETCH(QStringList, fields);
+    const bool copyMark = values.size() >= 16;
+    if (copyMark) values[15] = "REPRINTED COPY";
+    const auto rendered = renderSlip(file, values, fields, 30, {});
+    QVERIFY2(rendered->pageCount() >= 2, qPrintable(rendered->text()));
+    const int sheets = rendered->pageCount();
+    for (int page = 0; page < sheets; ++page) {
+      const QString text = rendered->pageText(page);
+      const bool last = page == sheets - 1;
+      const QString sheet = QString("Sheet %1 of %2, continued on the next sheet").arg(page + 1).arg(sheets);
+      QVERIFY2(text.contains(sheet) != last, qPrintable(text));
+      QVERIFY2(text.contains("continued") != last, qPrintable(text));
+      if (copyMark) QVERIFY2(text.contains("REPRINTED COPY"), qPrintable(text));
+      QVERIFY2(text.contains("750.00") == last, qPrintable(text));
+    }
+    savePictures(*rendered, QFileInfo(file).baseName() + "-continued", 1);
+  }
+
+  // A line taller than a sheet's body (a long remark in the narrow Dept.
+  // column) goes on to the next sheet between its wrapped lines: nothing is
+  // drawn past the bottom margin, every word prints once, in order.
+  void aLineTallerThanASheetGoesOnToTheNext_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("preprinted form") << "Charge_Slip_New.RPT";
+    QTest::newRow("blank paper") << "Charge_Slip_BlankForm.RPT";
+  }
+  void aLineTallerThanASheetGoesOnToTheNext() {
+    QFETCH(QString, file);
+    QStringList words;
+    for (int i = 1; i <= 60; ++i) words << QString("W%1").arg(i, 2, 10, QChar('0'));
+    const QString remark = words.join(' ');  // 239 letters and blanks, two words a line at most
+    const auto rendered = renderSlip(file, kChargeValues, kChargeFields, 3, remark);
+    const double bottom = rendered->pageSizePoints().height() - 28;
+    QStringList printed;
+    for (int page = 0; page < rendered->pageCount(); ++page)
+      for (const reports::PageItem& item : rendered->pages[page].items) {
+        QVERIFY2(item.rect.bottom() <= bottom + 0.01,
+                 qPrintable(QString("'%1' at %2 on sheet %3").arg(item.text).arg(item.rect.bottom()).arg(page + 1)));
+        for (const QString& word : item.text.split(' ', Qt::SkipEmptyParts))
+          if (word.size() == 3 && word.startsWith('W')) printed << word;
+      }
+    QVERIFY2(rendered->pageCount() >= 2, qPrintable(rendered->text()));
+    // It begins under the first sheet's headings, none of its sheets left empty.
+    QVERIFY2(rendered->pageText(0).contains("W01"), qPrintable(rendered->pageText(0)));
+    QCOMPARE(printed, words);
+    QVERIFY(rendered->text().contains("LINE 03 STERILE GLOVES"));
+    savePictures(*rendered, QFileInfo(file).baseName() + "-tall-line", 2);
+  }
+
+  // An amount of 13 whole digits and more prints whole on one line in its
+  // column, never broken inside the number; its neighbours stay as they are.
+  void anAmountIsNeverBrokenInsideTheNumber_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("printed");
+    for (const char* file : {"Charge_Slip_New.RPT", "Charge_Slip_BlankForm.RPT"}) {
+      QTest::addRow("%s: 13 whole digits", file) << file << "1234567890123.45"
+                                                 << "1,234,567,890,123.45";
+      QTest::addRow("%s: the largest amount", file) << file << "922337203685477.5807"
+                                                    << "922,337,203,685,477.5807";
+      QTest::addRow("%s: negative", file) << file << "-899999999999991"
+                                          << "-899,999,999,999,991.00";
+    }
+  }
+  void anAmountIsNeverBrokenInsideTheNumber() {
+    QFETCH(QString, file);
+    QFETCH(QString, amount);
+    QFETCH(QString, printed);
+    testsupport::TestDatabase db(true);
+    const auto report = reports::Report::open(QCoreApplication::applicationDirPath() + "/Reports/" + file);
+    report->setHospitalTexts("BAGONG UMAGA MEDICAL CENTER", "12 Rizal Avenue, Malolos");
+    report->setParameterValues(kChargeValues);
+    report->giveRows(QString(),
+                     {kChargeFields, {{"DR00310", "NON-STRESS TEST", 1, db::Money::leading(amount).param(), "DR"}}});
+    const auto rendered = reports::renderReport(*report, db.connection(), testsupport::kTestNow);
+    const reports::PageItem* shown = nullptr;
+    const reports::PageItem* description = nullptr;
+    for (const reports::PageItem& item : rendered->pages.front().items) {
+      if (item.text == printed && !shown) shown = &item;
+      if (item.text == "NON-STRESS TEST") description = &item;
+    }
+    QVERIFY2(shown, qPrintable(rendered->text()));
+    QVERIFY(description);
+    // On the line's own row, inside the page, and no smaller than a third of the text.
+    QCOMPARE(shown->rect.top(), description->rect.top());
+    QVERIFY(shown->rect.right() <= rendered->pageSizePoints().width() - 28 + 0.01);
+    QVERIFY(shown->size >= 3 && shown->size <= 9);
+    const QFontMetricsF metrics(reports::layoutFont("DejaVu Sans", shown->size, false, false, false));
+    QVERIFY(metrics.horizontalAdvance(printed) / reports::kFine <= shown->rect.width() + 0.01);
+    savePictures(*rendered, QFileInfo(file).baseName() + "-amount-" + QString(amount).remove('.'), 1);
   }
 
   void rowsGoOnlyToAQueryTheReportHas() {

@@ -293,6 +293,9 @@ class Parser {
     if (text.startsWith('?')) {
       c.parameter = true;
       text.remove(0, 1);
+    } else if (text.startsWith('#')) {
+      if (text.compare("#MorePages", Qt::CaseInsensitive) != 0) fail("unknown page condition when=" + text);
+      c.morePages = true;
     }
     if (text.isEmpty()) fail("when= needs a name");
     c.name = text;
@@ -432,6 +435,9 @@ class Parser {
 
   void validateConditions(const ReportPart& p) {
     auto check = [&](const std::optional<Condition>& c) {
+      if (c && c->morePages)
+        throw ReportError(source_ +
+                          ": when=#MorePages belongs to the [page footer], laid out once the pages are known.");
       if (c && c->parameter && p.parameterIndex(c->name) < 0)
         throw ReportError(source_ + ": when=?" + c->name + " is not a parameter of " +
                           (p.name.isEmpty() ? QStringLiteral("the report") : p.name));
@@ -449,7 +455,8 @@ class Parser {
     for (const Column& c : p.columns) check(c.when);
     if (p.name.isEmpty()) {
       lines(def_.pageHeader);
-      lines(def_.pageFooter);
+      for (const BandLine& l : def_.pageFooter)
+        if (!l.when || !l.when->morePages) check(l.when);
     }
   }
 

@@ -40,10 +40,12 @@ struct Template {
 };
 
 // A condition from when=NAME: a parameter (?Name) or a row field, true when set
-// and not zero, false, or empty; '!' in front negates it.
+// and not zero, false, or empty; '!' in front negates it. when=#MorePages, in
+// the page footer only, holds on every page but the last.
 struct Condition {
   bool negate = false;
   bool parameter = false;
+  bool morePages = false;
   QString name;
 };
 

@@ -1,6 +1,7 @@
 #include "reports/ReportRenderer.h"
 
 #include <QHash>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QMap>
 #include <QRegularExpression>
@@ -354,6 +355,8 @@ class Layout {
 
   bool holds(const std::optional<Condition>& c, const Scope& s) const {
     if (!c) return true;
+    // Measured for its height, a page footer counts every line it may print.
+    if (c->morePages) return measuringFooter_ || ((page_ + 1 < pageCount_) != c->negate);
     QVariant v;
     if (c->parameter) {
       const std::optional<QVariant> given = s.values.value(s.part->parameterIndex(c->name));
@@ -401,6 +404,37 @@ class Layout {
     QFont font;
     double lineHeight = 0;
   };
+
+  // A cell whose text is one number (an amount, a quantity) is never broken:
+  // wider than its cell, it prints on one line in the size that fits it.
+  void addCell(Row& row, const TextStyle& style, const Face& face, QStringList& lines, double x, double w) const {
+    if (lines.size() > 1) {
+      const QString whole = lines.join(QString());
+      if (isNumberText(whole)) {
+        const double size = style.size > 0 ? style.size : def_.fontSize;
+        const double wide = QFontMetricsF(face.font).horizontalAdvance(whole) / kFine;
+        PageItem& item = row.items.emplace_back();
+        setText(item, style, whole, x, 0, w, face.lineHeight);
+        // Whole pixels of the layout's font, as it will be made.
+        item.size = std::floor(size * kFine * qMin(1.0, w / wide)) / kFine;
+        row.height = qMax(row.height, face.lineHeight);
+        return;
+      }
+    }
+    addLines(row, style, lines, x, w, face.lineHeight);
+  }
+
+  // Figures with their sign, grouping and decimal point, nothing else.
+  static bool isNumberText(const QString& text) {
+    bool digit = false;
+    for (const QChar c : text) {
+      if (c.isDigit())
+        digit = true;
+      else if (c != u',' && c != u'.' && c != u'-' && c != u'+' && c != u'(' && c != u')')
+        return false;
+    }
+    return digit;
+  }
 
   // Short texts' lines in one face and width.
   struct Wrapped {
@@ -491,9 +525,8 @@ class Layout {
       for (int i = 0; i < line.cells.size(); ++i) {
         const LineCell& cell = line.cells[i];
         const Face& face = faceOf(cell.style);
-        const double lh = face.lineHeight;
         QStringList& lines = wrapped(evaluate(cell.text, s), face, cellWidth);
-        addLines(row, cell.style, lines, left_ + i * cellWidth, cellWidth, lh);
+        addCell(row, cell.style, face, lines, left_ + i * cellWidth, cellWidth);
       }
       block.rows << row;
     }
@@ -638,11 +671,10 @@ class Layout {
       TextStyle style = pc.column->style;
       if (!s) style.bold = true;
       const Face& face = s ? *pc.face : faceOf(style);
-      const double lh = face.lineHeight;
       const double inner = pc.width - 2 * kCellPadding;
       QStringList& lines =
           s ? wrapped(evaluate(pc.column->value, *s), *pc.wraps) : wrapped(pc.column->heading, face, inner);
-      addLines(row, style, lines, pc.x + kCellPadding, inner, lh);
+      addCell(row, style, face, lines, pc.x + kCellPadding, inner);
     }
   }
 
@@ -746,12 +778,51 @@ class Layout {
   void place(Block&& block, double keep = 0) {
     if (block.isEmpty()) return;
     const double h = block.height();
-    if (y_ + h + keep > bottom_ && y_ > bodyTop_) newPage();
+    // A block no page could hold starts where it is and goes on over the next pages.
+    if (y_ + h + keep > bottom_ && y_ > bodyTop_ && h <= bottom_ - bodyTop_) newPage();
     const bool fits = y_ + h <= bottom_;
     for (Row& row : block.rows) {
-      if (!fits && y_ + row.height > bottom_ && y_ > bodyTop_) newPage();
-      putRow(std::move(row));
+      const bool tallerThanABody = row.height > bottom_ - bodyTop_;
+      if (!fits && y_ + row.height > bottom_ && y_ > bodyTop_ && !tallerThanABody) newPage();
+      if (tallerThanABody)
+        putAcrossPages(std::move(row));
+      else
+        putRow(std::move(row));
     }
+  }
+
+  // A row taller than a page's body (a long remark in a narrow column) goes on
+  // to the next pages between its lines: each page takes the lines that end
+  // within its room, the rest go on under the next page's headings.
+  void putAcrossPages(Row&& row) {
+    constexpr double kSlack = 0.01;
+    for (;;) {
+      const double room = bottom_ - y_;
+      if (row.height <= room + kSlack) break;
+      Row here;
+      Row rest;
+      for (PageItem& item : row.items)
+        (item.line.isEmpty() && item.rect.bottom() <= room + kSlack ? here : rest).items.append(std::move(item));
+      if (rest.items.isEmpty()) {
+        row.items = std::move(here.items);
+        break;
+      }
+      if (here.items.isEmpty()) {
+        row.items = std::move(rest.items);
+        if (y_ <= bodyTop_) break;  // not one line fits a whole page: as it is
+        newPage();
+        continue;
+      }
+      here.height = room;
+      putRow(std::move(here));
+      newPage();
+      double top = rest.items.front().rect.top();
+      for (const PageItem& item : rest.items) top = qMin(top, item.rect.top());
+      for (PageItem& item : rest.items) item.rect.translate(0, -top);
+      rest.height = row.height - top;
+      row = std::move(rest);
+    }
+    putRow(std::move(row));
   }
 
   // As the value is shown: the group tree names a group by it. Read once per row.

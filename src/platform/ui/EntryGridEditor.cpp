@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegion>
 #include <QRegularExpression>
 #include <QtGlobal>
 #include <algorithm>
@@ -163,25 +164,57 @@ QRect EntryGridEditor::cellFor(const QWidget& over, int row, int col) const {
   return cell.translated(at - cell.topLeft());
 }
 
+// The box opens on a cell in view: the grid scrolls to it first.
 void EntryGridEditor::placeBox(int row, int col) {
   placedOver_ = {row, col};
   keepInView(row, col);
-  const int inset = twipsToPixels(kBoxInsetTwips);
-  const QPoint at = cellFor(*box_, row, col).topLeft() + QPoint(inset, inset);
-  box_->setGeometry(at.x(), at.y(), twipsToPixels(grid_->colWidth(col) - kBoxNarrowerTwips), box_->height());
+  moveBoxOver(row, col);
 }
 
 void EntryGridEditor::placeList(QListWidget* list, int row, int col) {
   placedOver_ = {row, col};
   keepInView(row, col);
+  moveListOver(list, row, col);
+}
+
+void EntryGridEditor::moveBoxOver(int row, int col) {
+  const int inset = twipsToPixels(kBoxInsetTwips);
+  const QPoint at = cellFor(*box_, row, col).topLeft() + QPoint(inset, inset);
+  box_->setGeometry(at.x(), at.y(), twipsToPixels(grid_->colWidth(col) - kBoxNarrowerTwips), box_->height());
+  showOverRowsOnly(*box_);
+}
+
+void EntryGridEditor::moveListOver(QListWidget* list, int row, int col) {
   const int inset = twipsToPixels(kBoxInsetTwips);
   const QRect cell = cellFor(*list, row, col);
   list->setGeometry(cell.x() + inset, cell.y() + inset, cell.width(), list->height());
+  showOverRowsOnly(*list);
+}
+
+// On a cell in view the box shows whole. Scrolled under the heading or past the
+// rows' area, only its part over the rows shows, as the cell under it does, yet
+// it keeps the focus and what was typed.
+void EntryGridEditor::showOverRowsOnly(QWidget& over) const {
+  const QWidget* container = over.parentWidget();
+  const QRect cell = grid_->visualRect(grid_->model()->index(placedOver_.first, placedOver_.second));
+  if (!container || !grid_->isVisible() || grid_->viewport()->rect().contains(cell)) {
+    over.clearMask();
+    return;
+  }
+  const QRect rows(grid_->viewport()->mapTo(container, QPoint(0, 0)), grid_->viewport()->size());
+  const QRect shown = rows.intersected(over.geometry());
+  if (shown == over.geometry())
+    over.clearMask();
+  else if (shown.isEmpty())
+    over.setMask(QRegion(-1, -1, 1, 1));  // a region beside it: none of it shows
+  else
+    over.setMask(shown.translated(-over.pos()));
 }
 
 // The grid's cells moved under the box: its headings took their height when the
 // window was shown, its rows scrolled, or the window was resized. The box (or
-// list) goes back over the cell it was placed on, keeping what it holds.
+// list) goes with the cell it was placed on, keeping what it holds; the grid is
+// not scrolled back, so the nurse may look at other rows meanwhile.
 void EntryGridEditor::followPlacedCell() {
   const auto [row, col] = placedOver_;
   if (!box_ || row < 0 || row >= grid_->rows() || col < 0 || col >= grid_->cols()) return;
@@ -189,14 +222,21 @@ void EntryGridEditor::followPlacedCell() {
   const bool open = list ? !list->isHidden() : !box_->isHidden();
   if (!open) return;
   if (list)
-    placeList(list, row, col);
+    moveListOver(list, row, col);
   else
-    placeBox(row, col);
+    moveBoxOver(row, col);
 }
 
-// A cell scrolled under the heading or past the rows' area would take the box
-// there with it: the grid scrolls back until the cell shows whole, which moves
-// the cells again and places the box once more.
+// A key typed into a box scrolled out of sight brings its cell back first, so
+// the nurse sees what she types.
+void EntryGridEditor::bringBackPlacedCell() {
+  const auto [row, col] = placedOver_;
+  if (row < 0 || row >= grid_->rows() || col < 0 || col >= grid_->cols()) return;
+  keepInView(row, col);
+}
+
+// A cell out of the rows' area is scrolled to until it shows whole, which moves
+// the cells and so the box with them.
 void EntryGridEditor::keepInView(int row, int col) {
   if (!grid_->isVisible()) return;
   const QModelIndex cell = grid_->model()->index(row, col);
@@ -360,6 +400,7 @@ bool EntryGridEditor::eventFilter(QObject* watched, QEvent* event) {
   }
   if (auto* list = qobject_cast<QListWidget*>(watched)) return handleListKey(list, key);
   if (watched != box_) return false;
+  bringBackPlacedCell();
   return handleBoxKey(key);
 }
 

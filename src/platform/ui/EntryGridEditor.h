@@ -215,6 +215,10 @@ class EntryGridEditor : public QObject {
   void placeBox(int row, int col);
   void placeList(QListWidget* list, int row, int col);
   void followPlacedCell();
+  void moveBoxOver(int row, int col);
+  void moveListOver(QListWidget* list, int row, int col);
+  void showOverRowsOnly(QWidget& over) const;
+  void bringBackPlacedCell();
   void keepInView(int row, int col);
   void showPickList(int col, int row);
   void hidePickLists(const QListWidget* except = nullptr);

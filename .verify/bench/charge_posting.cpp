@@ -1,0 +1,212 @@
+// Posting one long charge slip and listing the posted charges of a long stay,
+// against the same statements prepared once and stepped directly on SQLite. The
+// statements are caught with SQLite's statement trace while the station runs them
+// once.
+//   Post/Core     one slip of 30 stock-card and 30 charge lines in one transaction:
+//                 the number draw, the lines, the print lines and their read-back
+//   List/Window   the post-charges window's posted list of a stay of 3000 lines
+//                 (BENCH_STAY_LINES=n another number), with the memory one
+//                 opening adds to the window before it, measured untimed with
+//                 the process's freed memory handed back first: the process's
+//                 at its peak while the list opens (peak_growth_MB) and after
+//                 (rss_growth_MB), the heap's in use (heap_growth_MB) and of
+//                 that the pages the database files' caches read (cache_growth_MB)
+//   .../Sqlite    the traced statements of that step, prepared once, every row read
+//   Slip/Show     the slip of the Post/Core posting shown as after its save: the
+//                 report opened with the slip's values and the print lines the
+//                 posting gave (counted in lines), on blank paper (no question
+//                 asked), the viewer window made and shown maximised in the main
+//                 window's area (1280x900), and its page drawn; it is closed and
+//                 deleted between runs, outside the timing. A window whose cost is
+//                 Qt's (it sends no statement): judged against the 100 ms a person
+//                 notices, no pair
+#include "BenchStation.h"
+#include "ChargeLookup.h"
+#include "ChargePosting.h"
+#include "ChargeSlipReport.h"
+#include "ChargeWindowParts.h"
+#include "Memory.h"
+#include "Charges.h"
+#include "RawSqlite.h"
+#include "WindowRegistry.h"
+#include "components/DrugLookup.h"
+#include "frmCharge.h"
+#include "frmReportViewer.h"
+#include "ui/FlexGrid.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+constexpr int kStockLines = 30;
+constexpr int kChargeLines = 30;
+const int kStayLines =
+    qEnvironmentVariableIsSet("BENCH_STAY_LINES") ? qEnvironmentVariableIntValue("BENCH_STAY_LINES") : 3000;
+
+const QDateTime kNow(QDate(2026, 12, 12), QTime(9, 0));
+
+struct Station : bench::BenchStation {
+  std::unique_ptr<charges::frmCharge> window;
+  std::vector<charges::ChargeRow> rows;
+  // The main window's area the viewer opens in, as large as on a nurse's screen.
+  std::unique_ptr<QMdiArea> area;
+
+  Station() : BenchStation(kNow, generate) {
+    context.StationCode = "DR";
+    context.ServerDate = kNow;
+    context.DrugLookup = std::make_unique<components::DrugLookup>();
+    context.DrugLookup->InitConnect(QString(), context.connection());
+    context.DrugLookup->Drug.StationID = "DR";
+    WindowArgs args;
+    args.values = {{"lblDeptCode", "DR"}};
+    ChartPatient patient;
+    patient.HospNum = "0050001";
+    patient.IDNum = "2650001";
+    patient.PatientType = "I";
+    patient.Found = true;
+    patient.Room = "LR-1";
+    patient.RoomID = "LR-1";
+    args.patient = patient;
+    window = std::make_unique<charges::frmCharge>(context, args);
+    window->resize(1000, 700);
+    for (int i = 0; i < kStockLines + kChargeLines; ++i) {
+      charges::ChargeRow row;
+      row.cells = QStringList(charges::ChargeColumnCount, QString());
+      const bool stock = i < kStockLines;
+      row.cells[charges::ColDept] = stock ? "CS" : "DR";
+      row.cells[charges::ColCode] = stock ? QStringLiteral("CS%1").arg(i, 5, 10, QChar('0')) : QString("D%1").arg(i);
+      row.cells[charges::ColDescription] = QStringLiteral("ITEM NUMBER %1").arg(i);
+      row.cells[charges::ColQuantity] = "2";
+      row.cells[charges::ColUnitPrice] = "137.25";
+      row.cells[charges::ColAmount] = "274.5";
+      if (stock) row.cells[charges::ColLocation] = "21";
+      row.complete = true;
+      rows.push_back(row);
+    }
+    area = std::make_unique<QMdiArea>();
+    area->resize(1280, 900);
+    area->show();
+    context.MdiArea = area.get();
+  }
+
+  static void generate(bench::BenchStation& b) {
+    const auto sql = [&b](const QString& text, const db::Params& params = {}) { b.sql(text, params); };
+    sql("INSERT INTO PATIENT_DATA.tbHospitalInfo (Company, Address1, clientname, IsShowAmount, IsPrintChargeSlip) "
+        "VALUES ('BENCH HOSPITAL', 'Bench Road', 'DEMO', 1, 1)");
+    sql("INSERT INTO STATION.tbNursing_Settings (EnableMotherLabor, ShowPrecautions, DRNoPreprinted) VALUES (0, 0, "
+        "1)");
+    sql("INSERT INTO STATION.tbDRChargeSlip (Chargeslip, OChargeSlip, IChargeSlip, AssessNum) VALUES (5000, 1, 1, 1)");
+    sql("INSERT INTO INVENTORY.tbInvLocation (LocationID, Location, InventoryType, Status) VALUES ('21', 'CSR', 'C', "
+        "'A')");
+    for (int i = 0; i < kStockLines; ++i)
+      sql("INSERT INTO INVENTORY.tbInvMaster (ItemID, Description, IsPNF, Status) VALUES (?, ?, 0, 'A')",
+          {QStringLiteral("CS%1").arg(i, 5, 10, QChar('0')), QStringLiteral("SUPPLY NUMBER %1").arg(i)});
+    // The long stay: lines on many slips, a tenth of them with a stock-card line behind.
+    for (int i = 0; i < kStayLines; ++i) {
+      const QString slip = QStringLiteral("C%1D").arg(1000 + i / 6);
+      const QString item = QStringLiteral("IT%1").arg(i % 400);
+      sql("INSERT INTO BILLING.tbBillDailyBill (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, Quantity, "
+          "Amount, RefNum, UserID, StationID, Status) VALUES ('2650001', '0050001', ?, 'DR', ?, 'DELIVERY ROOM "
+          "SERVICE', 1, 350.75, ?, 'DR02', ?, ?)",
+          {QStringLiteral("2026-11-%1 08:00:00").arg(1 + i % 28, 2, 10, QChar('0')), item, slip,
+           i % 7 == 0 ? "OR" : "DR", i % 50 == 0 ? "R" : "A"});
+      if (i % 10 == 0)
+        sql("INSERT INTO INVENTORY.tbInvStockcard (IDNum, HospNum, ItemID, RefNum, Quantity, Amount, PackageID) "
+            "VALUES ('2650001', '0050001', ?, ?, 1, 350.75, '')",
+            {item, slip});
+    }
+  }
+};
+
+Station& station() {
+  static Station s;
+  return s;
+}
+
+// Another stay than the listed one, so that the list keeps its size.
+charges::PostingHeader header() { return {"0050002", "2650002", "LR-2", "DR", "I", "1001", "SANTOS, MARIA"}; }
+
+charges::PostingResult post() {
+  return charges::PostChargeRows(station().context, header(), charges::PostingPolicy(), station().rows, "DR01");
+}
+
+void PostCore(benchmark::State& state) {
+  station().runSave(state, post);
+  state.counters["lines"] = kStockLines + kChargeLines;
+}
+void PostSqlite(benchmark::State& state) { station().runTracedSave(state, post); }
+
+// The slip as the post-charges window prints it after its save.
+void showSlip(const charges::PostingResult& posted) {
+  const charges::ChargeSlipValues values = charges::SlipValuesOfStay(
+      {"SANTOS, MARIA", "0050002", "31", "F", "LR-2", "2650002", "DELA CRUZ, JUAN", "PHILHEALTH", "O'BRIEN, ANA", "I"},
+      posted.slipNumber, kNow, "REYES, ANA", "DR01", "ORIGINAL COPY");
+  charges::PrintChargeSlip(
+      station().context, values, posted.printLines,
+      {"Print Charge Slip! [YES] Preprinted Form [NO] Blank Paper", "Confirmation", "Print ChargeSlip"},
+      station().window.get());
+  // Drawn as its first painting draws it (the events' painting; the page's image
+  // asked for, should the platform not paint).
+  QCoreApplication::processEvents();
+  qobject_cast<frmReportViewer*>(station().area->subWindowList().constLast()->widget())
+      ->CRViewer1->lblPageImage->pixmap();
+}
+
+void closeSlip() {
+  for (QMdiSubWindow* viewer : station().area->subWindowList()) viewer->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void SlipShow(benchmark::State& state) {
+  // The print lines of one posting, its rows taken back.
+  const bench::AddedRows added(station().driver->handle());
+  const charges::PostingResult posted = post();
+  added.takeBack();
+  for (auto _ : state) {
+    showSlip(posted);
+    state.PauseTiming();
+    closeSlip();
+    state.ResumeTiming();
+  }
+  state.counters["lines"] = posted.printLines.recordCount();
+}
+
+void ListWindow(benchmark::State& state) {
+  // Measured from the window with its list emptied.
+  station().window->mshflexList->clearRows();
+  bench::measureOpening(state, station().driver->handle(), [] { station().window->ListPostedCharges(); });
+  for (auto _ : state) station().window->ListPostedCharges();
+  state.counters["rows"] = station().window->mshflexList->rows() - 1;
+}
+void ListSqlite(benchmark::State& state) {
+  station().runTraced(state, [] { station().window->ListPostedCharges(); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bench::startLikeTheStation();
+  QApplication app(argc, argv);
+  benchmark::RegisterBenchmark("Post/Core", PostCore)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Post/Sqlite", PostSqlite)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("List/Window", ListWindow)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("List/Sqlite", ListSqlite)->Unit(benchmark::kMillisecond);
+  // The first showing loads the report and its fonts (about 0.1 s of CPU): a minimum
+  // time of its own, whatever the run's, times enough showings that it settles.
+  benchmark::RegisterBenchmark("Slip/Show", SlipShow)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+  benchmark::Initialize(&argc, argv);
+  station();
+  char heading[160];
+  std::snprintf(heading, sizeof heading,
+                "One slip of %d stock-card and %d charge lines; the posted list of a stay of %d lines; as a ratio "
+                "to plain SQLite:",
+                kStockLines, kChargeLines, kStayLines);
+  bench::RatioReporter reporter(heading, {{"Post/Core", "Post/Sqlite"}, {"List/Window", "List/Sqlite"}});
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  station().window.reset();
+  station().area.reset();
+  return 0;
+}

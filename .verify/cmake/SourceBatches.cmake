@@ -1,0 +1,57 @@
+# A target's sources compile in batches of a few, each batch one translation unit, so the Qt
+# headers are read once per batch rather than once per file: reading them is most of a file's
+# compile time. A batch includes its files by paths relative to itself: __FILE__ and the compiler
+# cache's key stay the same in any clone. STATION_BATCH_SIZE=1 compiles every file on its own.
+set(STATION_BATCH_SIZE 8 CACHE STRING "Source files compiled together as one translation unit")
+
+function(station_compile_in_batches target)
+  set(sources ${ARGN})
+  list(LENGTH sources count)
+  if(STATION_BATCH_SIZE LESS_EQUAL 1 OR count LESS 2)
+    return()
+  endif()
+  get_target_property(binary_dir ${target} BINARY_DIR)
+  set(dir ${binary_dir}/batches)
+  list(SORT sources)
+  set(batches)
+  set(index 0)
+  while(index LESS count)
+    set(content "")
+    math(EXPR last "${index} + ${STATION_BATCH_SIZE} - 1")
+    if(last GREATER_EQUAL count)
+      math(EXPR last "${count} - 1")
+    endif()
+    foreach(i RANGE ${index} ${last})
+      list(GET sources ${i} source)
+      file(RELATIVE_PATH include ${dir} ${source})
+      string(APPEND content "#include \"${include}\"\n")
+    endforeach()
+    math(EXPR number "${index} / ${STATION_BATCH_SIZE}")
+    set(batch ${dir}/${target}_${number}.cpp)
+    file(CONFIGURE OUTPUT ${batch} CONTENT "${content}" @ONLY)
+    list(APPEND batches ${batch})
+    math(EXPR index "${last} + 1")
+  endwhile()
+  # The files themselves stay in the target, for moc and the editor, but compile only in a batch.
+  set_source_files_properties(${sources} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
+  target_sources(${target} PRIVATE ${batches})
+  # In a batch a file is no longer the main file, so GCC would take a class that uses the
+  # file's own anonymous namespace for a header's class doing so.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+endfunction()
+
+# The same for a library: every .cpp it was given.
+function(station_compile_library_in_batches target)
+  get_target_property(all ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  set(sources)
+  foreach(source ${all})
+    if(source MATCHES "\\.cpp$")
+      if(NOT IS_ABSOLUTE ${source})
+        set(source ${source_dir}/${source})
+      endif()
+      list(APPEND sources ${source})
+    endif()
+  endforeach()
+  station_compile_in_batches(${target} ${sources})
+endfunction()

@@ -1,0 +1,2 @@
+-- The scheduling database's clock.
+SELECT getdate() AS Tdate

@@ -1,0 +1,21 @@
+-- ?1 hospital number, ?2 admission number, ?3 operating number: the stored chart of that
+-- number and stay with the names of its team ("LAST, FIRST") and of its procedure; no
+-- row for 0. The codes keep their column names (SurgeonID1, CnurseID1, ...); the names
+-- take the short ones (Surgeon1, CNurse1, ...).
+SELECT c.*,
+  (SELECT d.LastName || ', ' || d.FirstName FROM BUILD_FILE.tbCoDoctor AS d WHERE d.DoctorID = c.SurgeonID1) AS Surgeon1,
+  (SELECT d.LastName || ', ' || d.FirstName FROM BUILD_FILE.tbCoDoctor AS d WHERE d.DoctorID = c.SurgeonID2) AS Surgeon2,
+  (SELECT d.LastName || ', ' || d.FirstName FROM BUILD_FILE.tbCoDoctor AS d WHERE d.DoctorID = c.SurgeonID3) AS Surgeon3,
+  (SELECT d.LastName || ', ' || d.FirstName FROM BUILD_FILE.tbCoDoctor AS d WHERE d.DoctorID = c.AnestheID) AS Anesthesiologist,
+  (SELECT d.LastName || ', ' || d.FirstName FROM BUILD_FILE.tbCoDoctor AS d WHERE d.DoctorID = c.Anesth1) AS Anesth1Name,
+  (SELECT d.LastName || ', ' || d.FirstName FROM BUILD_FILE.tbCoDoctor AS d WHERE d.DoctorID = c.Anesth2) AS Anesth2Name,
+  (SELECT d.LastName || ', ' || d.FirstName FROM BUILD_FILE.tbCoDoctor AS d WHERE d.DoctorID = c.AROD) AS ARODoctor,
+  (SELECT e.LastName || ', ' || e.FirstName FROM PASSWORD.tbPasswordMain AS e WHERE e.EmployeeID = c.SnurseID1) AS SNurse1,
+  (SELECT e.LastName || ', ' || e.FirstName FROM PASSWORD.tbPasswordMain AS e WHERE e.EmployeeID = c.SnurseID2) AS SNurse2,
+  (SELECT e.LastName || ', ' || e.FirstName FROM PASSWORD.tbPasswordMain AS e WHERE e.EmployeeID = c.CnurseID1) AS CNurse1,
+  (SELECT e.LastName || ', ' || e.FirstName FROM PASSWORD.tbPasswordMain AS e WHERE e.EmployeeID = c.CnurseID2) AS CNurse2,
+  (SELECT e.LastName || ', ' || e.FirstName FROM PASSWORD.tbPasswordMain AS e WHERE e.EmployeeID = c.Nurse3) AS Nurse3Name,
+  (SELECT o.OtherRevenue FROM BUILD_FILE.tbCoOtherRevenue AS o
+   WHERE o.OtherSectionID = 'OR' AND o.OtherRevenueID = c.ProcedureID) AS Procedures
+FROM STATION.tbDRChart AS c
+WHERE c.HospNum = ?1 AND c.IDNUM = ?2 AND c.OPERATINGNUM = CAST(?3 AS INTEGER) AND CAST(?3 AS INTEGER) <> 0

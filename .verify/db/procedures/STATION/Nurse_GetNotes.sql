@@ -1,0 +1,14 @@
+-- ?1 admission number. Its notes, oldest first, under the past-notes list's
+-- headers: date and time as the lists show it, shift, author's name (the user
+-- ID when unknown), the author's user ID and the note's key.
+SELECT strftime('%m/%d/%Y ', n.transdate)
+         || printf('%02d', (CAST(strftime('%H', n.transdate) AS INTEGER) + 11) % 12 + 1)
+         || strftime(':%M:%S ', n.transdate)
+         || CASE WHEN strftime('%H', n.transdate) < '12' THEN 'AM' ELSE 'PM' END AS [Date / Time],
+       n.Dayshift AS [Day Shift],
+       IFNULL((SELECT e.LastName || ', ' || e.FirstName FROM PASSWORD.tbPasswordMain AS e
+               WHERE e.EmployeeID = n.UserID), n.UserID) AS [Entered By],
+       n.UserID AS [User ID], n.TransNum AS TransNum
+FROM STATION.tbNurseNotes AS n
+WHERE n.IDNum = trim(?1)
+ORDER BY n.transdate, n.TransNum

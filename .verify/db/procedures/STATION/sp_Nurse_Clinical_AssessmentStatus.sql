@@ -1,0 +1,15 @@
+-- ?1 admission or visit number, ?2 station (may be left out: every station).
+-- The stay's clinical-department assessment lines, newest first: 1 line key,
+-- 2 patient name, 3 department, 4 item, 5 amount, 6 assessment number,
+-- 7 quantity, 8 description, 9 date and time, 10 user, 11 status ('' open,
+-- 'Given', 'REVOKED'), 12 remarks.
+SELECT a.LineID AS "Line", COALESCE(m.LastName || ', ' || m.FirstName, a.PatientName, '') AS "Patient Name",
+  a.RevenueID AS "Dept", a.ItemID AS "Code", a.Amount AS "Amount", a.AssessNum AS "Assessment No.",
+  a.Quantity AS "Qty", a.Description AS "Description", a.AssessDate AS "Date/Time", a.UserID AS "User",
+  IFNULL(a.Status, '') AS "Status", IFNULL(a.Remarks, '') AS "Remarks"
+FROM STATION.tbNurseClinicalAssessment AS a
+LEFT JOIN PATIENT_DATA.tbPatient AS p ON p.IDNum = a.IDNum
+LEFT JOIN PATIENT_DATA.tbOutPatient AS o ON o.IDNum = a.IDNum
+LEFT JOIN PATIENT_DATA.tbMaster AS m ON m.HospNum = IFNULL(p.HospNum, o.HospNum)
+WHERE a.IDNum = trim(?1) AND (?2 IS NULL OR a.StationID = ?2)
+ORDER BY a.AssessDate DESC, a.LineID DESC

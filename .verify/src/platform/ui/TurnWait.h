@@ -1,0 +1,21 @@
+#pragma once
+// What the nurse sees while her save waits behind another station's.
+#include "db/EmbeddedDatabase.h"
+
+class QWidget;
+
+namespace ui {
+
+// Over the active window, while the wait goes on past its first second: that
+// another station is saving (or reading what this save writes) and how long this
+// one has waited. The window gets no events back meanwhile (no key or click
+// reaches the save that waits): the notice alone is painted. 0 seconds takes it away.
+void tellTurnWait(int seconds, db::WaitingFor waitingFor = db::WaitingFor::Saving);
+
+// Every wait of the process for its turn to write is told so.
+void showTurnWaits();
+
+// The notice shown now (a child of the window it is over), or none.
+QWidget* turnWaitNotice();
+
+}  // namespace ui

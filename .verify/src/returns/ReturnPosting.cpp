@@ -1,0 +1,182 @@
+#include "ReturnPosting.h"
+
+#include "ChargePosting.h"
+#include "CommonServices.h"
+#include "StationContext.h"
+#include "StockLookups.h"
+#include "components/DrugLookup.h"
+#include "components/IssuedMedicines.h"
+#include "db/Connection.h"
+
+#include <algorithm>
+
+namespace returns {
+
+using db::Money;
+
+namespace {
+
+Money positive(Money value) { return value < Money() ? -value : value; }
+
+// The stock location the slip issued the item from.
+QString issueLocation(db::Connection& connection, const ReturnStay& stay, const ReturnLine& line) {
+  const db::Recordset r = connection.open(
+      "Select LocationID From INVENTORY..tbInvStockcard Where IDNum = ? and ItemID = ? and RefNum = ? and "
+      "Quantity > 0 and Isnull(CreditMemoNum,'') = '' Order By SequenceNumber",
+      {stay.idNum.trimmed(), line.item.trimmed(), line.slip.trimmed()});
+  return r.eof() ? QString() : r.text("LocationID");
+}
+
+// The line's credit, once it is within what its slip still has issued. The
+// issue's stock-card lines stay locked to the end of the post, so a return from
+// another station waits and then counts this one.
+Money checkedCredit(db::Connection& connection, const ReturnMode& mode, const ReturnStay& stay,
+                    const ReturnLine& line) {
+  connection.open(
+      "Select SequenceNumber From INVENTORY..tbInvStockcard With (UpdLock, HoldLock) Where IDNum = ? and ItemID = ? "
+      "and RefNum = ?",
+      {stay.idNum.trimmed(), line.item.trimmed(), line.slip.trimmed()});
+  const IssueLeft left = StillIssuedOn(connection, mode, stay.idNum, line.item, line.slip);
+  if (line.returned <= Money() || line.returned > left.quantity) throw ReturnExceedsIssue();
+  return ReturnCredit(left, line.returned);
+}
+
+// Every line's quantity as its columns keep it, whoever built the lines.
+void refuseUnkeptQuantities(const std::vector<ReturnLine>& lines) {
+  for (const ReturnLine& line : lines) {
+    const QString quantity = line.returned.text();
+    std::optional<QString> refusal = QuantityColumnRefusal(quantity);
+    if (!refusal) refusal = QuantityDecimalsRefusal(quantity);
+    if (refusal) throw ReturnRefused(refusal->toStdString());
+  }
+}
+
+}  // namespace
+
+QString CreditMemoNumber(qlonglong counter) { return "CM" + QString::number(counter).rightJustified(7, '0'); }
+
+NumberSeries CreditMemoSeries(UserSession& session) {
+  return {"INVENTORY..tbInvCMCounter", "CreditMemo", CreditMemoNumber,
+          [&session](const QString& number) { return CreditMemoExists(session, number); }, "credit-memo"};
+}
+
+QString NextCreditMemo(UserSession& session) {
+  return PeekUnusedNumber(session.connection(), CreditMemoSeries(session));
+}
+
+Money ActualAmount(db::Connection& connection, const QString& slip, const QString& item) {
+  const db::Recordset r = connection.call("INVENTORY..Pharma_GetActualAmount", {slip.trimmed(), item.trimmed()});
+  return r.eof() ? Money() : r.money("Amount");
+}
+
+IssueLeft StillIssuedOn(db::Connection& connection, const ReturnMode& mode, const QString& idNum, const QString& item,
+                        const QString& slip) {
+  IssueLeft left;
+  for (const components::IssuedLine& still : components::StillIssued(connection, idNum, !mode.supplies, item, slip)) {
+    left.quantity += still.issued;
+    left.amount += still.charged;
+  }
+  return left;
+}
+
+Money ReturnCredit(const IssueLeft& left, Money returned) {
+  if (left.quantity <= Money()) return Money();
+  // One rounding of the exact product and quotient: amount x returned / left.
+  __int128 numerator = static_cast<__int128>(left.amount.units()) * returned.units();
+  const __int128 denominator = left.quantity.units();
+  const bool negative = numerator < 0;
+  if (negative) numerator = -numerator;
+  const __int128 units = (2 * numerator + denominator) / (2 * denominator);
+  return Money::fromUnits(static_cast<qint64>(negative ? -units : units));
+}
+
+QString ReturnSigners::remarks() const { return approval ? approval->remarks.trimmed() : signature.reason.trimmed(); }
+
+QString ReturnSigners::encoderName() const { return approval ? approval->supervisorName : signature.userName; }
+
+QString PostReturnLines(StationContext& context, const ReturnMode& mode, const ReturnStay& stay,
+                        const std::vector<ReturnLine>& lines, const ReturnSigners& signers) {
+  db::Connection& connection = context.connection();
+  const bool direct = !context.Parameters.NoDirectReturnSupplies();
+  const QString user = signers.signature.userId;
+  const QString remarks = signers.remarks();
+  refuseUnkeptQuantities(lines);
+  const QString memo = DrawUnusedNumber(connection, CreditMemoSeries(context));
+  EraseCreditMemo(context, user, stay.idNum, memo);
+  for (const ReturnLine& line : lines) {
+    const Money credit = checkedCredit(connection, mode, stay, line);
+    if (direct) {
+      GetServerDate(context);
+      charges::AppendStockCardEntry(
+          context, {stay.hospNum, stay.idNum, line.item, line.slip, -line.returned, -credit, QString(),
+                    issueLocation(connection, stay, line), stay.room, stay.patientType, "C", user, memo});
+      connection.execute(
+          "Update STATION..tbNurseLogBook Set StationID = ? Where IDNum = ? and RevenueID = ? and ItemID = ? and "
+          "ReferenceNum = ?",
+          {context.StationCode.trimmed(), stay.idNum.trimmed(), mode.revenue(), line.item.trimmed(),
+           line.slip.trimmed()});
+    }
+    connection.call("STATION..sp_Nurse_Save_CreditMemo_CommunicationFile",
+                    {stay.hospNum, stay.idNum, mode.revenue(), line.item, line.issued.param(), line.returned.param(),
+                     credit.param(), line.slip, memo, QString(), user, context.StationCode});
+    if (direct)
+      connection.call("STATION..sp_Nurse_Append_tbBillAdjustInfo",
+                      {stay.idNum, mode.revenue(), line.item, credit.param(),
+                       signers.approval ? signers.approval->supervisorId : QString(), line.returned.param(), memo,
+                       remarks, signers.signature.reason.trimmed()});
+    AppendCreditMemo(context, user, memo, line.description.trimmed(), line.returned, credit, line.slip, 0, stay.idNum);
+  }
+  if (direct && !remarks.isEmpty())
+    connection.execute("Update INVENTORY..tbInvStockcard Set Remarks = ? Where CreditMemoNum = ?", {remarks, memo});
+  return memo;
+}
+
+std::optional<CreditMemoPeople> RebuildCreditMemoPrint(StationContext& context, const ReturnMode& mode,
+                                                       const QString& userId, const QString& idNum,
+                                                       const QString& creditMemo) {
+  db::Connection& connection = context.connection();
+  db::Recordset lines = connection.call("INVENTORY..Pharma_GetCMPrint", {idNum.trimmed(), creditMemo.trimmed()});
+  if (lines.eof()) return std::nullopt;
+  const CreditMemoPeople people{lines.text("DispenserName").trimmed(), lines.text("Encoder").trimmed()};
+  EraseCreditMemo(context, userId, idNum, creditMemo);
+  components::DrugRecord& drug = context.DrugLookup->Drug;
+  for (; !lines.eof(); lines.moveNext()) {
+    QString department = mode.department();
+    if (!drug.SearchDrug(lines.text("ItemID"), department)) continue;
+    AppendCreditMemo(
+        context, userId, creditMemo, (drug.DrugName.trimmed() + " " + drug.Description.trimmed()).trimmed(),
+        positive(lines.money("Quantity")), positive(lines.money("Amount")), lines.text("RefNum"), 0, idNum);
+  }
+  return people;
+}
+
+QString CreditMemoRemarks(db::Connection& connection, const QString& creditMemo) {
+  const db::Recordset r = connection.open(
+      "Select Isnull(Remarks,'') As Remarks From BILLING..tbBillAdjustInfo Where RequestNum = ?", {creditMemo});
+  return r.eof() ? QString() : r.text("Remarks");
+}
+
+namespace {
+
+// Whether the kind reads as the capitals once made capitals; a kind of ASCII
+// letters (any the station writes) is compared without making them, a line at a time.
+bool kindIs(const QString& kind, QLatin1StringView capitals) {
+  if (std::all_of(kind.cbegin(), kind.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+    return kind.compare(capitals, Qt::CaseInsensitive) == 0;
+  return kind.toUpper() == capitals;
+}
+
+}  // namespace
+
+void AddPostedLine(PostedTotals& totals, const QString& kind, const QString& amount) {
+  const Money value = Money::leading(QString(amount).remove(',').trimmed());
+  const QString k = kind.trimmed();
+  if (kindIs(k, QLatin1StringView("ISSUED")))
+    totals.posted += value;
+  else if (kindIs(k, QLatin1StringView("ADJUSTED")))
+    totals.adjusted += value;
+  else
+    totals.returned += value;
+}
+
+}  // namespace returns

@@ -1,0 +1,6 @@
+#pragma once
+class frmList;
+
+struct Context {
+  frmList* ListWindow = nullptr;
+};

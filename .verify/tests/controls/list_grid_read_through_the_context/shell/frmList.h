@@ -1,0 +1,7 @@
+#pragma once
+#include <QWidget>
+
+class frmList : public QWidget {
+ public:
+  ui::FlexGrid* grdList;
+};

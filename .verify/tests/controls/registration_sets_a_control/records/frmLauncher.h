@@ -1,0 +1,7 @@
+#pragma once
+#include <QDialog>
+
+class frmLauncher : public QDialog {
+ public:
+  QLineEdit* txtHospNum;
+};

@@ -1,0 +1,481 @@
+// The chart's room transfer: the room looked up as typed, the refusals in their
+// order, the move with its history and the release of a kept room as one save,
+// the request instead of the move, and the chart closed afterwards.
+#include "DischargeFixture.h"
+#include "TestRegistry.h"
+#include "frmDischargeMenu.h"
+#include "reports/Report.h"
+#include "reports/RenderedReport.h"
+#include "reports/ReportRenderer.h"
+#include "ui/FlexGrid.h"
+
+#include <QCoreApplication>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <functional>
+#include <sqlite3.h>
+
+namespace {
+
+using Transfer = discharge::frmDischargeMenu;
+
+// GARCIA, ANALYN (2612004) lies in W101-A; her OB-GYN ward bed NS3-310 is kept for her.
+constexpr auto kGarciaHosp = "0041204";
+constexpr auto kGarcia = "2612004";
+
+// Opens the room transfer from the chart's action bar and runs the steps on it;
+// the chart is gone afterwards when the transfer closed it.
+void onTransfer(DischargeFixture& f, const QString& hospNum, const QString& idNum,
+                const std::function<void(Transfer&)>& steps) {
+  frmFinal& chart = f.openChart(hospNum, idNum);
+  bool shown = false;
+  testsupport::onDialog("frmDischargeMenu", [&](QDialog& d) {
+    shown = true;
+    steps(dynamic_cast<Transfer&>(d));
+    return d.result();
+  });
+  chart.cmdNextPatient_Click(4);
+  QVERIFY(shown);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Types the room as a nurse does, Enter looking it up.
+void typeRoom(Transfer& transfer, const QString& room) {
+  transfer.txtNewRoom->setFocus();
+  QTest::keyClicks(transfer.txtNewRoom, room);
+  QTest::keyClick(transfer.txtNewRoom, Qt::Key_Return);
+}
+
+// The stay's room, her transfer history as "from>to|time|rate|user|station|flag",
+// the kept rooms as "room|status|by" and the room requests as "room|time|rate|by".
+QString roomOf(DischargeFixture& f, const QString& idNum) {
+  return f.connection().open("SELECT RoomID FROM PATIENT_DATA..tbPatient WHERE IDNum = ?", {idNum}).text("RoomID");
+}
+QStringList history(DischargeFixture& f, const QString& idNum) {
+  QStringList rows;
+  for (db::Recordset r = f.connection().open(
+           "SELECT * FROM PATIENT_DATA..tbPatientRoomTransfer WHERE IDNum = ? ORDER BY TransferID", {idNum});
+       !r.eof(); r.moveNext())
+    rows << QStringList{r.text("FromRoomID") + ">" + r.text("ToRoomID"),
+                        r.field("TransferDate").toDateTime().toString("yyyy-MM-dd HH:mm:ss"),
+                        r.field("RoomRate").toMoney().text(),
+                        r.text("UserID"),
+                        r.text("StationID"),
+                        r.text("Flag")}
+                .join('|');
+  return rows;
+}
+QStringList keptRooms(DischargeFixture& f, const QString& idNum) {
+  QStringList rows;
+  for (db::Recordset r = f.connection().open(
+           "SELECT * FROM STATION..tbNurseMaintainedRoom WHERE IDNum = ? ORDER BY MaintainedID", {idNum});
+       !r.eof(); r.moveNext())
+    rows << QStringList{r.text("RoomID"), r.text("Status"), r.text("UpdatedBy")}.join('|');
+  return rows;
+}
+QStringList requests(DischargeFixture& f, const QString& idNum) {
+  QStringList rows;
+  for (db::Recordset r = f.connection().open(
+           "SELECT * FROM STATION..tbNurseRoomTransferRequest WHERE IDNum = ? ORDER BY RequestID", {idNum});
+       !r.eof(); r.moveNext())
+    rows << QStringList{r.text("RoomID"), r.field("TransferDate").toDateTime().toString("yyyy-MM-dd HH:mm:ss"),
+                        r.field("RoomRate").toMoney().text(), r.text("RequestBy")}
+                .join('|');
+  return rows;
+}
+
+// Everything the transfer may write, to see that a refusal or a failure wrote nothing.
+QString written(DischargeFixture& f, const QString& idNum) {
+  return QStringList{roomOf(f, idNum), history(f, idNum).join(';'), keptRooms(f, idNum).join(';'),
+                     requests(f, idNum).join(';')}
+      .join(" / ");
+}
+
+// The room-transfer report of one day ("MM/dd/yyyy"), as printed at `printed`.
+QString transferReport(DischargeFixture& f, const QString& day, const QDateTime& printed) {
+  const auto report =
+      reports::Report::open(QCoreApplication::applicationDirPath() + "/Reports/DailySummaryOfRoomTransfer.rpt");
+  report->setParameterValues({day, day, 2});
+  return reports::renderReport(*report, f.connection(), printed)->text();
+}
+
+QStringList texts(const QList<ui::ShownMessage>& shown) {
+  QStringList list;
+  for (const auto& message : shown) list << message.text;
+  return list;
+}
+
+}  // namespace
+
+class RoomTransferTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Typed in lower case, looked up on Enter; at 2:30 PM by the picker, whatever
+  // the clock shows: moved with her history, her kept bed released, the chart
+  // closed without its question, and the move on the room-transfer report.
+  void aTransferMovesHerAndClosesTheChart() {
+    DischargeFixture f;
+    const QDateTime now(QDate(2026, 12, 12), QTime(16, 5));
+    f.db.driver().setClock([now] { return now; });
+    onTransfer(f, kGarciaHosp, kGarcia, [&](Transfer& t) {
+      QCOMPARE(t.windowTitle(), QString("Discharges /Room Transfer"));
+      QCOMPARE(t.txtOldRoom->text(), QString("W101-A"));
+      QCOMPARE(t.txtOldStation->text(), QString("Delivery Room"));
+      QCOMPARE(t.dtpTimeTransfer->time(), now.time());
+      QCOMPARE(t.lblTransferDate->text(), QString("dated 12/12/2026 (today)"));
+      typeRoom(t, "ns3-312");
+      QCOMPARE(t.txtNewRoom->text(), QString("NS3-312"));
+      QCOMPARE(t.txtNewStation->text(), QString("Nursing Station 3 - OB-GYN Ward"));
+      t.dtpTimeTransfer->setTime(QTime(14, 30));
+      testsupport::queueAnswers({ui::Answer::Yes, ui::Answer::Ok});
+      answerValidation(true);
+      t.cmdTransfer[Transfer::SaveNewRoom]->click();
+    });
+    QCOMPARE(texts(testsupport::messages()),
+             (QStringList{"Are you sure you want to send this notification of room transfer  to Room NS3-312?",
+                          "Patient successfully transfered to NS3-312."}));
+    QCOMPARE(roomOf(f, kGarcia), QString("NS3-312"));
+    QCOMPARE(history(f, kGarcia).last(), QString("W101-A>NS3-312|2026-12-12 14:30:00|4500|DR01|DR|0"));
+    QCOMPARE(keptRooms(f, kGarcia), QStringList{"NS3-310|R|DR01"});
+    QVERIFY(requests(f, kGarcia).isEmpty());
+    QVERIFY(!f.context.ChartWindow);
+    QVERIFY(!f.connection().inTransaction());
+
+    const QString text = transferReport(f, "12/12/2026", now);
+    for (const char* shown : {"GARCIA, ANALYN", "W101-A", "NS3-312", "02:30 PM", "4,500.00"})
+      QVERIFY2(text.contains(shown), qPrintable(QString(shown) + " missing in:\n" + text));
+    QVERIFY2(!text.contains("DIMAANO"), "a move of another day listed");
+  }
+
+  // Where the station only asks for moves: the request is kept with the signer,
+  // the room stays as it is, and nothing kept is released.
+  void theRequestLeavesHerRoom() {
+    DischargeFixture f;
+    f.setParameter("DisableRoomTransferNotice", "1");
+    const QStringList before = history(f, kGarcia);
+    onTransfer(f, kGarciaHosp, kGarcia, [&](Transfer& t) {
+      typeRoom(t, "NS3-312");
+      t.dtpTimeTransfer->setTime(QTime(0, 0));
+      testsupport::queueAnswers({ui::Answer::Yes, ui::Answer::Ok});
+      answerValidation(true);
+      t.cmdTransfer[Transfer::SaveNewRoom]->click();
+    });
+    QCOMPARE(testsupport::lastMessage().text, QString("Request for room transfer to NS3-312 sent."));
+    QCOMPARE(roomOf(f, kGarcia), QString("W101-A"));
+    QCOMPARE(requests(f, kGarcia), QStringList{"NS3-312|2026-12-12 00:00:00|4500|DR01"});
+    QCOMPARE(history(f, kGarcia), before);
+    QCOMPARE(keptRooms(f, kGarcia), QStringList{"NS3-310|M|"});
+    QVERIFY(!f.context.ChartWindow);
+  }
+
+  // The picker shows a time only: the move is the latest moment with that time of
+  // day at or before the server's clock, a picked time up to a minute ahead of it
+  // taken as now (the clocks may differ that much). The dialog shows that day
+  // beside the time, and that day's room-transfer report lists the move.
+  void theMoveIsDatedTheLatestSuchMomentUpToNow_data() {
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QTime>("picked");
+    QTest::addColumn<QDateTime>("stored");
+    QTest::addColumn<QString>("shown");
+    const QDate today(2026, 12, 12);
+    const QDate yesterday = today.addDays(-1);
+    const auto at = [](const QDate& day, int h, int m, int sec = 0) { return QDateTime(day, QTime(h, m, sec)); };
+    QTest::newRow("keyed at 19:30, moved at 07:05")
+        << at(today, 19, 30) << QTime(7, 5) << at(today, 7, 5) << "dated 12/12/2026 (today)";
+    QTest::newRow("keyed at 13:00, moved at 00:30")
+        << at(today, 13, 0) << QTime(0, 30) << at(today, 0, 30) << "dated 12/12/2026 (today)";
+    QTest::newRow("keyed at 23:00, moved at 01:00")
+        << at(today, 23, 0) << QTime(1, 0) << at(today, 1, 0) << "dated 12/12/2026 (today)";
+    QTest::newRow("keyed at 00:10, moved at 23:50")
+        << at(today, 0, 10) << QTime(23, 50) << at(yesterday, 23, 50) << "dated 12/11/2026 (yesterday)";
+    QTest::newRow("picked a minute ahead of the server")
+        << at(today, 14, 0) << QTime(14, 1) << at(today, 14, 1) << "dated 12/12/2026 (today)";
+    QTest::newRow("picked a minute and a second ahead")
+        << at(today, 14, 0) << QTime(14, 1, 1) << at(yesterday, 14, 1, 1) << "dated 12/11/2026 (yesterday)";
+    QTest::newRow("picked at the server's time")
+        << at(today, 9, 30) << QTime(9, 30) << at(today, 9, 30) << "dated 12/12/2026 (today)";
+    QTest::newRow("at midnight itself") << at(today, 0, 0) << QTime(0, 0) << at(today, 0, 0)
+                                        << "dated 12/12/2026 (today)";
+    QTest::newRow("half a minute before midnight, picked just past it")
+        << at(yesterday, 23, 59, 30) << QTime(0, 0, 20) << at(today, 0, 0, 20) << "dated 12/12/2026 (tomorrow)";
+    QTest::newRow("New Year's night") << at(QDate(2027, 1, 1), 0, 10) << QTime(23, 50)
+                                      << at(QDate(2026, 12, 31), 23, 50) << "dated 12/31/2026 (yesterday)";
+    QTest::newRow("the night after a leap day") << at(QDate(2028, 3, 1), 0, 5) << QTime(23, 55)
+                                                << at(QDate(2028, 2, 29), 23, 55) << "dated 02/29/2028 (yesterday)";
+  }
+  void theMoveIsDatedTheLatestSuchMomentUpToNow() {
+    QFETCH(QDateTime, now);
+    QFETCH(QTime, picked);
+    QFETCH(QDateTime, stored);
+    QFETCH(QString, shown);
+    DischargeFixture f;
+    f.db.driver().setClock([now] { return now; });
+    onTransfer(f, kGarciaHosp, kGarcia, [&](Transfer& t) {
+      typeRoom(t, "NS3-312");
+      t.dtpTimeTransfer->setTime(picked);
+      QCOMPARE(t.lblTransferDate->text(), shown);
+      testsupport::queueAnswers({ui::Answer::Yes, ui::Answer::Ok});
+      answerValidation(true);
+      t.cmdTransfer[Transfer::SaveNewRoom]->click();
+    });
+    QCOMPARE(testsupport::lastMessage().text, QString("Patient successfully transfered to NS3-312."));
+    QCOMPARE(history(f, kGarcia).last(),
+             "W101-A>NS3-312|" + stored.toString("yyyy-MM-dd HH:mm:ss") + "|4500|DR01|DR|0");
+
+    // That day's report lists the move; the days beside it do not.
+    const QString line = stored.toString("MM/dd/yyyy hh:mm AP");
+    for (const int day : {-1, 0, 1}) {
+      const QString date = stored.date().addDays(day).toString("MM/dd/yyyy");
+      const QString text = transferReport(f, date, now);
+      QVERIFY2(text.contains("NS3-312") == (day == 0), qPrintable(date + ":\n" + text));
+      if (day == 0) QVERIFY2(text.contains(line), qPrintable(line + " missing in:\n" + text));
+    }
+  }
+
+  // A day that turned for the picked time while the dialog stood open (the
+  // server's clock moved on) is shown first: nothing is stored on a day the
+  // nurse did not see, and the next Save stores the day shown.
+  void aDayTurnedWhileOpenIsShownBeforeItIsStored() {
+    DischargeFixture f;
+    QDateTime now(QDate(2026, 12, 12), QTime(14, 0, 30));
+    f.db.driver().setClock([&now] { return now; });
+    const QStringList before = history(f, kGarcia);
+    onTransfer(f, kGarciaHosp, kGarcia, [&](Transfer& t) {
+      typeRoom(t, "NS3-312");
+      t.dtpTimeTransfer->setTime(QTime(14, 1, 45));
+      QCOMPARE(t.lblTransferDate->text(), QString("dated 12/11/2026 (yesterday)"));
+      now = now.addSecs(30);
+      testsupport::queueAnswers({ui::Answer::Yes, ui::Answer::Ok});
+      answerValidation(true);
+      t.cmdTransfer[Transfer::SaveNewRoom]->click();
+      QVERIFY(t.isVisible());
+      QCOMPARE(history(f, kGarcia), before);
+      QCOMPARE(testsupport::lastMessage().text,
+               QString("The time picked now falls on 12/12/2026 (today). Please check the time of the transfer "
+                       "and save again."));
+      QCOMPARE(t.lblTransferDate->text(), QString("dated 12/12/2026 (today)"));
+      testsupport::queueAnswers({ui::Answer::Yes, ui::Answer::Ok});
+      answerValidation(true);
+      t.cmdTransfer[Transfer::SaveNewRoom]->click();
+    });
+    QCOMPARE(history(f, kGarcia).last(), QString("W101-A>NS3-312|2026-12-12 14:01:45|4500|DR01|DR|0"));
+  }
+
+  // Each refusal in its place stops the click with the dialog open and nothing written.
+  void theRefusals_data() {
+    QTest::addColumn<QString>("idNum");
+    QTest::addColumn<QString>("room");
+    QTest::addColumn<QString>("refusal");  // "" refused silently, the focus kept in the box
+    QTest::newRow("no room") << kGarcia << ""
+                             << "Please provide a new room.";
+    QTest::newRow("blanks only: left to the lookup") << kGarcia << "   "
+                                                     << "";
+    QTest::newRow("unknown room") << kGarcia << "NS3-399"
+                                  << "";
+    QTest::newRow("pending requests") << "2612001"
+                                      << "NS3-312"
+                                      << "Patient can't be transferred at this time. There are still pending "
+                                         "requests.";
+    QTest::newRow("account closed") << "2612005"
+                                    << "NS3-312"
+                                    << "The patient's account has already been closed. \r\n\r\nIf you have "
+                                       "transactions to make, please notify the Billing staff immediately for "
+                                       "further instructions.";
+  }
+  void theRefusals() {
+    QFETCH(QString, idNum);
+    QFETCH(QString, room);
+    QFETCH(QString, refusal);
+    DischargeFixture f;
+    const QString hospNum =
+        f.connection().open("SELECT HospNum FROM PATIENT_DATA..tbPatient WHERE IDNum = ?", {idNum}).text("HospNum");
+    const QString before = written(f, idNum);
+    onTransfer(f, hospNum, idNum, [&](Transfer& t) {
+      QApplication::setActiveWindow(&t);
+      t.cmdTransfer[Transfer::Cancel]->setFocus();
+      t.txtNewRoom->setText(room);
+      t.cmdTransfer[Transfer::SaveNewRoom]->click();
+      QVERIFY(t.isVisible());
+      if (refusal.isEmpty()) QCOMPARE(QApplication::focusWidget(), t.txtNewRoom);
+      t.cmdTransfer[Transfer::Cancel]->click();
+    });
+    QCOMPARE(texts(testsupport::messages()), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+    QCOMPARE(written(f, idNum), before);
+    QVERIFY(f.context.ChartWindow);
+  }
+
+  // Pending requests do not stop the move where the hospital allows it.
+  void pendingRequestsMayBeAllowed() {
+    DischargeFixture f;
+    f.run("UPDATE PATIENT_DATA..tbHospitalInfo SET IsAllowRoomTransferWithPendingRequest = 1");
+    onTransfer(f, "0041201", "2612001", [&](Transfer& t) {
+      typeRoom(t, "NS3-312");
+      testsupport::queueAnswers({ui::Answer::Yes, ui::Answer::Ok});
+      answerValidation(true);
+      t.cmdTransfer[Transfer::SaveNewRoom]->click();
+    });
+    QCOMPARE(testsupport::lastMessage().text, QString("Patient successfully transfered to NS3-312."));
+    QCOMPARE(roomOf(f, "2612001"), QString("NS3-312"));
+  }
+
+  // No to the question closes the dialog; no signature and No to the retry keeps
+  // it open. Neither writes, and the chart stays.
+  void declining_data() {
+    QTest::addColumn<bool>("atQuestion");
+    QTest::newRow("the question") << true;
+    QTest::newRow("the signature's retry") << false;
+  }
+  void declining() {
+    QFETCH(bool, atQuestion);
+    DischargeFixture f;
+    const QString before = written(f, kGarcia);
+    onTransfer(f, kGarciaHosp, kGarcia, [&](Transfer& t) {
+      typeRoom(t, "NS3-312");
+      if (atQuestion) {
+        testsupport::queueAnswers({ui::Answer::No});
+      } else {
+        testsupport::queueAnswers({ui::Answer::Yes, ui::Answer::No});
+        answerValidation(false);
+      }
+      t.cmdTransfer[Transfer::SaveNewRoom]->click();
+      QCOMPARE(t.isVisible(), !atQuestion);
+      if (!atQuestion) t.cmdTransfer[Transfer::Cancel]->click();
+    });
+    if (!atQuestion)
+      QCOMPARE(testsupport::lastMessage().text,
+               QString("Selected patient will not be transfered to room NS3-312 \r\nAre you sure you want to transfer "
+                       "this patient?"));
+    QCOMPARE(written(f, kGarcia), before);
+    QVERIFY(f.context.ChartWindow);
+  }
+
+  // A failure anywhere in the move takes all of it back: the kept bed's release.
+  void aFailedMoveLeavesHerWhereSheWas_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("the kept room's release")
+        << "CREATE TRIGGER STATION.tgFailRelease BEFORE UPDATE ON tbNurseMaintainedRoom "
+           "BEGIN SELECT RAISE(ABORT, 'The disk is full'); END"
+        << "The disk is full";
+  }
+  void aFailedMoveLeavesHerWhereSheWas() {
+    QFETCH(QString, fault);
+    QFETCH(QString, message);
+    DischargeFixture f;
+    const QString before = written(f, kGarcia);
+    onTransfer(f, kGarciaHosp, kGarcia, [&](Transfer& t) {
+      typeRoom(t, "NS3-312");
+      f.db.driver().runNative(fault, {});
+      testsupport::queueAnswers({ui::Answer::Yes});
+      answerValidation(true);
+      t.cmdTransfer[Transfer::SaveNewRoom]->click();
+      QVERIFY(t.isVisible());
+      t.cmdTransfer[Transfer::Cancel]->click();
+    });
+    QCOMPARE(testsupport::lastMessage().text, message + "\n\nPlease notify your IT department.");
+    QCOMPARE(written(f, kGarcia), before);
+    QVERIFY(!f.connection().inTransaction());
+    QVERIFY(f.context.ChartWindow);
+  }
+
+  // What the database refuses and the nurse can act on is told as such, without
+  // the call to IT: her own room, a bed taken since the room was looked up, a room
+  // gone from the file, a stay discharged meanwhile. Nothing is written.
+  void aRefusedMoveIsToldAsARefusal_data() {
+    QTest::addColumn<QString>("room");
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("her own room") << "W101-A"
+                                  << ""
+                                  << "Admission 2612004 already lies in room W101-A.";
+    QTest::newRow("the bed taken meanwhile")
+        << "NS3-312"
+        << "UPDATE PATIENT_DATA.tbPatient SET RoomID = 'NS3-312' WHERE IDNum = '2612006'"
+        << "Room NS3-312 is taken by another patient.";
+    QTest::newRow("the room gone meanwhile") << "NS3-312"
+                                             << "DELETE FROM BUILD_FILE.tbCoRoom WHERE RoomID = 'NS3-312'"
+                                             << "Room NS3-312 does not exist.";
+    QTest::newRow("discharged meanwhile")
+        << "NS3-312"
+        << "UPDATE PATIENT_DATA.tbPatient SET DischargeDate = '2026-12-12 09:00:00' WHERE IDNum = '2612004'"
+        << "Admission 2612004 is not in the hospital (unknown or discharged).";
+  }
+  void aRefusedMoveIsToldAsARefusal() {
+    QFETCH(QString, room);
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, refusal);
+    DischargeFixture f;
+    testsupport::UiTestMode ui;
+    const QString before = written(f, kGarcia);
+    onTransfer(f, kGarciaHosp, kGarcia, [&](Transfer& t) {
+      typeRoom(t, room);
+      if (!meanwhile.isEmpty()) f.db.driver().runNative(meanwhile, {});
+      testsupport::queueAnswers({ui::Answer::Yes});
+      answerValidation(true);
+      t.cmdTransfer[Transfer::SaveNewRoom]->click();
+      QVERIFY(t.isVisible());
+      t.cmdTransfer[Transfer::Cancel]->click();
+    });
+    QCOMPARE(testsupport::lastMessage().text, refusal);
+    QCOMPARE(testsupport::lastMessage().title, QString("Notification"));
+    QCOMPARE(written(f, kGarcia), before);
+    QVERIFY(!f.connection().inTransaction());
+  }
+
+  // Another station's save holds the database longer than this station waits:
+  // the nurse is told the bed is being taken, not that the database is locked.
+  void aBedBeingTakenElsewhereIsTold() {
+    DischargeFixture f;
+    testsupport::UiTestMode ui;
+    const QString before = written(f, kGarcia);
+    // The other station's save, in a program of its own: it holds the admissions' file.
+    sqlite3* otherStation = nullptr;
+    QCOMPARE(sqlite3_open_v2(QString(f.db.folder() + "/PATIENT_DATA.sqlite").toUtf8().constData(), &otherStation,
+                             SQLITE_OPEN_READWRITE, nullptr),
+             SQLITE_OK);
+    onTransfer(f, kGarciaHosp, kGarcia, [&](Transfer& t) {
+      typeRoom(t, "NS3-312");
+      f.connection().setCommandTimeout(1);
+      QCOMPARE(sqlite3_exec(otherStation, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+      testsupport::queueAnswers({ui::Answer::Yes});
+      answerValidation(true);
+      t.cmdTransfer[Transfer::SaveNewRoom]->click();
+      sqlite3_exec(otherStation, "ROLLBACK", nullptr, nullptr, nullptr);
+      QVERIFY(t.isVisible());
+      t.cmdTransfer[Transfer::Cancel]->click();
+    });
+    sqlite3_close(otherStation);
+    QCOMPARE(testsupport::lastMessage().text,
+             QString("Room NS3-312 is being taken by another station. Please try again in a moment."));
+    QCOMPARE(written(f, kGarcia), before);
+  }
+
+  // Orders keyed on the chart and not sent are never dropped by the close: the
+  // chart stays, its header showing the new room.
+  void unsentOrdersKeepTheChartOpen() {
+    DischargeFixture f;
+    frmFinal& chart = f.openChart(kGarciaHosp, kGarcia);
+    ChartFixture::control<ui::FlexGrid>(chart, "mshflexOrders").setTextMatrix(1, 1, "LB");
+    QVERIFY(chart.hasUnsentOrders());
+    testsupport::onDialog("frmDischargeMenu", [&](QDialog& d) {
+      auto& t = dynamic_cast<Transfer&>(d);
+      typeRoom(t, "NS3-312");
+      testsupport::queueAnswers({ui::Answer::Yes, ui::Answer::Ok, ui::Answer::Ok});
+      answerValidation(true);
+      t.cmdTransfer[Transfer::SaveNewRoom]->click();
+      return d.result();
+    });
+    chart.cmdNextPatient_Click(4);
+    QCOMPARE(roomOf(f, kGarcia), QString("NS3-312"));
+    QVERIFY(testsupport::lastMessage().text.startsWith("The chart stays open"));
+    QCOMPARE(f.context.ChartWindow, &chart);
+    chart.Timer1_Timer();
+    QCOMPARE(chart.patient().RoomID, QString("NS3-312"));
+    QVERIFY(chart.hasUnsentOrders());
+  }
+};
+
+STATION_TEST(RoomTransferTest);
+#include "RoomTransferTest.moc"

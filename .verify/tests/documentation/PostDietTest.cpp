@@ -1,0 +1,138 @@
+// The diet change: the stay's diet as it stands, a pick from the catalogue with
+// its remarks, a signed save with its log line, and the stay's charge gate
+// left as it was.
+#include "DocumentationFixture.h"
+#include "PatientStatus.h"
+#include "TestRegistry.h"
+#include "components/CodeSearch.h"
+#include "frmPostDiet.h"
+#include "ui/FlexGrid.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+using documentation::frmPostDiet;
+
+namespace {
+
+struct DietFixture : DocumentationFixture {
+  DietFixture() { wireCodeSearch(); }
+
+  std::unique_ptr<frmPostDiet> open(const QString& idNum) {
+    const frmFinal& chart = openStay(idNum);
+    auto window = std::make_unique<frmPostDiet>(context, chart.patient());
+    window->Form_Load();
+    return window;
+  }
+
+  QStringList diet(const QString& idNum) {
+    const db::Recordset r =
+        connection().open("SELECT DietID, DietRemarks FROM PATIENT_DATA..tbPatient2 WHERE IDNum = ?", {idNum});
+    return r.eof() ? QStringList{"(no row)"} : QStringList{r.text("DietID"), r.text("DietRemarks")};
+  }
+};
+
+}  // namespace
+
+class PostDietTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void aPickReplacesTheRemarksAndTheSaveLogsIt() {
+    DietFixture f;
+    auto w = f.open("2612007");
+    QCOMPARE(w->txtOldDiet->text(), QString("SOFT DIET"));
+    QCOMPARE(w->txtDietCode->text(), QString("SOF"));
+    w->txtRemarks->setPlainText("NO SALT");
+    pickCode("REG");
+    w->cmdSearchDiet->click();
+    QCOMPARE(w->txtNewDiet->text(), QString("REGULAR DIET"));
+    QCOMPARE(w->txtRemarks->toPlainText(), QString("THREE MEALS A DAY, ALL FOOD GROUPS"));
+    w->chkExtraMeal->setChecked(true);
+    signAs("DR02", "NURSE2");
+    w->Command1.at(0)->click();
+    QCOMPARE(testsupport::lastMessage().text, QString("Successfully updated patient's diet."));
+    QCOMPARE(w->result(), int(QDialog::Accepted));
+    QCOMPARE(f.diet("2612007"), (QStringList{"REG", "THREE MEALS A DAY, ALL FOOD GROUPS"}));
+    QCOMPARE(GetPatientDiet(f.context, "2612007"), QString("REGULAR DIET"));
+    QCOMPARE(f.logLines("2612007").last(),
+             QString("OLDDIET:SOFT DIET OLDREMARKS: NEWDIET:REGULAR DIET NEWREMARKS:THREE MEALS A DAY, ALL FOOD "
+                     "GROUPS"));
+  }
+
+  // Text typed without a pick is no diet: the log names only what was picked.
+  void typedTextIsNeverLoggedAsTheNewDiet() {
+    DietFixture f;
+    auto w = f.open("2612007");
+    QTest::keyClicks(w->txtNewDiet, "npo");
+    QCOMPARE(w->txtNewDiet->text(), QString("NPO"));
+    signAs("DR02", "NURSE2");
+    w->Command1.at(0)->click();
+    QCOMPARE(f.diet("2612007").first(), QString("SOF"));
+    QVERIFY2(f.logLines("2612007").last().contains(" NEWDIET: NEWREMARKS:"), qPrintable(f.logLines("2612007").last()));
+  }
+
+  // Without a diet code Save offers the catalogue first and writes nothing.
+  void withoutADietSaveSearchesFirst() {
+    DietFixture f;
+    auto w = f.open("2612013");
+    QVERIFY(w->txtDietCode->text().isEmpty());
+    const QStringList before = f.diet("2612013");
+    pickCode("LSD");
+    w->Command1.at(0)->click();
+    QCOMPARE(w->txtNewDiet->text(), QString("LOW SALT, LOW FAT DIET"));
+    QCOMPARE(w->txtRemarks->toPlainText(), QString("PATIENT'S SALT ALLOWANCE 2 G A DAY"));
+    QCOMPARE(f.diet("2612013"), before);
+    // Saved, the apostrophe is kept as a backquote.
+    signAs("DR02", "NURSE2");
+    w->Command1.at(0)->click();
+    QCOMPARE(f.diet("2612013"), (QStringList{"LSD", "PATIENT`S SALT ALLOWANCE 2 G A DAY"}));
+  }
+
+  // The log line fails: the diet stays as it was.
+  void aFailedLogLineLeavesTheDiet() {
+    DietFixture f;
+    auto w = f.open("2612007");
+    pickCode("REG");
+    w->cmdSearchDiet->click();
+    f.run("DROP TABLE STATION..tbStationLogs");
+    f.db.driver().schemaChanged();
+    signAs("DR02", "NURSE2");
+    w->Command1.at(0)->click();
+    QVERIFY(!f.connection().inTransaction());
+    QVERIFY(testsupport::lastMessage().text.endsWith("Please notify your IT department."));
+    QCOMPARE(f.diet("2612007").first(), QString("SOF"));
+    QCOMPARE(w->txtNewDiet->text(), QString("REGULAR DIET"));
+  }
+
+  // A stay without its extension row gets one; the delivery room may charge
+  // it as before.
+  void aStayWithoutItsExtensionRowIsChargedAsBefore() {
+    DietFixture f;
+    f.run("DELETE FROM PATIENT_DATA..tbPatient2 WHERE IDNum = '2612007'");
+    QVERIFY(!IsCashBasisDR(f.context, "2612007"));
+    auto w = f.open("2612007");
+    pickCode("CLQ");
+    w->cmdSearchDiet->click();
+    signAs("DR02", "NURSE2");
+    w->Command1.at(0)->click();
+    QCOMPARE(f.diet("2612007").first(), QString("CLQ"));
+    QVERIFY(!IsCashBasisDR(f.context, "2612007"));
+  }
+
+  void noSignatureWritesNothing() {
+    DietFixture f;
+    auto w = f.open("2612007");
+    pickCode("REG");
+    w->cmdSearchDiet->click();
+    const int lines = int(f.logLines("2612007").size());
+    signAs("", "");
+    w->Command1.at(0)->click();
+    QCOMPARE(f.diet("2612007").first(), QString("SOF"));
+    QCOMPARE(int(f.logLines("2612007").size()), lines);
+  }
+};
+STATION_TEST(PostDietTest);
+#include "PostDietTest.moc"

@@ -1,0 +1,2 @@
+#include "RequestPage.h"
+#include "Registry.h"

@@ -1,0 +1,1 @@
+#include "Registry.h"

@@ -1,0 +1,1 @@
+#include "RequestPage.h"

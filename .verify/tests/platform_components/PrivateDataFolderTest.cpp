@@ -1,0 +1,594 @@
+// What the station writes is closed to other accounts, its group's included,
+// whatever the account's file-creation mask, and a folder an earlier run left
+// open is closed at start.
+#include "Immutable.h"
+#include "TestDatabase.h"
+#include "TestRegistry.h"
+#include "TestUi.h"
+#include "components/CurrentUser.h"
+#include "db/DbError.h"
+#include "db/DiagnosticLog.h"
+#include "db/EmbeddedDatabase.h"
+#include "db/PrivateFiles.h"
+#include "reports/DirectPrint.h"
+#include "reports/RenderedReport.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLockFile>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+int modeOf(const QString& path) {
+  struct stat info {};
+  if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return -1;
+  return static_cast<int>(info.st_mode & 07777);
+}
+
+void setMode(const QString& path, int mode) {
+  QVERIFY2(::chmod(QFile::encodeName(path).constData(), static_cast<mode_t>(mode)) == 0, qPrintable(path));
+}
+
+QString octal(int mode) { return mode < 0 ? QStringLiteral("missing") : QString::number(mode, 8); }
+
+// Every file and folder under root with its mode, as "relative/path 600".
+QStringList modesUnder(const QString& root) {
+  QStringList found;
+  QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    found << QDir(root).relativeFilePath(path) + " " + octal(modeOf(path));
+  }
+  found.sort();
+  return found;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+  file.write(bytes);
+}
+
+// For its scope the account's mask is `mask` and the station's data folder is `folder`.
+class DataFolderScope {
+ public:
+  DataFolderScope(mode_t mask, const QString& folder) : mask_(::umask(mask)), data_(qgetenv("DELIVERYROOM_DATA")) {
+    qputenv("DELIVERYROOM_DATA", QFile::encodeName(folder));
+  }
+  ~DataFolderScope() {
+    ::umask(mask_);
+    qputenv("DELIVERYROOM_DATA", data_);
+  }
+
+ private:
+  mode_t mask_;
+  QByteArray data_;
+};
+
+// Every file SQLite makes, with the mode it had when made: journals and the
+// master journal of a commit over several files live only for a moment.
+class SqliteFilesMade {
+ public:
+  SqliteFilesMade() : real_(sqlite3_vfs_find(nullptr)), recorder_(*real_) {
+    recorder_.zName = "files-made";
+    recorder_.pAppData = this;
+    recorder_.xOpen = &open;
+    sqlite3_vfs_register(&recorder_, 1);
+  }
+  ~SqliteFilesMade() {
+    sqlite3_vfs_unregister(&recorder_);
+    sqlite3_vfs_register(real_, 1);
+  }
+  // File name (without folder) to mode; a file made twice keeps its widest mode.
+  QMap<QString, int> modes;
+
+ private:
+  static int open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+    auto* self = static_cast<SqliteFilesMade*>(vfs->pAppData);
+    const int rc = self->real_->xOpen(self->real_, name, file, flags, outFlags);
+    if (rc == SQLITE_OK && name && (flags & SQLITE_OPEN_CREATE)) {
+      const QString path = QString::fromUtf8(name);
+      const QString key = QFileInfo(path).fileName();
+      self->modes[key] = self->modes.value(key, 0) | modeOf(path);
+    }
+    return rc;
+  }
+  sqlite3_vfs* real_;
+  sqlite3_vfs recorder_;
+};
+
+// An account the test gives files to: only root may give a file away.
+constexpr uid_t kOtherAccount = 4242;
+
+// What is where the station keeps one of its files.
+enum class Planted { StationsOwnFile, LinkToNursesFile, FileOfAnotherAccount };
+
+// The message naming one of the station's files or folders that it does not use.
+QString notUsed(const QString& what, const QString& path, const QString& why) {
+  return what + " " + path + " " + why + ", so the station does not use it. Please ask your IT department to check it.";
+}
+
+// What connecting refuses, empty when it connects.
+QString connectionRefusal(components::CurrentUser& user) {
+  try {
+    user.openConnection();
+  } catch (const db::DbError& e) {
+    return e.description();
+  }
+  return {};
+}
+
+QByteArray bytesOf(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Planted)
+
+class PrivateDataFolderTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void whatTheStationWritesIsItsOwnersAloneUnderAnOpenMask() {
+    QTemporaryDir dir;
+    const QString data = dir.filePath("DeliveryRoom");
+    DataFolderScope scope(0, data);
+    testsupport::UiTestMode testMode;
+    SqliteFilesMade made;
+    diag::keepDataPrivate();
+
+    QLockFile running(diag::dataFolder() + "/DeliveryRoom.lock");
+    QVERIFY(running.tryLock(0));
+    components::CurrentUser user(components::ConnectionSettings::load());
+    QCOMPARE(user.ServerName(), QString("(embedded)"));
+    user.openConnection();
+    db::Connection& connection = user.sqlconnection();
+    // Two files written in one transaction: each has its journal, and the
+    // commit a master journal naming both.
+    connection.beginTrans();
+    testsupport::addDepartmentUser(connection, "DR77", "NURSE7", "82", "Dela Cruz", "Ma. Luisa");
+    connection.execute("INSERT INTO STATION..tbNurseUserRights (EmployeeID, EmployeeRights) VALUES (?, ?)",
+                       {"DR77", "|1|2"});
+    QStringList journals;
+    for (const QString& journal : QDir(data + "/embedded").entryList({"*-journal"}, QDir::Files))
+      journals << journal + " " + octal(modeOf(data + "/embedded/" + journal));
+    connection.commitTrans();
+    QVERIFY2(journals.contains("PASSWORD.sqlite-journal 600"), qPrintable(journals.join(", ")));
+    QVERIFY2(journals.contains("STATION.sqlite-journal 600"), qPrintable(journals.join(", ")));
+    for (const QString& journal : journals) QVERIFY2(journal.endsWith(" 600"), qPrintable(journal));
+
+    diag::log("privacy test", "a line for the log");
+    reports::RenderedReport report;
+    report.name = "Charge Slip.rpt";
+    report.pages.append(reports::Page{});
+    const QString printed = reports::printDirectly(report);
+    QVERIFY(QFileInfo(printed).isFile());
+
+    QStringList expected;
+    for (const QString& entry : modesUnder(data)) {
+      const bool folder = QFileInfo(data + "/" + entry.section(' ', 0, -2)).isDir();
+      expected << entry.section(' ', 0, -2) + (folder ? " 700" : " 600");
+    }
+    QCOMPARE(octal(modeOf(data)), QString("700"));
+    QCOMPARE(modesUnder(data), expected);
+    for (const QString& name : {QString("diagnostic.log"), QString("embedded/STATION.sqlite"),
+                                QString("embedded/PASSWORD.sqlite"), QString("DeliveryRoom.lock")})
+      QVERIFY2(expected.contains(name + " 600"), qPrintable(name));
+    QVERIFY(expected.contains("print-output 700"));
+
+    // Every file SQLite made, the short-lived ones included.
+    QVERIFY2(made.modes.size() > db::databaseNames().size(), qPrintable(made.modes.keys().join(", ")));
+    bool masterJournal = false;
+    for (auto it = made.modes.cbegin(); it != made.modes.cend(); ++it) {
+      QVERIFY2(it.value() == 0600, qPrintable(it.key() + " " + octal(it.value())));
+      masterJournal = masterJournal || it.key().contains("-mj");
+    }
+    QVERIFY2(masterJournal, qPrintable(made.modes.keys().join(", ")));
+  }
+
+  // A folder an earlier run made under a mask of 022 (or an account's 002):
+  // at start it and everything in it, login.ini, the log, print-outs and the
+  // databases with their journals, is closed to its group as to everyone else,
+  // said once in the log; a link is not followed out of the folder.
+  void anEarlierFolderIsClosedToItsGroupAndEveryoneElse() {
+    QTemporaryDir dir;
+    const QString data = dir.filePath("DeliveryRoom");
+    const QString outside = dir.filePath("elsewhere.txt");
+    {
+      DataFolderScope earlier(022, data);
+      QVERIFY(QDir().mkpath(data + "/print-output/old"));
+      QVERIFY(db::createEmbeddedDatabase(data + "/embedded", false));
+      writeFile(data + "/diagnostic.log", "2026-12-01 08:00:00 [login] an earlier line\n");
+      writeFile(data + "/login.ini", "[Connection]\nKind=embedded\n[Server]\nPassword=S3cret'pw\n");
+      writeFile(data + "/print-output/old/Charge Slip.pdf", "%PDF-1.4\n");
+      // A journal a killed station left behind.
+      writeFile(data + "/embedded/BILLING.sqlite-journal", QByteArray());
+      writeFile(outside, "not the station's\n");
+      QVERIFY(QFile::link(outside, data + "/print-output/link.txt"));
+      setMode(data + "/print-output/old", 0775);
+      setMode(data + "/print-output/old/Charge Slip.pdf", 0664);
+    }
+    QCOMPARE(octal(modeOf(data)), QString("755"));
+    QCOMPARE(octal(modeOf(data + "/embedded/PASSWORD.sqlite")), QString("644"));
+
+    const auto start = [&data] {
+      diag::keepDataPrivate();
+      auto user = std::make_unique<components::CurrentUser>(components::ConnectionSettings::load());
+      user->openConnection();
+      return user;
+    };
+    DataFolderScope scope(022, data);
+    std::unique_ptr<components::CurrentUser> user = start();
+
+    QStringList expected;
+    for (const QString& entry : modesUnder(data)) {
+      const QString name = entry.section(' ', 0, -2);
+      const QFileInfo info(data + "/" + name);
+      expected << name + (info.isSymLink() ? " 777" : info.isDir() ? " 700" : " 600");
+    }
+    QCOMPARE(octal(modeOf(data)), QString("700"));
+    QCOMPARE(modesUnder(data), expected);
+    for (const QString& name :
+         {QString("login.ini"), QString("diagnostic.log"), QString("embedded/PASSWORD.sqlite"),
+          QString("embedded/BILLING.sqlite-journal"), QString("print-output/old/Charge Slip.pdf")})
+      QVERIFY2(expected.contains(name + " 600"), qPrintable(name));
+    QVERIFY(expected.contains("print-output/old 700"));
+    QCOMPARE(octal(modeOf(outside)), QString("644"));
+    // What the station writes from now on is closed to the group too.
+    diag::log("privacy test", "a line after the start");
+    user->sqlconnection().beginTrans();
+    testsupport::addDepartmentUser(user->sqlconnection(), "DR78", "NURSE8", "82");
+    QCOMPARE(octal(modeOf(data + "/embedded/PASSWORD.sqlite-journal")), QString("600"));
+    user->sqlconnection().commitTrans();
+    QCOMPARE(octal(modeOf(data + "/diagnostic.log")), QString("600"));
+
+    // Said once: a second start finds nothing open and says nothing.
+    user.reset();
+    user = start();
+    const QString logged = QString::fromUtf8(bytesOf(data + "/diagnostic.log"));
+    QCOMPARE(logged.count("The data folder " + data + " was open to other accounts"), 1);
+    QVERIFY2(!logged.contains("cannot close"), qPrintable(logged));
+  }
+
+  // login.ini holds the server's password and names where the station writes:
+  // readable by other accounts, its group's included, is warned of and closed; a link, another
+  // account's, or one that other accounts may change is not used at all.
+  void loginSettingsFileIsJudgedByWhoControlsIt_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<Planted>("planted");
+    QTest::addColumn<bool>("warned");
+    QTest::addColumn<QString>("refusal");  // why it is not used, empty when used
+    QTest::addColumn<int>("modeAfter");
+    const Planted own = Planted::StationsOwnFile;
+    const QString others = "may be changed by other accounts on this computer";
+    const QString group = "may be changed by the other accounts of its group";
+    const QString another = "belongs to another account";
+    QTest::newRow("owner alone") << 0600 << own << false << QString() << 0600;
+    QTest::newRow("group may read") << 0640 << own << true << QString() << 0600;
+    QTest::newRow("group may write") << 0660 << own << false << group << 0660;
+    QTest::newRow("group may write, not read") << 0620 << own << false << group << 0620;
+    QTest::newRow("everyone may read") << 0644 << own << true << QString() << 0600;
+    QTest::newRow("others may read, group not") << 0604 << own << true << QString() << 0600;
+    QTest::newRow("others may write") << 0646 << own << false << others << 0646;
+    QTest::newRow("others may write, not read") << 0602 << own << false << others << 0602;
+    QTest::newRow("everyone may write") << 0666 << own << false << others << 0666;
+    QTest::newRow("another account's, its alone") << 0600 << Planted::FileOfAnotherAccount << false << another << 0600;
+    QTest::newRow("another account's, everyone may read")
+        << 0644 << Planted::FileOfAnotherAccount << false << another << 0644;
+    QTest::newRow("a link to a file of the station's")
+        << 0600 << Planted::LinkToNursesFile << false << QString("is a link to another place") << 0600;
+  }
+  void loginSettingsFileIsJudgedByWhoControlsIt() {
+    QFETCH(int, mode);
+    QFETCH(Planted, planted);
+    QFETCH(bool, warned);
+    QFETCH(QString, refusal);
+    QFETCH(int, modeAfter);
+    if (planted == Planted::FileOfAnotherAccount && ::geteuid() != 0)
+      QSKIP("only root can give a file to another account");
+    QTemporaryDir dir;
+    const QString data = dir.filePath("DeliveryRoom");
+    DataFolderScope scope(022, data);
+    QVERIFY(QDir().mkpath(data));
+    const QString path = data + "/login.ini";
+    const QString file = planted == Planted::LinkToNursesFile ? dir.filePath("settings.ini") : path;
+    // It names an embedded folder of its own, so whether it was used shows.
+    writeFile(file, "[Connection]\nKind=embedded\nFolder=" + QFile::encodeName(dir.filePath("ward")) +
+                        "\n[Server]\nPassword=S3cret'pw\n");
+    setMode(file, mode);
+    if (planted == Planted::LinkToNursesFile) QVERIFY(QFile::link(file, path));
+    if (planted == Planted::FileOfAnotherAccount)
+      QVERIFY(::chown(QFile::encodeName(path).constData(), kOtherAccount, kOtherAccount) == 0);
+
+    diag::keepDataPrivate();
+    const components::ConnectionSettings settings = components::ConnectionSettings::load();
+    QCOMPARE(settings.warning.contains("It is closed to them now"), warned);
+    QCOMPARE(settings.refusal, refusal.isEmpty() ? QString() : notUsed("The settings file", path, refusal));
+    QCOMPARE(octal(modeOf(file)), octal(modeAfter));
+
+    components::CurrentUser user(settings);
+    const std::optional<QString> loginRefusal = user.logIn("DR01", "NURSE1");
+    QVERIFY(loginRefusal.has_value());  // the new database has no users
+    QCOMPARE(loginRefusal->contains("login.ini"), !refusal.isEmpty());
+    QCOMPARE(QFileInfo::exists(dir.filePath("ward/STATION.sqlite")), refusal.isEmpty());
+    if (!refusal.isEmpty() || warned) {
+      QFile log(diag::logFilePath());
+      QVERIFY(log.open(QIODevice::ReadOnly));
+      QVERIFY(log.readAll().contains("login.ini"));
+    }
+  }
+
+  // Other accounts may read login.ini and its mode cannot be changed: the
+  // warning does not say it was closed.
+  void aSettingsFileThatCannotBeClosedIsNotCalledClosed() {
+    QTemporaryDir dir;
+    const QString data = dir.filePath("DeliveryRoom");
+    DataFolderScope scope(022, data);
+    QVERIFY(QDir().mkpath(data));
+    const QString path = data + "/login.ini";
+    writeFile(path, "[Server]\nName=WARD-SERVER\nPassword=S3cret'pw\n");
+    setMode(path, 0644);
+    const testsupport::Immutable fixed(path);
+    if (!fixed.set()) QSKIP("this file system or account cannot make a file immutable");
+
+    const components::ConnectionSettings settings = components::ConnectionSettings::load();
+    QCOMPARE(octal(modeOf(path)), QString("644"));
+    QCOMPARE(settings.refusal, QString());
+    QCOMPARE(settings.warning, "The settings file " + path +
+                                   " can be read by other accounts on this computer, and the station could not close "
+                                   "it to them. Please ask your IT department to close it and to change the server "
+                                   "password it holds.");
+  }
+
+  // A data folder that another account owns or may change: the station refuses
+  // it, names it and says why, and writes and changes nothing in it.
+  void aDataFolderNotInTheStationsControlIsLeftAlone_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("ours");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("another account's") << 0700 << false << QString("belongs to another account");
+    QTest::newRow("another account's, open to all") << 0777 << false << QString("belongs to another account");
+    QTest::newRow("its group may write") << 0770 << true
+                                         << QString("may be changed by the other accounts of its group");
+    QTest::newRow("everyone may write") << 0777 << true << QString("may be changed by other accounts on this computer");
+  }
+  void aDataFolderNotInTheStationsControlIsLeftAlone() {
+    QFETCH(int, mode);
+    QFETCH(bool, ours);
+    QFETCH(QString, why);
+    if (!ours && ::geteuid() != 0) QSKIP("only root can give a folder to another account");
+    QTemporaryDir dir;
+    const QString data = dir.filePath("DeliveryRoom");
+    DataFolderScope scope(022, data);
+    QVERIFY(QDir().mkpath(data));
+    writeFile(data + "/diagnostic.log", "2026-12-01 08:00:00 [login] an earlier line\n");
+    setMode(data + "/diagnostic.log", 0644);
+    writeFile(data + "/login.ini",
+              "[Connection]\nKind=embedded\nFolder=" + QFile::encodeName(dir.filePath("ward")) + "\n");
+    setMode(data + "/login.ini", 0600);
+    setMode(data, mode);
+    if (!ours) QVERIFY(::chown(QFile::encodeName(data).constData(), kOtherAccount, kOtherAccount) == 0);
+    const QStringList before = modesUnder(data);
+
+    diag::keepDataPrivate();
+    diag::log("privacy test", "a line for the log");
+    const components::ConnectionSettings settings = components::ConnectionSettings::load();
+    QCOMPARE(settings.refusal, notUsed("The data folder", data, why));
+    components::CurrentUser user(settings);
+    QCOMPARE(connectionRefusal(user), settings.refusal);
+
+    QCOMPARE(octal(modeOf(data)), octal(mode));
+    QCOMPARE(modesUnder(data), before);
+    QCOMPARE(bytesOf(data + "/diagnostic.log"), QByteArray("2026-12-01 08:00:00 [login] an earlier line\n"));
+    QVERIFY(!QFileInfo::exists(dir.filePath("ward")));
+  }
+
+  // The database folder login.ini names, when another account owns it or may
+  // change it: nothing is made or opened in it.
+  void aDatabaseFolderNotInTheStationsControlIsNotUsed_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("ours");
+    QTest::addColumn<bool>("withDatabase");
+    QTest::addColumn<QString>("why");
+    const QString another = "belongs to another account";
+    QTest::newRow("another account's, empty") << 0777 << false << false << another;
+    QTest::newRow("another account's, with a database") << 0755 << false << true << another;
+    QTest::newRow("its group may write") << 0770 << true << true
+                                         << QString("may be changed by the other accounts of its group");
+    QTest::newRow("everyone may write, empty")
+        << 0777 << true << false << QString("may be changed by other accounts on this computer");
+  }
+  void aDatabaseFolderNotInTheStationsControlIsNotUsed() {
+    QFETCH(int, mode);
+    QFETCH(bool, ours);
+    QFETCH(bool, withDatabase);
+    QFETCH(QString, why);
+    if (!ours && ::geteuid() != 0) QSKIP("only root can give a folder to another account");
+    QTemporaryDir dir;
+    const QString data = dir.filePath("DeliveryRoom");
+    const QString ward = dir.filePath("ward");
+    DataFolderScope scope(022, data);
+    QVERIFY(QDir().mkpath(data));
+    writeFile(data + "/login.ini", "[Connection]\nKind=embedded\nFolder=" + QFile::encodeName(ward) + "\n");
+    setMode(data + "/login.ini", 0600);
+    if (withDatabase)
+      QVERIFY(db::createEmbeddedDatabase(ward, true));
+    else
+      QVERIFY(QDir().mkpath(ward));
+    setMode(ward, mode);
+    if (!ours) QVERIFY(::chown(QFile::encodeName(ward).constData(), kOtherAccount, kOtherAccount) == 0);
+    const QStringList before = modesUnder(ward);
+
+    diag::keepDataPrivate();
+    components::CurrentUser user(components::ConnectionSettings::load());
+    QCOMPARE(connectionRefusal(user), notUsed("The database folder", ward, why));
+    QCOMPARE(octal(modeOf(ward)), octal(mode));
+    QCOMPARE(modesUnder(ward), before);
+    QVERIFY(!QFileInfo::exists(ward + ".creating"));
+  }
+
+  // The database folder login.ini names is not there yet (or is empty): the
+  // folder it would be made in, the nearest one that is there, is judged as
+  // the database folder is, since whoever may change it may move or replace
+  // what is made in it. Nothing is made or left in a place the station refuses.
+  void aDatabaseFolderIsNotMadeWhereOthersMayChangeIt_data() {
+    QTest::addColumn<QString>("made");    // the database folder, under the open folder
+    QTest::addColumn<int>("mode");        // the open folder's
+    QTest::addColumn<bool>("ours");       // whether the open folder is the station's account's
+    QTest::addColumn<bool>("emptyMade");  // whether the database folder is there, empty
+    QTest::addColumn<QString>("why");     // empty when the database is made
+    const QString others = "may be changed by other accounts on this computer";
+    const QString group = "may be changed by the other accounts of its group";
+    const QString another = "belongs to another account";
+    QTest::newRow("everyone may write") << "ward" << 0777 << true << false << others;
+    QTest::newRow("everyone may write, kept apart as in /tmp") << "ward" << 01777 << true << false << others;
+    QTest::newRow("its group may write") << "ward" << 0770 << true << false << group;
+    QTest::newRow("another account's, open to all") << "ward" << 0777 << false << false << another;
+    QTest::newRow("another account's, closed") << "ward" << 0755 << false << false << another;
+    QTest::newRow("two folders down, none there yet") << "a/b/ward" << 0777 << true << false << others;
+    QTest::newRow("there and empty") << "ward" << 0777 << true << true << others;
+    QTest::newRow("the account's own, others may read") << "ward" << 0755 << true << false << QString();
+    QTest::newRow("the account's own, two folders down") << "a/b/ward" << 0700 << true << false << QString();
+  }
+  void aDatabaseFolderIsNotMadeWhereOthersMayChangeIt() {
+    QFETCH(QString, made);
+    QFETCH(int, mode);
+    QFETCH(bool, ours);
+    QFETCH(bool, emptyMade);
+    QFETCH(QString, why);
+    if (!ours && ::geteuid() != 0) QSKIP("only root can give a folder to another account");
+    QTemporaryDir dir;
+    const QString data = dir.filePath("DeliveryRoom");
+    const QString open = dir.filePath("shared");
+    const QString ward = open + "/" + made;
+    DataFolderScope scope(022, data);
+    QVERIFY(QDir().mkpath(data));
+    QVERIFY(QDir().mkpath(emptyMade ? ward : open));
+    writeFile(data + "/login.ini", "[Connection]\nKind=embedded\nFolder=" + QFile::encodeName(ward) + "\n");
+    setMode(data + "/login.ini", 0600);
+    setMode(open, mode);
+    if (!ours) QVERIFY(::chown(QFile::encodeName(open).constData(), kOtherAccount, kOtherAccount) == 0);
+    const QStringList before = modesUnder(open);
+
+    diag::keepDataPrivate();
+    components::CurrentUser user(components::ConnectionSettings::load());
+    const QString refusal = connectionRefusal(user);
+    if (why.isEmpty()) {
+      QCOMPARE(refusal, QString());
+      QVERIFY(QFileInfo::exists(ward + "/STATION.sqlite"));
+      QCOMPARE(octal(modeOf(ward)), QString("700"));
+      return;
+    }
+    QCOMPARE(refusal, notUsed("The database folder", ward, "lies in " + open + ", which " + why));
+    QCOMPARE(modesUnder(open), before);
+    QCOMPARE(octal(modeOf(open)), octal(mode));
+  }
+
+  // A link or another account's file where the station keeps a file of its
+  // own: nothing is written through it, and what must be opened to connect is
+  // refused with the file named.
+  void aStationFileThatIsNotItsOwnIsNotWritten_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Planted>("planted");
+    QTest::addColumn<QString>("refusal");  // why connecting is refused, empty when it connects
+    const QString link = "is a link to another place";
+    const QString other = "belongs to another account";
+    QTest::newRow("diagnostic log, a link") << QString("diagnostic.log") << Planted::LinkToNursesFile << QString();
+    QTest::newRow("diagnostic log of another account")
+        << QString("diagnostic.log") << Planted::FileOfAnotherAccount << QString();
+    QTest::newRow("writers' turns, a link") << QString("embedded/_writers.lock") << Planted::LinkToNursesFile << link;
+    QTest::newRow("writers' turns of another account")
+        << QString("embedded/_writers.lock") << Planted::FileOfAnotherAccount << other;
+    QTest::newRow("database file, a link") << QString("embedded/PASSWORD.sqlite") << Planted::LinkToNursesFile << link;
+    QTest::newRow("database file of another account")
+        << QString("embedded/PASSWORD.sqlite") << Planted::FileOfAnotherAccount << other;
+    QTest::newRow("journal, a link") << QString("embedded/PASSWORD.sqlite-journal") << Planted::LinkToNursesFile
+                                     << link;
+    QTest::newRow("write-ahead log, a link")
+        << QString("embedded/PASSWORD.sqlite-wal") << Planted::LinkToNursesFile << link;
+    QTest::newRow("shared-memory index, a link")
+        << QString("embedded/PASSWORD.sqlite-shm") << Planted::LinkToNursesFile << link;
+  }
+  void aStationFileThatIsNotItsOwnIsNotWritten() {
+    QFETCH(QString, name);
+    QFETCH(Planted, planted);
+    QFETCH(QString, refusal);
+    if (planted == Planted::FileOfAnotherAccount && ::geteuid() != 0)
+      QSKIP("only root can give a file to another account");
+    QTemporaryDir dir;
+    const QString data = dir.filePath("DeliveryRoom");
+    DataFolderScope scope(022, data);
+    QVERIFY(db::createEmbeddedDatabase(data + "/embedded", true));
+    const QString path = data + "/" + name;
+    const QString target = planted == Planted::LinkToNursesFile ? dir.filePath("nurse's notes") : path;
+    // A database file keeps its rows, so a station that follows the link can use it.
+    if (QFileInfo::exists(path)) {
+      if (target != path) QVERIFY(QFile::rename(path, target));
+    } else {
+      writeFile(target,
+                "Gng. Dela Pe\xc3\xb1"
+                "a's notes, 2026-12-15 00:00\n");
+    }
+    setMode(target, 0644);
+    const QByteArray before = bytesOf(target);
+    if (planted == Planted::LinkToNursesFile)
+      QVERIFY(QFile::link(target, path));
+    else
+      QVERIFY(::chown(QFile::encodeName(path).constData(), kOtherAccount, kOtherAccount) == 0);
+
+    diag::keepDataPrivate();
+    diag::log("privacy test", "a line for the log");
+    components::CurrentUser user(components::ConnectionSettings::load());
+    QCOMPARE(connectionRefusal(user), refusal.isEmpty() ? QString() : notUsed("The file", path, refusal));
+    if (refusal.isEmpty()) {
+      user.sqlconnection().beginTrans();
+      testsupport::addDepartmentUser(user.sqlconnection(), "DR79", "NURSE9", "82", "O'Neil", "Ma. Teresa");
+      user.sqlconnection().commitTrans();
+    }
+    diag::log("privacy test", "a line after connecting");
+
+    QCOMPARE(bytesOf(target), before);
+    QCOMPARE(octal(modeOf(target)), QString("644"));
+    QCOMPARE(QFileInfo(path).isSymLink(), planted == Planted::LinkToNursesFile);
+  }
+
+  // Links planted under the names a printout would take lead nowhere: the
+  // pages go to a new file of the station's own.
+  void aPrintoutIsNotWrittenThroughALink() {
+    QTemporaryDir dir;
+    const QString data = dir.filePath("DeliveryRoom");
+    DataFolderScope scope(022, data);
+    testsupport::UiTestMode testMode;
+    diag::keepDataPrivate();
+    const QString folder = reports::printOutputFolder();
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList targets;
+    for (int second = 0; second < 3; ++second) {
+      const QString name = "Charge Slip" + now.addSecs(second).toString("-yyyyMMdd-HHmmss") + ".pdf";
+      targets << dir.filePath("nurse's " + name);
+      QVERIFY(QFile::link(targets.last(), folder + "/" + name));
+    }
+    reports::RenderedReport report;
+    report.name = "Charge Slip.rpt";
+    report.pages.append(reports::Page{});
+    const QString printed = reports::printDirectly(report);
+
+    QVERIFY2(!QFileInfo(printed).isSymLink() && QFileInfo(printed).size() > 0, qPrintable(printed));
+    QCOMPARE(octal(modeOf(printed)), QString("600"));
+    for (const QString& target : targets) QVERIFY2(!QFileInfo::exists(target), qPrintable(target));
+  }
+};
+
+STATION_TEST(PrivateDataFolderTest);
+#include "PrivateDataFolderTest.moc"

@@ -1,0 +1,1 @@
+SELECT ?2 AS Second, ?1 AS First

@@ -1,0 +1,268 @@
+#include "TestDatabase.h"
+#include "TestRegistry.h"
+#include "db/Money.h"
+#include "reports/RenderedReport.h"
+#include "reports/Report.h"
+#include "reports/ReportRenderer.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QRegularExpression>
+#include <QTest>
+
+// Every report file the station ships reads, and runs its queries on the demo
+// database, also when the caller gives it no values.
+class ReportFilesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void everyShippedReportRenders_data() {
+    QTest::addColumn<QString>("path");
+    const QDir folder(QCoreApplication::applicationDirPath() + "/Reports");
+    const QStringList files = folder.entryList(QDir::Files);
+    QVERIFY2(files.contains("NurseLogs.RPT"), qPrintable(folder.path()));
+    for (const QString& name : files) QTest::newRow(qPrintable(name)) << folder.filePath(name);
+  }
+  void everyShippedReportRenders() {
+    QFETCH(QString, path);
+    testsupport::TestDatabase db(true);
+    try {
+      const auto report = reports::Report::open(path);
+      report->setParameterValues({});
+      for (const reports::ReportPart& sub : report->definition()->subreports) report->setSubreportValues(sub.name, {});
+      reports::renderReport(*report, db.connection(), testsupport::kTestNow);
+    } catch (const std::exception& e) {
+      QFAIL(e.what());
+    }
+  }
+
+  void censusSummaryPrintsCountsWithoutDetailHeadings_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("detailed");
+    QTest::newRow("detailed") << "D" << true;
+    QTest::newRow("summary") << "S" << false;
+  }
+  void censusSummaryPrintsCountsWithoutDetailHeadings() {
+    QFETCH(QString, kind);
+    QFETCH(bool, detailed);
+    testsupport::TestDatabase db(true);
+    const auto report = reports::Report::open(QCoreApplication::applicationDirPath() + "/Reports/MonthlyCensus.RPT");
+    report->setParameterValues(
+        {"Malolos", "BAGONG UMAGA MEDICAL CENTER", kind, "A", QDate(2026, 12, 1), QDate(2026, 12, 31)});
+    const QString text = reports::renderReport(*report, db.connection(), testsupport::kTestNow)->text();
+    QVERIFY2(text.contains("Still admitted: "), qPrintable(text));
+    QCOMPARE(text.contains("Adm. No."), detailed);
+    QCOMPARE(text.contains("Discharged"), detailed);
+    QCOMPARE(text.contains("2612007"), detailed);
+  }
+
+  // The operation chart prints as it is stored, its team by name; another stay's
+  // number prints no chart.
+  void theOperationChartPrintsTheStoredChart() {
+    testsupport::TestDatabase db(true);
+    const auto report =
+        reports::Report::open(QCoreApplication::applicationDirPath() + "/Reports/OperationProcedure.RPT");
+    report->setParameterValues({"2612003", 4});
+    const QString text = reports::renderReport(*report, db.connection(), testsupport::kTestNow)->text();
+    for (const QString& shown :
+         QStringList{"LOW SEGMENT CAESAREAN SECTION", "BAUTISTA, EMMANUEL", "FERRER, LOURDES", "ESGUERRA, RAMON",
+                     "SPINAL ANESTHESIA", "OR 3 - OLD WING", "Medium", "59510", "05:52 PM", "06:31 PM",
+                     "DR. PEÑA (FELLOW)", "PATIENT`S VITAL SIGNS", "BABY BOY OUT AT 17:58", "Operating No.: 4"})
+      QVERIFY2(text.contains(shown), qPrintable(shown + " missing in:\n" + text));
+    report->setParameterValues({"2612009", 4});
+    QVERIFY(!reports::renderReport(*report, db.connection(), testsupport::kTestNow)->text().contains("FERRER"));
+  }
+
+  // The slip prints the lines its caller read, not what the shared print table
+  // holds by then, and totals them exactly.
+  void chargeSlipsPrintTheGivenLines_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("preprinted form") << "Charge_Slip_New.RPT";
+    QTest::newRow("blank paper") << "Charge_Slip_BlankForm.RPT";
+  }
+  void chargeSlipsPrintTheGivenLines() {
+    QFETCH(QString, file);
+    testsupport::TestDatabase db(true);
+    db.run(
+        "INSERT INTO STATION..tbDRChargePrint (ItemID, Amount, Quantity, RevenueID, Description) "
+        "VALUES ('PH00488', 990, 1, 'PH', 'ANOTHER STATION''S LINE')");
+    const auto report = reports::Report::open(QCoreApplication::applicationDirPath() + "/Reports/" + file);
+    report->setHospitalTexts("BAGONG UMAGA MEDICAL CENTER", "12 Rizal Avenue, Malolos");
+    report->setParameterValues({"C1046D", "DELA CRUZ, MARÍA", "0041201", "29 / F", "PHIC", "PERSONAL", "LR-1",
+                                "2612001", "12/12/2026 12:00:00 AM", "12/12/2026 12:00:00 AM", "SANTOS, ANA",
+                                "EMPLOYED-PRIVATE", "MACARAEG, TERESA", "(DR01) MACARAEG, TERESA", "MACARAEG, TERESA",
+                                "ORIGINAL COPY"});
+    std::vector<std::vector<QVariant>> lines;
+    for (int i = 0; i < 10; ++i) lines.push_back({"CS00310", "STERILE GLOVES SIZE 7", 1, 0.1, "CS"});
+    lines.push_back({"PH00125", "CEFAZOLIN 1 G VIAL", 2, 360, "PH"});
+    report->giveRows(QString(), {{"ItemID", "Description", "Quantity", "Amount", "RevenueID"}, lines});
+    const QString text = reports::renderReport(*report, db.connection(), testsupport::kTestNow)->text();
+    for (const QString& shown :
+         QStringList{"C1046D", "DELA CRUZ, MARÍA", "CEFAZOLIN 1 G VIAL", "361.00", "ORIGINAL COPY"})
+      QVERIFY2(text.contains(shown), qPrintable(shown + " missing in:\n" + text));
+    QVERIFY(!text.contains("ANOTHER STATION"));
+    QCOMPARE(text.count("STERILE GLOVES SIZE 7"), 10);
+  }
+
+  // Every slip prints its amounts as the bill holds them: the printed lines
+  // add up to the printed total (three 33.3333 lines are 99.9999, not 100.00).
+  void chargeSlipLinesAddUpToTheirTotal_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QVariantList>("amounts");
+    QTest::addColumn<QStringList>("printed");
+    QTest::addColumn<QString>("total");
+    const QStringList files{"Charge_Slip_New.RPT", "Charge_Slip_BlankForm.RPT"};
+    for (const QString& file : files) {
+      QTest::addRow("%s: thirds", qPrintable(file)) << file << QVariantList{33.3333, 33.3333, 33.3333}
+                                                    << QStringList{"33.3333", "33.3333", "33.3333"} << "99.9999";
+      QTest::addRow("%s: money values", qPrintable(file))
+          << file
+          << QVariantList{db::Money::leading("137.5").param(), db::Money::leading("0.125").param(),
+                          db::Money::whole(4000).param()}
+          << QStringList{"137.50", "0.125", "4,000.00"} << "4,137.625";
+      QTest::addRow("%s: tenths", qPrintable(file))
+          << file << QVariantList{0.1, 0.2} << QStringList{"0.10", "0.20"} << "0.30";
+    }
+  }
+  void chargeSlipLinesAddUpToTheirTotal() {
+    QFETCH(QString, file);
+    QFETCH(QVariantList, amounts);
+    QFETCH(QStringList, printed);
+    QFETCH(QString, total);
+    testsupport::TestDatabase db(true);
+    const auto report = reports::Report::open(QCoreApplication::applicationDirPath() + "/Reports/" + file);
+    report->setHospitalTexts("BAGONG UMAGA MEDICAL CENTER", "12 Rizal Avenue, Malolos");
+    report->setParameterValues({"C1046D", "O'BRIEN, MARÍA", "0041201", "29 / F", "PHIC", "PERSONAL", "LR-1", "2612001",
+                                "12/12/2026 12:00:00 AM", "12/12/2026 12:00:00 AM", "SANTOS, ANA", "EMPLOYED-PRIVATE",
+                                "MACARAEG, TERESA", "(DR01) MACARAEG, TERESA", "MACARAEG, TERESA", "ORIGINAL COPY"});
+    std::vector<std::vector<QVariant>> lines;
+    for (const QVariant& amount : amounts) lines.push_back({"DR00310", "NON-STRESS TEST", 1, amount, "DR"});
+    report->giveRows(QString(), {{"ItemID", "Description", "Quantity", "Amount", "RevenueID"}, lines});
+    const QStringList words = reports::renderReport(*report, db.connection(), testsupport::kTestNow)
+                                  ->text()
+                                  .split(QRegularExpression("\\s+"));
+    db::Money sum;
+    for (const QString& amount : printed) {
+      QVERIFY2(words.contains(amount), qPrintable(amount + " missing in:\n" + words.join(' ')));
+      sum += db::Money::leading(QString(amount).remove(u','));
+    }
+    QVERIFY2(words.contains(total), qPrintable(total + " missing in:\n" + words.join(' ')));
+    // What the lines print adds up to what the total prints.
+    QCOMPARE(sum, db::Money::leading(QString(total).remove(u',')));
+  }
+
+  // A slip of more lines than one half-letter sheet holds goes on to the next
+  // sheet with its heading (on the preprinted form, the values in the form's
+  // heading boxes): every sheet carries the slip's number and patient, and no
+  // line is printed in the heading's place. Every line prints once.
+  void everySheetOfALongSlipCarriesItsHeading_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QVariantList>("values");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("number");
+    const QVariantList charge{"C1046D",
+                              "D'ANGELO, MARÍA",
+                              "0041201",
+                              "29 / F",
+                              "PHIC",
+                              "PERSONAL",
+                              "LR-1",
+                              "2612001",
+                              "12/12/2026 12:00:00 AM",
+                              "12/12/2026 12:00:00 AM",
+                              "SANTOS, ANA",
+                              "EMPLOYED-PRIVATE",
+                              "MACARAEG, TERESA",
+                              "(DR01) MACARAEG, TERESA",
+                              "MACARAEG, TERESA",
+                              "ORIGINAL COPY"};
+    const QStringList chargeFields{"ItemID", "Description", "Quantity", "Amount", "RevenueID"};
+    QTest::newRow("charge slip, preprinted form") << "Charge_Slip_New.RPT" << charge << chargeFields << "C1046D";
+    QTest::newRow("charge slip, blank paper") << "Charge_Slip_BlankForm.RPT" << charge << chargeFields << "C1046D";
+    QVariantList assessment = charge;
+    assessment[0] = "AS1042";
+    assessment << "";
+    QTest::newRow("assessment slip, blank paper")
+        << "Assessment_Slip_BlankForm.rpt" << assessment << chargeFields << "AS1042";
+    QTest::newRow("walk-in assessment slip")
+        << "Assessment_Slip.RPT"
+        << QVariantList{"AS1042", "12/12/2026", "D'ANGELO, MARÍA", "CASH", "CASH", "", "12:00 AM", "", "DR"}
+        << chargeFields << "AS1042";
+    QTest::newRow("credit memo slip") << "CMSlip.rpt"
+                                      << QVariantList{"D'ANGELO, MARÍA",
+                                                      "2612001",
+                                                      "LR-1",
+                                                      "0041201",
+                                                      "MACARAEG, TERESA",
+                                                      "MACARAEG, TERESA",
+                                                      "DR01",
+                                                      "CM000123",
+                                                      "BAGONG UMAGA MEDICAL CENTER",
+                                                      "12 Rizal Avenue, Malolos",
+                                                      "WRONG ITEM"}
+                                      << QStringList{"ChargeSlip", "Description", "Quantity", "Amount"} << "CM000123";
+  }
+  void everySheetOfALongSlipCarriesItsHeading() {
+    QFETCH(QString, file);
+    QFETCH(QVariantList, values);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, number);
+    testsupport::TestDatabase db(true);
+    const auto report = reports::Report::open(QCoreApplication::applicationDirPath() + "/Reports/" + file);
+    report->setHospitalTexts("BAGONG UMAGA MEDICAL CENTER", "12 Rizal Avenue, Malolos");
+    report->setParameterValues(values);
+    std::vector<std::vector<QVariant>> lines;
+    for (int i = 1; i <= 30; ++i) {
+      const QString description = QString("LINE %1 STERILE GLOVES").arg(i, 2, 10, QChar('0'));
+      lines.push_back(fields.size() == 5 ? std::vector<QVariant>{"CS00310", description, 1, 25, "CS"}
+                                         : std::vector<QVariant>{"C1046D", description, 1, 25});
+    }
+    report->giveRows(QString(), {fields, lines});
+    const auto rendered = reports::renderReport(*report, db.connection(), testsupport::kTestNow);
+    QVERIFY2(rendered->pageCount() >= 2, qPrintable(rendered->text()));
+
+    const auto isLine = [](const reports::PageItem& item) { return item.text.startsWith("LINE "); };
+    const auto where = [](const reports::Page& page, const QString& text) {
+      for (const reports::PageItem& item : page.items)
+        if (item.text.contains(text)) return item.rect;
+      return QRectF();
+    };
+    // The heading is what the first sheet prints above its first line.
+    const reports::Page& first = rendered->pages.front();
+    double firstLine = 1e9;
+    for (const reports::PageItem& item : first.items)
+      if (isLine(item)) firstLine = std::min(firstLine, item.rect.top());
+    double headingBottom = 0;
+    for (const reports::PageItem& item : first.items)
+      if (item.rect.top() < firstLine) headingBottom = std::max(headingBottom, item.rect.bottom());
+    const QRectF numberAt = where(first, number);
+    const QRectF patientAt = where(first, "D'ANGELO, MARÍA");
+    QVERIFY(!numberAt.isNull());
+    QVERIFY(!patientAt.isNull());
+
+    QStringList printed;
+    for (int page = 0; page < rendered->pageCount(); ++page) {
+      const reports::Page& sheet = rendered->pages[page];
+      const QString at = QString("sheet %1:\n%2").arg(page + 1).arg(rendered->pageText(page));
+      QVERIFY2(where(sheet, number) == numberAt, qPrintable(at));
+      QVERIFY2(where(sheet, "D'ANGELO, MARÍA") == patientAt, qPrintable(at));
+      for (const reports::PageItem& item : sheet.items) {
+        if (!isLine(item)) continue;
+        QVERIFY2(item.rect.top() >= headingBottom, qPrintable(item.text + " over the heading on " + at));
+        printed << item.text;
+      }
+    }
+    QCOMPARE(printed.size(), 30);
+    printed.removeDuplicates();
+    QCOMPARE(printed.size(), 30);
+  }
+
+  void rowsGoOnlyToAQueryTheReportHas() {
+    const auto report = reports::Report::open(QCoreApplication::applicationDirPath() + "/Reports/Charge_Slip_New.RPT");
+    QVERIFY_THROWS_EXCEPTION(std::exception, report->giveRows("Lines", {}));
+  }
+};
+
+STATION_TEST(ReportFilesTest);
+#include "ReportFilesTest.moc"

@@ -1,0 +1,149 @@
+// With returns sent to the department only, one memo returning an item from two
+// slips of the demo stay 2612003: the department taking back one slip's line
+// ends only that line's wait. The other slip keeps counting its own, in the
+// return window, in a post and in a revoke.
+#include "ChargePosting.h"
+#include "CommonServices.h"
+#include "ReturnFixture.h"
+#include "ReturnPosting.h"
+#include "SystemParameters.h"
+#include "TestRegistry.h"
+#include "TestUi.h"
+
+#include <QPushButton>
+
+using namespace returns;
+using db::Money;
+
+class WaitingReturnTest : public QObject {
+  Q_OBJECT
+  std::unique_ptr<ReturnFixture> f_;
+  std::unique_ptr<testsupport::UiTestMode> ui_;
+  const QString kHospNum = QStringLiteral("0041203");
+  const QString kStay = QStringLiteral("2612003");
+  // A second slip of the stay, issuing the item again.
+  const QString kSecondSlip = QStringLiteral("C1099D");
+
+  QString rows(const QString& sql, const db::Params& params) { return f_->rows(sql, params); }
+
+  // A stock-card line of the item for the stay under the slip; a memo makes it a return.
+  void stockCard(const QString& item, const QString& slip, const QString& location, Money quantity, Money amount,
+                 const QString& memo = QString()) {
+    GetServerDate(f_->context);
+    QVERIFY(RunSave(f_->connection(), nullptr, [&] {
+      charges::AppendStockCardEntry(f_->context, {kHospNum, kStay, item, slip, quantity, amount, QString(), location,
+                                                  "LR-1", "I", memo.isEmpty() ? QString() : "C", "PH01", memo});
+    }));
+  }
+
+ private slots:
+  void init() {
+    ui_ = std::make_unique<testsupport::UiTestMode>();
+    f_ = std::make_unique<ReturnFixture>();
+    f_->setting("NoDirectReturnSupplies", "1");
+    f_->context.Parameters.LoadParameters(f_->context);
+    f_->context.DrugLookup->Drug.StationID = "DR";
+  }
+  void cleanup() {
+    f_.reset();
+    ui_.reset();
+  }
+
+  // (mode, item, its location and first slip, the second slip's issue of 2) -> the one
+  // unit left on the second slip, and its credit.
+  void aTakeBackEndsOnlyItsOwnSlipsWait_data() {
+    QTest::addColumn<bool>("supplies");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<QString>("firstSlip");
+    QTest::addColumn<QString>("issued");  // amount of the 2 on the second slip
+    QTest::addColumn<QString>("credit");  // of the one unit left there
+    QTest::newRow("medicines: cefazolin 2 x 180 on each slip") << false << "PH00125"
+                                                               << "20"
+                                                               << "C1041D"
+                                                               << "360"
+                                                               << "180";
+    QTest::newRow("supplies: gloves 2 x 30 on the second slip") << true << "CS00310"
+                                                                << "21"
+                                                                << "C1042D"
+                                                                << "60"
+                                                                << "30";
+  }
+  void aTakeBackEndsOnlyItsOwnSlipsWait() {
+    QFETCH(bool, supplies);
+    QFETCH(QString, item);
+    QFETCH(QString, location);
+    QFETCH(QString, firstSlip);
+    QFETCH(QString, issued);
+    QFETCH(QString, credit);
+    stockCard(item, kSecondSlip, location, Money::whole(2), Money::leading(issued));
+
+    // One memo returns one of each slip; it waits at the department.
+    frmReturn& w = f_->open(supplies);
+    f_->line(1, item, firstSlip, "1");
+    f_->line(2, item, kSecondSlip, "1");
+    f_->signReturn();
+    w.cmdPost->click();
+    const QString memo = rows(
+        "SELECT MAX(CreditMemoNum) FROM STATION..tbNurseCMCommunication WHERE IDNum = ? AND "
+        "ItemID = ? AND ChargeSlip = ?",
+        {kStay, item, kSecondSlip});
+    QVERIFY(!memo.isEmpty());
+    QCOMPARE(rows("SELECT COUNT(*) FROM STATION..tbNurseCMCommunication WHERE CreditMemoNum = ?", {memo}),
+             QString("2"));
+    const Money firstCredit = Money::leading(
+        rows("SELECT Amount FROM STATION..tbNurseCMCommunication WHERE CreditMemoNum = ? AND ChargeSlip = ?",
+             {memo, firstSlip}));
+
+    // The department takes back the first slip's unit only.
+    stockCard(item, firstSlip, location, Money::whole(-1), -firstCredit, memo);
+
+    // The window offers the one unit still on the second slip, and no more.
+    f_->open(supplies);
+    const auto offered = f_->pickNext(item, kSecondSlip);
+    f_->key(1, frmReturn::ColCode);
+    QVERIFY(offered->contains(kSecondSlip + " " + item));
+    QCOMPARE(f_->cell(1, frmReturn::ColIssued), QString("1"));
+    f_->key(1, frmReturn::ColReturned, "2");
+    QCOMPARE(testsupport::lastMessage().text, QString("Quantity returned is greater than quantity issued."));
+    QCOMPARE(f_->cell(1, frmReturn::ColAmount), QString());
+    f_->window.reset();
+
+    // A post of both units is refused with nothing written.
+    const QString sent = rows("SELECT COUNT(*) FROM STATION..tbNurseCMCommunication WHERE IDNum = ?", {kStay});
+    QString refused;
+    QVERIFY(!RunSave(f_->connection(), nullptr, [&] {
+      refused = PostReturnLines(f_->context, ReturnMode{supplies}, {kHospNum, kStay, "LR-1", "", "I"},
+                                {{kSecondSlip, item, "AN ITEM", Money::whole(2), Money::whole(2)}},
+                                {{"DR02", "MACARAEG, TERESA", "WRONG ENTRY"}, std::nullopt});
+    }));
+    QCOMPARE(testsupport::lastMessage().text.section('\n', 0, 0),
+             QString("Quantity returned is greater than quantity issued."));
+    QCOMPARE(rows("SELECT COUNT(*) FROM STATION..tbNurseCMCommunication WHERE IDNum = ?", {kStay}), sent);
+
+    // The revoke of the second slip's line reverses the unit not waiting, nothing more.
+    std::unique_ptr<charges::frmCharge> charges = OpenChargeWindow(f_->context, kHospNum, kStay);
+    charges->ListPostedCharges();
+    int row = -1;
+    for (int r = 1; r < charges->mshflexList->rows(); ++r)
+      if (charges->mshflexList->textMatrix(r, 2) == item && charges->mshflexList->textMatrix(r, 6) == kSecondSlip)
+        row = r;
+    QVERIFY(row > 0);
+    RevokeListedLine(*charges, row, "DR01", "NURSE1", true);
+    QCOMPARE(rows("SELECT Quantity, Amount FROM INVENTORY..tbInvStockcard WHERE IDNum = ? AND ItemID = ? AND "
+                  "RefNum = ? AND Amount < 0 AND COALESCE(CreditMemoNum, '') = ''",
+                  {kStay, item, kSecondSlip}),
+             "-1|-" + credit);
+
+    // The department then takes back the second slip's unit: the slip nets to nothing.
+    stockCard(item, kSecondSlip, location, Money::whole(-1), -Money::leading(credit), memo);
+    QCOMPARE(rows("SELECT SUM(Quantity), SUM(Amount) FROM INVENTORY..tbInvStockcard WHERE IDNum = ? AND ItemID = ? "
+                  "AND RefNum = ?",
+                  {kStay, item, kSecondSlip}),
+             QString("0|0"));
+    QVERIFY(components::StillIssued(f_->connection(), kStay, !supplies, item, kSecondSlip).empty());
+  }
+};
+
+STATION_TEST(WaitingReturnTest);
+#include "WaitingReturnTest.moc"
