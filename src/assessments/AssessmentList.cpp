@@ -133,7 +133,7 @@ bool RevokeAssessmentLine(StationContext& context, const AssessmentListForm& for
                           const AssessmentLine& line, QWidget* parent) {
   if (line.empty() || refusedAsClosed(form, line, parent)) return false;
   if (form.question && ui::MsgBox::show(form.question(line), ui::Buttons::YesNo, ui::Icon::Information, "Confirmation",
-                                        parent) != ui::Answer::Yes)
+                                        parent, ui::Answer::No) != ui::Answer::Yes)
     return false;
   const std::optional<Signature> signer = form.revokeRetry ? ValidationLoop(context, *form.revokeRetry, parent, 1)
                                                            : frmTransaction_UserValidation::Sign(context, parent, 1);

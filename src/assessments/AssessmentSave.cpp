@@ -169,7 +169,8 @@ std::optional<std::pair<SavedAssessment, AssessmentSigning>> SaveAssessment(
         if (ui::MsgBox::show("Please verify that the item(s) entered are true and correct. Especially the Department "
                              "Code and the Item Code of the Procedure/Item.\n\rDo you want to proceed in saving these "
                              "charge(s)?",
-                             ui::Buttons::YesNo, ui::Icon::Information, "Important Message", window) != ui::Answer::Yes)
+                             ui::Buttons::YesNo, ui::Icon::Information, "Important Message", window,
+                             ui::Answer::No) != ui::Answer::Yes)
           return std::nullopt;
         break;
       case SaveStep::UserValidation: {

@@ -409,7 +409,7 @@ EnterResult ChargeLookup::medicineLine(int row, const QString& dept, QString loc
       return true;
     }
     return ui::MsgBox::show("Item is not under PNF list. Would you like to continue?", ui::Buttons::YesNo,
-                            Icon::Question, "Confirmation", window_) == ui::Answer::No;
+                            Icon::Question, "Confirmation", window_, ui::Answer::No) == ui::Answer::No;
   };
   if (variant_.askPostedToday && CheckItemPostedToday(context_, variant_.idNum(), editor_.text(), dept.trimmed()))
     return EnterResult::Stop;

@@ -245,8 +245,8 @@ bool RevokePostedLine(StationContext& context, const RevokeStay& stay, const Pos
   if (own.reversed || alreadyZero(context, stay, line)) return notify(policy.alreadyZero, ui::Icon::Critical);
   if (stillCharged(context.connection(), stay, line).returned())
     return notify(nothingLeftText(context.connection(), stay, line), ui::Icon::Critical);
-  if (ui::MsgBox::show(policy.question(line), ui::Buttons::YesNo, ui::Icon::Question, QString(), parent) !=
-      ui::Answer::Yes)
+  if (ui::MsgBox::show(policy.question(line), ui::Buttons::YesNo, ui::Icon::Question, QString(), parent,
+                       ui::Answer::No) != ui::Answer::Yes)
     return false;
   const std::optional<Signature> signature = ValidationLoop(context, policy.retry(line), parent, 1);
   if (!signature) return false;

@@ -64,7 +64,8 @@ bool ConfirmDepartmentChange(ui::FlexGrid& grid, QLineEdit& box, int row, const 
   const QString description = grid.textMatrix(row, ColDescription).trimmed();
   if (old.isEmpty() || old == typed || description.isEmpty()) return true;
   if (ui::MsgBox::show("This will remove " + description + ".\r\n\r\nAre you sure you want to continue?",
-                       ui::Buttons::YesNo, ui::Icon::Question, "Confirmation", window) == ui::Answer::No) {
+                       ui::Buttons::YesNo, ui::Icon::Question, "Confirmation", window,
+                       ui::Answer::No) == ui::Answer::No) {
     grid.setTextMatrix(row, ColDept, old);
     box.hide();
     return false;
@@ -140,8 +141,8 @@ bool DeleteChargeGridRow(ui::FlexGrid& grid, QLineEdit& box, int row, QWidget* w
     ui::MsgBox::show(wording.noEntries, ui::Buttons::Ok, ui::Icon::Information, "Notification", window);
     return false;
   }
-  if (ui::MsgBox::show(wording.question, ui::Buttons::YesNo, ui::Icon::Question, "Confirmation", window) ==
-      ui::Answer::No)
+  if (ui::MsgBox::show(wording.question, ui::Buttons::YesNo, ui::Icon::Question, "Confirmation", window,
+                       ui::Answer::No) == ui::Answer::No)
     return false;
   if (grid.rows() > 2) {
     grid.removeItem(row);

@@ -41,7 +41,7 @@ void frmCharge::Command1_Click(int Index) {
     case 4: deleteCurrentRow(); break;
     case 5:
       if (ui::MsgBox::show("Entered data will be cleared. Do you want to continue?", ui::Buttons::YesNo,
-                           ui::Icon::Question, "Confirmation", this) == ui::Answer::Yes)
+                           ui::Icon::Question, "Confirmation", this, ui::Answer::No) == ui::Answer::Yes)
         LayoutEntryGrid();
       break;
     default: break;
@@ -50,7 +50,7 @@ void frmCharge::Command1_Click(int Index) {
 
 bool frmCharge::mayLeave() {
   return ui::MsgBox::show("Are you sure to leave Post Charges?", ui::Buttons::YesNo, ui::Icon::Question, "Confirmation",
-                          this) == ui::Answer::Yes;
+                          this, ui::Answer::No) == ui::Answer::Yes;
 }
 
 // The frame's close button asks what Exit asks while lines are keyed; Exit has

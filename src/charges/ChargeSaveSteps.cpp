@@ -51,7 +51,7 @@ bool ChargeSaveChecksPass(StationContext& context, ui::FlexGrid& grid, QLineEdit
              "Please verify that the item(s) entered are true and correct. Especially the Department "
              "Code and the Item Code of the Procedure/Item.\n\rDo you want to proceed in saving this "
              "charge(s)?",
-             ui::Buttons::YesNo, ui::Icon::Information, "Important Message", window) == ui::Answer::Yes;
+             ui::Buttons::YesNo, ui::Icon::Information, "Important Message", window, ui::Answer::No) == ui::Answer::Yes;
 }
 
 std::vector<ChargeRow> ReadChargeRows(const ui::FlexGrid& grid, const std::function<bool(int row)>& complete) {

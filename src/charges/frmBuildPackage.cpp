@@ -277,8 +277,8 @@ void frmBuildPackage::removeItem() {
                      "MESSAGE", this);
     return;
   }
-  if (ui::MsgBox::show("Are you sure to delete the item?", ui::Buttons::YesNo, Icon::Question, "MESSAGE", this) ==
-      ui::Answer::Yes) {
+  if (ui::MsgBox::show("Are you sure to delete the item?", ui::Buttons::YesNo, Icon::Question, "MESSAGE", this,
+                       ui::Answer::No) == ui::Answer::Yes) {
     if (mshflexEntry->rows() > 2) {
       mshflexEntry->removeItem(r);
       editor_->setText(mshflexEntry->text());

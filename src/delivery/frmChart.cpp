@@ -915,7 +915,7 @@ void frmChart::cmdOption_Click(int index) {
 // closes by accept() and asks nothing.
 void frmChart::reject() {
   if (ui::MsgBox::show("Are you sure to close this window?", ui::Buttons::YesNo, ui::Icon::Question, "Confirmation",
-                       this) == ui::Answer::Yes)
+                       this, ui::Answer::No) == ui::Answer::Yes)
     QDialog::reject();
 }
 
@@ -932,7 +932,7 @@ void frmChart::PrintOperationChart() {
 
 void frmChart::cmdReset_Click() {
   if (ui::MsgBox::show("Are you sure want to reset saved information for this operation?", ui::Buttons::YesNo,
-                       ui::Icon::Warning, "Confirmation", this) != ui::Answer::Yes)
+                       ui::Icon::Warning, "Confirmation", this, ui::Answer::No) != ui::Answer::Yes)
     return;
   const std::optional<Signature> signer = frmTransaction_UserValidation::Sign(context_, this, 1);
   if (!signer) return;

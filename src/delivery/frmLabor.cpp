@@ -44,8 +44,8 @@ frmLabor::frmLabor(StationContext& context, const QString& IDNum, const QString&
   title->setFont(bold);
   label(1, "Date and time the patient started laboring:");
   label(4, "Date and time the patient ended laboring:");
-  cmdSave = new ui::LabelButton("Save", "lblHeading(2)", this);
-  cmdClose = new ui::LabelButton("Close", "lblHeading(3)", this);
+  cmdSave = new ui::LabelButton("&Save", "lblHeading(2)", this);
+  cmdClose = new ui::LabelButton("&Close", "lblHeading(3)", this);
   lblHeading.insert(2, cmdSave);
   lblHeading.insert(3, cmdClose);
 
@@ -162,7 +162,8 @@ void frmLabor::Save() {
     if (!previous) return;
     if (*previous &&
         ui::MsgBox::show("Previous labor record will be overwritten. Are you sure to perform this transaction?",
-                         ui::Buttons::YesNo, ui::Icon::Information, "Confirmation", this) != ui::Answer::Yes)
+                         ui::Buttons::YesNo, ui::Icon::Information, "Confirmation", this,
+                         ui::Answer::No) != ui::Answer::Yes)
       return;
     signer = ValidationLoop(context_, ValidationAction::SaveLaborData, this);
     if (!signer) return;

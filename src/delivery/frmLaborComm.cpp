@@ -32,7 +32,7 @@ frmLaborComm::frmLaborComm(StationContext& context, QWidget* parent) : QDialog(p
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   for (const auto& [index, caption] :
-       QList<QPair<int, QString>>{{Edit, "Edit"}, {Revoke, "Revoke"}, {Close, "Close"}}) {
+       QList<QPair<int, QString>>{{Edit, "&Edit"}, {Revoke, "&Revoke"}, {Close, "&Close"}}) {
     auto* button = new ui::LabelButton(caption, QStringLiteral("lblbutton(%1)").arg(index), this);
     lblbutton.insert(index, button);
     buttons->addWidget(button);

@@ -307,7 +307,7 @@ void frmHBPS::SendFinal() {
 
 void frmHBPS::cmdRevoke_Click() {
   if (ui::MsgBox::show("Are you sure you want to Revoke the Discharge Order?", ui::Buttons::YesNo, ui::Icon::Question,
-                       "Confirmation", this) != ui::Answer::Yes)
+                       "Confirmation", this, ui::Answer::No) != ui::Answer::Yes)
     return;
   const std::optional<Signature> signer = ValidationLoop(context_, kRevokeRetry, this, 1);
   if (!signer) return;

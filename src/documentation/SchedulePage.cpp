@@ -13,6 +13,7 @@
 #include "ui/DayScheduler.h"
 #include "ui/KeyFilter.h"
 #include "ui/MsgBox.h"
+#include "ui/PickerButton.h"
 #include "ui/TextFit.h"
 
 #include <QCalendarWidget>
@@ -190,6 +191,9 @@ QWidget* SchedulePage::buildRequestForm() {
   for (QLineEdit* name : {txtSurgeon[1], txtAnesthesiologist[1]})
     ui::KeyFilter::install(name, ui::KeyFilter::UpperCase);
   for (QLineEdit* name : {txtOperation[1], txtSurgeon[1], txtAnesthesiologist[1]}) name->installEventFilter(this);
+  ui::picksFor(*cmdProcedure, *txtOperation[1]);
+  ui::picksFor(*Command1, *txtSurgeon[1]);
+  ui::picksFor(*Command2, *txtAnesthesiologist[1]);
   connectGuarded(cmdProcedure, &QPushButton::clicked, page_, [this] { searchProcedure(); });
   connectGuarded(Command1, &QPushButton::clicked, page_, [this] { searchSurgeon(); });
   connectGuarded(Command2, &QPushButton::clicked, page_, [this] { searchAnesthesiologist(); });

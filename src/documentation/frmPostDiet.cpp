@@ -10,6 +10,7 @@
 #include "frmTransaction_UserValidation.h"
 #include "ui/KeyFilter.h"
 #include "ui/MsgBox.h"
+#include "ui/PickerButton.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -53,6 +54,7 @@ frmPostDiet::frmPostDiet(StationContext& context, const ChartPatient& patient, Q
     Command1[index]->setObjectName(QStringLiteral("Command1(%1)").arg(index));
     connectGuarded(Command1[index], &QPushButton::clicked, this, [this, i = index] { Command1_Click(i); });
   }
+  ui::picksFor(*cmdSearchDiet, *txtNewDiet);
   connectGuarded(cmdSearchDiet, &QPushButton::clicked, this, [this] { searchDiet(QString()); });
   // The typed apostrophe never reaches a field of this window.
   ui::KeyFilter::install(this);

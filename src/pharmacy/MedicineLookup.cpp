@@ -180,7 +180,7 @@ bool MedicineLookup::formularyRefuses(const QString& code) {
     return true;
   }
   return ui::MsgBox::show("Item is not under PNF list. Would you like to continue?", ui::Buttons::YesNo,
-                          ui::Icon::Question, "Confirmation", parent_) != ui::Answer::Yes;
+                          ui::Icon::Question, "Confirmation", parent_, ui::Answer::No) != ui::Answer::Yes;
 }
 
 void MedicineLookup::fill(Route route, const QString& code, RequestLine& line) {

@@ -243,7 +243,7 @@ void RequestEntryWindow::deleteLine() {
     return;
   }
   if (ui::MsgBox::show("Are you sure to delete the request?", ui::Buttons::YesNo, ui::Icon::Question,
-                       rules_.deleteQuestionTitle, this) != ui::Answer::Yes)
+                       rules_.deleteQuestionTitle, this, ui::Answer::No) != ui::Answer::Yes)
     return;
   if (grid.rows() - grid.fixedRows() > 1) {
     grid.removeItem(row);

@@ -112,8 +112,8 @@ void frmTranscriptionStatus::revokeLine() {
                      ui::Icon::Warning, "Notification", this);
     return;
   }
-  if (ui::MsgBox::show("Are you sure to revoke?", ui::Buttons::YesNo, ui::Icon::Question, "Confirmation", this) !=
-      ui::Answer::Yes)
+  if (ui::MsgBox::show("Are you sure to revoke?", ui::Buttons::YesNo, ui::Icon::Question, "Confirmation", this,
+                       ui::Answer::No) != ui::Answer::Yes)
     return;
   const db::Params line{patient_.IDNum.trimmed(), grid.textMatrix(row, Code).trimmed(),
                         grid.textMatrix(row, AssessNum).trimmed()};

@@ -257,7 +257,7 @@ void ActivityTab::cancelRequest() {
     return;
   }
   if (ui::MsgBox::show("Are you sure you want to cancel " + item + "?", ui::Buttons::YesNo, ui::Icon::Question,
-                       "Confirmation", page_) != ui::Answer::Yes) {
+                       "Confirmation", page_, ui::Answer::No) != ui::Answer::Yes) {
     Get_CanPenProc();
     return;
   }

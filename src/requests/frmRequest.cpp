@@ -532,8 +532,8 @@ void frmRequest::deleteRow() {
                      "MESSAGE", this);
     return;
   }
-  if (ui::MsgBox::show("Are you sure to delete the request?", ui::Buttons::YesNo, ui::Icon::Question, "MESSAGE",
-                       this) != ui::Answer::Yes)
+  if (ui::MsgBox::show("Are you sure to delete the request?", ui::Buttons::YesNo, ui::Icon::Question, "MESSAGE", this,
+                       ui::Answer::No) != ui::Answer::Yes)
     return;
   RemoveExamFromGrid(grid.textMatrix(row, kEntryCodeCol).trimmed(), *mshflexProfileList);
   if (grid.rows() < 3) {

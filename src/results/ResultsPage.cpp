@@ -14,6 +14,7 @@
 #include "components/NursingActivities.h"
 #include "db/Connection.h"
 #include "ui/FlexGrid.h"
+#include "ui/ListKeys.h"
 #include "ui/MsgBox.h"
 #include "ui/RichText.h"
 
@@ -25,6 +26,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace results {
 
@@ -45,6 +47,25 @@ QPushButton* button(const QString& caption, const QString& objectName, QWidget* 
   auto* result = new QPushButton(caption, parent);
   result->setObjectName(objectName);
   return result;
+}
+
+// A result list worked by keys as by the mouse: an arrow picks the row as a
+// click does, and Enter on a row opens it as the list's own way does.
+void workByKeys(ui::FlexGrid& grid, QWidget* page, const std::function<void()>& pick,
+                const std::function<void()>& open) {
+  ui::ListKeys* keys = ui::ListKeys::install(grid);
+  if (pick) connectGuarded(keys, &ui::ListKeys::moved, page, pick);
+  connectGuarded(keys, &ui::ListKeys::chosen, page, [pick, open] {
+    if (pick) pick();
+    open();
+  });
+}
+
+// Enter's way where the list has a View: the button, when the row offers it.
+std::function<void()> pressing(QPushButton* view) {
+  return [view] {
+    if (view->isEnabled() && !view->isHidden()) view->click();
+  };
 }
 
 }  // namespace
@@ -121,6 +142,8 @@ QWidget* ResultsPage::buildRadiologyPage(RadiologyPage& radiology) {
   radiology.buttons->at(2)->setEnabled(false);
   pageLayout->addLayout(buttons);
   connectGuarded(radiology.grid, &ui::FlexGrid::click, page_, [this, &radiology] { radiologyRowClick(radiology); });
+  workByKeys(
+      *radiology.grid, page_, [this, &radiology] { radiologyRowClick(radiology); }, pressing(radiology.buttons->at(2)));
   return result;
 }
 
@@ -158,6 +181,9 @@ QWidget* ResultsPage::buildLaboratoryPage() {
   connectGuarded(cmdTabular, &QPushButton::clicked, page_, [this] { cmdTabular_Click(); });
   connectGuarded(mshflexLab, &ui::FlexGrid::click, page_, [this] { mshflexLab_Click(); });
   connectGuarded(mshflexLabTabular, &ui::FlexGrid::click, page_, [this] { mshflexLabTabular_Click(); });
+  workByKeys(
+      *mshflexLab, page_, [this] { mshflexLab_Click(); }, pressing(cmdLabView[0]));
+  workByKeys(*mshflexLabTabular, page_, nullptr, [this] { mshflexLabTabular_Click(); });
   return result;
 }
 
@@ -233,6 +259,8 @@ QWidget* ResultsPage::buildHeartPage() {
   connectGuarded(cmdExitResultE[2], &QPushButton::clicked, page_, [this] { viewHeartResult(); });
   connectGuarded(mshflexHeart, &ui::FlexGrid::click, page_, [this] { mshflexHeart_Click(); });
   connectGuarded(mshflexHeart, &ui::FlexGrid::dblClick, page_, [this] { mshflexHeart_DblClick(); });
+  workByKeys(
+      *mshflexHeart, page_, [this] { mshflexHeart_Click(); }, [this] { mshflexHeart_DblClick(); });
   return result;
 }
 
@@ -252,6 +280,8 @@ QWidget* ResultsPage::buildRehabilitationPage() {
   }
   pageLayout->addLayout(texts, 1);
   connectGuarded(mshflexPT, &ui::FlexGrid::click, page_, [this] { mshflexPT_Click(); });
+  workByKeys(
+      *mshflexPT, page_, [this] { mshflexPT_Click(); }, [] {});
   return result;
 }
 
@@ -308,12 +338,14 @@ QWidget* ResultsPage::buildReaderPage(bool pulmonary) {
     else
       Get_NuclearResults();
   });
-  connectGuarded(grid, &ui::FlexGrid::click, page_, [this, pulmonary] {
+  const auto pick = [this, pulmonary] {
     if (pulmonary)
       mshflexPulmo_Click();
     else
       mshflexNuclear_Click();
-  });
+  };
+  connectGuarded(grid, &ui::FlexGrid::click, page_, pick);
+  workByKeys(*grid, page_, pick, [] {});
   return result;
 }
 
@@ -330,6 +362,8 @@ QWidget* ResultsPage::buildNeurologyPage() {
   connectGuarded(cmdNeuro[0], &QPushButton::clicked, page_, [this] { LoadNeurologyExams(); });
   connectGuarded(cmdNeuro[1], &QPushButton::clicked, page_, [this] { printNeurologyResult(); });
   connectGuarded(mshflexNeuro, &ui::FlexGrid::click, page_, [this] { mshflexNeuro_Click(); });
+  workByKeys(
+      *mshflexNeuro, page_, [this] { mshflexNeuro_Click(); }, pressing(cmdNeuro[1]));
   return result;
 }
 

@@ -28,6 +28,14 @@ components::CodeSearch& codeSearch(SharedComponents& shared) {
   return *shared.CodeSearch;
 }
 
+// Told that the doctor is missing, she types the code next: it goes to the
+// code box, over what the box held, never to the button she pressed.
+void tellThenTakeCode(const QString& text, QLineEdit& codeBox, QWidget* dialog) {
+  ui::MsgBox::show(text, ui::Buttons::Ok, ui::Icon::Information, "Notification", dialog);
+  codeBox.setFocus(Qt::OtherFocusReason);
+  codeBox.selectAll();
+}
+
 }  // namespace
 
 RequestingDoctor frmRequestingDoctor::Ask(SharedComponents& shared, const QString& attendingDoctorCode,
@@ -145,7 +153,7 @@ void frmRequestingDoctor::cmdReqDoc_Click() {
     showDoctor();
     return;
   }
-  ui::MsgBox::show("Doctor code does not exist!", ui::Buttons::Ok, ui::Icon::Information, "Notification", this);
+  tellThenTakeCode("Doctor code does not exist!", *codeBox(), this);
 }
 
 void frmRequestingDoctor::cmdOption_Click() {
@@ -162,7 +170,7 @@ void frmRequestingDoctor::cmdOption_Click() {
     accept();
     return;
   }
-  ui::MsgBox::show("Please provide requesting doctor.", ui::Buttons::Ok, ui::Icon::Information, "Notification", this);
+  tellThenTakeCode("Please provide requesting doctor.", *codeBox(), this);
 }
 
 void frmRequestingDoctor::leaving(QLineEdit* box) {

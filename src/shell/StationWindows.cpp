@@ -36,7 +36,11 @@ void OpenPatientChart(StationContext& context, const QString& HospNum, const QSt
   if (frmFinal* open = context.ChartWindow; open && !open->ShowsPatient(HospNum, IDNum)) {
     // The question is about the chart: it comes forward to be seen.
     open->ShowChild();
-    if (!open->cmdExit_Click()) return;
+    if (!open->cmdExit_Click()) {
+      if (frmSearch* list = context.PatientListWindow)
+        list->PickChartPatient(open->patient().HospNum, open->patient().IDNum);
+      return;
+    }
   }
   frmFinal& chart = ChartInstance(context);
   chart.OpenPatient(HospNum, IDNum);

@@ -526,6 +526,24 @@ void frmSearch::ChartClosed() {
   mshflexList->setFocus();
 }
 
+void frmSearch::PickChartPatient(const QString& HospNum, const QString& IDNum) {
+  ui::FlexGrid& grid = *mshflexList;
+  for (int row = grid.fixedRows(); row < grid.rows(); ++row) {
+    if (grid.textMatrix(row, ColHospNum).trimmed() != HospNum.trimmed() ||
+        grid.textMatrix(row, ColIDNum).trimmed() != IDNum.trimmed())
+      continue;
+    grid.setRow(row);
+    mshflexList_Click();
+    return;
+  }
+  // Searched away from the list: nothing opens on the patient picked last.
+  setLinksEnabled(false);
+  context_.CurrentHospNum.clear();
+  context_.CurrentIDNum.clear();
+  context_.CurrentPatientType.clear();
+  emit patientPicked(false);
+}
+
 // ---- links, options and search boxes
 
 void frmSearch::lblProcedures_Click(int Index) {

@@ -97,6 +97,9 @@ class frmSearch : public QWidget {
   // The chart opened from the list was left: the links wait for a new pick and
   // the list comes forward.
   void ChartClosed();
+  // The chart stayed with its patient after another row was picked: the list's
+  // pick, and what it publishes, go back to that patient.
+  void PickChartPatient(const QString& HospNum, const QString& IDNum);
 
  signals:
   // A row was picked (true) or the pick failed or the list closed (false).

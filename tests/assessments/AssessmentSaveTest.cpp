@@ -75,6 +75,21 @@ class AssessmentSaveTest : public QObject {
   }
 
   // A failure at the oxygen record takes back both lines, the number and the print table.
+  // Enter at the verify question, its default, charges nothing: no sign-in, no number drawn.
+  void enterAtTheVerifyQuestionChargesNothing() {
+    testsupport::UiTestMode ui;
+    assessments::frmCashAssessment& w = f_->openCash("0041204", "2612004");
+    PutLines(f_->grid(), {kNonStress, kOxygen});
+    const QString before = counters();
+    w.Command1[0]->click();
+    const ui::ShownMessage question = testsupport::messages().value(0);
+    QVERIFY2(question.text.startsWith("Please verify that the item(s) entered are true"), qPrintable(question.text));
+    QCOMPARE(question.defaultButton, ui::Answer::No);
+    QVERIFY(ui::ModalRunner::shownDialogs().isEmpty());
+    QCOMPARE(counters(), before);
+    QVERIFY(w.isVisible());
+  }
+
   void aFailureMidSaveLeavesNothing() {
     testsupport::UiTestMode ui;
     f_->run("INSERT INTO STATION..tbDRAssessPrint (ItemID, Description) VALUES ('D002', 'DELIVERY ROOM FEE')");

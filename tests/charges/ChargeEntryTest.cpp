@@ -138,22 +138,27 @@ class ChargeEntryTest : public QObject {
     QCOMPARE(f.window->txtEntry->text(), QString("ZZ"));
   }
 
+  // Enter, the box's default, keeps the item as No does.
   void changingTheDepartmentOfAnItemAsksFirst_data() {
     QTest::addColumn<bool>("yes");
-    QTest::newRow("No keeps the row") << false;
-    QTest::newRow("Yes empties the item") << true;
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("No keeps the row") << false << true;
+    QTest::newRow("Yes empties the item") << true << true;
+    QTest::newRow("Enter keeps the row") << false << false;
   }
   void changingTheDepartmentOfAnItemAsksFirst() {
     QFETCH(bool, yes);
+    QFETCH(bool, answered);
     ChargeFixture f;
     f.open("0041201", "2612001");
     f.key(1, ColDept, "DR");
     f.key(1, ColCode, "D002");
     QCOMPARE(f.cell(1, ColDescription), QString("DELIVERY ROOM FEE"));
-    testsupport::queueAnswers({yes ? ui::Answer::Yes : ui::Answer::No});
+    if (answered) testsupport::queueAnswers({yes ? ui::Answer::Yes : ui::Answer::No});
     f.key(1, ColDept, "EQ");
     QCOMPARE(testsupport::lastMessage().text,
              QString("This will remove DELIVERY ROOM FEE.\r\n\r\nAre you sure you want to continue?"));
+    QCOMPARE(testsupport::lastMessage().defaultButton, ui::Answer::No);
     QCOMPARE(f.cell(1, ColDept), QString(yes ? "EQ" : "DR"));
     QCOMPARE(f.cell(1, ColDescription), QString(yes ? "" : "DELIVERY ROOM FEE"));
     QCOMPARE(f.cell(1, ColUnitPrice).isEmpty(), yes);

@@ -439,6 +439,19 @@ class ChargeRevokeTest : public QObject {
     QCOMPARE(trace(), before);
   }
 
+  // Enter at the question revokes nothing: No is its default, and no sign-in follows.
+  void theRevokeQuestionDefaultsToKeepingTheLine() {
+    frmCharge& w = openListed();
+    const QString before = trace();
+    w.mshflexList->setRow(rowOf(w, kMedicineRow));
+    ui::MsgBox::clearShown();
+    emit w.mshflexList->dblClick();
+    QCOMPARE(testsupport::lastMessage().text, QString("Are you sure you want to revoke CEFAZOLIN 1 G VIAL?"));
+    QCOMPARE(testsupport::lastMessage().defaultButton, ui::Answer::No);
+    QVERIFY(ui::ModalRunner::shownDialogs().isEmpty());
+    QCOMPARE(trace(), before);
+  }
+
   // The supervisor's retry declined: the signed revoke writes nothing.
   void noSupervisorApprovalWritesNothing() {
     f_->hospital("IsAllowSupervisorCodeForCancellationOfCharges", 1);

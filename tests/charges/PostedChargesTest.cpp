@@ -377,6 +377,36 @@ class PostedChargesTest : public QObject {
     QVERIFY(!w.isVisible());
   }
 
+  // Enter, or a key typed before the box was seen, answers a question's default:
+  // each question whose Yes charges or drops the lines keyed defaults to No, and
+  // No keeps the lines, the window and the stock untouched.
+  void questionsOnKeyedLinesDefaultToKeepingThem_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("Save") << 0 << "Please verify that the item(s) entered are true and correct.";
+    QTest::newRow("Exit") << 2 << "Are you sure to leave Post Charges?";
+    QTest::newRow("Delete") << 4 << "Are you sure to delete the request?";
+    QTest::newRow("Ignore All") << 5 << "Entered data will be cleared. Do you want to continue?";
+  }
+  void questionsOnKeyedLinesDefaultToKeepingThem() {
+    QFETCH(int, button);
+    QFETCH(QString, question);
+    frmCharge& w = f_->open("0041201", "2612001");
+    PutLines(f_->grid(), {kRoomFee});
+    const QString billed = f_->rows("SELECT COUNT(*) FROM BILLING..tbBillDailyBill");
+    ui::MsgBox::clearShown();
+    // Nothing queued: the box takes its own default.
+    w.Command1[button]->click();
+    QCOMPARE(ui::MsgBox::shown().size(), 1);
+    QVERIFY2(testsupport::lastMessage().text.startsWith(question), qPrintable(testsupport::lastMessage().text));
+    QCOMPARE(testsupport::lastMessage().defaultButton, ui::Answer::No);
+    QVERIFY(w.isVisible());
+    QCOMPARE(f_->cell(1, ColCode), QString("D002"));
+    QCOMPARE(f_->cell(1, ColQuantity), QString("1"));
+    QVERIFY(ui::ModalRunner::shownDialogs().isEmpty());
+    QCOMPARE(f_->rows("SELECT COUNT(*) FROM BILLING..tbBillDailyBill"), billed);
+  }
+
   // An in-patient without a tagged package is refused when packages must be tagged,
   // whatever patient type the patient list holds by then.
   void packagesNeedATagWhenAsked() {

@@ -193,6 +193,67 @@ class LaborTest : public QObject {
     QCOMPARE(again->DTPicker1[3]->time(), QTime(6, 10));
   }
 
+  // Enter at the overwrite question, its default, overwrites nothing and asks no sign-in.
+  void theOverwriteQuestionDefaultsToKeepingTheRow() {
+    testsupport::UiTestMode mode;
+    DeliveryFixture f;
+    auto w = opened(f, "2612001", "REYES, MARIA LOURDES");
+    const QStringList before = laborRows(f);
+    w->chkEnded->click();
+    setPeriod(*w, kEleven, QDateTime(QDate(2026, 12, 12), QTime(6, 10)));
+    w->Save();
+    QCOMPARE(testsupport::lastMessage().text,
+             QString("Previous labor record will be overwritten. Are you sure to perform this transaction?"));
+    QCOMPARE(testsupport::lastMessage().defaultButton, ui::Answer::No);
+    QVERIFY(ui::ModalRunner::shownDialogs().isEmpty());
+    QCOMPARE(laborRows(f), before);
+  }
+
+  // Save and Close are reached by Tab and pressed by Enter or Space, or by Alt
+  // and their letters, as by a click.
+  void saveAndCloseWorkByKeys_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("saves");
+    QTest::newRow("Alt+S") << "<Alt+S>" << true;
+    QTest::newRow("Alt+C") << "<Alt+C>" << false;
+    QTest::newRow("Tab to Save, Enter") << "<Tab to Save><Return>" << true;
+    QTest::newRow("Tab to Close, Space") << "<Tab to Close><Space>" << false;
+  }
+  void saveAndCloseWorkByKeys() {
+    QFETCH(QString, keys);
+    QFETCH(bool, saves);
+    testsupport::UiTestMode mode;
+    DeliveryFixture f;
+    auto w = opened(f, "2612001", "REYES, MARIA LOURDES");
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    ui::MsgBox::clearShown();
+    static const QRegularExpression key("<([^>]*)>");
+    for (auto match = key.globalMatch(keys); match.hasNext();) {
+      const QString name = match.next().captured(1);
+      if (name.startsWith("Tab to ")) {
+        QWidget* target = name.endsWith("Save") ? static_cast<QWidget*>(w->cmdSave) : w->cmdClose;
+        for (int tabs = 0; tabs < 20 && QApplication::focusWidget() != target; ++tabs)
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), target);
+      } else if (name.startsWith("Alt+")) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(name.at(4).unicode()), Qt::AltModifier);
+      } else {
+        QTest::keyClick(QApplication::focusWidget(), name == "Space" ? Qt::Key_Space : Qt::Key_Return);
+      }
+    }
+    QCoreApplication::processEvents();
+    if (saves) {
+      QCOMPARE(testsupport::lastMessage().text,
+               QString("Previous labor record will be overwritten. Are you sure to perform this transaction?"));
+      QVERIFY(w->isVisible());
+    } else {
+      QVERIFY(ui::MsgBox::shown().isEmpty());
+      QVERIFY(!w->isVisible());
+    }
+  }
+
   void savesThatAreRefused_data() {
     QTest::addColumn<QString>("idNum");
     QTest::addColumn<QDateTime>("start");

@@ -506,6 +506,33 @@ class OperationChartSaveTest : public QObject {
     QCOMPARE(launcherRecordNum(f, "0041203", "C1043D"), QString("0"));
   }
 
+  // Enter at either question, its default, keeps the chart open with what was
+  // keyed and what was saved.
+  void questionsOnTheChartDefaultToKeepingIt_data() {
+    QTest::addColumn<bool>("reset");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("Close") << false << "Are you sure to close this window?";
+    QTest::newRow("Reset") << true << "Are you sure want to reset saved information for this operation?";
+  }
+  void questionsOnTheChartDefaultToKeepingIt() {
+    QFETCH(bool, reset);
+    QFETCH(QString, question);
+    testsupport::UiTestMode mode;
+    DeliveryFixture f;
+    auto w = f.openCaesarean();
+    w->txtRemarks->setPlainText("KEPT");
+    if (reset)
+      w->cmdReset_Click();
+    else
+      w->cmdOption_Click(frmChart::Close);
+    QCOMPARE(testsupport::lastMessage().text, question);
+    QCOMPARE(testsupport::lastMessage().defaultButton, ui::Answer::No);
+    QVERIFY(ui::ModalRunner::shownDialogs().isEmpty());
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->txtRemarks->toPlainText(), QString("KEPT"));
+    QCOMPARE(f.count("SELECT COUNT(*) FROM STATION..tbDRChart WHERE OPERATINGNUM = 4"), 1);
+  }
+
   void closeAsksFirst() {
     testsupport::UiTestMode mode;
     DeliveryFixture f;

@@ -240,6 +240,20 @@ class DischargeOrderTest : public QObject {
     QVERIFY(w->result() != QDialog::Accepted);
   }
 
+  // Enter at the question, its default, revokes nothing and asks no sign-in.
+  void enterAtTheRevokeQuestionKeepsTheOrder() {
+    DischargeFixture f;
+    auto w = f.openNavarro();
+    w->cmdRevoke_Click();
+    QCOMPARE(testsupport::lastMessage().text, QString("Are you sure you want to Revoke the Discharge Order?"));
+    QCOMPARE(testsupport::lastMessage().defaultButton, ui::Answer::No);
+    QVERIFY(ui::ModalRunner::shownDialogs().isEmpty());
+    QVERIFY(w->result() != QDialog::Accepted);
+    QCOMPARE(
+        f.count("SELECT COUNT(*) FROM STATION..TBNURSEDISCHARGENOTICE WHERE IDNum = '2612009' AND RecordStatus = 'R'"),
+        0);
+  }
+
   // The row stays with who revoked it, when and why; the user log reads it there.
   void revokingTheOrder() {
     DischargeFixture f;

@@ -7,6 +7,7 @@
 #include "components/CodeSearch.h"
 #include "frmPostDiet.h"
 #include "ui/FlexGrid.h"
+#include "ui/ModalRunner.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -40,6 +41,21 @@ class PostDietTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The window opens in the New Diet box, not in the Old Diet it only shows:
+  // a diet typed at once is the new diet.
+  void theWindowOpensInTheNewDietBox() {
+    DietFixture f;
+    auto w = f.open("2612007");
+    QWidget* focused = nullptr;
+    testsupport::onDialog("frmPostDiet", [&focused](QDialog& d) {
+      d.activateWindow();
+      if (QTest::qWaitForWindowActive(&d)) focused = d.focusWidget();
+      return int(QDialog::Rejected);
+    });
+    ui::ModalRunner::exec(*w);
+    QCOMPARE(focused, static_cast<QWidget*>(w->txtNewDiet));
+  }
+
   void aPickReplacesTheRemarksAndTheSaveLogsIt() {
     DietFixture f;
     auto w = f.open("2612007");

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <array>
 
 using documentation::SchedulePage;
 
@@ -264,6 +265,30 @@ class ScheduleTest : public QObject {
     QCOMPARE(page.txtAnesthesiologist[1]->text(), QString("ESG"));
     QVERIFY(page.txtAnesthesiologist[0]->text().isEmpty());
     QCOMPARE(page.widget()->window()->focusWidget(), static_cast<QWidget*>(page.txtAnesthesiologist[1]));
+  }
+
+  // A "..." picker opens for its box wherever the focus was: when it closes,
+  // the keys go back to that box, picked or not.
+  void thePickerButtonsGiveTheKeysToTheirBox_data() {
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("procedure, picked") << 0 << "O002";
+    QTest::newRow("surgeon, picked") << 1 << "1001";
+    QTest::newRow("anesthesiologist, none picked") << 2 << "";
+  }
+  void thePickerButtonsGiveTheKeysToTheirBox() {
+    QFETCH(int, which);
+    QFETCH(QString, code);
+    ScheduleFixture f;
+    SchedulePage& page = f.enter("2612001");
+    const std::array<std::pair<QPushButton*, QLineEdit*>, 3> pickers{{{page.cmdProcedure, page.txtOperation[1]},
+                                                                      {page.Command1, page.txtSurgeon[1]},
+                                                                      {page.Command2, page.txtAnesthesiologist[1]}}};
+    const auto [button, box] = pickers.at(std::size_t(which));
+    page.txtScheduleRemarks->setFocus();
+    pickCode(code);
+    button->click();
+    QCOMPARE(page.widget()->window()->focusWidget(), static_cast<QWidget*>(box));
   }
 
   // The procedure list offers the operating room's items only; the pick fills

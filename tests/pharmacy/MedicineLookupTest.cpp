@@ -266,6 +266,18 @@ class MedicineLookupTest : public QObject {
     QCOMPARE(testsupport::lastMessage().text, message);
   }
 
+  // Enter at the formulary question, its default, stops the line as No does.
+  void enterAtTheFormularyQuestionStops() {
+    MedicineLookup lookup(f_->context, f_->patient("2612001"), nullptr,
+                          [](const QString&) { return QString("PH00488"); });
+    RequestLine line = lineOf("||||||||");
+    QString box = "CEF";
+    QCOMPARE(lookup.codeEntered(box, line, [](const QString&) { return false; }), LineStep::Stop);
+    QCOMPARE(testsupport::lastMessage().text, QString("Item is not under PNF list. Would you like to continue?"));
+    QCOMPARE(testsupport::lastMessage().defaultButton, ui::Answer::No);
+    QCOMPARE(textOf(line), QString("||||||||"));
+  }
+
   // The tagged items warn in the important-message box and are kept.
   void taggedItemWarns_data() {
     QTest::addColumn<QString>("code");

@@ -221,6 +221,17 @@ class PharmacySaveTest : public QObject {
     QCOMPARE(ferrous, 1);
   }
 
+  // Enter at the delete question, its default, keeps the line.
+  void enterAtTheDeleteQuestionKeepsTheLine() {
+    auto window = keyedWindow();
+    play(*window, "{Up}{Up}");
+    const QStringList keyed = rows(*window->mshflexEntry);
+    play(*window, "{F3}");
+    QCOMPARE(testsupport::lastMessage().text, QString("Are you sure to delete the request?"));
+    QCOMPARE(testsupport::lastMessage().defaultButton, ui::Answer::No);
+    QCOMPARE(rows(*window->mshflexEntry), keyed);
+  }
+
   // F3 is the Delete button: it asks first.
   void f3AsksBeforeDeleting() {
     auto window = keyedWindow();

@@ -500,11 +500,28 @@ class TranscriptionTest : public QObject {
     QTest::newRow("open") << "" << true << "Are you sure to revoke?"
                           << "REVOKED"
                           << "";
+
     // Not the pharmacy's mark: asked, but the database keeps a line that is not open, and says so.
     QTest::newRow("small letters") << "or later" << true << "Are you sure to revoke?"
                                    << "or later"
                                    << "Nothing was revoked: the line has been processed or revoked meanwhile.";
   }
+  // Enter at the question, its default, revokes nothing.
+  void enterAtTheRevokeQuestionRevokesNothing() {
+    f_->run("UPDATE STATION..tbNurseTranscription SET Status = '' WHERE ItemID = 'PH00210'");
+    WindowArgs args;
+    args.patient = f_->patient("2612001");
+    frmTranscriptionStatus window(f_->context, args);
+    window.MSHFlexAssess->setRow(1);
+    window.cmdOption[0]->click();
+    QCOMPARE(testsupport::lastMessage().text, QString("Are you sure to revoke?"));
+    QCOMPARE(testsupport::lastMessage().defaultButton, ui::Answer::No);
+    QCOMPARE(f_->connection()
+                 .open("SELECT Status FROM STATION..tbNurseTranscription WHERE ItemID = 'PH00210'")
+                 .text("Status"),
+             QString(""));
+  }
+
   void revoke() {
     QFETCH(QString, status);
     QFETCH(bool, asks);

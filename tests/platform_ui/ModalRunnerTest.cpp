@@ -55,6 +55,43 @@ class ModalRunnerTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // A dialog opens on the first box of its Tab chain that takes typing: one that
+  // only shows a value is passed over; a control the dialog named stays.
+  void aDialogOpensInTheFirstBoxThatTakesTyping_data() {
+    QTest::addColumn<QStringList>("boxes");  // in Tab order: "shows", "types", "named" (focused by the dialog)
+    QTest::addColumn<int>("focused");        // the index of the box with the focus, -1 none of them
+    QTest::newRow("a shown box first") << QStringList{"shows", "types", "types"} << 1;
+    QTest::newRow("two shown boxes first") << QStringList{"shows", "shows", "types"} << 2;
+    QTest::newRow("a typed box first") << QStringList{"types", "shows"} << 0;
+    QTest::newRow("the dialog's own choice") << QStringList{"shows", "types", "named"} << 2;
+  }
+  void aDialogOpensInTheFirstBoxThatTakesTyping() {
+    QFETCH(QStringList, boxes);
+    QFETCH(int, focused);
+    testsupport::UiTestMode testMode;
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    QList<QLineEdit*> made;
+    for (const QString& kind : boxes) {
+      auto* box = new QLineEdit(&dialog);
+      box->setReadOnly(kind == "shows");
+      layout->addWidget(box);
+      made << box;
+    }
+    layout->addWidget(new QPushButton("OK", &dialog));
+    const int named = boxes.indexOf("named");
+    if (named >= 0) made.at(named)->setFocus();
+    QWidget* seen = nullptr;
+    ModalRunner::queueHandler("QDialog", [&seen](QDialog& d) {
+      d.activateWindow();
+      if (!QTest::qWaitForWindowActive(&d)) return int(QDialog::Rejected);
+      seen = d.focusWidget();
+      return int(QDialog::Rejected);
+    });
+    ModalRunner::exec(dialog);
+    QCOMPARE(seen, static_cast<QWidget*>(made.value(focused)));
+  }
+
   void handlerFillsTheDialogWhileItIsShown() {
     testsupport::UiTestMode testMode;
     DoctorDialog dialog;

@@ -471,6 +471,11 @@ class RequestEntryTest : public QObject {
           play(w, "{No}");
           w.cmdOption[2]->click();
           QCOMPARE(RequestFixture::column(*w.mshflexEntry, 1), QStringList({"M001", "M003", "M002", ""}));
+          // Enter, the question's default, keeps the row as No does.
+          w.cmdOption[2]->click();
+          QCOMPARE(testsupport::lastMessage().defaultButton, ui::Answer::No);
+          QCOMPARE(RequestFixture::column(*w.mshflexEntry, 1), QStringList({"M001", "M003", "M002", ""}));
+          play(w, "{Yes}");
           w.cmdOption[2]->click();
           QCOMPARE(testsupport::lastMessage().text, QString("Are you sure to delete the request?"));
           QCOMPARE(testsupport::lastMessage().title, QString("MESSAGE"));
@@ -526,6 +531,7 @@ class RequestEntryTest : public QObject {
       // Never through the remarks dialog: not an order yet.
       QVERIFY(w.isVisible());
       // Delete empties the only row, its number column aside.
+      play(w, "{Yes}");
       w.cmdOption[2]->click();
       QCOMPARE(entryRows(*w.mshflexEntry), QStringList{"1|||||||"});
       w.cmdOption[0]->click();
@@ -669,6 +675,7 @@ class RequestEntryTest : public QObject {
     enter(tab, "LB", [&](frmRequest& w) {
       play(w, "{R}487{Enter}{Enter}{Enter}");
       w.mshflexEntry->setRow(1);
+      play(w, "{Yes}");
       w.cmdOption[2]->click();
       QCOMPARE(RequestFixture::column(*w.mshflexProfileList, 1), QStringList({""}));
       w.cmdOption[0]->click();

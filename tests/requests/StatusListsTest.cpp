@@ -338,6 +338,16 @@ class StatusListsTest : public QObject {
     QCOMPARE(status(request.toInt()), QString(""));
   }
 
+  // Enter at the question, its default, cancels nothing and asks no sign-in.
+  void enterAtTheCancelQuestionKeepsTheRequest() {
+    frmFinal& chart = reyes();
+    cancel(chart, "5001");
+    QCOMPARE(testsupport::lastMessage().text, QString("Are you sure you want to cancel COMPLETE BLOOD COUNT?"));
+    QCOMPARE(testsupport::lastMessage().defaultButton, ui::Answer::No);
+    QVERIFY(ui::ModalRunner::shownDialogs().isEmpty());
+    QCOMPARE(status(5001), QString(""));
+  }
+
   void aSignedCancelRevokesThePendingRequest() {
     frmFinal& chart = reyes();
     testsupport::queueAnswers({ui::Answer::Yes});

@@ -120,6 +120,27 @@ class LaboratoryResultsTest : public QObject {
     QCOMPARE(list.cellBackColor(list.findRow(5, "HEMATOLOGY"), 2), QColor(255, 128, 128));
   }
 
+  // The list works by keys as by the mouse: an arrow picks the row (the
+  // viewers come on) and Enter views the row the arrows reached, per exam.
+  void theArrowsPickAResultAndEnterViewsIt() {
+    ChartFixture f(true);
+    QList<ViewerCall> calls;
+    f.context.LabViewer = std::make_unique<RecordingViewer>(calls);
+    ResultsPage& page = openLaboratory(f);
+    ui::FlexGrid& list = *page.mshflexLab;
+    list.setRow(1);
+    QVERIFY(!viewersEnabled(page));
+    QTest::keyClick(&list, Qt::Key_Down);
+    QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(list.row(), 3);
+    QVERIFY(viewersEnabled(page));
+    QCOMPARE(page.SelectedCSNumber, QString("LB-0004412"));
+    QTest::keyClick(&list, Qt::Key_Return);
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls.first().RequestNum, QString("5903"));
+    QVERIFY(calls.first().AutoPrint);
+  }
+
   void theViewerButtonsSendTheClickedRow_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("requestNum");

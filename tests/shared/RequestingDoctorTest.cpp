@@ -5,6 +5,7 @@
 #include "frmRequestingDoctor.h"
 #include "ui/FlexGrid.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -240,6 +241,37 @@ class RequestingDoctorTest : public QObject, public testsupport::StationFixture 
     QStringList texts;
     for (const ui::ShownMessage& m : testsupport::messages()) texts << m.text;
     QCOMPARE(texts, QStringList({"Doctor code not exist!", "Please provide requesting doctor."}));
+  }
+
+  // Told that no doctor is given, or that the searched code does not exist,
+  // she types the code next: the keys go to the code box, over what it held,
+  // not to the button she pressed.
+  void theCodeTypedAfterTheMessageReachesTheCodeBox_data() {
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<bool>("search");  // the search button, else OK
+    QTest::newRow("OK on an empty box") << "" << false;
+    QTest::newRow("search on an unknown code") << "9999" << true;
+  }
+  void theCodeTypedAfterTheMessageReachesTheCodeBox() {
+    QFETCH(QString, held);
+    QFETCH(bool, search);
+    testsupport::UiTestMode ui;
+    QString typed;
+    testsupport::onDialog("frmRequestingDoctor", [&](QDialog& d) {
+      auto& dlg = doctor(d);
+      d.activateWindow();
+      if (!QTest::qWaitForWindowActive(&d)) return int(QDialog::Rejected);
+      dlg.txtRequestingDoctor[1]->setText(held);
+      dlg.txtRequestingDoctor[0]->clear();
+      QAbstractButton* pressed = search ? static_cast<QAbstractButton*>(dlg.cmdReqDoc) : dlg.cmdOption;
+      pressed->setFocus(Qt::MouseFocusReason);
+      pressed->click();
+      QTest::keyClicks(QApplication::focusWidget(), "1001");
+      typed = dlg.txtRequestingDoctor[1]->text();
+      return int(QDialog::Rejected);
+    });
+    show(QString());
+    QCOMPARE(typed, QString("1001"));
   }
 
   void aCodeTypedOverAFoundDoctorIsCheckedBeforeOk() {

@@ -6,6 +6,7 @@
 #include "ui/AccessKeys.h"
 #include "ui/LabelButton.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QShortcutEvent>
 #include <QSignalSpy>
 #include <QMap>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -298,6 +300,11 @@ class AccessKeysTest : public QObject {
     QTest::newRow("the discharge order's Close") << "frmHBPS" << none << "Command1(2)";
     QTest::newRow("the discharge console's Discharge") << "frmDischargeComm" << none << "lblExit(1)";
     QTest::newRow("the discharge console's Close") << "frmDischargeComm" << none << "lblExit(0)";
+    QTest::newRow("Mother in Labor's Save") << "frmLabor" << none << "lblHeading(2)";
+    QTest::newRow("Mother in Labor's Close") << "frmLabor" << none << "lblHeading(3)";
+    QTest::newRow("the labour list's Edit") << "frmLaborComm" << none << "lblbutton(1)";
+    QTest::newRow("the labour list's Revoke") << "frmLaborComm" << none << "lblbutton(2)";
+    QTest::newRow("the labour list's Close") << "frmLaborComm" << none << "lblbutton(3)";
   }
   void theButtonsToSaveRevokeEditOrLeaveAnswerTheirKey() {
     QFETCH(QString, window);

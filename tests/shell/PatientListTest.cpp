@@ -578,7 +578,10 @@ class PatientListTest : public QObject {
     QCOMPARE(first->txtPatient->text(), QString("REYES, MARIA SANTOS"));
     QCOMPARE(testsupport::lastMessage().text, QString("Do you want to close the current window?"));
 
-    // Closed: the new patient's chart opens.
+    // Closed: the new patient's chart opens. The kept chart took the list's
+    // pick back, so the nurse picks the new patient again.
+    grid.setRow(rowOf(grid, "2600002"));
+    list.mshflexList_Click();
     testsupport::onDialog("frmMessage", [](QDialog& d) {
       d.findChild<QPushButton*>("cmdOption(1)")->click();
       return d.result();
@@ -592,6 +595,40 @@ class PatientListTest : public QObject {
     second->Timer1_Timer();
     QCOMPARE(second->txtPatient->text(), QString("SANTOS, JENNIFER DIZON"));
     QCOMPARE(ui::ModalRunner::shownDialogs(), QStringList({"frmMessage", "frmMessage"}));
+  }
+
+  // Kept on its patient after another row was picked, the chart takes the
+  // list's pick back: the row, and the patient the station's menus act on.
+  void aKeptChartTakesTheListsPickBack_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("double-click") << "double-click";
+    QTest::newRow("Enter") << "Enter";
+  }
+  void aKeptChartTakesTheListsPickBack() {
+    QFETCH(QString, how);
+    ChartFixture f;
+    addPatients(f);
+    frmSearch& list = OpenPatientList(f.context);
+    ui::FlexGrid& grid = *list.mshflexList;
+    grid.setRow(rowOf(grid, "2600001"));
+    list.mshflexList_Click();
+    list.mshflexList_DblClick();
+    frmFinal* chart = f.context.ChartWindow;
+    chart->Timer1_Timer();
+    grid.setRow(rowOf(grid, "2600002"));
+    testsupport::queueAnswers({ui::Answer::No});
+    if (how == "Enter") {
+      QTest::keyClick(&grid, Qt::Key_Return);
+    } else {
+      list.mshflexList_Click();
+      list.mshflexList_DblClick();
+    }
+    QCOMPARE(testsupport::lastMessage().text, QString("Do you want to close the current window?"));
+    QCOMPARE(f.context.ChartWindow, chart);
+    QCOMPARE(chart->txtId->text(), QString("2600001"));
+    QCOMPARE(grid.row(), rowOf(grid, "2600001"));
+    QCOMPARE(f.context.CurrentIDNum.trimmed(), QString("2600001"));
+    QCOMPARE(f.context.CurrentPatientName.trimmed(), QString("REYES, MARIA SANTOS"));
   }
 
   // What the nurse keyed on the chart and did not save never goes over to the

@@ -1,7 +1,10 @@
 #include "ui/LabelButton.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 namespace ui {
 
@@ -16,6 +19,8 @@ LabelButton::LabelButton(const QString& caption, const QString& name, QWidget* p
   setAutoFillBackground(true);
   setMinimumSize(90, 26);
   setCursor(Qt::PointingHandCursor);
+  // In the Tab chain as a button is, so the keyboard reaches it.
+  setFocusPolicy(Qt::StrongFocus);
   // Its own buddy: the caption's access key is the label's shortcut, underlined.
   setBuddy(this);
   QPalette palette = this->palette();
@@ -41,6 +46,25 @@ void LabelButton::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QLabel::mouseReleaseEvent(event);
   paintFill(false);
   if (isEnabled() && rect().contains(event->position().toPoint())) emit clicked();
+}
+
+void LabelButton::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) return QLabel::keyPressEvent(event);
+  // Taken whether enabled or not: a dialog's default button never gets it.
+  event->accept();
+  if (isEnabled() && !event->isAutoRepeat()) emit clicked();
+}
+
+void LabelButton::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!hasFocus()) return;
+  QStylePainter painter(this);
+  QStyleOptionFocusRect option;
+  option.initFrom(this);
+  option.rect = rect().adjusted(3, 3, -3, -3);
+  option.backgroundColor = fill();
+  painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
 }
 
 bool LabelButton::event(QEvent* event) {

@@ -1,7 +1,7 @@
 #pragma once
 // A caption drawn on a filled dark-blue shape that acts as a button: full blue while
-// the mouse button is held down on it, clicked when it is released over it, or by
-// Alt and the caption's access key.
+// the mouse button is held down on it, clicked when it is released over it, by
+// Alt and the caption's access key, or by Space or Enter once Tab reached it.
 #include <QLabel>
 
 namespace ui {
@@ -21,8 +21,10 @@ class LabelButton : public QLabel {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void paintFill(bool pressed);

@@ -1,6 +1,10 @@
 #include "ui/ModalRunner.h"
 
+#include <QAbstractSpinBox>
 #include <QDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <memory>
 #include <stdexcept>
 
@@ -62,11 +66,40 @@ int runInTestMode(QDialog& dialog) {
   return runWithHandler(dialog);
 }
 
+// A box that shows a value and takes no typing.
+bool showsOnly(const QWidget* control) {
+  if (const auto* line = qobject_cast<const QLineEdit*>(control)) return line->isReadOnly();
+  if (const auto* text = qobject_cast<const QTextEdit*>(control)) return text->isReadOnly();
+  if (const auto* plain = qobject_cast<const QPlainTextEdit*>(control)) return plain->isReadOnly();
+  if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(control)) return spin->isReadOnly();
+  return false;
+}
+
+// A dialog that names no control of its own opens on the first box of its Tab
+// chain that takes typing, never on one that only shows: what she types at
+// once lands there and is not lost.
+void focusFirstFillable(QDialog& dialog) {
+  if (dialog.focusWidget()) return;
+  bool passedShown = false;
+  for (QWidget* control = dialog.nextInFocusChain(); control && control != &dialog;
+       control = control->nextInFocusChain()) {
+    if (!(control->focusPolicy() & Qt::TabFocus) || !control->isEnabled() || !control->isVisibleTo(&dialog) ||
+        control->window() != &dialog)
+      continue;
+    if (!showsOnly(control)) {
+      if (passedShown) control->setFocus(Qt::TabFocusReason);
+      return;
+    }
+    passedShown = true;
+  }
+}
+
 }  // namespace
 
 int ModalRunner::exec(QDialog& dialog, const KeepsPath& keepsPath, TypedAhead::Takes takes) {
   // Nothing of a dialog lies beyond the screen, whatever size it was laid out for.
   fitToScreen(dialog);
+  focusFirstFillable(dialog);
   TypedAhead typedBefore(dialog, takes);
   const int result = testMode() ? runInTestMode(dialog) : dialog.exec();
   if (keepsPath && keepsPath(result)) typedBefore.handBack();
