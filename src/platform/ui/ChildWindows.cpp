@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QString>
 #include <utility>
 
 namespace ui {
@@ -133,8 +134,12 @@ void keepFocusAcrossSwitches(QMdiArea& area) {
 }
 
 bool mayDropUnsavedEntries(QWidget* parent) {
-  return MsgBox::show("The entries you keyed are not saved yet and will be lost. Do you want to close this window?",
-                      Buttons::YesNo, Icon::Question, "Confirmation", parent, Answer::No) == Answer::Yes;
+  return mayDropUnsavedEntries(parent, "Do you want to close this window?");
+}
+
+bool mayDropUnsavedEntries(QWidget* parent, const QString& step) {
+  return MsgBox::show("The entries you keyed are not saved yet and will be lost. " + step, Buttons::YesNo,
+                      Icon::Question, "Confirmation", parent, Answer::No) == Answer::Yes;
 }
 
 }  // namespace ui
