@@ -7,30 +7,40 @@
 -- batch may run again):
 --   sqlcmd -b -S dbserver,1433 -U user -P password -i db/server/STATION.sql
 -- Each object it makes carries the extended property DeliveryRoomStation. Where a
--- name it uses is taken by an object without that mark, the script stops before
--- it makes or changes anything: that object is not the station's. (The first
--- version of this script marked nothing: drop the table and procedures it made,
--- and put back the hospital's own sp_Nurse_Get_LabAutoPrint,
--- sp_Nurse_Get_RadiologyAutoPrint and sp_Nurse_Get_ResultsAutoPrint, which it replaced.)
+-- name it uses is taken by an object without that mark, the script names it and
+-- stops before it makes or changes anything. Such an object is either the first
+-- version's (that version marked nothing) or somebody else's. From the first
+-- version: drop the table and procedures it made (STATION..tbResultPrintClaim
+-- holds only claims of prints under way), put back the hospital's own
+-- sp_Nurse_Get_LabAutoPrint, sp_Nurse_Get_RadiologyAutoPrint and
+-- sp_Nurse_Get_ResultsAutoPrint where it replaced them, and run this script again.
+-- The claim reads, of the hospital's result tables, RequestNum (int, as the claim
+-- takes it), Printed (0 until a station printed the result) and, of the radiology
+-- ones, Verified (1 once the result is released to the wards); docs/server.md.
 -- A claim's age is counted on the server's clock in UTC, which no clock change moves.
 
 USE STATION;
 GO
 
-IF EXISTS (SELECT 1 FROM STATION.sys.objects AS o
-           WHERE o.schema_id = 1
-             AND o.name IN (N'tbResultPrintClaim', N'sp_Nurse_ClaimResultPrint', N'sp_Nurse_RenewResultPrint',
-                            N'sp_Nurse_ReleaseResultPrint')
-             AND NOT EXISTS (SELECT 1 FROM STATION.sys.extended_properties AS p
-                             WHERE p.class = 1 AND p.major_id = o.object_id AND p.minor_id = 0
-                               AND p.name = N'DeliveryRoomStation'))
-   OR EXISTS (SELECT 1 FROM INVENTORY.sys.objects AS o
-              WHERE o.schema_id = 1 AND o.name = N'Inv_AppendStockCard'
-                AND NOT EXISTS (SELECT 1 FROM INVENTORY.sys.extended_properties AS p
-                                WHERE p.class = 1 AND p.major_id = o.object_id AND p.minor_id = 0
-                                  AND p.name = N'DeliveryRoomStation'))
+-- The names taken by objects without the station's mark, each with its database.
+DECLARE @taken nvarchar(1000);
+SELECT @taken = ISNULL(@taken + N', ', N'') + N'STATION..' + o.name
+FROM STATION.sys.objects AS o
+WHERE o.schema_id = 1
+  AND o.name IN (N'tbResultPrintClaim', N'sp_Nurse_ClaimResultPrint', N'sp_Nurse_RenewResultPrint',
+                 N'sp_Nurse_ReleaseResultPrint')
+  AND NOT EXISTS (SELECT 1 FROM STATION.sys.extended_properties AS p
+                  WHERE p.class = 1 AND p.major_id = o.object_id AND p.minor_id = 0
+                    AND p.name = N'DeliveryRoomStation');
+SELECT @taken = ISNULL(@taken + N', ', N'') + N'INVENTORY..' + o.name
+FROM INVENTORY.sys.objects AS o
+WHERE o.schema_id = 1 AND o.name = N'Inv_AppendStockCard'
+  AND NOT EXISTS (SELECT 1 FROM INVENTORY.sys.extended_properties AS p
+                  WHERE p.class = 1 AND p.major_id = o.object_id AND p.minor_id = 0
+                    AND p.name = N'DeliveryRoomStation');
+IF @taken IS NOT NULL
 BEGIN
-  RAISERROR(N'A name the station adds is taken by an object that is not the station''s: nothing was changed.', 16, 1);
+  RAISERROR(N'Nothing was changed: %s already exist without the station''s mark. Objects the first version of this script made carry no mark: drop them, put back the hospital''s own sp_Nurse_Get_LabAutoPrint, sp_Nurse_Get_RadiologyAutoPrint and sp_Nurse_Get_ResultsAutoPrint where that version replaced them, and run this script again. Any other such object belongs to another program: do not drop it.', 16, 1, @taken);
   SET NOEXEC ON;
 END
 GO
@@ -251,4 +261,9 @@ END
 GO
 
 GRANT EXECUTE ON dbo.Inv_AppendStockCard TO DeliveryRoomStation;
+GO
+
+-- A run stopped above leaves its session executing again (sqlcmd without -b, or a
+-- query window).
+SET NOEXEC OFF;
 GO

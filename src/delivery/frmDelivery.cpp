@@ -436,12 +436,6 @@ bool frmDelivery::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-// Escape would close the window and drop what was keyed.
-void frmDelivery::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) return;
-  QDialog::keyPressEvent(event);
-}
-
 void frmDelivery::moveFocusOn() { focusNextChild(); }
 
 void frmDelivery::lookUpDoctor(QLineEdit* doctorBox, QLabel* name) {

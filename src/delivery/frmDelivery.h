@@ -85,7 +85,6 @@ class frmDelivery : public ui::KeyedEntriesDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void buildWindow();

@@ -230,6 +230,10 @@ void frmDischargeMenu::cmdTransfer_Click(int index) {
     reject();
     return;
   }
+  // The chart closes once the patient moved: a text keyed there and not saved is
+  // asked about before anything is written. Kept, nothing moves, the chart and the
+  // text stay, and so does this dialog with its room.
+  if (!chart_.mayDropKeyedEntries()) return;
   const ValidationWording retry{"Selected patient will not be transfered to room " + room + " ",
                                 "Are you sure you want to transfer this patient?", ui::Icon::Question, "Confirmation"};
   const std::optional<Signature> signer = ValidationLoop(context_, retry, this);

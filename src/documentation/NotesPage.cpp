@@ -8,6 +8,7 @@
 #include "db/Connection.h"
 #include "db/DateText.h"
 #include "frmTransaction_UserValidation.h"
+#include "ui/ChildWindows.h"
 #include "ui/DateTimePicker.h"
 #include "ui/FlexGrid.h"
 #include "ui/GridFill.h"
@@ -253,9 +254,22 @@ void NotesPage::layOutList() {
 }
 
 bool NotesPage::hasUnsavedEntries() const {
-  const bool newNote = !txtNotesEntry->toPlainText().trimmed().isEmpty();
-  const bool changedNote = !txtPrevNotes->isReadOnly() && txtPrevNotes->document()->isModified();
-  return newNote || changedNote;
+  return !txtNotesEntry->toPlainText().trimmed().isEmpty() || shownNoteChanged();
+}
+
+bool NotesPage::shownNoteChanged() const {
+  return !txtPrevNotes->isReadOnly() && txtPrevNotes->document()->isModified();
+}
+
+bool NotesPage::keepsChangedNote() {
+  if (!shownNoteChanged()) return false;
+  const int shownRow = rowOfShownNote();
+  if (mshflexPrevNotes->row() == shownRow) return true;
+  if (ui::mayDropUnsavedEntries(page_, "Do you want to show another note?")) return false;
+  listing_ = true;
+  mshflexPrevNotes->setRow(std::max(shownRow, 0));
+  listing_ = false;
+  return true;
 }
 
 void NotesPage::chartLoaded(const ChartPatient& patient) {
@@ -329,6 +343,7 @@ bool NotesPage::listShowsNoNote() const {
 }
 
 void NotesPage::mshflexPrevNotes_Click() {
+  if (keepsChangedNote()) return;
   cmdSaveNotes[2]->setEnabled(false);
   cmdSaveNotes[1]->setEnabled(context_.Parameters.EditNurseNotes());
   if (listShowsNoNote() || mshflexPrevNotes->row() < 1) return;

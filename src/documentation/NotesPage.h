@@ -94,6 +94,12 @@ class NotesPage : public QObject, public ChartPageBase, public KeyedPage {
   bool timedInTheFuture(int note);
   bool refusedAsEmpty(const QPlainTextEdit& text);
   bool listShowsNoNote() const;
+  // The shown note was changed under Edit and not updated.
+  bool shownNoteChanged() const;
+  // A pick of a row while the shown note holds a change: on the note's own row
+  // the change stays; on another the nurse is asked first, and kept, the
+  // highlight goes back to the note. True when the change is kept.
+  bool keepsChangedNote();
   // The list's row of the shown note; -1 when it is not listed.
   int rowOfShownNote() const;
   void highlightShownNote();

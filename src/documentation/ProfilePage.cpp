@@ -285,8 +285,12 @@ void ProfilePage::chartLoaded(const ChartPatient& patient) {
     cmdSaveprofile->setEnabled(false);
   }
   ui::setTextAtStart(*txtMannerOfAdmission, patient.AdmissionManner);
-  ui::showPlainText(*txtADMDiagnosis, patient.AdmittingDiagnosis);
-  ui::showPlainText(*txtChiefComplaints, patient.ChiefComplaint);
+  // A reload of the same patient keeps what she is keying there.
+  const auto showStored = [](QPlainTextEdit& box, const QString& text) {
+    if (box.isReadOnly() || !box.document()->isModified()) ui::showPlainText(box, text);
+  };
+  showStored(*txtADMDiagnosis, patient.AdmittingDiagnosis);
+  showStored(*txtChiefComplaints, patient.ChiefComplaint);
   ui::showPlainText(*txtImpression, patient.AdmittingImpression);
 }
 

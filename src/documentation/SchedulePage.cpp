@@ -249,9 +249,25 @@ void SchedulePage::tabSelected() {
   resetSchedule();
 }
 
-void SchedulePage::chartLoaded(const ChartPatient&) {
+void SchedulePage::chartLoaded(const ChartPatient& patient) {
+  // Another patient's request is never kept; the same patient's, reloaded, is.
+  const bool another = patientChange_.isAnotherPatient(patient);
   if (!visited_) return;
-  RunGuarded(page_, [this] { resetSchedule(); });
+  RunGuarded(page_, [this, another] {
+    if (another || !hasUnsavedEntries()) {
+      resetSchedule();
+      return;
+    }
+    SetupORScheduler();
+    LoadDaySchedule();
+  });
+}
+
+bool SchedulePage::hasUnsavedEntries() const {
+  for (const auto* pair : {&txtOperation, &txtSurgeon, &txtAnesthesiologist})
+    for (const auto& [index, box] : *pair)
+      if (!box->text().trimmed().isEmpty()) return true;
+  return !txtScheduleRemarks->toPlainText().trimmed().isEmpty();
 }
 
 bool SchedulePage::maySelect() {

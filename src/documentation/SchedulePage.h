@@ -3,8 +3,9 @@
 // operating room scheduled it, the details of a picked operation, and the
 // request for an operation of the chart's stay. The rooms and the day are set
 // up and the request form emptied at every visit, and again at every load once
-// the tab was visited.
+// the tab was visited, unless the form holds a request keyed and not saved.
 #include "ChartPages.h"
+#include "KeyedPage.h"
 
 #include <QDate>
 #include <QObject>
@@ -35,7 +36,7 @@ QString StartHourText(const QDateTime& at);
 // when the text is no time.
 std::optional<QTime> ReadStartTime(const QString& text);
 
-class SchedulePage : public QObject, public ChartPageBase {
+class SchedulePage : public QObject, public ChartPageBase, public KeyedPage {
   Q_OBJECT
 
  public:
@@ -48,8 +49,11 @@ class SchedulePage : public QObject, public ChartPageBase {
   void tabSelected() override;
   // The day's schedule is read again at a load once the tab was visited (its
   // first visit reads it); a schedule that cannot be read shows the standard
-  // error and the rest of the chart still loads.
+  // error and the rest of the chart still loads. A request keyed and not saved
+  // stays in the form while the chart is reloaded for the same patient.
   void chartLoaded(const ChartPatient& patient) override;
+  // A procedure, a surgeon, an anesthesiologist or remarks keyed and not saved.
+  bool hasUnsavedEntries() const override;
 
   // Fills the scheduler with the calendar day's operations.
   void LoadDaySchedule();
@@ -110,6 +114,7 @@ class SchedulePage : public QObject, public ChartPageBase {
 
   QScrollArea* scheduleArea_;
   bool visited_ = false;
+  PatientChange patientChange_;
 };
 
 }  // namespace documentation

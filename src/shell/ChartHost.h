@@ -37,6 +37,11 @@ class ChartHost {
   // Closes the chart without a question, as a window that moved the patient
   // elsewhere does. The patient list is not told.
   virtual void unloadChart() = 0;
+  // The question before entries keyed on a page and not saved (a note, a
+  // reading, a profile text, an operation request) are dropped, No the default;
+  // true when none are keyed or the nurse agreed. A window whose save closes the
+  // chart asks it before it writes anything.
+  virtual bool mayDropKeyedEntries() = 0;
   // Runs one of the chart's documented actions by name: "CSR" (the central
   // supply request with its gates), "RequestPharmacy" (the pharmacy request with
   // its gates), "LoadPatientChart" (the header load again, as F5 asks).

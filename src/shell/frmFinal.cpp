@@ -454,6 +454,8 @@ bool frmFinal::hasUnsavedEntries() const {
   return unsaved;
 }
 
+bool frmFinal::mayDropKeyedEntries() { return !hasUnsavedEntries() || ui::mayDropUnsavedEntries(this); }
+
 bool frmFinal::askToClose() { return !(hasUnsentOrders() || hasUnsavedEntries()) || ui::mayDropUnsavedEntries(this); }
 
 void frmFinal::closeEvent(QCloseEvent* event) {
@@ -510,9 +512,9 @@ bool frmFinal::cmdExit_Click() {
   if (ui::MsgBox::show("Do you want to close the current window?", ui::Buttons::YesNo, ui::Icon::Question,
                        "Confirmation", this) != ui::Answer::Yes)
     return false;
-  // A note, a reading or a profile text keyed and not saved is not dropped
-  // unsaid, whether she goes back to the list or picked another patient there.
-  if (hasUnsavedEntries() && !ui::mayDropUnsavedEntries(this)) return false;
+  // What she keyed on a page and did not save is not dropped unsaid, whether
+  // she goes back to the list or picked another patient there.
+  if (!mayDropKeyedEntries()) return false;
   unloadChart();
   emit closed();
   return true;

@@ -58,11 +58,13 @@ class frmFinal : public QWidget, public ChartHost, public ui::AsksBeforeClosing 
   const ChartPatient& patient() const override { return patient_; }
   bool closeChart() override { return cmdExit_Click(); }
   void unloadChart() override;
+  bool mayDropKeyedEntries() override;
   void runChartAction(const QString& action) override;
   void reloadStatusLists() override;
   bool hasPendingRequests() const override;
   bool hasUnsentOrders() const override;
-  // True while a page holds a note, a reading or a profile text keyed and not saved.
+  // True while a page holds a note, a reading, a profile text or an operation
+  // request keyed and not saved.
   bool hasUnsavedEntries() const;
   void reloadStationReports() override;
   void showProgress(int percent) override;

@@ -165,19 +165,42 @@ class DeliveryRecordTest : public QObject {
     QVERIFY(ui::ModalRunner::shownDialogs().isEmpty());
   }
 
-  void escapeKeepsTheWindowAndWhatWasKeyed() {
+  // Escape leaves the record as its Exit does: at once when nothing was keyed,
+  // else after the question, No the default; kept, the record stays with what
+  // was keyed, nothing saved.
+  void escapeAsksAsExitDoes_data() {
+    QTest::addColumn<QString>("keyed");
+    QTest::addColumn<bool>("inABox");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("nothing keyed") << "" << false << -1 << true;
+    QTest::newRow("remarks keyed, Escape in them, kept") << "remarks" << true << int(ui::Answer::No) << false;
+    QTest::newRow("remarks keyed, kept") << "remarks" << false << int(ui::Answer::No) << false;
+    QTest::newRow("remarks keyed, dropped") << "remarks" << false << int(ui::Answer::Yes) << true;
+    QTest::newRow("a baby keyed, kept") << "baby" << false << int(ui::Answer::No) << false;
+  }
+  void escapeAsksAsExitDoes() {
+    QFETCH(QString, keyed);
+    QFETCH(bool, inABox);
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
     testsupport::UiTestMode mode;
     DeliveryFixture f;
     auto w = f.open(DeliveryFixture::unrecorded());
     w->show();
-    w->txtRemarks->setPlainText("Keyed");
-    QTest::keyClick(w->txtRemarks, Qt::Key_Escape);
-    QTest::keyClick(w.get(), Qt::Key_Escape);
-    QVERIFY(w->isVisible());
-    QCOMPARE(w->txtRemarks->toPlainText(), QString("Keyed"));
-    testsupport::queueAnswers({ui::Answer::Yes});
-    w->cmdOption[1]->click();
-    QVERIFY(!w->isVisible());
+    if (keyed == "remarks") QTest::keyClicks(w->txtRemarks, "MOTHER STABLE, BABY TO NICU");
+    if (keyed == "baby") keyBabyRow(*w, "Baby Boy", 1, 0, "O'Neil's cord");
+    const qsizetype shownBefore = testsupport::messages().size();
+    if (answer >= 0) testsupport::queueAnswers({ui::Answer(answer)});
+    QTest::keyClick(inABox ? static_cast<QWidget*>(w->txtRemarks) : w.get(), Qt::Key_Escape);
+    QCOMPARE(!w->isVisible(), closed);
+    QCOMPARE(testsupport::messages().size() - shownBefore, qsizetype(answer >= 0 ? 1 : 0));
+    if (answer >= 0) {
+      QVERIFY(testsupport::lastMessage().text.contains("not saved"));
+      QCOMPARE(testsupport::lastMessage().defaultButton, ui::Answer::No);
+    }
+    if (keyed == "remarks" && !closed) QCOMPARE(w->txtRemarks->toPlainText(), QString("MOTHER STABLE, BABY TO NICU"));
+    if (keyed == "baby" && !closed) QCOMPARE(cell(*w, 1, BabyGrid::ColBabyNumber), QString("Baby Boy"));
     QCOMPARE(f.count("SELECT COUNT(*) FROM STATION..tbDRMasterFile WHERE IDNum = '2612007'"), 0);
   }
 

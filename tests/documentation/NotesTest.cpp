@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
+#include <QTextCursor>
 
 using documentation::NotesPage;
 
@@ -312,6 +313,65 @@ class NotesTest : public QObject {
     page.cmdSaveNotes.at(2)->click();
     QCOMPARE(noteText(f, "2612003", kFifth), QString("AMBULATORY, BREASTFEEDING WELL"));
     QCOMPARE(noteText(f, "2612003", kFourth), fourth);
+  }
+
+  // A note changed under Edit and not updated is not dropped by a pick of
+  // another row, by a click or by an arrow: she is asked first, No the default.
+  // Kept, the highlight goes back to her note with her change and Update as
+  // they were; dropped, the other note shows as a pick always showed it. A click
+  // on her own note's row keeps the change and asks nothing.
+  void pickingAnotherNoteAsksBeforeAChangeIsDropped_data() {
+    QTest::addColumn<QString>("pick");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("click, kept") << "click" << int(ui::Answer::No);
+    QTest::newRow("click, dropped") << "click" << int(ui::Answer::Yes);
+    QTest::newRow("arrow, kept") << "arrow" << int(ui::Answer::No);
+    QTest::newRow("arrow, dropped") << "arrow" << int(ui::Answer::Yes);
+    QTest::newRow("her own row clicked") << "own row" << -1;
+  }
+  void pickingAnotherNoteAsksBeforeAChangeIsDropped() {
+    QFETCH(QString, pick);
+    QFETCH(int, answer);
+    DocumentationFixture f;
+    frmFinal& chart = f.openStay("2612003");
+    NotesPage& page = pastNotesOnScreen(chart);
+    QVERIFY(QTest::qWaitForWindowExposed(chart.window()));
+    ui::FlexGrid& grid = *page.mshflexPrevNotes;
+    clickRow(page, 4);
+    signAs("DR02", "NURSE2");
+    page.cmdSaveNotes.at(1)->click();
+    QVERIFY(page.cmdSaveNotes.at(2)->isEnabled());
+    page.txtPrevNotes->moveCursor(QTextCursor::End);
+    QTest::keyClicks(page.txtPrevNotes, " BP 100/60, FHT 140.");
+    const QString changed = page.txtPrevNotes->toPlainText();
+    const QString fourth = noteText(f, "2612003", kFourth);
+    QVERIFY(changed != fourth);
+
+    const qsizetype shownBefore = testsupport::messages().size();
+    if (answer >= 0) testsupport::queueAnswers({ui::Answer(answer)});
+    const auto centre = [&grid](int row) { return grid.visualRect(grid.model()->index(row, 1)).center(); };
+    if (pick == "arrow") {
+      grid.setFocus();
+      QTest::keyClick(&grid, Qt::Key_Down);
+    } else {
+      QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, centre(pick == "own row" ? 4 : 5));
+    }
+    const QList<ui::ShownMessage> shown = testsupport::messages().mid(shownBefore);
+    QCOMPARE(shown.size(), qsizetype(answer >= 0 ? 1 : 0));
+    if (answer >= 0) {
+      QCOMPARE(shown.first().text,
+               QString("The entries you keyed are not saved yet and will be lost. Do you want to show another note?"));
+      QCOMPARE(shown.first().defaultButton, ui::Answer::No);
+    }
+    const bool dropped = answer == int(ui::Answer::Yes);
+    QCOMPARE(grid.row(), dropped ? 5 : 4);
+    QCOMPARE(page.txtPrevNotes->toPlainText(), dropped ? noteText(f, "2612003", kFifth) : changed);
+    QCOMPARE(page.cmdSaveNotes.at(2)->isEnabled(), !dropped);
+    QCOMPARE(noteText(f, "2612003", kFourth), fourth);
+    if (dropped) return;
+    // Kept, Update writes her change to her note.
+    page.cmdSaveNotes.at(2)->click();
+    QCOMPARE(noteText(f, "2612003", kFourth), changed);
   }
 
   // Whatever reads the list again, the row highlighted is the note the fields

@@ -449,7 +449,8 @@ class ServerScriptTest : public QObject {
   // where it is missing, marked as the station's, then given its body by ALTER; a
   // table is made and marked where it is missing. Before anything is made, one
   // batch stops the script when a name it uses is taken by an object without the
-  // mark, and it names every object the script makes.
+  // mark, and it names every object the script makes; the last batch ends the
+  // stop, so the session of a stopped run executes again.
   void theScriptRunsOnServersFrom2012() {
     QVERIFY(!serverScript().contains(
         QRegularExpression("CREATE\\s+OR\\s+ALTER", QRegularExpression::CaseInsensitiveOption)));
@@ -460,8 +461,13 @@ class ServerScriptTest : public QObject {
         if (found.match(batches[at].statements).hasMatch()) return at;
       return -1;
     };
-    const int guard = firstBatch("^\\s*RAISERROR\\(.*, 16, 1\\);\\s+SET NOEXEC ON;");
+    const int guard = firstBatch("^\\s*RAISERROR\\(.*, 16, 1(?:, @\\w+)?\\);\\s+SET NOEXEC ON;");
     QVERIFY(guard >= 0);
+    // A stopped run leaves its session executing: the last batch turns it back on.
+    QStringList run;
+    for (const ScriptBatch& batch : batches)
+      if (!batch.statements.simplified().isEmpty()) run << batch.statements.simplified();
+    QCOMPARE(run.last(), QString("SET NOEXEC OFF;"));
     QCOMPARE(firstBatch("\\b(CREATE|ALTER|GRANT)\\b") > guard, true);
     for (const ScriptObject& object : objectsTheScriptCreates()) {
       const QString name = QRegularExpression::escape(object.name);

@@ -1,3 +1,4 @@
+#include "KeyedOnChart.h"
 #include "RecordingPages.h"
 #include "TestRegistry.h"
 #include "TextArrival.h"
@@ -675,33 +676,12 @@ class PatientListTest : public QObject {
     const auto shownOn = [&keyed](frmFinal& chart) -> QString {
       if (keyed == "orders not sent")
         return ChartFixture::control<ui::FlexGrid>(chart, "mshflexOrders").textMatrix(1, 1);
-      if (keyed == "a reading") return ChartFixture::control<QLineEdit>(chart, "txtTemperature").text();
-      const char* box = keyed == "a new note"            ? "txtNotesEntry"
-                        : keyed == "a past note changed" ? "txtPrevNotes"
-                                                         : "txtBriefHistory";
-      return ChartFixture::control<QPlainTextEdit>(chart, box).toPlainText();
+      return keyedonchart::keyedText(chart, keyed);
     };
-    if (keyed == "a new note") {
-      QTest::keyClicks(&ChartFixture::control<QPlainTextEdit>(*first, "txtNotesEntry"), "PT AWAKE, NO PAIN.");
-    } else if (keyed == "a past note changed") {
-      auto& notes = ChartFixture::page<documentation::NotesPage>(*first, TabNotes);
-      first->selectTab(TabNotes);
-      notes.mshflexPrevNotes->setRow(1);
-      notes.mshflexPrevNotes_Click();
-      // As Edit leaves it once the author signed.
-      notes.SetPastNoteEditing(true);
-      notes.txtPrevNotes->moveCursor(QTextCursor::End);
-      QTest::keyClicks(notes.txtPrevNotes, " BP 110/70.");
-    } else if (keyed == "a reading") {
-      QTest::keyClicks(&ChartFixture::control<QLineEdit>(*first, "txtTemperature"), "36.8");
-    } else if (keyed == "a profile text") {
-      auto& profile = ChartFixture::page<documentation::ProfilePage>(*first, TabProfile);
-      first->selectTab(TabProfile);
-      profile.cmdUpdate_Click();
-      QTest::keyClicks(profile.txtBriefHistory, "G2P1, NO KNOWN ALLERGIES.");
-    } else {
+    if (keyed == "orders not sent")
       ChartFixture::control<ui::FlexGrid>(*first, "mshflexOrders").setTextMatrix(1, 1, "LB");
-    }
+    else
+      keyedonchart::keyIn(*first, keyed);
     const QString typed = shownOn(*first);
     QVERIFY(!typed.isEmpty());
 

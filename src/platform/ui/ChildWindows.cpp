@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QString>
 #include <QTextEdit>
 #include <optional>
 #include <utility>
@@ -247,8 +248,12 @@ int windowsKept(const QMdiArea& area) {
 }
 
 bool mayDropUnsavedEntries(QWidget* parent) {
-  return MsgBox::show("The entries you keyed are not saved yet and will be lost. Do you want to close this window?",
-                      Buttons::YesNo, Icon::Question, "Confirmation", parent, Answer::No) == Answer::Yes;
+  return mayDropUnsavedEntries(parent, "Do you want to close this window?");
+}
+
+bool mayDropUnsavedEntries(QWidget* parent, const QString& step) {
+  return MsgBox::show("The entries you keyed are not saved yet and will be lost. " + step, Buttons::YesNo,
+                      Icon::Question, "Confirmation", parent, Answer::No) == Answer::Yes;
 }
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include <QList>
 
 class QMdiArea;
+class QString;
 class QWidget;
 
 namespace ui {
@@ -61,5 +62,8 @@ int windowsKept(const QMdiArea& area);
 // The one question before entries keyed and not saved are dropped with the
 // window. No is the default; true when the nurse answered Yes.
 bool mayDropUnsavedEntries(QWidget* parent);
+// The same question where another step than the window's close would drop
+// them; `step` asks about that step ("Do you want to show another note?").
+bool mayDropUnsavedEntries(QWidget* parent, const QString& step);
 
 }  // namespace ui
