@@ -1,5 +1,7 @@
 #include "ChartRecord.h"
 
+#include "db/DateText.h"
+
 #include <QMap>
 
 namespace chart {
@@ -108,9 +110,9 @@ QString CategoryCode(const QString& text) { return categories().value(text); }
 
 QString CategoryText(const QString& code) { return categories().key(code); }
 
-QDateTime StoredDate(const QDate& date) { return QDateTime(date, QTime(0, 0)); }
+QDateTime StoredDate(const QDate& date) { return db::wallClock(date); }
 
-QDateTime StoredTime(const QTime& time) { return QDateTime(QDate(1900, 1, 1), time); }
+QDateTime StoredTime(const QTime& time) { return db::wallClock(QDate(1900, 1, 1), time); }
 
 void SaveDRChart(db::Connection& connection, const SaveValues& values) {
   connection.call("STATION..Save_DRChart", values.params());

@@ -49,7 +49,7 @@ int elementOfCode(const QVariant& stored, int elements) {
 QString codeOfElement(int element) { return element < 0 ? QString() : QString::number(element + 1); }
 
 QDateTime joined(const ui::DateTimePicker* date, const ui::DateTimePicker* time) {
-  return QDateTime(date->date(), time->time());
+  return db::wallClock(date->date(), time->time());
 }
 
 QString dateShown(const components::OptionalDate& date) { return date ? db::toUsDateTimeText(*date) : QString(); }

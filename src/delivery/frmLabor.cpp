@@ -6,6 +6,7 @@
 #include "StationContext.h"
 #include "ValidationLoop.h"
 #include "db/Connection.h"
+#include "db/DateText.h"
 #include "ui/DateTimePicker.h"
 #include "ui/KeyFilter.h"
 #include "ui/MsgBox.h"
@@ -181,9 +182,9 @@ void frmLabor::Save() {
 void frmLabor::writeLabor(bool previous, const QString& signedBy) {
   db::Connection& connection = context_.connection();
   if (previous) connection.execute("UPDATE STATION..TBMOTHERLABOR SET PREVIOUS = 1 WHERE IDNUM = ?", {idNum_});
-  const QDateTime started(DTPicker1[0]->date(), DTPicker1[1]->time());
+  const QDateTime started = db::wallClock(DTPicker1[0]->date(), DTPicker1[1]->time());
   const QVariant ended =
-      chkEnded->isChecked() ? QVariant(QDateTime(DTPicker1[2]->date(), DTPicker1[3]->time())) : QVariant();
+      chkEnded->isChecked() ? QVariant(db::wallClock(DTPicker1[2]->date(), DTPicker1[3]->time())) : QVariant();
   connection.execute(
       "INSERT INTO STATION..TBMOTHERLABOR (IDNUM,STARTEDLABOR,ENDLABOR,TRANSDATE,USERID,HOSTNAME,PREVIOUS) "
       "VALUES (?,?,?,getdate(),?,HOST_NAME(),0)",

@@ -112,6 +112,8 @@ frmDischargeComm::frmDischargeComm(StationContext& context, QWidget* parent) : Q
   dtpDCR->setObjectName("dtpDCR(0)");
   dtpDCR->setDisplayFormat("MM/dd/yyyy hh:mm:ss AP");
   dtpDCR->setCalendarPopup(true);
+  // The discharge is keyed and kept on the wall clock: every hour of the year can be keyed.
+  dtpDCR->setTimeSpec(Qt::UTC);
   lblDischargeDate = new QLabel("Discharge Date", Frame2);
   lblDischargeTime = new QLabel("Discharge Time", Frame2);
   auto* dates = new QGridLayout(Frame2);

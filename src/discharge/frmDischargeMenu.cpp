@@ -9,6 +9,7 @@
 #include "ValidationLoop.h"
 #include "components/PatientSearch.h"
 #include "db/Connection.h"
+#include "db/DateText.h"
 #include "db/Recordset.h"
 #include "ui/KeyFilter.h"
 #include "ui/MsgBox.h"
@@ -50,13 +51,15 @@ QString dayText(const QDate& day, const QDate& today) {
 
 }  // namespace
 
-QDateTime TransferMoment(const QDateTime& now, const QTime& picked) {
+TransferDate TransferMoment(const QDateTime& now, const QTime& picked, bool request) {
   // Counted on the wall clock, as the server keeps its time: no day is skipped or
   // doubled by a local clock change.
-  const QDateTime latest = QDateTime(now.date(), now.time(), Qt::UTC).addSecs(kClockDifferenceSecs);
-  QDateTime moment(latest.date(), picked, Qt::UTC);
+  const QDateTime server = db::wallClock(now);
+  if (request) return {db::wallClock(server.date(), picked), false};
+  const QDateTime latest = server.addSecs(kClockDifferenceSecs);
+  QDateTime moment = db::wallClock(latest.date(), picked);
   if (moment > latest) moment = moment.addDays(-1);
-  return QDateTime(moment.date(), moment.time());
+  return {moment, moment.date() < server.date()};
 }
 
 frmDischargeMenu::frmDischargeMenu(StationContext& context, const ChartPatient& patient, ChartHost& chart,
@@ -90,6 +93,8 @@ frmDischargeMenu::frmDischargeMenu(StationContext& context, const ChartPatient& 
   dtpTimeTransfer = new QDateTimeEdit(Frame9);
   dtpTimeTransfer->setObjectName("dtpTimeTransfer");
   dtpTimeTransfer->setDisplayFormat("hh:mm:ss AP");
+  // Its time is the wall clock's, as the server's clock is read.
+  dtpTimeTransfer->setTimeSpec(Qt::UTC);
   lblTransferDate = new QLabel(Frame9);
   lblTransferDate->setObjectName("lblTransferDate");
   auto* frameLayout = new QHBoxLayout(Frame9);
@@ -157,17 +162,21 @@ void frmDischargeMenu::followServerClock() {
 }
 
 QDateTime frmDischargeMenu::serverNow() const {
-  if (!sinceServerRead_.isValid()) return serverRead_;
-  const QDateTime wall(serverRead_.date(), serverRead_.time(), Qt::UTC);
-  const QDateTime later = wall.addMSecs(sinceServerRead_.elapsed());
-  return QDateTime(later.date(), later.time());
+  const QDateTime read = db::wallClock(serverRead_);
+  if (!sinceServerRead_.isValid()) return read;
+  return read.addMSecs(sinceServerRead_.elapsed());
 }
+
+bool frmDischargeMenu::isRequest() const { return context_.Parameters.DisableRoomTransferNotice(); }
 
 void frmDischargeMenu::showTransferDate() {
   const QDateTime now = serverNow();
   if (!now.isValid()) return;
-  shownDate_ = TransferMoment(now, timeOfDay(*dtpTimeTransfer)).date();
-  lblTransferDate->setText("dated " + dayText(shownDate_, now.date()));
+  const TransferDate date = TransferMoment(now, timeOfDay(*dtpTimeTransfer), isRequest());
+  shownDate_ = date.moment.date();
+  const QString day = dayText(shownDate_, now.date());
+  lblTransferDate->setText(date.askedFirst ? "later than the server's clock: dated " + day + " if you confirm"
+                                           : "dated " + day);
 }
 
 bool frmDischargeMenu::ValidateNewRoom() {
@@ -222,6 +231,8 @@ void frmDischargeMenu::cmdTransfer_Click(int index) {
     reject();
     return;
   }
+  // The day beside the time as the nurse saw it when she saved; the clock moves it on meanwhile.
+  const QDate seen = shownDate_;
   if (!newRoomAccepted()) return;
   if (!mayTransfer()) return;
   const QString room = txtNewRoom->text();
@@ -240,16 +251,10 @@ void frmDischargeMenu::cmdTransfer_Click(int index) {
   if (!signer) return;
   GetServerDate(context_);
   followServerClock();
-  const QDateTime when = TransferMoment(context_.ServerDate, timeOfDay(*dtpTimeTransfer));
-  // Only the day the nurse saw is stored: a clock that turned it meanwhile is shown first.
-  if (when.date() != shownDate_) {
-    showTransferDate();
-    notify("The time picked now falls on " + dayText(when.date(), context_.ServerDate.date()) +
-               ". Please check the time of the transfer and save again.",
-           this);
-    return;
-  }
-  const bool direct = !context_.Parameters.DisableRoomTransferNotice();
+  const TransferDate date = TransferMoment(context_.ServerDate, timeOfDay(*dtpTimeTransfer), isRequest());
+  if (!dateAccepted(date, seen)) return;
+  const QDateTime& when = date.moment;
+  const bool direct = !isRequest();
   // What the nurse can act on (her own room, a room taken or unknown, a stay
   // discharged meanwhile, a bed another station is saving) is told as such.
   const auto refused = [this, &room](const std::exception& e) {
@@ -266,6 +271,27 @@ void frmDischargeMenu::cmdTransfer_Click(int index) {
       this);
   accept();
   leaveChart();
+}
+
+bool frmDischargeMenu::dateAccepted(const TransferDate& date, const QDate& seen) {
+  const QDate today = db::wallClock(context_.ServerDate).date();
+  const QString picked = date.moment.time().toString("hh:mm:ss AP");
+  if (date.askedFirst) {
+    showTransferDate();
+    const QString question = "The time of the transfer, " + picked + ", is later than the server's clock, " +
+                             db::toUsDateTimeText(context_.ServerDate) + ".\n\nWas the patient moved on " +
+                             dayText(date.moment.date(), today) + " at " + picked + "? Answer No to correct the time.";
+    // Filing it a day before the server's is never the answer Enter gives.
+    return ui::MsgBox::show(question, ui::Buttons::YesNo, ui::Icon::Question, "Confirmation", this, ui::Answer::No) ==
+           ui::Answer::Yes;
+  }
+  // Only the day the nurse saw is stored: a clock that turned it meanwhile is shown first.
+  if (date.moment.date() == seen) return true;
+  showTransferDate();
+  notify("The time picked now falls on " + dayText(date.moment.date(), today) +
+             ". Please check the time of the transfer and save again.",
+         this);
+  return false;
 }
 
 // The move with the release of a room kept for her, or the request; inside the save.

@@ -24,6 +24,19 @@ struct StationContext;
 
 namespace discharge {
 
+// How far a picked time may lie ahead of the server's clock and still be now:
+// the workstation's clock may run that much ahead of the server's.
+constexpr int kClockDifferenceSecs = 60;
+
+// When a move or a request timed at `picked` (the picker shows only a time) is
+// filed, by the server's clock `now`, a wall-clock value.
+struct TransferDate {
+  QDateTime moment;
+  // A move timed later than the server's clock beyond its tolerance lies on an
+  // earlier day: filed so only when the nurse says so.
+  bool askedFirst = false;
+};
+
 class frmDischargeMenu : public QDialog {
   Q_OBJECT
 
@@ -59,6 +72,11 @@ class frmDischargeMenu : public QDialog {
   bool newRoomAccepted();
   bool mayTransfer();
   void transfer(const Signature& signer, const QDateTime& when, bool direct);
+  bool isRequest() const;
+  // Whether the move or request may be filed at `date`, the day seen when Save was
+  // clicked being `seen`: a day before the server's is asked about, a day other
+  // than the one seen is shown first.
+  bool dateAccepted(const TransferDate& date, const QDate& seen);
   void leaveChart();
   // The server's clock as last read, moved on by the time since.
   void followServerClock();
@@ -76,14 +94,10 @@ class frmDischargeMenu : public QDialog {
   QDate shownDate_;
 };
 
-// How far a picked time may lie ahead of the server's clock and still be today:
-// the workstation's clock may run that much ahead of the server's.
-constexpr int kClockDifferenceSecs = 60;
-
-// The moment of a move timed at `picked` on the picker that shows only a time: the
-// latest moment with that time of day at or before `now` (a minute of clock
-// difference allowed), so a move keyed hours after it happened keeps its own day
-// and a move is never dated in the future.
-QDateTime TransferMoment(const QDateTime& now, const QTime& picked);
+// A request is for the server's day at the picked time, later today included. A
+// move is at the latest moment with that time of day up to `now` and its tolerance,
+// so a move keyed hours after it happened keeps its own day; a moment that falls on
+// an earlier day than the server's is asked about first.
+TransferDate TransferMoment(const QDateTime& now, const QTime& picked, bool request);
 
 }  // namespace discharge

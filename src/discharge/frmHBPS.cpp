@@ -70,7 +70,7 @@ QGroupBox* frame(const QString& caption, QWidget* content, QWidget* parent) {
 }
 
 QDateTime combined(const ui::DateTimePicker& date, const ui::DateTimePicker& time) {
-  return QDateTime(date.date(), time.time());
+  return db::wallClock(date.date(), time.time());
 }
 
 }  // namespace
@@ -249,9 +249,9 @@ void frmHBPS::startWithoutNotice() {
 
 // From the admission day on; the order and the operation no later than today.
 void frmHBPS::applyDateBounds() {
-  const std::optional<QDateTime> admitted =
-      stay_.AdmissionDate.isValid() ? std::optional<QDateTime>(QDateTime(stay_.AdmissionDate.date(), QTime(0, 0)))
-                                    : std::nullopt;
+  const std::optional<QDateTime> admitted = stay_.AdmissionDate.isValid()
+                                                ? std::optional<QDateTime>(db::wallClock(stay_.AdmissionDate.date()))
+                                                : std::nullopt;
   const std::optional<QDateTime> today =
       context_.ServerDate.isValid() ? std::optional<QDateTime>(context_.ServerDate) : std::nullopt;
   for (ui::DateTimePicker* date : {dtpOrder, dtpBill, dtpOperation}) date->setEarliest(admitted);
@@ -281,7 +281,7 @@ void frmHBPS::SendFinal() {
   DischargeOrder order;
   order.IDNum = patient_.IDNum;
   order.Ordered = combined(*dtpOrder, *dtpOrderTime);
-  order.BillUpTo = QDateTime(dtpBill->date(), billTime_);
+  order.BillUpTo = db::wallClock(dtpBill->date(), billTime_);
   order.Operation = combined(*dtpOperation, *dtpOperTime);
   order.FinalDiagnosis = txtMedDiagnosis->toPlainText();
   order.Procedure = optWithOperation->selected() == Yes ? txtOperation->toPlainText() : QString();

@@ -71,7 +71,7 @@ QString noteTime(const ui::DateTimePicker& date, const ui::DateTimePicker& time)
 }
 
 QDateTime noteMoment(const ui::DateTimePicker& date, const ui::DateTimePicker& time) {
-  return QDateTime(date.date(), time.time());
+  return db::wallClock(date.date(), time.time());
 }
 
 // The delete found the note gone: another station removed it first.
@@ -282,8 +282,7 @@ void NotesPage::ResetNotesTab() {
     GetServerDate(context_);
     const QDateTime now = context_.ServerDate;
     const auto admitted = db::parseDateText(chart_.patient().AdmissionDate);
-    dtpNotes[0]->setEarliest(admitted ? std::optional<QDateTime>(QDateTime(admitted->date(), QTime(0, 0)))
-                                      : std::nullopt);
+    dtpNotes[0]->setEarliest(admitted ? std::optional<QDateTime>(db::wallClock(admitted->date())) : std::nullopt);
     dtpNotes[0]->setMaximumDate(now.date());
     dtpNotes[0]->setValue(now);
     dtpNotes[1]->setValue(now);

@@ -399,7 +399,7 @@ bool SchedulePage::refusesRequest() {
   // From here on the whole station goes by the scheduling database's clock.
   context_.ServerDate = context_.connection().call("SCHEDULE..sp_Get_TransactionDate").field("Tdate").toDateTime();
   const std::optional<QTime> start = ReadStartTime(cboStartTime->currentText());
-  if (!start || QDateTime(dtpSchedule->date(), *start) <= context_.ServerDate) {
+  if (!start || db::wallClock(dtpSchedule->date(), *start) <= context_.ServerDate) {
     notify("Invalid Time of Operation", ui::Icon::Critical, "Notification", page_);
     return true;
   }

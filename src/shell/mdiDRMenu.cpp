@@ -10,6 +10,7 @@
 #include "components/CurrentUser.h"
 #include "components/SingleInstance.h"
 #include "db/Connection.h"
+#include "db/DateText.h"
 #include "db/DiagnosticLog.h"
 #include "db/PrivateFiles.h"
 #include "frmFinal.h"
@@ -515,7 +516,7 @@ mdiDRMenu::StartUp mdiDRMenu::Form_Load() {
     components::CurrentUser& user = *context_.CurrentUser;
     Panels(2)->setText(user.Initial());
     Panels(3)->setText(user.EmployeeName());
-    serverOffsetSecs_ = QDateTime::currentDateTime().secsTo(context_.ServerDate);
+    serverOffsetSecs_ = db::wallClockNow().secsTo(context_.ServerDate);
     refreshClock();
     const SystemParameters& parameters = context_.Parameters;
     QString server = user.ServerName();
@@ -778,7 +779,7 @@ void mdiDRMenu::closeEvent(QCloseEvent* event) {
 // ---- clock and lock keys
 
 void mdiDRMenu::refreshClock() {
-  const QDateTime now = QDateTime::currentDateTime().addSecs(serverOffsetSecs_);
+  const QDateTime now = db::wallClockNow().addSecs(serverOffsetSecs_);
   const QLocale locale;
   Panels(6)->setText(locale.toString(now.time(), QLocale::ShortFormat));
   if (!context_.ServerDate.isValid()) return;

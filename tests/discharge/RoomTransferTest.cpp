@@ -2,6 +2,7 @@
 // order, the move with its history and the release of a kept room as one save,
 // the request instead of the move, and the chart closed afterwards.
 #include "DischargeFixture.h"
+#include "LocalZone.h"
 #include "TestRegistry.h"
 #include "frmDischargeMenu.h"
 #include "reports/Report.h"
@@ -170,57 +171,114 @@ class RoomTransferTest : public QObject {
     QVERIFY(!f.context.ChartWindow);
   }
 
-  // The picker shows a time only: the move is the latest moment with that time of
-  // day at or before the server's clock, a picked time up to a minute ahead of it
-  // taken as now (the clocks may differ that much). The dialog shows that day
-  // beside the time, and that day's room-transfer report lists the move.
-  void theMoveIsDatedTheLatestSuchMomentUpToNow_data() {
+  // The picker shows a time only. A request is for the server's day at that time,
+  // later today too. A move is at the latest moment with that time up to the
+  // server's clock, a minute ahead of it taken as now (the clocks may differ that
+  // much); a move on an earlier day than the server's is asked about, both days
+  // named, and No leaves the dialog open with nothing written. The dialog shows the
+  // day beside the time, and that day's room-transfer report lists the move.
+  void theTransferIsDatedAsTheNurseSawIt_data() {
+    QTest::addColumn<bool>("request");
     QTest::addColumn<QDateTime>("now");
     QTest::addColumn<QTime>("picked");
-    QTest::addColumn<QDateTime>("stored");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("asked");  // "" asked nothing
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QDateTime>("stored");  // invalid: nothing written
     const QDate today(2026, 12, 12);
     const QDate yesterday = today.addDays(-1);
     const auto at = [](const QDate& day, int h, int m, int sec = 0) { return QDateTime(day, QTime(h, m, sec)); };
-    QTest::newRow("keyed at 19:30, moved at 07:05")
-        << at(today, 19, 30) << QTime(7, 5) << at(today, 7, 5) << "dated 12/12/2026 (today)";
-    QTest::newRow("keyed at 13:00, moved at 00:30")
-        << at(today, 13, 0) << QTime(0, 30) << at(today, 0, 30) << "dated 12/12/2026 (today)";
-    QTest::newRow("keyed at 23:00, moved at 01:00")
-        << at(today, 23, 0) << QTime(1, 0) << at(today, 1, 0) << "dated 12/12/2026 (today)";
-    QTest::newRow("keyed at 00:10, moved at 23:50")
-        << at(today, 0, 10) << QTime(23, 50) << at(yesterday, 23, 50) << "dated 12/11/2026 (yesterday)";
-    QTest::newRow("picked a minute ahead of the server")
-        << at(today, 14, 0) << QTime(14, 1) << at(today, 14, 1) << "dated 12/12/2026 (today)";
-    QTest::newRow("picked a minute and a second ahead")
-        << at(today, 14, 0) << QTime(14, 1, 1) << at(yesterday, 14, 1, 1) << "dated 12/11/2026 (yesterday)";
-    QTest::newRow("picked at the server's time")
-        << at(today, 9, 30) << QTime(9, 30) << at(today, 9, 30) << "dated 12/12/2026 (today)";
-    QTest::newRow("at midnight itself") << at(today, 0, 0) << QTime(0, 0) << at(today, 0, 0)
-                                        << "dated 12/12/2026 (today)";
-    QTest::newRow("half a minute before midnight, picked just past it")
-        << at(yesterday, 23, 59, 30) << QTime(0, 0, 20) << at(today, 0, 0, 20) << "dated 12/12/2026 (tomorrow)";
-    QTest::newRow("New Year's night") << at(QDate(2027, 1, 1), 0, 10) << QTime(23, 50)
-                                      << at(QDate(2026, 12, 31), 23, 50) << "dated 12/31/2026 (yesterday)";
-    QTest::newRow("the night after a leap day") << at(QDate(2028, 3, 1), 0, 5) << QTime(23, 55)
-                                                << at(QDate(2028, 2, 29), 23, 55) << "dated 02/29/2028 (yesterday)";
+    const auto question = [](const QString& picked, const QString& clock, const QString& day) {
+      return "The time of the transfer, " + picked + ", is later than the server's clock, " + clock +
+             ".\n\nWas the patient moved on " + day + " at " + picked + "? Answer No to correct the time.";
+    };
+    const QString dated = "dated 12/12/2026 (today)";
+    const QString ahead = "later than the server's clock: dated 12/11/2026 (yesterday) if you confirm";
+    const QDateTime none;
+    const auto row = [](const char* name) { return &QTest::newRow(name); };
+
+    *row("move, behind the clock") << false << at(today, 10, 0) << QTime(9, 40) << dated << "" << false
+                                   << at(today, 9, 40);
+    *row("move, at the clock") << false << at(today, 10, 0) << QTime(10, 0) << dated << "" << false << at(today, 10, 0);
+    *row("move, a minute ahead") << false << at(today, 10, 0) << QTime(10, 1) << dated << "" << false
+                                 << at(today, 10, 1);
+    *row("move, 2 minutes ahead, No") << false << at(today, 10, 0) << QTime(10, 2) << ahead
+                                      << question("10:02:00 AM", "12/12/2026 10:00:00 AM", "12/11/2026 (yesterday)")
+                                      << false << none;
+    *row("move, 2 minutes ahead, Yes") << false << at(today, 10, 0) << QTime(10, 2) << ahead
+                                       << question("10:02:00 AM", "12/12/2026 10:00:00 AM", "12/11/2026 (yesterday)")
+                                       << true << at(yesterday, 10, 2);
+    *row("move, 5 minutes ahead, No") << false << at(today, 10, 0) << QTime(10, 5) << ahead
+                                      << question("10:05:00 AM", "12/12/2026 10:00:00 AM", "12/11/2026 (yesterday)")
+                                      << false << none;
+    *row("move, hours ahead, No") << false << at(today, 13, 0) << QTime(14, 0) << ahead
+                                  << question("02:00:00 PM", "12/12/2026 01:00:00 PM", "12/11/2026 (yesterday)")
+                                  << false << none;
+    *row("move, hours ahead, Yes") << false << at(today, 13, 0) << QTime(14, 0) << ahead
+                                   << question("02:00:00 PM", "12/12/2026 01:00:00 PM", "12/11/2026 (yesterday)")
+                                   << true << at(yesterday, 14, 0);
+    *row("move, keyed past midnight, Yes")
+        << false << at(today, 0, 10) << QTime(23, 50) << ahead
+        << question("11:50:00 PM", "12/12/2026 12:10:00 AM", "12/11/2026 (yesterday)") << true << at(yesterday, 23, 50);
+    *row("move, picked just past midnight")
+        << false << at(yesterday, 23, 59, 30) << QTime(0, 0, 20) << "dated 12/12/2026 (tomorrow)"
+        << "" << false << at(today, 0, 0, 20);
+    *row("move, New Year's night, Yes") << false << at(QDate(2027, 1, 1), 0, 10) << QTime(23, 50)
+                                        << "later than the server's clock: dated 12/31/2026 (yesterday) if you confirm"
+                                        << question("11:50:00 PM", "01/01/2027 12:10:00 AM", "12/31/2026 (yesterday)")
+                                        << true << at(QDate(2026, 12, 31), 23, 50);
+    *row("request, behind the clock") << true << at(today, 13, 0) << QTime(12, 0) << dated << "" << false
+                                      << at(today, 12, 0);
+    *row("request, at the clock") << true << at(today, 13, 0) << QTime(13, 0) << dated << "" << false
+                                  << at(today, 13, 0);
+    *row("request, 2 minutes ahead") << true << at(today, 13, 0) << QTime(13, 2) << dated << "" << false
+                                     << at(today, 13, 2);
+    *row("request, 5 minutes ahead") << true << at(today, 13, 0) << QTime(13, 5) << dated << "" << false
+                                     << at(today, 13, 5);
+    *row("request, an hour ahead") << true << at(today, 13, 0) << QTime(14, 0) << dated << "" << false
+                                   << at(today, 14, 0);
+    *row("request, for just past midnight")
+        << true << at(yesterday, 23, 50) << QTime(0, 10) << "dated 12/11/2026 (today)"
+        << "" << false << at(yesterday, 0, 10);
   }
-  void theMoveIsDatedTheLatestSuchMomentUpToNow() {
+  void theTransferIsDatedAsTheNurseSawIt() {
+    QFETCH(bool, request);
     QFETCH(QDateTime, now);
     QFETCH(QTime, picked);
-    QFETCH(QDateTime, stored);
     QFETCH(QString, shown);
+    QFETCH(QString, asked);
+    QFETCH(bool, yes);
+    QFETCH(QDateTime, stored);
     DischargeFixture f;
+    if (request) f.setParameter("DisableRoomTransferNotice", "1");
     f.db.driver().setClock([now] { return now; });
+    const QString before = written(f, kGarcia);
     onTransfer(f, kGarciaHosp, kGarcia, [&](Transfer& t) {
       typeRoom(t, "NS3-312");
       t.dtpTimeTransfer->setTime(picked);
       QCOMPARE(t.lblTransferDate->text(), shown);
-      testsupport::queueAnswers({ui::Answer::Yes, ui::Answer::Ok});
+      testsupport::queueAnswers({ui::Answer::Yes});
+      if (!asked.isEmpty()) testsupport::queueAnswers({yes ? ui::Answer::Yes : ui::Answer::No});
+      if (stored.isValid()) testsupport::queueAnswers({ui::Answer::Ok});
       answerValidation(true);
       t.cmdTransfer[Transfer::SaveNewRoom]->click();
+      QCOMPARE(t.isVisible(), !stored.isValid());
+      if (t.isVisible()) t.cmdTransfer[Transfer::Cancel]->click();
     });
-    QCOMPARE(testsupport::lastMessage().text, QString("Patient successfully transfered to NS3-312."));
+    QStringList told{"Are you sure you want to send this notification of room transfer  to Room NS3-312?"};
+    if (!asked.isEmpty()) told << asked;
+    if (stored.isValid())
+      told << (request ? "Request for room transfer to NS3-312 sent." : "Patient successfully transfered to NS3-312.");
+    QCOMPARE(texts(testsupport::messages()), told);
+    if (!asked.isEmpty()) QCOMPARE(testsupport::messages().at(1).defaultButton, ui::Answer::No);
+    if (!stored.isValid()) {
+      QCOMPARE(written(f, kGarcia), before);
+      return;
+    }
+    if (request) {
+      QCOMPARE(requests(f, kGarcia).last(), "NS3-312|" + stored.toString("yyyy-MM-dd HH:mm:ss") + "|4500|DR01");
+      return;
+    }
     QCOMPARE(history(f, kGarcia).last(),
              "W101-A>NS3-312|" + stored.toString("yyyy-MM-dd HH:mm:ss") + "|4500|DR01|DR|0");
 
@@ -234,6 +292,20 @@ class RoomTransferTest : public QObject {
     }
   }
 
+  // A move or a request picked at a time keyed in the hour the workstation's clocks
+  // skip or pass twice, the server's clock half an hour on: filed at that day and
+  // time, and that day's report lists the move so.
+  void aMoveIsFiledAsKeyed_data() {
+    testsupport::addKeyedMomentColumns();
+    testsupport::addKeyedMomentRows("move");
+  }
+  void aMoveIsFiledAsKeyed() { transferAsKeyed(false); }
+  void aRequestIsFiledAsKeyed_data() {
+    testsupport::addKeyedMomentColumns();
+    testsupport::addKeyedMomentRows("request");
+  }
+  void aRequestIsFiledAsKeyed() { transferAsKeyed(true); }
+
   // A day that turned for the picked time while the dialog stood open (the
   // server's clock moved on) is shown first: nothing is stored on a day the
   // nurse did not see, and the next Save stores the day shown.
@@ -245,7 +317,8 @@ class RoomTransferTest : public QObject {
     onTransfer(f, kGarciaHosp, kGarcia, [&](Transfer& t) {
       typeRoom(t, "NS3-312");
       t.dtpTimeTransfer->setTime(QTime(14, 1, 45));
-      QCOMPARE(t.lblTransferDate->text(), QString("dated 12/11/2026 (yesterday)"));
+      QCOMPARE(t.lblTransferDate->text(),
+               QString("later than the server's clock: dated 12/11/2026 (yesterday) if you confirm"));
       now = now.addSecs(30);
       testsupport::queueAnswers({ui::Answer::Yes, ui::Answer::Ok});
       answerValidation(true);
@@ -474,6 +547,34 @@ class RoomTransferTest : public QObject {
     chart.Timer1_Timer();
     QCOMPARE(chart.patient().RoomID, QString("NS3-312"));
     QVERIFY(chart.hasUnsentOrders());
+  }
+
+ private:
+  static void transferAsKeyed(bool request) {
+    QFETCH(QByteArray, zone);
+    QFETCH(QDateTime, keyed);
+    if (!testsupport::LocalZone::known(zone)) QSKIP("this system has no zone of that name");
+    const testsupport::LocalZone local(zone);
+    DischargeFixture f;
+    if (request) f.setParameter("DisableRoomTransferNotice", "1");
+    const QDateTime now = keyed.addSecs(1800);
+    f.db.driver().setClock([now] { return now; });
+    onTransfer(f, kGarciaHosp, kGarcia, [&](Transfer& t) {
+      typeRoom(t, "NS3-312");
+      t.dtpTimeTransfer->setTime(keyed.time());
+      QCOMPARE(t.lblTransferDate->text(), "dated " + keyed.toString("MM/dd/yyyy") + " (today)");
+      testsupport::queueAnswers({ui::Answer::Yes, ui::Answer::Ok});
+      answerValidation(true);
+      t.cmdTransfer[Transfer::SaveNewRoom]->click();
+    });
+    const QString at = keyed.toString("yyyy-MM-dd HH:mm:ss");
+    if (request) {
+      QCOMPARE(requests(f, kGarcia).last(), "NS3-312|" + at + "|4500|DR01");
+      return;
+    }
+    QCOMPARE(history(f, kGarcia).last(), "W101-A>NS3-312|" + at + "|4500|DR01|DR|0");
+    const QString text = transferReport(f, keyed.toString("MM/dd/yyyy"), now);
+    QVERIFY2(text.contains(keyed.toString("MM/dd/yyyy hh:mm AP")), qPrintable(text));
   }
 };
 

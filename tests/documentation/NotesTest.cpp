@@ -2,6 +2,7 @@
 // editing by the author only, the note a keyboard move shows, deleting with its
 // log line, failures that keep what was typed, and the printouts.
 #include "DocumentationFixture.h"
+#include "LocalZone.h"
 #include "NotesPage.h"
 #include "TestRegistry.h"
 #include "reports/RenderedReport.h"
@@ -233,6 +234,51 @@ class NotesTest : public QObject {
   }
 
   // A visit's note can never be saved: typing does not enable Save.
+  // A note keyed in the hour the workstation's clocks skip or pass twice is refused
+  // while that time is still to come, and saved and listed as typed once it is past.
+  void aNoteIsTimedAsKeyed_data() {
+    testsupport::addKeyedMomentColumns();
+    testsupport::addKeyedMomentRows("note");
+  }
+  void aNoteIsTimedAsKeyed() {
+    QFETCH(QByteArray, zone);
+    QFETCH(QDateTime, keyed);
+    if (!testsupport::LocalZone::known(zone)) QSKIP("this system has no zone of that name");
+    const testsupport::LocalZone local(zone);
+    DocumentationFixture f;
+    f.run("UPDATE PATIENT_DATA..tbPatient SET AdmDate = '2026-01-02 07:00:00' WHERE IDNum = '2612003'");
+    QDateTime now = keyed.addSecs(-20 * 60);
+    f.db.driver().setClock([&now] { return now; });
+    NotesPage& page = notes(f.openStay("2612003"));
+    ui::DateTimePicker& date = *page.dtpNotes.at(0);
+    ui::DateTimePicker& time = *page.dtpNotes.at(1);
+    // The evening before may be timed so; moved to the day, the time is still to come.
+    date.setDate(keyed.date().addDays(-1));
+    time.setTime(keyed.time());
+    date.setDate(keyed.date());
+    QCOMPARE(time.time(), keyed.time());
+    const int before = noteCount(f, "2612003");
+    page.txtNotesEntry->setPlainText("FHT 140, CONTRACTIONS Q3 MIN");
+    page.cmdSaveNotes.at(0)->click();
+    QCOMPARE(testsupport::lastMessage().text, QString("Can't save a note timed later than now."));
+    QCOMPARE(noteCount(f, "2612003"), before);
+
+    now = keyed.addSecs(30 * 60);
+    signAs("DR02", "NURSE2");
+    page.cmdSaveNotes.at(0)->click();
+    QCOMPARE(noteCount(f, "2612003"), before + 1);
+    QCOMPARE(f.connection()
+                 .open("SELECT TOP 1 CONVERT(varchar(19), transdate, 120) FROM STATION..tbNurseNotes "
+                       "WHERE IDNum = '2612003' ORDER BY TransNum DESC")
+                 .field(0)
+                 .value()
+                 .toString(),
+             keyed.toString("yyyy-MM-dd HH:mm:ss"));
+    QStringList listed;
+    for (int row = 1; row < page.mshflexPrevNotes->rows(); ++row) listed << page.mshflexPrevNotes->textMatrix(row, 1);
+    QVERIFY2(listed.contains(keyed.toString("MM/dd/yyyy hh:mm:ss AP")), qPrintable(listed.join(';')));
+  }
+
   void aVisitNeverEnablesSave() {
     DocumentationFixture f;
     NotesPage& page = notes(f.openStay("2612102B"));

@@ -2,6 +2,7 @@
 // may show, the details of a picked operation, the doctor and procedure
 // searches, and the request's refusals and its stored values.
 #include "DocumentationFixture.h"
+#include "LocalZone.h"
 #include "SchedulePage.h"
 #include "TestRegistry.h"
 #include "components/CodeSearch.h"
@@ -417,6 +418,34 @@ class ScheduleTest : public QObject {
       else
         QVERIFY2(stored == QVariant("LOW SEGMENT CAESAREAN SECTION"), qPrintable(where));
     }
+  }
+
+  // A start keyed in the hour the workstation's clocks skip or pass twice, the day
+  // after the server's, is a time to come: the request is saved with it as typed.
+  void aStartInAnyHourIsATimeToCome_data() {
+    testsupport::addKeyedMomentColumns();
+    testsupport::addKeyedMomentRows("operation start");
+  }
+  void aStartInAnyHourIsATimeToCome() {
+    QFETCH(QByteArray, zone);
+    QFETCH(QDateTime, keyed);
+    if (!testsupport::LocalZone::known(zone)) QSKIP("this system has no zone of that name");
+    const testsupport::LocalZone local(zone);
+    ScheduleFixture f;
+    const QDateTime now(keyed.date().addDays(-1), QTime(9, 30));
+    f.db.driver().setClock([now] { return now; });
+    QCOMPARE(f.context.CurrentUser->logIn("DR02", "NURSE2"), std::nullopt);
+    SchedulePage& page = f.enter("2612001");
+    ScheduleFixture::fillRequest(page);
+    page.dtpSchedule->setValue(keyed);
+    const QString start = keyed.toString("h:mm:ss AP");
+    page.cboStartTime->setEditText(start);
+    f.run("DELETE FROM SCHEDULE..tbORRequest");
+    signAs("DR02", "NURSE2");
+    page.cmdSaveSchedule[0]->click();
+    QCOMPARE(testsupport::lastMessage().text, QString("Schedule Data Successfully Saved!"));
+    QCOMPARE(f.connection().open("SELECT * FROM SCHEDULE..tbORRequest").field(3).value(),
+             QVariant(keyed.toString("MM/dd/yyyy ") + start));
   }
 
   // A scheduling database that cannot be read shows the standard error once;

@@ -58,7 +58,8 @@ inline QString rowsText(const db::Recordset& r) {
   QStringList rows;
   for (const auto& row : r.rows()) {
     QStringList fields;
-    for (const QVariant& v : row) fields << (v.isNull() ? QStringLiteral("NULL") : v.toString());
+    // A date-time as the station's fields give its text.
+    for (const QVariant& v : row) fields << (v.isNull() ? QStringLiteral("NULL") : db::Field(QString(), v).toString());
     rows << fields.join('|');
   }
   return rows.join(';');

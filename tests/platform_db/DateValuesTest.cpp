@@ -1,8 +1,11 @@
 // Dates read back as the server's driver gives them: a datetime or smalldatetime
-// column, and every expression whose type is datetime, as a local QDateTime; a
-// date column as a QDate; a date converted to text stays text; Null stays Null.
+// column, and every expression whose type is datetime, as a wall-clock date-time
+// (no time zone); a date column as a QDate; a date converted to text stays text; Null stays Null.
 #include "BareDatabase.h"
+#include "LocalZone.h"
 #include "TestRegistry.h"
+
+#include "db/DateText.h"
 
 #include <QTest>
 
@@ -102,7 +105,74 @@ class DateValuesTest : public QObject {
     const QVariant value = field.isEmpty() ? r.field(0).value() : r.value(field);
     QCOMPARE(value.typeId(), expected.typeId());
     QCOMPARE(value, expected);
-    if (expected.typeId() == QMetaType::QDateTime) QCOMPARE(value.toDateTime().timeSpec(), Qt::LocalTime);
+    if (expected.typeId() == QMetaType::QDateTime) QCOMPARE(value.toDateTime().timeSpec(), Qt::UTC);
+  }
+
+  // Whatever the workstation's zone, a date is read, bound, converted and counted
+  // on the wall clock, as the server keeps it: a time its clocks skip or pass twice
+  // is read as written, and an hour added to one is an hour on the wall clock.
+  void datesAreWallClockValuesInEveryZone_data() {
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QVariant>("bound");
+    QTest::addColumn<QString>("read");  // as stored, "yyyy-MM-dd HH:mm:ss"
+    const QVariant none;
+    const QVariant skipped = QDateTime(QDate(2026, 3, 8), QTime(2, 30), Qt::UTC);
+    for (const QByteArray zone : {"UTC", "America/New_York", "Europe/Berlin"}) {
+      const auto row = [&zone](const char* name) { return &QTest::addRow("%s, %s", zone.constData(), name); };
+      *row("a time the clocks skip, as text")
+          << zone << "SELECT CAST('03/08/2026 02:30:00 AM' AS datetime)" << none << "2026-03-08 02:30:00";
+      *row("the same in Berlin's spring")
+          << zone << "SELECT CAST('2026-03-29 02:30' AS datetime)" << none << "2026-03-29 02:30:00";
+      *row("a time the clocks pass twice")
+          << zone << "SELECT CAST('2026-11-01 01:30:00' AS datetime)" << none << "2026-11-01 01:30:00";
+      *row("a time bound, stored and read") << zone << "SELECT CAST(? AS datetime)" << skipped << "2026-03-08 02:30:00";
+      *row("an hour added before the skip")
+          << zone << "SELECT DATEADD(hour, 1, '2026-03-08 01:30')" << none << "2026-03-08 02:30:00";
+      *row("an hour added in the hour twice")
+          << zone << "SELECT DATEADD(hour, 1, '2026-11-01 01:30')" << none << "2026-11-01 02:30:00";
+      *row("minutes added over Berlin's skip")
+          << zone << "SELECT DATEADD(minute, 90, '2026-03-29 01:30')" << none << "2026-03-29 03:00:00";
+      *row("a day added to a time skipped")
+          << zone << "SELECT DATEADD(day, 1, '2026-03-08 02:30')" << none << "2026-03-09 02:30:00";
+      *row("style 120 of a time skipped")
+          << zone << "SELECT CONVERT(varchar(19), CAST(? AS datetime), 120)" << skipped << "2026-03-08 02:30:00";
+    }
+  }
+  void datesAreWallClockValuesInEveryZone() {
+    QFETCH(QByteArray, zone);
+    QFETCH(QString, sql);
+    QFETCH(QVariant, bound);
+    QFETCH(QString, read);
+    if (!testsupport::LocalZone::known(zone)) QSKIP("this system has no zone of that name");
+    const testsupport::LocalZone local(zone);
+    const db::Recordset r = db_->connection->open(sql, bound.isValid() ? db::Params{bound} : db::Params{});
+    const QVariant value = r.field(0).value();
+    if (value.typeId() == QMetaType::QString) {
+      QCOMPARE(value.toString(), read);
+      return;
+    }
+    const QDateTime at = r.field(0).toDateTime();
+    QVERIFY(at.isValid());
+    QCOMPARE(at.toString("yyyy-MM-dd HH:mm:ss"), read);
+    QCOMPARE(db::toListText(value), at.toString("MM/dd/yyyy hh:mm:ss AP"));
+  }
+
+  // Hours between two times are counted on the wall clock, as the server counts
+  // them, the night the workstation's clocks change too.
+  void hoursBetweenAreCountedOnTheWallClock_data() {
+    QTest::addColumn<QByteArray>("zone");
+    for (const QByteArray zone : {"UTC", "America/New_York", "Europe/Berlin"})
+      QTest::addRow("%s", zone.constData()) << zone;
+  }
+  void hoursBetweenAreCountedOnTheWallClock() {
+    QFETCH(QByteArray, zone);
+    if (!testsupport::LocalZone::known(zone)) QSKIP("this system has no zone of that name");
+    const testsupport::LocalZone local(zone);
+    const auto count = [this](const QString& sql) { return db_->connection->open(sql).field(0).value().toLongLong(); };
+    QCOMPARE(count("SELECT DATEDIFF(minute, '2026-03-08 01:30', '2026-03-08 03:30')"), 120);
+    QCOMPARE(count("SELECT DATEDIFF(minute, '2026-11-01 00:30', '2026-11-01 02:30')"), 120);
+    QCOMPARE(count("SELECT DATEDIFF(hour, '2026-03-29 01:00', '2026-03-29 04:00')"), 3);
   }
 
   // DATEDIFF counts the part's boundaries crossed, as the server does: a minute

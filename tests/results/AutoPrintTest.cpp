@@ -3,6 +3,7 @@
 #include "ChargePosting.h"
 #include "CommonServices.h"
 #include "HospitalSettings.h"
+#include "LocalZone.h"
 #include "ReportOpening.h"
 #include "TestRegistry.h"
 #include "TestUi.h"
@@ -84,26 +85,6 @@ const char* const kPrintAll = "UPDATE LABORATORY..tbLabResult SET Printed = 1";
 int rowCount(ChartFixture& f, const QString& sql, const db::Params& params = {}) {
   return f.connection().open(sql, params).field(0).toInt();
 }
-
-// The local clock of a zone for one test, the zone before given back after it.
-class ZoneForTheTest {
- public:
-  explicit ZoneForTheTest(const char* zone) : wasSet_(qEnvironmentVariableIsSet("TZ")), saved_(qgetenv("TZ")) {
-    qputenv("TZ", zone);
-  }
-  ~ZoneForTheTest() {
-    if (wasSet_)
-      qputenv("TZ", saved_);
-    else
-      qunsetenv("TZ");
-  }
-  ZoneForTheTest(const ZoneForTheTest&) = delete;
-  ZoneForTheTest& operator=(const ZoneForTheTest&) = delete;
-
- private:
-  bool wasSet_;
-  QByteArray saved_;
-};
 
 // The laboratory results the station's list offers now, by request number.
 QStringList waitingLaboratory(db::Connection& connection) {
@@ -694,7 +675,7 @@ class AutoPrintTest : public QObject {
     QFETCH(int, minutesLater);
     QFETCH(bool, listedAgain);
     if (!QFileInfo::exists("/usr/share/zoneinfo/America/New_York")) QSKIP("this system has no zone of that name");
-    const ZoneForTheTest zone("America/New_York");
+    const testsupport::LocalZone zone("America/New_York");
     QDateTime now = QDateTime::fromString(claimedUtc, Qt::ISODate).toLocalTime();
     ChartFixture f(true);
     f.db.driver().setClock([&now] { return now; });

@@ -66,6 +66,16 @@ ListDate listDate(int year, int month, int day, int hour, int minute, int second
 
 }  // namespace
 
+QDateTime wallClock(const QDate& date, const QTime& time) { return QDateTime(date, time, Qt::UTC); }
+
+QDateTime wallClock(const QDateTime& dt) {
+  // A local time the clocks skip is invalid yet keeps its day and time: it is kept as shown.
+  if (dt.timeSpec() == Qt::UTC || !dt.date().isValid()) return dt;
+  return wallClock(dt.date(), dt.time());
+}
+
+QDateTime wallClockNow() { return wallClock(QDateTime::currentDateTime()); }
+
 QString toUsDateText(const QDate& date) {
   if (!date.isValid()) return {};
   const int year = date.year();
@@ -117,7 +127,7 @@ QString toListText(const QVariant& value) {
   if (value.isNull()) return {};
   switch (value.typeId()) {
     case QMetaType::QDateTime: return toUsDateTimeText(value.toDateTime());
-    case QMetaType::QDate: return toUsDateTimeText(value.toDate().startOfDay());
+    case QMetaType::QDate: return toUsDateTimeText(wallClock(value.toDate()));
     default: {
       const QString text = value.toString().trimmed();
       const std::optional<QDateTime> dt = parseDateText(text);
@@ -148,7 +158,7 @@ std::optional<QTime> parseTimePart(const QString& hours, const QString& minutes,
 std::optional<QDateTime> combine(int y, int mo, int d, const std::optional<QTime>& time) {
   const QDate date(y, mo, d);
   if (!date.isValid()) return std::nullopt;
-  return QDateTime(date, time.value_or(QTime(0, 0)));
+  return wallClock(date, time.value_or(QTime(0, 0)));
 }
 
 int monthOfName(const QString& name) {
@@ -200,7 +210,7 @@ template <class At>
 std::optional<QDateTime> storedForm(At at, int size) {
   const std::optional<StoredParts> parts = storedParts(at, size);
   if (!parts) return std::nullopt;
-  return QDateTime(QDate(parts->year, parts->month, parts->day),
+  return wallClock(QDate(parts->year, parts->month, parts->day),
                    QTime(parts->hour, parts->minute, parts->second, parts->ms));
 }
 
@@ -249,7 +259,8 @@ std::optional<int> plainLocalDayOffset(const QDate& date) {
 std::optional<QDateTime> parseDateText(const QString& text) {
   // An optional time after the date: hh:mm[:ss[.fff]] with AM/PM, or an hour with AM/PM alone.
   static const QString timeRx = R"((?:[ T]+(\d{1,2})(?::(\d{2})(?::(\d{2})(?:[.:](\d{1,7}))?)?)?\s*([AaPp][Mm])?)?)";
-  static const QRegularExpression isoRx("^(\\d{4})[-/.](\\d{1,2})[-/.](\\d{1,2})" + timeRx + "$");
+  // A date-time's own text ends in Z: the wall clock's value it is.
+  static const QRegularExpression isoRx("^(\\d{4})[-/.](\\d{1,2})[-/.](\\d{1,2})" + timeRx + "Z?$");
   static const QRegularExpression usRx("^(\\d{1,2})[-/.](\\d{1,2})[-/.](\\d{4})" + timeRx + "$");
   static const QRegularExpression compactRx("^(\\d{4})(\\d{2})(\\d{2})" + timeRx + "$");
   static const QRegularExpression dayMonthRx("^(\\d{1,2})[- ]([A-Za-z]{3,9})[- ,]+(\\d{4})" + timeRx + "$");
@@ -290,7 +301,7 @@ std::optional<QDateTime> parseDateText(const QString& text) {
   if (auto m = timeOnlyRx.match(t); m.hasMatch()) {
     auto time = parseTimePart(m.captured(1), m.captured(2), m.captured(3), m.captured(4), m.captured(5));
     if (!time) return std::nullopt;
-    return QDateTime(QDate(1900, 1, 1), *time);
+    return wallClock(QDate(1900, 1, 1), *time);
   }
   return std::nullopt;
 }

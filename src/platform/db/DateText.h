@@ -8,6 +8,16 @@
 
 namespace db {
 
+// A moment as the server keeps it: a day and a time of day in no time zone, so
+// that no local clock change makes one invalid, moves it or makes it twice. Every
+// date-time the station reads, keys, binds or compares is one (held as a UTC
+// date-time); a local date-time is never made from a day and a time.
+QDateTime wallClock(const QDate& date, const QTime& time = QTime(0, 0));
+// The day and time of day `dt` shows, as a wall-clock value.
+QDateTime wallClock(const QDateTime& dt);
+// The workstation's clock as it reads now.
+QDateTime wallClockNow();
+
 // The one stored form of a date-time: sorts as text.
 QString toStoredText(const QDateTime& dt);
 

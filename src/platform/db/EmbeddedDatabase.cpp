@@ -274,7 +274,7 @@ void resultNumber(sqlite3_context* ctx, sqlite3_value* v, const QString& type = 
 }
 
 QDateTime dateOfValue(sqlite3_value* v) {
-  static const QDateTime base(QDate(1900, 1, 1), QTime(0, 0));
+  static const QDateTime base = wallClock(QDate(1900, 1, 1));
   // A number is days since 1900-01-01, as on the server.
   if (isNumberValue(v)) return base.addMSecs(static_cast<qint64>(std::llround(sqlite3_value_double(v) * 86400000.0)));
   const QString text = textArg(v);
@@ -1404,7 +1404,7 @@ void bindValue(sqlite3_stmt* statement, int index, const QVariant& bound) {
   if (value.typeId() == QMetaType::QDateTime)
     text = toStoredText(value.toDateTime());
   else if (value.typeId() == QMetaType::QDate)
-    text = toStoredText(value.toDate().startOfDay());
+    text = toStoredText(wallClock(value.toDate()));
   else if (value.typeId() == QMetaType::QTime)
     text = value.toTime().toString("HH:mm:ss");
   else

@@ -28,10 +28,23 @@ bool Field::toBool() const {
   return value_.toDouble() != 0.0;
 }
 
+namespace {
+
+// A value's text; a date-time's as it always read, naming no zone: it is a wall-clock value.
+QString valueText(const QVariant& value) {
+  if (value.isNull()) return {};
+  if (value.typeId() == QMetaType::QDateTime) return value.toDateTime().toString(u"yyyy-MM-ddTHH:mm:ss.zzz");
+  return value.toString();
+}
+
+}  // namespace
+
+QString Field::toString() const { return valueText(value_); }
+
 QDateTime Field::toDateTime() const {
   if (value_.isNull()) return {};
-  if (value_.typeId() == QMetaType::QDateTime) return value_.toDateTime();
-  if (value_.typeId() == QMetaType::QDate) return value_.toDate().startOfDay();
+  if (value_.typeId() == QMetaType::QDateTime) return wallClock(value_.toDateTime());
+  if (value_.typeId() == QMetaType::QDate) return wallClock(value_.toDate());
   return parseDateText(value_.toString()).value_or(QDateTime());
 }
 
@@ -140,7 +153,8 @@ class Recordset::Column {
         case QMetaType::QDateTime:
           holdsDates_ = true;
           cells_.push_back(Cell::of(Type::DateTime, qint64(dates_.size())));
-          dates_.push_back(value.toDateTime());
+          // A driver's local date-time is read as the wall clock it shows.
+          dates_.push_back(wallClock(value.toDateTime()));
           return;
         case QMetaType::QDate:
           // An invalid date's day is out of any cell's reach: it is kept whole below.
@@ -234,8 +248,7 @@ class Recordset::Column {
     if (cell.type() == Type::Integer || cell.type() == Type::WideInteger) return QString::number(number(cell));
     // As the amount's registered conversion writes it, without looking the conversion up.
     if (cell.type() == Type::Money || cell.type() == Type::WideMoney) return Money::fromUnits(number(cell)).text();
-    const QVariant v = value(row);
-    return v.isNull() ? QString() : v.toString();
+    return valueText(value(row));
   }
 
   QAnyStringView textView(std::size_t row, QString& made) const {

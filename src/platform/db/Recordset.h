@@ -20,7 +20,7 @@ class Field {
   const QVariant& value() const { return value_; }
   bool isNull() const { return value_.isNull(); }
   // Text form; Null reads as empty text.
-  QString toString() const { return value_.isNull() ? QString() : value_.toString(); }
+  QString toString() const;
   double toDouble() const { return value_.toDouble(); }
   // An amount; Null reads as 0.
   Money toMoney() const { return Money::fromVariant(value_); }

@@ -28,7 +28,8 @@ QString typeName(ParameterType type) {
 
 std::optional<QDateTime> asDateTime(const QVariant& value) {
   switch (value.typeId()) {
-    case QMetaType::QDate: return value.toDate().isValid() ? std::optional(value.toDate().startOfDay()) : std::nullopt;
+    case QMetaType::QDate:
+      return value.toDate().isValid() ? std::optional(db::wallClock(value.toDate())) : std::nullopt;
     case QMetaType::QDateTime: return value.toDateTime().isValid() ? std::optional(value.toDateTime()) : std::nullopt;
     case QMetaType::QString: return db::parseDateText(value.toString());
     default: return std::nullopt;

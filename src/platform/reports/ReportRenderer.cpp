@@ -41,7 +41,7 @@ const QLocale& printLocale() {
 
 std::optional<QDateTime> dateOf(const QVariant& value) {
   switch (value.typeId()) {
-    case QMetaType::QDate: return value.toDate().startOfDay();
+    case QMetaType::QDate: return db::wallClock(value.toDate());
     case QMetaType::QDateTime: return value.toDateTime();
     case QMetaType::QString: return db::parseDateText(value.toString());
     default: return std::nullopt;
@@ -536,8 +536,8 @@ class Layout {
   // A chart's position of an x value: a date by its time, a number as it is,
   // anything else by the row's place.
   static double chartX(const QVariant& value, int row) {
-    if (value.typeId() == QMetaType::QDateTime) return double(value.toDateTime().toMSecsSinceEpoch());
-    if (value.typeId() == QMetaType::QDate) return double(value.toDate().startOfDay().toMSecsSinceEpoch());
+    if (value.typeId() == QMetaType::QDateTime) return double(db::wallClock(value.toDateTime()).toMSecsSinceEpoch());
+    if (value.typeId() == QMetaType::QDate) return double(db::wallClock(value.toDate()).toMSecsSinceEpoch());
     if (const auto n = numberOf(value)) return *n;
     return row;
   }

@@ -1,0 +1,64 @@
+#pragma once
+// The workstation's local clock in another zone for one test, the zone before given
+// back afterwards; and the times a nurse may key on the nights its clocks change.
+#include <QByteArray>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QTest>
+#include <ctime>
+
+namespace testsupport {
+
+class LocalZone {
+ public:
+  explicit LocalZone(const QByteArray& zone) : wasSet_(qEnvironmentVariableIsSet("TZ")), saved_(qgetenv("TZ")) {
+    qputenv("TZ", zone);
+    tzset();
+  }
+  ~LocalZone() {
+    if (wasSet_)
+      qputenv("TZ", saved_);
+    else
+      qunsetenv("TZ");
+    tzset();
+  }
+  LocalZone(const LocalZone&) = delete;
+  LocalZone& operator=(const LocalZone&) = delete;
+
+  static bool known(const QByteArray& zone) {
+    return zone == "UTC" || QFileInfo::exists("/usr/share/zoneinfo/" + QString::fromLatin1(zone));
+  }
+
+ private:
+  bool wasSet_;
+  QByteArray saved_;
+};
+
+// The columns "zone" and "keyed" (the day and time keyed, as a wall-clock value) and a
+// row per zone and time: in the hour the clocks skip, in the hour they pass twice,
+// and an ordinary one. Under UTC the same times are ordinary hours. `prefix` starts
+// each row's name.
+inline void addKeyedMomentColumns() {
+  QTest::addColumn<QByteArray>("zone");
+  QTest::addColumn<QDateTime>("keyed");
+}
+inline void addKeyedMomentRows(const QString& prefix) {
+  const auto wall = [](int y, int mo, int d, int h, int mi) {
+    return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::UTC);
+  };
+  struct Zone {
+    QByteArray name;
+    QDateTime skipped, twice;
+  };
+  const Zone zones[] = {{"UTC", wall(2026, 3, 8, 2, 30), wall(2026, 11, 1, 1, 30)},
+                        {"America/New_York", wall(2026, 3, 8, 2, 30), wall(2026, 11, 1, 1, 30)},
+                        {"Europe/Berlin", wall(2026, 3, 29, 2, 30), wall(2026, 10, 25, 2, 30)}};
+  for (const Zone& zone : zones) {
+    const QString name = prefix + ", " + QString::fromLatin1(zone.name);
+    QTest::newRow(qPrintable(name + ", the hour skipped")) << zone.name << zone.skipped;
+    QTest::newRow(qPrintable(name + ", the hour twice")) << zone.name << zone.twice;
+    QTest::newRow(qPrintable(name + ", an ordinary hour")) << zone.name << wall(2026, 12, 9, 10, 15);
+  }
+}
+
+}  // namespace testsupport
