@@ -1188,27 +1188,21 @@ void EmbeddedDriver::setCommandTimeout(int seconds) {
 
 int EmbeddedDriver::waitForLock(void* driver, int tries) {
   auto& self = *static_cast<EmbeddedDriver*>(driver);
-  // The wait for a turn goes on from the queue's: one time-out for the two.
-  if (tries == 0 && !self.waitingForTurn_) {
-    self.waitingSince_.start();
+  // A save's waits, for its turn and for every lock after it, share one
+  // time-out; a statement outside a save has its own.
+  if (tries == 0 && !self.inSave()) {
+    self.waitedBefore_ = self.lockTimes_.waitedNanoseconds;
     self.waitToldSeconds_ = 0;
   }
-  const qint64 waited = self.waitingSince_.nsecsElapsed();
+  const qint64 waited = self.lockTimes_.waitedNanoseconds - self.waitedBefore_;
   const qint64 left = self.lockTimeoutNanoseconds_ - waited;
   if (left <= 0) return 0;
   // Told as the wait for the turn is: the window is as frozen meanwhile.
   if (const int seconds = int(waited / kSecondNanoseconds); seconds > self.waitToldSeconds_)
     self.tellWait(seconds, self.waitingFor());
-  // Short and even at first: a lock is mostly held for a commit's few
-  // milliseconds, and a station that slept longer would find it taken again by
-  // another. One held longer is a station stopped mid-write: looked at less often.
-  constexpr int kShortTries = 100;
-  constexpr qint64 kShortNanoseconds = 500 * 1000;
-  constexpr qint64 kLongNanoseconds = 10 * 1000 * 1000;
-  const qint64 delay = tries < kShortTries ? kShortNanoseconds : kLongNanoseconds;
   QElapsedTimer slept;
   slept.start();
-  std::this_thread::sleep_for(std::chrono::nanoseconds(std::min(left, delay)));
+  std::this_thread::sleep_for(std::chrono::nanoseconds(std::min(left, WriterQueue::lookAgainIn(tries))));
   self.lockTimes_.waitedNanoseconds += slept.nsecsElapsed();
   return 1;
 }
@@ -1230,7 +1224,7 @@ void EmbeddedDriver::endWaitNotice() {
 void EmbeddedDriver::takeWriteLock() {
   QElapsedTimer waited;
   waited.start();
-  waitingSince_.start();
+  waitedBefore_ = lockTimes_.waitedNanoseconds;
   waitingForTurn_ = true;
   waitToldSeconds_ = 0;
   const auto endWait = qScopeGuard([this] {
@@ -1238,17 +1232,21 @@ void EmbeddedDriver::takeWriteLock() {
     endWaitNotice();
   });
   const WriterQueue::StillWaiting stillWaiting = [this](int seconds) { tellWait(seconds, WaitingFor::Saving); };
-  const bool turn = writers_->enter(lockTimeoutNanoseconds_, stillWaiting);
+  const WriterQueue::Turn turn = writers_->enter(lockTimeoutNanoseconds_, stillWaiting);
   lockTimes_.waitedNanoseconds += waited.nsecsElapsed();
-  if (!turn) {
+  if (turn == WriterQueue::Turn::TimedOut) {
     diag::log("database", "The stations writing before this one kept the database longer than the command timeout.");
     throw DbError("database is locked", SQLITE_BUSY, DbError::Cause::LockWait);
   }
   // The turn keeps the stations' writes apart, so each file's write lock is
   // taken only when the save first writes it: a save that writes one file then
   // commits that file alone, with no master journal and the syncs it costs.
+  // Without the turn another station may write meanwhile, and a save that read
+  // a file another holds for writing would fail at once (SQLite's answer to
+  // two that would wait on each other): every write lock is taken at the begin,
+  // waited for as long as the time-out lets.
   try {
-    exec("BEGIN");
+    exec(turn == WriterQueue::Turn::Held ? "BEGIN" : "BEGIN IMMEDIATE");
   } catch (...) {
     writers_->leave();
     throw;
