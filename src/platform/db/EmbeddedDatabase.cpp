@@ -780,10 +780,15 @@ bool likeMatches(const QString& p, int pi, const QString& v, int vi, QChar escap
 }
 
 // The server's collation gives NUL and the other control characters (U+0000 to
-// U+001F and U+007F to U+009F, but Tab and the line breaks) no weight: a name
-// another program stored with one is still found by what a nurse can type of it.
+// U+001F and U+007F to U+009F, but Tab and the line breaks) no weight, nor the
+// marks that show nothing: those of a text's direction (U+061C, U+200E, U+200F,
+// U+202A to U+202E, U+2066 to U+2069) and those that join or part letters
+// unseen (U+200B to U+200D, U+2060, U+FEFF). A name another program stored with
+// one is still found by what a nurse can type of it.
 constexpr bool isWeightless(char32_t c) {
-  return (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || (c >= 0x7F && c <= 0x9F);
+  if (c < 0xA0) return (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c >= 0x7F;
+  return (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x2060 ||
+         c == 0x061C || c == 0xFEFF;
 }
 
 QString weighedText(sqlite3_value* v) {
