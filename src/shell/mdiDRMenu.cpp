@@ -27,6 +27,7 @@
 #include "ui/ModalRunner.h"
 #include "ui/MsgBox.h"
 #include "ui/ScreenFit.h"
+#include "ui/TurnWait.h"
 #include "components/ChargeSlipPicker.h"
 #include "components/CodeSearch.h"
 #include "components/DrugList.h"
@@ -62,6 +63,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <optional>
 
 #if QT_CONFIG(xcb)
 #include <QGuiApplication>
@@ -502,6 +504,8 @@ mdiDRMenu::StartUp mdiDRMenu::Form_Load() {
   }
 
   try {
+    // No window of the station is shown yet to tell a wait over, until the first timer runs.
+    std::optional<ui::StartUpWaits> starting(std::in_place);
     // 7.
     context_.ViewerPrintEnabled = true;
     context_.ClassesCreated = true;
@@ -536,6 +540,7 @@ mdiDRMenu::StartUp mdiDRMenu::Form_Load() {
     // 12.
     WriteStationLog(context_, user.EmployeeCode(), QStringLiteral("Log In: Version: ") + STATION_VERSION_TEXT,
                     user.EmployeeCode(), context_.StationCode);
+    starting.reset();
 
     // 13.
     applySwitches(1, 6);

@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <sqlite3.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -493,6 +494,82 @@ class PrivateDataFolderTest : public QObject {
     QCOMPARE(refusal, notUsed("The database folder", ward, "lies in " + open + ", which " + why));
     QCOMPARE(modesUnder(open), before);
     QCOMPARE(octal(modeOf(open)), octal(mode));
+  }
+
+  // A data or database folder that is there already, in a folder another
+  // account may change (it owns it, or may write in it and move what is there):
+  // the station does not use it, however many of its own folders lie between,
+  // nor when the path reaches it through a link. A folder above that keeps
+  // apart what each account made in it (the sticky bit, as /tmp) is safe.
+  void aFolderAboveTheDataThatOthersMayChangeIsRefused_data() {
+    QTest::addColumn<bool>("database");  // the database folder login.ini names, else the data folder
+    QTest::addColumn<QString>("under");  // the folder's path under the open folder "shared"
+    QTest::addColumn<int>("mode");       // the open folder's
+    QTest::addColumn<bool>("ours");      // whether the open folder is the station's account's
+    QTest::addColumn<bool>("byLink");    // whether the path reaches it through a link to the folder below "shared"
+    QTest::addColumn<QString>("why");    // empty when the folder is used
+    const QString others = "may be changed by other accounts on this computer";
+    const QString group = "may be changed by the other accounts of its group";
+    const QString another = "belongs to another account";
+    QTest::newRow("data folder, everyone may write above")
+        << false << "DeliveryRoom" << 0777 << true << false << others;
+    QTest::newRow("data folder, its own folder closed between")
+        << false << "mine/DeliveryRoom" << 0777 << true << false << others;
+    QTest::newRow("data folder, another account's above, kept apart")
+        << false << "DeliveryRoom" << 01777 << false << false << another;
+    QTest::newRow("data folder, kept apart as /tmp") << false << "DeliveryRoom" << 01777 << true << false << QString();
+    QTest::newRow("data folder through a link, everyone may write above the real one")
+        << false << "mine/DeliveryRoom" << 0777 << true << true << others;
+    QTest::newRow("database folder, everyone may write above") << true << "db" << 0777 << true << false << others;
+    QTest::newRow("database folder, its own folder closed between")
+        << true << "mine/db" << 0777 << true << false << others;
+    QTest::newRow("database folder, its group may write above") << true << "db" << 0770 << true << false << group;
+    QTest::newRow("database folder, another account's above") << true << "db" << 0755 << false << false << another;
+    QTest::newRow("database folder, kept apart for a group")
+        << true << "mine/db" << 01770 << true << false << QString();
+    QTest::newRow("database folder, others may read above") << true << "mine/db" << 0755 << true << false << QString();
+  }
+  void aFolderAboveTheDataThatOthersMayChangeIsRefused() {
+    QFETCH(bool, database);
+    QFETCH(QString, under);
+    QFETCH(int, mode);
+    QFETCH(bool, ours);
+    QFETCH(bool, byLink);
+    QFETCH(QString, why);
+    const passwd* nobody = ::getpwnam("nobody");
+    if (!ours && (::geteuid() != 0 || !nobody)) QSKIP("only root can give a folder to another account");
+    QTemporaryDir dir;
+    const QString shared = dir.filePath("shared");
+    const QString real = shared + "/" + under;
+    QString reached = real;
+    if (byLink) {
+      const QString below = under.section('/', 0, 0);
+      QVERIFY(QDir().mkpath(shared + "/" + below));
+      QVERIFY(QFile::link(shared + "/" + below, dir.filePath("link")));
+      reached = dir.filePath("link") + "/" + under.section('/', 1);
+    }
+    const QString data = database ? dir.filePath("DeliveryRoom") : reached;
+    DataFolderScope scope(022, data);
+    QVERIFY(QDir().mkpath(data));
+    if (database) {
+      writeFile(data + "/login.ini", "[Connection]\nKind=embedded\nFolder=" + QFile::encodeName(reached) + "\n");
+      setMode(data + "/login.ini", 0600);
+      QVERIFY(db::createEmbeddedDatabase(real, true));
+    }
+    for (QString folder = real; folder != shared; folder = QFileInfo(folder).absolutePath()) setMode(folder, 0700);
+    setMode(shared, mode);
+    if (!ours) QVERIFY(::chown(QFile::encodeName(shared).constData(), nobody->pw_uid, nobody->pw_gid) == 0);
+
+    const components::ConnectionSettings settings = components::ConnectionSettings::load();
+    components::CurrentUser user(settings);
+    const QString refusal = database ? connectionRefusal(user) : settings.refusal;
+    if (why.isEmpty()) {
+      QCOMPARE(refusal, QString());
+      QCOMPARE(connectionRefusal(user), QString());
+      return;
+    }
+    QCOMPARE(refusal, notUsed(database ? "The database folder" : "The data folder", reached,
+                              "lies in " + shared + ", which " + why));
   }
 
   // A link or another account's file where the station keeps a file of its

@@ -50,13 +50,21 @@ class LikePatternTest : public QObject {
   // A stored name is found by its start as the server's LIKE finds it, by the
   // procedures' starts_with_text as by LIKE: any case, trailing blanks of the
   // name ignored, NUL and the other control characters passed over on either
-  // side (Tab and the line breaks are not), accented letters and emoji as they are.
+  // side (Tab and the line breaks are not), and the marks that show nothing
+  // (direction, zero-width), accented letters and emoji as they are.
   void aNameIsFoundByItsStartAsTheServerFindsIt_data() {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("found");
     const QString nul(QChar(0));
     const QString rlm(QChar(0x200F));
+    const QString lrm(QChar(0x200E));
+    const QString rlo(QChar(0x202E));
+    const QString lri(QChar(0x2066));
+    const QString pdi(QChar(0x2069));
+    const QString alm(QChar(0x061C));
+    const QString zwsp(QChar(0x200B));
+    const QString bom(QChar(0xFEFF));
     const QString c1First(QChar(0x80));
     const QString nel(QChar(0x85));
     const QString c1Last(QChar(0x9F));
@@ -101,6 +109,15 @@ class LikePatternTest : public QObject {
         {"an emoji", QStringLiteral("MOM 😀 ANA"), QStringLiteral("mom 😀 a"), true},
         {"an emoji, another letter after it", QStringLiteral("MOM 😀 ANA"), QStringLiteral("MOM 😀 B"), false},
         {"a direction mark", "ABU" + rlm + " BAKR", "abu" + rlm + " b", true},
+        {"a direction override inside, typed past it", "DELA" + rlo + "PENA", "delap", true},
+        {"a left-to-right mark inside, typed past it", "MA" + lrm + "RIA", "mar", true},
+        {"an isolate around it", lri + "REYES" + pdi, "reyes", true},
+        {"an Arabic letter mark inside", "ABU" + alm + "BAKR", "abub", true},
+        {"a zero-width space inside", "MA" + zwsp + "RIA", "maria", true},
+        {"a byte-order mark at its start", bom + "SANTOS", "san", true},
+        {"a direction mark typed", "MARIA", "MA" + lrm + "R", true},
+        {"a mark passed over, a letter wrong", "MA" + lrm + "RIA", "MAT", false},
+        {"a no-break space is no mark", "DELA" + QString(QChar(0xA0)) + "CRUZ", "DELAC", false},
         {"a long name", longName, longName.left(72).toLower(), true},
         {"a long name, one letter wrong", longName, longName.left(71) + "X", false},
     };

@@ -4,15 +4,21 @@
 #include "OtherStationHold.h"
 #include "TestRegistry.h"
 #include "db/DbError.h"
+#include "db/DiagnosticLog.h"
 #include "db/EmbeddedDatabase.h"
+#include "db/WriterQueue.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 #include <atomic>
+#include <cerrno>
+#include <fcntl.h>
 #include <functional>
+#include <mutex>
 #include <sched.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -64,9 +70,43 @@ class FilesMade {
   int watch_;
 };
 
+using KernelCalls = db::WriterQueue::KernelCalls;
+
+// The turn's lock as on a file system that keeps no such locks.
+int noSuchLocks(int, int, struct flock*) {
+  errno = EINVAL;
+  return -1;
+}
+
+// The turn's lock taken and let go, but no sleep on it.
+int noSleepOnTheLock(int file, int command, struct flock* lock) {
+  if (command != F_OFD_SETLKW) return ::fcntl(file, command, lock);
+  errno = ENOLCK;
+  return -1;
+}
+
+// A process that has used up its timers.
+int noTimer(clockid_t, struct sigevent*, timer_t*) {
+  errno = EAGAIN;
+  return -1;
+}
+
+// For its scope every queue of the process takes the turn with these calls.
+class KernelCallsScope {
+ public:
+  explicit KernelCallsScope(KernelCalls calls) : was_(db::WriterQueue::useKernelCalls(calls)) {}
+  ~KernelCallsScope() { db::WriterQueue::useKernelCalls(was_); }
+  KernelCallsScope(const KernelCallsScope&) = delete;
+  KernelCallsScope& operator=(const KernelCallsScope&) = delete;
+
+ private:
+  KernelCalls was_;
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(SaveEnding)
+Q_DECLARE_METATYPE(KernelCalls)
 Q_DECLARE_METATYPE(db::WaitingFor)
 
 class WriterTurnsTest : public QObject {
@@ -365,6 +405,122 @@ class WriterTurnsTest : public QObject {
     }
     QCOMPARE(count(conn(), "STATION..tbTestLog"), 0);
     QCOMPARE(count(conn(), "BILLING..tbTestBill"), 0);
+  }
+
+  // Where the turn cannot be taken as it should (a file system without the
+  // locks, a kernel that will not let a station sleep on it, no timer left),
+  // stations saving at once still wait for one another: a save that read a
+  // file and then writes it, a counter drawn alone and a write outside a save,
+  // none fails while another merely saves, and none is lost or drawn twice.
+  void stationsSaveTogetherWhereTheTurnCannotBeTaken_data() {
+    QTest::addColumn<KernelCalls>("calls");
+    QTest::addColumn<QString>("told");  // the log's line, once a station
+    const KernelCalls own = db::WriterQueue::kernelsOwnCalls();
+    QTest::newRow("no such locks") << KernelCalls{noSuchLocks, own.makeTimer}
+                                   << "The writers' turn cannot be taken on ";
+    QTest::newRow("no sleep on the lock")
+        << KernelCalls{noSleepOnTheLock, own.makeTimer} << "A wait for the writers' turn on ";
+    QTest::newRow("no timer") << KernelCalls{own.lock, noTimer} << "A wait for the writers' turn cannot be timed";
+  }
+  void stationsSaveTogetherWhereTheTurnCannotBeTaken() {
+    QFETCH(KernelCalls, calls);
+    QFETCH(QString, told);
+    QFile::remove(diag::logFilePath());
+    const KernelCallsScope scope(calls);
+    constexpr int kStations = 4;
+    constexpr int kRounds = 12;
+    std::vector<std::unique_ptr<db::Connection>> stations;
+    for (int i = 0; i < kStations; ++i) {
+      stations.push_back(db_->open());
+      stations.back()->setCommandTimeout(20);
+    }
+    std::mutex lock;
+    QStringList failures;
+    QList<qlonglong> drawn;
+    std::atomic<int> ready{0};
+    const auto save = [&](db::Connection& station, int number) {
+      ++ready;
+      while (ready < kStations) std::this_thread::yield();
+      const QString idNum = QString("26120%1").arg(number, 2, 10, QChar('0'));
+      for (int round = 0; round < kRounds; ++round) {
+        try {
+          station.beginTrans();
+          station.open("SELECT COUNT(*) AS n FROM STATION..tbTestLog WHERE IDNum = ?", {idNum});
+          station.execute("INSERT INTO STATION..tbTestLog (IDNum, Remarks) VALUES (?, 'Dela Peña, Ma. Luisa ')",
+                          {idNum});
+          station.open("SELECT COUNT(*) AS n FROM BILLING..tbTestBill WHERE IDNum = ?", {idNum});
+          station.execute("INSERT INTO BILLING..tbTestBill (IDNum, Amount) VALUES (?, 1500)", {idNum});
+          station.commitTrans();
+          const qlonglong number = station.drawCounter("STATION..tbDRChargeSlip", "Chargeslip");
+          station.execute("INSERT INTO STATION..tbTestLog (IDNum, Remarks) VALUES (?, 'O''Brien')", {idNum});
+          const std::lock_guard<std::mutex> guard(lock);
+          drawn << number;
+        } catch (const db::DbError& e) {
+          if (station.inTransaction()) station.rollbackTrans();
+          const std::lock_guard<std::mutex> guard(lock);
+          failures << e.description();
+        }
+      }
+    };
+    std::vector<std::thread> running;
+    for (int i = 0; i < kStations; ++i) running.emplace_back(save, std::ref(*stations[i]), i);
+    for (std::thread& station : running) station.join();
+    QCOMPARE(failures, QStringList());
+    QCOMPARE(count(conn(), "STATION..tbTestLog"), kStations * kRounds * 2);
+    QCOMPARE(count(conn(), "BILLING..tbTestBill"), kStations * kRounds);
+    std::sort(drawn.begin(), drawn.end());
+    QCOMPARE(drawn.size(), kStations * kRounds);
+    QCOMPARE(drawn.front(), 41);
+    QCOMPARE(drawn.back(), 41 + kStations * kRounds - 1);
+    QVERIFY(std::adjacent_find(drawn.begin(), drawn.end()) == drawn.end());
+    QFile log(diag::logFilePath());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const qsizetype lines = QString::fromUtf8(log.readAll()).count(told);
+    QVERIFY2(lines >= 1 && lines <= kStations, qPrintable(QString::number(lines)));
+  }
+
+  // A save behind another that waits on a station stopped mid-read gives up
+  // at its own time-out: its wait for its turn and its wait for the reader are
+  // one, however the turn is taken.
+  void aSaveWaitsNoLongerThanItsTimeOutInAll_data() {
+    QTest::addColumn<KernelCalls>("calls");
+    const KernelCalls own = db::WriterQueue::kernelsOwnCalls();
+    QTest::newRow("the turn taken") << own;
+    QTest::newRow("no such locks") << KernelCalls{noSuchLocks, own.makeTimer};
+  }
+  void aSaveWaitsNoLongerThanItsTimeOutInAll() {
+    QFETCH(KernelCalls, calls);
+    const KernelCallsScope scope(calls);
+    constexpr int kTimeoutSeconds = 2;
+    constexpr int kLaterMilliseconds = 600;
+    testsupport::OtherStationHold reader(db_->folder() + "/STATION.sqlite", "BEGIN; SELECT COUNT(*) FROM tbTestLog");
+    QVERIFY(reader.held());
+    const auto saveBehindTheReader = [](db::Connection& station) {
+      station.setCommandTimeout(kTimeoutSeconds);
+      QElapsedTimer clock;
+      clock.start();
+      bool waitedForReading = false;
+      try {
+        startSave(station);
+        station.commitTrans();
+      } catch (const db::DbError& e) {
+        waitedForReading = e.isLockWait() && e.waitedForReading();
+      }
+      if (station.inTransaction()) station.rollbackTrans();
+      return std::pair{clock.elapsed(), waitedForReading};
+    };
+    auto second = db_->open();
+    std::pair<qint64, bool> first{};
+    std::thread firstSaves([&] { first = saveBehindTheReader(conn()); });
+    QThread::msleep(kLaterMilliseconds);
+    const auto [milliseconds, waitedForReading] = saveBehindTheReader(*second);
+    firstSaves.join();
+    QVERIFY(first.second);
+    QVERIFY(waitedForReading);
+    QVERIFY2(milliseconds >= kTimeoutSeconds * 1000 - 50, qPrintable(QString::number(milliseconds)));
+    QVERIFY2(milliseconds < kTimeoutSeconds * 1000 + kLaterMilliseconds / 2, qPrintable(QString::number(milliseconds)));
+    QVERIFY(reader.letGo());
+    QCOMPARE(count(conn(), "STATION..tbTestLog"), 0);
   }
 
   // The file the turns are kept in is closed to other accounts, whatever the umask.

@@ -849,6 +849,9 @@ class PatientListTest : public QObject {
         {"a direction mark inside, pasted from the menu", "0000101", "ABU" + rlm + " BAKR", "menu Paste",
          "ABU" + rlm + " B", "2600001"},
         {"direction marks around it, pasted", "0000101", lrm + "REYES" + rlm, "Shift+Insert", lrm + "REY", "2600001"},
+        {"a direction override inside, typed past it", "0000104", QString("DELA") + QChar(0x202E) + "PENA", "typed",
+         "delap", "2600004"},
+        {"a left-to-right mark inside, typed past it", "0000101", "MA" + lrm + "RIA", "typed", "mar", "2600001"},
     };
     for (const auto& r : rows) QTest::newRow(r.name) << r.hospNum << r.stored << r.arrival << r.searched << r.idNum;
   }

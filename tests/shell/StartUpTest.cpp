@@ -14,6 +14,7 @@
 #include "components/RVSList.h"
 #include "StationFixture.h"
 #include "ChargeLookup.h"
+#include "OtherStationHold.h"
 #include "StationWindows.h"
 #include "TestRegistry.h"
 #include "UnwritableFolder.h"
@@ -23,6 +24,7 @@
 #include "frmSplash.h"
 #include "ui/ChildWindows.h"
 #include "ui/FlexGrid.h"
+#include "ui/TurnWait.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,7 +40,9 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QThread>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -167,6 +171,41 @@ class StartUpTest : public QObject {
     QVERIFY(w.Timer1.isActive());
     QVERIFY(!w.tmrNotice.isActive());
     QVERIFY(!w.tmrMerlin.isActive());
+  }
+
+  // The log-in line waits for another station's save before any window of the
+  // station is shown: the wait is told in a notice of its own, in the start's
+  // words, and the notice is gone once the line is written.
+  void aWaitAtTheStartIsToldInANoticeOfItsOwn() {
+    StationFixture station;
+    const auto logIns = [&station] {
+      return station.connection()
+          .open("SELECT COUNT(*) AS n FROM STATION..tbStationLogs WHERE Remarks LIKE 'Log In:%'")
+          .field("n")
+          .toInt();
+    };
+    const int logInsBefore = logIns();
+    testsupport::OtherStationHold other(station.db.folder() + "/STATION.sqlite", "BEGIN IMMEDIATE");
+    QVERIFY(other.held());
+    QStringList seen;
+    db::setTurnWaitNotice([&seen](int seconds, db::WaitingFor waitingFor) {
+      ui::tellTurnWait(seconds, waitingFor);
+      const auto* notice = qobject_cast<const QLabel*>(ui::turnWaitNotice());
+      seen << (notice && notice->isWindow() && notice->isVisible() ? notice->text() : QString());
+    });
+    const auto untold = qScopeGuard([] { db::setTurnWaitNotice({}); });
+    std::thread letGo([&other] {
+      QThread::msleep(1600);
+      other.letGo();
+    });
+    const mdiDRMenu::StartUp started = station.start();
+    letGo.join();
+    QCOMPARE(started, mdiDRMenu::StartUp::Running);
+    QVERIFY2(seen.size() >= 2, qPrintable(seen.join('|')));
+    QCOMPARE(seen.first(), QString("Another station is saving. This station starts once it is done (1 s)."));
+    QCOMPARE(seen.last(), QString());
+    QVERIFY(!ui::turnWaitNotice());
+    QCOMPARE(logIns(), logInsBefore + 1);
   }
 
   void startTimerShowsTheSplashThenThePatientList() {

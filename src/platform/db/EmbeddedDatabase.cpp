@@ -780,10 +780,15 @@ bool likeMatches(const QString& p, int pi, const QString& v, int vi, QChar escap
 }
 
 // The server's collation gives NUL and the other control characters (U+0000 to
-// U+001F and U+007F to U+009F, but Tab and the line breaks) no weight: a name
-// another program stored with one is still found by what a nurse can type of it.
+// U+001F and U+007F to U+009F, but Tab and the line breaks) no weight, nor the
+// marks that show nothing: those of a text's direction (U+061C, U+200E, U+200F,
+// U+202A to U+202E, U+2066 to U+2069) and those that join or part letters
+// unseen (U+200B to U+200D, U+2060, U+FEFF). A name another program stored with
+// one is still found by what a nurse can type of it.
 constexpr bool isWeightless(char32_t c) {
-  return (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || (c >= 0x7F && c <= 0x9F);
+  if (c < 0xA0) return (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c >= 0x7F;
+  return (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x2060 ||
+         c == 0x061C || c == 0xFEFF;
 }
 
 QString weighedText(sqlite3_value* v) {
@@ -1188,27 +1193,21 @@ void EmbeddedDriver::setCommandTimeout(int seconds) {
 
 int EmbeddedDriver::waitForLock(void* driver, int tries) {
   auto& self = *static_cast<EmbeddedDriver*>(driver);
-  // The wait for a turn goes on from the queue's: one time-out for the two.
-  if (tries == 0 && !self.waitingForTurn_) {
-    self.waitingSince_.start();
+  // A save's waits, for its turn and for every lock after it, share one
+  // time-out; a statement outside a save has its own.
+  if (tries == 0 && !self.inSave()) {
+    self.waitedBefore_ = self.lockTimes_.waitedNanoseconds;
     self.waitToldSeconds_ = 0;
   }
-  const qint64 waited = self.waitingSince_.nsecsElapsed();
+  const qint64 waited = self.lockTimes_.waitedNanoseconds - self.waitedBefore_;
   const qint64 left = self.lockTimeoutNanoseconds_ - waited;
   if (left <= 0) return 0;
   // Told as the wait for the turn is: the window is as frozen meanwhile.
   if (const int seconds = int(waited / kSecondNanoseconds); seconds > self.waitToldSeconds_)
     self.tellWait(seconds, self.waitingFor());
-  // Short and even at first: a lock is mostly held for a commit's few
-  // milliseconds, and a station that slept longer would find it taken again by
-  // another. One held longer is a station stopped mid-write: looked at less often.
-  constexpr int kShortTries = 100;
-  constexpr qint64 kShortNanoseconds = 500 * 1000;
-  constexpr qint64 kLongNanoseconds = 10 * 1000 * 1000;
-  const qint64 delay = tries < kShortTries ? kShortNanoseconds : kLongNanoseconds;
   QElapsedTimer slept;
   slept.start();
-  std::this_thread::sleep_for(std::chrono::nanoseconds(std::min(left, delay)));
+  std::this_thread::sleep_for(std::chrono::nanoseconds(std::min(left, WriterQueue::lookAgainIn(tries))));
   self.lockTimes_.waitedNanoseconds += slept.nsecsElapsed();
   return 1;
 }
@@ -1230,7 +1229,7 @@ void EmbeddedDriver::endWaitNotice() {
 void EmbeddedDriver::takeWriteLock() {
   QElapsedTimer waited;
   waited.start();
-  waitingSince_.start();
+  waitedBefore_ = lockTimes_.waitedNanoseconds;
   waitingForTurn_ = true;
   waitToldSeconds_ = 0;
   const auto endWait = qScopeGuard([this] {
@@ -1238,17 +1237,21 @@ void EmbeddedDriver::takeWriteLock() {
     endWaitNotice();
   });
   const WriterQueue::StillWaiting stillWaiting = [this](int seconds) { tellWait(seconds, WaitingFor::Saving); };
-  const bool turn = writers_->enter(lockTimeoutNanoseconds_, stillWaiting);
+  const WriterQueue::Turn turn = writers_->enter(lockTimeoutNanoseconds_, stillWaiting);
   lockTimes_.waitedNanoseconds += waited.nsecsElapsed();
-  if (!turn) {
+  if (turn == WriterQueue::Turn::TimedOut) {
     diag::log("database", "The stations writing before this one kept the database longer than the command timeout.");
     throw DbError("database is locked", SQLITE_BUSY, DbError::Cause::LockWait);
   }
   // The turn keeps the stations' writes apart, so each file's write lock is
   // taken only when the save first writes it: a save that writes one file then
   // commits that file alone, with no master journal and the syncs it costs.
+  // Without the turn another station may write meanwhile, and a save that read
+  // a file another holds for writing would fail at once (SQLite's answer to
+  // two that would wait on each other): every write lock is taken at the begin,
+  // waited for as long as the time-out lets.
   try {
-    exec("BEGIN");
+    exec(turn == WriterQueue::Turn::Held ? "BEGIN" : "BEGIN IMMEDIATE");
   } catch (...) {
     writers_->leave();
     throw;

@@ -179,6 +179,8 @@ class EmbeddedDriver : public Driver {
   // Runs `work`, which writes when `writes`, as a save of its own (in its own
   // turn) unless a save is already under way.
   Recordset asOwnSave(bool writes, const std::function<Recordset()>& work);
+  // A save is under way: waiting for its turn, or holding it.
+  bool inSave() const { return waitingForTurn_ || holding_; }
   // What a lock wait now waits for.
   WaitingFor waitingFor() const { return committing_ ? WaitingFor::Reading : WaitingFor::Saving; }
   // Tells a wait's whole seconds, and that it is over.
@@ -222,7 +224,9 @@ class EmbeddedDriver : public Driver {
   bool inTransaction_ = false;
   int savepoint_ = 0;
   qint64 lockTimeoutNanoseconds_ = 0;
-  QElapsedTimer waitingSince_;
+  // The lock waits counted from here belong to the wait now going on: the
+  // statement's, or the whole save's.
+  qint64 waitedBefore_ = 0;
   bool waitingForTurn_ = false;  // SQLite's busy wait then goes on from the queue's
   bool committing_ = false;      // a lock wait then waits for other stations' reads
   bool waitTold_ = false;        // the wait now going on was told

@@ -64,11 +64,44 @@ QString notOwn(const struct stat& info) {
   return {};
 }
 
+QString mayBeWrittenByOthers(const struct stat& info) {
+  if (info.st_mode & S_IWOTH) return QStringLiteral("may be changed by other accounts on this computer");
+  if (info.st_mode & S_IWGRP) return QStringLiteral("may be changed by the other accounts of its group");
+  return {};
+}
+
 // Why what the station trusts is not in its account's control alone.
 QString mayBeChangedByOthers(const struct stat& info) {
   if (info.st_uid != ::geteuid()) return QStringLiteral("belongs to another account");
-  if (info.st_mode & S_IWOTH) return QStringLiteral("may be changed by other accounts on this computer");
-  if (info.st_mode & S_IWGRP) return QStringLiteral("may be changed by the other accounts of its group");
+  return mayBeWrittenByOthers(info);
+}
+
+// Why a folder above one of the station's own is not safe: whoever may change
+// it may move the folder below away and put one of theirs in its place. The
+// account's own and root's are safe where no other account may write in them,
+// or where each account may move only what it made there (the sticky bit, as on /tmp).
+QString mayBeChangedAbove(const struct stat& info) {
+  if (info.st_uid != ::geteuid() && info.st_uid != 0) return QStringLiteral("belongs to another account");
+  if (info.st_mode & S_ISVTX) return {};
+  return mayBeWrittenByOthers(info);
+}
+
+// The folders above path, as it is written and where it leads, judged from the
+// nearest up: why the first that is not safe is not, with its name.
+QString distrustOfFoldersAbove(const QString& path) {
+  const QString written = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+  QStringList roads{written};
+  if (const QString real = QFileInfo(written).canonicalFilePath(); !real.isEmpty() && real != written) roads << real;
+  for (const QString& road : roads) {
+    QString above = road;
+    do {
+      above = QFileInfo(above).absolutePath();
+      struct stat info {};
+      if (::stat(QFile::encodeName(above).constData(), &info) != 0) continue;
+      if (const QString why = mayBeChangedAbove(info); !why.isEmpty())
+        return "lies in " + QDir::toNativeSeparators(above) + ", which " + why;
+    } while (!QDir(above).isRoot());
+  }
   return {};
 }
 
@@ -101,14 +134,18 @@ QString distrustOfFile(const QString& path) {
 QString distrustOfFolder(const QString& path) {
   struct stat info {};
   if (::stat(QFile::encodeName(path).constData(), &info) != 0) return {};
-  return mayBeChangedByOthers(info);
+  if (const QString why = mayBeChangedByOthers(info); !why.isEmpty()) return why;
+  return distrustOfFoldersAbove(path);
 }
 
 QString distrustOfPlaceFor(const QString& path) {
   QString above = QFileInfo(QDir::cleanPath(QFileInfo(path).absoluteFilePath())).absolutePath();
   while (!QFileInfo::exists(above) && !QDir(above).isRoot()) above = QFileInfo(above).absolutePath();
-  const QString why = distrustOfFolder(above);
-  return why.isEmpty() ? QString() : "lies in " + QDir::toNativeSeparators(above) + ", which " + why;
+  struct stat info {};
+  if (::stat(QFile::encodeName(above).constData(), &info) != 0) return {};
+  if (const QString why = mayBeChangedByOthers(info); !why.isEmpty())
+    return "lies in " + QDir::toNativeSeparators(above) + ", which " + why;
+  return distrustOfFoldersAbove(above);
 }
 
 QString notOwnFile(const QString& path) {

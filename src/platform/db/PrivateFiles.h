@@ -35,12 +35,15 @@ bool closeFolderToOtherAccounts(const QString& what, const QString& folder);
 // or anyone) may change. Empty when its own account alone controls it, or when
 // there is none.
 QString distrustOfFile(const QString& path);
-// The same for a folder it keeps its data in, judged where its path leads.
+// The same for a folder it keeps its data in, judged where its path leads, and
+// for every folder above it, as written and where it leads: one that another
+// account owns or may write in ("lies in ..., which ..."), but the sticky ones
+// such as /tmp, where nobody moves what another made, and root's.
 QString distrustOfFolder(const QString& path);
 // Why the station does not make a folder at path: the nearest folder above it
 // that is there is judged as the folder itself would be, since whoever may
-// change that one may move, replace or plant what is made in it. Empty when
-// the station may make it there.
+// change that one may move, replace or plant what is made in it, and the
+// folders above it as those of a folder. Empty when the station may make it there.
 QString distrustOfPlaceFor(const QString& path);
 // Why what is in the place of one of the station's own files is not its own:
 // a link, not a plain file, or another account's. Empty when it is, or there is none.

@@ -1,18 +1,24 @@
 #include "WriterQueue.h"
 
 #include "DbError.h"
+#include "DiagnosticLog.h"
 #include "PrivateFiles.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <cstdint>
 #include <sched.h>
 #include <sys/syscall.h>
+#include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace db {
 
@@ -29,14 +35,26 @@ constexpr qint64 kSecond = 1000LL * 1000 * 1000;
 // A slice's end that came before the wait began to sleep is sent again after this.
 constexpr qint64 kResendNanoseconds = 5LL * 1000 * 1000;
 
+int kernelLock(int file, int command, struct flock* lock) { return ::fcntl(file, command, lock); }
+
+int kernelTimer(clockid_t clock, struct sigevent* event, timer_t* timer) { return ::timer_create(clock, event, timer); }
+
+WriterQueue::KernelCalls& kernelCalls() {
+  static WriterQueue::KernelCalls calls = WriterQueue::kernelsOwnCalls();
+  return calls;
+}
+
 bool lockTurn(int file, short type, bool wait) {
   struct flock lock {};
   lock.l_type = type;
   lock.l_whence = SEEK_SET;
   lock.l_start = kTurnByte;
   lock.l_len = 1;
-  return ::fcntl(file, wait ? F_OFD_SETLKW : F_OFD_SETLK, &lock) == 0;
+  return kernelCalls().lock(file, wait ? F_OFD_SETLKW : F_OFD_SETLK, &lock) == 0;
 }
+
+// Another station holds the turn.
+bool turnTaken(int error) { return error == EAGAIN || error == EACCES; }
 
 void doNothing(int) {}
 
@@ -66,7 +84,8 @@ class SliceTimer {
     event.sigev_notify = SIGEV_THREAD_ID;
     event.sigev_signo = sliceSignal();
     event._sigev_un._tid = ::gettid();
-    made_ = ::timer_create(CLOCK_MONOTONIC, &event, &timer_) == 0;
+    made_ = kernelCalls().makeTimer(CLOCK_MONOTONIC, &event, &timer_) == 0;
+    if (!made_) error_ = errno;
   }
   ~SliceTimer() {
     if (!made_) return;
@@ -86,6 +105,7 @@ class SliceTimer {
   SliceTimer& operator=(const SliceTimer&) = delete;
 
   bool made() const { return made_; }
+  int error() const { return error_; }
   void endIn(qint64 nanoseconds) {
     itimerspec when{};
     when.it_value = timespecOf(std::max<qint64>(nanoseconds, 1));
@@ -101,6 +121,7 @@ class SliceTimer {
  private:
   timer_t timer_{};
   bool made_ = false;
+  int error_ = 0;
 };
 
 // The kernel's scheduling attributes of a thread (sched_attr, which the C
@@ -134,48 +155,102 @@ bool askTimeSlice(std::uint64_t nanoseconds) {
 
 }  // namespace
 
-WriterQueue::WriterQueue(const QString& folder) {
-  const QString path = folder + "/" + kQueueFile;
+qint64 WriterQueue::lookAgainIn(int looks) {
+  constexpr int kShortLooks = 100;
+  constexpr qint64 kShortNanoseconds = 500 * 1000;
+  constexpr qint64 kLongNanoseconds = 10 * 1000 * 1000;
+  return looks < kShortLooks ? kShortNanoseconds : kLongNanoseconds;
+}
+
+WriterQueue::KernelCalls WriterQueue::kernelsOwnCalls() { return {kernelLock, kernelTimer}; }
+
+WriterQueue::KernelCalls WriterQueue::useKernelCalls(KernelCalls calls) { return std::exchange(kernelCalls(), calls); }
+
+WriterQueue::WriterQueue(const QString& folder) : path_(folder + "/" + kQueueFile) {
   QString problem;
-  file_ = diag::openOwnFile(path, O_RDWR | O_CREAT, problem);
+  file_ = diag::openOwnFile(path_, O_RDWR | O_CREAT, problem);
   if (file_ < 0) throw DbError(problem);
 }
 
 WriterQueue::~WriterQueue() { ::close(file_); }
 
-bool WriterQueue::enter(qint64 nanoseconds, const StillWaiting& stillWaiting) {
+WriterQueue::Turn WriterQueue::enter(qint64 nanoseconds, const StillWaiting& stillWaiting) {
   // From asking to letting go this thread mostly sleeps, on the turn and on the
   // disk, and each wake-up that finds its core taken would otherwise wait out
   // another program's whole time slice, the turn held meanwhile. Short slices
   // let it run at once on waking, for no more than its share of the core.
   if (!shortSlices_) shortSlices_ = askTimeSlice(kShortSliceNanoseconds);
-  if (lockTurn(file_, F_WRLCK, false)) return holding_ = true;
-  // Without a turn this station writes unqueued: SQLite's locks still hold.
-  if (errno != EAGAIN && errno != EACCES) return true;
+  if (lockTurn(file_, F_WRLCK, false)) return held();
+  if (!turnTaken(errno)) return refused(errno);
   SliceTimer timer;
-  if (!timer.made()) return true;
+  // Without a timer to cut its sleep, or where the kernel will not let it sleep
+  // on the lock, the station looks for its turn now and then: it still comes
+  // in turn, and still gives up at its time-out.
+  bool sleepOnTurn = timer.made();
+  if (!sleepOnTurn) tellOnce(Trouble::NoTimer, timer.error());
   QElapsedTimer waited;
   waited.start();
   // The wait is cut at each second told and at the time-out; a waiter cut
   // takes its place again behind the others, so it is cut no more than that.
   qint64 nextTold = stillWaiting ? kSecond : nanoseconds;
-  for (;;) {
+  for (int looks = 0;;) {
     const qint64 now = waited.nsecsElapsed();
     if (now >= nanoseconds) {
       restoreTimeSlice();
-      return false;
+      return Turn::TimedOut;
     }
     if (now >= nextTold) {
       stillWaiting(int(now / kSecond));
       nextTold = (now / kSecond + 1) * kSecond;
       continue;
     }
-    timer.endIn(std::min(nanoseconds, nextTold) - now);
-    const bool locked = lockTurn(file_, F_WRLCK, true);
-    const int error = errno;
-    timer.stop();
-    if (locked) return holding_ = true;
-    if (error != EINTR) return true;
+    const qint64 sleep = std::min(nanoseconds, nextTold) - now;
+    if (sleepOnTurn) {
+      timer.endIn(sleep);
+      const bool locked = lockTurn(file_, F_WRLCK, true);
+      const int error = errno;
+      timer.stop();
+      if (locked) return held();
+      if (error == EINTR) continue;
+      tellOnce(Trouble::SleepRefused, error);
+      sleepOnTurn = false;
+      continue;
+    }
+    std::this_thread::sleep_for(std::chrono::nanoseconds(std::min(sleep, lookAgainIn(looks++))));
+    if (lockTurn(file_, F_WRLCK, false)) return held();
+    if (!turnTaken(errno)) return refused(errno);
+  }
+}
+
+WriterQueue::Turn WriterQueue::held() {
+  holding_ = true;
+  return Turn::Held;
+}
+
+WriterQueue::Turn WriterQueue::refused(int error) {
+  tellOnce(Trouble::Refused, error);
+  return Turn::Refused;
+}
+
+void WriterQueue::tellOnce(Trouble trouble, int error) {
+  const unsigned bit = 1U << static_cast<unsigned>(trouble);
+  if (told_ & bit) return;
+  told_ |= bit;
+  const QString file = QDir::toNativeSeparators(path_);
+  const QString why = QString::fromLocal8Bit(std::strerror(error));
+  switch (trouble) {
+    case Trouble::Refused:
+      diag::log("database", "The writers' turn cannot be taken on " + file + " (" + why +
+                                "): this station's saves wait on the database's own locks instead.");
+      break;
+    case Trouble::NoTimer:
+      diag::log("database", "A wait for the writers' turn cannot be timed (" + why +
+                                "): this station looks for its turn every few milliseconds instead.");
+      break;
+    case Trouble::SleepRefused:
+      diag::log("database", "A wait for the writers' turn on " + file + " cannot sleep on it (" + why +
+                                "): this station looks for its turn every few milliseconds instead.");
+      break;
   }
 }
 

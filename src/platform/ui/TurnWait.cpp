@@ -3,8 +3,11 @@
 #include "db/EmbeddedDatabase.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
+#include <QWindow>
 
 namespace ui {
 
@@ -17,12 +20,44 @@ QPointer<QLabel>& shownNotice() {
   return notice;
 }
 
+int& startingUp() {
+  static int starting = 0;
+  return starting;
+}
+
 QWidget* windowToTell() {
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
   return QApplication::activeWindow();
 }
 
+QString waitText(db::WaitingFor waitingFor) {
+  if (startingUp() > 0)
+    return waitingFor == db::WaitingFor::Reading
+               ? QStringLiteral("Another station is reading. This station starts once it is done (%1 s).")
+               : QStringLiteral("Another station is saving. This station starts once it is done (%1 s).");
+  return waitingFor == db::WaitingFor::Reading
+             ? QStringLiteral("Another station is reading. This save waits for it to finish (%1 s).")
+             : QStringLiteral("Another station is saving. This save waits for its turn (%1 s).");
+}
+
+// A window of its own is painted only once the window system has shown it,
+// which the waiting thread would otherwise never hear of: it hears of it now,
+// as a splash screen does before any event loop runs. No station timer runs
+// yet while the station starts.
+void showOnScreen(QWidget& notice) {
+  notice.show();
+  QElapsedTimer waited;
+  waited.start();
+  constexpr int kLongestMilliseconds = 500;
+  while (!notice.windowHandle()->isExposed() && waited.elapsed() < kLongestMilliseconds)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+}
+
 }  // namespace
+
+StartUpWaits::StartUpWaits() { ++startingUp(); }
+
+StartUpWaits::~StartUpWaits() { --startingUp(); }
 
 void tellTurnWait(int seconds, db::WaitingFor waitingFor) {
   QPointer<QLabel>& notice = shownNotice();
@@ -30,26 +65,34 @@ void tellTurnWait(int seconds, db::WaitingFor waitingFor) {
     delete notice.data();
     return;
   }
-  if (!notice) {
-    QWidget* window = windowToTell();
-    if (!window) return;
+  const bool ownWindow = startingUp() > 0;
+  const bool made = !notice;
+  if (made) {
+    QWidget* window = ownWindow ? nullptr : windowToTell();
+    if (!window && !ownWindow) return;
     notice = new QLabel(window);
     notice->setObjectName(kNoticeName);
+    if (ownWindow) {
+      notice->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+      notice->setAttribute(Qt::WA_ShowWithoutActivating);
+    }
     notice->setFrameShape(QFrame::Box);
     notice->setAutoFillBackground(true);
     notice->setBackgroundRole(QPalette::ToolTipBase);
     notice->setForegroundRole(QPalette::ToolTipText);
     notice->setMargin(8);
   }
-  const QString text = waitingFor == db::WaitingFor::Reading
-                           ? QStringLiteral("Another station is reading. This save waits for it to finish (%1 s).")
-                           : QStringLiteral("Another station is saving. This save waits for its turn (%1 s).");
-  notice->setText(text.arg(seconds));
+  notice->setText(waitText(waitingFor).arg(seconds));
   notice->adjustSize();
-  const QWidget* window = notice->parentWidget();
-  notice->move((window->width() - notice->width()) / 2, (window->height() - notice->height()) / 2);
+  if (const QWidget* window = notice->parentWidget())
+    notice->move((window->width() - notice->width()) / 2, (window->height() - notice->height()) / 2);
+  else if (const QScreen* screen = QGuiApplication::primaryScreen())
+    notice->move(screen->availableGeometry().center() - notice->rect().center());
   notice->raise();
-  notice->show();
+  if (made && notice->isWindow())
+    showOnScreen(*notice);
+  else
+    notice->show();
   // Painted now: the window's thread waits, and its events with it.
   notice->repaint();
 }

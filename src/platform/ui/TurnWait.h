@@ -12,6 +12,17 @@ namespace ui {
 // reaches the save that waits): the notice alone is painted. 0 seconds takes it away.
 void tellTurnWait(int seconds, db::WaitingFor waitingFor = db::WaitingFor::Saving);
 
+// While it lives the station is starting and has no window of its own to tell
+// a wait over: a wait is told in a notice of its own, in the middle of the
+// screen, in the start's words.
+class StartUpWaits {
+ public:
+  StartUpWaits();
+  ~StartUpWaits();
+  StartUpWaits(const StartUpWaits&) = delete;
+  StartUpWaits& operator=(const StartUpWaits&) = delete;
+};
+
 // Every wait of the process for its turn to write is told so.
 void showTurnWaits();
 
