@@ -23,15 +23,6 @@ const QString kPharmacy = QStringLiteral("PH");
 
 QString stockText(double onHand) { return QString::number(onHand, 'g', 15); }
 
-// Whether the stay has processed pharmacy requests not yet filed as medicines to give.
-bool medicinesLeftToFile(db::Connection& connection, const QString& IDNum) {
-  static const QString unfiled = QStringLiteral(
-      "SELECT TOP 1 c.ItemID FROM STATION..tbNurseCommunicationFile AS c "
-      "WHERE c.IDNum = ? AND c.RevenueID = 'PH' AND c.RecordStatus = 'X' AND NOT EXISTS "
-      "(SELECT 1 FROM STATION..tbNursePatientMedicines AS m WHERE m.IDNum = c.IDNum AND m.ItemID = c.ItemID)");
-  return !connection.open(unfiled, {IDNum}).eof();
-}
-
 }  // namespace
 
 std::optional<Fraction> FractionOf(const QString& quantity) {
@@ -170,12 +161,8 @@ bool MedicineLookup::refusedByRequests(const QString& code) {
 
 bool MedicineLookup::refusedUnadministered(const QString& code) {
   if (!context_.Hospital.ValidateUnusedMedClearance) return false;
-  // Filing writes, and a write waits for the other stations' saves: most Enters find
-  // the stay's items filed already. The filing keeps its own test, so a station that
-  // files them between the two files nothing twice.
-  const QString IDNum = patient_.IDNum.trimmed();
-  if (medicinesLeftToFile(context_.connection(), IDNum))
-    context_.connection().call("STATION..sp_Nurse_InsertMedicines_Into_tbNursePatientMedicines", {IDNum});
+  context_.connection().call("STATION..sp_Nurse_InsertMedicines_Into_tbNursePatientMedicines",
+                             {patient_.IDNum.trimmed()});
   if (!HasNotAdministeredMeds(context_, patient_.IDNum, code, 2)) return false;
   notify(
       "Please administer previously requested medicines before requesting again. \r\n"

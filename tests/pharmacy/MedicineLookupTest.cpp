@@ -2,13 +2,8 @@
 #include "TestRegistry.h"
 
 #include "MedicineLookup.h"
-#include "db/EmbeddedDatabase.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
-#include <QScopeGuard>
-#include <QThread>
-#include <thread>
 
 using pharmacy::LineStep;
 using pharmacy::MedicineLookup;
@@ -269,77 +264,6 @@ class MedicineLookupTest : public QObject {
     if (step != LineStep::Drop || after != "||||||||") QCOMPARE(textOf(line), after);
     QCOMPARE(opened, picked != "-");
     QCOMPARE(testsupport::lastMessage().text, message);
-  }
-
-  // Filing the stay's processed medicines is a write, which waits for the writers'
-  // turn: an Enter asks for it only when something is left to file. While another
-  // station saves, an Enter with every item filed goes on at once; one with an item
-  // left waits, and files it once even when that station filed it meanwhile.
-  void anEnterWaitsForTheTurnOnlyToFile_data() {
-    QTest::addColumn<bool>("processed");   // ferrous sulfate requested and processed, not filed yet
-    QTest::addColumn<bool>("otherFiles");  // the other station's save files it too and is kept
-    QTest::addColumn<int>("otherSaves");   // ms the other station's save goes on; past the time-out of 1 s
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<LineStep>("step");
-    QTest::addColumn<int>("filed");
-    QTest::addColumn<QString>("message");
-    const QString refused =
-        "Please administer previously requested medicines before requesting again. \r\n"
-        "Please check list of medicines for this patient.";
-    QTest::newRow("every item filed") << false << false << 1500 << "10011" << LineStep::Proceed << 0 << "";
-    QTest::newRow("an item left, filed meanwhile") << true << true << 300 << "10012" << LineStep::Drop << 1 << refused;
-    QTest::newRow("an item left") << true << false << 300 << "10012" << LineStep::Drop << 1 << refused;
-  }
-  void anEnterWaitsForTheTurnOnlyToFile() {
-    QFETCH(bool, processed);
-    QFETCH(bool, otherFiles);
-    QFETCH(int, otherSaves);
-    QFETCH(QString, typed);
-    QFETCH(LineStep, step);
-    QFETCH(int, filed);
-    QFETCH(QString, message);
-    const QString fileMedicines = "STATION..sp_Nurse_InsertMedicines_Into_tbNursePatientMedicines";
-    if (processed)
-      f_->run(
-          "INSERT INTO STATION..tbNurseCommunicationFile (RequestNum, IDNum, RevenueID, ItemID, Description, "
-          "Quantity, Amount, RequestDate, RequestBy, StationID, RecordStatus, ProcessDate, ProcessBy) "
-          "VALUES (5991, '2612006', 'PH', '10012', 'FERROUS SULFATE 325 MG TABLET', 2, 7, '2026-12-11 00:00:00', "
-          "'DR01', 'DR', 'X', '2026-12-11 08:00:00', 'PH03')");
-    db::Connection other(std::make_unique<db::EmbeddedDriver>(f_->db.folder()));
-    other.beginTrans();
-    other.execute("INSERT INTO STATION..tbStationLogs (Idnum, Remarks) VALUES ('2612003', 'D''Souza: saving')");
-    if (otherFiles) other.call(fileMedicines, {"2612006"});
-    std::thread ending([&] {
-      QThread::msleep(otherSaves);
-      otherFiles ? other.commitTrans() : other.rollbackTrans();
-    });
-    const auto joined = qScopeGuard([&] { ending.join(); });
-    f_->connection().setCommandTimeout(1);
-    const qint64 waitedBefore = f_->db.driver().lockTimes().waitedNanoseconds;
-
-    MedicineLookup lookup(f_->context, f_->patient("2612006"), nullptr, [](const QString&) { return QString(); });
-    RequestLine line;
-    QString box = typed;
-    QElapsedTimer entered;
-    entered.start();
-    LineStep got = LineStep::Stop;
-    try {
-      got = lookup.codeEntered(box, line, [](const QString&) { return false; });
-    } catch (const std::exception& e) {
-      QFAIL(e.what());
-    }
-    QCOMPARE(got, step);
-    QCOMPARE(testsupport::lastMessage().text, message);
-    if (!processed) {
-      QVERIFY2(entered.elapsed() < 1000, qPrintable(QString::number(entered.elapsed())));
-      QCOMPARE(f_->db.driver().lockTimes().waitedNanoseconds, waitedBefore);
-    }
-    QCOMPARE(f_->connection()
-                 .open("SELECT COUNT(*) AS N FROM STATION..tbNursePatientMedicines WHERE IDNum = '2612006' AND "
-                       "ItemID = '10012'")
-                 .field("N")
-                 .toInt(),
-             filed);
   }
 
   // The tagged items warn in the important-message box and are kept.
