@@ -63,6 +63,7 @@ QGroupBox* MakeDepartmentCodes(QWidget* parent, QTreeWidget*& list, QLabel*& dep
   list->setObjectName("lvwDepartments");
   list->setHeaderLabels({"Code", "Department"});
   list->setRootIsDecorated(false);
+  ui::tipCutTexts(*list);
   layout->addWidget(list);
   deptCode = new QLabel(departments);
   deptCode->setObjectName("lblDeptCode");

@@ -5,6 +5,7 @@
 #include "ui/FlexGrid.h"
 #include "ui/GridFill.h"
 #include "ui/Twips.h"
+#include "ui/TextFit.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -52,6 +53,7 @@ BabyGrid::BabyGrid(QWidget* page) : QObject(page) {
   lstDeliveryModes = new QListWidget(page);
   lstDeliveryModes->setObjectName("lstDeliveryModes");
   lstDeliveryModes->setFixedHeight(ui::twipsToPixels(1200));
+  for (QListWidget* list : {lstSex, lstDeliveryModes}) ui::tipCutTexts(*list);
   SetupGrid(1);
 
   ui::EntryTable table;

@@ -7,6 +7,7 @@
 #include "db/Recordset.h"
 #include "ui/ColumnFit.h"
 #include "ui/Twips.h"
+#include "ui/TextFit.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -105,6 +106,7 @@ frmDischargeNotice::frmDischargeNotice(UserSession& session, QWidget* parent) : 
   lvwRequest->setRootIsDecorated(false);
   lvwRequest->setSelectionMode(QAbstractItemView::SingleSelection);
   lvwRequest->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  ui::tipCutTexts(*lvwRequest);
   auto* listFrame = new QGroupBox(this);
   auto* listLayout = new QVBoxLayout(listFrame);
   listLayout->addWidget(lvwRequest);

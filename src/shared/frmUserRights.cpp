@@ -10,6 +10,7 @@
 #include "ui/KeyFilter.h"
 #include "ui/MsgBox.h"
 #include "ui/Twips.h"
+#include "ui/TextFit.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -65,6 +66,7 @@ frmUserRights::frmUserRights(UserSession& session, QWidget* parent) : QDialog(pa
   lstRights->setObjectName("lstRights");
   lstRights->setStyleSheet("font: 9pt 'Courier New';");
   lstRights->setSelectionMode(QAbstractItemView::SingleSelection);
+  ui::tipCutTexts(*lstRights);
   ui::placeTwips(lstRights, 390, 600, 5535, 4110);
 
   fmeUsers->hide();

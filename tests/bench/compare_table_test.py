@@ -119,6 +119,24 @@ class CompareTableTest(unittest.TestCase):
         self.assertEqual(row(output, "posted_items", "List/iterations:10")[2], "1.000", output)
         self.assertEqual(row(output, "posted_items", "List/iterations:100")[2], "10.000", output)
 
+    def test_a_case_timed_0_ms_is_compared_in_both_builds(self):
+        # (old ms, new ms, the row's old, new and new/old, exit status)
+        table = [
+            (0.0, 0.0, ["0.000", "0.000", "1.00"], 0),
+            (0.002, 0.0, ["0.002", "0.000", "0.00"], 0),
+            (0.0, 0.002, ["0.000", "0.002", "inf"], 1),
+        ]
+        for index, (old, new, shown, expected) in enumerate(table):
+            with self.subTest(old=old, new=new):
+                log = os.path.join(self.log, str(index))
+                write_program(log, "embedded_driver", {"Driver/Update": old, "Driver/ReadByKey": 0.025},
+                              {"Driver/Update": new, "Driver/ReadByKey": 0.025})
+                status, output = run_table(log)
+                self.assertEqual(status, expected, output)
+                self.assertEqual(row(output, "embedded_driver", "Driver/Update")[2:5], shown, output)
+                self.assertNotIn("only in", output)
+                self.assertNotIn("no run of", output)
+
     def test_a_failed_run_is_not_taken_for_a_missing_case(self):
         write_program(self.log, "patient_list", {"PatientList/Fill": 5.0}, {}, failed=("new",))
         status, output = run_table(self.log)

@@ -4,6 +4,7 @@
 #include "DischargeFixture.h"
 #include "PatientStatus.h"
 #include "TestRegistry.h"
+#include "TestUi.h"
 #include "frmClearPatient.h"
 #include "frmDischargeNotice.h"
 
@@ -46,10 +47,14 @@ std::unique_ptr<discharge::frmClearPatient> openClearing(DischargeFixture& f, co
   return clearing;
 }
 
+const QString kLongestName = QStringLiteral("DELA CRUZ-MAGBANUA Y O'BRIEN, MARÍA THERESA CONCEPCIÓN JR");
+
 // `count` cleared notices of stays not discharged, each older than the one before
 // and all older than the demo's, so the list shows them last in that order: short
-// rooms, numbers and senders, and on the oldest (the list's last row) the longest of each.
+// rooms, numbers and senders, names short and long, and on the oldest (the list's
+// last row) the longest of each.
 void addNoticesLongestLast(DischargeFixture& f, int count) {
+  const QStringList names{"SY, ANA", "VILLANUEVA-O'CONNOR, MA. LUISA ", "DE LOS SANTOS-ÑAÑEZ, JOSEFINA ROSARIO "};
   f.run(
       "INSERT INTO PASSWORD..tbPasswordMain (EmployeeID, LastName, FirstName, MiddleName, Status) "
       "VALUES ('DR27', 'DELA CRUZ-MAGBANUA', 'MARÍA THERESA', 'CONCEPCIÓN', 'A')");
@@ -62,9 +67,9 @@ void addNoticesLongestLast(DischargeFixture& f, int count) {
     const bool last = i == count - 1;
     f.run(
         "INSERT INTO STATION..TBNURSEDISCHARGENOTICE (IDNum, StationID, RecordStatus, Noticedate, SentBy, "
-        "PatientName, ClearDate, ClearedBy) VALUES (?, 'DR', 'F', ?, ?, 'SY, ANA', '2026-12-12 08:00:00', 'DR01')",
+        "PatientName, ClearDate, ClearedBy) VALUES (?, 'DR', 'F', ?, ?, ?, '2026-12-12 08:00:00', 'DR01')",
         {last ? QString("26120300471B") : QString::number(2700000 + i), newest.addSecs(-60 * (i + 10000)),
-         last ? QString("DR27") : QString("DR02")});
+         last ? QString("DR27") : QString("DR02"), last ? kLongestName : names[i % names.size()]});
   }
   f.connection().commitTrans();
 }
@@ -218,6 +223,36 @@ class DischargeNoticeTest : public QObject {
             view.columnWidth(col) - 2 * margin >= view.fontMetrics().horizontalAdvance(text),
             qPrintable(QStringLiteral("column %1 (%2 px) cuts \"%3\"").arg(col).arg(view.columnWidth(col)).arg(text)));
       }
+  }
+
+  // Every text a column cuts (the Patient column keeps its width, the last column
+  // the list's edge) shows whole in its row's tool tip; one shown whole has none.
+  void aCutTextShowsWholeInItsToolTip() {
+    DischargeFixture f;
+    addNoticesLongestLast(f, 1500);
+    auto list = openList(f);
+    list->show();
+    QTreeWidget& view = *list->lvwRequest;
+    const int rows = view.topLevelItemCount();
+    QCOMPARE(view.topLevelItem(rows - 1)->text(0), kLongestName);
+    int tipped = 0;
+    for (int i = 0; i < rows; ++i)
+      for (int col = 0; col < view.columnCount(); ++col) {
+        const QModelIndex index = view.model()->index(i, col);
+        view.scrollTo(index);
+        const QRect cell = view.visualRect(index);
+        const QString tip =
+            testsupport::toolTipAt(*view.viewport(), cell.intersected(view.viewport()->rect()).center());
+        const QString text = index.data().toString();
+        const int pixels = view.fontMetrics().horizontalAdvance(text);
+        const int room = std::min(cell.right(), view.viewport()->width() - 1) - cell.left();
+        const QString where = QStringLiteral("row %1, column %2: \"%3\", tip \"%4\"").arg(i).arg(col).arg(text, tip);
+        if (pixels > room) QVERIFY2(tip == text, qPrintable(where));         // cut for sure
+        if (pixels + 40 < room) QVERIFY2(tip.isEmpty(), qPrintable(where));  // whole for sure
+        QVERIFY2(tip.isEmpty() || tip == text, qPrintable(where));
+        if (!tip.isEmpty()) ++tipped;
+      }
+    QVERIFY(tipped > 0);
   }
 
   // Closing the list opens no clearing, and the main window polls again.

@@ -1,15 +1,58 @@
 #include "TestRegistry.h"
+#include "TestUi.h"
 #include "ui/TextFit.h"
+#include "ui/TickList.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
+#include <QHeaderView>
+#include <QTreeWidget>
+#include <functional>
+
+namespace {
+
+// A list of one kind holding one text (and, when given, its own tool tip), its
+// cell for that text, shown 300 pixels wide.
+struct ListOfKind {
+  std::unique_ptr<QAbstractItemView> view;
+  QModelIndex cell;
+};
+using MakeList = std::function<ListOfKind(const QString& text, const QString& ownTip)>;
+
+ListOfKind treeColumn(int col, const QString& text, const QString& ownTip) {
+  auto tree = std::make_unique<QTreeWidget>();
+  tree->setColumnCount(3);
+  tree->setHeaderLabels({"Patient", "Room", "Nurse"});
+  // The last column runs past the list's edge.
+  tree->header()->setStretchLastSection(false);
+  tree->setColumnWidth(0, 140);
+  tree->setColumnWidth(1, 80);
+  tree->setColumnWidth(2, 400);
+  auto* row = new QTreeWidgetItem(tree.get());
+  for (int c = 0; c < 3; ++c) row->setText(c, c == col ? text : QString("DR"));
+  row->setIcon(0, QApplication::style()->standardIcon(QStyle::SP_FileIcon));
+  if (!ownTip.isEmpty()) row->setToolTip(col, ownTip);
+  const QModelIndex cell = tree->model()->index(0, col);
+  ui::tipCutTexts(*tree);
+  return {std::move(tree), cell};
+}
+
+// The tool tip the list shows over the cell's middle.
+QString tipOver(QAbstractItemView& view, const QModelIndex& cell) {
+  return testsupport::toolTipAt(*view.viewport(), view.visualRect(cell).intersected(view.viewport()->rect()).center());
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(MakeList)
 
 class TextFitTest : public QObject {
   Q_OBJECT
@@ -177,6 +220,53 @@ class TextFitTest : public QObject {
     QVERIFY(!box.document()->isRedoAvailable());
     QVERIFY(!box.document()->isModified());
     QCOMPARE(box.verticalScrollBar()->value(), 0);
+  }
+
+  // Every kind of list the windows show texts in: a text its column or the list's
+  // edge cuts shows whole in its tool tip, a text shown whole shows none, and an
+  // item's own tool tip stands.
+  void aListShowsACutTextWholeInItsToolTip_data() {
+    QTest::addColumn<MakeList>("make");
+    QTest::newRow("a tree's column with an icon")
+        << MakeList([](const QString& text, const QString& tip) { return treeColumn(0, text, tip); });
+    QTest::newRow("a tree's middle column")
+        << MakeList([](const QString& text, const QString& tip) { return treeColumn(1, text, tip); });
+    QTest::newRow("a tree's last column, at the list's edge")
+        << MakeList([](const QString& text, const QString& tip) { return treeColumn(2, text, tip); });
+    QTest::newRow("a plain list") << MakeList([](const QString& text, const QString& tip) {
+      auto list = std::make_unique<QListWidget>();
+      auto* line = new QListWidgetItem(text, list.get());
+      if (!tip.isEmpty()) line->setToolTip(tip);
+      ui::tipCutTexts(*list);
+      const QModelIndex cell = list->model()->index(0, 0);
+      return ListOfKind{std::move(list), cell};
+    });
+    QTest::newRow("a tick list") << MakeList([](const QString& text, const QString& tip) {
+      auto list = std::make_unique<ui::TickList>();
+      list->addLine({text, {}});
+      // A tick list's lines carry no tool tip of their own.
+      if (!tip.isEmpty()) list->addLine({"ZZ", {}});
+      const QModelIndex cell = list->model()->index(0, 0);
+      return ListOfKind{std::move(list), cell};
+    });
+  }
+  void aListShowsACutTextWholeInItsToolTip() {
+    QFETCH(MakeList, make);
+    const QString longName = "DELA CRUZ-MAGBANUA Y O'BRIEN, MARÍA THERESA CONCEPCIÓN JR";
+    for (const QString& text : {longName, QString("SY, ANA")}) {
+      ListOfKind list = make(text, QString());
+      list.view->resize(300, 120);
+      list.view->show();
+      QVERIFY(QTest::qWaitForWindowExposed(list.view.get()));
+      QCOMPARE(tipOver(*list.view, list.cell), text == longName ? text : QString());
+      QCOMPARE(ui::cutItemText(*list.view, list.cell), text == longName ? text : QString());
+    }
+    ListOfKind withTip = make(longName, "Admitted 12/10/2026");
+    withTip.view->resize(300, 120);
+    withTip.view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(withTip.view.get()));
+    const QString own = withTip.cell.data(Qt::ToolTipRole).toString();
+    QCOMPARE(tipOver(*withTip.view, withTip.cell), own.isEmpty() ? longName : own);
   }
 
   void aLabelKeepsToItsWidth_data() {

@@ -93,6 +93,18 @@ class LaboratoryResultsTest : public QObject {
     QVERIFY(page.cmdTabular->isEnabled());
   }
 
+  // The demo's mother in labour has her urinalysis back, as the demo's notes say.
+  void theDemoMothersUrinalysisIsListed() {
+    ChartFixture f(true);
+    ResultsPage& page = openLaboratory(f, "0041201", "2612001");
+    const ui::FlexGrid& list = *page.mshflexLab;
+    QCOMPARE(list.rows(), 2);
+    QVERIFY(list.isEnabled());
+    QCOMPARE(allRowTexts(list, 1), (QStringList{"", "5002", "12/12/2026 08:40:00 AM", "484", "URINALYSIS",
+                                                "CLINICAL MICROSCOPY", "LB-0004421"}));
+    QVERIFY(page.cmdTabular->isEnabled());
+  }
+
   void sectionColoursGoByTheTrimmedExactName_data() {
     QTest::addColumn<QString>("section");
     QTest::addColumn<QColor>("colour");
@@ -211,7 +223,7 @@ class LaboratoryResultsTest : public QObject {
 
   void aStayWithoutResultsOffersNothingToView() {
     ChartFixture f(true);
-    ResultsPage& page = openLaboratory(f, "0041201", "2612001");
+    ResultsPage& page = openLaboratory(f, "0041202", "2612002");
     QCOMPARE(page.mshflexLab->rows(), 2);
     QVERIFY(!page.mshflexLab->isEnabled());
     QVERIFY(!viewersEnabled(page));

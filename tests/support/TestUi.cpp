@@ -1,9 +1,11 @@
 #include "TestUi.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QSpontaneKeyEvent>
 #include <QTest>
+#include <QToolTip>
 #include <optional>
 
 #include "ui/TestMode.h"
@@ -71,6 +73,15 @@ void typeStamped(QWidget* into, const QString& text, quint32 stamp) {
       qApp->notify(into, &event);
     }
   }
+}
+
+QString toolTipAt(QWidget& widget, const QPoint& at) {
+  // Qt lets a tip go a moment after it is told to: its label is closed at once.
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->inherits("QTipLabel")) window->close();
+  QHelpEvent help(QEvent::ToolTip, at, widget.mapToGlobal(at));
+  QCoreApplication::sendEvent(&widget, &help);
+  return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 }  // namespace testsupport

@@ -9,6 +9,7 @@
 #include "ui/ModalRunner.h"
 #include "ui/MsgBox.h"
 
+class QPoint;
 class QWidget;
 
 namespace testsupport {
@@ -44,5 +45,10 @@ class ServerClock {
 // Keys as the window system hands them over, spontaneous and stamped, each
 // pressed and released; "\r" is Enter.
 void typeStamped(QWidget* into, const QString& text, quint32 stamp);
+
+// The tool tip the widget shows for the mouse resting at `at` (its coordinates),
+// empty when it shows none: a tip shown before is gone first, as a moved mouse
+// lets it go.
+QString toolTipAt(QWidget& widget, const QPoint& at);
 
 }  // namespace testsupport

@@ -20,6 +20,7 @@
 #include "db/DiagnosticLog.h"
 #include "reports/RenderedReport.h"
 #include "ui/ModalRunner.h"
+#include "ui/TextFit.h"
 
 namespace reports {
 
@@ -109,6 +110,7 @@ ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent) {
   treeGroups = new QTreeWidget(this);
   treeGroups->setObjectName("treeGroups");
   treeGroups->setHeaderHidden(true);
+  ui::tipCutTexts(*treeGroups);
   scrollPage = new QScrollArea(this);
   scrollPage->setObjectName("scrollPage");
   scrollPage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -1,5 +1,6 @@
 #include "ui/TextFit.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QHelpEvent>
@@ -8,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <QToolTip>
 #include <algorithm>
@@ -23,7 +25,56 @@ bool showsUntouched(const QLineEdit& box, const QString& text, int cursor) {
          box.cursorPosition() == cursor && box.text() == text;
 }
 
+// The options an item is drawn with, as a styled delegate makes them.
+class ItemOptions : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::initStyleOption;
+};
+
+class CutTextTips : public QObject {
+ public:
+  explicit CutTextTips(QAbstractItemView& list) : QObject(&list), list_(list) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::ToolTip) return false;
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = list_.indexAt(help->pos());
+    const QString own = index.isValid() ? index.data(Qt::ToolTipRole).toString() : QString();
+    const QString tip = own.isEmpty() ? cutItemText(list_, index) : own;
+    if (tip.isEmpty())
+      QToolTip::hideText();
+    else
+      QToolTip::showText(help->globalPos(), tip, list_.viewport(), list_.visualRect(index));
+    return true;
+  }
+
+ private:
+  QAbstractItemView& list_;
+};
+
 }  // namespace
+
+QString cutItemText(const QAbstractItemView& list, const QModelIndex& index) {
+  if (!index.isValid()) return QString();
+  QStyleOptionViewItem option;
+  option.initFrom(&list);
+  option.widget = &list;
+  option.font = list.font();
+  const QSize icons = list.iconSize();
+  const int small = list.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &list);
+  option.decorationSize = icons.isValid() ? icons : QSize(small, small);
+  option.rect = list.visualRect(index);
+  // What runs past the list's edge is cut as well as what its column cuts.
+  option.rect.setRight(std::min(option.rect.right(), list.viewport()->width() - 1));
+  ItemOptions().initStyleOption(&option, index);
+  if (option.text.isEmpty()) return QString();
+  const QStyle& style = *list.style();
+  const int margin = style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+  const QRect room = style.subElementRect(QStyle::SE_ItemViewItemText, &option, &list);
+  return option.fontMetrics.horizontalAdvance(option.text) > room.width() - 2 * margin ? option.text : QString();
+}
+
+void tipCutTexts(QAbstractItemView& list) { list.viewport()->installEventFilter(new CutTextTips(list)); }
 
 void setTextAtStart(QLineEdit& box, const QString& text) {
   if (showsUntouched(box, text, 0)) return;

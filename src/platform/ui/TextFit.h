@@ -3,8 +3,10 @@
 // whole text is in the tool tip.
 #include <QLabel>
 
+class QAbstractItemView;
 class QComboBox;
 class QLineEdit;
+class QModelIndex;
 class QPlainTextEdit;
 
 namespace ui {
@@ -24,6 +26,13 @@ void showPlainText(QPlainTextEdit& box, const QString& text);
 // Makes a window at least wide enough for its title bar to show its title whole
 // beside the bar's icon and buttons. Called again after the title changes.
 void keepTitleWhole(QWidget& window);
+
+// The whole text of a list's item (a tree's, a table's, a plain list's) where the
+// item's column, or the list's edge, cuts it as drawn; empty where it shows whole.
+QString cutItemText(const QAbstractItemView& list, const QModelIndex& index);
+// Has a list show the whole text of an item it cuts as the item's tool tip, as the
+// grids do; an item's own tool tip stands. For every list that is no grid.
+void tipCutTexts(QAbstractItemView& list);
 
 // A one-line label that keeps to the width its layout gives it: a longer text
 // is drawn cut with an ellipsis, whole in the tool tip. text() is the whole text.

@@ -1,4 +1,5 @@
 #include "ui/TickList.h"
+#include "ui/TextFit.h"
 
 #include <QAbstractListModel>
 #include <QCollator>
@@ -463,6 +464,7 @@ TickList::TickList(QWidget* parent) : QListView(parent), lines_(new TickLines(th
   setSelectionMode(QAbstractItemView::SingleSelection);
   // Every line is one line of text beside its tick box: the view measures one.
   setUniformItemSizes(true);
+  tipCutTexts(*this);
 }
 
 int TickList::count() const { return int(lines_->rows.size()); }
