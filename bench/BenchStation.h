@@ -71,6 +71,7 @@ class BenchChart : public ChartHost {
   const ChartPatient& patient() const override { return patient_; }
   bool closeChart() override { return false; }
   void unloadChart() override {}
+  bool mayDropKeyedEntries() override { return true; }
   void runChartAction(const QString&) override {}
   void reloadStatusLists() override {}
   bool hasPendingRequests() const override { return false; }
