@@ -79,8 +79,11 @@ QMdiSubWindow* frameAround(QWidget* control) {
 // combo box.
 QLineEdit* lineEditOf(QWidget* control) {
   if (auto* box = qobject_cast<QLineEdit*>(control)) return box;
-  if (qobject_cast<QAbstractSpinBox*>(control) || qobject_cast<QComboBox*>(control))
-    return control->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+  if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->lineEdit();
+  // A spin or date box edits in a text box of its own, its one child of that kind.
+  if (qobject_cast<QAbstractSpinBox*>(control))
+    for (QObject* child : control->children())
+      if (auto* box = qobject_cast<QLineEdit*>(child)) return box;
   return nullptr;
 }
 
@@ -237,14 +240,13 @@ class FocusKeeper : public QObject {
 
 void keepFocusAcrossSwitches(QMdiArea& area) {
   // One keeper per area, however often this is asked.
-  if (area.property(FocusKeeper::kName).toBool()) return;
-  area.setProperty(FocusKeeper::kName, true);
-  new FocusKeeper(area);
+  if (area.property(FocusKeeper::kName).value<QObject*>()) return;
+  area.setProperty(FocusKeeper::kName, QVariant::fromValue<QObject*>(new FocusKeeper(area)));
 }
 
 int windowsKept(const QMdiArea& area) {
-  const auto* keeper = area.findChild<const QObject*>(FocusKeeper::kName, Qt::FindDirectChildrenOnly);
-  return keeper ? static_cast<const FocusKeeper*>(keeper)->windowsKept() : 0;
+  const auto* keeper = dynamic_cast<const FocusKeeper*>(area.property(FocusKeeper::kName).value<QObject*>());
+  return keeper ? keeper->windowsKept() : 0;
 }
 
 bool mayDropUnsavedEntries(QWidget* parent) {
