@@ -42,6 +42,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <sys/stat.h>
+#include <atomic>
 #include <thread>
 #include <unistd.h>
 
@@ -188,14 +189,17 @@ class StartUpTest : public QObject {
     testsupport::OtherStationHold other(station.db.folder() + "/STATION.sqlite", "BEGIN IMMEDIATE");
     QVERIFY(other.held());
     QStringList seen;
-    db::setTurnWaitNotice([&seen](int seconds, db::WaitingFor waitingFor) {
+    std::atomic<bool> told = false;
+    db::setTurnWaitNotice([&seen, &told](int seconds, db::WaitingFor waitingFor) {
       ui::tellTurnWait(seconds, waitingFor);
       const auto* notice = qobject_cast<const QLabel*>(ui::turnWaitNotice());
       seen << (notice && notice->isWindow() && notice->isVisible() ? notice->text() : QString());
+      if (!seen.last().isEmpty()) told = true;
     });
     const auto untold = qScopeGuard([] { db::setTurnWaitNotice({}); });
-    std::thread letGo([&other] {
-      QThread::msleep(1600);
+    // Held until the notice was shown, however slowly a loaded machine starts the station.
+    std::thread letGo([&other, &told] {
+      for (int waited = 0; !told && waited < 60000; waited += 10) QThread::msleep(10);
       other.letGo();
     });
     const mdiDRMenu::StartUp started = station.start();
