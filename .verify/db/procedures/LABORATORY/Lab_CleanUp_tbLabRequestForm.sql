@@ -1,2 +1,0 @@
--- ?1 user. Removes the user's request-form rows.
-DELETE FROM LABORATORY.tbLabRequestForm WHERE UserID = ?1

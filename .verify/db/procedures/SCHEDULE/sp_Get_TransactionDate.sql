@@ -1,2 +1,0 @@
--- The scheduling database's clock.
-SELECT getdate() AS Tdate

@@ -1,6 +1,0 @@
-#pragma once
-class frmList;
-
-struct Context {
-  frmList* ListWindow = nullptr;
-};

@@ -1,7 +1,0 @@
-#pragma once
-#include <QWidget>
-
-class frmList : public QWidget {
- public:
-  ui::FlexGrid* grdList;
-};

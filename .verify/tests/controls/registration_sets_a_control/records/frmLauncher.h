@@ -1,7 +1,0 @@
-#pragma once
-#include <QDialog>
-
-class frmLauncher : public QDialog {
- public:
-  QLineEdit* txtHospNum;
-};

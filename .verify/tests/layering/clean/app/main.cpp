@@ -1,2 +1,0 @@
-#include "RequestPage.h"
-#include "Registry.h"

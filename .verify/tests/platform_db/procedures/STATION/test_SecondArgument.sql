@@ -1,1 +1,0 @@
-SELECT ?2 AS Second, ?1 AS First

@@ -1,3 +1,0 @@
-#include "TestRegistry.h"
-
-int main(int argc, char** argv) { return testsupport::runRegisteredTests(argc, argv); }
