@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <sqlite3.h>
+#include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -109,9 +110,20 @@ class SqliteFilesMade {
 
 // An account the test gives files to: only root may give a file away.
 constexpr uid_t kOtherAccount = 4242;
+// A group of several accounts (the account's own has only it).
+constexpr gid_t kSharedGroup = 100;
 
 // What is where the station keeps one of its files.
 enum class Planted { StationsOwnFile, LinkToNursesFile, FileOfAnotherAccount };
+
+// Sets path's mode; where its group alone of the other accounts may write,
+// gives it to a group other accounts are in, as a group of its own is the
+// account alone. False where this account cannot.
+bool setModeSharedWithGroup(const QString& path, int mode) {
+  setMode(path, mode);
+  if ((mode & (S_IWGRP | S_IWOTH)) != S_IWGRP) return true;
+  return ::geteuid() == 0 && ::chown(QFile::encodeName(path).constData(), uid_t(-1), kSharedGroup) == 0;
+}
 
 // The message naming one of the station's files or folders that it does not use.
 QString notUsed(const QString& what, const QString& path, const QString& why) {
@@ -307,7 +319,7 @@ class PrivateDataFolderTest : public QObject {
     // It names an embedded folder of its own, so whether it was used shows.
     writeFile(file, "[Connection]\nKind=embedded\nFolder=" + QFile::encodeName(dir.filePath("ward")) +
                         "\n[Server]\nPassword=S3cret'pw\n");
-    setMode(file, mode);
+    if (!setModeSharedWithGroup(file, mode)) QSKIP("only root can give a file to a group of several accounts");
     if (planted == Planted::LinkToNursesFile) QVERIFY(QFile::link(file, path));
     if (planted == Planted::FileOfAnotherAccount)
       QVERIFY(::chown(QFile::encodeName(path).constData(), kOtherAccount, kOtherAccount) == 0);
@@ -378,7 +390,7 @@ class PrivateDataFolderTest : public QObject {
     writeFile(data + "/login.ini",
               "[Connection]\nKind=embedded\nFolder=" + QFile::encodeName(dir.filePath("ward")) + "\n");
     setMode(data + "/login.ini", 0600);
-    setMode(data, mode);
+    if (!setModeSharedWithGroup(data, mode)) QSKIP("only root can give a folder to a group of several accounts");
     if (!ours) QVERIFY(::chown(QFile::encodeName(data).constData(), kOtherAccount, kOtherAccount) == 0);
     const QStringList before = modesUnder(data);
 
@@ -427,7 +439,7 @@ class PrivateDataFolderTest : public QObject {
       QVERIFY(db::createEmbeddedDatabase(ward, true));
     else
       QVERIFY(QDir().mkpath(ward));
-    setMode(ward, mode);
+    if (!setModeSharedWithGroup(ward, mode)) QSKIP("only root can give a folder to a group of several accounts");
     if (!ours) QVERIFY(::chown(QFile::encodeName(ward).constData(), kOtherAccount, kOtherAccount) == 0);
     const QStringList before = modesUnder(ward);
 
@@ -478,7 +490,7 @@ class PrivateDataFolderTest : public QObject {
     QVERIFY(QDir().mkpath(emptyMade ? ward : open));
     writeFile(data + "/login.ini", "[Connection]\nKind=embedded\nFolder=" + QFile::encodeName(ward) + "\n");
     setMode(data + "/login.ini", 0600);
-    setMode(open, mode);
+    if (!setModeSharedWithGroup(open, mode)) QSKIP("only root can give a folder to a group of several accounts");
     if (!ours) QVERIFY(::chown(QFile::encodeName(open).constData(), kOtherAccount, kOtherAccount) == 0);
     const QStringList before = modesUnder(open);
 
@@ -557,7 +569,7 @@ class PrivateDataFolderTest : public QObject {
       QVERIFY(db::createEmbeddedDatabase(real, true));
     }
     for (QString folder = real; folder != shared; folder = QFileInfo(folder).absolutePath()) setMode(folder, 0700);
-    setMode(shared, mode);
+    if (!setModeSharedWithGroup(shared, mode)) QSKIP("only root can give a folder to a group of several accounts");
     if (!ours) QVERIFY(::chown(QFile::encodeName(shared).constData(), nobody->pw_uid, nobody->pw_gid) == 0);
 
     const components::ConnectionSettings settings = components::ConnectionSettings::load();
@@ -570,6 +582,50 @@ class PrivateDataFolderTest : public QObject {
     }
     QCOMPARE(refusal, notUsed(database ? "The database folder" : "The data folder", reached,
                               "lies in " + shared + ", which " + why));
+  }
+
+  // Where each account has a group of its own, of its name and with it alone,
+  // its file-creation mask is mostly 002 and every folder it makes (its
+  // ~/.local among them) is open to that group: nobody else may change it, so
+  // the station uses it, and closes what is its own.
+  void aFolderOpenToTheAccountsOwnGroupAloneIsUsed_data() {
+    QTest::addColumn<QString>("open");   // what the group may write in: the data folder, or under "home"
+    QTest::addColumn<bool>("database");  // the database folder is under "home", else the data folder
+    QTest::newRow("the data folder") << "home/.local/share/DeliveryRoom" << false;
+    QTest::newRow("the folders above the data folder") << "home/.local/share" << false;
+    QTest::newRow("the database folder") << "home/ward" << true;
+    QTest::newRow("the folder the database is made in") << "home" << true;
+  }
+  void aFolderOpenToTheAccountsOwnGroupAloneIsUsed() {
+    QFETCH(QString, open);
+    QFETCH(bool, database);
+    const passwd* account = ::getpwuid(::geteuid());
+    const group* own = account ? ::getgrgid(account->pw_gid) : nullptr;
+    if (!own || QByteArray(own->gr_name) != account->pw_name || *own->gr_mem)
+      QSKIP("the account has no group of its own alone");
+    QTemporaryDir dir;
+    const QString home = dir.filePath("home");
+    const QString data = database ? dir.filePath("DeliveryRoom") : home + "/.local/share/DeliveryRoom";
+    const QString ward = home + "/ward";
+    DataFolderScope scope(002, data);
+    QVERIFY(QDir().mkpath(data));
+    setMode(data, 0700);
+    if (database) {
+      writeFile(data + "/login.ini", "[Connection]\nKind=embedded\nFolder=" + QFile::encodeName(ward) + "\n");
+      setMode(data + "/login.ini", 0600);
+      if (open.endsWith("ward")) QVERIFY(db::createEmbeddedDatabase(ward, true));
+    }
+    QVERIFY(QDir().mkpath(dir.filePath(open)));
+    for (QString folder = dir.filePath(open); folder != dir.path(); folder = QFileInfo(folder).absolutePath())
+      setMode(folder, 0775);
+
+    diag::keepDataPrivate();
+    const components::ConnectionSettings settings = components::ConnectionSettings::load();
+    QCOMPARE(settings.refusal, QString());
+    components::CurrentUser user(settings);
+    QCOMPARE(connectionRefusal(user), QString());
+    QVERIFY(QFileInfo::exists(database ? ward + "/STATION.sqlite" : data + "/embedded/STATION.sqlite"));
+    QCOMPARE(octal(modeOf(data)), QString("700"));
   }
 
   // A link or another account's file where the station keeps a file of its

@@ -321,6 +321,9 @@ class StartUpTest : public QObject {
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(::chmod(QFile::encodeName(folder).constData(), static_cast<mode_t>(mode)) == 0);
     if (!ours) QVERIFY(::chown(QFile::encodeName(folder).constData(), 4242, 4242) == 0);
+    // A group of the account's own, with it alone, is no other account: the group is one of several.
+    if (ours && (mode & S_IWGRP) && (::geteuid() != 0 || ::chown(QFile::encodeName(folder).constData(), -1, 100) != 0))
+      QSKIP("only root can give a folder to a group of several accounts");
     startStopsWith(folder, "The data folder " + folder + " " + why +
                                ", so the station does not use it. Please ask your IT department to check it.");
     QVERIFY(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,9 +66,24 @@ QString notOwn(const struct stat& info) {
   return {};
 }
 
+// The group is its owner's own, made with the account, of its name and with
+// no other account in it (where each account has one, a file-creation mask of
+// 002 is usual, and every folder the account makes is open to that group).
+bool isOwnersOwnGroup(uid_t owner, gid_t group) {
+  const passwd* account = ::getpwuid(owner);
+  if (!account || account->pw_gid != group) return false;
+  const QByteArray name = account->pw_name;
+  const struct group* found = ::getgrgid(group);
+  if (!found || name != found->gr_name) return false;
+  for (char** member = found->gr_mem; *member; ++member)
+    if (name != *member) return false;
+  return true;
+}
+
 QString mayBeWrittenByOthers(const struct stat& info) {
   if (info.st_mode & S_IWOTH) return QStringLiteral("may be changed by other accounts on this computer");
-  if (info.st_mode & S_IWGRP) return QStringLiteral("may be changed by the other accounts of its group");
+  if ((info.st_mode & S_IWGRP) && !isOwnersOwnGroup(info.st_uid, info.st_gid))
+    return QStringLiteral("may be changed by the other accounts of its group");
   return {};
 }
 

@@ -33,7 +33,7 @@ bool closeFolderToOtherAccounts(const QString& what, const QString& folder);
 // Why the station does not trust a file it takes its settings from: a link,
 // not a plain file, another account's, or one that other accounts (its group's
 // or anyone) may change. Empty when its own account alone controls it, or when
-// there is none.
+// there is none; a group of the account's own, with it alone, is no other account.
 QString distrustOfFile(const QString& path);
 // The same for a folder it keeps its data in, judged where its path leads, and
 // for every folder above it, as written and where it leads: one that another
