@@ -284,14 +284,12 @@ class ClinicalEntryTest : public QObject {
     QString listed, chosen;
     testsupport::onDialog("frmClinicalAssessmentRemarks", [&](QDialog& d) {
       auto& dialog = static_cast<frmClinicalAssessmentRemarks&>(d);
-      dialog.activateWindow();
-      QTest::qWaitForWindowActive(&dialog);
       dialog.txtRemarks->setFocus();
       dialog.cmdSpecimen->click();
-      listHasKeys = QApplication::focusWidget() == dialog.mshflexSpecimen;
+      listHasKeys = dialog.focusWidget() == dialog.mshflexSpecimen;
       listed = dialog.mshflexSpecimen->textMatrix(2, 2);
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      QTest::keyClick(dialog.focusWidget(), Qt::Key_Down);
+      QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
       chosen = dialog.lblSpecimen[1]->text();
       dialog.cmdOption->click();
       return d.result();
