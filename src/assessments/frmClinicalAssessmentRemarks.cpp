@@ -72,7 +72,11 @@ frmClinicalAssessmentRemarks::frmClinicalAssessmentRemarks(StationContext& conte
   resize(420, 220);
 
   connectGuarded(cmdOption, &QPushButton::clicked, this, [this] { cmdOption_Click(); });
-  connectGuarded(cmdSpecimen, &QPushButton::clicked, this, [this] { cmdSpecimen_Click(); });
+  // The list the button shows takes the keys: arrows pick, Enter chooses.
+  connectGuarded(cmdSpecimen, &QPushButton::clicked, this, [this] {
+    cmdSpecimen_Click();
+    specimens_->focusList();
+  });
   connectGuarded(mshflexSpecimen, &ui::FlexGrid::click, this, [this] { mshflexSpecimen_Click(); });
   connectGuarded(specimens_->specimenKeys, &ui::ListKeys::chosen, this, [this] { mshflexSpecimen_Click(); });
 }

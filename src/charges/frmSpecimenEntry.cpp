@@ -5,6 +5,7 @@
 #include "db/Connection.h"
 #include "ui/FlexGrid.h"
 #include "ui/GridFill.h"
+#include "ui/PickerButton.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,6 +50,7 @@ frmSpecimenEntry::frmSpecimenEntry(UserSession& session, QWidget* parent)
 
   connectGuarded(grdSpecimen, &ui::FlexGrid::dblClick, this, [this] { grdSpecimen_DblClick(); });
   connectGuarded(txtSpecimen, &QLineEdit::textChanged, this, [this] { showListWhenEmpty(); });
+  ui::picksFor(*cmdSearch, *txtSpecimen);
   connectGuarded(cmdSearch, &QPushButton::clicked, this, [this] { showListWhenEmpty(); });
   connectGuarded(cmdEnter, &QPushButton::clicked, this, [this] { accept(); });
 }

@@ -14,6 +14,7 @@
 #include "ui/ListKeys.h"
 #include "ui/KeyFilter.h"
 #include "ui/ModalRunner.h"
+#include "ui/PickerButton.h"
 #include "ui/MsgBox.h"
 
 #include <QFormLayout>
@@ -130,6 +131,7 @@ void frmPatientIndex::buildWindow() {
 
   connectGuarded(cmdRefresh, &QPushButton::clicked, this, [this] { cmdRefresh_Click(); });
   connectGuarded(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
+  ui::picksFor(*Command1, *txtHospNum);
   connectGuarded(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   // Enter on a row opens it as a double click does.
   connectGuarded(grdAdmissionList, &ui::FlexGrid::dblClick, this, [this] { grdAdmissionList_DblClick(); });
@@ -251,10 +253,7 @@ void frmPatientIndex::cmdRefresh_Click() {
 }
 
 // Leaving the box runs the search, as Enter does.
-void frmPatientIndex::Command1_Click() {
-  if (txtHospNum->isEnabled() && txtHospNum->isVisible()) txtHospNum->setFocus();
-  txtHospNum_Validate();
-}
+void frmPatientIndex::Command1_Click() { txtHospNum_Validate(); }
 
 bool frmPatientIndex::eventFilter(QObject* watched, QEvent* event) {
   if (watched == txtHospNum) {

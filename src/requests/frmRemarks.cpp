@@ -131,7 +131,11 @@ frmRemarks::frmRemarks(StationContext& context, const ChartPatient& patient, QWi
   ui::KeyFilter::install(this);
 
   connectGuarded(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-  connectGuarded(cmdSpecimen, &QPushButton::clicked, this, [this] { cmdSpecimen_Click(); });
+  // The list the button shows takes the keys: arrows pick, Enter chooses.
+  connectGuarded(cmdSpecimen, &QPushButton::clicked, this, [this] {
+    cmdSpecimen_Click();
+    specimens_->focusList();
+  });
   connectGuarded(chkAMPickUp, &QCheckBox::clicked, this, [this] { chkAMPickUp_Click(); });
   connectGuarded(mshflexSpecimen, &ui::FlexGrid::click, this, [this] { mshflexSpecimen_Click(); });
   connectGuarded(specimens_->specimenKeys, &ui::ListKeys::chosen, this, [this] { mshflexSpecimen_Click(); });

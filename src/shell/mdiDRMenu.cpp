@@ -22,6 +22,7 @@
 #include "frmUserLogs.h"
 #include "frmUserRights.h"
 #include "ui/AccessKeys.h"
+#include "ui/MenuEscape.h"
 #include "ui/ChildWindows.h"
 #include "ui/FlexGrid.h"
 #include "ui/ModalRunner.h"
@@ -209,6 +210,7 @@ mdiDRMenu::mdiDRMenu(StationContext& context, QWidget* parent) : QMainWindow(par
   // Alt and a letter goes to the window in front first, the menu bar only when
   // none of that window's controls answers the letter.
   ui::ChildFirstAccessKeys::install(*menuBar(), *MdiArea);
+  ui::escapeFromMenuGivesKeysBack(*menuBar());
   buildToolbar();
   buildStatusBar();
 

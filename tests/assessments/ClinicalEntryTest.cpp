@@ -274,6 +274,32 @@ class ClinicalEntryTest : public QObject {
     QCOMPARE(f.cell(1, ColAmount), QString("900"));
   }
 
+  // The "..." beside the specimen shows the list and gives it the keys,
+  // wherever they were: Down and Enter choose.
+  void theSpecimenButtonGivesTheKeysToItsList() {
+    ClinicalFixture f;
+    f.openClinical("0041213", "2612101B");
+    f.key(1, ColDept, "LB");
+    bool listHasKeys = false;
+    QString listed, chosen;
+    testsupport::onDialog("frmClinicalAssessmentRemarks", [&](QDialog& d) {
+      auto& dialog = static_cast<frmClinicalAssessmentRemarks&>(d);
+      dialog.txtRemarks->setFocus();
+      dialog.cmdSpecimen->click();
+      listHasKeys = dialog.focusWidget() == dialog.mshflexSpecimen;
+      listed = dialog.mshflexSpecimen->textMatrix(2, 2);
+      QTest::keyClick(dialog.focusWidget(), Qt::Key_Down);
+      QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+      chosen = dialog.lblSpecimen[1]->text();
+      dialog.cmdOption->click();
+      return d.result();
+    });
+    f.key(1, ColCode, "489");
+    QVERIFY(listHasKeys);
+    QVERIFY(!listed.isEmpty());
+    QCOMPARE(chosen, listed);
+  }
+
   // The specimen list is worked by keys as the chart's remarks dialog's is: after
   // the refusal Down and Enter take the highlighted specimen, never OK, and the
   // keys go on to OK.

@@ -8,6 +8,7 @@
 #include "frmListPackage.h"
 #include "frmSpecimenEntry.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -214,6 +215,23 @@ class PackagePickerTest : public QObject {
 
   // From the post-charges window's own button: the accepted items stand in the
   // grid tinted apart from the nurse's own line, which keeps its colour.
+  // The "..." beside the specimen box shows the list and gives the keys to
+  // the box, wherever they were.
+  void theSpecimenSearchGivesTheKeysToItsBox() {
+    ChargeFixture f;
+    charges::frmSpecimenEntry specimen(f.context);
+    specimen.setItemID("491");
+    specimen.LoadData();
+    QVERIFY(specimen.Morethan1());
+    specimen.show();
+    specimen.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&specimen));
+    specimen.cmdEnter->setFocus();
+    specimen.cmdSearch->click();
+    QVERIFY(specimen.grdSpecimen->isVisible());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(specimen.txtSpecimen));
+  }
+
   void viewDrPackagesFillsAndTintsTheGrid() {
     ChargeFixture f;
     charges::frmCharge& window = f.open("0041203", "2612003");

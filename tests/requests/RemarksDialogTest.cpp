@@ -248,6 +248,28 @@ class RemarksDialogTest : public QObject {
     QCOMPARE(results().specimenCode, listedCode);
   }
 
+  // The "..." beside the specimen shows the list and gives it the keys,
+  // wherever they were: Down and Enter choose.
+  void theSpecimenButtonGivesTheKeysToItsList() {
+    QString listed, chosen;
+    bool listHasKeys = false;
+    show("LB", "491", [&](frmRemarks& d) {
+      d.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&d));
+      d.txtRemarks->setFocus();
+      d.cmdSpecimen->click();
+      listHasKeys = QApplication::focusWidget() == d.mshflexSpecimen;
+      listed = d.mshflexSpecimen->textMatrix(2, 2);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      chosen = d.lblSpecimen[1]->text();
+      d.reject();
+    });
+    QVERIFY(listHasKeys);
+    QVERIFY(!listed.isEmpty());
+    QCOMPARE(chosen, listed);
+  }
+
   void anExamWithoutSpecimenPassesWithNone() {
     QString shown;
     show("LB", "487", [&](frmRemarks& d) {
