@@ -666,7 +666,6 @@ class TypedAheadTest : public QObject {
     MainOpener nurse;
     QVERIFY(nurse.active());
     QMainWindow& window = nurse.window;
-    QLineEdit* box = nurse.box;
     const auto nurseWindow = static_cast<xcb_window_t>(window.winId());
     xcb_window_t listWindow = 0;
     {

@@ -78,7 +78,8 @@ bool bringForward(mdiDRMenu& main, QMdiSubWindow& frame, Switch how) {
       QDialog dialog(&main);
       dialog.setObjectName("OtherWindowsDialog");
       testsupport::onDialog("OtherWindowsDialog", [](QDialog& shown) {
-        QTest::qWaitForWindowActive(&shown);
+        // Given the time to come in front; it is closed the same either way.
+        static_cast<void>(QTest::qWaitForWindowActive(&shown));
         return int(QDialog::Accepted);
       });
       ui::ModalRunner::exec(dialog);
