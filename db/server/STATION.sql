@@ -188,8 +188,8 @@ GO
 -- and the same line on the stay's daily bill (a visit's when the patient type is
 -- 'O'): an issue, its revoke (negative) or, with a credit-memo number (25th
 -- value), a return under the slip of the issue it takes back, refused when it
--- would take back more than the slip still has issued from its location's
--- department. The station passes 29
+-- would take back more than the slip still has out at its location, in quantity
+-- or in value. The station passes 29
 -- values in order; those named Unused it does not keep here.
 IF OBJECT_ID(N'dbo.Inv_AppendStockCard', N'P') IS NULL
 BEGIN
@@ -233,11 +233,10 @@ AS
 BEGIN
   SET NOCOUNT ON;
   IF ISNULL(LTRIM(RTRIM(@CreditMemoNum)), '') <> ''
-     AND ISNULL((SELECT SUM(s.Quantity) FROM INVENTORY..tbInvStockcard AS s WITH (UPDLOCK, HOLDLOCK)
+     AND EXISTS (SELECT 1 FROM INVENTORY..tbInvStockcard AS s WITH (UPDLOCK, HOLDLOCK)
                  WHERE s.IDNum = @IDNum AND s.ItemID = @ItemID AND s.RefNum = @ChargeSlip
-                   AND CASE WHEN (SELECT l.InventoryType FROM INVENTORY..tbInvLocation AS l
-                                  WHERE l.LocationID = s.LocationID) = 'C' THEN 'CS' ELSE 'PH' END = @RevenueID), 0)
-         + @Quantity < 0
+                   AND s.LocationID = @LocationID
+                 HAVING ISNULL(SUM(s.Quantity), 0) + @Quantity < 0 OR ISNULL(SUM(s.Amount), 0) + @Amount < 0)
     THROW 50000, N'Quantity returned is greater than quantity issued.', 1;
   INSERT INTO INVENTORY..tbInvStockcard (TransDate, LocationID, ItemID, Description, TransType, Quantity, SellingPrice,
     Amount, IDNum, HospNum, RefNum, ChargeSlip, PackageID, CreditMemoNum, Remarks, UserID, StationID)

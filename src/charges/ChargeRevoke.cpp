@@ -11,7 +11,6 @@
 #include "StationContext.h"
 #include "SystemParameters.h"
 #include "UserRights.h"
-#include "components/IssuedMedicines.h"
 #include "db/Connection.h"
 #include "db/DateText.h"
 #include "db/Money.h"
@@ -62,68 +61,73 @@ SlipLine slipLineOf(const RevokeStay& stay, const PostedLine& line) {
 // department ('CS' central supply, else 'PH') is a charged line.
 struct OwnLine {
   PostedLine line;
-  bool reversed = false;  // its own issue was reversed already
+  std::optional<StockIssue> issue;  // none: a charged line
+  bool anyReturned = false;         // part of the item on the slip came back on a credit memo
+
+  bool reversed() const { return issue && issue->reversed; }
 };
 OwnLine withOwnStockCard(db::Connection& connection, const RevokeStay& stay, PostedLine line) {
-  const std::optional<StockIssue> issue = OwnStockIssue(connection, slipLineOf(stay, line));
+  const SlipLine named = slipLineOf(stay, line);
+  const std::vector<StockIssue> issues = StockIssuesOf(connection, named.idNum, named.slip, named.dept, named.item);
+  const std::optional<StockIssue> issue = OwnStockIssue(issues, named);
   line.location = issue ? issue->location : QString();
   line.dosage = issue ? issue->dosage : QString();
   if (issue) line.package = issue->package;
-  return {line, issue && issue->reversed};
+  return {line, issue, AnyReturned(issues)};
 }
 
 const QString kFullyReturned =
     QStringLiteral("Can't cancel this charge. Its whole quantity was already returned on a credit memo.");
 
-// Why a stock line has nothing left to revoke: its returns on credit memos,
-// and what an earlier revoke of part of it already reversed.
-QString nothingLeftText(db::Connection& connection, const RevokeStay& stay, const PostedLine& line) {
-  const db::Recordset card = connection.open(
-      "Select Isnull(Sum(Case When Quantity > 0 Then Quantity Else 0 End), 0) As Issued, "
-      "Isnull(-Sum(Case When Quantity < 0 Then Quantity Else 0 End), 0) As Reversed "
-      "From INVENTORY..tbInvStockcard s Where RefNum = ? and ItemID = ? and IDNum = ? and "
-      "Isnull(CreditMemoNum, '') = '' and ? = " +
-          StockDepartmentSql(QStringLiteral("s")),
-      {line.slip, line.item, stay.idNum, departmentOf(line)});
-  const Money revoked = Money::fromVariant(card.field("Reversed").value());
+// Why a stock line has nothing left to revoke: what of its own issue came back
+// on credit memos, and what an earlier revoke of part of it already reversed.
+QString nothingLeftText(const OwnLine& own) {
+  const Money revoked = own.issue ? own.issue->revokedQuantity : Money();
   if (revoked <= Money()) return kFullyReturned;
-  // The rest of the issue went back on credit memos, taken back or still waiting at the department.
-  const Money returned = Money::fromVariant(card.field("Issued").value()) - revoked;
+  const Money returned = own.issue->returnedQuantity;
   return "Can't cancel this charge. Nothing of it is left to revoke: " + revoked.text() + " was already revoked" +
          (returned > Money() ? " and " + returned.text() + " was returned on a credit memo." : QStringLiteral("."));
 }
 
-// What a revoke of a stock line gives back: its own quantity and amount, no more
-// than its department still has issued of the item on the slip (returns count
-// there, and are not a line's own); taking all that is left, it takes all that
-// is still charged, so nothing stays charged with nothing issued.
+// Once part of the item on the slip came back on a credit memo, the rest goes
+// back the same way: a revoke would take a line at its own price while the
+// returns took units at the prices of the issues they came from.
+QString returnInsteadText(const OwnLine& own) {
+  const bool supplies = departmentOf(own.line) == kSupplies;
+  return "Can't cancel this charge. Part of " + own.line.description.trimmed() + " on charge slip " +
+         own.line.slip.trimmed() + " was already returned on a credit memo. Please return what is left of it in " +
+         (supplies ? "Post Returned Supplies" : "Post Returned Medicines") + " instead.";
+}
+
+// What a revoke of a stock line gives back: its own issue's quantity and amount,
+// no more than is still out of that issue. None when a return stands in the way.
 struct StillCharged {
   Money quantity;
   Money amount;
-  bool hasReturns = false;
-  bool returned() const { return hasReturns && quantity <= Money(); }
+  std::optional<ReversalResult> refused;
 };
-StillCharged stillCharged(db::Connection& connection, const RevokeStay& stay, const PostedLine& line) {
-  const StillCharged listed{Money::leading(line.quantity), Money::leading(line.amount)};
-  if (!line.isInventory() || listed.quantity <= Money()) return listed;
-  StillCharged left;
-  for (const components::IssuedLine& issue :
-       components::StillIssued(connection, stay.idNum, departmentOf(line) != kSupplies, line.item, line.slip)) {
-    left.quantity += issue.issued;
-    left.amount += issue.charged;
-  }
-  if (listed.quantity < left.quantity) return {listed.quantity, std::min(listed.amount, left.amount)};
-  left.hasReturns = left.quantity != listed.quantity || left.amount != listed.amount;
-  return left;
+StillCharged stillCharged(const OwnLine& own) {
+  const PostedLine& line = own.line;
+  const StillCharged listed{Money::leading(line.quantity), Money::leading(line.amount), std::nullopt};
+  if (!line.isInventory() || !own.issue || listed.quantity <= Money()) return listed;
+  const StockIssue& issue = *own.issue;
+  if (own.anyReturned)
+    return {Money(), Money(),
+            issue.leftQuantity <= Money() ? ReversalResult::FullyReturned : ReversalResult::PartlyReturned};
+  if (issue.leftQuantity <= Money()) return {Money(), Money(), ReversalResult::AlreadyZero};
+  if (issue.leftQuantity < listed.quantity) return {issue.leftQuantity, issue.leftAmount, std::nullopt};
+  return listed;
 }
 
-// Holds the line's bill rows to the end of the transaction: a second revoke of
-// the same line waits, then finds it reversed.
-void lockLine(db::Connection& connection, const RevokeStay& stay, const PostedLine& line) {
-  const QString bill = stay.patientType == "O" ? "BILLING..tbBillOPDailyOut" : "BILLING..tbBillDailyBill";
-  connection.open(
-      "Select BillID From " + bill + " With (UpdLock, HoldLock) Where IDNum = ? and RefNum = ? and ItemID = ?",
-      {stay.idNum, line.slip, line.item});
+// The message of a refused revoke.
+QString refusalText(ReversalResult result, const OwnLine& own, const RevokePolicy& policy) {
+  switch (result) {
+    case ReversalResult::FullyReturned: return nothingLeftText(own);
+    case ReversalResult::PartlyReturned: return returnInsteadText(own);
+    case ReversalResult::AlreadyZero:
+    case ReversalResult::Reversed: break;
+  }
+  return policy.alreadyZero;
 }
 
 }  // namespace
@@ -184,13 +188,12 @@ ReversalResult ReversePostedLine(StationContext& context, const RevokeStay& stay
                                  const QDateTime& chargingDate, const CancellationSigners& signers) {
   db::Connection& connection = context.connection();
   db::Transaction transaction(connection);
-  lockLine(connection, stay, listed);
+  LockSlipItem(connection, stay.idNum, listed.slip, listed.item, stay.patientType == "O");
   const OwnLine own = withOwnStockCard(connection, stay, listed);
   const PostedLine& line = own.line;
-  if (own.reversed || alreadyZero(context, stay, line)) return ReversalResult::AlreadyZero;
-  // A partly returned line gives back only what is still charged.
-  const StillCharged charged = stillCharged(connection, stay, line);
-  if (charged.returned()) return ReversalResult::FullyReturned;
+  if (own.reversed() || alreadyZero(context, stay, line)) return ReversalResult::AlreadyZero;
+  const StillCharged charged = stillCharged(own);
+  if (charged.refused) return *charged.refused;
   const Money quantity = -charged.quantity;
   const Money amount = -charged.amount;
   if (line.isInventory()) {
@@ -242,9 +245,9 @@ bool RevokePostedLine(StationContext& context, const RevokeStay& stay, const Pos
     if (!posted || !posted->isValid())
       throw std::runtime_error("The posting date of the line cannot be read: " + line.posted.toStdString());
   }
-  if (own.reversed || alreadyZero(context, stay, line)) return notify(policy.alreadyZero, ui::Icon::Critical);
-  if (stillCharged(context.connection(), stay, line).returned())
-    return notify(nothingLeftText(context.connection(), stay, line), ui::Icon::Critical);
+  if (own.reversed() || alreadyZero(context, stay, line)) return notify(policy.alreadyZero, ui::Icon::Critical);
+  if (const StillCharged charged = stillCharged(own); charged.refused)
+    return notify(refusalText(*charged.refused, own, policy), ui::Icon::Critical);
   if (ui::MsgBox::show(policy.question(line), ui::Buttons::YesNo, ui::Icon::Question, QString(), parent,
                        ui::Answer::No) != ui::Answer::Yes)
     return false;
@@ -261,13 +264,10 @@ bool RevokePostedLine(StationContext& context, const RevokeStay& stay, const Pos
   }
   GetServerDate(context);
   const QDateTime date = posted.value_or(context.ServerDate);
-  switch (ReversePostedLine(context, stay, line, date, SignersOf(*signature, approval))) {
-    case ReversalResult::AlreadyZero: return notify(policy.alreadyZero, ui::Icon::Critical);
-    case ReversalResult::FullyReturned:
-      return notify(nothingLeftText(context.connection(), stay, line), ui::Icon::Critical);
-    case ReversalResult::Reversed: break;
-  }
-  return true;
+  const ReversalResult result = ReversePostedLine(context, stay, line, date, SignersOf(*signature, approval));
+  if (result == ReversalResult::Reversed) return true;
+  // Read again: another station may have taken the line back meanwhile.
+  return notify(refusalText(result, withOwnStockCard(context.connection(), stay, line), policy), ui::Icon::Critical);
 }
 
 }  // namespace charges

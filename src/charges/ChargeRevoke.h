@@ -77,14 +77,19 @@ RevokePolicy PostChargesRevokePolicy(const ChartPatient& patient);
 // The late-charge window's: no gates, its own texts, the line's posting date.
 RevokePolicy ReceivableRevokePolicy();
 
-enum class ReversalResult { Reversed, AlreadyZero, FullyReturned };
+// A revoke's end: reversed, or refused because the line charges nothing any
+// more, all of it came back on credit memos, or part of its item on the slip did
+// (the rest is then returned, not revoked).
+enum class ReversalResult { Reversed, AlreadyZero, FullyReturned, PartlyReturned };
 
 // The writes of a revoke, once: locks the line, finds its own issue again (its
 // location, package and dosage; another line of its item on the slip is never
 // taken for it), verifies it again and writes its reversal, all in one
 // transaction. A stock line gives back its own quantity and amount, at most what
-// its department still has issued of the item on the slip; a line whose issue
-// was reversed already, or all of it returned, not at all. Reads ServerDate.
+// is still out of its own issue; a line whose issue was reversed already, or
+// whose item on the slip came back in part on a credit memo, not at all. The
+// item's lines are locked as a return locks them: the stock card first, then the
+// bill. Reads ServerDate.
 // Throws after the rollback on any failure.
 ReversalResult ReversePostedLine(StationContext& context, const RevokeStay& stay, const PostedLine& line,
                                  const QDateTime& chargingDate, const CancellationSigners& signers);

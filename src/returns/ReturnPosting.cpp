@@ -19,31 +19,16 @@ namespace {
 
 Money positive(Money value) { return value < Money() ? -value : value; }
 
-// The stock location the slip issued the item from in the mode's department: the
-// slip may issue the same code from the pharmacy and from central supply.
-QString issueLocation(db::Connection& connection, const ReturnMode& mode, const ReturnStay& stay,
-                      const ReturnLine& line) {
-  const std::vector<StockIssue> issues =
-      StockIssuesOf(connection, stay.idNum, line.slip, mode.billedDepartment(), line.item);
-  if (issues.empty())
-    throw ReturnRefused(("Slip " + line.slip.trimmed() + " issued no " + line.description.trimmed() + " from " +
-                         (mode.supplies ? "central supply" : "the pharmacy") + ": nothing was returned.")
-                            .toStdString());
-  return issues.front().location;
-}
-
-// The line's credit, once it is within what its slip still has issued. The
-// issue's stock-card lines stay locked to the end of the post, so a return from
-// another station waits and then counts this one.
-Money checkedCredit(db::Connection& connection, const ReturnMode& mode, const ReturnStay& stay,
-                    const ReturnLine& line) {
-  connection.open(
-      "Select SequenceNumber From INVENTORY..tbInvStockcard With (UpdLock, HoldLock) Where IDNum = ? and ItemID = ? "
-      "and RefNum = ?",
-      {stay.idNum.trimmed(), line.item.trimmed(), line.slip.trimmed()});
-  const IssueLeft left = StillIssuedOn(connection, mode, stay.idNum, line.item, line.slip);
-  if (line.returned <= Money() || line.returned > left.quantity) throw ReturnExceedsIssue();
-  return ReturnCredit(left, line.returned);
+// The line's parts, once it is within what its slip still has out. The item's
+// lines of the slip stay locked to the end of the post, so a return or revoke
+// from another station waits and then counts this one.
+std::vector<TakenPart> checkedParts(db::Connection& connection, const ReturnMode& mode, const ReturnStay& stay,
+                                    const ReturnLine& line) {
+  LockSlipItem(connection, stay.idNum, line.slip, line.item, stay.patientType == "O");
+  if (line.returned <= Money()) throw ReturnExceedsIssue();
+  std::vector<TakenPart> parts = ReturnParts(connection, mode, stay.idNum, line.slip, line.item, line.returned);
+  if (parts.empty()) throw ReturnExceedsIssue();
+  return parts;
 }
 
 // Every line's quantity as its columns keep it, whoever built the lines.
@@ -72,7 +57,20 @@ QString NextCreditMemo(UserSession& session) {
 Money ActualAmount(db::Connection& connection, const ReturnMode& mode, const QString& idNum, const QString& slip,
                    const QString& item) {
   const std::vector<StockIssue> issues = StockIssuesOf(connection, idNum, slip, mode.billedDepartment(), item);
-  return issues.empty() ? Money() : issues.front().unitPrice;
+  const auto open = std::find_if(issues.crbegin(), issues.crend(),
+                                 [](const StockIssue& issue) { return issue.leftQuantity > Money(); });
+  return open == issues.crend() ? Money() : open->unitPrice;
+}
+
+std::vector<TakenPart> ReturnParts(db::Connection& connection, const ReturnMode& mode, const QString& idNum,
+                                   const QString& slip, const QString& item, Money returned) {
+  return TakeBack(StockIssuesOf(connection, idNum, slip, mode.billedDepartment(), item), returned);
+}
+
+Money CreditOf(const std::vector<TakenPart>& parts) {
+  Money credit;
+  for (const TakenPart& part : parts) credit += part.amount;
+  return credit;
 }
 
 IssueLeft StillIssuedOn(db::Connection& connection, const ReturnMode& mode, const QString& idNum, const QString& item,
@@ -86,14 +84,7 @@ IssueLeft StillIssuedOn(db::Connection& connection, const ReturnMode& mode, cons
 }
 
 Money ReturnCredit(const IssueLeft& left, Money returned) {
-  if (left.quantity <= Money()) return Money();
-  // One rounding of the exact product and quotient: amount x returned / left.
-  __int128 numerator = static_cast<__int128>(left.amount.units()) * returned.units();
-  const __int128 denominator = left.quantity.units();
-  const bool negative = numerator < 0;
-  if (negative) numerator = -numerator;
-  const __int128 units = (2 * numerator + denominator) / (2 * denominator);
-  return Money::fromUnits(static_cast<qint64>(negative ? -units : units));
+  return ShareOfCharge(left.quantity, left.amount, returned);
 }
 
 QString ReturnSigners::remarks() const { return approval ? approval->remarks.trimmed() : signature.reason.trimmed(); }
@@ -110,12 +101,15 @@ QString PostReturnLines(StationContext& context, const ReturnMode& mode, const R
   const QString memo = DrawUnusedNumber(connection, CreditMemoSeries(context));
   EraseCreditMemo(context, user, stay.idNum, memo);
   for (const ReturnLine& line : lines) {
-    const Money credit = checkedCredit(connection, mode, stay, line);
+    const std::vector<TakenPart> parts = checkedParts(connection, mode, stay, line);
+    const Money credit = CreditOf(parts);
     if (direct) {
       GetServerDate(context);
-      charges::AppendStockCardEntry(
-          context, {stay.hospNum, stay.idNum, line.item, line.slip, -line.returned, -credit, QString(),
-                    issueLocation(connection, mode, stay, line), stay.room, stay.patientType, "C", user, memo});
+      // Each part goes back to its own issue's location at that issue's price.
+      for (const TakenPart& part : parts)
+        charges::AppendStockCardEntry(
+            context, {stay.hospNum, stay.idNum, line.item, line.slip, -part.quantity, -part.amount, QString(),
+                      part.issue.location, stay.room, stay.patientType, "C", user, memo});
       connection.execute(
           "Update STATION..tbNurseLogBook Set StationID = ? Where IDNum = ? and RevenueID = ? and ItemID = ? and "
           "ReferenceNum = ?",

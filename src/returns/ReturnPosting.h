@@ -3,6 +3,7 @@
 // number, and the post that writes them in one transaction.
 #include "ChargeSlip.h"
 #include "Signatures.h"
+#include "SlipLines.h"
 #include "db/Money.h"
 
 #include <QString>
@@ -41,9 +42,17 @@ NumberSeries CreditMemoSeries(UserSession& session);
 QString NextCreditMemo(UserSession& session);
 
 // The unit amount the stay was charged for the item on the slip by the mode's
-// department (its first issue there); 0 when that department issued none.
+// department: that of the issue a return takes first; 0 when none is still out.
 db::Money ActualAmount(db::Connection& connection, const ReturnMode& mode, const QString& idNum, const QString& slip,
                        const QString& item);
+
+// What a return of that much of the item on the slip takes, issue by issue, the
+// latest issue first and each part credited at its own issue's price; none when
+// the mode's department has less than that still out.
+std::vector<TakenPart> ReturnParts(db::Connection& connection, const ReturnMode& mode, const QString& idNum,
+                                   const QString& slip, const QString& item, db::Money returned);
+// The credit of the parts: what their issues charged for them.
+db::Money CreditOf(const std::vector<TakenPart>& parts);
 
 // What a slip still has issued of an item to the stay, and what the stay is
 // still charged for it; both 0 when nothing is left.
@@ -102,8 +111,9 @@ class ReturnExceedsIssue : public ReturnRefused {
 // answers its number: the number drawn past those already used, the memo's
 // print lines, and per line, once it is checked against what its slip still
 // has issued (the lines before it in this memo and the returns still waiting
-// at the department counted) and credited its share of what is still charged,
-// the stock card (with the line on the stay's bill), the log book, the line to
+// at the department counted) and credited by the issues it takes back
+// (ReturnParts), the stock card (a line per part at its issue's location, each
+// with its line on the stay's bill), the log book, the line to
 // the department and the billing note; then the memo's remarks. With direct
 // returns off only the lines to the department are written. A quantity its
 // columns cannot keep (past the cent, or too large) refuses the post before the

@@ -333,8 +333,8 @@ bool frmReturn::PickItem(bool showList) {
   return true;
 }
 
-// The credit is the share returned of what the stay is still charged for the
-// issue, so that everything left coming back credits everything left charged.
+// The credit is what the issues the return takes back charged for those units,
+// so that everything left coming back credits everything left charged.
 bool frmReturn::quantityEntered(int row) {
   const QString typed = editor_->text().trimmed();
   std::optional<QString> refusal = QuantityColumnRefusal(typed);
@@ -344,15 +344,15 @@ bool frmReturn::quantityEntered(int row) {
     return false;
   }
   const Money quantity = Money::leading(typed);
-  const IssueLeft left =
-      StillIssuedOn(context_.connection(), mode_, patientId_, cell(row, ColCode), cell(row, ColSlip));
-  if (Money::leading(cell(row, ColIssued)) < quantity || left.quantity < quantity) {
+  const std::vector<TakenPart> parts =
+      ReturnParts(context_.connection(), mode_, patientId_, cell(row, ColSlip), cell(row, ColCode), quantity);
+  if (Money::leading(cell(row, ColIssued)) < quantity || (quantity > Money() && parts.empty())) {
     notify("Quantity returned is greater than quantity issued.", this, ui::Icon::Warning);
     return false;
   }
   // The cell shows the quantity credited, not the text as typed.
   flexMSEntry->setTextMatrix(row, ColReturned, quantity.text());
-  flexMSEntry->setTextMatrix(row, ColAmount, amountText(ReturnCredit(left, quantity)));
+  flexMSEntry->setTextMatrix(row, ColAmount, amountText(CreditOf(parts)));
   showTotal();
   refreshButtons();
   return true;

@@ -30,8 +30,9 @@ struct SlipLine {
   QString package;
 };
 
-// One issue of a slip's item on the stock card, and whether a reversal of
-// exactly that issue (its location, package, quantity and amount) followed.
+// One issue of a slip's item on the stock card, whether a reversal of exactly
+// that issue (its location, package, quantity and amount) followed, and what is
+// still out of it once its reversal and the returns taken from it are counted.
 struct StockIssue {
   QString location;
   QString package;
@@ -40,12 +41,47 @@ struct StockIssue {
   db::Money amount;
   db::Money unitPrice;
   bool reversed = false;
+  db::Money leftQuantity;
+  db::Money leftAmount;
+  db::Money revokedQuantity;
+  db::Money returnedQuantity;
 };
 
 // The issues of the item on the slip from the department's locations, oldest
-// first; none when the department issued nothing of it there.
+// first; none when the department issued nothing of it there. A take-back takes
+// from them in one order, the latest issue first (what comes back unused is what
+// was issued last: the older units were used first), within the location its
+// stock-card line names; a return only sent to the department has no location
+// and takes from any. So each return is credited at the price of the issue it
+// takes back, never at an average of the department's issues.
 std::vector<StockIssue> StockIssuesOf(db::Connection& connection, const QString& idNum, const QString& slip,
                                       const QString& dept, const QString& item);
+
+// The share of what is left charged that taking back that much of what is left
+// credits: to four places, half away from zero; all that is left credits all that
+// is left charged.
+db::Money ShareOfCharge(db::Money leftQuantity, db::Money leftAmount, db::Money taken);
+
+// One part of a take-back: how much it takes from one issue, and its credit.
+struct TakenPart {
+  StockIssue issue;
+  db::Money quantity;
+  db::Money amount;
+};
+// The parts a take-back of that quantity takes from the issues, latest first,
+// each at its own issue's price; none when they have less than that still out.
+std::vector<TakenPart> TakeBack(const std::vector<StockIssue>& issues, db::Money quantity);
+
+// Whether anything of the item on the slip came back from the department on a
+// credit memo (written to the stock card or still waiting at the department).
+bool AnyReturned(const std::vector<StockIssue>& issues);
+
+// Holds the item's lines of the slip to the end of the transaction, the stock
+// card first and then the bill (a visit's when `visit`): every take-back locks in
+// this one order, so two stations on one slip and item wait for each other and
+// never deadlock.
+void LockSlipItem(db::Connection& connection, const QString& idNum, const QString& slip, const QString& item,
+                  bool visit);
 
 // The line's own issue: of its department's issues of the item on the slip, the
 // first with the line's quantity, amount and package not reversed yet (reversed
@@ -53,6 +89,8 @@ std::vector<StockIssue> StockIssuesOf(db::Connection& connection, const QString&
 // older program) takes the department's first issue. None when the department
 // issued nothing of the item on the slip: the line was charged, not issued.
 std::optional<StockIssue> OwnStockIssue(db::Connection& connection, const SlipLine& line);
+// The same among the department's issues already read.
+std::optional<StockIssue> OwnStockIssue(const std::vector<StockIssue>& issues, const SlipLine& line);
 
 // The posted list (the fields of STATION..List_All_DRCharges, newest first) with
 // each line's LocationID, PackageID and DosageID from its own stock-card line:

@@ -298,27 +298,26 @@ class ChargeRevokeTest : public QObject {
                  .contains("REVOKE CHARGE"));
   }
 
-  // A stock line partly returned on a credit memo gives back only what is still
-  // charged, so the stock card nets to nothing; one returned in full is refused
-  // before any question and nothing is written.
+  // A stock line partly returned on a credit memo is returned, not revoked; one
+  // returned in full is refused as such. Either before any question, and
+  // nothing is written.
   void aReturnedStockLineGivesBackWhatIsStillCharged_data() {
     QTest::addColumn<QString>("returned");
     QTest::addColumn<QString>("credited");
-    QTest::addColumn<QString>("note");
     QTest::addColumn<QString>("message");
-    QTest::newRow("one of two vials returned") << "-1"
-                                               << "-180"
-                                               << "-180|-1" << QString();
+    QTest::newRow("one of two vials returned")
+        << "-1"
+        << "-180"
+        << "Can't cancel this charge. Part of CEFAZOLIN 1 G VIAL on charge slip C1041D was already returned on a "
+           "credit memo. Please return what is left of it in Post Returned Medicines instead.";
     QTest::newRow("both vials returned")
         << "-2"
         << "-360"
-        << ""
         << "Can't cancel this charge. Its whole quantity was already returned on a credit memo.";
   }
   void aReturnedStockLineGivesBackWhatIsStillCharged() {
     QFETCH(QString, returned);
     QFETCH(QString, credited);
-    QFETCH(QString, note);
     QFETCH(QString, message);
     f_->run(
         "INSERT INTO INVENTORY..tbInvStockcard (TransDate, LocationID, ItemID, TransType, Quantity, Amount, IDNum, "
@@ -329,45 +328,30 @@ class ChargeRevokeTest : public QObject {
     const QString before = trace();
     w.mshflexList->setRow(rowOf(w, kMedicineRow));
     emit w.mshflexList->click();
-    if (message.isEmpty()) {
-      ui::MsgBox::queueAnswer(ui::Answer::Yes);
-      signCancellation("DR01", "NURSE1", "WRONG ENTRY");
-    }
     w.cmdOption[1]->click();
-
-    if (!message.isEmpty()) {
-      QCOMPARE(testsupport::lastMessage().text, message);
-      QCOMPARE(testsupport::lastMessage().icon, ui::Icon::Critical);
-      QVERIFY(ui::ModalRunner::shownDialogs().isEmpty());
-      QCOMPARE(trace(), before);
-      return;
-    }
-    QCOMPARE(rows("SELECT SUM(Quantity), SUM(Amount) FROM INVENTORY..tbInvStockcard WHERE IDNum = '2612003' AND "
-                  "ItemID = ? AND (RefNum = 'C1041D' OR ChargeSlip = 'C1041D')",
-                  {kMedicineRow}),
-             QString("0|0"));
-    QCOMPARE(rows("SELECT Amount, Quantity FROM BILLING..tbBillAdjustInfo WHERE IDNum = '2612003'"), note);
-    QCOMPARE(rows("SELECT Quantity, Amount FROM BILLING..tbBillDailyBill WHERE IDNum = '2612003' AND ItemID = ? AND "
-                  "Amount < 0",
-                  {kMedicineRow}),
-             QString("-1|-180"));
+    QCOMPARE(testsupport::lastMessage().text, message);
+    QCOMPARE(testsupport::lastMessage().icon, ui::Icon::Critical);
+    QVERIFY(ui::ModalRunner::shownDialogs().isEmpty());
+    QCOMPARE(trace(), before);
   }
 
   // With returns sent to the department only, a vial returned and waiting there
-  // is not reversed again: the revoke gives back what is still charged, and the
-  // department then takes the vial back on the stock card. Both vials waiting:
-  // the revoke is refused.
+  // counts as returned: the rest is returned, not revoked; both vials waiting,
+  // nothing is left. Either refusal writes nothing.
   void aRevokeNetsTheReturnsWaitingAtTheDepartment_data() {
     QTest::addColumn<QString>("returned");
-    QTest::addColumn<QString>("reversed");
-    QTest::newRow("one of two vials waiting") << "1"
-                                              << "-1|-180";
+    QTest::addColumn<QString>("message");
+    QTest::newRow("one of two vials waiting")
+        << "1"
+        << "Can't cancel this charge. Part of CEFAZOLIN 1 G VIAL on charge slip C1041D was already returned on a "
+           "credit memo. Please return what is left of it in Post Returned Medicines instead.";
     QTest::newRow("both vials waiting") << "2"
-                                        << "";
+                                        << "Can't cancel this charge. Its whole quantity was already returned on a "
+                                           "credit memo.";
   }
   void aRevokeNetsTheReturnsWaitingAtTheDepartment() {
     QFETCH(QString, returned);
-    QFETCH(QString, reversed);
+    QFETCH(QString, message);
     f_->setting("NoDirectReturnSupplies", "1");
     f_->context.Parameters.LoadParameters(f_->context);
     const returns::ReturnStay stay{"0041203", "2612003", "LR-1", "", "I"};
@@ -381,38 +365,17 @@ class ChargeRevokeTest : public QObject {
     QCOMPARE(rows("SELECT COUNT(*) FROM INVENTORY..tbInvStockcard WHERE CreditMemoNum = ?", {memo}), QString("0"));
 
     frmCharge& w = openListed();
-    if (reversed.isEmpty()) {
-      const QString before = trace();
-      w.mshflexList->setRow(rowOf(w, kMedicineRow));
-      emit w.mshflexList->click();
-      w.cmdOption[1]->click();
-      QCOMPARE(testsupport::lastMessage().text,
-               QString("Can't cancel this charge. Its whole quantity was already returned on a credit memo."));
-      QCOMPARE(trace(), before);
-      return;
-    }
-    revoke(w, kMedicineRow);
-    QCOMPARE(rows("SELECT Quantity, Amount FROM INVENTORY..tbInvStockcard WHERE IDNum = '2612003' AND ItemID = ? AND "
-                  "Amount < 0 AND COALESCE(CreditMemoNum, '') = ''",
-                  {kMedicineRow}),
-             reversed);
-    QCOMPARE(rows("SELECT Quantity, Amount FROM BILLING..tbBillAdjustInfo WHERE IDNum = '2612003'"),
-             QString("-1|-180"));
-
-    // The department takes the vial back under the memo: nothing is left issued or charged.
-    GetServerDate(f_->context);
-    QVERIFY(RunSave(f_->connection(), nullptr, [&] {
-      AppendStockCardEntry(f_->context, {"0041203", "2612003", kMedicineRow, "C1041D", Money::whole(-1),
-                                         Money::whole(-180), QString(), "20", "LR-1", "I", "C", "PH01", memo});
-    }));
-    QCOMPARE(rows("SELECT SUM(Quantity), SUM(Amount) FROM INVENTORY..tbInvStockcard WHERE IDNum = '2612003' AND "
-                  "ItemID = ? AND RefNum = 'C1041D'",
-                  {kMedicineRow}),
-             QString("0|0"));
+    const QString before = trace();
+    w.mshflexList->setRow(rowOf(w, kMedicineRow));
+    emit w.mshflexList->click();
+    w.cmdOption[1]->click();
+    QCOMPARE(testsupport::lastMessage().text, message);
+    QCOMPARE(trace(), before);
   }
 
-  // One vial returned and waiting at the department, the other revoked: a
-  // second revoke of the original line says what took each back and writes nothing.
+  // One vial returned and waiting at the department, the other revoked by an
+  // older station: a revoke of the original line says what took each back and
+  // writes nothing.
   void aSecondRevokeSaysWhatTookTheLineBack() {
     f_->setting("NoDirectReturnSupplies", "1");
     f_->context.Parameters.LoadParameters(f_->context);
@@ -420,9 +383,11 @@ class ChargeRevokeTest : public QObject {
       returns::PostReturnLines(f_->context, returns::ReturnMode{}, {"0041203", "2612003", "LR-1", "", "I"},
                                {{"C1041D", kMedicineRow, "CEFAZOLIN 1 G VIAL", Money::whole(2), Money::whole(1)}},
                                {{"DR02", "MACARAEG, TERESA", "WRONG ENTRY"}, std::nullopt});
+      GetServerDate(f_->context);
+      AppendStockCardEntry(f_->context, {"0041203", "2612003", kMedicineRow, "C1041D", Money::whole(-1),
+                                         Money::whole(-180), "7", "20", "LR-1", "I", "D", "DR01", QString()});
     }));
     frmCharge& w = openListed();
-    revoke(w, kMedicineRow);
     int original = -1;
     for (int row = 1; row < w.mshflexList->rows() && original < 0; ++row)
       if (w.mshflexList->textMatrix(row, 2) == kMedicineRow && !w.mshflexList->textMatrix(row, 5).startsWith('-'))

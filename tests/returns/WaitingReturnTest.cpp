@@ -121,7 +121,8 @@ class WaitingReturnTest : public QObject {
              QString("Quantity returned is greater than quantity issued."));
     QCOMPARE(rows("SELECT COUNT(*) FROM STATION..tbNurseCMCommunication WHERE IDNum = ?", {kStay}), sent);
 
-    // The revoke of the second slip's line reverses the unit not waiting, nothing more.
+    // The second slip's line is partly returned: its revoke is refused in words,
+    // with nothing written, and the unit left is returned instead.
     std::unique_ptr<charges::frmCharge> charges = OpenChargeWindow(f_->context, kHospNum, kStay);
     charges->ListPostedCharges();
     int row = -1;
@@ -129,14 +130,29 @@ class WaitingReturnTest : public QObject {
       if (charges->mshflexList->textMatrix(r, 2) == item && charges->mshflexList->textMatrix(r, 6) == kSecondSlip)
         row = r;
     QVERIFY(row > 0);
-    RevokeListedLine(*charges, row, "DR01", "NURSE1", true);
-    QCOMPARE(rows("SELECT Quantity, Amount FROM INVENTORY..tbInvStockcard WHERE IDNum = ? AND ItemID = ? AND "
-                  "RefNum = ? AND Amount < 0 AND COALESCE(CreditMemoNum, '') = ''",
-                  {kStay, item, kSecondSlip}),
-             "-1|-" + credit);
+    const QString card = "SELECT COUNT(*), SUM(Quantity), SUM(Amount) FROM INVENTORY..tbInvStockcard WHERE IDNum = ?";
+    const QString before = rows(card, {kStay});
+    charges->mshflexList->setRow(row);
+    emit charges->mshflexList->click();
+    charges->cmdOption[1]->click();
+    QCOMPARE(testsupport::lastMessage().text, "Can't cancel this charge. Part of " +
+                                                  charges->mshflexList->textMatrix(row, 3).trimmed() +
+                                                  " on charge slip " + kSecondSlip +
+                                                  " was already returned on a credit memo. Please return what is "
+                                                  "left of it in Post Returned " +
+                                                  (supplies ? "Supplies" : "Medicines") + " instead.");
+    QCOMPARE(rows(card, {kStay}), before);
+    QString rest;
+    QVERIFY(RunSave(f_->connection(), nullptr, [&] {
+      rest = PostReturnLines(f_->context, ReturnMode{supplies}, {kHospNum, kStay, "LR-1", "", "I"},
+                             {{kSecondSlip, item, "AN ITEM", Money::whole(1), Money::whole(1)}},
+                             {{"DR02", "MACARAEG, TERESA", "WRONG ENTRY"}, std::nullopt});
+    }));
+    QCOMPARE(rows("SELECT Amount FROM STATION..tbNurseCMCommunication WHERE CreditMemoNum = ?", {rest}), credit);
 
-    // The department then takes back the second slip's unit: the slip nets to nothing.
+    // The department then takes back the second slip's two units: the slip nets to nothing.
     stockCard(item, kSecondSlip, location, Money::whole(-1), -Money::leading(credit), memo);
+    stockCard(item, kSecondSlip, location, Money::whole(-1), -Money::leading(credit), rest);
     QCOMPARE(rows("SELECT SUM(Quantity), SUM(Amount) FROM INVENTORY..tbInvStockcard WHERE IDNum = ? AND ItemID = ? "
                   "AND RefNum = ?",
                   {kStay, item, kSecondSlip}),

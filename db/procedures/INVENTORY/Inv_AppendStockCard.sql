@@ -3,8 +3,8 @@
 -- One issue on the stock card, its unit price the amount over the quantity, and
 -- the same line on the stay's daily bill. With a credit-memo number (25) the
 -- line is a return: negative, under the slip of the issue it takes back, and
--- refused when it would take back more than the slip still has issued from
--- its location's department.
+-- refused when it would take back more than the slip still has out at its
+-- location, in quantity or in value.
 DECLARE ?1 varchar(max),    -- hospital number
         ?2 varchar(max),    -- admission or visit number
         ?3 varchar(max),    -- item
@@ -21,11 +21,10 @@ DECLARE ?1 varchar(max),    -- hospital number
         ?25 varchar(max),   -- credit-memo number of a return
         ?29 varchar(max);   -- station
 SELECT raiserror('Quantity returned is greater than quantity issued.')
-WHERE IFNULL(trim(?25), '') <> ''
-  AND IFNULL((SELECT SUM(s.Quantity) FROM INVENTORY.tbInvStockcard AS s
-              WHERE s.IDNum = ?2 AND s.ItemID = ?3 AND s.RefNum = ?5
-                AND CASE WHEN (SELECT l.InventoryType FROM INVENTORY.tbInvLocation AS l
-                               WHERE l.LocationID = s.LocationID) = 'C' THEN 'CS' ELSE 'PH' END = ?16), 0) + ?6 < 0;
+FROM (SELECT IFNULL(SUM(s.Quantity), 0) AS Quantity, IFNULL(SUM(s.Amount), 0) AS Amount
+      FROM INVENTORY.tbInvStockcard AS s
+      WHERE s.IDNum = ?2 AND s.ItemID = ?3 AND s.RefNum = ?5 AND s.LocationID = ?12) AS held
+WHERE IFNULL(trim(?25), '') <> '' AND (held.Quantity + ?6 < 0 OR held.Amount + ?8 < 0);
 INSERT INTO INVENTORY.tbInvStockcard (TransDate, LocationID, ItemID, Description, TransType, Quantity, SellingPrice,
   Amount, IDNum, HospNum, RefNum, ChargeSlip, PackageID, CreditMemoNum, Remarks, UserID, StationID)
 SELECT ?4, ?12, ?3, (SELECT m.Description FROM INVENTORY.tbInvMaster AS m WHERE m.ItemID = ?3),

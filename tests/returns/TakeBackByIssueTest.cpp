@@ -1,0 +1,355 @@
+// A take-back reckons by the issue it takes back: a return takes from the issues
+// still out, the latest first, at each one's own location and price; a revoke
+// after part of the item came back is refused and the rest is returned instead.
+#include "ChargePosting.h"
+#include "ChargeRevoke.h"
+#include "CommonServices.h"
+#include "ReturnFixture.h"
+#include "ReturnPosting.h"
+#include "SlipLines.h"
+#include "TestRegistry.h"
+#include "TestUi.h"
+
+using namespace returns;
+using db::Money;
+
+namespace {
+
+const QString kTakeBackSlip = QStringLiteral("C2001D");
+// TAN, GRACE: nothing issued to her in the demo.
+const QString kTanHospNum = QStringLiteral("0041206");
+const QString kTanStay = QStringLiteral("2612006");
+const QString kGloves = QStringLiteral("CS00310");
+const QString kOxytocin = QStringLiteral("PH00210");
+
+// One issue of the slip: where from, how many, for how much, under which package.
+struct SlipIssue {
+  QString location, quantity, amount, package;
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(SlipIssue)
+
+class TakeBackByIssueTest : public QObject {
+  Q_OBJECT
+  std::unique_ptr<ReturnFixture> f_;
+  std::unique_ptr<testsupport::UiTestMode> ui_;
+
+  QString rows(const QString& sql, const db::Params& params) { return f_->rows(sql, params); }
+
+  void issue(const QString& idNum, const QString& hospNum, const QString& item, const SlipIssue& line) {
+    GetServerDate(f_->context);
+    charges::AppendStockCardEntry(
+        f_->context, {hospNum, idNum, item, kTakeBackSlip, Money::leading(line.quantity), Money::leading(line.amount),
+                      "7", line.location, "LR-2", "I", QString(), "DR02", QString()});
+    if (!line.package.isEmpty())
+      charges::TagStockCardPackage(f_->connection(), idNum, item, kTakeBackSlip, line.location, line.package);
+  }
+
+  // A return posted as the window posts it; its memo, "" when refused.
+  QString post(const QString& idNum, const QString& hospNum, const QString& item, const QString& quantity,
+               bool supplies) {
+    QString memo;
+    RunSave(f_->connection(), nullptr, [&] {
+      memo = PostReturnLines(f_->context, ReturnMode{supplies}, {hospNum, idNum, "LR-2", "", "I"},
+                             {{kTakeBackSlip, item, "ITEM O'HARA", Money::whole(9), Money::leading(quantity)}},
+                             {{"DR02", "MACARAEG, TERESA", "WRONG ENTRY"}, std::nullopt});
+    });
+    return memo;
+  }
+
+  charges::ReversalResult revoke(const QString& idNum, const QString& hospNum, const QString& dept, const QString& item,
+                                 const SlipIssue& line) {
+    charges::PostedLine posted;
+    posted.dept = dept;
+    posted.item = item;
+    posted.description = "ITEM O'HARA";
+    posted.quantity = line.quantity;
+    posted.amount = line.amount;
+    posted.slip = kTakeBackSlip;
+    posted.location = line.location;
+    posted.package = line.package;
+    GetServerDate(f_->context);
+    return charges::ReversePostedLine(f_->context, charges::RevokeStayOf(hospNum, idNum, "LR-2"), posted,
+                                      f_->context.ServerDate, {"DR01", QString(), "WRONG ENTRY", "WRONG ENTRY"});
+  }
+
+  // A location's stock card for the item on the slip: "quantity|amount".
+  QString card(const QString& idNum, const QString& item, const QString& location) {
+    return rows(
+        "SELECT SUM(Quantity), SUM(Amount) FROM INVENTORY..tbInvStockcard WHERE IDNum = ? AND ItemID = ? AND RefNum "
+        "= ? AND LocationID = ?",
+        {idNum, item, kTakeBackSlip, location});
+  }
+  QString billed(const QString& idNum, const QString& item) {
+    return rows(
+        "SELECT SUM(Quantity), SUM(Amount) FROM BILLING..tbBillDailyBill WHERE IDNum = ? AND ItemID = ? AND "
+        "RefNum = ?",
+        {idNum, item, kTakeBackSlip});
+  }
+  // What the memos credited: their billing notes, and their slips reprinted from the stock card.
+  Money noted(const QStringList& memos) {
+    Money sum;
+    for (const QString& memo : memos)
+      sum += Money::leading(rows("SELECT SUM(Amount) FROM BILLING..tbBillAdjustInfo WHERE RequestNum = ?", {memo}));
+    return sum;
+  }
+  Money reprinted(const QStringList& memos, bool supplies) {
+    Money sum;
+    for (const QString& memo : memos) {
+      const auto people = RebuildCreditMemoPrint(f_->context, ReturnMode{supplies}, "DR02", kTanStay, memo);
+      if (!people) return -Money::whole(1);
+      sum += Money::leading(rows("SELECT SUM(Amount) FROM INVENTORY..tbInvCMPrint WHERE RefNum = ?", {memo}));
+    }
+    return sum;
+  }
+
+ private slots:
+  void init() {
+    ui_ = std::make_unique<testsupport::UiTestMode>();
+    f_ = std::make_unique<ReturnFixture>();
+    f_->context.DrugLookup->Drug.StationID = "DR";
+  }
+  void cleanup() {
+    f_.reset();
+    ui_.reset();
+  }
+
+  // One slip issues gloves from the delivery room's stock room (22, 1 at 30) and
+  // from central supply (21, 2 at 100): both supply locations. Returns in one,
+  // two or three steps, a revoke of the stock room's line before or after them.
+  // Each location's card never goes below nothing and keeps its own price for
+  // what it still has out; the bill, the memos' notes and their reprints agree.
+  void eachLocationGetsBackWhatItIssued_data() {
+    QTest::addColumn<bool>("stockRoomFirst");
+    QTest::addColumn<QString>("revoked");  // "before", "after" or ""
+    QTest::addColumn<QStringList>("returns");
+    QTest::addColumn<QStringList>("credits");
+    const struct {
+      bool stockRoomFirst;
+      const char* revoke;
+      QStringList returns, credits;
+    } cases[] = {
+        {true, "", {"3"}, {"130"}},
+        {true, "", {"1", "2"}, {"50", "80"}},
+        {true, "", {"1", "1", "1"}, {"50", "50", "30"}},
+        {false, "", {"3"}, {"130"}},
+        {false, "", {"1", "2"}, {"30", "100"}},
+        {false, "", {"1", "1", "1"}, {"30", "50", "50"}},
+        {true, "before", {"2"}, {"100"}},
+        {false, "before", {"1", "1"}, {"50", "50"}},
+        {true, "after", {"1", "2"}, {"50", "80"}},
+        {false, "after", {"1", "1", "1"}, {"30", "50", "50"}},
+    };
+    for (const auto& c : cases)
+      QTest::addRow("%s first, %s%s", c.stockRoomFirst ? "stock room" : "central supply",
+                    qPrintable(c.returns.join('+')), *c.revoke ? qPrintable(QString(", revoked ") + c.revoke) : "")
+          << c.stockRoomFirst << QString(c.revoke) << c.returns << c.credits;
+  }
+  void eachLocationGetsBackWhatItIssued() {
+    QFETCH(bool, stockRoomFirst);
+    QFETCH(QString, revoked);
+    QFETCH(QStringList, returns);
+    QFETCH(QStringList, credits);
+    const SlipIssue stockRoom{"22", "1", "30", ""};
+    const SlipIssue central{"21", "2", "100", ""};
+    for (const SlipIssue* at : stockRoomFirst ? QList{&stockRoom, &central} : QList{&central, &stockRoom})
+      issue(kTanStay, kTanHospNum, kGloves, *at);
+    // Each location holds what it still has out at its own unit price.
+    const auto check = [&] {
+      for (const auto& [location, price] : {std::pair{"22", 30}, std::pair{"21", 50}}) {
+        const QStringList held = card(kTanStay, kGloves, location).split('|');
+        const Money quantity = Money::leading(held.at(0));
+        QVERIFY2(quantity >= Money(), qPrintable(location + QString(" ") + held.join('|')));
+        QCOMPARE(Money::leading(held.at(1)), Money::fromUnits(qint64(price) * quantity.units()));
+      }
+    };
+    if (revoked == "before")
+      QCOMPARE(revoke(kTanStay, kTanHospNum, "CS", kGloves, stockRoom), charges::ReversalResult::Reversed);
+    QStringList memos;
+    QStringList shown;
+    for (const QString& quantity : returns) {
+      const QString memo = post(kTanStay, kTanHospNum, kGloves, quantity, true);
+      QVERIFY2(!memo.isEmpty(), qPrintable(testsupport::lastMessage().text));
+      memos << memo;
+      shown << Money::leading(rows("SELECT SUM(Amount) FROM BILLING..tbBillAdjustInfo WHERE RequestNum = ?", {memo}))
+                   .text();
+      check();
+      if (revoked == "after" && memos.size() == 1) {
+        const QString before = billed(kTanStay, kGloves);
+        // The first return took the latest issue: the stock room's line is whole
+        // when it came first, else returned in full.
+        QCOMPARE(revoke(kTanStay, kTanHospNum, "CS", kGloves, stockRoom),
+                 stockRoomFirst ? charges::ReversalResult::PartlyReturned : charges::ReversalResult::FullyReturned);
+        QCOMPARE(billed(kTanStay, kGloves), before);
+      }
+    }
+    QCOMPARE(shown, credits);
+    // Everything came back to where it was issued from.
+    QCOMPARE(card(kTanStay, kGloves, "22"), QString("0|0"));
+    QCOMPARE(card(kTanStay, kGloves, "21"), QString("0|0"));
+    QCOMPARE(billed(kTanStay, kGloves), QString("0|0"));
+    const Money credited = Money::whole(revoked == "before" ? 100 : 130);
+    QCOMPARE(noted(memos), credited);
+    QCOMPARE(reprinted(memos, true), credited);
+    QCOMPARE(post(kTanStay, kTanHospNum, kGloves, "1", true), QString());
+  }
+
+  // The stock card itself refuses a return at a location past what it has out
+  // there, in quantity or in value, whatever the department's other location holds.
+  void theStockCardRefusesAReturnPastItsLocation_data() {
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("what it has") << "1"
+                                 << "30" << true;
+    QTest::newRow("a unit more") << "2"
+                                 << "60" << false;
+    QTest::newRow("more than its value") << "1"
+                                         << "50" << false;
+  }
+  void theStockCardRefusesAReturnPastItsLocation() {
+    QFETCH(QString, quantity);
+    QFETCH(QString, amount);
+    QFETCH(bool, taken);
+    issue(kTanStay, kTanHospNum, kGloves, {"22", "1", "30", ""});
+    issue(kTanStay, kTanHospNum, kGloves, {"21", "2", "100", ""});
+    bool written = false;
+    RunSave(f_->connection(), nullptr, [&] {
+      GetServerDate(f_->context);
+      charges::AppendStockCardEntry(f_->context,
+                                    {kTanHospNum, kTanStay, kGloves, kTakeBackSlip, -Money::leading(quantity),
+                                     -Money::leading(amount), QString(), "22", "LR-2", "I", "C", "DR02", "CM0999999"});
+      written = true;
+    });
+    QCOMPARE(written, taken);
+    QCOMPARE(card(kTanStay, kGloves, "21"), QString("2|100"));
+    if (!taken) QCOMPARE(card(kTanStay, kGloves, "22"), QString("1|30"));
+  }
+
+  // Two lines of one medicine from one location on one slip, at two prices: a
+  // keyed line and a package's, two packages', two descriptions. Returned before
+  // a revoke, the revoke of either line is refused in words that say to return
+  // it; revoked first, the line goes back whole and the other is returned. Either
+  // way every unit still out keeps its own line's price, and the item comes back
+  // to nothing.
+  void twoLinesOfOneItemComeBackToNothing_data() {
+    QTest::addColumn<SlipIssue>("first");
+    QTest::addColumn<SlipIssue>("second");
+    QTest::addColumn<bool>("returnFirst");
+    QTest::addColumn<bool>("revokeSecond");
+    const struct {
+      const char* name;
+      SlipIssue first, second;
+    } pairs[] = {
+        {"keyed and a package's", {"20", "1", "500", ""}, {"20", "3", "300", "PKG-CS"}},
+        {"keyed and a cheap package's", {"20", "1", "85", ""}, {"20", "3", "15", "PKG-CS"}},
+        {"two packages'", {"20", "3", "300", "PKG-CS"}, {"20", "2", "170", "PKG-NSD"}},
+        {"two descriptions", {"20", "1", "85", ""}, {"20", "2", "200", ""}},
+    };
+    for (const auto& p : pairs)
+      for (const bool returnFirst : {true, false})
+        for (const bool revokeSecond : {false, true})
+          QTest::addRow("%s, %s, the %s line revoked", p.name, returnFirst ? "returned first" : "revoked first",
+                        revokeSecond ? "second" : "first")
+              << p.first << p.second << returnFirst << revokeSecond;
+  }
+  void twoLinesOfOneItemComeBackToNothing() {
+    QFETCH(SlipIssue, first);
+    QFETCH(SlipIssue, second);
+    QFETCH(bool, returnFirst);
+    QFETCH(bool, revokeSecond);
+    issue(kTanStay, kTanHospNum, kOxytocin, first);
+    issue(kTanStay, kTanHospNum, kOxytocin, second);
+    const SlipIssue& revoked = revokeSecond ? second : first;
+    const SlipIssue& other = revokeSecond ? first : second;
+    const Money total = Money::leading(first.amount) + Money::leading(second.amount);
+    // Every issue's units still out are charged at its own price.
+    const auto ownPrices = [&] {
+      for (const StockIssue& at : StockIssuesOf(f_->connection(), kTanStay, kTakeBackSlip, "PH", kOxytocin))
+        QCOMPARE(at.leftAmount, Money::fromUnits(at.unitPrice.units() * at.leftQuantity.units() / Money::kScale));
+    };
+    QStringList memos;
+    Money revokedAmount;
+    if (returnFirst) {
+      memos << post(kTanStay, kTanHospNum, kOxytocin, "1", false);
+      ownPrices();
+      const QString before = billed(kTanStay, kOxytocin);
+      QCOMPARE(revoke(kTanStay, kTanHospNum, "PH", kOxytocin, revoked), charges::ReversalResult::PartlyReturned);
+      QCOMPARE(billed(kTanStay, kOxytocin), before);
+      memos << post(kTanStay, kTanHospNum, kOxytocin,
+                    (Money::leading(first.quantity) + Money::leading(second.quantity) - Money::whole(1)).text(), false);
+    } else {
+      QCOMPARE(revoke(kTanStay, kTanHospNum, "PH", kOxytocin, revoked), charges::ReversalResult::Reversed);
+      revokedAmount = Money::leading(revoked.amount);
+      ownPrices();
+      memos << post(kTanStay, kTanHospNum, kOxytocin, other.quantity, false);
+    }
+    QVERIFY(!memos.contains(QString()));
+    ownPrices();
+    QCOMPARE(card(kTanStay, kOxytocin, "20"), QString("0|0"));
+    QCOMPARE(billed(kTanStay, kOxytocin), QString("0|0"));
+    QCOMPARE(noted(memos), total - revokedAmount);
+  }
+
+  // The revoke's refusal is in words through the window, before any question.
+  void theRevokeAfterAReturnSaysToReturnTheRest() {
+    const QString stay = QStringLiteral("2612003");
+    const QString hospNum = QStringLiteral("0041203");
+    issue(stay, hospNum, kOxytocin, {"20", "1", "85", ""});
+    issue(stay, hospNum, kOxytocin, {"20", "2", "200", ""});
+    QVERIFY(!post(stay, hospNum, kOxytocin, "1", false).isEmpty());
+    const std::unique_ptr<charges::frmCharge> window = OpenChargeWindow(f_->context, hospNum, stay);
+    charges::frmCharge& w = *window;
+    w.ListPostedCharges();
+    int row = -1;
+    for (int r = 1; r < w.mshflexList->rows(); ++r)
+      if (w.mshflexList->textMatrix(r, 2) == kOxytocin && w.mshflexList->textMatrix(r, 6) == kTakeBackSlip &&
+          w.mshflexList->textMatrix(r, 5) == "85")
+        row = r;
+    QVERIFY(row > 0);
+    const QString before = billed(stay, kOxytocin);
+    const qsizetype shown = testsupport::messages().size();
+    w.mshflexList->setRow(row);
+    emit w.mshflexList->dblClick();
+    QCOMPARE(testsupport::messages().size(), shown + 1);
+    QCOMPARE(testsupport::lastMessage().text,
+             QString("Can't cancel this charge. Part of OXYTOCIN 10 IU AMPULE on charge slip C2001D was already "
+                     "returned on a credit memo. Please return what is left of it in Post Returned Medicines "
+                     "instead."));
+    QCOMPARE(billed(stay, kOxytocin), before);
+  }
+
+  // A line whose own units all came back says so, not what a revoke of another
+  // line of the item took: 1 at 85 revoked, 1 at 100 still out, 2 at 200 returned.
+  void aFullyReturnedLineSpeaksOfItself() {
+    const SlipIssue keyed{"20", "1", "85", ""};
+    const SlipIssue kept{"20", "1", "100", ""};
+    const SlipIssue returned{"20", "2", "200", ""};
+    for (const SlipIssue* line : {&keyed, &kept, &returned}) issue(kTanStay, kTanHospNum, kOxytocin, *line);
+    QCOMPARE(revoke(kTanStay, kTanHospNum, "PH", kOxytocin, keyed), charges::ReversalResult::Reversed);
+    QVERIFY(!post(kTanStay, kTanHospNum, kOxytocin, "2", false).isEmpty());
+    const QString before = billed(kTanStay, kOxytocin);
+    QCOMPARE(revoke(kTanStay, kTanHospNum, "PH", kOxytocin, returned), charges::ReversalResult::FullyReturned);
+    QCOMPARE(billed(kTanStay, kOxytocin), before);
+    QCOMPARE(card(kTanStay, kOxytocin, "20"), QString("1|100"));
+  }
+
+  // The return grid's unit amount is that of the issue a return takes first: not
+  // the price of an issue revoked already.
+  void theUnitAmountIsTheIssueTakenFirst() {
+    issue(kTanStay, kTanHospNum, kGloves, {"21", "2", "100", ""});
+    issue(kTanStay, kTanHospNum, kGloves, {"22", "1", "30", ""});
+    QCOMPARE(ActualAmount(f_->connection(), ReturnMode{true}, kTanStay, kTakeBackSlip, kGloves), Money::whole(30));
+    QCOMPARE(revoke(kTanStay, kTanHospNum, "CS", kGloves, {"22", "1", "30", ""}), charges::ReversalResult::Reversed);
+    f_->open(true, kTanHospNum, kTanStay);
+    f_->pickNext(kGloves, kTakeBackSlip);
+    f_->key(1, frmReturn::ColCode);
+    QCOMPARE(f_->cell(1, frmReturn::ColUnitAmount), QString("50.00"));
+    f_->key(1, frmReturn::ColReturned, "2");
+    QCOMPARE(f_->cell(1, frmReturn::ColAmount), QString("100.00"));
+  }
+};
+STATION_TEST(TakeBackByIssueTest);
+#include "TakeBackByIssueTest.moc"
