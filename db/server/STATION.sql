@@ -233,10 +233,12 @@ AS
 BEGIN
   SET NOCOUNT ON;
   IF ISNULL(LTRIM(RTRIM(@CreditMemoNum)), '') <> ''
-     AND EXISTS (SELECT 1 FROM INVENTORY..tbInvStockcard AS s WITH (UPDLOCK, HOLDLOCK)
-                 WHERE s.IDNum = @IDNum AND s.ItemID = @ItemID AND s.RefNum = @ChargeSlip
-                   AND s.LocationID = @LocationID
-                 HAVING ISNULL(SUM(s.Quantity), 0) + @Quantity < 0 OR ISNULL(SUM(s.Amount), 0) + @Amount < 0)
+     AND (ISNULL((SELECT SUM(s.Quantity) FROM INVENTORY..tbInvStockcard AS s WITH (UPDLOCK, HOLDLOCK)
+                  WHERE s.IDNum = @IDNum AND s.ItemID = @ItemID AND s.RefNum = @ChargeSlip
+                    AND s.LocationID = @LocationID), 0) + @Quantity < 0
+          OR ISNULL((SELECT SUM(s.Amount) FROM INVENTORY..tbInvStockcard AS s WITH (UPDLOCK, HOLDLOCK)
+                     WHERE s.IDNum = @IDNum AND s.ItemID = @ItemID AND s.RefNum = @ChargeSlip
+                       AND s.LocationID = @LocationID), 0) + @Amount < 0)
     THROW 50000, N'Quantity returned is greater than quantity issued.', 1;
   INSERT INTO INVENTORY..tbInvStockcard (TransDate, LocationID, ItemID, Description, TransType, Quantity, SellingPrice,
     Amount, IDNum, HospNum, RefNum, ChargeSlip, PackageID, CreditMemoNum, Remarks, UserID, StationID)
