@@ -53,7 +53,7 @@ AssessmentGridRules AssessmentGridRules::WalkIn() {
   rules.priceOpensForDrCrP = false;
   rules.unlistedDepartment = "Department code does not exist!";
   rules.unlistedDepartmentTitle = "Notification";
-  rules.asksDepartmentChange = false;
+  rules.unlistedPutsOldBack = false;
   rules.completeNeedsAmount = true;
   rules.lookup = charges::ChargeVariant::WalkIn();
   rules.quantity = charges::QuantityPricePolicy::WalkIn();
@@ -188,12 +188,12 @@ EnterResult AssessmentGrid::departmentEntered(int row) {
   if (!isDepartmentListed_(typed.trimmed())) {
     ui::MsgBox::show(rules_.unlistedDepartment, ui::Buttons::Ok, ui::Icon::Information, rules_.unlistedDepartmentTitle,
                      window_);
-    if (rules_.asksDepartmentChange) editor_->setText(old);
+    if (rules_.unlistedPutsOldBack) editor_->setText(old);
     return EnterResult::Stop;
   }
   grid_.setTextMatrix(row, ColDept, typed);
-  if (rules_.asksDepartmentChange && !charges::ConfirmDepartmentChange(grid_, *editor_->box(), row, old, window_))
-    return EnterResult::Stop;
+  // Every window asks: an item never stays under a department whose list lacks it.
+  if (!charges::ConfirmDepartmentChange(grid_, *editor_->box(), row, old, window_)) return EnterResult::Stop;
   return EnterResult::Proceed;
 }
 

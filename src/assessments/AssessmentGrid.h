@@ -38,10 +38,10 @@ struct AssessmentGridRules {
   // DR/CR departments of type "P" type their price, as "MD" does.
   bool priceOpensForDrCrP = true;
   // A typed department that is not listed: the refusal, and whether the old code
-  // comes back and a changed department over a described item is asked about.
+  // comes back into the box.
   QString unlistedDepartment;
   QString unlistedDepartmentTitle;
-  bool asksDepartmentChange = true;
+  bool unlistedPutsOldBack = true;
   // A row is complete with its amount filled; otherwise by the amount rule of
   // the settings (a procedure needs none when zero amounts are allowed).
   bool completeNeedsAmount = false;

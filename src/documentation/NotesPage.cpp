@@ -253,9 +253,9 @@ void NotesPage::layOutList() {
   grid.setHeaders(headers);
 }
 
-bool NotesPage::hasUnsavedEntries() const {
-  return !txtNotesEntry->toPlainText().trimmed().isEmpty() || shownNoteChanged();
-}
+bool NotesPage::hasUnsavedEntries() const { return noteBeingWritten() || shownNoteChanged(); }
+
+bool NotesPage::noteBeingWritten() const { return !txtNotesEntry->toPlainText().trimmed().isEmpty(); }
 
 bool NotesPage::shownNoteChanged() const {
   return !txtPrevNotes->isReadOnly() && txtPrevNotes->document()->isModified();
@@ -284,10 +284,13 @@ void NotesPage::ResetNotesTab() {
     const auto admitted = db::parseDateText(chart_.patient().AdmissionDate);
     dtpNotes[0]->setEarliest(admitted ? std::optional<QDateTime>(db::wallClock(admitted->date())) : std::nullopt);
     dtpNotes[0]->setMaximumDate(now.date());
-    dtpNotes[0]->setValue(now);
-    dtpNotes[1]->setValue(now);
+    // A late note being written keeps the moment and shift she keyed for it.
+    if (!noteBeingWritten()) {
+      dtpNotes[0]->setValue(now);
+      dtpNotes[1]->setValue(now);
+      cboShift[0]->setCurrentText(ShiftOfHour(now.time().hour()));
+    }
     cmdSaveNotes[1]->setEnabled(false);
-    cboShift[0]->setCurrentText(ShiftOfHour(now.time().hour()));
     listing_ = true;
     layOutList();
     const db::Recordset notes = context_.connection().call("STATION..Nurse_GetNotes", {chart_.patient().IDNum});

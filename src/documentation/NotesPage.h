@@ -66,7 +66,8 @@ class NotesPage : public QObject, public ChartPageBase, public KeyedPage {
 
  protected:
   // Sets the new note's date, time and shift by the server clock and lists the
-  // stay's notes; the note being written and the shown note stay.
+  // stay's notes; a note being written keeps its text, date, time and shift,
+  // and the shown note stays.
   virtual void ResetNotesTab();
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -94,6 +95,8 @@ class NotesPage : public QObject, public ChartPageBase, public KeyedPage {
   bool timedInTheFuture(int note);
   bool refusedAsEmpty(const QPlainTextEdit& text);
   bool listShowsNoNote() const;
+  // The new note's box holds more than blanks.
+  bool noteBeingWritten() const;
   // The shown note was changed under Edit and not updated.
   bool shownNoteChanged() const;
   // A pick of a row while the shown note holds a change: on the note's own row

@@ -246,27 +246,30 @@ void SchedulePage::chartOpened() { MonthView1->setSelectedDate(context_.ServerDa
 
 void SchedulePage::tabSelected() {
   visited_ = true;
-  resetSchedule();
+  refreshSchedule(false);
 }
 
 void SchedulePage::chartLoaded(const ChartPatient& patient) {
   // Another patient's request is never kept; the same patient's, reloaded, is.
   const bool another = patientChange_.isAnotherPatient(patient);
   if (!visited_) return;
-  RunGuarded(page_, [this, another] {
-    if (another || !hasUnsavedEntries()) {
-      resetSchedule();
-      return;
-    }
-    SetupORScheduler();
-    LoadDaySchedule();
-  });
+  RunGuarded(page_, [this, another] { refreshSchedule(another); });
+}
+
+void SchedulePage::refreshSchedule(bool anotherPatient) {
+  if (anotherPatient || !hasUnsavedEntries()) {
+    resetSchedule();
+    return;
+  }
+  SetupORScheduler();
+  LoadDaySchedule();
 }
 
 bool SchedulePage::hasUnsavedEntries() const {
   for (const auto* pair : {&txtOperation, &txtSurgeon, &txtAnesthesiologist})
     for (const auto& [index, box] : *pair)
       if (!box->text().trimmed().isEmpty()) return true;
+  if (offered_ && (dtpSchedule->date() != offered_->day || cboStartTime->currentText() != offered_->start)) return true;
   return !txtScheduleRemarks->toPlainText().trimmed().isEmpty();
 }
 
@@ -322,6 +325,7 @@ void SchedulePage::ResetScheduleRequest() {
   }
   ui::showEditText(*cboStartTime, StartHourText(now));
   ui::showPlainText(*txtScheduleRemarks, QString());
+  offered_ = Offered{dtpSchedule->date(), cboStartTime->currentText()};
   LoadDaySchedule();
   clearRequest();
 }
@@ -335,7 +339,11 @@ void SchedulePage::clearRequest() {
 void SchedulePage::MonthView1_DateClick() {
   const int against = MonthAgainstServerMonth(MonthView1->selectedDate(), context_.ServerDate.date());
   if (against == 0) {
-    ResetScheduleRequest();
+    // The day looked at while a request is keyed leaves the request as keyed.
+    if (hasUnsavedEntries())
+      LoadDaySchedule();
+    else
+      ResetScheduleRequest();
     return;
   }
   notify(against < 0 ? "Can't view last month's schedule." : "Can't view next month's schedule.", ui::Icon::Information,

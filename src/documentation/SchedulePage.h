@@ -3,7 +3,9 @@
 // operating room scheduled it, the details of a picked operation, and the
 // request for an operation of the chart's stay. The rooms and the day are set
 // up and the request form emptied at every visit, and again at every load once
-// the tab was visited, unless the form holds a request keyed and not saved.
+// the tab was visited, unless the form holds a request keyed and not saved
+// (another patient's is never kept); a day clicked on the calendar shows its
+// schedule and leaves such a request as keyed.
 #include "ChartPages.h"
 #include "KeyedPage.h"
 
@@ -52,13 +54,15 @@ class SchedulePage : public QObject, public ChartPageBase, public KeyedPage {
   // error and the rest of the chart still loads. A request keyed and not saved
   // stays in the form while the chart is reloaded for the same patient.
   void chartLoaded(const ChartPatient& patient) override;
-  // A procedure, a surgeon, an anesthesiologist or remarks keyed and not saved.
+  // A procedure, a surgeon, an anesthesiologist, remarks, or a date or start
+  // other than the form offered, keyed and not saved.
   bool hasUnsavedEntries() const override;
 
   // Fills the scheduler with the calendar day's operations.
   void LoadDaySchedule();
-  // A day of the server date's month shows its schedule; any other day is
-  // refused and the calendar goes back to the server date.
+  // A day of the server date's month shows its schedule (the request form is
+  // reset unless it holds a request keyed); any other day is refused and the
+  // calendar goes back to the server date.
   void MonthView1_DateClick();
   // 0 Save, 1 Exit (the chart's close), 2 hides the details.
   void cmdSaveSchedule_Click(int index);
@@ -101,6 +105,8 @@ class SchedulePage : public QObject, public ChartPageBase, public KeyedPage {
     SetupORScheduler();
     ResetScheduleRequest();
   }
+  // The rooms and the day read again; a request keyed for the same patient stays.
+  void refreshSchedule(bool anotherPatient);
   void buildDetails();
   QWidget* buildRequestForm();
   void loadRooms();
@@ -113,6 +119,12 @@ class SchedulePage : public QObject, public ChartPageBase, public KeyedPage {
   bool refusesRequest();
 
   QScrollArea* scheduleArea_;
+  // The date and start the form offered at its last reset: others were keyed.
+  struct Offered {
+    QDate day;
+    QString start;
+  };
+  std::optional<Offered> offered_;
   bool visited_ = false;
   PatientChange patientChange_;
 };

@@ -105,6 +105,41 @@ class AssessmentEntryTest : public QObject {
     QCOMPARE(walkIn.grid().col(), int(ColCode));
   }
 
+  // A department typed over a described item asks first in every window, No the
+  // default: No (or Enter) keeps the line as it was, Yes empties its item.
+  void aDepartmentTypedOverAnItemAsksFirst_data() {
+    QTest::addColumn<bool>("walkIn");
+    QTest::addColumn<QString>("answer");
+    for (bool walkIn : {false, true})
+      for (const char* answer : {"No", "Enter", "Yes"})
+        QTest::newRow(qPrintable(QString(walkIn ? "walk-in, " : "cash, ") + answer)) << walkIn << answer;
+  }
+  void aDepartmentTypedOverAnItemAsksFirst() {
+    QFETCH(bool, walkIn);
+    QFETCH(QString, answer);
+    AssessmentFixture f;
+    if (walkIn)
+      f.openWalkIn();
+    else
+      f.openCash("0041204", "2612004");
+    f.keyLine(1, "dr", "d002", "1");
+    QCOMPARE(f.cell(1, ColDescription), QString("DELIVERY ROOM FEE"));
+    const QString amount = f.cell(1, ColAmount);
+    QVERIFY(!amount.isEmpty());
+    if (answer != "Enter") testsupport::queueAnswers({answer == "Yes" ? ui::Answer::Yes : ui::Answer::No});
+    const qsizetype shownBefore = testsupport::messages().size();
+    f.key(1, ColDept, "eq");
+    QCOMPARE(testsupport::messages().size(), shownBefore + 1);
+    QCOMPARE(testsupport::lastMessage().text,
+             QString("This will remove DELIVERY ROOM FEE.\r\n\r\nAre you sure you want to continue?"));
+    QCOMPARE(testsupport::lastMessage().defaultButton, ui::Answer::No);
+    const bool yes = answer == "Yes";
+    QCOMPARE(f.cell(1, ColDept), QString(yes ? "EQ" : "DR"));
+    QCOMPARE(f.cell(1, ColCode), QString(yes ? "" : "D002"));
+    QCOMPARE(f.cell(1, ColDescription), QString(yes ? "" : "DELIVERY ROOM FEE"));
+    QCOMPARE(f.cell(1, ColAmount), yes ? QString() : amount);
+  }
+
   // (window, department, code, mark-up picked or "-" for no dialog) -> quantity, unit price, amount, price floor,
   // message.
   void pricing_data() {

@@ -243,7 +243,11 @@ class AssessmentSaveTest : public QObject {
     }
     f_->keyLine(1, "DR", "D005", "3");
     QVERIFY(!f_->cell(1, ColAmount).isEmpty());
-    if (dept != "DR") f_->key(1, ColDept, dept);
+    if (dept != "DR") {
+      // The item is emptied first, as asked.
+      testsupport::queueAnswers({ui::Answer::Yes});
+      f_->key(1, ColDept, dept);
+    }
     f_->key(1, ColCode, code);
     if (dept == "MD") {
       // No fee yet: the line is not complete.
@@ -262,6 +266,32 @@ class AssessmentSaveTest : public QObject {
     w->Command1[0]->click();
     QCOMPARE(rows("SELECT RevenueID, ItemID, Quantity, Amount FROM STATION..tbNurseClinicalAssessment "
                   "WHERE AssessNum IN ('C1046D', 'DR88')"),
+             saved);
+  }
+
+  // A walk-in line given another department is never stored under it: No keeps
+  // the line, saved under its own department with the doctor it asks for; Yes
+  // empties it and nothing is stored.
+  void aWalkInLineIsStoredUnderItsOwnDepartment_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("No") << false << "DR|D002|1|4000|1001";
+    QTest::newRow("Yes") << true << "";
+  }
+  void aWalkInLineIsStoredUnderItsOwnDepartment() {
+    QFETCH(bool, yes);
+    QFETCH(QString, saved);
+    testsupport::UiTestMode ui;
+    assessments::frmAssessmentEntry& w = f_->openWalkIn();
+    w.txtName->setText("DELA CRUZ, MARIA");
+    f_->keyLine(1, "DR", "D002", "1");
+    testsupport::queueAnswers({yes ? ui::Answer::Yes : ui::Answer::No});
+    f_->key(1, ColDept, "EQ");
+    if (!yes) PickRequestingDoctor();
+    ReportRecording recording;
+    w.Command1[0]->click();
+    QCOMPARE(rows("SELECT RevenueID, ItemID, Quantity, Amount, DoctorCode FROM STATION..tbNurseClinicalAssessment "
+                  "WHERE PatientName = 'DELA CRUZ, MARIA'"),
              saved);
   }
 

@@ -7,8 +7,10 @@
 #include "DischargeFixture.h"
 #include "TestRegistry.h"
 #include "frmDischargeMenu.h"
+#include "ui/DateTimePicker.h"
 #include "ui/FlexGrid.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -197,17 +199,21 @@ class KeyedChartWorkTest : public QObject {
     QVERIFY(chart.hasUnsavedEntries());
   }
 
-  // The operation request form: a procedure, a surgeon, an anesthesiologist or
-  // remarks keyed are work the chart asks about; its dates alone are not.
+  // The operation request form: a procedure, a surgeon, an anesthesiologist,
+  // remarks, a date or a start other than the form offered are work the chart
+  // asks about, and entering its tab again keeps them.
   void theOperationRequestFormCountsWhatWasKeyed_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<bool>("keyed");
     QTest::newRow("nothing") << "" << false;
     QTest::newRow("blanks in the remarks") << "txtScheduleRemarks" << false;
+    QTest::newRow("the offered start keyed over") << "cboStartTime" << false;
     QTest::newRow("procedure") << "txtOperation(1)" << true;
     QTest::newRow("surgeon") << "txtSurgeon(1)" << true;
     QTest::newRow("anesthesiologist") << "txtAnesthesiologist(1)" << true;
     QTest::newRow("remarks") << "txtScheduleRemarks" << true;
+    QTest::newRow("date") << "dtpSchedule(0)" << true;
+    QTest::newRow("start") << "cboStartTime" << true;
   }
   void theOperationRequestFormCountsWhatWasKeyed() {
     QFETCH(QString, box);
@@ -216,15 +222,23 @@ class KeyedChartWorkTest : public QObject {
     frmFinal& chart = f.openChart(kMotherHosp, kMother);
     chart.selectTab(TabSchedule);
     const QString text = keyed ? QStringLiteral("SANTIAGO") : QStringLiteral("   ");
-    if (box == "txtScheduleRemarks")
+    if (box == "txtScheduleRemarks") {
       QTest::keyClicks(&ChartFixture::control<QPlainTextEdit>(chart, "txtScheduleRemarks"), text);
-    else if (!box.isEmpty())
+    } else if (box == "dtpSchedule(0)") {
+      auto& date = ChartFixture::control<ui::DateTimePicker>(chart, "dtpSchedule(0)");
+      date.setDate(date.date().addDays(1));
+    } else if (box == "cboStartTime") {
+      QLineEdit& start = *ChartFixture::control<QComboBox>(chart, "cboStartTime").lineEdit();
+      const QString typed = keyed ? QStringLiteral("3:00:00 PM") : start.text();
+      start.selectAll();
+      QTest::keyClicks(&start, typed);
+    } else if (!box.isEmpty()) {
       QTest::keyClicks(&ChartFixture::control<QLineEdit>(chart, qPrintable(box)), text);
+    }
     QCOMPARE(chart.hasUnsavedEntries(), keyed);
-    // Entering its tab again empties the form, as it always did.
     chart.selectTab(TabRequests);
     chart.selectTab(TabSchedule);
-    QVERIFY(!chart.hasUnsavedEntries());
+    QCOMPARE(chart.hasUnsavedEntries(), keyed);
   }
 };
 

@@ -279,6 +279,63 @@ class NotesTest : public QObject {
     QVERIFY2(listed.contains(keyed.toString("MM/dd/yyyy hh:mm:ss AP")), qPrintable(listed.join(';')));
   }
 
+  // A late note being written keeps the date, time and shift she keyed for it on
+  // every road that lists the notes again, with no question; with nothing
+  // written (blanks are nothing) they follow the server's clock, and F5, which
+  // lists nothing again, leaves them too.
+  void aNoteBeingWrittenKeepsItsKeyedMoment_data() {
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<bool>("kept");
+    const std::pair<const char*, const char*> notesKeyed[] = {
+        {"note", "FHT 140, CONTRACTIONS Q3 MIN"}, {"blanks", "   "}, {"nothing", ""}};
+    for (const char* road : {"tab away and back", "past note updated", "past note deleted", "F5"})
+      for (const auto& [name, note] : notesKeyed)
+        QTest::newRow(qPrintable(QString(name) + ", " + road))
+            << note << road << (QString(name) == "note" || QString(road) == "F5");
+  }
+  void aNoteBeingWrittenKeepsItsKeyedMoment() {
+    QFETCH(QString, note);
+    QFETCH(QString, road);
+    QFETCH(bool, kept);
+    DocumentationFixture f;
+    f.db.driver().setClock([] { return QDateTime(QDate(2026, 12, 12), QTime(10, 30)); });
+    frmFinal& chart = f.openStay("2612003");
+    NotesPage& page = notes(chart);
+    const QDateTime late(QDate(2026, 12, 11), QTime(8, 0));
+    page.dtpNotes.at(0)->setDate(late.date());
+    page.dtpNotes.at(1)->setTime(late.time());
+    page.cboShift.at(0)->setCurrentText("10PM-6AM");
+    QTest::keyClicks(page.txtNotesEntry, note);
+    const qsizetype shownBefore = testsupport::messages().size();
+    if (road == "tab away and back") {
+      chart.selectTab(TabVitalSigns);
+      chart.selectTab(TabNotes);
+    } else if (road == "F5") {
+      int f5 = 116;
+      chart.Form_KeyDown(f5, 0);
+      chart.Timer1_Timer();
+    } else {
+      clickRow(page, 4);
+      signAs("DR02", "NURSE2");
+      if (road == "past note deleted") {
+        page.cmdDeleteNote->click();
+        QCOMPARE(f.count("SELECT COUNT(*) FROM STATION..tbNurseNotes WHERE transdate = ?", {kFourth}), 0);
+      } else {
+        page.cmdSaveNotes.at(1)->click();
+        page.cmdSaveNotes.at(2)->click();
+        QCOMPARE(testsupport::lastMessage().text, QString("Nurses Notes Successfully Updated!"));
+      }
+    }
+    // Nothing asked on the way: the only message is the update's own.
+    QCOMPARE(testsupport::messages().size(), shownBefore + (road == "past note updated" ? 1 : 0));
+    const QDateTime now(QDate(2026, 12, 12), QTime(10, 30));
+    QCOMPARE(page.txtNotesEntry->toPlainText(), note);
+    QCOMPARE(page.dtpNotes.at(0)->date(), (kept ? late : now).date());
+    QCOMPARE(page.dtpNotes.at(1)->time(), (kept ? late : now).time());
+    QCOMPARE(page.cboShift.at(0)->currentText(), QString(kept ? "10PM-6AM" : "6AM-2PM"));
+  }
+
   void aVisitNeverEnablesSave() {
     DocumentationFixture f;
     NotesPage& page = notes(f.openStay("2612102B"));

@@ -177,6 +177,63 @@ class ScheduleTest : public QObject {
       }
   }
 
+  // A request keyed (any of its boxes, its date or its start) stays as keyed, and
+  // stays work the chart asks about, when a day of the month is clicked to see
+  // its load, when the nurse comes back to the tab and when the chart is
+  // reloaded; a form with nothing keyed is set again to the server's day.
+  void aKeyedRequestStaysOnEveryRoad_data() {
+    QTest::addColumn<QString>("keyed");
+    QTest::addColumn<QString>("road");
+    for (const char* road : {"calendar click", "tab away and back", "reload"})
+      for (const char* keyed : {"surgeon and remarks", "date", "start", "nothing"})
+        QTest::newRow(qPrintable(QString(keyed) + ", " + road)) << keyed << road;
+  }
+  void aKeyedRequestStaysOnEveryRoad() {
+    QFETCH(QString, keyed);
+    QFETCH(QString, road);
+    ScheduleFixture f;
+    f.context.CurrentUser->logIn("DR02", "NURSE2");
+    frmFinal& chart = f.openStay("2612003");
+    chart.selectTab(TabSchedule);
+    SchedulePage& page = ChartFixture::page<SchedulePage>(chart, TabSchedule);
+    const QString offeredStart = page.cboStartTime->currentText();
+    if (keyed == "surgeon and remarks") {
+      QTest::keyClicks(page.txtSurgeon[1], "santos");
+      QTest::keyClicks(page.txtScheduleRemarks, "NPO SINCE MIDNIGHT. CONSENT SIGNED.");
+    } else if (keyed == "date") {
+      page.dtpSchedule->setDate(QDate(2026, 12, 14));
+    } else if (keyed == "start") {
+      page.cboStartTime->lineEdit()->selectAll();
+      QTest::keyClicks(page.cboStartTime->lineEdit(), "2:00:00 PM");
+    }
+    const bool kept = keyed != "nothing";
+    QCOMPARE(chart.hasUnsavedEntries(), kept);
+    const QString surgeon = page.txtSurgeon[1]->text();
+    const QString remarks = page.txtScheduleRemarks->toPlainText();
+    const QDate day = page.dtpSchedule->date();
+    const QString start = page.cboStartTime->currentText();
+    const qsizetype shownBefore = testsupport::messages().size();
+    if (road == "calendar click") {
+      page.MonthView1->setSelectedDate(QDate(2026, 12, 13));
+      page.MonthView1_DateClick();
+      // The day clicked shows its own operations.
+      QCOMPARE(page.Schedule1->entries().size(), std::size_t(3));
+    } else if (road == "tab away and back") {
+      chart.selectTab(TabNotes);
+      chart.selectTab(TabSchedule);
+    } else {
+      int f5 = 116;
+      chart.Form_KeyDown(f5, 0);
+      chart.Timer1_Timer();
+    }
+    QCOMPARE(testsupport::messages().size(), shownBefore);
+    QCOMPARE(page.txtSurgeon[1]->text(), kept ? surgeon : QString());
+    QCOMPARE(page.txtScheduleRemarks->toPlainText(), kept ? remarks : QString());
+    QCOMPARE(page.dtpSchedule->date(), kept ? day : QDate(2026, 12, 12));
+    QCOMPARE(page.cboStartTime->currentText(), kept ? start : offeredStart);
+    QCOMPARE(chart.hasUnsavedEntries(), kept);
+  }
+
   void aPickedEntryShowsItsDetails() {
     ScheduleFixture f;
     SchedulePage& page = f.enter("2612001");
