@@ -51,12 +51,30 @@ QString dayText(const QDate& day, const QDate& today) {
 
 }  // namespace
 
-TransferDate TransferMoment(const QDateTime& now, const QTime& picked, bool request) {
+std::optional<SecondPass> SecondPassAt(const QTimeZone& zone, const QDateTime& instant) {
+  if (!zone.isValid() || !instant.isValid()) return std::nullopt;
+  const QTimeZone::OffsetData back = zone.previousTransition(instant.addMSecs(1));
+  if (!back.atUtc.isValid()) return std::nullopt;
+  const int before = zone.offsetFromUtc(back.atUtc.addSecs(-1));
+  const int repeated = before - back.offsetFromUtc;
+  if (repeated <= 0 || back.atUtc.secsTo(instant) >= repeated) return std::nullopt;
+  const QDateTime until = db::wallClock(back.atUtc.addSecs(before));
+  return SecondPass{until.addSecs(-repeated), until};
+}
+
+TransferDate TransferMoment(const QDateTime& now, const QTime& picked, bool request,
+                            const std::optional<SecondPass>& secondPass) {
   // Counted on the wall clock, as the server keeps its time: no day is skipped or
   // doubled by a local clock change.
   const QDateTime server = db::wallClock(now);
-  if (request) return {db::wallClock(server.date(), picked), false};
-  const QDateTime latest = server.addSecs(kClockDifferenceSecs);
+  if (request) {
+    const QDateTime moment = db::wallClock(server.date(), picked);
+    return {moment, false, moment < server.addSecs(-kClockDifferenceSecs)};
+  }
+  QDateTime latest = server.addSecs(kClockDifferenceSecs);
+  // Passing the hour again, its first pass lies behind: a time in it is today's.
+  if (secondPass && secondPass->from <= server && server < secondPass->until && latest < secondPass->until)
+    latest = secondPass->until.addMSecs(-1);
   QDateTime moment = db::wallClock(latest.date(), picked);
   if (moment > latest) moment = moment.addDays(-1);
   return {moment, moment.date() < server.date()};
@@ -167,16 +185,25 @@ QDateTime frmDischargeMenu::serverNow() const {
   return read.addMSecs(sinceServerRead_.elapsed());
 }
 
+// The picked time dated by the server's clock `now`; the workstation's clock tells
+// whether the hour the clocks went back from is passing a second time.
+TransferDate frmDischargeMenu::transferDate(const QDateTime& now) const {
+  return TransferMoment(now, timeOfDay(*dtpTimeTransfer), isRequest(),
+                        SecondPassAt(QTimeZone::systemTimeZone(), QDateTime::currentDateTimeUtc()));
+}
+
 bool frmDischargeMenu::isRequest() const { return context_.Parameters.DisableRoomTransferNotice(); }
 
 void frmDischargeMenu::showTransferDate() {
   const QDateTime now = serverNow();
   if (!now.isValid()) return;
-  const TransferDate date = TransferMoment(now, timeOfDay(*dtpTimeTransfer), isRequest());
+  const TransferDate date = transferDate(now);
   shownDate_ = date.moment.date();
   const QString day = dayText(shownDate_, now.date());
-  lblTransferDate->setText(date.askedFirst ? "later than the server's clock: dated " + day + " if you confirm"
-                                           : "dated " + day);
+  if (date.askedFirst)
+    lblTransferDate->setText("not yet come today: dated " + day + " if you confirm");
+  else
+    lblTransferDate->setText("dated " + day + (date.past ? ", a time already past" : ""));
 }
 
 bool frmDischargeMenu::ValidateNewRoom() {
@@ -251,7 +278,7 @@ void frmDischargeMenu::cmdTransfer_Click(int index) {
   if (!signer) return;
   GetServerDate(context_);
   followServerClock();
-  const TransferDate date = TransferMoment(context_.ServerDate, timeOfDay(*dtpTimeTransfer), isRequest());
+  const TransferDate date = transferDate(context_.ServerDate);
   if (!dateAccepted(date, seen)) return;
   const QDateTime& when = date.moment;
   const bool direct = !isRequest();
@@ -278,9 +305,10 @@ bool frmDischargeMenu::dateAccepted(const TransferDate& date, const QDate& seen)
   const QString picked = date.moment.time().toString("hh:mm:ss AP");
   if (date.askedFirst) {
     showTransferDate();
-    const QString question = "The time of the transfer, " + picked + ", is later than the server's clock, " +
-                             db::toUsDateTimeText(context_.ServerDate) + ".\n\nWas the patient moved on " +
-                             dayText(date.moment.date(), today) + " at " + picked + "? Answer No to correct the time.";
+    const QString question =
+        "The time of the transfer, " + picked + ", has not come yet today by the server's clock, " +
+        db::toUsDateTimeText(context_.ServerDate) + ": it is yesterday's.\n\nWas the patient moved on " +
+        dayText(date.moment.date(), today) + " at " + picked + "? Answer No to correct the time.";
     // Filing it a day before the server's is never the answer Enter gives.
     return ui::MsgBox::show(question, ui::Buttons::YesNo, ui::Icon::Question, "Confirmation", this, ui::Answer::No) ==
            ui::Answer::Yes;

@@ -11,7 +11,9 @@
 #include <QElapsedTimer>
 #include <QMap>
 #include <QString>
+#include <QTimeZone>
 #include <QTimer>
+#include <optional>
 
 class ChartHost;
 class QDateTimeEdit;
@@ -35,7 +37,19 @@ struct TransferDate {
   // A move timed later than the server's clock beyond its tolerance lies on an
   // earlier day: filed so only when the nurse says so.
   bool askedFirst = false;
+  // A request timed before the server's clock beyond its tolerance: filed so, and shown so.
+  bool past = false;
 };
+
+// The wall-clock times the local clock has passed once already and is passing
+// again, on the night it goes back: [from, until) on the day it went back.
+struct SecondPass {
+  QDateTime from;
+  QDateTime until;
+};
+
+// The span the clock in `zone` is passing a second time at `instant`, if it is.
+std::optional<SecondPass> SecondPassAt(const QTimeZone& zone, const QDateTime& instant);
 
 class frmDischargeMenu : public QDialog {
   Q_OBJECT
@@ -77,6 +91,7 @@ class frmDischargeMenu : public QDialog {
   // clicked being `seen`: a day before the server's is asked about, a day other
   // than the one seen is shown first.
   bool dateAccepted(const TransferDate& date, const QDate& seen);
+  TransferDate transferDate(const QDateTime& now) const;
   void leaveChart();
   // The server's clock as last read, moved on by the time since.
   void followServerClock();
@@ -98,6 +113,9 @@ class frmDischargeMenu : public QDialog {
 // move is at the latest moment with that time of day up to `now` and its tolerance,
 // so a move keyed hours after it happened keeps its own day; a moment that falls on
 // an earlier day than the server's is asked about first.
-TransferDate TransferMoment(const QDateTime& now, const QTime& picked, bool request);
+// `secondPass`: the span the clock is passing again, if it is; a time in its first
+// pass is as past as any other of that day.
+TransferDate TransferMoment(const QDateTime& now, const QTime& picked, bool request,
+                            const std::optional<SecondPass>& secondPass = std::nullopt);
 
 }  // namespace discharge

@@ -27,6 +27,11 @@ void key(ui::DateTimePicker* date, ui::DateTimePicker* time, const QDateTime& ke
   time->setTime(keyed.time());
 }
 
+// The day of a date picker and the time of a time picker, as one wall-clock value.
+QDateTime shown(const ui::DateTimePicker* date, const ui::DateTimePicker* time) {
+  return QDateTime(date->date(), time->time(), Qt::UTC);
+}
+
 }  // namespace
 
 class KeyedMomentsTest : public QObject {
@@ -133,6 +138,105 @@ class KeyedMomentsTest : public QObject {
     tagInLabour(f, keyed.addSecs(-3600), keyed);
     QCOMPARE(storedText(f, "STARTEDLABOR", kCurrentLabour), keyed.addSecs(-3600).toString(kStored));
     QCOMPARE(storedText(f, "ENDLABOR", kCurrentLabour), keyed.toString(kStored));
+  }
+
+  // Record 2 of 2612005 stored with its moments in those hours, opened and saved
+  // unchanged: each picker shows what is stored and the record keeps it.
+  void aStoredDeliveryRecordIsSavedUnchanged_data() {
+    testsupport::addKeyedMomentColumns();
+    testsupport::addKeyedMomentRows("stored delivery record");
+  }
+  void aStoredDeliveryRecordIsSavedUnchanged() {
+    QFETCH(QByteArray, zone);
+    QFETCH(QDateTime, keyed);
+    if (!testsupport::LocalZone::known(zone)) QSKIP("this system has no zone of that name");
+    const testsupport::LocalZone local(zone);
+    testsupport::UiTestMode mode;
+    DeliveryFixture f;
+    const QDateTime end = keyed.addSecs(3600);
+    f.run(
+        "UPDATE STATION..tbDRMasterFile SET DateofDelivery = ?, operationstart = ?, operationend = ? "
+        "WHERE DeliveryNum = 2",
+        {keyed.toString(kStored), keyed.toString(kStored), end.toString(kStored)});
+    auto w = f.open(DeliveryFixture::forceps());
+    QCOMPARE(shown(w->dtpDel[0], w->dtpDel[1]), keyed);
+    QCOMPARE(shown(w->dtpDel[2], w->dtpOperation[1]), keyed);
+    QCOMPARE(shown(w->dtpDel[3], w->dtpOperation[2]), end);
+    answerValidation(true);
+    w->cmdOption[0]->click();
+    QCOMPARE(testsupport::lastMessage().text, QString("Data Successfully Saved!"));
+    const QString record = "FROM STATION..tbDRMasterFile WHERE DeliveryNum = 2";
+    QCOMPARE(storedText(f, "DateofDelivery", record), keyed.toString(kStored));
+    QCOMPARE(storedText(f, "operationstart", record), keyed.toString(kStored));
+    QCOMPARE(storedText(f, "operationend", record), end.toString(kStored));
+  }
+
+  // A labour stored with its start and end in those hours, opened and saved again.
+  void aStoredLabourIsSavedUnchanged_data() {
+    testsupport::addKeyedMomentColumns();
+    testsupport::addKeyedMomentRows("stored labour");
+  }
+  void aStoredLabourIsSavedUnchanged() {
+    QFETCH(QByteArray, zone);
+    QFETCH(QDateTime, keyed);
+    if (!testsupport::LocalZone::known(zone)) QSKIP("this system has no zone of that name");
+    const testsupport::LocalZone local(zone);
+    testsupport::UiTestMode mode;
+    DeliveryFixture f;
+    const QDateTime start = keyed.addSecs(-3600);
+    tagInLabour(f, QDateTime(QDate(2026, 12, 9), QTime(8, 0), Qt::UTC), std::nullopt);
+    f.run("UPDATE STATION..TBMOTHERLABOR SET STARTEDLABOR = ?, ENDLABOR = ? WHERE IDNUM = '2612009' AND PREVIOUS = 0",
+          {start.toString(kStored), keyed.toString(kStored)});
+    frmLabor w(f.context, "2612009", "Mother in Labor - NAVARRO, CECILIA");
+    w.Form_Load();
+    QCOMPARE(shown(w.DTPicker1[0], w.DTPicker1[1]), start);
+    QCOMPARE(shown(w.DTPicker1[2], w.DTPicker1[3]), keyed);
+    QVERIFY(w.chkEnded->isChecked());
+    testsupport::queueAnswers({ui::Answer::Yes});
+    answerValidation(true);
+    w.Save();
+    QCOMPARE(testsupport::lastMessage().text, QString("Mother successfully tagged as in labor."));
+    QCOMPARE(storedText(f, "STARTEDLABOR", kCurrentLabour), start.toString(kStored));
+    QCOMPARE(storedText(f, "ENDLABOR", kCurrentLabour), keyed.toString(kStored));
+  }
+
+  // The stored chart of 2612003's caesarean timed from those hours, opened and
+  // saved unchanged: the days and times shown and kept are the stored ones.
+  void aStoredOperationChartIsSavedUnchanged_data() {
+    testsupport::addKeyedMomentColumns();
+    testsupport::addKeyedMomentRows("stored operation chart");
+  }
+  void aStoredOperationChartIsSavedUnchanged() {
+    QFETCH(QByteArray, zone);
+    QFETCH(QDateTime, keyed);
+    if (!testsupport::LocalZone::known(zone)) QSKIP("this system has no zone of that name");
+    const testsupport::LocalZone local(zone);
+    testsupport::UiTestMode mode;
+    DeliveryFixture f;
+    f.run("UPDATE PATIENT_DATA..tbPatient SET AdmDate = '2026-01-02 07:00:00' WHERE IDNum = '2612003'");
+    // In, anaesthesia, incision, closure and out, ten minutes apart from the time keyed.
+    const QStringList columns{"PatientIn", "AnesthesiaTime", "OperationTime1", "OperationTime2", "PatientOut"};
+    const auto moment = [&keyed](qsizetype step) { return keyed.addSecs(step * 600); };
+    const auto time = [](const QDateTime& at) { return "1900-01-01 " + at.toString("HH:mm:ss"); };
+    for (qsizetype step = 0; step < columns.size(); ++step)
+      f.run("UPDATE STATION..tbDRChart SET " + columns[step] + " = ? WHERE OPERATINGNUM = 4", {time(moment(step))});
+    const QDateTime out = moment(columns.size() - 1);
+    f.run("UPDATE STATION..tbDRChart SET OperationDate = ?, OperationDateEnd = ? WHERE OPERATINGNUM = 4",
+          {keyed.date().toString("yyyy-MM-dd"), out.date().toString("yyyy-MM-dd")});
+    auto w = f.openCaesarean();
+    const ui::DateTimePicker* shownTimes[] = {w->dtpOperation[7], w->dtpOperation[4], w->dtpOperation[1],
+                                              w->dtpOperation[2], w->dtpOperation[8]};
+    QCOMPARE(w->dtpOp->date(), keyed.date());
+    QCOMPARE(w->dtpOut->date(), out.date());
+    for (qsizetype step = 0; step < columns.size(); ++step) QCOMPARE(shownTimes[step]->time(), moment(step).time());
+    answerValidation(true);
+    QVERIFY(w->SaveOperationChart());
+    QCOMPARE(testsupport::lastMessage().text, QString("Details of operation saved."));
+    const QString chart = "FROM STATION..tbDRChart WHERE OPERATINGNUM = 4";
+    QCOMPARE(storedText(f, "OperationDate", chart), keyed.date().startOfDay(Qt::UTC).toString(kStored));
+    QCOMPARE(storedText(f, "OperationDateEnd", chart), out.date().startOfDay(Qt::UTC).toString(kStored));
+    for (qsizetype step = 0; step < columns.size(); ++step)
+      QCOMPARE(storedText(f, columns[step], chart), time(moment(step)));
   }
 
  private:

@@ -56,24 +56,37 @@ class KeyedMomentsTest : public QObject {
     QCOMPARE(reopened->dtpOrderTime->time(), keyed.time());
   }
 
-  // A bill-up-to time stored in those hours is kept by a notice sent again.
-  void aBillUpToTimeIsKeptAsStored_data() {
+  // NAVARRO's notice stored with its order, operation and bill-up-to in those hours:
+  // each picker shows what is stored, and the notice sent again keeps it.
+  void aStoredNoticeIsSentUnchanged_data() {
     testsupport::addKeyedMomentColumns();
-    testsupport::addKeyedMomentRows("bill up to");
+    testsupport::addKeyedMomentRows("stored notice");
   }
-  void aBillUpToTimeIsKeptAsStored() {
+  void aStoredNoticeIsSentUnchanged() {
     QFETCH(QByteArray, zone);
     QFETCH(QDateTime, keyed);
     if (!testsupport::LocalZone::known(zone)) QSKIP("this system has no zone of that name");
     const testsupport::LocalZone local(zone);
     DischargeFixture f;
-    f.run("UPDATE STATION..TBNURSEDISCHARGENOTICE SET BillUpTo = ? WHERE IDNum = '2612009'", {keyed.toString(kStored)});
+    const QDateTime operated = keyed.addSecs(-3600);
+    f.run("UPDATE PATIENT_DATA..tbPatient SET AdmDate = '2026-01-02 07:00:00' WHERE IDNum = '2612009'");
+    f.run(
+        "UPDATE STATION..TBNURSEDISCHARGENOTICE SET OrderedDate = ?, BillUpTo = ?, OperationDate = ?, "
+        "Procedures = 'DILATATION AND CURETTAGE' WHERE IDNum = '2612009'",
+        {keyed.toString(kStored), keyed.toString(kStored), operated.toString(kStored)});
     auto w = f.openNavarro();
+    QCOMPARE(w->dtpOrder->date(), keyed.date());
+    QCOMPARE(w->dtpOrderTime->time(), keyed.time());
     QCOMPARE(w->dtpBill->date(), keyed.date());
+    QCOMPARE(w->dtpOperation->date(), operated.date());
+    QCOMPARE(w->dtpOperTime->time(), operated.time());
     answerValidation(true);
     w->Command1_Click(1);
     QCOMPARE(testsupport::lastMessage().text, QString("The discharge order was sent to Billing."));
-    QCOMPARE(stored(f, "BillUpTo", "STATION..TBNURSEDISCHARGENOTICE", "2612009"), keyed.toString(kStored));
+    const QString notice = "STATION..TBNURSEDISCHARGENOTICE";
+    QCOMPARE(stored(f, "OrderedDate", notice, "2612009"), keyed.toString(kStored));
+    QCOMPARE(stored(f, "BillUpTo", notice, "2612009"), keyed.toString(kStored));
+    QCOMPARE(stored(f, "OperationDate", notice, "2612009"), operated.toString(kStored));
   }
 
   // The discharge keyed on the console, for a stay admitted early in the year.

@@ -189,11 +189,12 @@ class RoomTransferTest : public QObject {
     const QDate yesterday = today.addDays(-1);
     const auto at = [](const QDate& day, int h, int m, int sec = 0) { return QDateTime(day, QTime(h, m, sec)); };
     const auto question = [](const QString& picked, const QString& clock, const QString& day) {
-      return "The time of the transfer, " + picked + ", is later than the server's clock, " + clock +
-             ".\n\nWas the patient moved on " + day + " at " + picked + "? Answer No to correct the time.";
+      return "The time of the transfer, " + picked + ", has not come yet today by the server's clock, " + clock +
+             ": it is yesterday's.\n\nWas the patient moved on " + day + " at " + picked +
+             "? Answer No to correct the time.";
     };
     const QString dated = "dated 12/12/2026 (today)";
-    const QString ahead = "later than the server's clock: dated 12/11/2026 (yesterday) if you confirm";
+    const QString ahead = "not yet come today: dated 12/11/2026 (yesterday) if you confirm";
     const QDateTime none;
     const auto row = [](const char* name) { return &QTest::newRow(name); };
 
@@ -224,11 +225,18 @@ class RoomTransferTest : public QObject {
         << false << at(yesterday, 23, 59, 30) << QTime(0, 0, 20) << "dated 12/12/2026 (tomorrow)"
         << "" << false << at(today, 0, 0, 20);
     *row("move, New Year's night, Yes") << false << at(QDate(2027, 1, 1), 0, 10) << QTime(23, 50)
-                                        << "later than the server's clock: dated 12/31/2026 (yesterday) if you confirm"
+                                        << "not yet come today: dated 12/31/2026 (yesterday) if you confirm"
                                         << question("11:50:00 PM", "01/01/2027 12:10:00 AM", "12/31/2026 (yesterday)")
                                         << true << at(QDate(2026, 12, 31), 23, 50);
-    *row("request, behind the clock") << true << at(today, 13, 0) << QTime(12, 0) << dated << "" << false
-                                      << at(today, 12, 0);
+    *row("move, from before midnight filed just after it, Yes")
+        << false << at(today, 0, 0, 30) << QTime(23, 59, 50) << ahead
+        << question("11:59:50 PM", "12/12/2026 12:00:30 AM", "12/11/2026 (yesterday)") << true
+        << at(yesterday, 23, 59, 50);
+    *row("request, behind the clock") << true << at(today, 13, 0) << QTime(12, 0)
+                                      << "dated 12/12/2026 (today), a time already past"
+                                      << "" << false << at(today, 12, 0);
+    *row("request, under a minute behind")
+        << true << at(today, 13, 0, 30) << QTime(12, 59, 40) << dated << "" << false << at(today, 12, 59, 40);
     *row("request, at the clock") << true << at(today, 13, 0) << QTime(13, 0) << dated << "" << false
                                   << at(today, 13, 0);
     *row("request, 2 minutes ahead") << true << at(today, 13, 0) << QTime(13, 2) << dated << "" << false
@@ -238,8 +246,8 @@ class RoomTransferTest : public QObject {
     *row("request, an hour ahead") << true << at(today, 13, 0) << QTime(14, 0) << dated << "" << false
                                    << at(today, 14, 0);
     *row("request, for just past midnight")
-        << true << at(yesterday, 23, 50) << QTime(0, 10) << "dated 12/11/2026 (today)"
-        << "" << false << at(yesterday, 0, 10);
+        << true << at(yesterday, 23, 50) << QTime(0, 30) << "dated 12/11/2026 (today), a time already past"
+        << "" << false << at(yesterday, 0, 30);
   }
   void theTransferIsDatedAsTheNurseSawIt() {
     QFETCH(bool, request);
@@ -292,6 +300,48 @@ class RoomTransferTest : public QObject {
     }
   }
 
+  // On the night the clocks go back, a move timed in the hour's first pass while the
+  // clock passes it again lies behind: filed on its own day, nothing asked. In the
+  // first pass, after it, or later than the hour, the time is still to come today.
+  void aMoveInTheFirstPassIsFiledOnItsDay_data() {
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDateTime>("instant");  // the workstation's clock, UTC
+    QTest::addColumn<QDateTime>("now");      // the server's clock
+    QTest::addColumn<QTime>("picked");
+    QTest::addColumn<QDateTime>("filed");
+    QTest::addColumn<bool>("asked");
+    const auto utc = [](int mo, int d, int h, int mi) { return QDateTime(QDate(2026, mo, d), QTime(h, mi), Qt::UTC); };
+    QTest::newRow("New York, second pass") << QByteArray("America/New_York") << utc(11, 1, 6, 10) << utc(11, 1, 1, 10)
+                                           << QTime(1, 40) << utc(11, 1, 1, 40) << false;
+    QTest::newRow("New York, second pass, later than the hour")
+        << QByteArray("America/New_York") << utc(11, 1, 6, 10) << utc(11, 1, 1, 10) << QTime(2, 30)
+        << utc(10, 31, 2, 30) << true;
+    QTest::newRow("New York, first pass") << QByteArray("America/New_York") << utc(11, 1, 5, 10) << utc(11, 1, 1, 10)
+                                          << QTime(1, 40) << utc(10, 31, 1, 40) << true;
+    QTest::newRow("New York, after the second pass") << QByteArray("America/New_York") << utc(11, 1, 7, 10)
+                                                     << utc(11, 1, 2, 10) << QTime(2, 40) << utc(10, 31, 2, 40) << true;
+    QTest::newRow("Berlin, second pass") << QByteArray("Europe/Berlin") << utc(10, 25, 1, 10) << utc(10, 25, 2, 10)
+                                         << QTime(2, 40) << utc(10, 25, 2, 40) << false;
+    QTest::newRow("Santiago, second pass, before midnight")
+        << QByteArray("America/Santiago") << utc(4, 5, 3, 10) << utc(4, 4, 23, 10) << QTime(23, 40) << utc(4, 4, 23, 40)
+        << false;
+    QTest::newRow("UTC, no clock change")
+        << QByteArray("UTC") << utc(11, 1, 6, 10) << utc(11, 1, 1, 10) << QTime(1, 40) << utc(10, 31, 1, 40) << true;
+  }
+  void aMoveInTheFirstPassIsFiledOnItsDay() {
+    QFETCH(QByteArray, zone);
+    QFETCH(QDateTime, instant);
+    QFETCH(QDateTime, now);
+    QFETCH(QTime, picked);
+    QFETCH(QDateTime, filed);
+    QFETCH(bool, asked);
+    if (!testsupport::LocalZone::known(zone)) QSKIP("this system has no zone of that name");
+    const discharge::TransferDate date =
+        discharge::TransferMoment(now, picked, false, discharge::SecondPassAt(QTimeZone(zone), instant));
+    QCOMPARE(date.moment, filed);
+    QCOMPARE(date.askedFirst, asked);
+  }
+
   // A move or a request picked at a time keyed in the hour the workstation's clocks
   // skip or pass twice, the server's clock half an hour on: filed at that day and
   // time, and that day's report lists the move so.
@@ -317,8 +367,7 @@ class RoomTransferTest : public QObject {
     onTransfer(f, kGarciaHosp, kGarcia, [&](Transfer& t) {
       typeRoom(t, "NS3-312");
       t.dtpTimeTransfer->setTime(QTime(14, 1, 45));
-      QCOMPARE(t.lblTransferDate->text(),
-               QString("later than the server's clock: dated 12/11/2026 (yesterday) if you confirm"));
+      QCOMPARE(t.lblTransferDate->text(), QString("not yet come today: dated 12/11/2026 (yesterday) if you confirm"));
       now = now.addSecs(30);
       testsupport::queueAnswers({ui::Answer::Yes, ui::Answer::Ok});
       answerValidation(true);
@@ -562,7 +611,9 @@ class RoomTransferTest : public QObject {
     onTransfer(f, kGarciaHosp, kGarcia, [&](Transfer& t) {
       typeRoom(t, "NS3-312");
       t.dtpTimeTransfer->setTime(keyed.time());
-      QCOMPARE(t.lblTransferDate->text(), "dated " + keyed.toString("MM/dd/yyyy") + " (today)");
+      // The server's clock is on: a request for that time is one already past.
+      QCOMPARE(t.lblTransferDate->text(),
+               "dated " + keyed.toString("MM/dd/yyyy") + " (today)" + (request ? ", a time already past" : ""));
       testsupport::queueAnswers({ui::Answer::Yes, ui::Answer::Ok});
       answerValidation(true);
       t.cmdTransfer[Transfer::SaveNewRoom]->click();

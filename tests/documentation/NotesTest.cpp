@@ -336,6 +336,42 @@ class NotesTest : public QObject {
     QCOMPARE(page.cboShift.at(0)->currentText(), QString(kept ? "10PM-6AM" : "6AM-2PM"));
   }
 
+  // A past note stored at a time in those hours, the clock a day on: opened under
+  // Edit it shows that day and time, and Update with nothing changed keeps them.
+  void aStoredNoteIsUpdatedAtItsTime_data() {
+    testsupport::addKeyedMomentColumns();
+    testsupport::addKeyedMomentRows("past note");
+  }
+  void aStoredNoteIsUpdatedAtItsTime() {
+    QFETCH(QByteArray, zone);
+    QFETCH(QDateTime, keyed);
+    if (!testsupport::LocalZone::known(zone)) QSKIP("this system has no zone of that name");
+    const testsupport::LocalZone local(zone);
+    DocumentationFixture f;
+    const QString stored = keyed.toString("yyyy-MM-dd HH:mm:ss");
+    f.run("UPDATE PATIENT_DATA..tbPatient SET AdmDate = '2026-01-02 07:00:00' WHERE IDNum = '2612003'");
+    f.run("UPDATE STATION..tbNurseNotes SET transdate = ? WHERE IDNum = '2612003' AND transdate = ?",
+          {stored, kFourth});
+    const QDateTime now = keyed.addDays(1);
+    f.db.driver().setClock([now] { return now; });
+    NotesPage& page = notes(f.openStay("2612003"));
+    int row = 1;
+    while (row < page.mshflexPrevNotes->rows() &&
+           page.mshflexPrevNotes->textMatrix(row, 1) != keyed.toString("MM/dd/yyyy hh:mm:ss AP"))
+      ++row;
+    QVERIFY(row < page.mshflexPrevNotes->rows());
+    clickRow(page, row);
+    signAs("DR02", "NURSE2");
+    page.cmdSaveNotes.at(1)->click();
+    QVERIFY(page.cmdSaveNotes.at(2)->isEnabled());
+    QCOMPARE(page.dtpNotes.at(2)->date(), keyed.date());
+    QCOMPARE(page.dtpNotes.at(3)->time(), keyed.time());
+    page.cmdSaveNotes.at(2)->click();
+    QCOMPARE(testsupport::lastMessage().text, QString("Nurses Notes Successfully Updated!"));
+    QCOMPARE(f.count("SELECT COUNT(*) FROM STATION..tbNurseNotes WHERE IDNum = '2612003' AND transdate = ?", {stored}),
+             1);
+  }
+
   void aVisitNeverEnablesSave() {
     DocumentationFixture f;
     NotesPage& page = notes(f.openStay("2612102B"));

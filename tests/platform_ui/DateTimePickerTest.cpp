@@ -2,6 +2,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "LocalZone.h"
 #include "TestRegistry.h"
 #include "ui/DateTimePicker.h"
 
@@ -59,6 +60,46 @@ class DateTimePickerTest : public QObject {
     time.setTime(now.addSecs(now.hour() < 23 ? 3600 : 59 - now.second()));
     QCOMPARE(time.time(), now);
     QCOMPARE(dateChanged.count() + timeChanged.count(), 0);
+  }
+
+  // A value given shows its day and time in every zone, also where that day's
+  // midnight or that hour does not exist on the local clock; a bound on that day
+  // lets the user pick the day itself and refuses the one before.
+  void aValueGivenIsShownAsItIs_data() {
+    testsupport::addKeyedMomentColumns();
+    testsupport::addKeyedMomentRows("picker");
+  }
+  void aValueGivenIsShownAsItIs() {
+    QFETCH(QByteArray, zone);
+    QFETCH(QDateTime, keyed);
+    if (!testsupport::LocalZone::known(zone)) QSKIP("this system has no zone of that name");
+    const testsupport::LocalZone local(zone);
+    DateTimePicker date(DateTimePicker::Kind::Date);
+    DateTimePicker time(DateTimePicker::Kind::TimeOfDay);
+    date.setValue(QDateTime(QDate(2026, 12, 12), QTime(8, 0), Qt::UTC));
+    date.setValue(keyed);
+    time.setValue(keyed);
+    QCOMPARE(date.date(), keyed.date());
+    QCOMPARE(date.valueText(), keyed.toString("MM/dd/yyyy"));
+    QCOMPARE(date.text(), keyed.toString("MM/dd/yyyy"));
+    QCOMPARE(time.time(), keyed.time());
+    QCOMPARE(time.text(), keyed.toString("hh:mm:ss AP"));
+
+    date.setValue(QDateTime(QDate(2026, 12, 12), QTime(8, 0), Qt::UTC));
+    QVERIFY(date.setValueText(keyed.toString("MM/dd/yyyy hh:mm:ss AP")));
+    QCOMPARE(date.date(), keyed.date());
+
+    date.setEarliest(keyed);
+    date.setLatest(keyed);
+    date.setDate(keyed.date().addDays(-1));
+    QCOMPARE(date.date(), keyed.date());
+    date.setDate(keyed.date().addDays(1));
+    QCOMPARE(date.date(), keyed.date());
+    time.setEarliest(keyed);
+    time.setTime(keyed.time().addSecs(-60));
+    QCOMPARE(time.time(), keyed.time());
+    time.setTime(keyed.time().addSecs(60));
+    QCOMPARE(time.time(), keyed.time().addSecs(60));
   }
 };
 

@@ -9,6 +9,13 @@ namespace ui {
 namespace {
 
 const QDate kNoDate(2000, 1, 1);
+// The edit's own range, the least day the blank.
+const QDate kLeastDay(1752, 9, 14);
+const QDate kLastDay(9999, 12, 31);
+
+// The figures of a day and a time as the edit holds them: on the wall clock, so every
+// day and every time of day exists, also where the local clocks skip it.
+QDateTime wallClockValue(const QDate& day, const QTime& time) { return QDateTime(day, time, Qt::UTC); }
 
 }  // namespace
 
@@ -24,6 +31,14 @@ DateTimePicker::DateTimePicker(Kind kind, QWidget* parent)
   setCalendarPopup(kind == Kind::Date);
   // A typed value counts once it is complete, so an earliest value never fights the keys.
   setKeyboardTracking(false);
+  // The value and its range are held on the wall clock: a local value cannot be made on
+  // a day whose midnight a clock change skips, and the edit ignores it. Changing the
+  // spec moves the range by the zone's offset; it is set again on the same figures.
+  const QDateTime first = kind == Kind::Date ? wallClockValue(QDate::currentDate(), QTime(0, 0))
+                                             : wallClockValue(kNoDate, QTime::currentTime());
+  setTimeSpec(Qt::UTC);
+  setDateTimeRange(wallClockValue(kLeastDay, QTime(0, 0)), wallClockValue(kLastDay, QTime(23, 59, 59, 999)));
+  setDateTime(first);
   accepted_ = dateTime();
   connect(this, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime& value) {
     if (!settingByProgram_) userChanged(value);
@@ -39,7 +54,7 @@ void DateTimePicker::setValue(const QDateTime& value) {
   const auto shows = [&day, &time](const QDateTime& held) { return held.date() == day && held.time() == time; };
   if (!shows(accepted_) || !shows(dateTime()) || lineEdit()->isModified()) {
     settingByProgram_ = true;
-    setDateTime(QDateTime(day, time));
+    setDateTime(wallClockValue(day, time));
     settingByProgram_ = false;
     accepted_ = dateTime();
   }
