@@ -6,6 +6,7 @@
 #include "ExactNumber.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -302,6 +303,8 @@ struct Rewriter {
   QStringList tableOrder;
   // Subqueries named in FROM, typed like tables: "#alias" -> its columns in order.
   QHash<QString, std::vector<std::pair<QString, ServerType>>> derived;
+  // Those whose columns a '*' over a table the statement does not know leaves uncounted.
+  QSet<QString> uncounted;
   // A procedure's statement: its declared parameters (?1 first); null for the station's T-SQL.
   const std::vector<ServerType>* parameters = nullptr;
 
@@ -997,7 +1000,7 @@ struct Rewriter {
   std::optional<Columns> columnsOf(const QString& key) const {
     if (key.startsWith('#')) {
       const auto d = derived.constFind(key);
-      return d == derived.constEnd() ? std::nullopt : std::optional(*d);
+      return d == derived.constEnd() || uncounted.contains(key) ? std::nullopt : std::optional(*d);
     }
     const auto names = tr.columnOrder().constFind(key);
     if (names == tr.columnOrder().constEnd()) return std::nullopt;
@@ -1117,12 +1120,10 @@ struct Rewriter {
       const int alias = derivedName(s, i);
       if (alias < 0) continue;
       const QString key = "#" + unquoteName(at(s, alias).token).toLower();
-      Columns columns;
-      for (auto& column : statementColumns(inner).columns)
-        if (!column.first.isEmpty() &&
-            std::none_of(columns.begin(), columns.end(), [&](const auto& c) { return c.first == column.first; }))
-          columns.push_back(std::move(column));
-      derived.insert(key, std::move(columns));
+      // Every column in its place, unnamed and repeated ones too, as '*' over it counts them.
+      SelectColumns columns = statementColumns(inner);
+      if (columns.placed < columns.columns.size()) uncounted.insert(key);
+      derived.insert(key, std::move(columns.columns));
       tableNames.insert(key.mid(1), key);
       tableOrder << key;
     }
@@ -1872,18 +1873,18 @@ QString Translator::canonicalDatabase(const QString& name) const {
 }
 
 Translation Translator::translate(const QString& tsql) const {
-  Rewriter rewriter{*this, {}, {}, {}, nullptr};
+  Rewriter rewriter{*this, {}, {}, {}, {}, nullptr};
   return rewriter.translate(tsql);
 }
 
 ProcedureStatementText Translator::procedureStatement(const QString& sqliteText,
                                                       const std::vector<ServerType>& parameters) const {
-  Rewriter rewriter{*this, {}, {}, {}, nullptr};
+  Rewriter rewriter{*this, {}, {}, {}, {}, nullptr};
   return rewriter.procedureStatement(sqliteText, parameters);
 }
 
 std::vector<ServerType> Translator::selectTypes(const QString& sqliteSelect, const QString& database) const {
-  Rewriter rewriter{*this, {}, {}, {}, nullptr};
+  Rewriter rewriter{*this, {}, {}, {}, {}, nullptr};
   return rewriter.selectTypes(sqliteSelect, canonicalDatabase(database));
 }
 
