@@ -57,6 +57,22 @@ class ReportFilesTest : public QObject {
     return reports::renderReport(*report, db.connection(), testsupport::kTestNow);
   }
 
+  // The laboratory request form with `phone` as the hospital's phone line.
+  static std::shared_ptr<const reports::RenderedReport> renderLabForm(const QString& phone) {
+    testsupport::TestDatabase db(true);
+    const auto report = reports::Report::open(QCoreApplication::applicationDirPath() + "/Reports/LabRequestForm.RPT");
+    report->setHospitalTexts("BAGONG UMAGA MEDICAL CENTER", "12 Rizal Avenue, Malolos");
+    QVariantList values{"12 Rizal Avenue, Malolos", phone};
+    while (values.size() < 19) values << QString();
+    report->setParameterValues(values);
+    return reports::renderReport(*report, db.connection(), testsupport::kTestNow);
+  }
+
+  static double widthAt(const reports::PageItem& item) {
+    const QFontMetricsF metrics(reports::layoutFont("DejaVu Sans", item.size, item.bold, item.italic, false));
+    return metrics.horizontalAdvance(item.text) / reports::kFine;
+  }
+
   // With SLIP_PICTURES naming a folder, the first sheets as PNG files there, to be looked at.
   static void savePictures(const reports::RenderedReport& rendered, const QString& name, int sheets) {
     const QString folder = qEnvironmentVariable("SLIP_PICTURES");
@@ -405,6 +421,48 @@ class ReportFilesTest : public QObject {
     const QFontMetricsF metrics(reports::layoutFont("DejaVu Sans", shown->size, false, false, false));
     QVERIFY(metrics.horizontalAdvance(printed) / reports::kFine <= shown->rect.width() + 0.01);
     savePictures(*rendered, QFileInfo(file).baseName() + "-amount-" + QString(amount).remove('.'), 1);
+  }
+
+  // A text of figures keeps its own lines on paper; only a line that is wider
+  // than its cell shrinks, never below a size that can be read, and what does
+  // not fit then is cut with a mark.
+  void figureLinesKeepTheirBreaks_data() {
+    QTest::addColumn<QString>("phone");
+    QTest::addColumn<QStringList>("printed");
+    QTest::newRow("two phone numbers") << "791-1234\n791-5678" << QStringList{"791-1234", "791-5678"};
+    QTest::newRow("a pressure over two lines, Windows line ends") << "120\r\n80" << QStringList{"120", "80"};
+    QTest::newRow("figures under words") << "Tel. (044) 791-1234\n(044) 791-5678"
+                                         << QStringList{"Tel. (044) 791-1234", "(044) 791-5678"};
+    const QString wide = QString("1234567890").repeated(14);
+    QTest::newRow("a line of 140 figures shrinks whole") << "791-1234\n" + wide << QStringList{"791-1234", wide};
+  }
+  void figureLinesKeepTheirBreaks() {
+    QFETCH(QString, phone);
+    QFETCH(QStringList, printed);
+    const auto rendered = renderLabForm(phone);
+    QStringList lines;
+    for (const reports::PageItem& item : rendered->pages.front().items)
+      if (printed.contains(item.text) || item.text.startsWith(printed.front().left(3))) lines << item.text;
+    QCOMPARE(lines, printed);
+    for (const reports::PageItem& item : rendered->pages.front().items)
+      if (printed.contains(item.text)) {
+        QVERIFY2(item.size >= 5, qPrintable(QString("'%1' at %2 pt").arg(item.text).arg(item.size)));
+        QVERIFY(widthAt(item) <= item.rect.width() + 0.01);
+      }
+  }
+
+  void figuresTooManyToReadAreCutWithAMark() {
+    const QString digits = QString("1234567890").repeated(30);
+    const auto rendered = renderLabForm(digits);
+    const reports::PageItem* shown = nullptr;
+    for (const reports::PageItem& item : rendered->pages.front().items)
+      if (item.text.startsWith("1234567890")) shown = &item;
+    QVERIFY2(shown, qPrintable(rendered->text()));
+    QCOMPARE(shown->size, 5.0);
+    QVERIFY2(shown->text.endsWith(QChar(0x2026)), qPrintable(shown->text));
+    QVERIFY(digits.startsWith(shown->text.chopped(1)));
+    QVERIFY(shown->text.size() > 100);
+    QVERIFY(widthAt(*shown) <= shown->rect.width() + 0.01);
   }
 
   void rowsGoOnlyToAQueryTheReportHas() {

@@ -1312,16 +1312,44 @@ void EmbeddedDriver::clearStatementCache() {
 
 void EmbeddedDriver::loadCatalog() {
   tsql::Catalog catalog;
+  tsql::ColumnOrder order;
+  struct View {
+    QString key;
+    QString database;
+    QString text;
+  };
+  std::vector<View> views;
   for (const QString& name : databaseNames()) {
-    const Recordset columns = runNative("SELECT m.name, c.name, c.type FROM " + name +
+    const Recordset columns = runNative("SELECT m.name, c.name, c.type, m.type, m.sql FROM " + name +
                                             ".sqlite_master m, pragma_table_info(m.name, ?) c "
-                                            "WHERE m.type = 'table'",
+                                            "WHERE m.type IN ('table', 'view') ORDER BY m.rowid, c.cid",
                                         {name});
-    for (int row = 0; row < columns.recordCount(); ++row)
-      catalog[name + "." + columns.textAt(row, 0).toLower()].insert(
-          columns.textAt(row, 1).toLower(), tsql::ServerType::fromDeclared(columns.textAt(row, 2)));
+    for (int row = 0; row < columns.recordCount(); ++row) {
+      const QString key = name + "." + columns.textAt(row, 0).toLower();
+      const QString column = columns.textAt(row, 1).toLower();
+      catalog[key].insert(column, tsql::ServerType::fromDeclared(columns.textAt(row, 2)));
+      order[key] << column;
+      if (columns.textAtIs(row, 3, QLatin1StringView("view")) && (views.empty() || views.back().key != key))
+        views.push_back({key, name, columns.textAt(row, 4)});
+    }
   }
-  translator_.setCatalog(std::move(catalog));
+  // SQLite declares no type for a view's computed column: its text tells it, as
+  // the server keeps a sum of money money. A view reads only those made before it.
+  for (const View& view : views) {
+    translator_.setCatalog(catalog, order);
+    static const QRegularExpression select(R"(\bSELECT\b)", QRegularExpression::CaseInsensitiveOption);
+    std::vector<tsql::ServerType> told;
+    try {
+      told = translator_.selectTypes(view.text.mid(std::max<qsizetype>(0, select.match(view.text).capturedStart())),
+                                     view.database);
+    } catch (const DbError&) {
+      // Text the translator cannot read keeps SQLite's declared types.
+    }
+    const QStringList& names = order[view.key];
+    for (std::size_t c = 0; c < told.size() && c < std::size_t(names.size()); ++c)
+      if (told[c].isKnown()) catalog[view.key][names[qsizetype(c)]] = told[c];
+  }
+  translator_.setCatalog(std::move(catalog), std::move(order));
 }
 
 sqlite3_stmt* EmbeddedDriver::prepare(const QString& sqliteText) {

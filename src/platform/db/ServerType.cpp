@@ -128,6 +128,29 @@ ServerType asDecimal(const ServerType& t) {
   }
 }
 
+ServerType unionType(const ServerType& a, const ServerType& b) {
+  if (!a.isKnown()) return b;
+  if (!b.isKnown()) return a;
+  // The kinds are listed in the server's order of precedence, lowest first.
+  const Kind kind = std::max(a.kind, b.kind);
+  auto digitsOf = [&](Kind k) { return std::max(a.kind == k ? a.precision : 0, b.kind == k ? b.precision : 0); };
+  switch (kind) {
+    case Kind::Decimal: {
+      if (!a.isNumber() || !b.isNumber()) return a.kind == kind ? a : b;
+      const ServerType x = asDecimal(a);
+      const ServerType y = asDecimal(b);
+      const int scale = std::max(x.scale, y.scale);
+      const int whole = std::max(x.precision - x.scale, y.precision - y.scale);
+      // The whole digits are kept; the scale gives way.
+      return {Kind::Decimal, std::min(whole + scale, kMaxPrecision), std::min(scale, kMaxPrecision - whole)};
+    }
+    case Kind::Money: return {Kind::Money, digitsOf(Kind::Money), 4};
+    case Kind::Integer: return integer(digitsOf(Kind::Integer));
+    case Kind::Text: return {Kind::Text, a.precision == 0 || b.precision == 0 ? 0 : digitsOf(Kind::Text), 0};
+    default: return a.kind == kind ? a : b;
+  }
+}
+
 ServerType arithmeticType(QChar op, const ServerType& a, const ServerType& b) {
   if (!a.isNumber() || !b.isNumber()) return {};
   if (a.kind == Kind::Float || b.kind == Kind::Float) return {Kind::Float, 0, 0};

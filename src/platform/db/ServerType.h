@@ -44,6 +44,11 @@ constexpr int kMaxPrecision = 38;
 // where the server refuses the operator for the types.
 ServerType arithmeticType(QChar op, const ServerType& a, const ServerType& b);
 
+// The type of a column whose rows come from two selects of a UNION, one
+// giving `a` and the other `b`: the type of higher precedence, a decimal wide
+// enough for both sides' whole digits and scale. Unknown (a Null) gives way.
+ServerType unionType(const ServerType& a, const ServerType& b);
+
 // A number as the decimal it becomes beside a decimal: int is decimal(10,0), a
 // literal 3 decimal(1,0), money decimal(19,4).
 ServerType asDecimal(const ServerType& t);

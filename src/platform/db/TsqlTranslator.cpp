@@ -6,6 +6,7 @@
 #include "ExactNumber.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -300,8 +301,10 @@ struct Rewriter {
   // The statement's tables: alias or table name (lower case) -> catalog key, and keys in order.
   QHash<QString, QString> tableNames;
   QStringList tableOrder;
-  // Subqueries named in FROM, typed like tables: "#alias" -> lower-case column -> type.
-  QHash<QString, QHash<QString, ServerType>> derived;
+  // Subqueries named in FROM, typed like tables: "#alias" -> its columns in order.
+  QHash<QString, std::vector<std::pair<QString, ServerType>>> derived;
+  // Those whose columns a '*' over a table the statement does not know leaves uncounted.
+  QSet<QString> uncounted;
   // A procedure's statement: its declared parameters (?1 first); null for the station's T-SQL.
   const std::vector<ServerType>* parameters = nullptr;
 
@@ -362,8 +365,15 @@ struct Rewriter {
   ServerType columnType(const QString& qualifier, const QString& column) const {
     const QString c = column.toLower();
     auto typeIn = [&](const QString& key) -> std::optional<ServerType> {
-      const auto table = key.startsWith('#') ? derived.constFind(key) : tr.catalog().constFind(key);
-      if (table == (key.startsWith('#') ? derived.constEnd() : tr.catalog().constEnd())) return std::nullopt;
+      if (key.startsWith('#')) {
+        const auto table = derived.constFind(key);
+        if (table == derived.constEnd()) return std::nullopt;
+        for (const auto& [name, type] : *table)
+          if (name == c) return type;
+        return std::nullopt;
+      }
+      const auto table = tr.catalog().constFind(key);
+      if (table == tr.catalog().constEnd()) return std::nullopt;
       const auto type = table->constFind(c);
       if (type == table->constEnd()) return std::nullopt;
       return *type;
@@ -494,11 +504,13 @@ struct Rewriter {
     }
     for (int k = first; k < to; ++k)
       if (nodeIsPunct(at(s, k), "||")) return {Kind::Text, 0, 0};
+    // A CASE that is all of its parentheses stays ungrouped: SUM(CASE ... END).
+    if (nodeIsKeyword(at(s, first), "CASE")) return typeOfCase(s, first, to);
     return typeOfOperand(s, operandStartingAt(s, first));
   }
 
-  ServerType typeOfCase(const Seq& c) const {
-    for (int k = 0; k < static_cast<int>(c.size()); ++k) {
+  ServerType typeOfCase(const Seq& c, int from = 0, int to = -1) const {
+    for (int k = from; k < (to < 0 ? static_cast<int>(c.size()) : to); ++k) {
       if (!nodeIsKeyword(at(c, k), "THEN") && !nodeIsKeyword(at(c, k), "ELSE")) continue;
       const int v = nextSig(c, k);
       if (v < 0) break;
@@ -524,6 +536,23 @@ struct Rewriter {
       const int a = nextSig(args, -1);
       return a >= 0 && nodeIsString(at(args, a)) ? ServerType::fromDeclared(stringValue(at(args, a).token))
                                                  : ServerType{};
+    }
+    // A statement the driver wrote before (a view's): its exact operations name their types.
+    if (fn == "tsql_sum" || fn == "tsql_exact") {
+      const int a = nextSig(args, -1);
+      if (a < 0 || !nodeIsString(at(args, a))) return {};
+      const QStringList spec = stringValue(at(args, a).token).split('|');
+      if (fn == "tsql_sum") {
+        const ServerType t = ServerType::fromSpec(spec[0]);
+        return t.kind == Kind::Money ? t
+               : t.isExact()         ? ServerType{Kind::Decimal, kMaxPrecision, t.scale}
+                                     : ServerType{};
+      }
+      if (spec.size() < 3 || spec[0].size() != 1) return {};
+      const ServerType x = ServerType::fromSpec(spec[1]);
+      const ServerType y = ServerType::fromSpec(spec[2]);
+      if (spec[0] == "c") return y;
+      return x.isNumber() && y.isNumber() ? arithmeticType(spec[0][0], x, y) : ServerType{};
     }
     if (fn == "cast") {
       QString type;
@@ -886,27 +915,160 @@ struct Rewriter {
 
   // ---- what the rows hold
 
-  // The type of each item of the statement's own select list (not a subquery's),
-  // up to the first '*', whose columns only SQLite can count.
+  // The type of each column of the statement's own rows (not a subquery's), '*'
+  // spelled out, up to a '*' over a table it does not know, whose columns only
+  // SQLite can count.
   std::vector<ServerType> resultTypes(const Seq& s) const {
+    const SelectColumns rows = statementColumns(s);
     std::vector<ServerType> types;
-    for (const auto& [from, to] : selectItems(s)) types.push_back(typeOfRange(s, from, to));
+    for (std::size_t c = 0; c < rows.placed; ++c) types.push_back(rows.columns[c].second);
     return types;
   }
 
-  // [from, to) of each item of the statement's own select list.
-  static std::vector<std::pair<int, int>> selectItems(const Seq& s) {
+  // A select's columns in order: lower-case name (empty where it has none) and type.
+  using Columns = std::vector<std::pair<QString, ServerType>>;
+  struct SelectColumns {
+    Columns columns;
+    // How many of the first columns stand in their place: all but from a '*'
+    // over a table the statement does not know on.
+    std::size_t placed = 0;
+  };
+
+  // The columns of the statement's select or of a UNION's selects: the first
+  // names them, each type holds what every select gives there.
+  SelectColumns statementColumns(const Seq& s) const {
+    const std::vector<std::pair<int, int>> parts = unionParts(s);
+    SelectColumns all = selectColumns(s, parts.front().first, parts.front().second);
+    for (std::size_t p = 1; p < parts.size(); ++p) {
+      const SelectColumns other = selectColumns(s, parts[p].first, parts[p].second);
+      for (std::size_t c = 0; c < std::min(all.placed, other.placed); ++c)
+        all.columns[c].second = unionType(all.columns[c].second, other.columns[c].second);
+    }
+    return all;
+  }
+
+  // [from, to) of each select joined by UNION, EXCEPT or INTERSECT (one when none is).
+  static std::vector<std::pair<int, int>> unionParts(const Seq& s) {
+    std::vector<std::pair<int, int>> parts;
+    int start = 0;
+    for (int k = 0; k < static_cast<int>(s.size()); ++k) {
+      const Node& n = at(s, k);
+      if (!nodeIsKeyword(n, "UNION") && !nodeIsKeyword(n, "EXCEPT") && !nodeIsKeyword(n, "INTERSECT")) continue;
+      parts.emplace_back(start, k);
+      start = k + 1;
+    }
+    parts.emplace_back(start, static_cast<int>(s.size()));
+    return parts;
+  }
+
+  SelectColumns selectColumns(const Seq& s, int from, int to) const {
+    SelectColumns out;
+    bool placing = true;
+    for (const auto& [first, end] : selectItems(s, from, to)) {
+      const int last = prevSig(s, end);
+      if (!nodeIsPunct(at(s, last), "*")) {
+        out.columns.emplace_back(itemName(s, first, end).toLower(), typeOfRange(s, first, end));
+        if (placing) ++out.placed;
+        continue;
+      }
+      const int dot = prevSig(s, last);
+      std::optional<QStringList> tables;
+      if (dot >= first && nodeIsPunct(at(s, dot), ".")) {
+        const int qualifier = prevSig(s, dot);
+        const QString key = qualifier >= first && isName(at(s, qualifier))
+                                ? tableNames.value(unquoteName(at(s, qualifier).token).toLower())
+                                : QString();
+        if (!key.isEmpty()) tables = QStringList{key};
+      } else {
+        tables = tablesOfSelect(s, from, to);
+      }
+      for (const QString& key : tables.value_or(QStringList())) {
+        const std::optional<Columns> columns = columnsOf(key);
+        if (!columns) {
+          tables.reset();
+          break;
+        }
+        out.columns.insert(out.columns.end(), columns->begin(), columns->end());
+        if (placing) out.placed += columns->size();
+      }
+      placing = placing && tables.has_value();
+    }
+    return out;
+  }
+
+  // The columns of a table of the statement, a catalog key or "#alias", in order.
+  std::optional<Columns> columnsOf(const QString& key) const {
+    if (key.startsWith('#')) {
+      const auto d = derived.constFind(key);
+      return d == derived.constEnd() || uncounted.contains(key) ? std::nullopt : std::optional(*d);
+    }
+    const auto names = tr.columnOrder().constFind(key);
+    if (names == tr.columnOrder().constEnd()) return std::nullopt;
+    const QHash<QString, ServerType> types = tr.catalog().value(key);
+    Columns columns;
+    for (const QString& name : *names) columns.emplace_back(name, types.value(name));
+    return columns;
+  }
+
+  // The tables the select of s[from, to) reads, in order, as catalog keys or
+  // "#alias"; nothing when one of them is none the statement knows.
+  std::optional<QStringList> tablesOfSelect(const Seq& s, int from, int to) const {
+    QStringList keys;
+    bool inFrom = false;
+    for (int k = nextSig(s, from - 1); k >= 0 && k < to; k = nextSig(s, k)) {
+      const Node& n = at(s, k);
+      if (nodeIsKeyword(n, "FROM")) inFrom = true;
+      if (nodeIsKeyword(n, "WHERE") || nodeIsKeyword(n, "GROUP") || nodeIsKeyword(n, "ORDER") ||
+          nodeIsKeyword(n, "HAVING"))
+        break;
+      // Columns a join shares are given once: SQLite's count, not the server's.
+      if (nodeIsKeyword(n, "NATURAL") || nodeIsKeyword(n, "USING")) return std::nullopt;
+      if (!inFrom || !(nodeIsKeyword(n, "FROM") || nodeIsKeyword(n, "JOIN") || nodeIsPunct(n, ","))) continue;
+      const int table = nextSig(s, k);
+      const QString key = table >= 0 && table < to ? tableKeyAt(s, table) : QString();
+      if (key.isEmpty()) return std::nullopt;
+      keys << key;
+    }
+    return keys;
+  }
+
+  // The catalog key of DB.table at s[i], or "#alias" of the subquery there.
+  QString tableKeyAt(const Seq& s, int i) const {
+    const Node& n = at(s, i);
+    if (n.isGroup()) {
+      int alias = nextSig(s, i);
+      if (alias >= 0 && nodeIsKeyword(at(s, alias), "AS")) alias = nextSig(s, alias);
+      if (n.bare || alias < 0 || !isName(at(s, alias))) return {};
+      const QString key = "#" + unquoteName(at(s, alias).token).toLower();
+      return derived.contains(key) ? key : QString();
+    }
+    const int dot = nextSig(s, i);
+    const int table = dot < 0 ? -1 : nextSig(s, dot);
+    if (isName(n) && (dot < 0 || !nodeIsPunct(at(s, dot), "."))) {
+      // A common table expression's name.
+      const QString key = "#" + unquoteName(n.token).toLower();
+      return derived.contains(key) ? key : QString();
+    }
+    if (n.token.kind != TokenKind::Word || !tr.isDatabase(n.token.text) || table < 0 || !nodeIsPunct(at(s, dot), ".") ||
+        !isName(at(s, table)))
+      return {};
+    const QString key = tr.canonicalDatabase(n.token.text) + "." + unquoteName(at(s, table).token).toLower();
+    return tr.columnOrder().contains(key) ? key : QString();
+  }
+
+  // [from, to) of each item of the select list of the first SELECT in s[from, to).
+  static std::vector<std::pair<int, int>> selectItems(const Seq& s, int from, int to) {
     std::vector<std::pair<int, int>> items;
-    int i = 0;
-    while (i < static_cast<int>(s.size()) && !nodeIsKeyword(at(s, i), "SELECT")) ++i;
-    i = i < static_cast<int>(s.size()) ? nextSig(s, i) : -1;
+    int i = from;
+    while (i < to && !nodeIsKeyword(at(s, i), "SELECT")) ++i;
+    i = i < to ? nextSig(s, i) : -1;
     if (i >= 0 && (nodeIsKeyword(at(s, i), "DISTINCT") || nodeIsKeyword(at(s, i), "ALL"))) i = nextSig(s, i);
-    if (i < 0) return items;
+    if (i < 0 || i >= to) return items;
     for (int itemStart = i, k = i;; ++k) {
-      const bool atEnd = k == static_cast<int>(s.size()) || endsSelectList(at(s, k));
+      const bool atEnd = k == to || endsSelectList(at(s, k));
       if (!atEnd && !nodeIsPunct(at(s, k), ",")) continue;
       const int last = prevSig(s, k);
-      if (last < itemStart || nodeIsPunct(at(s, last), "*")) break;
+      if (last < itemStart) break;
       items.emplace_back(itemStart, k);
       if (atEnd) break;
       itemStart = k + 1;
@@ -928,8 +1090,25 @@ struct Rewriter {
     return isName(at(s, last)) ? unquoteName(at(s, last).token) : QString();
   }
 
+  // Where the name of the subquery at s[i] stands: after it in FROM (a derived
+  // table), before it in WITH (a common table expression); -1 where it has none.
+  static int derivedName(const Seq& s, int i) {
+    const int before = prevSig(s, i);
+    if (before >= 0 && nodeIsKeyword(at(s, before), "AS")) {
+      const int name = prevSig(s, before);
+      const int introduced = name < 0 ? -1 : prevSig(s, name);
+      if (name >= 0 && isName(at(s, name)) && introduced >= 0 &&
+          (nodeIsKeyword(at(s, introduced), "WITH") || nodeIsPunct(at(s, introduced), ",")))
+        return name;
+    }
+    int alias = nextSig(s, i);
+    if (alias >= 0 && nodeIsKeyword(at(s, alias), "AS")) alias = nextSig(s, alias);
+    return alias >= 0 && isName(at(s, alias)) ? alias : -1;
+  }
+
   // A subquery named in FROM is typed like a table: (SELECT Amount ...) AS b
-  // gives b.Amount the type of the Amount it selects.
+  // gives b.Amount the type of the Amount it selects, (SELECT * ...) every
+  // column it reads, a UNION's the type all its selects give.
   void collectDerivedTables(const Seq& s) {
     for (int i = 0; i < static_cast<int>(s.size()); ++i) {
       const Node& n = at(s, i);
@@ -938,16 +1117,13 @@ struct Rewriter {
       const Seq& inner = *n.group;
       const int first = nextSig(inner, -1);
       if (n.bare || first < 0 || !nodeIsKeyword(at(inner, first), "SELECT")) continue;
-      int alias = nextSig(s, i);
-      if (alias >= 0 && nodeIsKeyword(at(s, alias), "AS")) alias = nextSig(s, alias);
-      if (alias < 0 || !isName(at(s, alias))) continue;
+      const int alias = derivedName(s, i);
+      if (alias < 0) continue;
       const QString key = "#" + unquoteName(at(s, alias).token).toLower();
-      QHash<QString, ServerType> columns;
-      for (const auto& [from, to] : selectItems(inner)) {
-        const QString name = itemName(inner, from, to).toLower();
-        if (!name.isEmpty() && !columns.contains(name)) columns.insert(name, typeOfRange(inner, from, to));
-      }
-      derived.insert(key, columns);
+      // Every column in its place, unnamed and repeated ones too, as '*' over it counts them.
+      SelectColumns columns = statementColumns(inner);
+      if (columns.placed < columns.columns.size()) uncounted.insert(key);
+      derived.insert(key, std::move(columns.columns));
       tableNames.insert(key.mid(1), key);
       tableOrder << key;
     }
@@ -1621,6 +1797,38 @@ struct Rewriter {
     return {joinTokens(collateValues(out, false)), resultTypes(tree)};
   }
 
+  std::vector<ServerType> selectTypes(const QString& text, const QString& home) {
+    static const std::vector<ServerType> none;
+    parameters = &none;
+    const std::vector<Token> tokens = inDatabase(tokenize(text), home);
+    collectTables(tokens);
+    std::size_t i = 0;
+    const Seq tree = buildTree(tokens, i, false);
+    collectDerivedTables(tree);
+    return resultTypes(tree);
+  }
+
+  // A table named without its database (a view names its own so) as home.table.
+  std::vector<Token> inDatabase(const std::vector<Token>& in, const QString& home) const {
+    std::vector<Token> out;
+    const Token* before = nullptr;  // the last significant token
+    for (std::size_t i = 0; i < in.size(); ++i) {
+      const Token& t = in[i];
+      const bool tableName = before &&
+                             (isKeyword(*before, "FROM") || isKeyword(*before, "JOIN") || isPunct(*before, ",")) &&
+                             (t.kind == TokenKind::Word || t.kind == TokenKind::Bracketed) &&
+                             !(i + 1 < in.size() && isPunct(in[i + 1], ".")) &&
+                             tr.columnOrder().contains(home + "." + unquoteName(t).toLower());
+      if (tableName) {
+        out.push_back(word(home));
+        out.push_back({TokenKind::Punct, "."});
+      }
+      out.push_back(t);
+      if (!isBlank(t)) before = &t;
+    }
+    return out;
+  }
+
   // Texts and bound values compare like the server's, also where neither side
   // is a column (ISNULL(x,'Y') = 'y', a value against another).
   static std::vector<Token> collateValues(const std::vector<Token>& in, bool parameters = true) {
@@ -1665,14 +1873,19 @@ QString Translator::canonicalDatabase(const QString& name) const {
 }
 
 Translation Translator::translate(const QString& tsql) const {
-  Rewriter rewriter{*this, {}, {}, {}, nullptr};
+  Rewriter rewriter{*this, {}, {}, {}, {}, nullptr};
   return rewriter.translate(tsql);
 }
 
 ProcedureStatementText Translator::procedureStatement(const QString& sqliteText,
                                                       const std::vector<ServerType>& parameters) const {
-  Rewriter rewriter{*this, {}, {}, {}, nullptr};
+  Rewriter rewriter{*this, {}, {}, {}, {}, nullptr};
   return rewriter.procedureStatement(sqliteText, parameters);
+}
+
+std::vector<ServerType> Translator::selectTypes(const QString& sqliteSelect, const QString& database) const {
+  Rewriter rewriter{*this, {}, {}, {}, {}, nullptr};
+  return rewriter.selectTypes(sqliteSelect, canonicalDatabase(database));
 }
 
 std::optional<std::vector<ServerType>> declaredParameters(const QString& statement, const QString& procedure) {

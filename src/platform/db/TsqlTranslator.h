@@ -24,6 +24,8 @@ QString stringValue(const Token& token);
 
 // Declared types of every table: "DATABASE.table" (table in lower case) -> lower-case column -> type.
 using Catalog = QHash<QString, QHash<QString, ServerType>>;
+// Each table's lower-case columns in their declared order, for what '*' stands for.
+using ColumnOrder = QHash<QString, QStringList>;
 
 struct CallArgument {
   bool isParameter = false;  // a bound value (?) rather than a literal
@@ -75,8 +77,12 @@ class Translator {
   Translator(QStringList databases, QString defaultDatabase);
 
   // The tables' declared types, which decide what '+', '/', dates and ISNULL do.
-  void setCatalog(Catalog catalog) { catalog_ = std::move(catalog); }
+  void setCatalog(Catalog catalog, ColumnOrder order) {
+    catalog_ = std::move(catalog);
+    order_ = std::move(order);
+  }
   const Catalog& catalog() const { return catalog_; }
+  const ColumnOrder& columnOrder() const { return order_; }
 
   Translation translate(const QString& tsql) const;
   // A stored procedure's statement, already in SQLite's dialect: its arithmetic
@@ -84,6 +90,9 @@ class Translator {
   // by the same rules, `parameters` being the declared type of ?1, ?2, ...
   // (Unknown where it declares none); and its result columns' types.
   ProcedureStatementText procedureStatement(const QString& sqliteText, const std::vector<ServerType>& parameters) const;
+  // The type of each column a SELECT in SQLite's dialect gives (a view's), as far
+  // as its text tells; a table named alone is one of `database`.
+  std::vector<ServerType> selectTypes(const QString& sqliteSelect, const QString& database) const;
 
   bool isDatabase(const QString& name) const;
   QString canonicalDatabase(const QString& name) const;
@@ -94,6 +103,7 @@ class Translator {
   QStringList databases_;
   QString defaultDatabase_;
   Catalog catalog_;
+  ColumnOrder order_;
 };
 
 }  // namespace db::tsql

@@ -389,7 +389,7 @@ class Layout {
   // no other cell shows them.
   void addLines(Row& row, const TextStyle& style, QStringList& lines, double x, double w, double lh) const {
     const int id = lines.size() > 1 ? ++cellCount_ : 0;
-    const bool take = &lines == &longLines_;
+    const bool take = &lines == &longCell_.lines;
     for (int k = 0; k < lines.size(); ++k) {
       PageItem& item = row.items.emplace_back();
       setText(item, style, take ? std::move(lines[k]) : lines[k], x, k * lh, w, lh);
@@ -398,34 +398,61 @@ class Layout {
     row.height = qMax(row.height, qMax<qsizetype>(1, lines.size()) * lh);
   }
 
-  // A style's font with its line height, made once per report: a long detail
-  // repeats the same few styles.
+  // A style's font with its line height and measures, made once per report: a
+  // long detail repeats the same few styles.
   struct Face {
     QFont font;
     double lineHeight = 0;
+    QFontMetricsF metrics{QFont()};
   };
 
-  // A cell whose text is one number (an amount, a quantity) is never broken:
-  // wider than its cell, it prints on one line in the size that fits it.
-  void addCell(Row& row, const TextStyle& style, const Face& face, QStringList& lines, double x, double w) const {
-    if (lines.size() > 1) {
-      const QString whole = lines.join(QString());
-      if (isNumberText(whole)) {
-        const double size = style.size > 0 ? style.size : def_.fontSize;
-        const double wide = QFontMetricsF(face.font).horizontalAdvance(whole) / kFine;
-        PageItem& item = row.items.emplace_back();
-        setText(item, style, whole, x, 0, w, face.lineHeight);
-        // Whole pixels of the layout's font, as it will be made.
-        item.size = std::floor(size * kFine * qMin(1.0, w / wide)) / kFine;
-        row.height = qMax(row.height, face.lineHeight);
-        return;
+  // A text's lines in a cell; `whole` the lines that are one line of figures of
+  // the text (an amount, a quantity, a phone number) wider than the cell, never broken.
+  struct CellText {
+    QStringList lines;
+    std::vector<qsizetype> whole;
+  };
+
+  // The smallest size figures shrink to: smaller would not be read on paper.
+  static constexpr double kSmallestFigures = 5.0;
+
+  void addCell(Row& row, const TextStyle& style, const Face& face, CellText& cell, double x, double w) const {
+    const qsizetype first = row.items.size();
+    addLines(row, style, cell.lines, x, w, face.lineHeight);
+    for (const qsizetype k : cell.whole) fitFigures(row.items[first + k], style, face, w);
+  }
+
+  // Figures wider than their cell print on their line in the size that fits
+  // them; where that is below the smallest, in the smallest, cut where the
+  // cell ends with a mark that more is not shown.
+  void fitFigures(PageItem& item, const TextStyle& style, const Face& face, double w) const {
+    const double size = style.size > 0 ? style.size : def_.fontSize;
+    const double wide = face.metrics.horizontalAdvance(item.text) / kFine;
+    if (wide <= w) return;
+    // Whole pixels of the layout's font, as it will be made.
+    const double fitting = std::floor(size * kFine * w / wide) / kFine;
+    if (fitting >= kSmallestFigures || fitting >= size) {
+      item.size = fitting;
+      return;
+    }
+    item.size = qMin(size, kSmallestFigures);
+    const double room = w * kFine * size / item.size;  // the cell's width measured in the face's size
+    static const QString mark(QChar(0x2026));
+    qsizetype shown = 0;
+    for (qsizetype low = 0, high = item.text.size() - 1; low <= high;) {
+      const qsizetype mid = (low + high) / 2;
+      if (face.metrics.horizontalAdvance(QStringView(item.text).left(mid).toString() + mark) <= room) {
+        shown = mid;
+        low = mid + 1;
+      } else {
+        high = mid - 1;
       }
     }
-    addLines(row, style, lines, x, w, face.lineHeight);
+    item.text = item.text.left(shown) + mark;
   }
 
   // Figures with their sign, grouping and decimal point, nothing else.
-  static bool isNumberText(const QString& text) {
+  static bool isNumberText(QStringView text) {
     bool digit = false;
     for (const QChar c : text) {
       if (c.isDigit())
@@ -436,10 +463,52 @@ class Layout {
     return digit;
   }
 
+  // Whether a line of the text is figures only.
+  static bool hasFigureLine(QStringView text) {
+    for (qsizetype from = 0; from <= text.size();) {
+      qsizetype end = text.indexOf(u'\n', from);
+      if (end < 0) end = text.size();
+      if (isNumberText(text.mid(from, end - from).trimmed())) return true;
+      from = end + 1;
+    }
+    return false;
+  }
+
+  // Wrapping broke a line of figures of the text: each such line is one again,
+  // the text's own line breaks kept.
+  static void keepFiguresWhole(const QString& text, const Face& face, double width, CellText& cell) {
+    cell.whole.clear();
+    if (cell.lines.size() < 2) return;
+    if (!text.contains(u'\n') && !text.contains(u'\r')) {
+      if (!isNumberText(text)) return;
+      cell.lines = QStringList{text};
+      cell.whole.push_back(0);
+      return;
+    }
+    QString paragraphs = text;
+    paragraphs.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    QStringList lines;
+    QStringList broken;
+    for (const QString& paragraph : paragraphs.split(u'\n')) {
+      if (paragraph.isEmpty()) {
+        lines << QString();
+        continue;
+      }
+      wrapTextInto(paragraph, face.font, width, broken);
+      if (broken.size() > 1 && isNumberText(paragraph)) {
+        cell.whole.push_back(lines.size());
+        lines << paragraph;
+      } else {
+        lines += broken;
+      }
+    }
+    cell.lines = std::move(lines);
+  }
+
   // Short texts' lines in one face and width.
   struct Wrapped {
     QString text;
-    QStringList lines;  // none: a free place (an empty text has none either)
+    CellText cell;  // no lines: a free place (an empty text has none either)
   };
   struct Wraps {
     const Face* face;
@@ -467,6 +536,7 @@ class Layout {
       Face face;
       face.font = layoutFont(family, size, bold, italic, underline);
       face.lineHeight = lineHeight(face.font);
+      face.metrics = QFontMetricsF(face.font);
       found = made.emplace(key, face).first;
     }
     return found->second;
@@ -477,15 +547,21 @@ class Layout {
   // A text that does not come again (a date and time) takes the place another
   // had, so that the table neither grows nor is searched past one place.
   // The lines stay where they are kept until the next text is wrapped.
-  QStringList& wrapped(const QString& text, const Face& face, double width) const {
+  CellText& wrapped(const QString& text, const Face& face, double width) const {
     return wrapped(text, wrapsOf(face, width));
   }
-  QStringList& wrapped(QString text, Wraps& wraps) const {
+  CellText& wrapped(QString text, Wraps& wraps) const {
     constexpr qsizetype kLongestRepeated = 64;
     if (text.size() > kLongestRepeated) {
       // A note's lines into one list kept from note to note.
-      wrapTextInto(std::move(text), wraps.face->font, wraps.width, longLines_);
-      return longLines_;
+      if (hasFigureLine(text)) {
+        wrapTextInto(text, wraps.face->font, wraps.width, longCell_.lines);
+        keepFiguresWhole(text, *wraps.face, wraps.width, longCell_);
+      } else {
+        wrapTextInto(std::move(text), wraps.face->font, wraps.width, longCell_.lines);
+        longCell_.whole.clear();
+      }
+      return longCell_;
     }
     // The letters mixed plainly: a short text, a table of few places, no seed needed.
     std::uint32_t mixed = 2166136261u;
@@ -493,12 +569,13 @@ class Layout {
     Wrapped& place = wraps.places[mixed & (wraps.places.size() - 1)];
     // A text read again from the same stored one shares its letters with the one kept.
     const bool same = place.text.constData() == text.constData() && place.text.size() == text.size();
-    if (place.lines.isEmpty() || (!same && place.text != text)) {
+    if (place.cell.lines.isEmpty() || (!same && place.text != text)) {
       place.text = text;
       // Into the room of the lines the place held before.
-      wrapTextInto(text, wraps.face->font, wraps.width, place.lines);
+      wrapTextInto(text, wraps.face->font, wraps.width, place.cell.lines);
+      keepFiguresWhole(text, *wraps.face, wraps.width, place.cell);
     }
-    return place.lines;
+    return place.cell;
   }
   Wraps& wrapsOf(const Face& face, double width) const {
     auto wraps = std::find_if(wraps_.begin(), wraps_.end(),
@@ -525,7 +602,7 @@ class Layout {
       for (int i = 0; i < line.cells.size(); ++i) {
         const LineCell& cell = line.cells[i];
         const Face& face = faceOf(cell.style);
-        QStringList& lines = wrapped(evaluate(cell.text, s), face, cellWidth);
+        CellText& lines = wrapped(evaluate(cell.text, s), face, cellWidth);
         addCell(row, cell.style, face, lines, left_ + i * cellWidth, cellWidth);
       }
       block.rows << row;
@@ -672,7 +749,7 @@ class Layout {
       if (!s) style.bold = true;
       const Face& face = s ? *pc.face : faceOf(style);
       const double inner = pc.width - 2 * kCellPadding;
-      QStringList& lines =
+      CellText& lines =
           s ? wrapped(evaluate(pc.column->value, *s), *pc.wraps) : wrapped(pc.column->heading, face, inner);
       addCell(row, style, face, lines, pc.x + kCellPadding, inner);
     }
@@ -938,7 +1015,7 @@ class Layout {
   mutable int cellCount_ = 0;         // numbers the wrapped cells
   mutable std::map<std::tuple<double, bool, bool, bool>, Face> faces_;
   mutable std::list<Wraps> wraps_;  // by face and width
-  mutable QStringList longLines_;
+  mutable CellText longCell_;
 };
 
 }  // namespace
