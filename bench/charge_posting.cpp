@@ -237,8 +237,8 @@ int main(int argc, char** argv) {
                 "One slip of %d stock-card and %d charge lines; the posted list of a stay of %d lines; as a ratio "
                 "to plain SQLite:",
                 kStockLines, kChargeLines, kStayLines);
-  bench::RatioReporter reporter(heading, {{"Post/Core", "Post/Sqlite"}, {"List/Window", "List/Sqlite"},
-                                            {"List/Paired", "List/PairedSqlite"}});
+  bench::RatioReporter reporter(
+      heading, {{"Post/Core", "Post/Sqlite"}, {"List/Window", "List/Sqlite"}, {"List/Paired", "List/PairedSqlite"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   station().window.reset();

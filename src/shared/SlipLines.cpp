@@ -2,7 +2,6 @@
 
 #include "db/Connection.h"
 
-
 using db::Money;
 
 namespace {
