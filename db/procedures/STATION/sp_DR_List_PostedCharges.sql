@@ -17,18 +17,11 @@
 -- their slip's indexes, and only a line of an item issued more than once on its slip
 -- counts the lines before it. OFFSET keeps that step in its own query, run once per line.
 SELECT c.Dept, c.ItemID, c.Description, c.Qty, c.Amount, c.ChargeSlip, c.TransDate, c.UserID,
-  CASE WHEN c.Line IS NULL THEN '' ELSE
-    IFNULL((SELECT s.LocationID FROM INVENTORY.tbInvStockcard AS s WHERE s.SequenceNumber = c.Line), '') END
-    AS LocationID,
-  CASE WHEN trim(IFNULL(c.PackageID, '')) <> '' THEN c.PackageID
-       WHEN c.Line IS NULL THEN ''
-       ELSE IFNULL((SELECT s.PackageID FROM INVENTORY.tbInvStockcard AS s WHERE s.SequenceNumber = c.Line), '') END
-    AS PackageID,
+  IFNULL(o.LocationID, '') AS LocationID,
+  CASE WHEN trim(IFNULL(c.PackageID, '')) <> '' THEN c.PackageID ELSE IFNULL(o.PackageID, '') END AS PackageID,
   CASE WHEN c.Line IS NULL THEN ''
-       WHEN (SELECT 1 FROM INVENTORY.tbInvStockcard AS s
-             WHERE s.SequenceNumber = c.Line AND IFNULL(s.CreditMemoNum, '') = '' AND IFNULL(s.TransType, '') <> 'R'
-               AND s.Quantity > 0) = 1
-         THEN IFNULL((SELECT s.Remarks FROM INVENTORY.tbInvStockcard AS s WHERE s.SequenceNumber = c.Line), '')
+       WHEN IFNULL(o.CreditMemoNum, '') = '' AND IFNULL(o.TransType, '') <> 'R' AND o.Quantity > 0
+         THEN IFNULL(o.Remarks, '')
        ELSE IFNULL((SELECT s.Remarks FROM INVENTORY.tbInvStockcard AS s
                     WHERE s.RefNum = c.ChargeSlip AND s.ItemID = c.ItemID AND s.IDNum = c.IDNum
               AND CASE WHEN (SELECT l.InventoryType FROM INVENTORY.tbInvLocation AS l WHERE l.LocationID = s.LocationID) = 'C'
@@ -78,3 +71,4 @@ FROM (SELECT b.*,
             WHERE IDNum = ?2 AND StationID = ?3 AND IFNULL(Status, '') <> 'R'
             ORDER BY TransDate DESC, BillID DESC) AS b
       LIMIT 9223372036854775807 OFFSET 0) AS c
+LEFT JOIN INVENTORY.tbInvStockcard AS o ON o.SequenceNumber = c.Line
