@@ -11,6 +11,10 @@
 //                 at its peak while the list opens (peak_growth_MB) and after
 //                 (rss_growth_MB), the heap's in use (heap_growth_MB) and of
 //                 that the pages the database files' caches read (cache_growth_MB)
+//   List/Paired   the same list of another stay of as many lines, each a
+//                 central-supply line with its own stock-card line (issued from a
+//                 central-supply location, as its department bills it), so each
+//                 is shown with its own location, package and dosage
 //   .../Sqlite    the traced statements of that step, prepared once, every row read
 //   Slip/Show     the slip of the Post/Core posting shown as after its save: the
 //                 report opened with the slip's values and the print lines the
@@ -45,10 +49,13 @@ constexpr int kChargeLines = 30;
 const int kStayLines =
     qEnvironmentVariableIsSet("BENCH_STAY_LINES") ? qEnvironmentVariableIntValue("BENCH_STAY_LINES") : 3000;
 
+const QString kPairedStay = QStringLiteral("2650003");
+
 const QDateTime kNow(QDate(2026, 12, 12), QTime(9, 0));
 
 struct Station : bench::BenchStation {
   std::unique_ptr<charges::frmCharge> window;
+  std::unique_ptr<charges::frmCharge> pairedWindow;
   std::vector<charges::ChargeRow> rows;
   // The main window's area the viewer opens in, as large as on a nurse's screen.
   std::unique_ptr<QMdiArea> area;
@@ -71,6 +78,10 @@ struct Station : bench::BenchStation {
     args.patient = patient;
     window = std::make_unique<charges::frmCharge>(context, args);
     window->resize(1000, 700);
+    patient.IDNum = kPairedStay;
+    args.patient = patient;
+    pairedWindow = std::make_unique<charges::frmCharge>(context, args);
+    pairedWindow->resize(1000, 700);
     for (int i = 0; i < kStockLines + kChargeLines; ++i) {
       charges::ChargeRow row;
       row.cells = QStringList(charges::ChargeColumnCount, QString());
@@ -116,6 +127,19 @@ struct Station : bench::BenchStation {
         sql("INSERT INTO INVENTORY.tbInvStockcard (IDNum, HospNum, ItemID, RefNum, Quantity, Amount, PackageID) "
             "VALUES ('2650001', '0050001', ?, ?, 1, 350.75, '')",
             {item, slip});
+    }
+    // A stay whose every line was issued from central supply: each has its own stock-card line.
+    for (int i = 0; i < kStayLines; ++i) {
+      const QString slip = QStringLiteral("C%1D").arg(500000 + i / 6);
+      const QString item = QStringLiteral("CS%1").arg(i % kStockLines, 5, 10, QChar('0'));
+      const QString date = QStringLiteral("2026-11-%1 08:00:00").arg(1 + i % 28, 2, 10, QChar('0'));
+      sql("INSERT INTO BILLING.tbBillDailyBill (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, Quantity, "
+          "Amount, RefNum, UserID, StationID, Status) VALUES (?, '0050001', ?, 'CS', ?, 'SUPPLY', 2, 274.5, ?, "
+          "'DR02', 'DR', 'A')",
+          {kPairedStay, date, item, slip});
+      sql("INSERT INTO INVENTORY.tbInvStockcard (IDNum, HospNum, TransDate, LocationID, ItemID, RefNum, TransType, "
+          "Quantity, Amount, PackageID, Remarks) VALUES (?, '0050001', ?, '21', ?, ?, 'I', 2, 274.5, '', 'BID')",
+          {kPairedStay, date, item, slip});
     }
   }
 };
@@ -183,6 +207,14 @@ void ListWindow(benchmark::State& state) {
 void ListSqlite(benchmark::State& state) {
   station().runTraced(state, [] { station().window->ListPostedCharges(); });
 }
+void ListPaired(benchmark::State& state) {
+  station().pairedWindow->mshflexList->clearRows();
+  for (auto _ : state) station().pairedWindow->ListPostedCharges();
+  state.counters["rows"] = station().pairedWindow->mshflexList->rows() - 1;
+}
+void ListPairedSqlite(benchmark::State& state) {
+  station().runTraced(state, [] { station().pairedWindow->ListPostedCharges(); });
+}
 
 }  // namespace
 
@@ -193,6 +225,8 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("Post/Sqlite", PostSqlite)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("List/Window", ListWindow)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("List/Sqlite", ListSqlite)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("List/Paired", ListPaired)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("List/PairedSqlite", ListPairedSqlite)->Unit(benchmark::kMillisecond);
   // The first showing loads the report and its fonts (about 0.1 s of CPU): a minimum
   // time of its own, whatever the run's, times enough showings that it settles.
   benchmark::RegisterBenchmark("Slip/Show", SlipShow)->Unit(benchmark::kMillisecond)->MinTime(0.5);
@@ -203,10 +237,12 @@ int main(int argc, char** argv) {
                 "One slip of %d stock-card and %d charge lines; the posted list of a stay of %d lines; as a ratio "
                 "to plain SQLite:",
                 kStockLines, kChargeLines, kStayLines);
-  bench::RatioReporter reporter(heading, {{"Post/Core", "Post/Sqlite"}, {"List/Window", "List/Sqlite"}});
+  bench::RatioReporter reporter(
+      heading, {{"Post/Core", "Post/Sqlite"}, {"List/Window", "List/Sqlite"}, {"List/Paired", "List/PairedSqlite"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   station().window.reset();
+  station().pairedWindow.reset();
   station().area.reset();
   return 0;
 }

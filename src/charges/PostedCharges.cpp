@@ -6,7 +6,6 @@
 #include "ChargePosting.h"
 #include "CommonServices.h"
 #include "HospitalSettings.h"
-#include "SlipLines.h"
 #include "StationContext.h"
 #include "components/CurrentUser.h"
 #include "db/Connection.h"
@@ -71,14 +70,14 @@ void FillPostedList(StationContext& context, ui::FlexGrid& list, QLabel& message
   options[1]->setEnabled(false);
 
   const db::Recordset posted =
-      context.connection().call("STATION..List_All_DRCharges", {hospNum, idNum, context.StationCode});
+      context.connection().call("STATION..sp_DR_List_PostedCharges", {hospNum, idNum, context.StationCode});
   if (posted.eof()) {
     list.setEnabled(false);
     message.show();
     list.setRows(2);
   } else {
     list.setCols(std::max(kListColumns, posted.fieldCount() + 1));
-    ui::fillGrid(list, db::withListDates(ListedWithOwnStock(context.connection(), idNum, posted)));
+    ui::fillGrid(list, db::withListDates(posted));
     list.setRow(1);
     message.hide();
     list.setEnabled(true);

@@ -161,14 +161,20 @@ bool MedicineLookup::refusedByRequests(const QString& code) {
 
 bool MedicineLookup::refusedUnadministered(const QString& code) {
   if (!context_.Hospital.ValidateUnusedMedClearance) return false;
-  context_.connection().call("STATION..sp_Nurse_InsertMedicines_Into_tbNursePatientMedicines",
-                             {patient_.IDNum.trimmed()});
+  fileProcessedMedicines();
   if (!HasNotAdministeredMeds(context_, patient_.IDNum, code, 2)) return false;
   notify(
       "Please administer previously requested medicines before requesting again. \r\n"
       "Please check list of medicines for this patient.",
       ui::Icon::Information);
   return true;
+}
+
+// The filing is a write: asked first, so a stay with nothing to file waits for no other station's save.
+void MedicineLookup::fileProcessedMedicines() {
+  const QString stay = patient_.IDNum.trimmed();
+  if (context_.connection().call("STATION..sp_Nurse_Check_MedicinesToFile", {stay}).field(0).toInt() == 0) return;
+  context_.connection().call("STATION..sp_Nurse_InsertMedicines_Into_tbNursePatientMedicines", {stay});
 }
 
 bool MedicineLookup::formularyRefuses(const QString& code) {

@@ -104,6 +104,7 @@ class MedicineLookup : public ItemSteps {
   bool byGenericRoute(Route route) const { return route == Route::A || route == Route::D; }
   bool refusedByRequests(const QString& code);
   bool refusedUnadministered(const QString& code);
+  void fileProcessedMedicines();
   bool formularyRefuses(const QString& code);
   void fill(Route route, const QString& code, RequestLine& line);
   void warnIfTagged(const QString& code);

@@ -2,8 +2,6 @@
 
 #include "db/Connection.h"
 
-#include <QHash>
-#include <QSet>
 #include <algorithm>
 
 using db::Money;
@@ -192,93 +190,4 @@ std::optional<StockIssue> OwnStockIssue(const std::vector<StockIssue>& issues, c
   if (auto own = pick(true)) return own;
   if (auto own = pick(false)) return own;
   return issues.front();
-}
-
-db::Recordset ListedWithOwnStock(db::Connection& connection, const QString& idNum, const db::Recordset& posted) {
-  // The stay's stock-card lines, oldest first, by slip, item and department.
-  const db::Recordset card =
-      connection.open("Select s.RefNum, s.ItemID, " + StockDepartmentSql("s") + " As Dept, " + kCardColumns +
-                          " From INVENTORY..tbInvStockcard s Where s.IDNum = ? Order By s.SequenceNumber",
-                      {idNum.trimmed()});
-  constexpr int kCard = 3;
-  const auto keyOf = [](const QString& slip, const QString& item, const QString& dept) {
-    return serverKey(slip) + u'\x1f' + serverKey(item) + u'\x1f' + serverKey(dept.trimmed());
-  };
-  QHash<QString, std::vector<int>> behind;
-  for (int row = 0; row < card.recordCount(); ++row)
-    behind[keyOf(card.textAt(row, 0), card.textAt(row, 1), card.textAt(row, 2))].push_back(row);
-  // The packages the bill itself gives lines: the list's package is the bill's,
-  // else that of any stock-card line of the slip and item.
-  const db::Recordset billed = connection.open(
-      "Select RefNum, ItemID, RevenueID, PackageID From BILLING..tbBillDailyBill Where IDNum = ? and "
-      "Isnull(PackageID, '') <> '' Union All Select RefNum, ItemID, RevenueID, PackageID From "
-      "BILLING..tbBillOPDailyOut Where IDNum = ? and Isnull(PackageID, '') <> ''",
-      {idNum.trimmed(), idNum.trimmed()});
-  QSet<QString> billPackages;
-  for (int row = 0; row < billed.recordCount(); ++row)
-    billPackages.insert(keyOf(billed.textAt(row, 0), billed.textAt(row, 1), billed.textAt(row, 2)) + u'\x1f' +
-                        serverKey(billed.textAt(row, 3)));
-
-  const int dept = posted.indexOf("Dept");
-  const int item = posted.indexOf("ItemID");
-  const int quantity = posted.indexOf("Qty");
-  const int amount = posted.indexOf("Amount");
-  const int slip = posted.indexOf("ChargeSlip");
-  const int package = posted.indexOf("PackageID");
-  const int lines = posted.recordCount();
-  // Each line's own card line and its issue's, -1 for none; paired oldest first.
-  std::vector<int> own(static_cast<std::size_t>(lines), -1);
-  std::vector<int> issue(static_cast<std::size_t>(lines), -1);
-  std::vector<bool> taken(static_cast<std::size_t>(card.recordCount()));
-  const auto isIssue = [&](int row) {
-    return card.valueAt(row, kCard + 6).toInt() == 1 && Money::fromVariant(card.valueAt(row, kCard + 3)) > Money();
-  };
-  std::vector<bool> ownPackage(static_cast<std::size_t>(lines));
-  for (int line = lines; line-- > 0;) {
-    const QString key = keyOf(posted.textAt(line, slip), posted.textAt(line, item), posted.textAt(line, dept));
-    const QString listedPackage = posted.textAt(line, package);
-    ownPackage[static_cast<std::size_t>(line)] =
-        !listedPackage.trimmed().isEmpty() && billPackages.contains(key + u'\x1f' + serverKey(listedPackage));
-    const auto found = behind.constFind(key);
-    if (found == behind.constEnd()) continue;
-    const Money q = Money::fromVariant(posted.valueAt(line, quantity));
-    const Money a = Money::fromVariant(posted.valueAt(line, amount));
-    int& mine = own[static_cast<std::size_t>(line)];
-    for (const int row : *found)
-      if (!taken[static_cast<std::size_t>(row)] && Money::fromVariant(card.valueAt(row, kCard + 3)) == q &&
-          Money::fromVariant(card.valueAt(row, kCard + 4)) == a) {
-        taken[static_cast<std::size_t>(row)] = true;
-        mine = row;
-        break;
-      }
-    if (mine < 0) mine = found->front();
-    int& itsIssue = issue[static_cast<std::size_t>(line)];
-    if (isIssue(mine)) itsIssue = mine;
-    for (auto row = found->cbegin(); itsIssue < 0 && row != found->cend(); ++row)
-      if (isIssue(*row)) itsIssue = *row;
-  }
-
-  db::Recordset::Builder built({"LocationID", "PackageID", "DosageID"});
-  built.reserve(static_cast<std::size_t>(lines));
-  for (std::size_t line = 0; line < own.size(); ++line) {
-    if (own[line] < 0)
-      built.addString(QString());
-    else
-      built.addTextOf(card, own[line], kCard);
-    if (ownPackage[line])
-      built.addTextOf(posted, static_cast<int>(line), package);
-    else if (own[line] < 0)
-      built.addString(QString());
-    else
-      built.addTextOf(card, own[line], kCard + 1);
-    if (issue[line] < 0)
-      built.addString(QString());
-    else
-      built.addTextOf(card, issue[line], kCard + 2);
-  }
-  const db::Recordset values = built.finish();
-  db::Recordset listed = posted;
-  for (int from = 0; from < values.fieldCount(); ++from)
-    listed = db::withField(listed, listed.indexOf(values.columnNames().at(from)), values, from);
-  return listed;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Which posted line a take-back acts on (a return, a revoke, the posted list).
+// Which posted line a take-back acts on (a return, a revoke).
 // A line is named as its slip names it: the slip, the stay, the department (for
 // a stock line, the kind of the location it was issued from), the item, and the
 // line's own quantity, amount and package. Two lines of one item on one slip,
@@ -12,7 +12,6 @@
 
 namespace db {
 class Connection;
-class Recordset;
 }  // namespace db
 
 // The department a stock-card line bills under, "CS" from a central-supply
@@ -91,13 +90,3 @@ void LockSlipItem(db::Connection& connection, const QString& idNum, const QStrin
 std::optional<StockIssue> OwnStockIssue(db::Connection& connection, const SlipLine& line);
 // The same among the department's issues already read.
 std::optional<StockIssue> OwnStockIssue(const std::vector<StockIssue>& issues, const SlipLine& line);
-
-// The posted list (the fields of STATION..List_All_DRCharges, newest first) with
-// each line's LocationID, PackageID and DosageID from its own stock-card line:
-// the one of its slip, item and department with its own quantity and amount
-// (each stock-card line stands behind one bill line, in the order posted), else
-// the department's first; none when its department issued nothing of the item
-// on the slip. The package is the bill's, else that stock-card line's; the dosage
-// the issue's. The server's list takes them from any stock-card line of the slip,
-// item and stay, which may be another department's or another line's.
-db::Recordset ListedWithOwnStock(db::Connection& connection, const QString& idNum, const db::Recordset& posted);

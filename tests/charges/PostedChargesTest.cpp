@@ -189,6 +189,52 @@ class PostedChargesTest : public QObject {
     QCOMPARE(shown(other), QStringList({location, package, ""}));
   }
 
+  // Lines of one item on one slip in one department: the n-th with the same
+  // quantity and amount, oldest first, shows the n-th stock-card line with them;
+  // a line with figures no stock-card line has shows the department's first, and
+  // a revoke's reversal (no dosage of its own) the dosage of its issue.
+  void sameItemTwiceShowsEachLinesOwnStockCard_data() {
+    QTest::addColumn<QStringList>("lines");  // dept|quantity|amount|package|dosage per bill line, oldest first
+    QTest::addColumn<QStringList>("shown");  // location|package|dosage per listed line, newest first
+    QTest::newRow("two alike") << QStringList{"CS|2|50|PKG-A|BID", "cs |2|50|PKG-B|TID"}
+                               << QStringList{"21|PKG-B|TID", "21|PKG-A|BID"};
+    QTest::newRow("one other, issued nothing of its own")
+        << QStringList{"CS|2|50|PKG-A|BID", "CS|2|50|PKG-B|TID", "CS|1|25||"}
+        << QStringList{"21|PKG-A|BID", "21|PKG-B|TID", "21|PKG-A|BID"};
+    QTest::newRow("an issue and its reversal")
+        << QStringList{"CS|2|50|PKG-A|BID", "CS|-2|-50|PKG-A|"} << QStringList{"21|PKG-A|BID", "21|PKG-A|BID"};
+  }
+  void sameItemTwiceShowsEachLinesOwnStockCard() {
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, shown);
+    int minute = 0;
+    for (const QString& line : lines) {
+      const QStringList p = line.split('|');
+      const QString at = QStringLiteral("2026-12-31 10:%1:00").arg(minute += 5, 2, 10, QChar('0'));
+      const bool issued = !p[4].isEmpty() || p[1].toInt() < 0;
+      f_->run(
+          "INSERT INTO BILLING..tbBillDailyBill (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, "
+          "Quantity, Amount, RefNum, UserID, StationID, Status) VALUES ('2612003', '0041203', ?, ?, 'CS00310', "
+          "'GAUZE', ?, ?, 'C3011D', 'DR02', 'DR', 'A')",
+          {at, p[0], p[1].toInt(), p[2].toInt()});
+      if (issued)
+        f_->run(
+            "INSERT INTO INVENTORY..tbInvStockcard (IDNum, HospNum, ItemID, RefNum, LocationID, TransType, "
+            "Quantity, Amount, PackageID, Remarks) VALUES ('2612003', '0041203', 'CS00310', 'C3011D', '21', 'I', ?, "
+            "?, ?, ?)",
+            {p[1].toInt(), p[2].toInt(), p[3], p[4]});
+    }
+    frmCharge& w = f_->open("0041203", "2612003");
+    w.ListPostedCharges();
+    QStringList got;
+    for (int row = 1; row < w.mshflexList->rows(); ++row)
+      if (w.mshflexList->textMatrix(row, 6) == "C3011D")
+        got << QStringList{w.mshflexList->textMatrix(row, 9), w.mshflexList->textMatrix(row, 10),
+                           w.mshflexList->textMatrix(row, 11)}
+                   .join('|');
+    QCOMPARE(got, shown);
+  }
+
   // Shown in the main window from the chart, the window lists on its activation.
   void openingFromTheChartLists() {
     f_->withMainWindow().show();

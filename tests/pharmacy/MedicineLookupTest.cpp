@@ -2,6 +2,7 @@
 #include "TestRegistry.h"
 
 #include "MedicineLookup.h"
+#include "OtherStationHold.h"
 
 #include <QLabel>
 
@@ -276,6 +277,31 @@ class MedicineLookupTest : public QObject {
     QCOMPARE(testsupport::lastMessage().text, QString("Item is not under PNF list. Would you like to continue?"));
     QCOMPARE(testsupport::lastMessage().defaultButton, ui::Answer::No);
     QCOMPARE(textOf(line), QString("||||||||"));
+  }
+
+  // Filing the stay's processed medicines is a write: an Enter that finds nothing
+  // left to file goes on while another station's save holds the database.
+  void enterWithNothingToFileWaitsForNoSave() {
+    MedicineLookup lookup(f_->context, f_->patient("2612001"), nullptr, [](const QString&) { return QString(); });
+    const auto enter = [&lookup] {
+      RequestLine line = lineOf("||||||||");
+      QString box = "10011";
+      return lookup.codeEntered(box, line, [](const QString&) { return false; });
+    };
+    const auto filed = [this] {
+      return f_->connection()
+          .open("SELECT COUNT(*) FROM STATION..tbNursePatientMedicines WHERE IDNum = '2612001'")
+          .field(0)
+          .toInt();
+    };
+    const LineStep first = enter();
+    const int before = filed();
+    QVERIFY(before > 0);
+    testsupport::OtherStationHold otherStation(f_->db.folder() + "/STATION.sqlite", "BEGIN IMMEDIATE");
+    QVERIFY(otherStation.held());
+    f_->connection().setCommandTimeout(1);
+    QCOMPARE(enter(), first);
+    QCOMPARE(filed(), before);
   }
 
   // The tagged items warn in the important-message box and are kept.
