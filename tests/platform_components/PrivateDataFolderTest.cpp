@@ -13,6 +13,7 @@
 #include "reports/DirectPrint.h"
 #include "reports/RenderedReport.h"
 
+#include <algorithm>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -24,6 +25,7 @@
 #include <sqlite3.h>
 #include <grp.h>
 #include <pwd.h>
+#include <algorithm>
 #include <cstdint>
 #include <sched.h>
 #include <sys/mount.h>
@@ -130,6 +132,13 @@ bool setModeSharedWithGroup(const QString& path, int mode) {
   return ::geteuid() == 0 && ::chown(QFile::encodeName(path).constData(), uid_t(-1), kSharedGroup) == 0;
 }
 
+// This account, where its group is of its name and lists no other account.
+const passwd* accountWithAGroupOfItsOwn() {
+  const passwd* account = ::getpwuid(::geteuid());
+  const group* own = account ? ::getgrgid(account->pw_gid) : nullptr;
+  return own && QByteArray(own->gr_name) == account->pw_name && !*own->gr_mem ? account : nullptr;
+}
+
 // What opens a folder above the data to other accounts beyond its mode.
 enum class OpenedBy { PrimaryGroup, AccessListForAnAccount, AccessListForAGroup, MaskedAccessList, LinkOf };
 
@@ -143,7 +152,9 @@ enum : std::uint16_t { kOwnerEntry = 0x01, kUserEntry = 0x02, kGroupOwnerEntry =
 enum : std::uint16_t { kMaskEntry = 0x10, kOtherEntry = 0x20 };
 constexpr std::uint32_t kNoId = 0xffffffff;
 
-bool setAccessList(const QString& path, const QList<AclEntry>& entries) {
+bool setAccessList(const QString& path, QList<AclEntry> entries) {
+  // The kernel takes the entries in the order of their tags.
+  std::stable_sort(entries.begin(), entries.end(), [](const AclEntry& a, const AclEntry& b) { return a.tag < b.tag; });
   QByteArray value;
   const std::uint32_t version = 2;
   value.append(reinterpret_cast<const char*>(&version), sizeof version);
@@ -670,10 +681,8 @@ class PrivateDataFolderTest : public QObject {
     QFETCH(bool, others);
     QFETCH(QString, why);
     const auto by = OpenedBy(openedBy);
-    const passwd* account = ::getpwuid(::geteuid());
-    const group* own = account ? ::getgrgid(account->pw_gid) : nullptr;
-    if (!own || QByteArray(own->gr_name) != account->pw_name || *own->gr_mem)
-      QSKIP("the account has no group of its own alone");
+    const passwd* account = accountWithAGroupOfItsOwn();
+    if (!account) QSKIP("the account has no group of its own alone");
     QTemporaryDir dir;
     const QString shared = dir.filePath("shared");
     const QString real = shared + "/DeliveryRoom";
@@ -738,10 +747,7 @@ class PrivateDataFolderTest : public QObject {
   void aFolderOpenToTheAccountsOwnGroupAloneIsUsed() {
     QFETCH(QString, open);
     QFETCH(bool, database);
-    const passwd* account = ::getpwuid(::geteuid());
-    const group* own = account ? ::getgrgid(account->pw_gid) : nullptr;
-    if (!own || QByteArray(own->gr_name) != account->pw_name || *own->gr_mem)
-      QSKIP("the account has no group of its own alone");
+    if (!accountWithAGroupOfItsOwn()) QSKIP("the account has no group of its own alone");
     QTemporaryDir dir;
     const QString home = dir.filePath("home");
     const QString data = database ? dir.filePath("DeliveryRoom") : home + "/.local/share/DeliveryRoom";

@@ -94,15 +94,15 @@ class UnseenMarksTest : public QObject {
 
   // A name or number sorts where its letters put it, wherever a mark sits.
   void aMarkThatShowsNothingDoesNotMoveARowInOrder() {
-    const QStringList names{kLrm + "ADAMS", "ZULU",       "B" + kZwsp + "AKER",
-                            "BROWN",        "MUÑOZ",      "MU" + kSoftHyphen + "NOZ",
-                            "NAVARRO",      kBom + "Abad"};
+    const QStringList names{
+        kLrm + "ADAMS",      "ZULU", "B" + kZwsp + "AKER", "BROWN", "MUÑOZ", "MU" + kSoftHyphen + "NOZ", "NAVARRO",
+        kWordJoiner + "Abad"};
     for (int i = 0; i < names.size(); ++i)
       conn().execute("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName) VALUES (?, ?)",
                      {QString("7700000%1").arg(i), names[i]});
     QCOMPARE(column("SELECT LastName FROM PATIENT_DATA..tbMaster ORDER BY LastName"),
-             QStringList({kBom + "Abad", kLrm + "ADAMS", "B" + kZwsp + "AKER", "BROWN", "MU" + kSoftHyphen + "NOZ",
-                          "MUÑOZ", "NAVARRO", "ZULU"}));
+             QStringList({kWordJoiner + "Abad", kLrm + "ADAMS", "B" + kZwsp + "AKER", "BROWN",
+                          "MU" + kSoftHyphen + "NOZ", "MUÑOZ", "NAVARRO", "ZULU"}));
     conn().execute("DELETE FROM PATIENT_DATA..tbMaster");
     const QStringList numbers{kLrm + "77000001", "77000004", "7700" + kZwsp + "0003", "77000002" + kRlm};
     for (const QString& number : numbers)

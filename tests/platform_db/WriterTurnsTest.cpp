@@ -22,6 +22,7 @@
 #include <sched.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -506,15 +507,20 @@ class WriterTurnsTest : public QObject {
   void aRecordLockIsKeptWhileAnotherConnectionCloses() {
     const KernelCallsScope scope({noOpenFileLocks, db::WriterQueue::kernelsOwnCalls().makeTimer});
     const QByteArray turnFile = QFile::encodeName(db_->folder() + "/_writers.lock");
+    // Asked by another process: a handle this one closed would let its lock go.
     const auto othersMayTakeTheTurn = [&] {
-      const int file = ::open(turnFile.constData(), O_RDWR | O_CLOEXEC);
-      struct flock lock {};
-      lock.l_type = F_WRLCK;
-      lock.l_whence = SEEK_SET;
-      lock.l_len = 1;
-      const bool taken = ::fcntl(file, F_OFD_SETLK, &lock) == 0;
-      ::close(file);
-      return taken;
+      const pid_t station = ::fork();
+      if (station == 0) {
+        const int file = ::open(turnFile.constData(), O_RDWR | O_CLOEXEC);
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        lock.l_len = 1;
+        ::_exit(::fcntl(file, F_OFD_SETLK, &lock) == 0 ? 0 : 1);
+      }
+      int status = 0;
+      ::waitpid(station, &status, 0);
+      return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     };
     startSave(conn());
     QVERIFY(!othersMayTakeTheTurn());

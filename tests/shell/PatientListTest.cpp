@@ -119,7 +119,7 @@ class PatientListTest : public QObject {
   }
 
   // A hospital or admission number another program stored with a mark that
-  // shows nothing (a direction mark, a zero-width space, a byte-order mark, a
+  // shows nothing (a direction mark, a zero-width space, a word joiner, a
   // soft hyphen) is found by what it shows, as the server's collation finds
   // it, and a mark that came along in the search counts for nothing either.
   void procedureFindsANumberByWhatItShows_data() {
@@ -131,7 +131,7 @@ class PatientListTest : public QObject {
     const QString lrm(QChar(0x200E));
     const QString rlm(QChar(0x200F));
     const QString zwsp(QChar(0x200B));
-    const QString bom(QChar(0xFEFF));
+    const QString joiner(QChar(0x2060));
     const QString shy(QChar(0xAD));
     QTest::newRow("a direction mark before the hospital number") << lrm + "7700107"
                                                                  << "2600007"
@@ -141,9 +141,9 @@ class PatientListTest : public QObject {
                                                                                     << "2600007"
                                                                                     << "77001"
                                                                                     << "" << true;
-    QTest::newRow("a byte-order mark before the admission number") << "7700107" << bom + "2600007"
-                                                                   << ""
-                                                                   << " 2600007 " << true;
+    QTest::newRow("a word joiner before the admission number") << "7700107" << joiner + "2600007"
+                                                               << ""
+                                                               << " 2600007 " << true;
     QTest::newRow("a soft hyphen inside the admission number") << "7700107"
                                                                << "26000" + shy + "07"
                                                                << ""
