@@ -13,6 +13,7 @@
 #include "reports/DirectPrint.h"
 #include "reports/RenderedReport.h"
 
+#include <algorithm>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -24,7 +25,13 @@
 #include <sqlite3.h>
 #include <grp.h>
 #include <pwd.h>
+#include <algorithm>
+#include <cstdint>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -123,6 +130,68 @@ bool setModeSharedWithGroup(const QString& path, int mode) {
   setMode(path, mode);
   if ((mode & (S_IWGRP | S_IWOTH)) != S_IWGRP) return true;
   return ::geteuid() == 0 && ::chown(QFile::encodeName(path).constData(), uid_t(-1), kSharedGroup) == 0;
+}
+
+// This account, where its group is of its name and lists no other account.
+const passwd* accountWithAGroupOfItsOwn() {
+  const passwd* account = ::getpwuid(::geteuid());
+  const group* own = account ? ::getgrgid(account->pw_gid) : nullptr;
+  return own && QByteArray(own->gr_name) == account->pw_name && !*own->gr_mem ? account : nullptr;
+}
+
+// What opens a folder above the data to other accounts beyond its mode.
+enum class OpenedBy { PrimaryGroup, AccessListForAnAccount, AccessListForAGroup, MaskedAccessList, LinkOf };
+
+// A POSIX access list as the kernel keeps it in a file's extended attribute.
+struct AclEntry {
+  std::uint16_t tag;
+  std::uint16_t permissions;
+  std::uint32_t id;
+};
+enum : std::uint16_t { kOwnerEntry = 0x01, kUserEntry = 0x02, kGroupOwnerEntry = 0x04, kGroupEntry = 0x08 };
+enum : std::uint16_t { kMaskEntry = 0x10, kOtherEntry = 0x20 };
+constexpr std::uint32_t kNoId = 0xffffffff;
+
+bool setAccessList(const QString& path, QList<AclEntry> entries) {
+  // The kernel takes the entries in the order of their tags.
+  std::stable_sort(entries.begin(), entries.end(), [](const AclEntry& a, const AclEntry& b) { return a.tag < b.tag; });
+  QByteArray value;
+  const std::uint32_t version = 2;
+  value.append(reinterpret_cast<const char*>(&version), sizeof version);
+  for (const AclEntry& entry : entries) value.append(reinterpret_cast<const char*>(&entry), sizeof entry);
+  return ::setxattr(QFile::encodeName(path).constData(), "system.posix_acl_access", value.constData(),
+                    std::size_t(value.size()), 0) == 0;
+}
+
+// What judging the data folder says where the accounts' list has one more
+// line, read in a process of its own that sees a copy of the list with it;
+// null where this account cannot show a process another list.
+QString dataFolderRefusalWithAccount(const QByteArray& account) {
+  QTemporaryDir dir;
+  QFile accounts(dir.filePath("passwd"));
+  QFile real("/etc/passwd");
+  if (!real.open(QIODevice::ReadOnly) || !accounts.open(QIODevice::WriteOnly)) return {};
+  accounts.write(real.readAll() + account + "\n");
+  accounts.close();
+  int answer[2];
+  if (::pipe(answer) != 0) return {};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(answer[0]);
+    const bool shown =
+        ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+        ::mount(QFile::encodeName(accounts.fileName()).constData(), "/etc/passwd", nullptr, MS_BIND, nullptr) == 0;
+    const QByteArray said = shown ? "=" + diag::dataFolderRefusal().toUtf8() : QByteArray();
+    [[maybe_unused]] const ssize_t written = ::write(answer[1], said.constData(), std::size_t(said.size()));
+    ::_exit(0);
+  }
+  ::close(answer[1]);
+  QByteArray said;
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(answer[0], buffer, sizeof buffer)) > 0;) said.append(buffer, got);
+  ::close(answer[0]);
+  ::waitpid(child, nullptr, 0);
+  return said.startsWith('=') ? QString::fromUtf8(said.mid(1)) : QString();
 }
 
 // The message naming one of the station's files or folders that it does not use.
@@ -584,6 +653,85 @@ class PrivateDataFolderTest : public QObject {
                               "lies in " + shared + ", which " + why));
   }
 
+  // A folder above the data that another account may change in ways its mode
+  // does not show is refused: where an account has the folder's group as its
+  // own without being listed in it, where its access list lets another account
+  // or a group of several write, and where the way to the data leads through a
+  // link another account owns (which it may point elsewhere at any time).
+  void aFolderAboveOpenToOthersBeyondItsModeIsRefused_data() {
+    QTest::addColumn<int>("openedBy");
+    QTest::addColumn<bool>("others");  // whether another account is given what opens it
+    QTest::addColumn<QString>("why");  // empty when the folder is used
+    const QString listed = "may be changed by other accounts its access list names";
+    QTest::newRow("an account of the folder's group by its primary group")
+        << int(OpenedBy::PrimaryGroup) << true << "lies in %1, which may be changed by the other accounts of its group";
+    QTest::newRow("no account but the owner in the owner's group") << int(OpenedBy::PrimaryGroup) << false << QString();
+    QTest::newRow("an access list lets another account write")
+        << int(OpenedBy::AccessListForAnAccount) << true << "lies in %1, which " + listed;
+    QTest::newRow("an access list lets a group of several accounts write")
+        << int(OpenedBy::AccessListForAGroup) << true << "lies in %1, which " + listed;
+    QTest::newRow("an access list whose mask takes writing away")
+        << int(OpenedBy::MaskedAccessList) << true << QString();
+    QTest::newRow("a link of another account in a folder kept apart")
+        << int(OpenedBy::LinkOf) << true << "is reached through %2, a link that belongs to another account";
+    QTest::newRow("a link of its own in a folder kept apart") << int(OpenedBy::LinkOf) << false << QString();
+  }
+  void aFolderAboveOpenToOthersBeyondItsModeIsRefused() {
+    QFETCH(int, openedBy);
+    QFETCH(bool, others);
+    QFETCH(QString, why);
+    const auto by = OpenedBy(openedBy);
+    const passwd* account = accountWithAGroupOfItsOwn();
+    if (!account) QSKIP("the account has no group of its own alone");
+    QTemporaryDir dir;
+    const QString shared = dir.filePath("shared");
+    const QString real = shared + "/DeliveryRoom";
+    const QString link = dir.filePath("apart/DeliveryRoom");
+    const QString data = by == OpenedBy::LinkOf ? link : real;
+    DataFolderScope scope(022, data);
+    QVERIFY(QDir().mkpath(real));
+    setMode(real, 0700);
+    setMode(shared, by == OpenedBy::PrimaryGroup ? 0775 : 0755);
+    const std::uint16_t write = 07;
+    const std::uint16_t read = 05;
+    const auto listFor = [&](std::uint16_t tag, std::uint32_t id, std::uint16_t mask) {
+      return setAccessList(shared, {{kOwnerEntry, write, kNoId},
+                                    {tag, write, id},
+                                    {kGroupOwnerEntry, read, kNoId},
+                                    {kMaskEntry, mask, kNoId},
+                                    {kOtherEntry, read, kNoId}});
+    };
+    QString refusal;
+    switch (by) {
+      case OpenedBy::PrimaryGroup:
+        refusal = dataFolderRefusalWithAccount(others ? "ward:x:" + QByteArray::number(kOtherAccount) + ":" +
+                                                            QByteArray::number(account->pw_gid) + "::/:/bin/sh"
+                                                      : QByteArray("ward:x:4242:4242::/:/bin/sh"));
+        if (refusal.isNull()) QSKIP("only root can show a process another list of accounts");
+        break;
+      case OpenedBy::AccessListForAnAccount:
+        if (!listFor(kUserEntry, kOtherAccount, write)) QSKIP("the file system keeps no access lists");
+        break;
+      case OpenedBy::AccessListForAGroup:
+        if (!listFor(kGroupEntry, kSharedGroup, write)) QSKIP("the file system keeps no access lists");
+        break;
+      case OpenedBy::MaskedAccessList:
+        if (!listFor(kUserEntry, kOtherAccount, read)) QSKIP("the file system keeps no access lists");
+        break;
+      case OpenedBy::LinkOf:
+        QVERIFY(QDir().mkpath(dir.filePath("apart")));
+        setMode(dir.filePath("apart"), 01777);
+        QVERIFY(QFile::link(real, link));
+        if (others && ::lchown(QFile::encodeName(link).constData(), kOtherAccount, kOtherAccount) != 0)
+          QSKIP("only root can give a link to another account");
+        break;
+    }
+    if (by != OpenedBy::PrimaryGroup) refusal = diag::dataFolderRefusal();
+    QCOMPARE(refusal, why.isEmpty()
+                          ? QString()
+                          : notUsed("The data folder", data, QString(why).replace("%1", shared).replace("%2", link)));
+  }
+
   // Where each account has a group of its own, of its name and with it alone,
   // its file-creation mask is mostly 002 and every folder it makes (its
   // ~/.local among them) is open to that group: nobody else may change it, so
@@ -599,10 +747,7 @@ class PrivateDataFolderTest : public QObject {
   void aFolderOpenToTheAccountsOwnGroupAloneIsUsed() {
     QFETCH(QString, open);
     QFETCH(bool, database);
-    const passwd* account = ::getpwuid(::geteuid());
-    const group* own = account ? ::getgrgid(account->pw_gid) : nullptr;
-    if (!own || QByteArray(own->gr_name) != account->pw_name || *own->gr_mem)
-      QSKIP("the account has no group of its own alone");
+    if (!accountWithAGroupOfItsOwn()) QSKIP("the account has no group of its own alone");
     QTemporaryDir dir;
     const QString home = dir.filePath("home");
     const QString data = database ? dir.filePath("DeliveryRoom") : home + "/.local/share/DeliveryRoom";

@@ -22,6 +22,7 @@
 #include <sched.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -76,6 +77,22 @@ using KernelCalls = db::WriterQueue::KernelCalls;
 int noSuchLocks(int, int, struct flock*) {
   errno = EINVAL;
   return -1;
+}
+
+bool isOpenFileLock(int command) { return command == F_OFD_SETLK || command == F_OFD_SETLKW || command == F_OFD_GETLK; }
+
+// No locks on the open file, only the process's record locks.
+int noOpenFileLocks(int file, int command, struct flock* lock) {
+  if (!isOpenFileLock(command)) return ::fcntl(file, command, lock);
+  errno = EINVAL;
+  return -1;
+}
+
+// The stations (threads) that find no locks on the open file where the others do.
+thread_local bool openFileLocksRefused = false;
+int noOpenFileLocksOnSomeStations(int file, int command, struct flock* lock) {
+  if (openFileLocksRefused) return noOpenFileLocks(file, command, lock);
+  return ::fcntl(file, command, lock);
 }
 
 // The turn's lock taken and let go, but no sleep on it.
@@ -408,7 +425,8 @@ class WriterTurnsTest : public QObject {
   }
 
   // Where the turn cannot be taken as it should (a file system without the
-  // locks, a kernel that will not let a station sleep on it, no timer left),
+  // locks, or without locks on the open file on some stations or all, a
+  // kernel that will not let a station sleep on it, no timer left),
   // stations saving at once still wait for one another: a save that read a
   // file and then writes it, a counter drawn alone and a write outside a save,
   // none fails while another merely saves, and none is lost or drawn twice.
@@ -418,6 +436,10 @@ class WriterTurnsTest : public QObject {
     const KernelCalls own = db::WriterQueue::kernelsOwnCalls();
     QTest::newRow("no such locks") << KernelCalls{noSuchLocks, own.makeTimer}
                                    << "The writers' turn cannot be taken on ";
+    QTest::newRow("no locks on the open file")
+        << KernelCalls{noOpenFileLocks, own.makeTimer} << "is taken with the process's record lock";
+    QTest::newRow("no locks on the open file on some stations")
+        << KernelCalls{noOpenFileLocksOnSomeStations, own.makeTimer} << "is taken with the process's record lock";
     QTest::newRow("no sleep on the lock")
         << KernelCalls{noSleepOnTheLock, own.makeTimer} << "A wait for the writers' turn on ";
     QTest::newRow("no timer") << KernelCalls{own.lock, noTimer} << "A wait for the writers' turn cannot be timed";
@@ -439,6 +461,7 @@ class WriterTurnsTest : public QObject {
     QList<qlonglong> drawn;
     std::atomic<int> ready{0};
     const auto save = [&](db::Connection& station, int number) {
+      openFileLocksRefused = number % 2 == 1;
       ++ready;
       while (ready < kStations) std::this_thread::yield();
       const QString idNum = QString("26120%1").arg(number, 2, 10, QChar('0'));
@@ -477,6 +500,35 @@ class WriterTurnsTest : public QObject {
     QVERIFY(log.open(QIODevice::ReadOnly));
     const qsizetype lines = QString::fromUtf8(log.readAll()).count(told);
     QVERIFY2(lines >= 1 && lines <= kStations, qPrintable(QString::number(lines)));
+  }
+
+  // The process's record lock, where it stands in for the turn, is let go only
+  // by the save that holds it: not by another connection closing its handle.
+  void aRecordLockIsKeptWhileAnotherConnectionCloses() {
+    const KernelCallsScope scope({noOpenFileLocks, db::WriterQueue::kernelsOwnCalls().makeTimer});
+    const QByteArray turnFile = QFile::encodeName(db_->folder() + "/_writers.lock");
+    // Asked by another process: a handle this one closed would let its lock go.
+    const auto othersMayTakeTheTurn = [&] {
+      const pid_t station = ::fork();
+      if (station == 0) {
+        const int file = ::open(turnFile.constData(), O_RDWR | O_CLOEXEC);
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        lock.l_len = 1;
+        ::_exit(::fcntl(file, F_OFD_SETLK, &lock) == 0 ? 0 : 1);
+      }
+      int status = 0;
+      ::waitpid(station, &status, 0);
+      return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    };
+    startSave(conn());
+    QVERIFY(!othersMayTakeTheTurn());
+    { const auto another = db_->open(); }
+    QVERIFY(!othersMayTakeTheTurn());
+    conn().commitTrans();
+    QVERIFY(othersMayTakeTheTurn());
+    QCOMPARE(count(conn(), "STATION..tbTestLog"), 1);
   }
 
   // A save behind another that waits on a station stopped mid-read gives up

@@ -55,6 +55,19 @@ class NurseUserSearchTest : public QObject, public testsupport::StationFixture {
     QVERIFY(listedCodes("").size() > 5);
   }
 
+  // An ID another program stored with a mark that shows nothing is found by
+  // what it shows, as the server's collation finds it.
+  void anIdStoredWithAMarkIsFoundByWhatItShows() {
+    const QString lrm(QChar(0x200E));
+    const QString zwsp(QChar(0x200B));
+    run("INSERT INTO PASSWORD..tbPasswordMain (EmployeeID, LastName, FirstName, Station, Status) "
+        "VALUES (?, ?, ?, ?, ?), (?, ?, ?, ?, ?)",
+        {lrm + "DR97", "MENDOZA", "GRACE", "DR", "A", "DR" + zwsp + "98", "DELA PEÑA", "MA. LUISA", "DR", "A"});
+    QCOMPARE(listedCodes("dr97"), QStringList{lrm + "DR97"});
+    QCOMPARE(listedCodes("DR98"), QStringList{"DR" + zwsp + "98"});
+    QCOMPARE(listedCodes("DR9" + zwsp + "8"), QStringList{"DR" + zwsp + "98"});
+  }
+
   void userListHeadingsShowInFull() {
     ui::FlexGrid grid;
     FormatUserGrid(grid);

@@ -118,6 +118,60 @@ class PatientListTest : public QObject {
     QCOMPARE(found, expected);
   }
 
+  // A hospital or admission number another program stored with a mark that
+  // shows nothing (a direction mark, a zero-width space, a word joiner, a
+  // soft hyphen) is found by what it shows, as the server's collation finds
+  // it, and a mark that came along in the search counts for nothing either.
+  void procedureFindsANumberByWhatItShows_data() {
+    QTest::addColumn<QString>("storedHospNum");
+    QTest::addColumn<QString>("storedIdNum");
+    QTest::addColumn<QString>("hospNum");
+    QTest::addColumn<QString>("idNum");
+    QTest::addColumn<bool>("found");
+    const QString lrm(QChar(0x200E));
+    const QString rlm(QChar(0x200F));
+    const QString zwsp(QChar(0x200B));
+    const QString joiner(QChar(0x2060));
+    const QString shy(QChar(0xAD));
+    QTest::newRow("a direction mark before the hospital number") << lrm + "7700107"
+                                                                 << "2600007"
+                                                                 << "7700107"
+                                                                 << "" << true;
+    QTest::newRow("a zero-width space inside the hospital number, its start typed") << "7700" + zwsp + "107"
+                                                                                    << "2600007"
+                                                                                    << "77001"
+                                                                                    << "" << true;
+    QTest::newRow("a word joiner before the admission number") << "7700107" << joiner + "2600007"
+                                                               << ""
+                                                               << " 2600007 " << true;
+    QTest::newRow("a soft hyphen inside the admission number") << "7700107"
+                                                               << "26000" + shy + "07"
+                                                               << ""
+                                                               << "2600007" << true;
+    QTest::newRow("a mark in the searched number") << "7700107"
+                                                   << "2600007" << rlm + "7700107"
+                                                   << "" << true;
+    QTest::newRow("a mark passed over, a digit wrong") << lrm + "7700107"
+                                                       << "2600007"
+                                                       << "7700108"
+                                                       << "" << false;
+  }
+  void procedureFindsANumberByWhatItShows() {
+    QFETCH(QString, storedHospNum);
+    QFETCH(QString, storedIdNum);
+    QFETCH(QString, hospNum);
+    QFETCH(QString, idNum);
+    QFETCH(bool, found);
+    ChartFixture f;
+    addPatients(f);
+    f.addPatient(storedHospNum, "MENDOZA", "GRACE", "PASCUAL");
+    f.admit(storedIdNum, storedHospNum, "LR-1");
+    db::Recordset r = f.connection().call("STATION..sp_Get_DR_PatientList", {"A", "", hospNum, idNum});
+    QStringList listed;
+    for (; !r.eof(); r.moveNext()) listed << r.text("IDNum");
+    QCOMPARE(listed, found ? QStringList{storedIdNum} : QStringList{});
+  }
+
   // An admission is listed while in one of the station's beds, and from its
   // discharge until yesterday is over; a room keyed in another letter case or
   // with a trailing blank is still the station's bed.

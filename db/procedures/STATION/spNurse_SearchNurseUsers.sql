@@ -14,7 +14,7 @@ WHERE (m.Station = ?1
                   FROM PASSWORD.tbPasswordDepartment AS d
                   JOIN BUILD_FILE.tbCoStation AS s ON s.DeptCode = d.DeptCode
                   WHERE d.EmployeeID = m.EmployeeID AND s.StationID = ?1))
-  AND (substr(m.EmployeeID, 1, length(?2)) = ?2
+  AND (starts_with_text(ifnull(m.EmployeeID, ''), ?2)
        OR starts_with_text(ifnull(m.LastName, ''), ?2)
        OR starts_with_text(ifnull(m.FirstName, ''), ?2))
 ORDER BY m.LastName, m.FirstName, m.EmployeeID

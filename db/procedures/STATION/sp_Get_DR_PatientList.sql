@@ -2,7 +2,8 @@
 -- ?2 last name, ?3 hospital number, ?4 admission or visit number. Each search
 -- text may be empty; a non-empty one (blanks around it ignored) matches the
 -- start of the stored value, in any letter case (a control character another
--- program stored in a name passed over, as the server's collation does).
+-- program stored in a name or number passed over, as the server's collation
+-- does).
 -- In-patients: admissions in the delivery room's rooms that are not discharged,
 -- or were discharged since the start of yesterday. Visits: the station's visits
 -- not yet released, and every visit of the last 30 days.
@@ -66,9 +67,9 @@ found AS (
   WHERE (trim(ifnull(?2, '')) = ''
          OR starts_with_text(ifnull(LastName, ''), trim(?2)))
     AND (trim(ifnull(?3, '')) = ''
-         OR substr(HospNum, 1, length(trim(?3))) = trim(?3))
+         OR starts_with_text(ifnull(HospNum, ''), trim(?3)))
     AND (trim(ifnull(?4, '')) = ''
-         OR substr(IDNum, 1, length(trim(?4))) = trim(?4))
+         OR starts_with_text(ifnull(IDNum, ''), trim(?4)))
 )
 SELECT HospNum, IDNum, PatientName,
        CASE WHEN AdmDate IS NULL THEN '' ELSE

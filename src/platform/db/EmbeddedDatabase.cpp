@@ -94,6 +94,41 @@ QString withoutAccents(const QString& text) {
   return letters;
 }
 
+// The server's collation gives NUL and the other control characters (U+0000 to
+// U+001F and U+007F to U+009F, but Tab and the line breaks) no weight, nor the
+// format characters that show nothing: the soft hyphen (U+00AD), the marks of
+// a text's direction (U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to
+// U+2069), those that join or part letters unseen (U+180E, U+200B to U+200D,
+// U+2060, U+FEFF), the invisible operators (U+2061 to U+2064) and the old
+// shaping marks (U+206A to U+206F). A name or number another program stored
+// with one is still found, matched and sorted by what a nurse can type of it.
+constexpr bool isWeightless(char32_t c) {
+  if (c < 0xA0) return (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c >= 0x7F;
+  return c == 0xAD || c == 0x061C || c == 0x180E || (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2060 && c <= 0x2064) || (c >= 0x2066 && c <= 0x206F) || c == 0xFEFF;
+}
+
+bool isWeightlessChar(QChar c) { return isWeightless(c.unicode()); }
+
+// Text past ASCII, or with characters of no weight, as the server's collation
+// weighs it: accented letters by their letter first (Ñ after N, before O), then
+// by the accent.
+int compareWeighed(QString a, QString b) {
+  for (QString* text : {&a, &b}) {
+    text->removeIf(isWeightlessChar);
+    while (text->endsWith(u' ')) text->chop(1);
+  }
+  if (const int byLetter = withoutAccents(a).compare(withoutAccents(b), Qt::CaseInsensitive)) return byLetter;
+  return a.compare(b, Qt::CaseInsensitive);
+}
+
+// Whether every byte is ASCII of some weight.
+bool weighedAscii(const char* text, int bytes) {
+  for (int i = 0; i < bytes; ++i)
+    if (const auto c = static_cast<unsigned char>(text[i]); c >= 0x80 || isWeightless(c)) return false;
+  return true;
+}
+
 int compareServerText(void*, int n1, const void* p1, int n2, const void* p2) {
   const auto* a = static_cast<const char*>(p1);
   const auto* b = static_cast<const char*>(p2);
@@ -109,18 +144,15 @@ int compareServerText(void*, int n1, const void* p1, int n2, const void* p2) {
   for (int i = same; i < n; ++i) {
     const auto ca = static_cast<unsigned char>(a[i]);
     const auto cb = static_cast<unsigned char>(b[i]);
-    if (ca >= 0x80 || cb >= 0x80) {
-      // Accented letters sort by their letter first (Ñ after N, before O), then by the accent.
-      const QString ta = QString::fromUtf8(a + i, n1 - i);
-      const QString tb = QString::fromUtf8(b + i, n2 - i);
-      if (const int byLetter = withoutAccents(ta).compare(withoutAccents(tb), Qt::CaseInsensitive)) return byLetter;
-      return ta.compare(tb, Qt::CaseInsensitive);
-    }
+    if (ca >= 0x80 || cb >= 0x80 || isWeightless(ca) || isWeightless(cb))
+      return compareWeighed(QString::fromUtf8(a + i, n1 - i), QString::fromUtf8(b + i, n2 - i));
     const int la = (ca >= 'A' && ca <= 'Z') ? ca + 32 : ca;
     const int lb = (cb >= 'A' && cb <= 'Z') ? cb + 32 : cb;
     if (la != lb) return la - lb;
   }
-  return n1 - n2;
+  // What the longer one goes on with may weigh nothing.
+  if (n1 == n2 || weighedAscii(n1 > n2 ? a + n : b + n, std::abs(n1 - n2))) return n1 - n2;
+  return compareWeighed(QString::fromUtf8(a + n, n1 - n), QString::fromUtf8(b + n, n2 - n));
 }
 
 QString textArg(sqlite3_value* v) {
@@ -779,21 +811,9 @@ bool likeMatches(const QString& p, int pi, const QString& v, int vi, QChar escap
   return vi == v.size();
 }
 
-// The server's collation gives NUL and the other control characters (U+0000 to
-// U+001F and U+007F to U+009F, but Tab and the line breaks) no weight, nor the
-// marks that show nothing: those of a text's direction (U+061C, U+200E, U+200F,
-// U+202A to U+202E, U+2066 to U+2069) and those that join or part letters
-// unseen (U+200B to U+200D, U+2060, U+FEFF). A name another program stored with
-// one is still found by what a nurse can type of it.
-constexpr bool isWeightless(char32_t c) {
-  if (c < 0xA0) return (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c >= 0x7F;
-  return (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x2060 ||
-         c == 0x061C || c == 0xFEFF;
-}
-
 QString weighedText(sqlite3_value* v) {
   QString text = textArg(v);
-  text.removeIf([](QChar c) { return isWeightless(c.unicode()); });
+  text.removeIf(isWeightlessChar);
   return text;
 }
 

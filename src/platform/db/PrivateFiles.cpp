@@ -7,12 +7,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+#include <vector>
 
 namespace diag {
 
@@ -66,6 +69,20 @@ QString notOwn(const struct stat& info) {
   return {};
 }
 
+// Whether an account other than `owner` has `group` as its primary group, and
+// so is of it without being listed among its members.
+bool othersHavePrimaryGroup(uid_t owner, gid_t group) {
+  bool found = false;
+  ::setpwent();
+  while (const passwd* account = ::getpwent())
+    if (account->pw_gid == group && account->pw_uid != owner) {
+      found = true;
+      break;
+    }
+  ::endpwent();
+  return found;
+}
+
 // The group is its owner's own, made with the account, of its name and with
 // no other account in it (where each account has one, a file-creation mask of
 // 002 is usual, and every folder the account makes is open to that group).
@@ -77,36 +94,96 @@ bool isOwnersOwnGroup(uid_t owner, gid_t group) {
   if (!found || name != found->gr_name) return false;
   for (char** member = found->gr_mem; *member; ++member)
     if (name != *member) return false;
-  return true;
+  return !othersHavePrimaryGroup(owner, group);
 }
 
-QString mayBeWrittenByOthers(const struct stat& info) {
+// The entries of a POSIX access list as the kernel keeps it in its extended
+// attribute: a version, then tag, permissions and account or group of each.
+constexpr std::uint32_t kAclVersion = 2;
+constexpr std::uint16_t kAclNamedUser = 0x02;
+constexpr std::uint16_t kAclNamedGroup = 0x08;
+constexpr std::uint16_t kAclMask = 0x10;
+constexpr std::uint16_t kAclWrite = 0x02;
+
+struct AclEntry {
+  std::uint16_t tag;
+  std::uint16_t permissions;
+  std::uint32_t id;
+};
+
+// Whether the access list of `path` lets an account other than its owner, or
+// a group that is not the owner's own, write in it.
+bool accessListLetsOthersWrite(const QByteArray& path, const struct stat& info) {
+  char buffer[4 + 256 * sizeof(AclEntry)];
+  const ssize_t size = ::getxattr(path.constData(), "system.posix_acl_access", buffer, sizeof buffer);
+  // No list (or none the file system keeps): the mode says it all.
+  if (size < 0) return errno == ERANGE;
+  std::uint32_t version = 0;
+  if (size < ssize_t(sizeof version)) return false;
+  std::memcpy(&version, buffer, sizeof version);
+  if (version != kAclVersion) return true;
+  std::vector<AclEntry> entries(std::size_t(size - ssize_t(sizeof version)) / sizeof(AclEntry));
+  std::memcpy(entries.data(), buffer + sizeof version, entries.size() * sizeof(AclEntry));
+  std::uint16_t mask = 0xffff;
+  for (const AclEntry& entry : entries)
+    if (entry.tag == kAclMask) mask = entry.permissions;
+  for (const AclEntry& entry : entries) {
+    if (!(entry.permissions & mask & kAclWrite)) continue;
+    if (entry.tag == kAclNamedUser && entry.id != info.st_uid) return true;
+    if (entry.tag == kAclNamedGroup && !isOwnersOwnGroup(info.st_uid, entry.id)) return true;
+  }
+  return false;
+}
+
+QString mayBeWrittenByOthers(const QByteArray& path, const struct stat& info) {
   if (info.st_mode & S_IWOTH) return QStringLiteral("may be changed by other accounts on this computer");
   if ((info.st_mode & S_IWGRP) && !isOwnersOwnGroup(info.st_uid, info.st_gid))
     return QStringLiteral("may be changed by the other accounts of its group");
+  if (accessListLetsOthersWrite(path, info))
+    return QStringLiteral("may be changed by other accounts its access list names");
   return {};
 }
 
 // Why what the station trusts is not in its account's control alone.
-QString mayBeChangedByOthers(const struct stat& info) {
+QString mayBeChangedByOthers(const QByteArray& path, const struct stat& info) {
   if (info.st_uid != ::geteuid()) return QStringLiteral("belongs to another account");
-  return mayBeWrittenByOthers(info);
+  return mayBeWrittenByOthers(path, info);
 }
 
 // Why a folder above one of the station's own is not safe: whoever may change
 // it may move the folder below away and put one of theirs in its place. The
 // account's own and root's are safe where no other account may write in them,
 // or where each account may move only what it made there (the sticky bit, as on /tmp).
-QString mayBeChangedAbove(const struct stat& info) {
+QString mayBeChangedAbove(const QByteArray& path, const struct stat& info) {
   if (info.st_uid != ::geteuid() && info.st_uid != 0) return QStringLiteral("belongs to another account");
   if (info.st_mode & S_ISVTX) return {};
-  return mayBeWrittenByOthers(info);
+  return mayBeWrittenByOthers(path, info);
+}
+
+// The first link on the way to path (path itself among them, and the links
+// they lead through) that an account other than this one and root owns: that
+// account may point it elsewhere at any time.
+QString linkOfAnotherAccount(const QString& path, int hops = 0) {
+  constexpr int kMostHops = 40;
+  if (hops > kMostHops) return {};
+  QString reached;
+  for (const QString& part : path.split(u'/', Qt::SkipEmptyParts)) {
+    reached += u'/' + part;
+    struct stat info {};
+    if (::lstat(QFile::encodeName(reached).constData(), &info) != 0 || !S_ISLNK(info.st_mode)) continue;
+    if (info.st_uid != ::geteuid() && info.st_uid != 0) return reached;
+    if (const QString further = linkOfAnotherAccount(QFileInfo(reached).symLinkTarget(), hops + 1); !further.isEmpty())
+      return further;
+  }
+  return {};
 }
 
 // The folders above path, as it is written and where it leads, judged from the
 // nearest up: why the first that is not safe is not, with its name.
 QString distrustOfFoldersAbove(const QString& path) {
   const QString written = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+  if (const QString link = linkOfAnotherAccount(written); !link.isEmpty())
+    return "is reached through " + QDir::toNativeSeparators(link) + ", a link that belongs to another account";
   QStringList roads{written};
   if (const QString real = QFileInfo(written).canonicalFilePath(); !real.isEmpty() && real != written) roads << real;
   for (const QString& road : roads) {
@@ -114,8 +191,9 @@ QString distrustOfFoldersAbove(const QString& path) {
     do {
       above = QFileInfo(above).absolutePath();
       struct stat info {};
-      if (::stat(QFile::encodeName(above).constData(), &info) != 0) continue;
-      if (const QString why = mayBeChangedAbove(info); !why.isEmpty())
+      const QByteArray name = QFile::encodeName(above);
+      if (::stat(name.constData(), &info) != 0) continue;
+      if (const QString why = mayBeChangedAbove(name, info); !why.isEmpty())
         return "lies in " + QDir::toNativeSeparators(above) + ", which " + why;
     } while (!QDir(above).isRoot());
   }
@@ -143,15 +221,17 @@ bool closeFolderToOtherAccounts(const QString& what, const QString& folder) {
 
 QString distrustOfFile(const QString& path) {
   struct stat info {};
-  if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return {};
+  const QByteArray name = QFile::encodeName(path);
+  if (::lstat(name.constData(), &info) != 0) return {};
   if (const QString why = notOwn(info); !why.isEmpty()) return why;
-  return mayBeChangedByOthers(info);
+  return mayBeChangedByOthers(name, info);
 }
 
 QString distrustOfFolder(const QString& path) {
   struct stat info {};
-  if (::stat(QFile::encodeName(path).constData(), &info) != 0) return {};
-  if (const QString why = mayBeChangedByOthers(info); !why.isEmpty()) return why;
+  const QByteArray name = QFile::encodeName(path);
+  if (::stat(name.constData(), &info) != 0) return {};
+  if (const QString why = mayBeChangedByOthers(name, info); !why.isEmpty()) return why;
   return distrustOfFoldersAbove(path);
 }
 
@@ -159,8 +239,9 @@ QString distrustOfPlaceFor(const QString& path) {
   QString above = QFileInfo(QDir::cleanPath(QFileInfo(path).absoluteFilePath())).absolutePath();
   while (!QFileInfo::exists(above) && !QDir(above).isRoot()) above = QFileInfo(above).absolutePath();
   struct stat info {};
-  if (::stat(QFile::encodeName(above).constData(), &info) != 0) return {};
-  if (const QString why = mayBeChangedByOthers(info); !why.isEmpty())
+  const QByteArray name = QFile::encodeName(above);
+  if (::stat(name.constData(), &info) != 0) return {};
+  if (const QString why = mayBeChangedByOthers(name, info); !why.isEmpty())
     return "lies in " + QDir::toNativeSeparators(above) + ", which " + why;
   return distrustOfFoldersAbove(above);
 }

@@ -11,14 +11,19 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <condition_variable>
 #include <ctime>
 #include <fcntl.h>
 #include <cstdint>
+#include <map>
+#include <mutex>
 #include <sched.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace db {
 
@@ -44,13 +49,27 @@ WriterQueue::KernelCalls& kernelCalls() {
   return calls;
 }
 
-bool lockTurn(int file, short type, bool wait) {
+// The lock on the open file, or, where the file system keeps none, the
+// process's record lock on the same byte: the two kinds conflict, so stations
+// of either kind still take one turn.
+bool lockTurn(int file, short type, bool wait, bool processLock) {
   struct flock lock {};
   lock.l_type = type;
   lock.l_whence = SEEK_SET;
   lock.l_start = kTurnByte;
   lock.l_len = 1;
-  return kernelCalls().lock(file, wait ? F_OFD_SETLKW : F_OFD_SETLK, &lock) == 0;
+  const int command = processLock ? (wait ? F_SETLKW : F_SETLK) : (wait ? F_OFD_SETLKW : F_OFD_SETLK);
+  return kernelCalls().lock(file, command, &lock) == 0;
+}
+
+// Whether the file system keeps the process's record locks on the file.
+bool keepsProcessLocks(int file) {
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = kTurnByte;
+  lock.l_len = 1;
+  return kernelCalls().lock(file, F_GETLK, &lock) == 0;
 }
 
 // Another station holds the turn.
@@ -155,6 +174,54 @@ bool askTimeSlice(std::uint64_t nanoseconds) {
 
 }  // namespace
 
+// A record lock is the whole process's: its connections take it one at a
+// time, and the kernel lets it go as soon as any handle of the file is
+// closed, so a handle closed while it is held is closed once it is let go.
+class WriterQueue::ProcessTurn {
+ public:
+  // Whether this connection is the process's one to take the lock, waiting `nanoseconds` at most.
+  bool take(qint64 nanoseconds) {
+    std::unique_lock<std::mutex> guard(mutex_);
+    if (!freed_.wait_for(guard, std::chrono::nanoseconds(nanoseconds), [this] { return !taken_; })) return false;
+    taken_ = true;
+    return true;
+  }
+  // After the lock, if it was taken, was let go.
+  void letGo() {
+    std::vector<int> closing;
+    {
+      const std::lock_guard<std::mutex> guard(mutex_);
+      taken_ = false;
+      closing.swap(closeAfter_);
+    }
+    for (const int file : closing) ::close(file);
+    freed_.notify_one();
+  }
+  void close(int file) {
+    {
+      const std::lock_guard<std::mutex> guard(mutex_);
+      if (taken_) return closeAfter_.push_back(file);
+    }
+    ::close(file);
+  }
+
+  // The one of the file `file` is a handle of.
+  static ProcessTurn& of(int file) {
+    struct stat info {};
+    ::fstat(file, &info);
+    static std::mutex mutex;
+    static std::map<std::pair<dev_t, ino_t>, ProcessTurn> turns;
+    const std::lock_guard<std::mutex> guard(mutex);
+    return turns[{info.st_dev, info.st_ino}];
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable freed_;
+  bool taken_ = false;
+  std::vector<int> closeAfter_;
+};
+
 qint64 WriterQueue::lookAgainIn(int looks) {
   constexpr int kShortLooks = 100;
   constexpr qint64 kShortNanoseconds = 500 * 1000;
@@ -170,9 +237,13 @@ WriterQueue::WriterQueue(const QString& folder) : path_(folder + "/" + kQueueFil
   QString problem;
   file_ = diag::openOwnFile(path_, O_RDWR | O_CREAT, problem);
   if (file_ < 0) throw DbError(problem);
+  processTurn_ = &ProcessTurn::of(file_);
 }
 
-WriterQueue::~WriterQueue() { ::close(file_); }
+WriterQueue::~WriterQueue() {
+  leave();
+  processTurn_->close(file_);
+}
 
 WriterQueue::Turn WriterQueue::enter(qint64 nanoseconds, const StillWaiting& stillWaiting) {
   // From asking to letting go this thread mostly sleeps, on the turn and on the
@@ -180,16 +251,24 @@ WriterQueue::Turn WriterQueue::enter(qint64 nanoseconds, const StillWaiting& sti
   // another program's whole time slice, the turn held meanwhile. Short slices
   // let it run at once on waking, for no more than its share of the core.
   if (!shortSlices_) shortSlices_ = askTimeSlice(kShortSliceNanoseconds);
-  if (lockTurn(file_, F_WRLCK, false)) return held();
-  if (!turnTaken(errno)) return refused(errno);
+  QElapsedTimer waited;
+  waited.start();
+  if (!processLocks_) {
+    if (lockTurn(file_, F_WRLCK, false, false)) return held();
+    const int error = errno;
+    if (!turnTaken(error) && !useProcessLocks(error)) return refused(error);
+  }
+  if (processLocks_) processTurnTaken_ = processTurn_->take(0);
+  if (processTurnTaken_) {
+    if (lockTurn(file_, F_WRLCK, false, true)) return held();
+    if (!turnTaken(errno)) return refused(errno);
+  }
   SliceTimer timer;
   // Without a timer to cut its sleep, or where the kernel will not let it sleep
   // on the lock, the station looks for its turn now and then: it still comes
   // in turn, and still gives up at its time-out.
   bool sleepOnTurn = timer.made();
   if (!sleepOnTurn) tellOnce(Trouble::NoTimer, timer.error());
-  QElapsedTimer waited;
-  waited.start();
   // The wait is cut at each second told and at the time-out; a waiter cut
   // takes its place again behind the others, so it is cut no more than that.
   qint64 nextTold = stillWaiting ? kSecond : nanoseconds;
@@ -197,6 +276,7 @@ WriterQueue::Turn WriterQueue::enter(qint64 nanoseconds, const StillWaiting& sti
     const qint64 now = waited.nsecsElapsed();
     if (now >= nanoseconds) {
       restoreTimeSlice();
+      letProcessTurnGo();
       return Turn::TimedOut;
     }
     if (now >= nextTold) {
@@ -205,9 +285,14 @@ WriterQueue::Turn WriterQueue::enter(qint64 nanoseconds, const StillWaiting& sti
       continue;
     }
     const qint64 sleep = std::min(nanoseconds, nextTold) - now;
+    // The process's other connections first, then the other stations.
+    if (processLocks_ && !processTurnTaken_) {
+      processTurnTaken_ = processTurn_->take(sleep);
+      continue;
+    }
     if (sleepOnTurn) {
       timer.endIn(sleep);
-      const bool locked = lockTurn(file_, F_WRLCK, true);
+      const bool locked = lockTurn(file_, F_WRLCK, true, processLocks_);
       const int error = errno;
       timer.stop();
       if (locked) return held();
@@ -217,9 +302,22 @@ WriterQueue::Turn WriterQueue::enter(qint64 nanoseconds, const StillWaiting& sti
       continue;
     }
     std::this_thread::sleep_for(std::chrono::nanoseconds(std::min(sleep, lookAgainIn(looks++))));
-    if (lockTurn(file_, F_WRLCK, false)) return held();
+    if (lockTurn(file_, F_WRLCK, false, processLocks_)) return held();
     if (!turnTaken(errno)) return refused(errno);
   }
+}
+
+bool WriterQueue::useProcessLocks(int error) {
+  if (!keepsProcessLocks(file_)) return false;
+  processLocks_ = true;
+  tellOnce(Trouble::ProcessLocks, error);
+  return true;
+}
+
+void WriterQueue::letProcessTurnGo() {
+  if (!processTurnTaken_) return;
+  processTurnTaken_ = false;
+  processTurn_->letGo();
 }
 
 WriterQueue::Turn WriterQueue::held() {
@@ -228,6 +326,7 @@ WriterQueue::Turn WriterQueue::held() {
 }
 
 WriterQueue::Turn WriterQueue::refused(int error) {
+  letProcessTurnGo();
   tellOnce(Trouble::Refused, error);
   return Turn::Refused;
 }
@@ -247,6 +346,10 @@ void WriterQueue::tellOnce(Trouble trouble, int error) {
       diag::log("database", "A wait for the writers' turn cannot be timed (" + why +
                                 "): this station looks for its turn every few milliseconds instead.");
       break;
+    case Trouble::ProcessLocks:
+      diag::log("database", "The writers' turn on " + file + " is taken with the process's record lock (" + why +
+                                "): this station's connections take it one at a time.");
+      break;
     case Trouble::SleepRefused:
       diag::log("database", "A wait for the writers' turn on " + file + " cannot sleep on it (" + why +
                                 "): this station looks for its turn every few milliseconds instead.");
@@ -263,7 +366,8 @@ void WriterQueue::restoreTimeSlice() {
 void WriterQueue::leave() {
   restoreTimeSlice();
   if (!holding_) return;
-  lockTurn(file_, F_UNLCK, false);
+  lockTurn(file_, F_UNLCK, false, processLocks_);
+  letProcessTurnGo();
   holding_ = false;
   // The station woken for the turn mostly waits for a core, often this one:
   // giving it up hands the turn on now rather than at the end of this one's

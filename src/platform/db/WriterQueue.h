@@ -30,7 +30,7 @@ class WriterQueue {
   enum class Turn {
     Held,      // this station's, until leave()
     TimedOut,  // the stations before it were not done in time: the place is given up
-    Refused,   // the file system keeps no such locks: the station writes unqueued
+    Refused,   // the file system keeps no locks: the station writes unqueued
   };
 
   // Waits for the stations that asked before this one, `nanoseconds` at most.
@@ -59,15 +59,23 @@ class WriterQueue {
 
  private:
   // What kept this station from taking its turn as it should, told in the log once.
-  enum class Trouble { Refused, NoTimer, SleepRefused };
+  enum class Trouble { Refused, NoTimer, SleepRefused, ProcessLocks };
   void tellOnce(Trouble trouble, int error);
   Turn refused(int error);
   Turn held();
+  // From now on the turn is the process's record lock; false where there is none either.
+  bool useProcessLocks(int error);
+  void letProcessTurnGo();
   // The kernel's own time slices again, once the turn is let go or given up.
   void restoreTimeSlice();
 
+  class ProcessTurn;
+
   QString path_;
   int file_ = -1;
+  bool processLocks_ = false;
+  bool processTurnTaken_ = false;
+  ProcessTurn* processTurn_ = nullptr;
   bool holding_ = false;
   bool shortSlices_ = false;
   unsigned told_ = 0;  // the troubles told, one bit each
