@@ -46,11 +46,11 @@ class KeysInTheLineTest : public QObject {
     for (const auto& [which, window] : windows) {
       const int kind = int(which);
       QTest::addRow("%s, No to the department change", window)
-          << kind << int(LineStep::DepartmentNo) << 1 << ColDept << "DR";
+          << kind << int(LineStep::DepartmentNo) << 1 << int(ColDept) << "DR";
       QTest::addRow("%s, Enter at the department change", window)
-          << kind << int(LineStep::DepartmentEnter) << 1 << ColDept << "DR";
-      QTest::addRow("%s, Yes to the delete", window) << kind << int(LineStep::DeleteYes) << 1 << ColDept << "PH";
-      QTest::addRow("%s, No to the delete", window) << kind << int(LineStep::DeleteNo) << 2 << ColQuantity << "2";
+          << kind << int(LineStep::DepartmentEnter) << 1 << int(ColDept) << "DR";
+      QTest::addRow("%s, Yes to the delete", window) << kind << int(LineStep::DeleteYes) << 1 << int(ColDept) << "PH";
+      QTest::addRow("%s, No to the delete", window) << kind << int(LineStep::DeleteNo) << 2 << int(ColQuantity) << "2";
     }
   }
   void afterTheQuestionTheKeysAreInTheLine() {

@@ -433,7 +433,7 @@ class LaborTest : public QObject {
     QWidget* opened = nullptr;
     QWidget* startDate = nullptr;
     QDate typed;
-    testsupport::onDialog("frmLabor", [&](QDialog& d) {
+    const auto typeAtOnce = [&](QDialog& d) {
       auto& labor = dynamic_cast<frmLabor&>(d);
       labor.activateWindow();
       if (!QTest::qWaitForWindowActive(&labor)) return 0;
@@ -443,7 +443,7 @@ class LaborTest : public QObject {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
       typed = labor.DTPicker1[0]->date();
       return 0;
-    });
+    };
     ui::MsgBox::clearShown();
     if (byList) {
       testsupport::onDialog("frmLaborComm", [](QDialog& d) {
@@ -452,8 +452,10 @@ class LaborTest : public QObject {
         list.lblbutton_Click(frmLaborComm::Edit);
         return 0;
       });
+      testsupport::onDialog("frmLabor", typeAtOnce);
       main.cmdLabor_Click();
     } else {
+      testsupport::onDialog("frmLabor", typeAtOnce);
       f.context.CurrentIDNum = "2612011";
       f.context.CurrentPatientName = "AQUINO, JOSEPHINE";
       main.mnuLabor->trigger();
