@@ -144,8 +144,11 @@ bool DeleteChargeGridRow(ui::EntryGridEditor& editor, int row, QWidget* window, 
     return false;
   }
   if (ui::MsgBox::show(wording.question, ui::Buttons::YesNo, ui::Icon::Question, "Confirmation", window,
-                       ui::Answer::No) == ui::Answer::No)
+                       ui::Answer::No) == ui::Answer::No) {
+    // Kept: the keys go back to the line's cell she was on.
+    editor.EnterCell();
     return false;
+  }
   if (grid.rows() > 2)
     grid.removeItem(row);
   else

@@ -57,8 +57,8 @@ struct DeleteRowWording {
 
 // Delete under the grid: a row without entries is refused, then the question;
 // the only row is emptied (its number stays), any other removed; the rows are
-// numbered again, and the box opens on the department of the row now current.
-// False when nothing was deleted.
+// numbered again, and the box opens on the department of the row now current;
+// after No it opens again on the cell she was on. False when nothing was deleted.
 bool DeleteChargeGridRow(ui::EntryGridEditor& editor, int row, QWidget* window, const DeleteRowWording& wording = {});
 
 }  // namespace charges
