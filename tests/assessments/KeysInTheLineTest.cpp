@@ -91,7 +91,12 @@ class KeysInTheLineTest : public QObject {
     shown->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(shown));
     ui::FlexGrid& grid = *editor->grid();
-    PutLines(grid, {kRoomFee, kCefazolin});
+    // The lines' own cells only: the cash grid has no columns past the entry's.
+    Line fee = kRoomFee;
+    Line cefazolin = kCefazolin;
+    fee.more.clear();
+    cefazolin.more.clear();
+    PutLines(grid, {fee, cefazolin});
     const auto amounts = [&grid] {
       QStringList all;
       for (int r = 1; r < grid.rows(); ++r) all << grid.textMatrix(r, ColAmount);

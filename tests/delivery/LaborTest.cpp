@@ -430,16 +430,18 @@ class LaborTest : public QObject {
     DeliveryFixture f;
     mdiDRMenu& main = f.withMainWindow();
     const QStringList before = laborRows(f);
-    QWidget* opened = nullptr;
-    QWidget* startDate = nullptr;
+    bool shown = false;
+    QString focused;  // the control the window opened on, or the start date
     QDate typed;
     const auto typeAtOnce = [&](QDialog& d) {
       auto& labor = dynamic_cast<frmLabor&>(d);
       labor.activateWindow();
       if (!QTest::qWaitForWindowActive(&labor)) return 0;
-      opened = QApplication::focusWidget();
-      startDate = labor.DTPicker1[0];
-      QTest::keyClicks(opened, "1215");
+      shown = true;
+      QWidget* at = QApplication::focusWidget();
+      const bool inStart = at && (at == labor.DTPicker1[0] || labor.DTPicker1[0]->isAncestorOf(at));
+      focused = inStart ? "the start date" : at ? at->objectName() : "nothing";
+      QTest::keyClicks(at, "1215");
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
       typed = labor.DTPicker1[0]->date();
       return 0;
@@ -460,8 +462,8 @@ class LaborTest : public QObject {
       f.context.CurrentPatientName = "AQUINO, JOSEPHINE";
       main.mnuLabor->trigger();
     }
-    QVERIFY(startDate);
-    QCOMPARE(opened, startDate);
+    QVERIFY(shown);
+    QCOMPARE(focused, QString("the start date"));
     QCOMPARE(typed.month(), 12);
     QCOMPARE(typed.day(), 15);
     QVERIFY2(ui::MsgBox::shown().isEmpty(), qPrintable(testsupport::lastMessage().text));
