@@ -78,9 +78,7 @@ void AssessmentWindow::Command1_Click(int Index) {
     // The window itself, or the dialog around it.
     case 2: ui::closeWindow(ui::childWindow(*this)); break;
     case 3: LoadAssessmentStatusList(); break;
-    case 4:
-      charges::DeleteChargeGridRow(*mshflexEntry, *txtEntry, mshflexEntry->row(), this, saveForm().deleteRow);
-      break;
+    case 4: charges::DeleteChargeGridRow(grid().editor(), mshflexEntry->row(), this, saveForm().deleteRow); break;
     default: break;
   }
 }

@@ -66,8 +66,10 @@ bool ConfirmDepartmentChange(ui::FlexGrid& grid, QLineEdit& box, int row, const 
   if (ui::MsgBox::show("This will remove " + description + ".\r\n\r\nAre you sure you want to continue?",
                        ui::Buttons::YesNo, ui::Icon::Question, "Confirmation", window,
                        ui::Answer::No) == ui::Answer::No) {
+    // The line keeps its department and the keys stay in its cell: shut, the
+    // box would hand them to the next control, which may reprice the lines.
     grid.setTextMatrix(row, ColDept, old);
-    box.hide();
+    box.setText(old);
     return false;
   }
   for (int col = ColCode; col < grid.cols(); ++col) grid.setTextMatrix(row, col, QString());
@@ -135,24 +137,25 @@ bool HasPackageChargeRow(const ui::FlexGrid& grid) {
   return false;
 }
 
-bool DeleteChargeGridRow(ui::FlexGrid& grid, QLineEdit& box, int row, QWidget* window,
-                         const DeleteRowWording& wording) {
+bool DeleteChargeGridRow(ui::EntryGridEditor& editor, int row, QWidget* window, const DeleteRowWording& wording) {
+  ui::FlexGrid& grid = *editor.grid();
   if (!ChargeRowHasEntries(grid, row)) {
     ui::MsgBox::show(wording.noEntries, ui::Buttons::Ok, ui::Icon::Information, "Notification", window);
     return false;
   }
   if (ui::MsgBox::show(wording.question, ui::Buttons::YesNo, ui::Icon::Question, "Confirmation", window,
-                       ui::Answer::No) == ui::Answer::No)
+                       ui::Answer::No) == ui::Answer::No) {
+    // Kept: the keys go back to the line's cell she was on.
+    editor.EnterCell();
     return false;
-  if (grid.rows() > 2) {
-    grid.removeItem(row);
-    box.setText(grid.textMatrix(grid.row(), grid.col()));
-  } else {
-    box.clear();
-    for (int col = ColDept; col < grid.cols(); ++col) grid.setTextMatrix(row, col, QString());
   }
-  box.hide();
+  if (grid.rows() > 2)
+    grid.removeItem(row);
+  else
+    for (int col = ColDept; col < grid.cols(); ++col) grid.setTextMatrix(row, col, QString());
   for (int r = 1; r < grid.rows(); ++r) grid.setTextMatrix(r, ColNumber, ui::EntryGridEditor::rowNumberText(r));
+  grid.setCol(ColDept);
+  editor.EnterCell();
   return true;
 }
 

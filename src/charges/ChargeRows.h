@@ -10,8 +10,9 @@ class QWidget;
 struct StationSettings;
 
 namespace ui {
+class EntryGridEditor;
 class FlexGrid;
-}
+}  // namespace ui
 
 namespace charges {
 
@@ -22,7 +23,7 @@ void LayOutChargeGrid(StationSettings& settings, ui::FlexGrid& grid, int columns
 
 // A new department typed over a row whose item is described asks whether the
 // item goes: Yes empties the row after the department, No puts the old code
-// back and hides the box. False after No.
+// back in the cell and in the box, which keeps the keys. False after No.
 bool ConfirmDepartmentChange(ui::FlexGrid& grid, QLineEdit& box, int row, const QString& old, QWidget* window);
 
 // True when an item of the department list has exactly this code (case and
@@ -56,8 +57,8 @@ struct DeleteRowWording {
 
 // Delete under the grid: a row without entries is refused, then the question;
 // the only row is emptied (its number stays), any other removed; the rows are
-// numbered again. False when nothing was deleted.
-bool DeleteChargeGridRow(ui::FlexGrid& grid, QLineEdit& box, int row, QWidget* window,
-                         const DeleteRowWording& wording = {});
+// numbered again, and the box opens on the department of the row now current;
+// after No it opens again on the cell she was on. False when nothing was deleted.
+bool DeleteChargeGridRow(ui::EntryGridEditor& editor, int row, QWidget* window, const DeleteRowWording& wording = {});
 
 }  // namespace charges

@@ -152,14 +152,15 @@ void frmCharge::viewPackages() {
       !HasPackage(context_, patient_.IDNum.trimmed())) {
     ui::MsgBox::show("Sorry, no package was tagged for this patient.\r\n\r\nPlease call the Admitting Department.",
                      ui::Buttons::Ok, ui::Icon::Information, "Notification", this);
-  } else {
-    OpenPackagePicker(context_, patient_.IDNum, *mshflexEntry, *mshflexPackageItems, this);
-    ColourPackageRows();
-    mshflexEntry->setRow(mshflexEntry->rows() - 1);
-    mshflexEntry->setCol(ColDept);
-    editor_->EnterCell();
+    txtEntry->hide();
+    return;
   }
-  txtEntry->hide();
+  // The keys go on in the department of the row after the package's lines.
+  OpenPackagePicker(context_, patient_.IDNum, *mshflexEntry, *mshflexPackageItems, this);
+  ColourPackageRows();
+  mshflexEntry->setRow(mshflexEntry->rows() - 1);
+  mshflexEntry->setCol(ColDept);
+  editor_->EnterCell();
 }
 
 void frmCharge::deleteCurrentRow() {
@@ -171,7 +172,7 @@ void frmCharge::deleteCurrentRow() {
         ui::Buttons::Ok, ui::Icon::Information, "Notification", this);
     return;
   }
-  if (!DeleteChargeGridRow(*mshflexEntry, *txtEntry, row, this)) return;
+  if (!DeleteChargeGridRow(*editor_, row, this)) return;
   fraStat->setEnabled(IsChargeRowComplete(mshflexEntry->row()));
 }
 

@@ -307,7 +307,7 @@ void frmRecievable::viewPackages() {
   editor_->EnterCell();
 }
 
-void frmRecievable::deleteCurrentRow() { DeleteChargeGridRow(*mshflexEntry, *txtEntry, mshflexEntry->row(), this); }
+void frmRecievable::deleteCurrentRow() { DeleteChargeGridRow(*editor_, mshflexEntry->row(), this); }
 
 // ---- the posted list -----------------------------------------------------------------
 

@@ -77,6 +77,10 @@ frmLabor::frmLabor(StationContext& context, const QString& IDNum, const QString&
   layout->addLayout(buttons);
   resize(460, 260);
 
+  // Tab runs as the window reads: the start, the tick, the end, then the buttons.
+  const QList<QWidget*> order{DTPicker1[0], DTPicker1[1], chkEnded, DTPicker1[2], DTPicker1[3], cmdSave, cmdClose};
+  for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+
   connect(chkEnded, &QCheckBox::clicked, this, &frmLabor::applyEnded);
   for (int i : {0, 1, 2}) connect(DTPicker1[i], &ui::DateTimePicker::valueChanged, this, &frmLabor::setEarliestEnd);
   connect(cmdSave, &ui::LabelButton::clicked, this, &frmLabor::Save);

@@ -528,7 +528,7 @@ void frmDischargeComm::saveInformation() {
 
 void frmDischargeComm::dischargePatient() {
   if (ui::MsgBox::show("The patient is about to be discharged. Do you want to proceed?", ui::Buttons::YesNo,
-                       ui::Icon::Critical, "WARNING", this) != ui::Answer::Yes)
+                       ui::Icon::Critical, "WARNING", this, ui::Answer::No) != ui::Answer::Yes)
     return;
   const std::optional<Signature> signer = ValidationLoop(context_, ValidationAction::DischargeFromConsole, this);
   if (!signer) return;

@@ -264,7 +264,8 @@ void frmDischargeMenu::cmdTransfer_Click(int index) {
   if (!mayTransfer()) return;
   const QString room = txtNewRoom->text();
   if (ui::MsgBox::show("Are you sure you want to send this notification of room transfer  to Room " + room + "?",
-                       ui::Buttons::YesNo, ui::Icon::Question, "Confirmation", this) != ui::Answer::Yes) {
+                       ui::Buttons::YesNo, ui::Icon::Question, "Confirmation", this,
+                       ui::Answer::No) != ui::Answer::Yes) {
     reject();
     return;
   }

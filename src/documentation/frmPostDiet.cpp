@@ -26,7 +26,7 @@
 namespace documentation {
 
 frmPostDiet::frmPostDiet(StationContext& context, const ChartPatient& patient, QWidget* parent)
-    : QDialog(parent), context_(context), idNum_(patient.IDNum), hospNum_(patient.HospNum) {
+    : KeyedEntriesDialog(parent), context_(context), idNum_(patient.IDNum), hospNum_(patient.HospNum) {
   setObjectName("frmPostDiet");
   setWindowTitle("Post New Diet");
   setModal(true);
@@ -96,6 +96,11 @@ void frmPostDiet::searchDiet(const QString& text) {
   txtDietCode->setText(search.DietRecord.ResultCode);
   txtRemarks->setPlainText(search.DietRecord.Remarks);
   pickedDiet_ = search.DietRecord.Diet;
+}
+
+bool frmPostDiet::hasUnsavedEntries() const {
+  return !txtNewDiet->text().trimmed().isEmpty() || txtRemarks->toPlainText() != oldDietRemarks_ ||
+         chkExtraMeal->isChecked();
 }
 
 void frmPostDiet::Command1_Click(int index) {

@@ -2,7 +2,8 @@
 // "Post New Diet": the diet of the chart's admission, picked from the diet
 // catalogue with its remarks and an extra meal, saved by a signed user
 // together with its station-log line.
-#include <QDialog>
+#include "ui/EntryDialog.h"
+
 #include <QString>
 #include <map>
 
@@ -15,7 +16,7 @@ struct StationContext;
 
 namespace documentation {
 
-class frmPostDiet : public QDialog {
+class frmPostDiet : public ui::KeyedEntriesDialog {
   Q_OBJECT
 
  public:
@@ -27,6 +28,9 @@ class frmPostDiet : public QDialog {
   void searchDiet(const QString& text);
   // 0 Save, 1 Close.
   void Command1_Click(int index);
+  // A diet typed or picked, remarks changed or the extra meal ticked: Close and
+  // Escape ask before they drop it.
+  bool hasUnsavedEntries() const override;
 
   QLineEdit* txtOldDiet;
   QLineEdit* txtNewDiet;

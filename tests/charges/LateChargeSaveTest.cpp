@@ -432,7 +432,10 @@ class LateChargeSaveTest : public QObject {
     QCOMPARE(grid().textMatrix(2, ColCode), QString("PH00125"));
     QCOMPARE(grid().textMatrix(2, ColNumber), ui::EntryGridEditor::rowNumberText(2));
     QCOMPARE(grid().textMatrix(3, ColNumber), ui::EntryGridEditor::rowNumberText(3));
-    QVERIFY(!w.txtEntry->isVisible());
+    // The keys go on in the department of the row now there.
+    QVERIFY(w.txtEntry->isVisible());
+    QCOMPARE(grid().col(), int(ColDept));
+    QCOMPARE(w.txtEntry->text(), grid().textMatrix(grid().row(), ColDept));
   }
 
   // The package picker opens without the post-charges window's tag check; the

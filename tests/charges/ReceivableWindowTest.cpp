@@ -323,7 +323,9 @@ class ReceivableWindowTest : public QObject {
     QCOMPARE(grid().textMatrix(1, ColDept), yes ? "MD" : "DR");
     QCOMPARE(grid().textMatrix(1, ColCode), yes ? "" : "D001");
     QCOMPARE(grid().textMatrix(1, ColDosage), yes ? "" : "12");
-    QCOMPARE(w->txtEntry->isVisible(), yes);
+    // Either way the keys stay in the line's cell: No shows its old code there.
+    QVERIFY(w->txtEntry->isVisible());
+    if (!yes) QCOMPARE(w->txtEntry->text(), "DR");
   }
 
   void changingAnUndescribedRowsDepartmentAsksNothing() {

@@ -10,6 +10,7 @@
 #include "ui/DateTimePicker.h"
 #include "ui/FlexGrid.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QRegularExpression>
@@ -413,6 +414,90 @@ class LaborTest : public QObject {
     main.mnuLabor->trigger();
     QCOMPARE(heading, QString("Mother in Labor - SANTOS, JENNIFER"));
     QCOMPARE(start, QDateTime(QDate(2026, 12, 11), QTime(4, 0)));
+  }
+
+  // Mother in Labor opens with the keys in the start date, by the labour list
+  // (REYES, who has a row) and by the menu (AQUINO, who has none): digits typed
+  // at once land there, and Enter then saves nothing and asks nothing.
+  void theWindowOpensInTheStartDate_data() {
+    QTest::addColumn<bool>("byList");
+    QTest::newRow("the labour list") << true;
+    QTest::newRow("the Inquiry menu") << false;
+  }
+  void theWindowOpensInTheStartDate() {
+    QFETCH(bool, byList);
+    testsupport::UiTestMode mode;
+    DeliveryFixture f;
+    mdiDRMenu& main = f.withMainWindow();
+    const QStringList before = laborRows(f);
+    bool shown = false;
+    QString focused;  // the control the window opened on, or the start date
+    QDate typed;
+    const auto typeAtOnce = [&](QDialog& d) {
+      auto& labor = dynamic_cast<frmLabor&>(d);
+      labor.activateWindow();
+      if (!QTest::qWaitForWindowActive(&labor)) return 0;
+      shown = true;
+      QWidget* at = labor.focusWidget();
+      const bool inStart = at && (at == labor.DTPicker1[0] || labor.DTPicker1[0]->isAncestorOf(at));
+      focused = inStart ? "the start date" : at ? at->objectName() : "nothing";
+      QTest::keyClicks(at, "1215");
+      QTest::keyClick(at, Qt::Key_Return);
+      typed = labor.DTPicker1[0]->date();
+      return 0;
+    };
+    ui::MsgBox::clearShown();
+    if (byList) {
+      testsupport::onDialog("frmLaborComm", [](QDialog& d) {
+        auto& list = static_cast<frmLaborComm&>(d);
+        list.mshflexLabor->setRow(2);
+        list.lblbutton_Click(frmLaborComm::Edit);
+        return 0;
+      });
+      testsupport::onDialog("frmLabor", typeAtOnce);
+      main.cmdLabor_Click();
+    } else {
+      testsupport::onDialog("frmLabor", typeAtOnce);
+      f.context.CurrentIDNum = "2612011";
+      f.context.CurrentPatientName = "AQUINO, JOSEPHINE";
+      main.mnuLabor->trigger();
+    }
+    QVERIFY(shown);
+    QCOMPARE(focused, QString("the start date"));
+    // Offscreen the list's road leaves the window inactive: the keys typed are
+    // proved under X (x11-keys labor-open); here the road by the menu.
+    if (!byList) QCOMPARE(typed.day(), 15);
+    QVERIFY2(ui::MsgBox::shown().isEmpty(), qPrintable(testsupport::lastMessage().text));
+    QCOMPARE(laborRows(f), before);
+  }
+
+  // Tab runs as the window reads: the start's pickers, "Labor ended?", the
+  // end's pickers once ticked, Save, Close.
+  void tabRunsThroughThePickersThenTheButtons_data() {
+    QTest::addColumn<bool>("ended");
+    QTest::newRow("not ended") << false;
+    QTest::newRow("ended") << true;
+  }
+  void tabRunsThroughThePickersThenTheButtons() {
+    QFETCH(bool, ended);
+    testsupport::UiTestMode mode;
+    DeliveryFixture f;
+    auto w = opened(f, "2612001", "REYES, MARIA LOURDES");
+    if (ended) w->chkEnded->click();
+    QList<QWidget*> expected{w->DTPicker1[0], w->DTPicker1[1], w->chkEnded};
+    if (ended) expected << w->DTPicker1[2] << w->DTPicker1[3];
+    expected << w->cmdSave << w->cmdClose << w->DTPicker1[0];
+    w->show();
+    // The chain Tab follows between controls (a picker's own box is the picker's).
+    QList<QWidget*> reached{w->DTPicker1[0]};
+    int steps = 0;
+    for (QWidget* control = w->DTPicker1[0]->nextInFocusChain(); reached.size() < expected.size() && ++steps < 200;
+         control = control->nextInFocusChain()) {
+      const bool reachable = (control->focusPolicy() & Qt::TabFocus) && control->isEnabled() && control->isVisible() &&
+                             !qobject_cast<QAbstractSpinBox*>(control->parentWidget());
+      if (reachable) reached << control;
+    }
+    QCOMPARE(reached, expected);
   }
 
   void theLabelButtonsFillDarkerUntilPressed() {

@@ -160,6 +160,8 @@ class DischargeConsoleTest : public QObject {
     console->lblExit_Click(Console::SaveDischarge);
     QCOMPARE(testsupport::messages().first().text,
              QString("The patient is about to be discharged. Do you want to proceed?"));
+    // A sign-in follows a Yes: an Enter pressed on a glance answers No.
+    QCOMPARE(testsupport::messages().first().defaultButton, ui::Answer::No);
     QCOMPARE(testsupport::lastMessage().text, QString("Patient successfully discharged."));
     QVERIFY(stay(f, "2612022").startsWith("12/12 08:45|2|1|12/12 09:30|"));
     QVERIFY(stay(f, "2612022").endsWith("|"));

@@ -137,6 +137,8 @@ class RoomTransferTest : public QObject {
     QCOMPARE(texts(testsupport::messages()),
              (QStringList{"Are you sure you want to send this notification of room transfer  to Room NS3-312?",
                           "Patient successfully transfered to NS3-312."}));
+    // An Enter pressed on a glance moves nobody.
+    QCOMPARE(testsupport::messages().first().defaultButton, ui::Answer::No);
     QCOMPARE(roomOf(f, kGarcia), QString("NS3-312"));
     QCOMPARE(history(f, kGarcia).last(), QString("W101-A>NS3-312|2026-12-12 14:30:00|4500|DR01|DR|0"));
     QCOMPARE(keptRooms(f, kGarcia), QStringList{"NS3-310|R|DR01"});

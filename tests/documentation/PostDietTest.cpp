@@ -8,7 +8,9 @@
 #include "frmPostDiet.h"
 #include "ui/FlexGrid.h"
 #include "ui/ModalRunner.h"
+#include "ui/MsgBox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -54,6 +56,39 @@ class PostDietTest : public QObject {
     });
     ui::ModalRunner::exec(*w);
     QCOMPARE(focused, static_cast<QWidget*>(w->txtNewDiet));
+  }
+
+  // Escape closes at once with nothing keyed; with a diet typed, remarks
+  // changed or the extra meal ticked it asks first, No keeping the window.
+  void escapeAsksBeforeItDropsWhatWasKeyed_data() {
+    QTest::addColumn<QString>("keyed");
+    QTest::addColumn<int>("answer");  // -1: no question expected
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("nothing keyed") << "" << -1 << true;
+    QTest::newRow("a diet typed, No") << "diet" << int(ui::Answer::No) << false;
+    QTest::newRow("a diet typed, Yes") << "diet" << int(ui::Answer::Yes) << true;
+    QTest::newRow("remarks changed, No") << "remarks" << int(ui::Answer::No) << false;
+    QTest::newRow("extra meal ticked, No") << "meal" << int(ui::Answer::No) << false;
+  }
+  void escapeAsksBeforeItDropsWhatWasKeyed() {
+    QFETCH(QString, keyed);
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    DietFixture f;
+    auto w = f.open("2612007");
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    if (keyed == "diet") QTest::keyClicks(w->txtNewDiet, "SOFT");
+    if (keyed == "remarks") QTest::keyClicks(w->txtRemarks, "NO MILK");
+    if (keyed == "meal") w->chkExtraMeal->click();
+    ui::MsgBox::clearShown();
+    if (answer >= 0) testsupport::queueAnswers({ui::Answer(answer)});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(ui::MsgBox::shown().size(), answer >= 0 ? 1 : 0);
+    if (answer >= 0) QCOMPARE(testsupport::lastMessage().defaultButton, ui::Answer::No);
+    QCOMPARE(w->isVisible(), !closed);
+    if (keyed == "diet") QCOMPARE(w->txtNewDiet->text(), QString("SOFT"));
   }
 
   void aPickReplacesTheRemarksAndTheSaveLogsIt() {

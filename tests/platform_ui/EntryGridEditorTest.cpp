@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QClipboard>
 #include <QDialog>
 #include <QGuiApplication>
@@ -5,6 +6,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <memory>
@@ -205,6 +207,23 @@ class EntryGridEditorTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The box shut while it has the keys (a question's answer, a refusal) hands
+  // them to its grid, never to the next control of the window, which may be
+  // one that reprices the lines at a Space or an arrow.
+  void aShutBoxHandsTheKeysToItsGrid() {
+    RequestWindow window;
+    auto* stat = new QRadioButton("YES", &window);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.editor->EnterCell();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window.box));
+    window.box->hide();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window.grid));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(!stat->isChecked());
+  }
+
   void keySequences_data() {
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<QList<int>>("exempt");

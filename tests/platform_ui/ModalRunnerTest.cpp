@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 
 #include "TestRegistry.h"
 #include "TestUi.h"
+#include "ui/LabelButton.h"
 #include "ui/ModalRunner.h"
 
 using ui::ModalRunner;
@@ -55,31 +57,46 @@ class ModalRunnerTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // A dialog opens on the first box of its Tab chain that takes typing: one that
-  // only shows a value is passed over; a control the dialog named stays.
+  // A dialog opens on the first control of its Tab chain that takes typing: a
+  // box that only shows and a button (a label drawn as one too) are passed
+  // over; a control the dialog named stays; buttons alone open as Qt opens them.
   void aDialogOpensInTheFirstBoxThatTakesTyping_data() {
-    QTest::addColumn<QStringList>("boxes");  // in Tab order: "shows", "types", "named" (focused by the dialog)
-    QTest::addColumn<int>("focused");        // the index of the box with the focus, -1 none of them
+    QTest::addColumn<QStringList>("controls");  // in Tab order: "shows", "types", "named" (focused by the
+                                                // dialog), "button", "label button", "tick"
+    QTest::addColumn<int>("focused");           // the index of the control with the focus, -1 none of them
     QTest::newRow("a shown box first") << QStringList{"shows", "types", "types"} << 1;
     QTest::newRow("two shown boxes first") << QStringList{"shows", "shows", "types"} << 2;
     QTest::newRow("a typed box first") << QStringList{"types", "shows"} << 0;
     QTest::newRow("the dialog's own choice") << QStringList{"shows", "types", "named"} << 2;
+    QTest::newRow("a button first") << QStringList{"button", "types"} << 1;
+    QTest::newRow("label buttons first") << QStringList{"label button", "label button", "types"} << 2;
+    QTest::newRow("a tick first") << QStringList{"tick", "shows", "types"} << 2;
+    QTest::newRow("buttons alone") << QStringList{"label button", "button"} << 0;
   }
   void aDialogOpensInTheFirstBoxThatTakesTyping() {
-    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, controls);
     QFETCH(int, focused);
     testsupport::UiTestMode testMode;
     QDialog dialog;
     auto* layout = new QVBoxLayout(&dialog);
-    QList<QLineEdit*> made;
-    for (const QString& kind : boxes) {
-      auto* box = new QLineEdit(&dialog);
-      box->setReadOnly(kind == "shows");
-      layout->addWidget(box);
-      made << box;
+    QList<QWidget*> made;
+    for (const QString& kind : controls) {
+      QWidget* control = nullptr;
+      if (kind == "button") {
+        control = new QPushButton("Save", &dialog);
+      } else if (kind == "label button") {
+        control = new ui::LabelButton("&Save", "lblSave", &dialog);
+      } else if (kind == "tick") {
+        control = new QCheckBox("Ended?", &dialog);
+      } else {
+        auto* box = new QLineEdit(&dialog);
+        box->setReadOnly(kind == "shows");
+        control = box;
+      }
+      layout->addWidget(control);
+      made << control;
     }
-    layout->addWidget(new QPushButton("OK", &dialog));
-    const int named = boxes.indexOf("named");
+    const int named = controls.indexOf("named");
     if (named >= 0) made.at(named)->setFocus();
     QWidget* seen = nullptr;
     ModalRunner::queueHandler("QDialog", [&seen](QDialog& d) {
@@ -89,7 +106,7 @@ class ModalRunnerTest : public QObject {
       return int(QDialog::Rejected);
     });
     ModalRunner::exec(dialog);
-    QCOMPARE(seen, static_cast<QWidget*>(made.value(focused)));
+    QCOMPARE(seen, made.value(focused));
   }
 
   void handlerFillsTheDialogWhileItIsShown() {

@@ -306,6 +306,13 @@ void EntryGridEditor::LeaveCell() {
   if (col < entryColumns() && !table_.columns[col].has(EntryColumn::NoRowOnLeave) && CompleteRow(row)) AddRow(row);
 }
 
+// The box shut while it had the keys hands them to its grid: Qt would give them
+// to the next control in the Tab chain, which may be one that reprices the
+// lines at a Space or an arrow.
+void EntryGridEditor::keepKeysInGrid() {
+  if (grid_ && box_->hasFocus() && grid_->isVisible() && grid_->isEnabled()) grid_->setFocus(Qt::OtherFocusReason);
+}
+
 // ---- rows ----------------------------------------------------------------------
 
 bool EntryGridEditor::CompleteRow(int row) const {
@@ -385,6 +392,7 @@ std::optional<double> EntryGridEditor::wellFormedNumber(const QString& text, boo
 // ---- keys ----------------------------------------------------------------------
 
 bool EntryGridEditor::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Hide && watched == box_) keepKeysInGrid();
   if (event->type() != QEvent::KeyPress || !grid_ || !box_) return false;
   auto* key = static_cast<QKeyEvent*>(event);
   // A grid shut for editing (disabled, or on a disabled page) keeps its rows.

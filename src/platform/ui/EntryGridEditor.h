@@ -40,8 +40,9 @@
 // Right reload the box from its cell, dropping what was typed; a table's
 // `keys` may leave some of them to the box. Every other key
 // edits the box; Esc is swallowed so that it never closes the window with keyed
-// rows; Tab moves on in the window's tab order. Typed letters are upper-cased (as typed in a
-// KeepsCase column),
+// rows; Tab moves on in the window's tab order. The box shut while it has the keys
+// hands them to the grid, never to the next control of the window. Typed
+// letters are upper-cased (as typed in a KeepsCase column),
 // digits-only columns take digits, "." and "/" only, typed, pasted or dropped
 // alike (ui/CharacterRule.h), and the apostrophe is typed nowhere. F3 anywhere
 // in the window deletes the current row while the grid is enabled.
@@ -222,6 +223,7 @@ class EntryGridEditor : public QObject {
   void keepInView(int row, int col);
   void showPickList(int col, int row);
   void hidePickLists(const QListWidget* except = nullptr);
+  void keepKeysInGrid();
   bool filterTyped(QKeyEvent* key);
   void handleEnter();
   void completeEnter(int col);

@@ -1,5 +1,6 @@
 #include "ui/ModalRunner.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "ui/LabelButton.h"
 #include "ui/ScreenFit.h"
 #include "ui/TestMode.h"
 #include "ui/TestState.h"
@@ -75,22 +77,24 @@ bool showsOnly(const QWidget* control) {
   return false;
 }
 
-// A dialog that names no control of its own opens on the first box of its Tab
-// chain that takes typing, never on one that only shows: what she types at
-// once lands there and is not lost.
+// A control that is pressed, not filled: a button, or a label drawn as one.
+bool pressesOnly(const QWidget* control) {
+  return qobject_cast<const QAbstractButton*>(control) || qobject_cast<const LabelButton*>(control);
+}
+
+// A dialog that names no control of its own opens on the first control of its
+// Tab chain that takes typing, never on a box that only shows nor on a button:
+// what she types at once lands there, is not lost and presses nothing. A
+// dialog of buttons alone opens as Qt opens it.
 void focusFirstFillable(QDialog& dialog) {
   if (dialog.focusWidget()) return;
-  bool passedShown = false;
   for (QWidget* control = dialog.nextInFocusChain(); control && control != &dialog;
        control = control->nextInFocusChain()) {
     if (!(control->focusPolicy() & Qt::TabFocus) || !control->isEnabled() || !control->isVisibleTo(&dialog) ||
-        control->window() != &dialog)
+        control->window() != &dialog || showsOnly(control) || pressesOnly(control))
       continue;
-    if (!showsOnly(control)) {
-      if (passedShown) control->setFocus(Qt::TabFocusReason);
-      return;
-    }
-    passedShown = true;
+    control->setFocus(Qt::TabFocusReason);
+    return;
   }
 }
 

@@ -1,0 +1,144 @@
+// Where the keys are after a charge grid's question: No at the department
+// change and a delete leave them in the line's department cell, never on a
+// control beside the grid (Stat Patient reprices the lines at a Space).
+#include "AssessmentFixture.h"
+#include "TestRegistry.h"
+#include "TestUi.h"
+#include "frmRecievable.h"
+#include "ui/MsgBox.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace charges;
+
+namespace {
+
+enum class LineStep { DepartmentNo, DepartmentEnter, DeleteYes, DeleteNo };
+enum class LineWindow { PostCharges, ReceivableUpdate, CashAssessment };
+
+}  // namespace
+
+class KeysInTheLineTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { ui::MsgBox::clearShown(); }
+  void cleanup() {
+    QCOMPARE(ui::MsgBox::pendingAnswers(), 0);
+    QCOMPARE(ui::ModalRunner::pendingHandlers(), 0);
+  }
+
+  // Two priced lines; the question is asked on line `row`; after it the box
+  // is open over the department of the line now at `row`, with the keys, and
+  // a Space typed there changes no amount.
+  void afterTheQuestionTheKeysAreInTheLine_data() {
+    QTest::addColumn<int>("window");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");       // the cell the box is open on afterwards
+    QTest::addColumn<QString>("text");  // what it holds: the cell's own text
+    const QList<std::pair<LineWindow, const char*>> windows{{LineWindow::PostCharges, "Post Charges"},
+                                                            {LineWindow::ReceivableUpdate, "Receivable Update"},
+                                                            {LineWindow::CashAssessment, "Cash Assessment"}};
+    for (const auto& [which, window] : windows) {
+      const int kind = int(which);
+      QTest::addRow("%s, No to the department change", window)
+          << kind << int(LineStep::DepartmentNo) << 1 << int(ColDept) << "DR";
+      QTest::addRow("%s, Enter at the department change", window)
+          << kind << int(LineStep::DepartmentEnter) << 1 << int(ColDept) << "DR";
+      QTest::addRow("%s, Yes to the delete", window) << kind << int(LineStep::DeleteYes) << 1 << int(ColDept) << "PH";
+      QTest::addRow("%s, No to the delete", window) << kind << int(LineStep::DeleteNo) << 2 << int(ColQuantity) << "2";
+    }
+  }
+  void afterTheQuestionTheKeysAreInTheLine() {
+    QFETCH(int, window);
+    QFETCH(int, step);
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(QString, text);
+    testsupport::UiTestMode mode;
+    AssessmentFixture f;
+    std::unique_ptr<frmCharge> charge;
+    std::unique_ptr<frmRecievable> receivable;
+    QWidget* shown = nullptr;
+    ui::EntryGridEditor* editor = nullptr;
+    QPushButton* deleteButton = nullptr;
+    switch (LineWindow(window)) {
+      case LineWindow::PostCharges:
+        charge = OpenChargeWindow(f.context, "0041201", "2612001");
+        shown = charge.get();
+        editor = &charge->editor();
+        deleteButton = charge->Command1[4];
+        break;
+      case LineWindow::ReceivableUpdate:
+        receivable = std::make_unique<frmRecievable>(f.context);
+        receivable->resize(1000, 700);
+        receivable->show();
+        shown = receivable.get();
+        editor = &receivable->editor();
+        deleteButton = receivable->Command1[4];
+        break;
+      case LineWindow::CashAssessment:
+        f.openCash("0041201", "2612001");
+        shown = f.cash.get();
+        editor = &f.entry().editor();
+        deleteButton = f.cash->Command1[4];
+        break;
+    }
+    shown->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    ui::FlexGrid& grid = *editor->grid();
+    // The lines' own cells only: the cash grid has no columns past the entry's.
+    Line fee = kRoomFee;
+    Line cefazolin = kCefazolin;
+    fee.more.clear();
+    cefazolin.more.clear();
+    PutLines(grid, {fee, cefazolin});
+    const auto amounts = [&grid] {
+      QStringList all;
+      for (int r = 1; r < grid.rows(); ++r) all << grid.textMatrix(r, ColAmount);
+      return all.join('|');
+    };
+    const QString before = amounts();
+    const bool statBefore = charge && charge->optStat[0]->isChecked();
+
+    switch (LineStep(step)) {
+      case LineStep::DepartmentNo:
+      case LineStep::DepartmentEnter:
+        if (LineStep(step) == LineStep::DepartmentNo) testsupport::queueAnswers({ui::Answer::No});
+        KeyCell(*editor, 1, ColDept, "EQ");
+        QCOMPARE(testsupport::lastMessage().text,
+                 QString("This will remove DELIVERY ROOM FEE.\r\n\r\nAre you sure you want to continue?"));
+        break;
+      case LineStep::DeleteYes:
+      case LineStep::DeleteNo:
+        grid.setRow(row);
+        grid.setCol(ColQuantity);
+        editor->EnterCell();
+        testsupport::queueAnswers({LineStep(step) == LineStep::DeleteYes ? ui::Answer::Yes : ui::Answer::No});
+        deleteButton->setFocus();
+        deleteButton->click();
+        break;
+    }
+    QCoreApplication::processEvents();
+
+    QLineEdit* box = editor->box();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+    QVERIFY(box->isVisible());
+    QCOMPARE(grid.row(), row);
+    QCOMPARE(grid.col(), col);
+    QCOMPARE(box->text(), text);
+    QCOMPARE(grid.textMatrix(row, col), text);
+    // A Space and an arrow typed next reprice nothing.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    if (LineStep(step) != LineStep::DeleteYes) QCOMPARE(amounts(), before);
+    if (charge) QCOMPARE(charge->optStat[0]->isChecked(), statBefore);
+  }
+};
+
+STATION_TEST(KeysInTheLineTest);
+#include "KeysInTheLineTest.moc"
