@@ -23,7 +23,12 @@ QString listedAsValue(const db::Recordset& records, int col) {
   return date && !value.isNull() ? db::toListText(value) : records.textAt(0, col);
 }
 
-QString shownText(const QVariant& value) { return value.isNull() ? QString() : value.toString(); }
+// A date-time's text names no zone: it is a wall-clock value.
+QString shownText(const QVariant& value) {
+  if (value.isNull()) return QString();
+  if (value.typeId() == QMetaType::QDateTime) return value.toDateTime().toString("yyyy-MM-ddTHH:mm:ss.zzz");
+  return value.toString();
+}
 
 // Posted lines whose columns each hold cells of several kinds.
 db::Recordset mixedLines(BareDatabase& db) {
@@ -564,7 +569,7 @@ class RecordsetTest : public QObject {
     QCOMPARE(laters.at(11), QString("11/02/2025 03:30:00 AM"));
   }
   void aListedCopyLeavesTheOriginalAsItWas() {
-    const QDateTime posted(QDate(2026, 12, 9), QTime(17, 15));
+    const QDateTime posted = db::wallClock(QDate(2026, 12, 9), QTime(17, 15));
     db::Recordset records({"Slip", "Posted"}, {{QString("C1043D"), posted}, {QString("C1044D"), QVariant()}});
     records.moveNext();
     const db::Recordset listed = db::withListDates(records);
