@@ -5,6 +5,7 @@
 #include "HospitalSettings.h"
 #include "TestRegistry.h"
 #include "mdiDRMenu.h"
+#include "db/DateText.h"
 #include "ui/AccessKeys.h"
 #include "ui/DateTimePicker.h"
 #include "ui/FlexGrid.h"
@@ -96,12 +97,12 @@ class DeliveryRecordTest : public QObject {
     row(2, "2612003");
     row(3, "35");  // no blank before it
     row(4, "PV-202");
-    row(5, QDateTime(QDate(2026, 12, 9), QTime(17, 42)));
+    row(5, db::wallClock(QDate(2026, 12, 9), QTime(17, 42)));
     row(6, "1");
     row(7, "");
     row(8, QVariant());
-    row(9, QDateTime(QDate(2026, 12, 9), QTime(17, 5)));
-    row(10, QDateTime(QDate(2026, 12, 9), QTime(18, 10)));
+    row(9, db::wallClock(QDate(2026, 12, 9), QTime(17, 5)));
+    row(10, db::wallClock(QDate(2026, 12, 9), QTime(18, 10)));
     row(11, "");
     row(12, "1");
     row(13, "2");

@@ -7,6 +7,7 @@
 #include "TestRegistry.h"
 #include "frmChart.h"
 #include "db/DbError.h"
+#include "db/DateText.h"
 #include "ui/DateTimePicker.h"
 #include "ui/OptionGroup.h"
 #include "ui/TestMode.h"
@@ -244,7 +245,7 @@ class OperationChartSaveTest : public QObject {
     const db::Recordset stored =
         f.connection().open("SELECT OperationTime2, OperationDateEnd FROM STATION..tbDRChart WHERE IDNUM = '2612009'");
     QCOMPARE(stored.field("OperationTime2").toDateTime().time(), QTime(0, 25));
-    QCOMPARE(stored.field("OperationDateEnd").toDateTime(), QDateTime(QDate(2026, 12, 12), QTime(0, 0)));
+    QCOMPARE(stored.field("OperationDateEnd").toDateTime(), db::wallClock(QDate(2026, 12, 12), QTime(0, 0)));
   }
 
   // The first save stores a new chart and takes its number; the next one writes

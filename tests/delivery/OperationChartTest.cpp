@@ -8,6 +8,7 @@
 #include "TestRegistry.h"
 #include "frmChart.h"
 #include "frmPatientIndex.h"
+#include "db/DateText.h"
 #include "ui/DateTimePicker.h"
 #include "ui/FlexGrid.h"
 #include "ui/ModalRunner.h"
@@ -83,7 +84,7 @@ chart::SaveValues keyedChart(const QString& category, const QString& spongeCount
   chart::SaveValues values;
   const QList<QPair<chart::Value, QVariant>> keyed{{chart::HospNum, "0041209"},
                                                    {chart::IDNum, "2612009"},
-                                                   {chart::SavedAt, QDateTime(QDate(2026, 12, 7), QTime(11, 5))},
+                                                   {chart::SavedAt, db::wallClock(QDate(2026, 12, 7), QTime(11, 5))},
                                                    {chart::UserID, "DR01"},
                                                    {chart::Surgeon, "1005"},
                                                    {chart::FirstAssistant, "1001"},
@@ -401,7 +402,7 @@ class OperationChartTest : public QObject {
                  .open("SELECT OperationDateEnd FROM STATION..tbDRChart WHERE OPERATINGNUM = 4")
                  .field(0)
                  .toDateTime(),
-             QDateTime(QDate(2026, 12, 9), QTime(0, 0)));
+             db::wallClock(QDate(2026, 12, 9), QTime(0, 0)));
     chart::UpdateChartColumn(connection, "4", "2612009", chart::Column::Sutures, "N");
     QCOMPARE(f.count("SELECT COUNT(*) FROM STATION..tbDRChart WHERE Sutures = 'N'"), 0);
     chart::UpdateChartColumn(connection, "4", "2612003", chart::Column::Sutures, "N");
@@ -491,7 +492,7 @@ class OperationChartTest : public QObject {
     DeliveryFixture f;
     setWindowSwitches(f, {"ORShowAnesthesiaDone"});
     // The log-in's clock, long past: the window reads the server clock itself.
-    f.context.ServerDate = QDateTime(QDate(2026, 1, 1), QTime(6, 0));
+    f.context.ServerDate = db::wallClock(QDate(2026, 1, 1), QTime(6, 0));
     bool shown = false;
     auto window = opened(f, "0041209", "2612009", curettage(), &shown);
     QVERIFY(shown);

@@ -3,6 +3,7 @@
 // information save, each whole or not at all.
 #include "DischargeFixture.h"
 #include "TestRegistry.h"
+#include "db/DateText.h"
 #include "frmDischargeComm.h"
 #include "ui/AccessKeys.h"
 #include "ui/FlexGrid.h"
@@ -79,8 +80,8 @@ class DischargeConsoleTest : public QObject {
     QCOMPARE(console->lblPatient->text(), QString("LACSON, BEVERLY MENDIOLA"));
     QCOMPARE(console->txtADMDate->text(), QString("12/10/2026"));
     QCOMPARE(console->txtADMTime->text(), QString("07:44:00 PM"));
-    QCOMPARE(console->dtpDCR->dateTime(), testsupport::kTestNow);
-    QCOMPARE(console->dtpDCR->minimumDateTime(), QDateTime(QDate(2026, 12, 10), QTime(19, 44)));
+    QCOMPARE(console->dtpDCR->dateTime(), db::wallClock(testsupport::kTestNow));
+    QCOMPARE(console->dtpDCR->minimumDateTime(), db::wallClock(QDate(2026, 12, 10), QTime(19, 44)));
     QCOMPARE(console->optResults->selected(), int(Console::Improved));
     QCOMPARE(console->optDisposition->selected(), int(Console::Hama));
     QVERIFY(console->frHama->isVisible());
@@ -154,7 +155,7 @@ class DischargeConsoleTest : public QObject {
     auto console = openConsole(f);
     pick(*console, "2612022");
     console->optDisposition->button(Console::Discharged)->click();
-    console->dtpDCR->setDateTime(QDateTime(QDate(2026, 12, 12), QTime(8, 45)));
+    console->dtpDCR->setDateTime(db::wallClock(QDate(2026, 12, 12), QTime(8, 45)));
     testsupport::queueAnswers({ui::Answer::Yes, ui::Answer::Ok});
     answerValidation(true);
     console->lblExit_Click(Console::SaveDischarge);
@@ -210,9 +211,9 @@ class DischargeConsoleTest : public QObject {
     QTest::addColumn<int>("result");
     QTest::addColumn<int>("disposition");
     QTest::addColumn<QString>("refusal");
-    const QDateTime ok(QDate(2026, 12, 12), QTime(8, 0));
+    const QDateTime ok = db::wallClock(QDate(2026, 12, 12), QTime(8, 0));
     QTest::newRow("before the admission")
-        << "G1P1" << QDateTime(QDate(2026, 12, 10), QTime(19, 43)) << 0 << 0 << "Invalid discharge date.";
+        << "G1P1" << db::wallClock(QDate(2026, 12, 10), QTime(19, 43)) << 0 << 0 << "Invalid discharge date.";
     QTest::newRow("only line breaks") << " \r\n \n" << ok << 0 << 0 << "Please enter FINAL DIAGNOSIS.";
     QTest::newRow("no result") << "G1P1" << ok << -1 << 0 << "Please choose discharge result for the patient.";
     QTest::newRow("no disposition") << "G1P1" << ok << 0 << -1
@@ -232,7 +233,7 @@ class DischargeConsoleTest : public QObject {
     pick(*console, "2612022");
     const QString before = stay(f, "2612022");
     console->txtFinalDiagnosis->setPlainText(diagnosis);
-    console->dtpDCR->setMinimumDateTime(QDateTime(QDate(2026, 1, 1), QTime()));
+    console->dtpDCR->setMinimumDateTime(db::wallClock(QDate(2026, 1, 1), QTime()));
     console->dtpDCR->setDateTime(when);
     console->optDisposition->select(disposition);
     console->optResults->select(result);

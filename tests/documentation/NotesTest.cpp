@@ -5,6 +5,7 @@
 #include "LocalZone.h"
 #include "NotesPage.h"
 #include "TestRegistry.h"
+#include "db/DateText.h"
 #include "reports/RenderedReport.h"
 #include "reports/Report.h"
 #include "reports/ReportRenderer.h"
@@ -111,7 +112,7 @@ class NotesTest : public QObject {
     QCOMPARE(saved.text("Dayshift"), QString("6AM-2PM"));
     QCOMPARE(saved.text("UserID"), QString("DR02"));
     QCOMPARE(saved.text("StationID"), QString("DR"));
-    QCOMPARE(saved.field("transdate").toDateTime(), QDateTime(QDate(2026, 12, 12), QTime(9, 30)));
+    QCOMPARE(saved.field("transdate").toDateTime(), db::wallClock(QDate(2026, 12, 12), QTime(9, 30)));
     const ui::FlexGrid& grid = *page.mshflexPrevNotes;
     QCOMPARE(grid.rows() - 1, before + 1);
     QCOMPARE(grid.textMatrix(grid.rows() - 1, 1), QString("12/12/2026 09:30:00 AM"));
@@ -535,8 +536,8 @@ class NotesTest : public QObject {
     if (meanwhile == "first deleted") {
       f.run("DELETE FROM STATION..tbNurseNotes WHERE TransNum = ?", {page.mshflexPrevNotes->textMatrix(1, 5)});
     } else if (meanwhile == "earlier saved") {
-      page.dtpNotes.at(0)->setValue(QDateTime(QDate(2026, 12, 9), QTime(17, 0)));
-      page.dtpNotes.at(1)->setValue(QDateTime(QDate(2026, 12, 9), QTime(17, 0)));
+      page.dtpNotes.at(0)->setValue(db::wallClock(QDate(2026, 12, 9), QTime(17, 0)));
+      page.dtpNotes.at(1)->setValue(db::wallClock(QDate(2026, 12, 9), QTime(17, 0)));
       page.txtNotesEntry->setPlainText("BACK FROM OR, AWAKE");
       signAs("DR02", "NURSE2");
       page.cmdSaveNotes.at(0)->click();

@@ -5,6 +5,7 @@
 #include "LocalZone.h"
 #include "SchedulePage.h"
 #include "TestRegistry.h"
+#include "db/DateText.h"
 #include "components/CodeSearch.h"
 #include "ui/DateTimePicker.h"
 #include "ui/DayScheduler.h"
@@ -39,7 +40,7 @@ struct ScheduleFixture : DocumentationFixture {
     page.txtOperation[1]->setText("LOW SEGMENT CAESAREAN SECTION");
     page.txtSurgeon[0]->setText("1001");
     page.txtSurgeon[1]->setText("ALCANTARA, ROSARIO");
-    page.dtpSchedule->setValue(QDateTime(QDate(2026, 12, 13), QTime()));
+    page.dtpSchedule->setValue(db::wallClock(QDate(2026, 12, 13), QTime()));
     page.cboStartTime->setEditText("2:00:00 PM");
   }
 
@@ -143,7 +144,7 @@ class ScheduleTest : public QObject {
     QCOMPARE(page.Schedule1->entries().size(), std::size_t(3));
 
     // Past midnight on the server the form offers the new day, a week on from it.
-    f.context.ServerDate = QDateTime(QDate(2026, 12, 13), QTime(0, 0));
+    f.context.ServerDate = db::wallClock(QDate(2026, 12, 13), QTime(0, 0));
     page.chartLoaded(ChartPatient());
     QCOMPARE(page.dtpSchedule->date(), QDate(2026, 12, 13));
     QCOMPARE(page.dtpSchedule->earliest()->date(), QDate(2026, 12, 13));
@@ -415,7 +416,7 @@ class ScheduleTest : public QObject {
     SchedulePage& page = f.enter(idNum);
     const QString defaultHour = page.cboStartTime->currentText();
     ScheduleFixture::fillRequest(page);
-    page.dtpSchedule->setValue(QDateTime(QDate(2026, 12, 12), QTime()));
+    page.dtpSchedule->setValue(db::wallClock(QDate(2026, 12, 12), QTime()));
     page.cboStartTime->setEditText(start.isEmpty() ? defaultHour : start);
     const QString hour = page.cboStartTime->currentText();
     if (!emptied.isEmpty()) page.widget()->findChild<QLineEdit*>(emptied)->clear();
@@ -452,7 +453,7 @@ class ScheduleTest : public QObject {
     QCOMPARE(r.recordCount(), 1);
     const QString start = "12/13/2026 2:30 pm";
     const QVariantList expected{
-        QDateTime(QDate(2026, 12, 13), QTime(14, 30)),
+        db::wallClock(QDate(2026, 12, 13), QTime(14, 30)),
         "Patient Name :REYES, MARIA LOURDES SANTOS Procedure :LOW SEGMENT CAESAREAN SECTION Surgeon:ALCANTARA, "
         "ROSARIO Anesthesiologist : ",
         start,

@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 #include "TestRegistry.h"
+#include "db/DateText.h"
 #include "components/PatientSearch.h"
 #include "db/DbError.h"
 
@@ -32,7 +33,7 @@ class PatientSearchTest : public QObject {
     const components::AdmissionRecord& a = search_->Admission;
     QCOMPARE(a.IDNumber, QString("2612003"));
     QCOMPARE(a.HospitalNumber, QString("0041203"));
-    QCOMPARE(a.AdmissionDate, QDateTime(QDate(2026, 12, 9), QTime(14, 5)));
+    QCOMPARE(a.AdmissionDate, db::wallClock(QDate(2026, 12, 9), QTime(14, 5)));
     QCOMPARE(a.DischargeDate, OptionalDate());
     QCOMPARE(a.BillingDate, OptionalDate());
     QCOMPARE(a.Age, QString("35"));
@@ -64,7 +65,7 @@ class PatientSearchTest : public QObject {
     QCOMPARE(p.FirstName, QString("KRISTINE MAE"));
     QCOMPARE(p.MiddleName, QString("LOPEZ"));
     QCOMPARE(p.Sex, QString("F"));
-    QCOMPARE(p.BirthDate, OptionalDate(QDateTime(QDate(1991, 11, 5), QTime(0, 0))));
+    QCOMPARE(p.BirthDate, OptionalDate(db::wallClock(QDate(1991, 11, 5), QTime(0, 0))));
     QCOMPARE(p.Age, QString("35"));
     QCOMPARE(p.CivilStatus.Description, QString("MARRIED"));
     QCOMPARE(p.Nationality.Description, QString("FILIPINO"));
@@ -85,7 +86,7 @@ class PatientSearchTest : public QObject {
     QVERIFY(v.OpenOutPatient("2612102B", "0041214"));
     QCOMPARE(v.IDNumber, QString("2612102B"));
     QCOMPARE(v.HospitalNumber, QString("0041214"));
-    QCOMPARE(v.AdmissionDate, QDateTime(QDate(2026, 12, 12), QTime(4, 50)));
+    QCOMPARE(v.AdmissionDate, db::wallClock(QDate(2026, 12, 12), QTime(4, 50)));
     QCOMPARE(v.DischargeDate, OptionalDate());
     QCOMPARE(v.BillingDate, OptionalDate());
     QCOMPARE(v.Account.AccountNumber, QString("C0002"));
@@ -101,7 +102,7 @@ class PatientSearchTest : public QObject {
     QCOMPARE(v.Patient.LastName, QString("CRUZ"));
     QCOMPARE(v.Patient.FirstName, QString("ANGELICA"));
     QCOMPARE(v.Patient.CivilStatus.Description, QString("MARRIED"));
-    QCOMPARE(v.Patient.BirthDate, OptionalDate(QDateTime(QDate(1997, 3, 27), QTime(0, 0))));
+    QCOMPARE(v.Patient.BirthDate, OptionalDate(db::wallClock(QDate(1997, 3, 27), QTime(0, 0))));
     QCOMPARE(v.Patient.Age, QString("29 Y"));
     QCOMPARE(v.Patient.Account.AccountNumber, QString("C0002"));
   }
@@ -109,9 +110,9 @@ class PatientSearchTest : public QObject {
   void billedVisitKeepsItsDates() {
     QVERIFY(search_->PatientClass.clsOutPatient.OpenOutPatient("2612103B", "0041201"));
     QCOMPARE(search_->PatientClass.clsOutPatient.DischargeDate,
-             OptionalDate(QDateTime(QDate(2026, 12, 3), QTime(11, 30))));
+             OptionalDate(db::wallClock(QDate(2026, 12, 3), QTime(11, 30))));
     QCOMPARE(search_->PatientClass.clsOutPatient.BillingDate,
-             OptionalDate(QDateTime(QDate(2026, 12, 3), QTime(12, 0))));
+             OptionalDate(db::wallClock(QDate(2026, 12, 3), QTime(12, 0))));
   }
 
   void datesNotSet_data() {
@@ -122,7 +123,7 @@ class PatientSearchTest : public QObject {
     QTest::newRow("the server's zero date") << QVariant("1900-01-01 00:00:00") << OptionalDate();
     QTest::newRow("the old clients' zero date") << QVariant("1899-12-30 00:00:00") << OptionalDate();
     QTest::newRow("set") << QVariant("2026-12-11 16:00:00")
-                         << OptionalDate(QDateTime(QDate(2026, 12, 11), QTime(16, 0)));
+                         << OptionalDate(db::wallClock(QDate(2026, 12, 11), QTime(16, 0)));
   }
   void datesNotSet() {
     QFETCH(QVariant, stored);
@@ -192,10 +193,10 @@ class PatientSearchTest : public QObject {
     search_->Admission.Refresh();
     search_->PatientClass.clsOutPatient.Refresh();
     search_->PatientMaster.Refresh();
-    QCOMPARE(search_->Admission.BillingDate, OptionalDate(testsupport::kTestNow));
+    QCOMPARE(search_->Admission.BillingDate, OptionalDate(db::wallClock(testsupport::kTestNow)));
     QCOMPARE(search_->Admission.Room.RoomID, QString("PV-203"));
     QCOMPARE(search_->Admission.OkeyDR, std::optional<bool>(false));
-    QCOMPARE(search_->PatientClass.clsOutPatient.BillingDate, OptionalDate(testsupport::kTestNow));
+    QCOMPARE(search_->PatientClass.clsOutPatient.BillingDate, OptionalDate(db::wallClock(testsupport::kTestNow)));
     QCOMPARE(search_->PatientMaster.LastName, QString("MORALES-LIM"));
   }
 
@@ -298,7 +299,7 @@ class PatientSearchTest : public QObject {
     connection.beginTrans();
     QVERIFY(
         search_->Admission.DischargePatient("2612005", "12/12/2026 09:15:00 AM", "1", "5", "DR02 ", "SP-201A", "1005"));
-    QCOMPARE(search_->Admission.DischargeDate, OptionalDate(QDateTime(QDate(2026, 12, 12), QTime(9, 15))));
+    QCOMPARE(search_->Admission.DischargeDate, OptionalDate(db::wallClock(QDate(2026, 12, 12), QTime(9, 15))));
     connection.rollbackTrans();
     QCOMPARE(connection
                  .open("SELECT COUNT(*) FROM PATIENT_DATA..tbPatient WHERE IDNum = '2612005' AND "

@@ -3,6 +3,7 @@
 #include "TestUi.h"
 #include "components/ICDSearch.h"
 #include "components/ORVANEClasses.h"
+#include "db/DateText.h"
 #include "db/DbError.h"
 #include "ui/FlexGrid.h"
 
@@ -112,7 +113,7 @@ class StandInDialogsTest : public QObject {
     QCOMPARE(row.recordCount(), 1);
     QCOMPARE(row.text("ChiefComplaint"), QString("LABOR PAINS"));
     QCOMPARE(row.text("EncodedBy"), QString("DR01"));
-    QCOMPARE(row.field("UpdatedDate").toDateTime(), testsupport::kTestNow);
+    QCOMPARE(row.field("UpdatedDate").toDateTime(), db::wallClock(testsupport::kTestNow));
 
     // Opening the stay again shows what was kept; a second save replaces it.
     QString shown;

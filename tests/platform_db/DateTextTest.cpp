@@ -151,16 +151,17 @@ class DateTextTest : public QObject {
   void readsTheStoredFormAndFallsBack_data() {
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<QDateTime>("value");  // invalid: no date
-    QTest::newRow("stored form") << QByteArray("2026-12-12 20:25:00") << QDateTime(QDate(2026, 12, 12), QTime(20, 25));
-    QTest::newRow("midnight") << QByteArray("2026-12-12 00:00:00") << QDateTime(QDate(2026, 12, 12), QTime(0, 0));
+    QTest::newRow("stored form") << QByteArray("2026-12-12 20:25:00")
+                                 << db::wallClock(QDate(2026, 12, 12), QTime(20, 25));
+    QTest::newRow("midnight") << QByteArray("2026-12-12 00:00:00") << db::wallClock(QDate(2026, 12, 12), QTime(0, 0));
     QTest::newRow("milliseconds") << QByteArray("2026-12-11 23:59:59.997")
-                                  << QDateTime(QDate(2026, 12, 11), QTime(23, 59, 59, 997));
+                                  << db::wallClock(QDate(2026, 12, 11), QTime(23, 59, 59, 997));
     QTest::newRow("tenths") << QByteArray("2026-12-11 23:59:59.5")
-                            << QDateTime(QDate(2026, 12, 11), QTime(23, 59, 59, 500));
+                            << db::wallClock(QDate(2026, 12, 11), QTime(23, 59, 59, 500));
     QTest::newRow("seven digits, cut to milliseconds")
-        << QByteArray("2026-12-11 23:59:59.9971234") << QDateTime(QDate(2026, 12, 11), QTime(23, 59, 59, 997));
+        << QByteArray("2026-12-11 23:59:59.9971234") << db::wallClock(QDate(2026, 12, 11), QTime(23, 59, 59, 997));
     QTest::newRow("another form the server reads")
-        << QByteArray("12/12/2026 08:25:00 PM") << QDateTime(QDate(2026, 12, 12), QTime(20, 25));
+        << QByteArray("12/12/2026 08:25:00 PM") << db::wallClock(QDate(2026, 12, 12), QTime(20, 25));
     QTest::newRow("February 30") << QByteArray("2026-02-30 00:00:00") << QDateTime();
     QTest::newRow("hour 24") << QByteArray("2026-12-12 24:00:00") << QDateTime();
     QTest::newRow("a dot and nothing") << QByteArray("2026-12-12 20:25:00.") << QDateTime();
@@ -179,7 +180,8 @@ class DateTextTest : public QObject {
   void listTextOfAField_data() {
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("date-time") << QVariant(QDateTime(QDate(2026, 12, 9), QTime(17, 15))) << "12/09/2026 05:15:00 PM";
+    QTest::newRow("date-time") << QVariant(db::wallClock(QDate(2026, 12, 9), QTime(17, 15)))
+                               << "12/09/2026 05:15:00 PM";
     QTest::newRow("date") << QVariant(QDate(2026, 12, 9)) << "12/09/2026 12:00:00 AM";
     QTest::newRow("a date's text") << QVariant(QString("2026-12-09 17:15:00 ")) << "12/09/2026 05:15:00 PM";
     QTest::newRow("other text, trailing blanks") << QVariant(QString("PENDING  ")) << "PENDING";
@@ -195,7 +197,7 @@ class DateTextTest : public QObject {
   void recordsForAListShowTheirDatesOnly() {
     const db::Recordset records(
         {"Slip", "Posted", "Day", "Qty", "Revoked"},
-        {{QString("C1043D"), QDateTime(QDate(2026, 12, 9), QTime(17, 15)), QDate(2026, 12, 9), 2, QVariant()}});
+        {{QString("C1043D"), db::wallClock(QDate(2026, 12, 9), QTime(17, 15)), QDate(2026, 12, 9), 2, QVariant()}});
     const db::Recordset listed = db::withListDates(records);
     QCOMPARE(listed.columnNames(), records.columnNames());
     const std::vector<QVariant> row = listed.rows().front();

@@ -24,7 +24,7 @@ const char* kFirst = " FROM STATION..tbDeliveryDates WHERE IDNum = '2612001'";
 const char* kSecond = " FROM STATION..tbDeliveryDates WHERE IDNum = '2612002'";
 
 QVariant at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0) {
-  return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms));
+  return db::wallClock(QDate(y, mo, d), QTime(h, mi, s, ms));
 }
 
 }  // namespace

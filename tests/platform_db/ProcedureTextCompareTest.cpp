@@ -5,6 +5,7 @@
 #include "StockCardValues.h"
 #include "TestDatabase.h"
 #include "TestRegistry.h"
+#include "db/DateText.h"
 #include "db/DbError.h"
 
 #include <QTest>
@@ -300,7 +301,7 @@ class ProcedureTextCompareTest : public QObject {
     const db::Recordset span = connection().call("STATION..sp_Nurse_GetPatient_LabResult_MaxCol", {"2612001"});
     QCOMPARE(span.field("maxcol").toInt(), 3);
     QCOMPARE(span.field("StartDate").value().metaType().id(), QMetaType::QDateTime);
-    QCOMPARE(span.field("StartDate").toDateTime(), QDateTime(QDate(2026, 12, 9), QTime(0, 0)));
+    QCOMPARE(span.field("StartDate").toDateTime(), db::wallClock(QDate(2026, 12, 9)));
   }
 };
 STATION_TEST(ProcedureTextCompareTest);

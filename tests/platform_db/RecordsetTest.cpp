@@ -23,7 +23,12 @@ QString listedAsValue(const db::Recordset& records, int col) {
   return date && !value.isNull() ? db::toListText(value) : records.textAt(0, col);
 }
 
-QString shownText(const QVariant& value) { return value.isNull() ? QString() : value.toString(); }
+// A date-time's text names no zone: it is a wall-clock value.
+QString shownText(const QVariant& value) {
+  if (value.isNull()) return QString();
+  if (value.typeId() == QMetaType::QDateTime) return value.toDateTime().toString("yyyy-MM-ddTHH:mm:ss.zzz");
+  return value.toString();
+}
 
 // Posted lines whose columns each hold cells of several kinds.
 db::Recordset mixedLines(BareDatabase& db) {
@@ -64,7 +69,7 @@ class RecordsetTest : public QObject {
     QTest::newRow("double") << QVariant(2.5);
     QTest::newRow("whole amount") << QVariant::fromValue(db::Money::whole(1500));
     QTest::newRow("amount with centavos") << QVariant::fromValue(db::Money::fromUnits(-12345));
-    QTest::newRow("midnight") << QVariant(QDateTime(QDate(2026, 12, 9), QTime(0, 0)));
+    QTest::newRow("midnight") << QVariant(db::wallClock(QDate(2026, 12, 9), QTime(0, 0)));
     QTest::newRow("date") << QVariant(QDate(2026, 12, 9));
     QTest::newRow("bytes") << QVariant(QByteArray("\x00\x01Ñ", 4));
     QTest::newRow("widest number") << QVariant(std::numeric_limits<qlonglong>::max());
@@ -127,10 +132,10 @@ class RecordsetTest : public QObject {
     BareDatabase db;
     const db::Recordset r = mixedLines(db);
     QCOMPARE(r.recordCount(), 4);
-    QCOMPARE(r.valueAt(0, 1), QVariant(QDateTime(QDate(2026, 12, 9), QTime(0, 0))));
+    QCOMPARE(r.valueAt(0, 1), QVariant(db::wallClock(QDate(2026, 12, 9), QTime(0, 0))));
     QCOMPARE(r.valueAt(1, 1), QVariant(QString("NOT A DATE")));
     QVERIFY(r.valueAt(2, 1).isNull());
-    QCOMPARE(r.valueAt(3, 1), QVariant(QDateTime(QDate(2026, 12, 10), QTime(17, 15))));
+    QCOMPARE(r.valueAt(3, 1), QVariant(db::wallClock(QDate(2026, 12, 10), QTime(17, 15))));
     QCOMPARE(r.valueAt(0, 2), QVariant::fromValue(db::Money::whole(1500)));
     QCOMPARE(r.valueAt(1, 2), QVariant::fromValue(db::Money::fromUnits(127500)));
     QCOMPARE(r.valueAt(2, 2), QVariant::fromValue(db::Money::fromUnits(995000)));
@@ -158,9 +163,9 @@ class RecordsetTest : public QObject {
     QCOMPARE(r.value("Posted").typeId(), QMetaType::QString);
     r.moveNext();
     r.moveNext();
-    QCOMPARE(r.value("POSTED"), QVariant(QDateTime(QDate(2026, 12, 10), QTime(17, 15))));
-    QCOMPARE(r.field("Posted").toDateTime(), QDateTime(QDate(2026, 12, 10), QTime(17, 15)));
-    QCOMPARE(r.valueAt(3, 1), QVariant(QDateTime(QDate(2026, 12, 10), QTime(17, 15))));
+    QCOMPARE(r.value("POSTED"), QVariant(db::wallClock(QDate(2026, 12, 10), QTime(17, 15))));
+    QCOMPARE(r.field("Posted").toDateTime(), db::wallClock(QDate(2026, 12, 10), QTime(17, 15)));
+    QCOMPARE(r.valueAt(3, 1), QVariant(db::wallClock(QDate(2026, 12, 10), QTime(17, 15))));
   }
 
   // A code tested in place, or a field's text read as a view, reads as its text
@@ -224,7 +229,7 @@ class RecordsetTest : public QObject {
     QCOMPARE(r.valueAt(0, 3), QVariant(0.1));
     QVERIFY(std::signbit(r.valueAt(1, 3).toDouble()));
     QVERIFY(r.valueAt(2, 3).isNull());
-    QCOMPARE(r.valueAt(0, 4), QVariant(QDateTime(QDate(2026, 12, 9), QTime(0, 0))));
+    QCOMPARE(r.valueAt(0, 4), QVariant(db::wallClock(QDate(2026, 12, 9), QTime(0, 0))));
     QCOMPARE(r.valueAt(1, 4), QVariant(QString::fromUtf8(letter)));
     QCOMPARE(r.textAt(2, 4), QString::fromUtf8(note));
     QCOMPARE(db::withListDates(r).textAt(1, 4), QString::fromUtf8(letter));
@@ -564,7 +569,7 @@ class RecordsetTest : public QObject {
     QCOMPARE(laters.at(11), QString("11/02/2025 03:30:00 AM"));
   }
   void aListedCopyLeavesTheOriginalAsItWas() {
-    const QDateTime posted(QDate(2026, 12, 9), QTime(17, 15));
+    const QDateTime posted = db::wallClock(QDate(2026, 12, 9), QTime(17, 15));
     db::Recordset records({"Slip", "Posted"}, {{QString("C1043D"), posted}, {QString("C1044D"), QVariant()}});
     records.moveNext();
     const db::Recordset listed = db::withListDates(records);
@@ -739,7 +744,7 @@ class RecordsetTest : public QObject {
     const std::vector<std::vector<QVariant>> made{{QString("O'BRIEN"), qlonglong(2), QVariant()}};
     QVERIFY(
         db::Recordset({"Name", "Seq", "Remarks"}, made).sameRecords(db::Recordset({"Name", "Seq", "Remarks"}, made)));
-    const std::vector<std::vector<QVariant>> dated{{QDateTime(QDate(2026, 12, 9), QTime(0, 0))}};
+    const std::vector<std::vector<QVariant>> dated{{db::wallClock(QDate(2026, 12, 9), QTime(0, 0))}};
     QVERIFY(!db::Recordset({"Updated"}, dated).sameRecords(db::Recordset({"Updated"}, dated)));
   }
 };

@@ -4,6 +4,7 @@
 #include "BareDatabase.h"
 #include "TestRegistry.h"
 #include "db/Connection.h"
+#include "db/DateText.h"
 #include "db/DbError.h"
 #include "db/ServerDriver.h"
 
@@ -83,8 +84,8 @@ class ServerDriverTest : public QObject {
     QTest::newRow("non-ASCII letters") << QVariant(QString::fromUtf16(u"PE\u00D1AFRANCIA, NI\u00D1O \u20AC"));
     QTest::newRow("whole amount") << QVariant(1500);
     QTest::newRow("decimal amount") << QVariant(1234.75);
-    QTest::newRow("date at midnight") << QVariant(QDateTime(QDate(2026, 12, 12), QTime(0, 0)));
-    QTest::newRow("date and time") << QVariant(QDateTime(QDate(2026, 12, 11), QTime(23, 59, 30)));
+    QTest::newRow("date at midnight") << QVariant(db::wallClock(QDate(2026, 12, 12), QTime(0, 0)));
+    QTest::newRow("date and time") << QVariant(db::wallClock(QDate(2026, 12, 11), QTime(23, 59, 30)));
     QTest::newRow("Null") << QVariant();
     QTest::newRow("Null text") << QVariant(QMetaType::fromType<QString>());
   }
@@ -204,10 +205,10 @@ class ServerDriverTest : public QObject {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QVariant>("expected");
     QTest::newRow("datetime") << "DATETIME"
-                              << "2026-12-12 20:25:00" << QVariant(QDateTime(QDate(2026, 12, 12), QTime(20, 25)));
+                              << "2026-12-12 20:25:00" << QVariant(db::wallClock(QDate(2026, 12, 12), QTime(20, 25)));
     QTest::newRow("datetime at midnight")
         << "DATETIME"
-        << "2026-12-12 00:00:00" << QVariant(QDateTime(QDate(2026, 12, 12), QTime(0, 0)));
+        << "2026-12-12 00:00:00" << QVariant(db::wallClock(QDate(2026, 12, 12), QTime(0, 0)));
     QTest::newRow("date") << "DATE"
                           << "2026-12-12" << QVariant(QDate(2026, 12, 12));
     QTest::newRow("a date's text in a text column")

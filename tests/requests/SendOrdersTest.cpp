@@ -1,6 +1,7 @@
 #include "RequestFixture.h"
 #include "ReportOpening.h"
 #include "TestRegistry.h"
+#include "db/DateText.h"
 
 #include "components/CodeSearch.h"
 #include "reports/RenderedReport.h"
@@ -324,7 +325,7 @@ class SendOrdersTest : public QObject {
     QCOMPARE(line.field("Quantity").toDouble(), 3.0);
     QCOMPARE(line.field("Amount").toDouble(), 85.5);
     QCOMPARE(line.text("IsGeneric"), QString("N"));
-    QCOMPARE(line.value("RequestDate"), QVariant(QDateTime(QDate(2026, 12, 12), QTime(9, 30))));
+    QCOMPARE(line.value("RequestDate"), QVariant(db::wallClock(QDate(2026, 12, 12), QTime(9, 30))));
     QCOMPARE(line.field("PortableMachine").toInt(), 0);
     QVERIFY(line.field("Reason").isNull());
     QCOMPARE(line.text("RecordStatus"), QString(""));

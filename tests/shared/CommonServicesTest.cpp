@@ -4,6 +4,7 @@
 #include "TestStation.h"
 #include "TestUi.h"
 #include "db/Connection.h"
+#include "db/DateText.h"
 #include "db/DbError.h"
 #include "db/DiagnosticLog.h"
 
@@ -23,7 +24,7 @@ class CommonServicesTest : public QObject, public testsupport::StationFixture {
 
   void serverDateComesFromTheServerClock() {
     GetServerDate(*ctx_);
-    QCOMPARE(ctx_->ServerDate, testsupport::kTestNow);
+    QCOMPARE(ctx_->ServerDate, db::wallClock(testsupport::kTestNow));
   }
 
   void stationLogRowCarriesHostAndServerTime() {
@@ -32,7 +33,7 @@ class CommonServicesTest : public QObject, public testsupport::StationFixture {
         "SELECT Idnum, Transdate, Remarks, UserID, Hostname, StationID FROM STATION..tbStationLogs");
     QCOMPARE(r.recordCount(), 1);
     QCOMPARE(r.text("Idnum"), QString("0012345"));
-    QCOMPARE(r.field("Transdate").toDateTime(), testsupport::kTestNow);
+    QCOMPARE(r.field("Transdate").toDateTime(), db::wallClock(testsupport::kTestNow));
     QCOMPARE(r.text("Remarks"), QString("UPDATE PRECAUTIONS: Mother's allergy"));
     QCOMPARE(r.text("UserID"), QString("DR01"));
     QCOMPARE(r.text("Hostname"), testsupport::kTestHost);

@@ -2,6 +2,7 @@
 #include "SystemParameters.h"
 #include "TestRegistry.h"
 #include "TestStation.h"
+#include "db/DateText.h"
 #include "db/DiagnosticLog.h"
 
 #include <QFile>
@@ -59,7 +60,7 @@ class HospitalSettingsTest : public QObject, public testsupport::StationFixture 
     QCOMPARE(h.PhoneNum, QString("555-0100"));
     QCOMPARE(h.ClientName, QString("ZORPA"));
     QCOMPARE(h.TinNo, QString("111-222"));
-    QCOMPARE(h.CutoffClearanceTime, QDateTime(QDate(2026, 3, 4), QTime(17, 30)));
+    QCOMPARE(h.CutoffClearanceTime, db::wallClock(QDate(2026, 3, 4), QTime(17, 30)));
     QCOMPARE(h.PSIOxygenComputationType, qint16(1));
     QCOMPARE(h.CashStatRate, 12.5);
     QCOMPARE(h.chargeStatRate, 7.25);
@@ -80,7 +81,7 @@ class HospitalSettingsTest : public QObject, public testsupport::StationFixture 
     QCOMPARE(h.Company, QString("ST. AGATHA HOSPITAL"));
     QCOMPARE(h.ClientName, QString("ZORPA"));
     QCOMPARE(h.CashStatRate, 12.5);
-    QCOMPARE(h.CutoffClearanceTime, QDateTime(QDate(2026, 3, 4), QTime(17, 30)));
+    QCOMPARE(h.CutoffClearanceTime, db::wallClock(QDate(2026, 3, 4), QTime(17, 30)));
     // The nursing settings and the parameters still load.
     QCOMPARE(h.AssessmentMaxItems, qint16(25));
     QVERIFY(h.EnableMotherLabor);
@@ -110,7 +111,7 @@ class HospitalSettingsTest : public QObject, public testsupport::StationFixture 
     QTest::newRow("CashStatRate Null keeps the previous rate")
         << "CashStatRate" << QVariant() << QVariant(12.5) << true;
     QTest::newRow("cut-off time Null keeps the previous time")
-        << "CutoffClearanceTime" << QVariant() << QVariant(QDateTime(QDate(2026, 3, 4), QTime(17, 30))) << true;
+        << "CutoffClearanceTime" << QVariant() << QVariant(db::wallClock(QDate(2026, 3, 4), QTime(17, 30))) << true;
     QTest::newRow("a word in a Boolean column gives False")
         << "IsShowAmount" << QVariant("maybe") << QVariant(false) << true;
     QTest::newRow("any other number is True") << "IsShowAmount" << QVariant(-1) << QVariant(true) << false;

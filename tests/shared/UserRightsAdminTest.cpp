@@ -3,6 +3,7 @@
 #include "TestUi.h"
 #include "UserRights.h"
 #include "components/CurrentUser.h"
+#include "db/DateText.h"
 #include "frmUser.h"
 #include "frmUserRights.h"
 #include "ui/FlexGrid.h"
@@ -96,7 +97,7 @@ class UserRightsAdminTest : public QObject, public testsupport::StationFixture {
     const db::Recordset who = ctx_->connection().open(
         "SELECT UpdatedBy, UpdatedDate FROM STATION..tbNurseUserRights WHERE EmployeeID = 'DR03'");
     QCOMPARE(who.text("UpdatedBy"), QString("DR01"));
-    QCOMPARE(who.field("UpdatedDate").toDateTime(), testsupport::kTestNow);
+    QCOMPARE(who.field("UpdatedDate").toDateTime(), db::wallClock(testsupport::kTestNow));
   }
 
   void aSecondEmployeeShowsOnlyHerRights() {

@@ -18,6 +18,7 @@
 #include "StationWindows.h"
 #include "TestRegistry.h"
 #include "UnwritableFolder.h"
+#include "db/DateText.h"
 #include "db/DiagnosticLog.h"
 #include "frmFinal.h"
 #include "frmPlaceholder.h"
@@ -152,7 +153,7 @@ class StartUpTest : public QObject {
     QCOMPARE(w.Panels(7)->text(), QLocale().toString(QDate(2026, 12, 12), QLocale::LongFormat));
     QCOMPARE(w.Panels(8)->text(), QString("Server Name : (embedded)"));
     QCOMPARE(station.context.StationCode, QString("DR"));
-    QCOMPARE(station.context.ServerDate, testsupport::kTestNow);
+    QCOMPARE(station.context.ServerDate, db::wallClock(testsupport::kTestNow));
     QVERIFY(station.context.ClassesCreated);
     QCOMPARE(station.connection().commandTimeout(), 120);
     QVERIFY(testsupport::messages().isEmpty());
