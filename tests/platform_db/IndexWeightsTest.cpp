@@ -38,7 +38,11 @@ class IndexWeightsTest : public QObject {
   QTemporaryDir dir_;
   QString folder_;
 
-  static int count(db::Connection& conn, const QString& sql) { return conn.open(sql).field(0).toInt(); }
+  // The first row's first field; nothing when no row is found.
+  static QVariant first(db::Connection& conn, const QString& sql) {
+    const db::Recordset r = conn.open(sql);
+    return r.eof() ? QVariant() : r.field(0).value();
+  }
 
   static int userVersion(db::Connection& conn, const QString& database) {
     auto& driver = dynamic_cast<db::EmbeddedDriver&>(conn.driver());
@@ -72,14 +76,14 @@ class IndexWeightsTest : public QObject {
     QFETCH(QString, expected);
     writeUnderEarlierWeights(fileOf(folder_, "PATIENT_DATA"), kPatients);
     const auto conn = open();
-    QCOMPARE(conn->open(sql).field(0).toString(), expected);
+    QCOMPARE(first(*conn, sql).toString(), expected);
     QCOMPARE(dynamic_cast<db::EmbeddedDriver&>(conn->driver()).openingNotice(), QString());
     // Rebuilt once: the next station finds the file in order.
     const QByteArray counted = changeCounter(fileOf(folder_, "PATIENT_DATA"));
     QVERIFY(userVersion(*conn, "PATIENT_DATA") > 0);
     const auto another = open();
     QCOMPARE(changeCounter(fileOf(folder_, "PATIENT_DATA")), counted);
-    QCOMPARE(another->open(sql).field(0).toString(), expected);
+    QCOMPARE(first(*another, sql).toString(), expected);
   }
 
   // Two stored keys the current weights make one: the file keeps its earlier
@@ -100,9 +104,9 @@ class IndexWeightsTest : public QObject {
     QVERIFY(!notice.contains("BILLING"));
     QCOMPARE(changeCounter(fileOf(folder_, "PATIENT_DATA")), patientsCounted);
     QCOMPARE(userVersion(*conn, "PATIENT_DATA"), 0);
-    QCOMPARE(count(*conn, "SELECT COUNT(*) FROM PATIENT_DATA..tbMaster"), 6);
-    QCOMPARE(count(*conn, "SELECT COUNT(*) FROM PATIENT_DATA..tbMaster WHERE HospNum LIKE '7700%0003'"), 2);
-    QCOMPARE(conn->open("SELECT Amount FROM BILLING..tbBill WHERE BillNo = 'b-0001'").field(0).toInt(), 300);
+    QCOMPARE(first(*conn, "SELECT COUNT(*) FROM PATIENT_DATA..tbMaster").toInt(), 6);
+    QCOMPARE(first(*conn, "SELECT COUNT(*) FROM PATIENT_DATA..tbMaster WHERE HospNum LIKE '7700%0003'").toInt(), 2);
+    QCOMPARE(first(*conn, "SELECT Amount FROM BILLING..tbBill WHERE BillNo = 'b-0001'").toInt(), 300);
     QFile log(diag::logFilePath());
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QString logged = QString::fromUtf8(log.readAll());
