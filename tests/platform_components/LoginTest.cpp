@@ -1,3 +1,4 @@
+#include "EarlierWeights.h"
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 #include "TestUi.h"
@@ -119,6 +120,36 @@ class LoginTest : public QObject {
              "Cannot connect to the database.\n\nThe database folder " + folder + " lacks PATIENT_DATA.sqlite.");
     QVERIFY(!user.Connected());
     QVERIFY(!QFileInfo::exists(folder + "/PATIENT_DATA.sqlite"));
+  }
+
+  // Two stored numbers that differ only by a mark that shows nothing became one
+  // key: the login says so once, and the station still logs in.
+  void keysThatBecameOneAreToldAtLogin() {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/db";
+    QDir().mkpath(folder);
+    for (const QString& name : db::databaseNames())
+      QVERIFY(QFile::copy(db_->folder() + "/" + name + ".sqlite", folder + "/" + name + ".sqlite"));
+    testsupport::writeUnderEarlierWeights(
+        folder + "/PATIENT_DATA.sqlite",
+        {"CREATE TABLE tbTwins (HospNum TEXT COLLATE TSQL NOT NULL PRIMARY KEY)",
+         "INSERT INTO tbTwins VALUES ('77000003'), ('7700" + QString(QChar(0x200B)) + "0003')"});
+    components::CurrentUser user(components::ConnectionSettings::embedded(folder));
+    user.PasswordDeptCode = "82";
+    testsupport::UiTestMode testMode;
+    QString shown;
+    testsupport::onDialog("LoginDialog", [&shown](QDialog& d) {
+      auto& login = dynamic_cast<components::LoginDialog&>(d);
+      shown = login.lblMessage->text();
+      login.txtEmployeeID->setText("DR01");
+      login.txtAccessCode->setText("NURSE1");
+      login.cmdOK->click();
+      return d.result();
+    });
+    user.ShowMain();
+    QCOMPARE(shown.count("PATIENT_DATA..tbTwins"), 1);
+    QVERIFY(shown.contains("IT department"));
+    QVERIFY(user.Connected());
   }
 
   void dialogStaysOpenOnRefusalAndClosesOnSuccess() {

@@ -89,7 +89,11 @@ void CurrentUser::openConnection() {
   db::createEmbeddedDatabase(settings_.embeddedFolder, true);
   // A folder named in login.ini may lie outside the data folder.
   diag::closeFolderToOtherAccounts("The database folder", settings_.embeddedFolder);
-  connection_ = std::make_unique<db::Connection>(std::make_unique<db::EmbeddedDriver>(settings_.embeddedFolder));
+  auto driver = std::make_unique<db::EmbeddedDriver>(settings_.embeddedFolder);
+  // Told with the settings file's warning, once, as the login shows.
+  if (const QString& notice = driver->openingNotice(); !notice.isEmpty())
+    settings_.warning += (settings_.warning.isEmpty() ? "" : "\n\n") + notice;
+  connection_ = std::make_unique<db::Connection>(std::move(driver));
 }
 
 std::optional<QString> CurrentUser::logIn(const QString& employeeId, const QString& accessCode) {

@@ -21,7 +21,8 @@ struct ConnectionSettings {
   // Set when login.ini, or the folder it is in, is not in the station's own
   // account's control alone: its settings are not used and the login cannot connect.
   QString refusal;
-  // Set when other accounts could read login.ini (its password).
+  // Set when other accounts could read login.ini (its password), or the
+  // embedded database's indexes could not be rebuilt.
   QString warning;
 
   static ConnectionSettings load();

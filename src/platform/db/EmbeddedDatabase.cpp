@@ -129,6 +129,10 @@ bool weighedAscii(const char* text, int bytes) {
   return true;
 }
 
+// The weights compareServerText gives, as a file's indexes were ordered by them.
+// Raise it whenever any text weighs differently, so that old files are rebuilt.
+constexpr int kCollationVersion = 1;
+
 int compareServerText(void*, int n1, const void* p1, int n2, const void* p2) {
   const auto* a = static_cast<const char*>(p1);
   const auto* b = static_cast<const char*>(p2);
@@ -1021,6 +1025,7 @@ void buildDatabaseFiles(const QString& building, bool withDemoData) {
       execScript(db, "PRAGMA journal_mode=DELETE", name);
       execScript(db, "BEGIN", name);
       execScript(db, readResource(":/db/schema/" + name + ".sql"), "schema of " + name);
+      execScript(db, QString("PRAGMA user_version = %1").arg(kCollationVersion), name);
       if (withDemoData) execScript(db, readResource(":/db/demo/" + name + ".sql"), "demo data of " + name);
       execScript(db, "COMMIT", name);
     } catch (...) {
@@ -1140,6 +1145,7 @@ EmbeddedDriver::EmbeddedDriver(const QString& folder)
     // master journal none of their journals names is no longer needed.
     if (lock_->alone()) removeLeftoverMasterJournals(folder_, kCatalogFile);
     lock_->share();
+    reorderIndexes();
   } catch (...) {
     sqlite3_close_v2(db_);
     throw;
@@ -1170,6 +1176,50 @@ void EmbeddedDriver::attachFile(const QString& name) {
     if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
       throw DbError("The database file " + path + " is damaged: " + reason, e.nativeError());
     throw DbError("The database file " + path + " cannot be opened: " + reason, e.nativeError());
+  }
+}
+
+// A seek through an index ordered by other weights than the collation's own
+// misses stored rows: each file whose indexes were built under other weights
+// has them rebuilt, and is marked with the weights' version.
+void EmbeddedDriver::reorderIndexes() {
+  QStringList unmended;
+  for (const QString& name : databaseNames())
+    if (const QString table = reorderIndexesOf(name); !table.isEmpty()) unmended << table;
+  if (unmended.isEmpty()) return;
+  openingNotice_ = "Some records in the embedded database (" + unmended.join(", ") +
+                   ") now have the same key, because characters that cannot be seen no longer count in it. The "
+                   "station goes on working, but a search may miss one of them until they are told apart. Please "
+                   "tell your IT department.";
+}
+
+// The file's table whose rows now share a unique key, or nothing when the file
+// is in order. A file that cannot be rebuilt keeps its old order and its mark,
+// whole: nothing is lost, and the next start tries again.
+QString EmbeddedDriver::reorderIndexesOf(const QString& name) {
+  if (runNative("PRAGMA " + name + ".user_version", {}).valueAt(0, 0).toInt() == kCollationVersion) return {};
+  const QString schema = "'" + name + "'";
+  const Recordset indexes = runNative(
+      "SELECT DISTINCT l.name, m.name FROM " + name + ".sqlite_master AS m, pragma_index_list(m.name, " + schema +
+          ") AS l, pragma_index_xinfo(l.name, " + schema + ") AS x WHERE m.type = 'table' AND x.coll = 'TSQL'",
+      {});
+  // Nothing is ordered by the weights, so nothing need be marked.
+  if (indexes.isEmpty()) return {};
+  beginTrans();
+  int i = 0;
+  try {
+    for (; i < indexes.recordCount(); ++i) runNative("REINDEX " + name + ".\"" + indexes.textAt(i, 0) + "\"", {});
+    runNative(QString("PRAGMA %1.user_version = %2").arg(name).arg(kCollationVersion), {});
+    commitTrans();
+    return {};
+  } catch (const DbError& e) {
+    rollbackTrans();
+    if ((e.nativeError() & 0xff) != SQLITE_CONSTRAINT || i == indexes.recordCount()) throw;
+    const QString table = name + ".." + indexes.textAt(i, 1);
+    diag::log("database", "The index " + indexes.textAt(i, 0) + " of " + table +
+                              " cannot be rebuilt under the current collation (" + e.description() + "); the file " +
+                              QDir::toNativeSeparators(fileOf(folder_, name)) + " keeps its old order.");
+    return table;
   }
 }
 

@@ -84,6 +84,10 @@ class EmbeddedDriver : public Driver {
   static constexpr std::size_t kStatementCacheSize = 500;
   std::size_t cachedStatements() const { return cache_.size(); }
 
+  // What the user is to be told once the station has started: files whose
+  // indexes could not be rebuilt under the collation's current weights.
+  const QString& openingNotice() const { return openingNotice_; }
+
   // Runs SQLite text as it stands (procedures and the C++ ones use it).
   Recordset runNative(const QString& sql, const Params& params);
   const tsql::Translator& translator() const { return translator_; }
@@ -192,6 +196,8 @@ class EmbeddedDriver : public Driver {
   void passTurn();
 
   void attachFile(const QString& database);
+  void reorderIndexes();
+  QString reorderIndexesOf(const QString& database);
 
   // Texts hashed as their UTF-16 code units with the standard library's hash:
   // every statement looks its text up, and QString's own hash is the slower keyed one.
@@ -221,6 +227,7 @@ class EmbeddedDriver : public Driver {
   QString hostName_;
   // The text of the last raiserror, until the failure it causes is reported.
   mutable QString raised_;
+  QString openingNotice_;
   bool inTransaction_ = false;
   int savepoint_ = 0;
   qint64 lockTimeoutNanoseconds_ = 0;

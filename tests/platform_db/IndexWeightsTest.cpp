@@ -1,0 +1,130 @@
+// A file whose indexes were ordered by the collation's earlier weights is
+// rebuilt when a station opens it, so a seek meets every stored row; rows that
+// the current weights make one key stay whole, and the user is told.
+#include "BareDatabase.h"
+#include "EarlierWeights.h"
+#include "TestRegistry.h"
+#include "db/DiagnosticLog.h"
+
+#include <QTest>
+
+namespace {
+
+using testsupport::writeUnderEarlierWeights;
+
+const QString kLrm(QChar(0x200E));
+const QString kZwsp(QChar(0x200B));
+
+QString fileOf(const QString& folder, const QString& name) { return folder + "/" + name + ".sqlite"; }
+
+// The file's change counter: it moves with every transaction that writes it.
+QByteArray changeCounter(const QString& file) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.read(28).mid(24);
+}
+
+const QStringList kPatients{
+    "CREATE TABLE tbMaster (HospNum TEXT COLLATE TSQL NOT NULL PRIMARY KEY, LastName TEXT COLLATE TSQL)",
+    "CREATE INDEX ixMasterName ON tbMaster (LastName)",
+    "INSERT INTO tbMaster VALUES ('77000002', 'ZULU'), ('77000003', 'Dela Cruz'), ('77000004', 'NAVARRO'), "
+    "('77000005', 'O''Brien'), ('" +
+        kLrm + "77000001', '" + kLrm + "ADAMS  ')"};
+
+}  // namespace
+
+class IndexWeightsTest : public QObject {
+  Q_OBJECT
+  QTemporaryDir dir_;
+  QString folder_;
+
+  // The first row's first field; nothing when no row is found.
+  static QVariant first(db::Connection& conn, const QString& sql) {
+    const db::Recordset r = conn.open(sql);
+    return r.eof() ? QVariant() : r.field(0).value();
+  }
+
+  static int userVersion(db::Connection& conn, const QString& database) {
+    auto& driver = dynamic_cast<db::EmbeddedDriver&>(conn.driver());
+    return driver.runNative("PRAGMA " + database + ".user_version", {}).valueAt(0, 0).toInt();
+  }
+
+  std::unique_ptr<db::Connection> open() {
+    return std::make_unique<db::Connection>(std::make_unique<db::EmbeddedDriver>(folder_));
+  }
+
+ private slots:
+  void init() {
+    folder_ = dir_.path() + "/" + QTest::currentTestFunction() + QTest::currentDataTag();
+    BareDatabase::createFiles(folder_);
+  }
+
+  // Sought by what a nurse types, the row stored with a mark is found through
+  // either index, and sorts where its letters put it.
+  void aRowStoredWithAMarkIsFoundThroughAnEarlierIndex_data() {
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("by its key") << "SELECT LastName FROM PATIENT_DATA..tbMaster WHERE HospNum = '77000001'"
+                                << kLrm + "ADAMS  ";
+    QTest::newRow("by its name") << "SELECT HospNum FROM PATIENT_DATA..tbMaster WHERE LastName = 'adams'"
+                                 << kLrm + "77000001";
+    QTest::newRow("first by name") << "SELECT TOP 1 LastName FROM PATIENT_DATA..tbMaster ORDER BY LastName"
+                                   << kLrm + "ADAMS  ";
+  }
+  void aRowStoredWithAMarkIsFoundThroughAnEarlierIndex() {
+    QFETCH(QString, sql);
+    QFETCH(QString, expected);
+    writeUnderEarlierWeights(fileOf(folder_, "PATIENT_DATA"), kPatients);
+    const auto conn = open();
+    QCOMPARE(first(*conn, sql).toString(), expected);
+    QCOMPARE(dynamic_cast<db::EmbeddedDriver&>(conn->driver()).openingNotice(), QString());
+    // Rebuilt once: the next station finds the file in order.
+    const QByteArray counted = changeCounter(fileOf(folder_, "PATIENT_DATA"));
+    QVERIFY(userVersion(*conn, "PATIENT_DATA") > 0);
+    const auto another = open();
+    QCOMPARE(changeCounter(fileOf(folder_, "PATIENT_DATA")), counted);
+    QCOMPARE(first(*another, sql).toString(), expected);
+  }
+
+  // Two stored keys the current weights make one: the file keeps its earlier
+  // order whole, every row stays, the other files are rebuilt, and the user
+  // is told which records, in one notice.
+  void keysThatBecameOneLeaveTheFileWholeAndAreTold() {
+    QFile::remove(diag::logFilePath());
+    writeUnderEarlierWeights(fileOf(folder_, "PATIENT_DATA"),
+                             kPatients + QStringList{"INSERT INTO tbMaster VALUES ('7700" + kZwsp + "0003', 'REYES')"});
+    writeUnderEarlierWeights(
+        fileOf(folder_, "BILLING"),
+        {"CREATE TABLE tbBill (BillNo TEXT COLLATE TSQL NOT NULL PRIMARY KEY, Amount NUMERIC)",
+         "INSERT INTO tbBill VALUES ('B-0002', 1500), ('B-0003', 20), ('" + kLrm + "B-0001', 300)"});
+    const QByteArray patientsCounted = changeCounter(fileOf(folder_, "PATIENT_DATA"));
+    const auto conn = open();
+    const QString notice = dynamic_cast<db::EmbeddedDriver&>(conn->driver()).openingNotice();
+    QCOMPARE(notice.count("PATIENT_DATA..tbMaster"), 1);
+    QVERIFY(!notice.contains("BILLING"));
+    QCOMPARE(changeCounter(fileOf(folder_, "PATIENT_DATA")), patientsCounted);
+    QCOMPARE(userVersion(*conn, "PATIENT_DATA"), 0);
+    QCOMPARE(first(*conn, "SELECT COUNT(*) FROM PATIENT_DATA..tbMaster").toInt(), 6);
+    QCOMPARE(first(*conn, "SELECT COUNT(*) FROM PATIENT_DATA..tbMaster WHERE HospNum LIKE '7700%0003'").toInt(), 2);
+    QCOMPARE(first(*conn, "SELECT Amount FROM BILLING..tbBill WHERE BillNo = 'b-0001'").toInt(), 300);
+    QFile log(diag::logFilePath());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromUtf8(log.readAll());
+    QVERIFY2(logged.contains("sqlite_autoindex_tbMaster_1 of PATIENT_DATA..tbMaster"), qPrintable(logged));
+  }
+
+  // A new database is built in the current order: opening it rebuilds nothing.
+  void aNewDatabaseIsNotRebuilt() {
+    QDir(folder_).removeRecursively();
+    QVERIFY(db::createEmbeddedDatabase(folder_, false));
+    QHash<QString, QByteArray> counted;
+    for (const QString& name : db::databaseNames()) counted[name] = changeCounter(fileOf(folder_, name));
+    const auto conn = open();
+    for (const QString& name : db::databaseNames()) {
+      QCOMPARE(changeCounter(fileOf(folder_, name)), counted[name]);
+      QVERIFY(userVersion(*conn, name) > 0);
+    }
+  }
+};
+STATION_TEST(IndexWeightsTest);
+#include "IndexWeightsTest.moc"
