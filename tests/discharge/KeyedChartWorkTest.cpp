@@ -196,10 +196,7 @@ class KeyedChartWorkTest : public QObject {
     QVERIFY(chart.hasUnsavedEntries());
     const qsizetype shownBefore = testsupport::messages().size();
     if (road == "reload") {
-      int f5 = 116;
-      chart.Form_KeyDown(f5, 0);
-      QVERIFY(chart.Timer1.isActive());
-      chart.Timer1_Timer();
+      QVERIFY(ChartFixture::reloadByF5(chart));
     } else {
       const int keyedTab = chart.tabSSTab1->currentIndex();
       chart.selectTab(TabRequests);

@@ -310,9 +310,7 @@ class ProfileTest : public QObject {
       chart.selectTab(TabNotes);
       chart.selectTab(TabProfile);
     } else {
-      int f5 = 116;
-      chart.Form_KeyDown(f5, 0);
-      chart.Timer1_Timer();
+      QVERIFY(ChartFixture::reloadByF5(chart));
     }
     QCOMPARE(testsupport::messages().size(), shownBefore);
     QCOMPARE(page.txtSkin->toPlainText(), kept ? skin : storedSkin);
