@@ -274,6 +274,8 @@ bool ProfilePage::maySelect() {
 }
 
 void ProfilePage::tabSelected() {
+  // A profile being edited keeps what she keyed until it is saved.
+  if (hasUnsavedEntries()) return;
   RunGuarded(page_, [this] { LoadPatientProfile(); });
 }
 
@@ -281,6 +283,7 @@ void ProfilePage::chartLoaded(const ChartPatient& patient) {
   // Another patient's ticks and texts must never be saved under this one.
   if (patientChange_.isAnotherPatient(patient)) {
     clearProfile();
+    loadedTicks_ = allTicks();
     lockTexts();
     cmdSaveprofile->setEnabled(false);
   }
@@ -302,6 +305,16 @@ void ProfilePage::LoadPatientProfile() {
   loadAllergies();
   loadNurseProfile();
   if (keepsHistory()) loadHistory();
+  loadedTicks_ = allTicks();
+}
+
+std::vector<bool> ProfilePage::allTicks() const {
+  std::vector<bool> all;
+  for (const auto* boxes : {&chkAllergy, &chkPH, &chkFH, &chkPSH}) {
+    const std::vector<bool> group = ticksOf(*boxes);
+    all.insert(all.end(), group.begin(), group.end());
+  }
+  return all;
 }
 
 void ProfilePage::clearProfile() {
@@ -367,7 +380,8 @@ bool ProfilePage::hasUnsavedEntries() const {
   texts.insert(texts.end(), {txtADMDiagnosis, txtChiefComplaints});
   for (const QPlainTextEdit* box : texts)
     if (!box->isReadOnly() && box->document()->isModified()) return true;
-  return false;
+  // Ticks are saved with the texts once Edit opened the profile.
+  return cmdSaveprofile->isEnabled() && allTicks() != loadedTicks_;
 }
 
 void ProfilePage::lockTexts() {

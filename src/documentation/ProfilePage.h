@@ -43,11 +43,13 @@ class ProfilePage : public QObject, public ChartPageBase, public KeyedPage {
 
   // Right 11 (update patient profile); without it the user is told.
   bool maySelect() override;
-  // Loads the profile; a failure shows the standard error message.
+  // Loads the profile, unless it holds entries keyed and not saved; a failure
+  // shows the standard error message.
   void tabSelected() override;
   // The admitting information of the patient the chart loaded.
   void chartLoaded(const ChartPatient& patient) override;
-  // A text changed after Edit unlocked it, and not saved.
+  // A text changed after Edit unlocked it, or a tick changed while the profile
+  // is open for saving, and not saved.
   bool hasUnsavedEntries() const override;
 
   // Reads the patient's allergies and the admission's profile and history.
@@ -103,8 +105,12 @@ class ProfilePage : public QObject, public ChartPageBase, public KeyedPage {
   void limitTicks(const std::map<int, QCheckBox*>& boxes, QCheckBox* clicked, int limit, const QString& message);
   // Whether the admission's history record is read and written: not for a visit.
   bool keepsHistory() const;
+  // Every group's ticks, in one list.
+  std::vector<bool> allTicks() const;
 
   PatientChange patientChange_;
+  // The ticks as the profile was last read.
+  std::vector<bool> loadedTicks_;
 };
 
 }  // namespace documentation

@@ -1,8 +1,8 @@
 // What a nurse keyed on the chart and did not save (a note, a past note being
-// changed, a reading, a profile text, an operation request) on every road that
-// closes or reloads the chart: a road that closes it asks first, No the
-// default, and kept, the chart stays with its patient and the text, nothing
-// written; a reload keeps the text.
+// changed, a reading, a profile text or tick, an operation request) on every
+// road that closes or reloads the chart: a road that closes it asks first, No
+// the default, and kept, the chart stays with its patient and the text,
+// nothing written; a reload or a visit of another tab keeps the text.
 #include "../shell/KeyedOnChart.h"
 #include "DischargeFixture.h"
 #include "TestRegistry.h"
@@ -65,7 +65,7 @@ class KeyedChartWorkTest : public QObject {
     QTest::addColumn<QString>("keyed");
     QTest::addColumn<QString>("road");
     for (const char* keyed :
-         {"a new note", "a past note changed", "a reading", "a profile text", "an operation request"})
+         {"a new note", "a past note changed", "a reading", "a profile text", "a profile tick", "an operation request"})
       for (const char* road : {"Back to Patient List", "a page's Exit", "the frame's close button", "Exit Application",
                                "another patient", "room transfer", "room transfer request"})
         QTest::newRow(qPrintable(QString(keyed) + ", " + road)) << keyed << road;
@@ -172,15 +172,19 @@ class KeyedChartWorkTest : public QObject {
   }
 
   // A reload of the chart (F5, or the load after a save or a transfer that kept
-  // the chart) asks nothing and keeps what was keyed.
-  void aReloadKeepsWhatWasKeyed_data() {
+  // the chart) and a visit of another tab and back ask nothing and keep what
+  // was keyed.
+  void aReloadOrAVisitKeepsWhatWasKeyed_data() {
     QTest::addColumn<QString>("keyed");
-    for (const char* keyed : {"a new note", "a past note changed", "a reading", "a profile text",
-                              "an admitting diagnosis", "an operation request"})
-      QTest::newRow(keyed) << keyed;
+    QTest::addColumn<QString>("road");
+    for (const char* road : {"reload", "tab away and back"})
+      for (const char* keyed : {"a new note", "a past note changed", "a reading", "a profile text", "a profile tick",
+                                "an admitting diagnosis", "an operation request"})
+        QTest::newRow(qPrintable(QString(keyed) + ", " + road)) << keyed << road;
   }
-  void aReloadKeepsWhatWasKeyed() {
+  void aReloadOrAVisitKeepsWhatWasKeyed() {
     QFETCH(QString, keyed);
+    QFETCH(QString, road);
     DischargeFixture f;
     f.run(
         "INSERT INTO STATION..tbNurseNotes (IDNum, transdate, Dayshift, Notes, UserID, StationID) VALUES "
@@ -189,11 +193,15 @@ class KeyedChartWorkTest : public QObject {
     frmFinal& chart = f.openChart(kMotherHosp, kMother);
     keyIn(chart, keyed);
     const QString typed = keyedText(chart, keyed);
+    QVERIFY(chart.hasUnsavedEntries());
     const qsizetype shownBefore = testsupport::messages().size();
-    int f5 = 116;
-    chart.Form_KeyDown(f5, 0);
-    QVERIFY(chart.Timer1.isActive());
-    chart.Timer1_Timer();
+    if (road == "reload") {
+      QVERIFY(ChartFixture::reloadByF5(chart));
+    } else {
+      const int keyedTab = chart.tabSSTab1->currentIndex();
+      chart.selectTab(TabRequests);
+      chart.selectTab(keyedTab);
+    }
     QCOMPARE(shownTexts(testsupport::messages().mid(shownBefore)), QStringList());
     QCOMPARE(keyedText(chart, keyed), typed);
     QVERIFY(chart.hasUnsavedEntries());

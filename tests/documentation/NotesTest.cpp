@@ -313,9 +313,7 @@ class NotesTest : public QObject {
       chart.selectTab(TabVitalSigns);
       chart.selectTab(TabNotes);
     } else if (road == "F5") {
-      int f5 = 116;
-      chart.Form_KeyDown(f5, 0);
-      chart.Timer1_Timer();
+      QVERIFY(ChartFixture::reloadByF5(chart));
     } else {
       clickRow(page, 4);
       signAs("DR02", "NURSE2");

@@ -279,6 +279,47 @@ class ProfileTest : public QObject {
     QCOMPARE(page.txtSkin->toPlainText(), QString("PALE"));
   }
 
+  // Texts and ticks changed under Edit stay as keyed, and stay work the chart
+  // asks about, when the nurse comes back to the tab and when the chart is
+  // reloaded; a profile with nothing keyed shows the stored one again.
+  void anEditedProfileStaysOnEveryRoad_data() {
+    QTest::addColumn<QString>("keyed");
+    QTest::addColumn<QString>("road");
+    for (const char* road : {"tab away and back", "reload"})
+      for (const char* keyed : {"a text", "a tick", "an untick", "nothing, Edit open", "nothing"})
+        QTest::newRow(qPrintable(QString(keyed) + ", " + road)) << keyed << road;
+  }
+  void anEditedProfileStaysOnEveryRoad() {
+    QFETCH(QString, keyed);
+    QFETCH(QString, road);
+    DocumentationFixture f;
+    frmFinal& chart = f.openStay("2612001");
+    ProfilePage& page = profile(chart);
+    const QString storedSkin = page.txtSkin->toPlainText();
+    if (keyed != "nothing") page.cmdUpdate->click();
+    if (keyed == "a text") QTest::keyClicks(page.txtSkin, "WARM, DRY; PT'S NAILBEDS PINK");
+    if (keyed == "a tick") page.chkPSH.at(1)->click();
+    if (keyed == "an untick") page.chkAllergy.at(3)->click();
+    const bool kept = !keyed.startsWith("nothing");
+    QCOMPARE(chart.hasUnsavedEntries(), kept);
+    const QString skin = page.txtSkin->toPlainText();
+    const QList<int> allergies = ticked(page.chkAllergy);
+    const QList<int> personal = ticked(page.chkPSH);
+    const qsizetype shownBefore = testsupport::messages().size();
+    if (road == "tab away and back") {
+      chart.selectTab(TabNotes);
+      chart.selectTab(TabProfile);
+    } else {
+      QVERIFY(ChartFixture::reloadByF5(chart));
+    }
+    QCOMPARE(testsupport::messages().size(), shownBefore);
+    QCOMPARE(page.txtSkin->toPlainText(), kept ? skin : storedSkin);
+    QCOMPARE(ticked(page.chkAllergy), kept ? allergies : (QList<int>{2, 3, 7}));
+    QCOMPARE(ticked(page.chkPSH), kept ? personal : QList<int>{});
+    QCOMPARE(page.cmdSaveprofile->isEnabled(), keyed != "nothing");
+    QCOMPARE(chart.hasUnsavedEntries(), kept);
+  }
+
   void noSignatureWritesNothing() {
     DocumentationFixture f;
     ProfilePage& page = profile(f.openStay("2612001"));

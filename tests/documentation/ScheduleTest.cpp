@@ -223,9 +223,7 @@ class ScheduleTest : public QObject {
       chart.selectTab(TabNotes);
       chart.selectTab(TabSchedule);
     } else {
-      int f5 = 116;
-      chart.Form_KeyDown(f5, 0);
-      chart.Timer1_Timer();
+      QVERIFY(ChartFixture::reloadByF5(chart));
     }
     QCOMPARE(testsupport::messages().size(), shownBefore);
     QCOMPARE(page.txtSurgeon[1]->text(), kept ? surgeon : QString());

@@ -171,6 +171,15 @@ class ChartFixture {
     return *found;
   }
 
+  // F5's reload, run at once rather than at its timer: whether F5 started it.
+  [[nodiscard]] static bool reloadByF5(frmFinal& chart) {
+    int f5 = 116;
+    chart.Form_KeyDown(f5, 0);
+    const bool started = chart.Timer1.isActive();
+    chart.Timer1_Timer();
+    return started;
+  }
+
   // A control of the chart's pages by its name, every page built as its first showing builds it.
   template <class Control>
   static Control& control(const frmFinal& chart, const char* name) {

@@ -1,13 +1,14 @@
 #pragma once
 // What a nurse keys on the chart's pages and the page saves itself (a note, a
-// past note changed under Edit, a reading, a profile text, the admitting
-// diagnosis, an operation request), keyed as she keys it and read back from
-// its boxes.
+// past note changed under Edit, a reading, a profile text or tick, the
+// admitting diagnosis, an operation request), keyed as she keys it and read
+// back from its boxes.
 #include "ChartFixture.h"
 #include "NotesPage.h"
 #include "ProfilePage.h"
 #include "SchedulePage.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -33,12 +34,14 @@ inline void keyIn(frmFinal& chart, const QString& keyed) {
   } else if (keyed == "a reading") {
     chart.selectTab(TabVitalSigns);
     QTest::keyClicks(&ChartFixture::control<QLineEdit>(chart, "txtTemperature"), "38.9");
-  } else if (keyed == "a profile text" || keyed == "an admitting diagnosis") {
+  } else if (keyed == "a profile text" || keyed == "a profile tick" || keyed == "an admitting diagnosis") {
     auto& profile = ChartFixture::page<documentation::ProfilePage>(chart, TabProfile);
     chart.selectTab(TabProfile);
     profile.cmdUpdate_Click();
     if (keyed == "a profile text") {
       QTest::keyClicks(profile.txtBriefHistory, "G2P1, NO KNOWN ALLERGIES.");
+    } else if (keyed == "a profile tick") {
+      profile.chkPSH.at(1)->click();
     } else {
       profile.txtADMDiagnosis->moveCursor(QTextCursor::End);
       QTest::keyClicks(profile.txtADMDiagnosis, " - G2P1 PU 38 WEEKS, IN ACTIVE LABOR");
@@ -54,6 +57,12 @@ inline void keyIn(frmFinal& chart, const QString& keyed) {
 
 // What the entry's boxes hold now.
 inline QString keyedText(const frmFinal& chart, const QString& keyed) {
+  if (keyed == "a profile tick") {
+    QStringList ticked;
+    for (const QCheckBox* box : chart.findChildren<QCheckBox*>())
+      if (box->isChecked()) ticked << box->objectName();
+    return ticked.join(", ");
+  }
   if (keyed == "a reading") return ChartFixture::control<QLineEdit>(chart, "txtTemperature").text();
   if (keyed == "an operation request")
     return ChartFixture::control<QLineEdit>(chart, "txtOperation(1)").text() + " / " +
