@@ -46,6 +46,12 @@ class ChargeRevokeTest : public QObject {
       if (w.mshflexList->textMatrix(row, 2) == item) return row;
     return -1;
   }
+  // What a table holds of the item on the slip of 2612003: "quantity|amount".
+  QString slipSums(const QString& table, const QString& slip, const QString& item) {
+    return rows(
+        "SELECT SUM(Quantity), SUM(Amount) FROM " + table + " WHERE IDNum = '2612003' AND RefNum = ? AND ItemID = ?",
+        {slip, item});
+  }
   frmCharge& openListed() {
     frmCharge& w = f_->open("0041203", "2612003");
     w.ListPostedCharges();
@@ -649,11 +655,7 @@ class ChargeRevokeTest : public QObject {
       if (!line->at(2).isEmpty())
         TagStockCardPackage(f_->connection(), "2612003", kPackageRow, slip, "20", line->at(2));
     }
-    const auto sums = [&](const QString& table) {
-      return rows(
-          "SELECT SUM(Quantity), SUM(Amount) FROM " + table + " WHERE IDNum = '2612003' AND RefNum = ? AND ItemID = ?",
-          {slip, kPackageRow});
-    };
+    const auto sums = [&](const QString& table) { return slipSums(table, slip, kPackageRow); };
     const auto reversals = [&] {
       return rows(
           "SELECT Quantity, Amount, LocationID, PackageID FROM INVENTORY..tbInvStockcard WHERE IDNum = "
@@ -738,11 +740,7 @@ class ChargeRevokeTest : public QObject {
             "00:00:00', 'EQ', ?, 'FETAL MONITOR O''BRIEN', 1, 500, ?, 'DR01', 'DR', 'A')",
             {item, slip});
     }
-    const auto sums = [&](const QString& table) {
-      return rows(
-          "SELECT SUM(Quantity), SUM(Amount) FROM " + table + " WHERE IDNum = '2612003' AND RefNum = ? AND ItemID = ?",
-          {slip, item});
-    };
+    const auto sums = [&](const QString& table) { return slipSums(table, slip, item); };
     const auto reversals = [&] {
       return rows(
           "SELECT COUNT(*) FROM BILLING..tbBillDailyBill WHERE IDNum = '2612003' AND RefNum = ? AND "
