@@ -76,8 +76,6 @@ OwnLine withOwnStockCard(db::Connection& connection, const RevokeStay& stay, Pos
   return {line, issue, AnyReturned(issues)};
 }
 
-const QString kAlreadyRevoked = QStringLiteral("Can't cancel this charge. This line was already revoked.");
-
 // The bill table of a listed line's key.
 QString billTableOf(const PostedLine& line) {
   return line.bill.trimmed() == "1" ? QStringLiteral("BILLING..tbBillOPDailyOut")
@@ -153,7 +151,7 @@ StillCharged stillCharged(const OwnLine& own) {
 // The message of a refused revoke.
 QString refusalText(ReversalResult result, const OwnLine& own, const RevokePolicy& policy) {
   switch (result) {
-    case ReversalResult::AlreadyRevoked: return kAlreadyRevoked;
+    case ReversalResult::AlreadyRevoked: return policy.alreadyRevoked;
     case ReversalResult::FullyReturned: return nothingLeftText(own);
     case ReversalResult::PartlyReturned: return returnInsteadText(own);
     case ReversalResult::AlreadyZero:
@@ -192,6 +190,7 @@ RevokePolicy PostChargesRevokePolicy(const ChartPatient& patient) {
   policy.gatedPatient = &patient;
   policy.packageRightAtSite = true;
   policy.alreadyZero = "Can't cancel this charge. The Total Amount is already Zero!";
+  policy.alreadyRevoked = "Can't cancel this charge. This line was already revoked.";
   policy.question = [](const PostedLine& line) { return "Are you sure you want to revoke " + line.description + "?"; };
   policy.retry = [](const PostedLine& line) {
     return ValidationWording{"Selected charge was not revoked. ",
@@ -205,6 +204,7 @@ RevokePolicy PostChargesRevokePolicy(const ChartPatient& patient) {
 RevokePolicy ReceivableRevokePolicy() {
   RevokePolicy policy;
   policy.alreadyZero = "Can't cancel these Charges. The Total Amount is already zero!";
+  policy.alreadyRevoked = "Can't cancel these Charges. This line was already revoked!";
   policy.question = [](const PostedLine&) { return QStringLiteral("Are you sure you want to revoke this charge?"); };
   policy.retry = [](const PostedLine&) {
     return ValidationWording{"Selected charge(s) will not be cancelled! ",
@@ -281,7 +281,7 @@ bool RevokePostedLine(StationContext& context, const RevokeStay& stay, const Pos
     if (!posted || !posted->isValid())
       throw std::runtime_error("The posting date of the line cannot be read: " + line.posted.toStdString());
   }
-  if (listedLineRevoked(context.connection(), stay, listed)) return notify(kAlreadyRevoked, ui::Icon::Critical);
+  if (listedLineRevoked(context.connection(), stay, listed)) return notify(policy.alreadyRevoked, ui::Icon::Critical);
   if (own.reversed() || alreadyZero(context, stay, line)) return notify(policy.alreadyZero, ui::Icon::Critical);
   if (const StillCharged charged = stillCharged(own); charged.refused)
     return notify(refusalText(*charged.refused, own, policy), ui::Icon::Critical);

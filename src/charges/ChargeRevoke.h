@@ -64,6 +64,7 @@ struct RevokePolicy {
   // Right 38 of the logged-in user at the one site that has it.
   bool packageRightAtSite = false;
   QString alreadyZero;
+  QString alreadyRevoked;  // the listed line itself was revoked
   std::function<QString(const PostedLine&)> question;
   std::function<ValidationWording(const PostedLine&)> retry;
   QString noRight;
