@@ -829,3 +829,14 @@ CREATE TABLE tbResultPrintClaim (
   ClaimedAt   DATETIME NOT NULL,
   PRIMARY KEY (RequestNum, Department)
 );
+
+-- The bill lines the station revoked, each by its bill (0 the daily bill, 1 the
+-- visits' bill) and BillID: the bill's reversal is a negative line with no key of
+-- the line it reverses, and two identical lines of a slip are told apart only here.
+CREATE TABLE tbNurseRevokedBillLine (
+  Bill       INTEGER NOT NULL,
+  BillID     INTEGER NOT NULL,
+  IDNum      TEXT COLLATE TSQL NOT NULL,
+  RevokedAt  DATETIME NOT NULL,
+  PRIMARY KEY (Bill, BillID)
+);

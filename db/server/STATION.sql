@@ -2,8 +2,9 @@
 -- that keep a verified result from printing at two stations at once, the
 -- procedures that take, renew and give back a claim, the procedure that writes
 -- a stock-card line with its line on the stay's daily bill, the posted list with
--- each line's own stock-card line, and the read that tells whether a stay has
--- medicines to file before the write that files them; the role
+-- each line's own stock-card line and its bill key, the bill lines the station
+-- revoked, and the read that tells whether a stay has medicines to file before the
+-- write that files them; the role
 -- DeliveryRoomStation, which may use them. It alters none of the hospital's
 -- objects. Applied in one step, and again after an update of the station (every
 -- batch may run again):
@@ -29,8 +30,8 @@ DECLARE @taken nvarchar(1000);
 SELECT @taken = ISNULL(@taken + N', ', N'') + N'STATION..' + o.name
 FROM STATION.sys.objects AS o
 WHERE o.schema_id = 1
-  AND o.name IN (N'tbResultPrintClaim', N'sp_Nurse_ClaimResultPrint', N'sp_Nurse_RenewResultPrint',
-                 N'sp_Nurse_ReleaseResultPrint', N'sp_DR_List_PostedCharges', N'sp_Nurse_Check_MedicinesToFile')
+  AND o.name IN (N'tbResultPrintClaim', N'tbNurseRevokedBillLine', N'sp_Nurse_ClaimResultPrint', N'sp_Nurse_RenewResultPrint',
+                 N'sp_Nurse_ReleaseResultPrint', N'sp_DR_List_PostedCharges', N'sp_DR_KeepRevokedBillLine', N'sp_Nurse_Check_MedicinesToFile')
   AND NOT EXISTS (SELECT 1 FROM STATION.sys.extended_properties AS p
                   WHERE p.class = 1 AND p.major_id = o.object_id AND p.minor_id = 0
                     AND p.name = N'DeliveryRoomStation');
@@ -68,6 +69,26 @@ GO
 
 -- The stations read the claims beside the hospital's result lists.
 GRANT SELECT ON dbo.tbResultPrintClaim TO DeliveryRoomStation;
+GO
+
+-- The bill lines the station revoked, each by its bill (0 the daily bill, 1 the
+-- visits' bill) and BillID: the bill's reversal is a negative line with no key of
+-- the line it reverses, and two identical lines of a slip are told apart only here.
+IF OBJECT_ID(N'dbo.tbNurseRevokedBillLine', N'U') IS NULL
+BEGIN
+  CREATE TABLE dbo.tbNurseRevokedBillLine (
+    Bill       int          NOT NULL,
+    BillID     bigint       NOT NULL,
+    IDNum      varchar(50)  NOT NULL,
+    RevokedAt  datetime     NOT NULL,
+    CONSTRAINT PK_tbNurseRevokedBillLine PRIMARY KEY (Bill, BillID)
+  );
+  EXEC sys.sp_addextendedproperty N'DeliveryRoomStation', N'db/server/STATION.sql', N'SCHEMA', N'dbo',
+    N'TABLE', N'tbNurseRevokedBillLine';
+END
+GO
+
+GRANT SELECT ON dbo.tbNurseRevokedBillLine TO DeliveryRoomStation;
 GO
 
 -- Claims a result not printed yet (a radiology result still verified) for one
@@ -179,6 +200,31 @@ GO
 GRANT EXECUTE ON dbo.sp_Nurse_ReleaseResultPrint TO DeliveryRoomStation;
 GO
 
+-- Keeps a bill line the station revoked, in the revoke's save; a line kept once
+-- fails the save.
+IF OBJECT_ID(N'dbo.sp_DR_KeepRevokedBillLine', N'P') IS NULL
+BEGIN
+  EXEC (N'CREATE PROCEDURE dbo.sp_DR_KeepRevokedBillLine AS RETURN 0;');
+  EXEC sys.sp_addextendedproperty N'DeliveryRoomStation', N'db/server/STATION.sql', N'SCHEMA', N'dbo',
+    N'PROCEDURE', N'sp_DR_KeepRevokedBillLine';
+END
+GO
+
+ALTER PROCEDURE dbo.sp_DR_KeepRevokedBillLine
+  @Bill int,
+  @BillID bigint,
+  @IDNum varchar(max)
+AS
+BEGIN
+  SET NOCOUNT ON;
+  INSERT INTO STATION..tbNurseRevokedBillLine (Bill, BillID, IDNum, RevokedAt)
+  VALUES (@Bill, @BillID, @IDNum, GETDATE());
+END
+GO
+
+GRANT EXECUTE ON dbo.sp_DR_KeepRevokedBillLine TO DeliveryRoomStation;
+GO
+
 -- The station's posted lines of a stay, revoked ones left out, newest first, each with
 -- the location, package and dosage of its own stock-card line: one of its slip, item
 -- and stay issued from a location of its department ('CS' from a central-supply
@@ -186,7 +232,8 @@ GO
 -- line oldest first, else the department's first; none (blanks) when the department
 -- issued nothing of the item on the slip. The package is the line's own on the bill,
 -- else its stock-card line's; the dosage the issue's: that line when it is an issue,
--- else the department's first issue.
+-- else the department's first issue. Last the line's own key: its bill (0 the daily
+-- bill, 1 the visits') and BillID, which a revoke acts on.
 IF OBJECT_ID(N'dbo.sp_DR_List_PostedCharges', N'P') IS NULL
 BEGIN
   EXEC (N'CREATE PROCEDURE dbo.sp_DR_List_PostedCharges AS RETURN 0;');
@@ -231,7 +278,7 @@ BEGIN
     ISNULL(o.LocationID, '') AS LocationID,
     CASE WHEN LTRIM(RTRIM(ISNULL(n.PackageID, ''))) <> '' THEN n.PackageID ELSE ISNULL(o.PackageID, '') END
       AS PackageID,
-    ISNULL(CASE WHEN o.Issue = 1 THEN o.Remarks ELSE i.Remarks END, '') AS DosageID
+    ISNULL(CASE WHEN o.Issue = 1 THEN o.Remarks ELSE i.Remarks END, '') AS DosageID, n.Bill, n.BillID
   FROM n
   OUTER APPLY (SELECT TOP 1 c.LocationID, c.PackageID, c.Remarks, c.Issue FROM card AS c
                WHERE c.RefNum = n.ChargeSlip AND c.ItemID = n.ItemID AND c.Dept = n.StockDept

@@ -76,6 +76,35 @@ OwnLine withOwnStockCard(db::Connection& connection, const RevokeStay& stay, Pos
   return {line, issue, AnyReturned(issues)};
 }
 
+// The bill table of a listed line's key.
+QString billTableOf(const PostedLine& line) {
+  return line.bill.trimmed() == "1" ? QStringLiteral("BILLING..tbBillOPDailyOut")
+                                    : QStringLiteral("BILLING..tbBillDailyBill");
+}
+
+// Whether the listed bill line was taken back already: revoked by the station
+// (kept in tbNurseRevokedBillLine), marked revoked on the bill, or no longer the
+// stay's line of that slip and item. A line listed without its key is judged by
+// what is left of its item on the slip alone.
+bool listedLineRevoked(db::Connection& connection, const RevokeStay& stay, const PostedLine& line) {
+  if (line.billId.trimmed().isEmpty()) return false;
+  const db::Recordset r = connection.open(
+      "Select Count(*) From " + billTableOf(line) +
+          " b Where b.BillID = ? and b.IDNum = ? and b.RefNum = ? and b.ItemID = ? and Isnull(b.Status, '') <> 'R' "
+          "and Not Exists (Select 1 From STATION..tbNurseRevokedBillLine k Where k.Bill = ? and k.BillID = b.BillID)",
+      {line.billId.trimmed().toLongLong(), stay.idNum.trimmed(), line.slip.trimmed(), line.item.trimmed(),
+       line.bill.trimmed() == "1" ? 1 : 0});
+  return r.valueAt(0, 0).toInt() == 0;
+}
+
+// Keeps that the listed bill line was revoked, so neither this station nor
+// another takes it back twice, nor its identical neighbour for it.
+void keepRevoked(db::Connection& connection, const RevokeStay& stay, const PostedLine& line) {
+  if (line.billId.trimmed().isEmpty()) return;
+  connection.call("STATION..sp_DR_KeepRevokedBillLine",
+                  {line.bill.trimmed() == "1" ? 1 : 0, line.billId.trimmed().toLongLong(), stay.idNum.trimmed()});
+}
+
 const QString kFullyReturned =
     QStringLiteral("Can't cancel this charge. Its whole quantity was already returned on a credit memo.");
 
@@ -122,6 +151,7 @@ StillCharged stillCharged(const OwnLine& own) {
 // The message of a refused revoke.
 QString refusalText(ReversalResult result, const OwnLine& own, const RevokePolicy& policy) {
   switch (result) {
+    case ReversalResult::AlreadyRevoked: return policy.alreadyRevoked;
     case ReversalResult::FullyReturned: return nothingLeftText(own);
     case ReversalResult::PartlyReturned: return returnInsteadText(own);
     case ReversalResult::AlreadyZero:
@@ -145,6 +175,8 @@ PostedLine PostedLineAt(const ui::FlexGrid& list, int row) {
   line.location = cell(9);
   line.package = cell(10);
   line.dosage = cell(11);
+  line.bill = cell(12);
+  line.billId = cell(13);
   return line;
 }
 
@@ -158,6 +190,7 @@ RevokePolicy PostChargesRevokePolicy(const ChartPatient& patient) {
   policy.gatedPatient = &patient;
   policy.packageRightAtSite = true;
   policy.alreadyZero = "Can't cancel this charge. The Total Amount is already Zero!";
+  policy.alreadyRevoked = "Can't cancel this charge. This line was already revoked.";
   policy.question = [](const PostedLine& line) { return "Are you sure you want to revoke " + line.description + "?"; };
   policy.retry = [](const PostedLine& line) {
     return ValidationWording{"Selected charge was not revoked. ",
@@ -171,6 +204,7 @@ RevokePolicy PostChargesRevokePolicy(const ChartPatient& patient) {
 RevokePolicy ReceivableRevokePolicy() {
   RevokePolicy policy;
   policy.alreadyZero = "Can't cancel these Charges. The Total Amount is already zero!";
+  policy.alreadyRevoked = "Can't cancel these Charges. This line was already revoked!";
   policy.question = [](const PostedLine&) { return QStringLiteral("Are you sure you want to revoke this charge?"); };
   policy.retry = [](const PostedLine&) {
     return ValidationWording{"Selected charge(s) will not be cancelled! ",
@@ -189,6 +223,7 @@ ReversalResult ReversePostedLine(StationContext& context, const RevokeStay& stay
   db::Connection& connection = context.connection();
   db::Transaction transaction(connection);
   LockSlipItem(connection, stay.idNum, listed.slip, listed.item, stay.patientType == "O");
+  if (listedLineRevoked(connection, stay, listed)) return ReversalResult::AlreadyRevoked;
   const OwnLine own = withOwnStockCard(connection, stay, listed);
   const PostedLine& line = own.line;
   if (own.reversed() || alreadyZero(context, stay, line)) return ReversalResult::AlreadyZero;
@@ -212,6 +247,7 @@ ReversalResult ReversePostedLine(StationContext& context, const RevokeStay& stay
                      stay.roomValue, line.slip, GetARCode(context, line.dept, "DR", "2"),
                      signers.supervisorId.trimmed(), signers.remarks.trimmed(), signers.reason.trimmed()});
   }
+  keepRevoked(connection, stay, line);
   transaction.commit();
   return ReversalResult::Reversed;
 }
@@ -245,6 +281,7 @@ bool RevokePostedLine(StationContext& context, const RevokeStay& stay, const Pos
     if (!posted || !posted->isValid())
       throw std::runtime_error("The posting date of the line cannot be read: " + line.posted.toStdString());
   }
+  if (listedLineRevoked(context.connection(), stay, listed)) return notify(policy.alreadyRevoked, ui::Icon::Critical);
   if (own.reversed() || alreadyZero(context, stay, line)) return notify(policy.alreadyZero, ui::Icon::Critical);
   if (const StillCharged charged = stillCharged(own); charged.refused)
     return notify(refusalText(*charged.refused, own, policy), ui::Icon::Critical);

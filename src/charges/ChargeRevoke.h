@@ -32,6 +32,10 @@ struct PostedLine {
   QString package;
   QString dosage;
   QString posted;  // the line's date and time as listed
+  // The line's own key on the bill: which bill ("0" the daily bill, "1" the
+  // visits') and its BillID; blank where the list gives none.
+  QString bill;
+  QString billId;
 
   bool empty() const { return item.trimmed().isEmpty() || slip.trimmed().isEmpty(); }
   bool isInventory() const { return !location.trimmed().isEmpty(); }
@@ -60,6 +64,7 @@ struct RevokePolicy {
   // Right 38 of the logged-in user at the one site that has it.
   bool packageRightAtSite = false;
   QString alreadyZero;
+  QString alreadyRevoked;  // the listed line itself was revoked
   std::function<QString(const PostedLine&)> question;
   std::function<ValidationWording(const PostedLine&)> retry;
   QString noRight;
@@ -78,11 +83,15 @@ RevokePolicy PostChargesRevokePolicy(const ChartPatient& patient);
 RevokePolicy ReceivableRevokePolicy();
 
 // A revoke's end: reversed, or refused because the line charges nothing any
-// more, all of it came back on credit memos, or part of its item on the slip did
-// (the rest is then returned, not revoked).
-enum class ReversalResult { Reversed, AlreadyZero, FullyReturned, PartlyReturned };
+// more, the listed bill line itself was revoked already, all of it came back on
+// credit memos, or part of its item on the slip did (the rest is then returned,
+// not revoked).
+enum class ReversalResult { Reversed, AlreadyZero, AlreadyRevoked, FullyReturned, PartlyReturned };
 
-// The writes of a revoke, once: locks the line, finds its own issue again (its
+// The writes of a revoke, once: locks the line, refuses a listed bill line the
+// station revoked already or that is no longer a posted line of the stay (a
+// reversal names no line, so the station keeps which line each revoke took
+// back), finds its own issue again (its
 // location, package and dosage; another line of its item on the slip is never
 // taken for it), verifies it again and writes its reversal, all in one
 // transaction. A stock line gives back its own quantity and amount, at most what

@@ -29,6 +29,8 @@ const QString kListFormat = QStringLiteral("  |<Dept. |<Item. #|< Item   Descrip
 constexpr int kListColumns = 8;
 constexpr int kSlipColumn = 6;
 constexpr int kDateColumn = 7;
+// The line's bill and BillID: for the revoke, not for the nurse.
+constexpr int kFirstKeyColumn = 12;
 
 }  // namespace
 
@@ -78,6 +80,7 @@ void FillPostedList(StationContext& context, ui::FlexGrid& list, QLabel& message
   } else {
     list.setCols(std::max(kListColumns, posted.fieldCount() + 1));
     ui::fillGrid(list, db::withListDates(posted));
+    for (int col = kFirstKeyColumn; col < list.cols(); ++col) list.setColWidth(col, 0);
     list.setRow(1);
     message.hide();
     list.setEnabled(true);

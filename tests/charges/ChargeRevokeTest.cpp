@@ -23,6 +23,7 @@ using db::Money;
 
 namespace {
 
+const QString kAlreadyRevoked = QStringLiteral("Can't cancel this charge. This line was already revoked.");
 const QString kMedicineRow = QStringLiteral("PH00125");
 const QString kPackageRow = QStringLiteral("PH00210");
 const QString kServiceRow = QStringLiteral("EQ001");
@@ -44,6 +45,12 @@ class ChargeRevokeTest : public QObject {
     for (int row = 1; row < w.mshflexList->rows(); ++row)
       if (w.mshflexList->textMatrix(row, 2) == item) return row;
     return -1;
+  }
+  // What a table holds of the item on the slip of 2612003: "quantity|amount".
+  QString slipSums(const QString& table, const QString& slip, const QString& item) {
+    return rows(
+        "SELECT SUM(Quantity), SUM(Amount) FROM " + table + " WHERE IDNum = '2612003' AND RefNum = ? AND ItemID = ?",
+        {slip, item});
   }
   frmCharge& openListed() {
     frmCharge& w = f_->open("0041203", "2612003");
@@ -103,11 +110,13 @@ class ChargeRevokeTest : public QObject {
   // Either line of a reversed charge is refused, and nothing more is written.
   void aReversedLineCannotBeRevokedAgain_data() {
     QTest::addColumn<int>("listRow");
-    QTest::newRow("the reversal") << 1;
-    QTest::newRow("the original") << 6;
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("the reversal") << 1 << QString("Can't cancel this charge. The Total Amount is already Zero!");
+    QTest::newRow("the original") << 6 << kAlreadyRevoked;
   }
   void aReversedLineCannotBeRevokedAgain() {
     QFETCH(int, listRow);
+    QFETCH(QString, refusal);
     frmCharge& w = openListed();
     revoke(w, kMedicineRow);
     const QString before = trace();
@@ -115,13 +124,13 @@ class ChargeRevokeTest : public QObject {
     QCOMPARE(w.mshflexList->textMatrix(listRow, 2), kMedicineRow);
     emit w.mshflexList->click();
     w.cmdOption[1]->click();
-    QCOMPARE(testsupport::lastMessage().text, QString("Can't cancel this charge. The Total Amount is already Zero!"));
+    QCOMPARE(testsupport::lastMessage().text, refusal);
     QCOMPARE(testsupport::lastMessage().icon, ui::Icon::Critical);
     QCOMPARE(trace(), before);
   }
 
   // A line another program revoked with a lower-case status is revoked for the
-  // server too: nothing is left to reverse, and nothing is written.
+  // server too: the listed line is refused as revoked, and nothing is written.
   void aLineRevokedInLowerCaseIsNotRevokedAgain() {
     frmCharge& w = openListed();
     f_->run("UPDATE BILLING..tbBillDailyBill SET Status = 'r' WHERE IDNum = '2612003' AND ItemID = '" + kServiceRow +
@@ -131,7 +140,7 @@ class ChargeRevokeTest : public QObject {
     w.mshflexList->setRow(row);
     emit w.mshflexList->click();
     w.cmdOption[1]->click();
-    QCOMPARE(testsupport::lastMessage().text, QString("Can't cancel this charge. The Total Amount is already Zero!"));
+    QCOMPARE(testsupport::lastMessage().text, kAlreadyRevoked);
     QCOMPARE(trace(), before);
   }
 
@@ -457,7 +466,7 @@ class ChargeRevokeTest : public QObject {
     });
     emit w.mshflexList->dblClick();
     QCOMPARE(meanwhile, ReversalResult::Reversed);
-    QCOMPARE(testsupport::lastMessage().text, QString("Can't cancel this charge. The Total Amount is already Zero!"));
+    QCOMPARE(testsupport::lastMessage().text, kAlreadyRevoked);
     QCOMPARE(rows("SELECT COUNT(*) FROM BILLING..tbBillDailyBill WHERE ItemID = ? AND Amount < 0", {kServiceRow}),
              QString("1"));
   }
@@ -646,11 +655,7 @@ class ChargeRevokeTest : public QObject {
       if (!line->at(2).isEmpty())
         TagStockCardPackage(f_->connection(), "2612003", kPackageRow, slip, "20", line->at(2));
     }
-    const auto sums = [&](const QString& table) {
-      return rows(
-          "SELECT SUM(Quantity), SUM(Amount) FROM " + table + " WHERE IDNum = '2612003' AND RefNum = ? AND ItemID = ?",
-          {slip, kPackageRow});
-    };
+    const auto sums = [&](const QString& table) { return slipSums(table, slip, kPackageRow); };
     const auto reversals = [&] {
       return rows(
           "SELECT Quantity, Amount, LocationID, PackageID FROM INVENTORY..tbInvStockcard WHERE IDNum = "
@@ -686,18 +691,113 @@ class ChargeRevokeTest : public QObject {
     QCOMPARE(rows("SELECT Quantity, Amount FROM BILLING..tbBillAdjustInfo WHERE IDNum = '2612003'"),
              "-" + revoked.at(0) + "|-" + revoked.at(1));
 
-    // The line revoked once is refused, and nothing more is written.
+    // The line revoked once is refused as revoked, and nothing more is written.
     const QString before = trace();
     w.mshflexList->setRow(rowOfLine(revoked));
     emit w.mshflexList->click();
     w.cmdOption[1]->click();
-    QCOMPARE(testsupport::lastMessage().text, QString("Can't cancel this charge. The Total Amount is already Zero!"));
+    QCOMPARE(testsupport::lastMessage().text, kAlreadyRevoked);
     QCOMPARE(trace(), before);
 
     revokeLine(kept);
     QCOMPARE(reversals(), reversalOf(revoked) + "\n" + reversalOf(kept));
     QCOMPARE(sums("INVENTORY..tbInvStockcard"), QString("0|0"));
     QCOMPARE(sums("BILLING..tbBillDailyBill"), QString("0|0"));
+  }
+
+  // Two identical lines of one item on one slip: a medicine issued twice from one
+  // location (2 at 200 each), or a service charged twice (1 at 500 each). The
+  // bill's reversal names no line, so the station keeps which listed line each
+  // revoke took back: the same line revoked again, from the reloaded list or from
+  // a list read before the revoke (another station's), is refused and writes
+  // nothing; the other line is still revoked once. The bill and the stock card
+  // agree after every step.
+  void aListedLineIsRevokedOnceNeverItsTwin_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("laterFirst");
+    QTest::addColumn<QString>("then");  // "again", "stale" or "other"
+    for (const char* item : {"PH00210", "EQ001"})
+      for (const bool laterFirst : {false, true})
+        for (const char* then : {"again", "stale", "other"})
+          QTest::newRow(qPrintable(QString(item) + (laterFirst ? ", the later line, " : ", the earlier line, ") + then))
+              << QString(item) << laterFirst << QString(then);
+  }
+  void aListedLineIsRevokedOnceNeverItsTwin() {
+    QFETCH(QString, item);
+    QFETCH(bool, laterFirst);
+    QFETCH(QString, then);
+    const QString slip = QStringLiteral("C2001D");
+    const bool stock = item == kPackageRow;
+    GetServerDate(f_->context);
+    for (int n = 0; n < 2; ++n) {
+      if (stock)
+        AppendStockCardEntry(f_->context, {"0041203", "2612003", item, slip, Money::whole(2), Money::whole(200), "7",
+                                           "20", "PV-202", "I", QString(), "DR02", QString()});
+      else
+        f_->run(
+            "INSERT INTO BILLING..tbBillDailyBill (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, "
+            "Quantity, Amount, RefNum, UserID, StationID, Status) VALUES ('2612003', '0041203', '2026-12-10 "
+            "00:00:00', 'EQ', ?, 'FETAL MONITOR O''BRIEN', 1, 500, ?, 'DR01', 'DR', 'A')",
+            {item, slip});
+    }
+    const auto sums = [&](const QString& table) { return slipSums(table, slip, item); };
+    const auto reversals = [&] {
+      return rows(
+          "SELECT COUNT(*) FROM BILLING..tbBillDailyBill WHERE IDNum = '2612003' AND RefNum = ? AND "
+          "ItemID = ? AND Quantity < 0",
+          {slip, item});
+    };
+    const QString one = stock ? QStringLiteral("2|200") : QStringLiteral("1|500");
+    const auto agree = [&] {
+      if (stock) QCOMPARE(sums("INVENTORY..tbInvStockcard"), sums("BILLING..tbBillDailyBill"));
+    };
+    frmCharge& w = openListed();
+    // The listed rows of the two lines by their bill keys, the earlier line first.
+    QStringList keys;
+    for (int r = 1; r < w.mshflexList->rows(); ++r)
+      if (w.mshflexList->textMatrix(r, 2) == item && w.mshflexList->textMatrix(r, 6) == slip)
+        keys.prepend(w.mshflexList->textMatrix(r, 13));
+    QCOMPARE(keys.size(), 2);
+    const auto rowOfKey = [&](const QString& key) {
+      for (int r = 1; r < w.mshflexList->rows(); ++r)
+        if (w.mshflexList->textMatrix(r, 13) == key && w.mshflexList->textMatrix(r, 12) == "0") return r;
+      return -1;
+    };
+    const QString picked = keys.at(laterFirst ? 1 : 0);
+    const QString other = keys.at(laterFirst ? 0 : 1);
+    const PostedLine stale = PostedLineAt(*w.mshflexList, rowOfKey(picked));
+    const auto refusedFromList = [&](const QString& key) {
+      const QString before = trace();
+      w.mshflexList->setRow(rowOfKey(key));
+      emit w.mshflexList->click();
+      w.cmdOption[1]->click();
+      QCOMPARE(testsupport::lastMessage().text, kAlreadyRevoked);
+      QCOMPARE(trace(), before);
+    };
+
+    RevokeListedLine(w, rowOfKey(picked));
+    QCOMPARE(reversals(), QString("1"));
+    QCOMPARE(sums("BILLING..tbBillDailyBill"), one);
+    agree();
+
+    if (then == "again") {
+      refusedFromList(picked);
+    } else if (then == "stale") {
+      const QString before = trace();
+      GetServerDate(f_->context);
+      QCOMPARE(ReversePostedLine(f_->context, RevokeStayOf("0041203", "2612003", w.txtRoom->text()), stale,
+                                 f_->context.ServerDate, {"DR02", QString(), "DOUBLE ENTRY", "DOUBLE ENTRY"}),
+               ReversalResult::AlreadyRevoked);
+      QCOMPARE(trace(), before);
+    } else {
+      RevokeListedLine(w, rowOfKey(other));
+      QCOMPARE(reversals(), QString("2"));
+      QCOMPARE(sums("BILLING..tbBillDailyBill"), QString("0|0"));
+      refusedFromList(picked);
+      refusedFromList(other);
+    }
+    QCOMPARE(reversals(), QString(then == "other" ? "2" : "1"));
+    agree();
   }
 
   // A failure after the stock-card line leaves no trace, and the line can still be revoked.

@@ -797,7 +797,7 @@ class ReceivableWindowTest : public QObject {
     QVERIFY(w->mshflexList->row() > 0 && w->mshflexList->row() <= original);
     w->mshflexList_Click();
     w->cmdOption[1]->click();
-    QCOMPARE(testsupport::lastMessage().text, "Can't cancel these Charges. The Total Amount is already zero!");
+    QCOMPARE(testsupport::lastMessage().text, "Can't cancel these Charges. This line was already revoked!");
     QCOMPARE(testsupport::lastMessage().icon, ui::Icon::Critical);
     QCOMPARE(f->rows("SELECT COUNT(*) FROM BILLING..tbBillDailyBill WHERE IDNum = '2612012' AND Amount < 0"), "1");
   }

@@ -10,7 +10,8 @@
 -- issued nothing of the item on the slip: it was charged, not issued, and shows
 -- blanks. The package is the line's own on the bill, else its stock-card line's; the
 -- dosage that of the issue: its stock-card line when that is an issue (positive,
--- without a credit memo, not a return), else the department's first issue.
+-- without a credit memo, not a return), else the department's first issue. Last the
+-- line's own key: its bill (0 the daily bill, 1 the visits') and BillID.
 -- Each bill is read newest first along its (IDNum, TransDate, BillID, ...) index and
 -- the two are merged, so a long stay's list is never sorted as a whole. Only a line of
 -- a stock department ('CS', 'PH') seeks the stock card and its slip's other lines, by
@@ -28,7 +29,7 @@ SELECT c.Dept, c.ItemID, c.Description, c.Qty, c.Amount, c.ChargeSlip, c.TransDa
                 THEN 'CS' ELSE 'PH' END = c.StockDept
                       AND IFNULL(s.CreditMemoNum, '') = '' AND IFNULL(s.TransType, '') <> 'R' AND s.Quantity > 0
                     ORDER BY s.SequenceNumber LIMIT 1), '') END
-    AS DosageID
+    AS DosageID, c.Bill, c.BillID
 FROM (SELECT b.*,
         CASE WHEN b.StockDept IS NULL THEN NULL ELSE
           (SELECT CASE WHEN COUNT(*) < 2 THEN MIN(s.SequenceNumber) ELSE
