@@ -535,6 +535,17 @@ class LineBreaker {
   // The piece [from, end), `word` wide, and its blanks up to `to` set on the
   // line, or the line ended before it; false where that cannot be sure.
   bool fits(qsizetype from, qsizetype end, qsizetype to, double word) {
+    if (quietPiece(from, end)) {
+      // Nothing kerns across its ends: the line reaches as far as its pieces' own
+      // measures, which, away from the line's end, is all there is to ask.
+      const double reach = used_ + word;
+      const double ink = widths_.overhang(letters_[end - 1]);
+      if (reach + ink <= limit_ && limit_ - (reach + ink) >= sure_) {
+        if (from != starts_.front()) starts_.push_back(from);
+        used_ += word + double(to - end) * space_;
+        return true;
+      }
+    }
     const bool joined = from != starts_.front();
     const double join = joined ? joining(from) : 0.0;
     // The engine kerns a line's last letter with the one after the break too.
@@ -563,6 +574,18 @@ class LineBreaker {
     }
     used_ += (over ? 0.0 : join) + word + double(to - end) * space_;
     return true;
+  }
+
+  // Whether the piece [from, end) is ASCII where it meets blanks or the
+  // paragraph's ends, in a face whose ASCII kerns with no blank.
+  bool quietPiece(qsizetype from, qsizetype end) const {
+    if (!asciiBlanksQuiet_ || end <= from || letters_[end - 1] >= 0x80) return false;
+    if (end < size_ && letters_[end] != u' ') return false;
+    if (from == starts_.front()) return true;
+    if (letters_[from - 1] != u' ' || letters_[from] >= 0x80) return false;
+    qsizetype before = from - 1;
+    while (letters_[before - 1] == u' ') --before;
+    return letters_[before - 1] < 0x80;
   }
 
   // The kerning where the piece at `from` meets the line's pieces before it,
