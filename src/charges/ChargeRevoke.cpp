@@ -100,7 +100,9 @@ QString returnInsteadText(const OwnLine& own) {
 }
 
 // What a revoke of a stock line gives back: its own issue's quantity and amount,
-// no more than is still out of that issue. None when a return stands in the way.
+// no more than is still out of that issue. None when a return stands in the way,
+// also of a take-back's own negative line (a return's line would be charged
+// again while its memo still credits it).
 struct StillCharged {
   Money quantity;
   Money amount;
@@ -109,11 +111,13 @@ struct StillCharged {
 StillCharged stillCharged(const OwnLine& own) {
   const PostedLine& line = own.line;
   const StillCharged listed{Money::leading(line.quantity), Money::leading(line.amount), std::nullopt};
-  if (!line.isInventory() || !own.issue || listed.quantity <= Money()) return listed;
+  if (!line.isInventory() || !own.issue) return listed;
   const StockIssue& issue = *own.issue;
   if (own.anyReturned)
     return {Money(), Money(),
-            issue.leftQuantity <= Money() ? ReversalResult::FullyReturned : ReversalResult::PartlyReturned};
+            listed.quantity > Money() && issue.leftQuantity <= Money() ? ReversalResult::FullyReturned
+                                                                       : ReversalResult::PartlyReturned};
+  if (listed.quantity <= Money()) return listed;
   if (issue.leftQuantity <= Money()) return {Money(), Money(), ReversalResult::AlreadyZero};
   if (issue.leftQuantity < listed.quantity) return {issue.leftQuantity, issue.leftAmount, std::nullopt};
   return listed;
