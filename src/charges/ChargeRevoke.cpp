@@ -63,17 +63,23 @@ struct OwnLine {
   PostedLine line;
   std::optional<StockIssue> issue;  // none: a charged line
   bool anyReturned = false;         // part of the item on the slip came back on a credit memo
+  bool takeBack = false;            // a reversal's own negative line, at its own location
 
-  bool reversed() const { return issue && issue->reversed; }
+  bool reversed() const { return !takeBack && issue && issue->reversed; }
 };
 OwnLine withOwnStockCard(db::Connection& connection, const RevokeStay& stay, PostedLine line) {
   const SlipLine named = slipLineOf(stay, line);
   const std::vector<StockIssue> issues = StockIssuesOf(connection, named.idNum, named.slip, named.dept, named.item);
   const std::optional<StockIssue> issue = OwnStockIssue(issues, named);
-  line.location = issue ? issue->location : QString();
-  line.dosage = issue ? issue->dosage : QString();
-  if (issue) line.package = issue->package;
-  return {line, issue, AnyReturned(issues)};
+  // A negative line is no issue: it keeps the location the list read from its
+  // own stock-card line, so its revoke gives the units back where they were taken.
+  const bool takeBack = issue && named.quantity < Money() && !line.location.trimmed().isEmpty();
+  if (!takeBack) {
+    line.location = issue ? issue->location : QString();
+    line.dosage = issue ? issue->dosage : QString();
+    if (issue) line.package = issue->package;
+  }
+  return {line, issue, AnyReturned(issues), takeBack};
 }
 
 const QString kFullyReturned =

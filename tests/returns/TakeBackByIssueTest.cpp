@@ -328,6 +328,31 @@ class TakeBackByIssueTest : public QObject {
     QCOMPARE(billed(kTanStay, kGloves), before);
   }
 
+  // A revoke's own negative line, revoked while another line of the item is
+  // still charged, charges its unit again where the revoke took it back: the
+  // location that issued it, whichever issued first.
+  void aRevokedReversalGoesBackToItsLocation_data() {
+    QTest::addColumn<bool>("stockRoomFirst");
+    QTest::newRow("stock room first") << true;
+    QTest::newRow("central supply first") << false;
+  }
+  void aRevokedReversalGoesBackToItsLocation() {
+    QFETCH(bool, stockRoomFirst);
+    const SlipIssue stockRoom{"22", "1", "30", ""};
+    const SlipIssue central{"21", "2", "100", ""};
+    for (const SlipIssue* at : stockRoomFirst ? QList{&stockRoom, &central} : QList{&central, &stockRoom})
+      issue(kTanStay, kTanHospNum, kGloves, *at);
+    QCOMPARE(revoke(kTanStay, kTanHospNum, "CS", kGloves, stockRoom), charges::ReversalResult::Reversed);
+    QCOMPARE(revoke(kTanStay, kTanHospNum, "CS", kGloves, {"22", "-1", "-30", ""}), charges::ReversalResult::Reversed);
+    QCOMPARE(card(kTanStay, kGloves, "22"), QString("1|30"));
+    QCOMPARE(card(kTanStay, kGloves, "21"), QString("2|100"));
+    QCOMPARE(billed(kTanStay, kGloves), QString("3|130"));
+    QVERIFY(!post(kTanStay, kTanHospNum, kGloves, "3", true).isEmpty());
+    QCOMPARE(card(kTanStay, kGloves, "22"), QString("0|0"));
+    QCOMPARE(card(kTanStay, kGloves, "21"), QString("0|0"));
+    QCOMPARE(billed(kTanStay, kGloves), QString("0|0"));
+  }
+
   // The revoke's refusal is in words through the window, before any question.
   void theRevokeAfterAReturnSaysToReturnTheRest() {
     const QString stay = QStringLiteral("2612003");
