@@ -63,17 +63,23 @@ struct OwnLine {
   PostedLine line;
   std::optional<StockIssue> issue;  // none: a charged line
   bool anyReturned = false;         // part of the item on the slip came back on a credit memo
+  bool takeBack = false;            // a reversal's own negative line, at its own location
 
-  bool reversed() const { return issue && issue->reversed; }
+  bool reversed() const { return !takeBack && issue && issue->reversed; }
 };
 OwnLine withOwnStockCard(db::Connection& connection, const RevokeStay& stay, PostedLine line) {
   const SlipLine named = slipLineOf(stay, line);
   const std::vector<StockIssue> issues = StockIssuesOf(connection, named.idNum, named.slip, named.dept, named.item);
   const std::optional<StockIssue> issue = OwnStockIssue(issues, named);
-  line.location = issue ? issue->location : QString();
-  line.dosage = issue ? issue->dosage : QString();
-  if (issue) line.package = issue->package;
-  return {line, issue, AnyReturned(issues)};
+  // A negative line is no issue: it keeps the location the list read from its
+  // own stock-card line, so its revoke gives the units back where they were taken.
+  const bool takeBack = issue && named.quantity < Money() && !line.location.trimmed().isEmpty();
+  if (!takeBack) {
+    line.location = issue ? issue->location : QString();
+    line.dosage = issue ? issue->dosage : QString();
+    if (issue) line.package = issue->package;
+  }
+  return {line, issue, AnyReturned(issues), takeBack};
 }
 
 // The bill table of a listed line's key.
@@ -129,7 +135,9 @@ QString returnInsteadText(const OwnLine& own) {
 }
 
 // What a revoke of a stock line gives back: its own issue's quantity and amount,
-// no more than is still out of that issue. None when a return stands in the way.
+// no more than is still out of that issue. None when a return stands in the way,
+// also of a take-back's own negative line (a return's line would be charged
+// again while its memo still credits it).
 struct StillCharged {
   Money quantity;
   Money amount;
@@ -138,11 +146,13 @@ struct StillCharged {
 StillCharged stillCharged(const OwnLine& own) {
   const PostedLine& line = own.line;
   const StillCharged listed{Money::leading(line.quantity), Money::leading(line.amount), std::nullopt};
-  if (!line.isInventory() || !own.issue || listed.quantity <= Money()) return listed;
+  if (!line.isInventory() || !own.issue) return listed;
   const StockIssue& issue = *own.issue;
   if (own.anyReturned)
     return {Money(), Money(),
-            issue.leftQuantity <= Money() ? ReversalResult::FullyReturned : ReversalResult::PartlyReturned};
+            listed.quantity > Money() && issue.leftQuantity <= Money() ? ReversalResult::FullyReturned
+                                                                       : ReversalResult::PartlyReturned};
+  if (listed.quantity <= Money()) return listed;
   if (issue.leftQuantity <= Money()) return {Money(), Money(), ReversalResult::AlreadyZero};
   if (issue.leftQuantity < listed.quantity) return {issue.leftQuantity, issue.leftAmount, std::nullopt};
   return listed;

@@ -293,6 +293,66 @@ class TakeBackByIssueTest : public QObject {
     QCOMPARE(noted(memos), total - revokedAmount);
   }
 
+  // The posted list shows a return's own line on the bill, negative. Revoked, it
+  // would charge its units again at the slip's first location while its memo
+  // still credits them: it is refused like any line of a partly returned item.
+  void aReturnsOwnLineIsNotRevoked_data() {
+    QTest::addColumn<bool>("stockRoomFirst");
+    QTest::addColumn<QString>("returned");
+    QTest::newRow("stock room first, 1 back") << true << "1";
+    QTest::newRow("stock room first, 2 back") << true << "2";
+    QTest::newRow("central supply first, 1 back") << false << "1";
+    QTest::newRow("central supply first, 2 back") << false << "2";
+  }
+  void aReturnsOwnLineIsNotRevoked() {
+    QFETCH(bool, stockRoomFirst);
+    QFETCH(QString, returned);
+    const SlipIssue stockRoom{"22", "1", "30", ""};
+    const SlipIssue central{"21", "2", "100", ""};
+    for (const SlipIssue* at : stockRoomFirst ? QList{&stockRoom, &central} : QList{&central, &stockRoom})
+      issue(kTanStay, kTanHospNum, kGloves, *at);
+    const QString memo = post(kTanStay, kTanHospNum, kGloves, returned, true);
+    QVERIFY(!memo.isEmpty());
+    const QString own = rows(
+        "SELECT LocationID, Quantity, Amount FROM INVENTORY..tbInvStockcard WHERE IDNum = ? AND ItemID = ? AND "
+        "CreditMemoNum = ? ORDER BY SequenceNumber",
+        {kTanStay, kGloves, memo});
+    const QString cards = card(kTanStay, kGloves, "21") + " " + card(kTanStay, kGloves, "22");
+    const QString before = billed(kTanStay, kGloves);
+    for (const QString& part : own.split('\n')) {
+      const QStringList cells = part.split('|');
+      QCOMPARE(revoke(kTanStay, kTanHospNum, "CS", kGloves, {cells.at(0), cells.at(1), cells.at(2), ""}),
+               charges::ReversalResult::PartlyReturned);
+    }
+    QCOMPARE(card(kTanStay, kGloves, "21") + " " + card(kTanStay, kGloves, "22"), cards);
+    QCOMPARE(billed(kTanStay, kGloves), before);
+  }
+
+  // A revoke's own negative line, revoked while another line of the item is
+  // still charged, charges its unit again where the revoke took it back: the
+  // location that issued it, whichever issued first.
+  void aRevokedReversalGoesBackToItsLocation_data() {
+    QTest::addColumn<bool>("stockRoomFirst");
+    QTest::newRow("stock room first") << true;
+    QTest::newRow("central supply first") << false;
+  }
+  void aRevokedReversalGoesBackToItsLocation() {
+    QFETCH(bool, stockRoomFirst);
+    const SlipIssue stockRoom{"22", "1", "30", ""};
+    const SlipIssue central{"21", "2", "100", ""};
+    for (const SlipIssue* at : stockRoomFirst ? QList{&stockRoom, &central} : QList{&central, &stockRoom})
+      issue(kTanStay, kTanHospNum, kGloves, *at);
+    QCOMPARE(revoke(kTanStay, kTanHospNum, "CS", kGloves, stockRoom), charges::ReversalResult::Reversed);
+    QCOMPARE(revoke(kTanStay, kTanHospNum, "CS", kGloves, {"22", "-1", "-30", ""}), charges::ReversalResult::Reversed);
+    QCOMPARE(card(kTanStay, kGloves, "22"), QString("1|30"));
+    QCOMPARE(card(kTanStay, kGloves, "21"), QString("2|100"));
+    QCOMPARE(billed(kTanStay, kGloves), QString("3|130"));
+    QVERIFY(!post(kTanStay, kTanHospNum, kGloves, "3", true).isEmpty());
+    QCOMPARE(card(kTanStay, kGloves, "22"), QString("0|0"));
+    QCOMPARE(card(kTanStay, kGloves, "21"), QString("0|0"));
+    QCOMPARE(billed(kTanStay, kGloves), QString("0|0"));
+  }
+
   // The revoke's refusal is in words through the window, before any question.
   void theRevokeAfterAReturnSaysToReturnTheRest() {
     const QString stay = QStringLiteral("2612003");
