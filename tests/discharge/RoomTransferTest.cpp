@@ -327,6 +327,20 @@ class RoomTransferTest : public QObject {
     QTest::newRow("Santiago, second pass, before midnight")
         << QByteArray("America/Santiago") << utc(4, 5, 3, 10) << utc(4, 4, 23, 10) << QTime(23, 40) << utc(4, 4, 23, 40)
         << false;
+    QTest::newRow("Lord Howe, second pass") << QByteArray("Australia/Lord_Howe") << utc(4, 4, 15, 10)
+                                            << utc(4, 5, 1, 40) << QTime(1, 50) << utc(4, 5, 1, 50) << false;
+    QTest::newRow("Havana, second pass") << QByteArray("America/Havana") << utc(11, 1, 5, 10) << utc(11, 1, 0, 10)
+                                         << QTime(0, 40) << utc(11, 1, 0, 40) << false;
+    QTest::newRow("Beirut, second pass") << QByteArray("Asia/Beirut") << utc(10, 24, 21, 10) << utc(10, 24, 23, 10)
+                                         << QTime(23, 40) << utc(10, 24, 23, 40) << false;
+    QTest::newRow("Troll, second pass") << QByteArray("Antarctica/Troll") << utc(10, 25, 1, 30) << utc(10, 25, 1, 30)
+                                        << QTime(2, 45) << utc(10, 25, 2, 45) << false;
+    QTest::newRow("Chatham, second pass") << QByteArray("Pacific/Chatham") << utc(4, 4, 14, 10) << utc(4, 5, 2, 55)
+                                          << QTime(3, 30) << utc(4, 5, 3, 30) << false;
+    QTest::newRow("Casablanca, second pass") << QByteArray("Africa/Casablanca") << utc(2, 15, 2, 10)
+                                             << utc(2, 15, 2, 10) << QTime(2, 50) << utc(2, 15, 2, 50) << false;
+    QTest::newRow("Chatham, first pass") << QByteArray("Pacific/Chatham") << utc(4, 4, 13, 10) << utc(4, 5, 2, 55)
+                                         << QTime(3, 30) << utc(4, 4, 3, 30) << true;
     QTest::newRow("UTC, no clock change")
         << QByteArray("UTC") << utc(11, 1, 6, 10) << utc(11, 1, 1, 10) << QTime(1, 40) << utc(10, 31, 1, 40) << true;
   }
