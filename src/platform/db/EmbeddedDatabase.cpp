@@ -108,7 +108,9 @@ constexpr bool isWeightless(char32_t c) {
          (c >= 0x2060 && c <= 0x2064) || (c >= 0x2066 && c <= 0x206F) || c == 0xFEFF;
 }
 
-bool isWeightlessChar(QChar c) { return isWeightless(c.unicode()); }
+// A closure, not a function's address: LIKE asks it of every letter of every
+// row, and only a closure is inlined into the removal.
+constexpr auto isWeightlessChar = [](QChar c) { return isWeightless(c.unicode()); };
 
 // Text past ASCII, or with characters of no weight, as the server's collation
 // weighs it: accented letters by their letter first (Ñ after N, before O), then
