@@ -14,6 +14,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -335,55 +336,76 @@ bool measurableByPieces(const QString& paragraph) {
   return true;
 }
 
+// A Latin-1 character as the line-breaking rules see it: every ASCII letter as
+// 'a', every figure as '0', any other as itself.
+constexpr std::array<char16_t, 256> latin1Shapes() {
+  std::array<char16_t, 256> shapes{};
+  for (int u = 0; u < 256; ++u) {
+    const std::uint8_t kind = kLatin1[std::size_t(u)];
+    shapes[std::size_t(u)] = (kind & kLetter) && u < 0x80 ? u'a' : (kind & kFigure) ? u'0' : char16_t(u);
+  }
+  return shapes;
+}
+
+constexpr std::array<char16_t, 256> kLatin1Shapes = latin1Shapes();
+
 // Where a line may break, as the text engine breaks it: where the line-breaking
-// rules allow and after every run of blanks; the paragraph's end last. The
-// breaks stay as they are until the next paragraph's are asked for.
-const std::vector<qsizetype>& ruleBreakOpportunities(const QString& paragraph) {
+// rules allow and after every run of blanks; the paragraph's end last. None
+// where the paragraph cannot be measured by pieces. The breaks stay as they are
+// until the next paragraph's are asked for.
+const std::vector<qsizetype>* breaksByPieces(const QString& paragraph) {
   thread_local std::vector<qsizetype> breaks;  // their room kept from text to text
   // The pattern whose breaks `breaks` holds: a column's dates come one after the other.
   thread_local std::u16string lastPattern;
+  thread_local bool lastMeasurable = false;
   const qsizetype size = paragraph.size();
   // The rules see a letter of the alphabet as any other, a figure as any other:
-  // dates and amounts of one pattern break alike, found once.
-  thread_local QHash<QString, std::vector<qsizetype>> byPattern;
+  // dates and amounts of one pattern break alike, found once. Whether a text is
+  // measurable by pieces is the pattern's too, as letters and figures are.
+  struct Known {
+    bool measurable = false;
+    std::vector<qsizetype> breaks;
+  };
+  thread_local QHash<QString, Known> byPattern;
   thread_local QString pattern;  // its room kept from text to text
   constexpr qsizetype kLongestPattern = 64;
   if (size <= kLongestPattern) {
     pattern.resize(size);
-    const QChar* from = paragraph.constData();
-    QChar* to = pattern.data();
-    for (qsizetype at = 0; at < size; ++at) {
-      const char16_t u = from[at].unicode();
-      const std::uint8_t kind = classOf(u);
-      to[at] = (kind & kLetter) && u < 0x80 ? u'a' : (kind & kFigure) ? u'0' : u;
-    }
-    const std::u16string_view shape(reinterpret_cast<const char16_t*>(pattern.constData()), std::size_t(size));
+    const char16_t* from = reinterpret_cast<const char16_t*>(paragraph.constData());
+    char16_t* to = reinterpret_cast<char16_t*>(pattern.data());
+    for (qsizetype at = 0; at < size; ++at) to[at] = from[at] < 0x100 ? kLatin1Shapes[from[at]] : from[at];
+    const std::u16string_view shape(to, std::size_t(size));
     // Compared as memory: a date's twenty letters, row after row.
     if (!lastPattern.empty() && lastPattern.size() == shape.size() &&
         std::memcmp(lastPattern.data(), shape.data(), shape.size() * sizeof(char16_t)) == 0)
-      return breaks;
+      return lastMeasurable ? &breaks : nullptr;
     if (const auto found = byPattern.constFind(pattern); found != byPattern.cend()) {
-      breaks = *found;
+      breaks = found->breaks;
       lastPattern.assign(shape);
-      return breaks;
+      lastMeasurable = found->measurable;
+      return lastMeasurable ? &breaks : nullptr;
     }
   }
   lastPattern.clear();
   breaks.clear();
-  QTextBoundaryFinder rules(QTextBoundaryFinder::Line, paragraph);
-  qsizetype rule = rules.toNextBoundary();
-  for (qsizetype at = 1; at <= size; ++at) {
-    while (rule >= 0 && rule < at) rule = rules.toNextBoundary();
-    const bool afterBlanks =
-        at < size && paragraph.at(at - 1) == QLatin1Char(' ') && paragraph.at(at) != QLatin1Char(' ');
-    if (rule == at || afterBlanks || at == size) breaks.push_back(at);
+  const bool measurable = measurableByPieces(paragraph);
+  if (measurable) {
+    QTextBoundaryFinder rules(QTextBoundaryFinder::Line, paragraph);
+    qsizetype rule = rules.toNextBoundary();
+    for (qsizetype at = 1; at <= size; ++at) {
+      while (rule >= 0 && rule < at) rule = rules.toNextBoundary();
+      const bool afterBlanks =
+          at < size && paragraph.at(at - 1) == QLatin1Char(' ') && paragraph.at(at) != QLatin1Char(' ');
+      if (rule == at || afterBlanks || at == size) breaks.push_back(at);
+    }
   }
   if (size <= kLongestPattern) {
     if (byPattern.size() >= 4096) byPattern.clear();
-    byPattern.insert(pattern, breaks);
+    byPattern.insert(pattern, Known{measurable, breaks});
     lastPattern.assign(reinterpret_cast<const char16_t*>(pattern.constData()), std::size_t(size));
+    lastMeasurable = measurable;
   }
-  return breaks;
+  return measurable ? &breaks : nullptr;
 }
 
 // Whether the line of pieces starting at `starts` and ending at `end`, `width`
@@ -391,7 +413,7 @@ const std::vector<qsizetype>& ruleBreakOpportunities(const QString& paragraph) {
 // the pieces side by side with no kerning between them, the last letter's ink
 // counted. None where the pieces kern with their neighbours, or the answer lies
 // within the engine's rounding.
-std::optional<bool> exactlyOver(WordWidths& widths, const QString& paragraph, const std::vector<qsizetype>& starts,
+std::optional<bool> exactlyOver(WordWidths& widths, const QString& paragraph, std::span<const qsizetype> starts,
                                 qsizetype end, double width, double limit) {
   const auto at = [&paragraph](qsizetype i) { return paragraph.at(i); };
   const qsizetype size = paragraph.size();
@@ -428,7 +450,7 @@ class LineBreaker {
         asciiBlanksQuiet_(!widths_.asciiBlankKerns()),
         lines_(lines),
         before_(lines.size()) {
-    starts_.assign(1, 0);
+    starts_.reset(0);
     spans_.clear();
   }
 
@@ -442,13 +464,19 @@ class LineBreaker {
     if (size_ > 0 && letters_[0] != u' ') outcome = byWords();
     if (outcome == Outcome::NotWords) {
       restart();
-      outcome = measurableByPieces(paragraph_) && byRules() ? Outcome::Sure : Outcome::Unsure;
+      const std::vector<qsizetype>* breaks = breaksByPieces(paragraph_);
+      outcome = breaks && byRules(*breaks) ? Outcome::Sure : Outcome::Unsure;
     }
     if (outcome != Outcome::Sure) {
       restart();
       return false;
     }
     addLine(starts_.front(), size_);
+    if (spans_.size() == 1 && spans_.front() == std::pair<qsizetype, qsizetype>(0, size_)) {
+      // One line, the whole paragraph (a date, a name, an amount): the text itself, no copy.
+      lines_ << paragraph_;
+      return true;
+    }
     const bool ownRoom = room && room->isDetached();
     for (std::size_t k = ownRoom ? 1 : 0; k < spans_.size(); ++k)
       lines_ << paragraph_.mid(spans_[k].first, spans_[k].second - spans_[k].first);
@@ -516,10 +544,10 @@ class LineBreaker {
     return (quietBefore && quietAfter) || figureAfterLetter;
   }
 
-  // From the rules over the whole paragraph.
-  bool byRules() {
+  // At the rules' breaks over the whole paragraph.
+  bool byRules(const std::vector<qsizetype>& breaks) {
     qsizetype from = 0;
-    for (const qsizetype to : ruleBreakOpportunities(paragraph_)) {
+    for (const qsizetype to : breaks) {
       qsizetype end = to;
       while (end > from && letters_[end - 1] == u' ') --end;
       if (!fits(from, end, to, measured(from, end))) return false;
@@ -534,18 +562,24 @@ class LineBreaker {
 
   // The piece [from, end), `word` wide, and its blanks up to `to` set on the
   // line, or the line ended before it; false where that cannot be sure.
-  bool fits(qsizetype from, qsizetype end, qsizetype to, double word) {
+  Q_ALWAYS_INLINE bool fits(qsizetype from, qsizetype end, qsizetype to, double word) {
     if (quietPiece(from, end)) {
       // Nothing kerns across its ends: the line reaches as far as its pieces' own
       // measures, which, away from the line's end, is all there is to ask.
       const double reach = used_ + word;
       const double ink = widths_.overhang(letters_[end - 1]);
       if (reach + ink <= limit_ && limit_ - (reach + ink) >= sure_) {
-        if (from != starts_.front()) starts_.push_back(from);
+        if (from != starts_.front()) starts_.push(from);
         used_ += word + double(to - end) * space_;
         return true;
       }
     }
+    return fitsNearTheEnd(from, end, to, word);
+  }
+
+  // The piece near the line's end, or kerning with its neighbours: every
+  // measure the text engine would take counted.
+  Q_NEVER_INLINE bool fitsNearTheEnd(qsizetype from, qsizetype end, qsizetype to, double word) {
     const bool joined = from != starts_.front();
     const double join = joined ? joining(from) : 0.0;
     // The engine kerns a line's last letter with the one after the break too.
@@ -554,21 +588,21 @@ class LineBreaker {
     // The engine counts the last letter's ink past its advance: a slanted face's
     // can lean further than the margin.
     const double ink = end > from ? inkPast(from, end) : 0.0;
-    if (joined) starts_.push_back(from);
+    if (joined) starts_.push(from);
     bool over = reach + ink > limit_;
     if (std::abs(reach + ink - limit_) < sure_) {
-      const std::optional<bool> exactly = exactlyOver(widths_, paragraph_, starts_, end, reach, limit_);
+      const std::optional<bool> exactly = exactlyOver(widths_, paragraph_, starts_.all(), end, reach, limit_);
       if (!exactly) return false;
       over = *exactly;
     }
     if (over) {
       if (from == starts_.front()) return false;
       addLine(starts_.front(), from);
-      starts_.assign(1, from);
+      starts_.reset(from);
       used_ = 0;
       if (piece + ink > limit_) return false;
       if (std::abs(piece + ink - limit_) < sure_) {
-        const std::optional<bool> exactly = exactlyOver(widths_, paragraph_, starts_, end, piece, limit_);
+        const std::optional<bool> exactly = exactlyOver(widths_, paragraph_, starts_.all(), end, piece, limit_);
         if (!exactly || *exactly) return false;
       }
     }
@@ -578,7 +612,7 @@ class LineBreaker {
 
   // Whether the piece [from, end) is ASCII where it meets blanks or the
   // paragraph's ends, in a face whose ASCII kerns with no blank.
-  bool quietPiece(qsizetype from, qsizetype end) const {
+  Q_ALWAYS_INLINE bool quietPiece(qsizetype from, qsizetype end) const {
     if (!asciiBlanksQuiet_ || end <= from || letters_[end - 1] >= 0x80) return false;
     if (end < size_ && letters_[end] != u' ') return false;
     if (from == starts_.front()) return true;
@@ -630,7 +664,7 @@ class LineBreaker {
 
   void restart() {
     spans_.clear();
-    starts_.assign(1, 0);
+    starts_.reset(0);
     used_ = 0;
   }
 
@@ -645,9 +679,29 @@ class LineBreaker {
   QStringList& lines_;
   qsizetype before_;
   double used_ = 0;  // the line's pieces with their trailing blanks
+  // Where the line's pieces start, the line's own start first: one is added
+  // for nearly every word, so adding is kept in line, its room grown out of the way.
+  class Starts {
+   public:
+    void reset(qsizetype first) {
+      size_ = 0;
+      push(first);
+    }
+    Q_ALWAYS_INLINE void push(qsizetype at) {
+      if (size_ == kept_.size()) grow();
+      kept_[size_++] = at;
+    }
+    qsizetype front() const { return kept_[0]; }
+    std::span<const qsizetype> all() const { return {kept_.data(), size_}; }
+
+   private:
+    Q_NEVER_INLINE void grow() { kept_.resize(2 * kept_.size() + 16); }
+    std::vector<qsizetype> kept_;
+    std::size_t size_ = 0;
+  };
   // Kept from paragraph to paragraph for their room, reached once per paragraph.
   struct Buffers {
-    std::vector<qsizetype> starts;                       // the line's pieces
+    Starts starts;                                       // the line's pieces
     std::vector<std::pair<qsizetype, qsizetype>> spans;  // the lines found, where each starts and ends
   };
   static Buffers& buffers() {
@@ -655,7 +709,7 @@ class LineBreaker {
     return kept;
   }
   Buffers& buffers_ = buffers();
-  std::vector<qsizetype>& starts_ = buffers_.starts;
+  Starts& starts_ = buffers_.starts;
   std::vector<std::pair<qsizetype, qsizetype>>& spans_ = buffers_.spans;
 };
 
