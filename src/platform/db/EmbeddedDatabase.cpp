@@ -131,6 +131,18 @@ bool weighedAscii(const char* text, int bytes) {
   return true;
 }
 
+// A byte as compareServerText weighs it on its fast road: an ASCII letter by its
+// small letter, another ASCII character of weight by itself; -1 for a byte that
+// sends the rest of the text to compareWeighed (past ASCII, or of no weight).
+constexpr std::array<short, 256> asciiWeights() {
+  std::array<short, 256> weights{};
+  for (int c = 0; c < 256; ++c)
+    weights[std::size_t(c)] = c >= 0x80 || isWeightless(char32_t(c)) ? -1 : c >= 'A' && c <= 'Z' ? c + 32 : c;
+  return weights;
+}
+
+constexpr std::array<short, 256> kAsciiWeights = asciiWeights();
+
 // The weights compareServerText gives, as a file's indexes were ordered by them.
 // Raise it whenever any text weighs differently, so that old files are rebuilt.
 constexpr int kCollationVersion = 1;
@@ -148,12 +160,9 @@ int compareServerText(void*, int n1, const void* p1, int n2, const void* p2) {
   int same = 0;
   while (same < n && a[same] == b[same] && static_cast<unsigned char>(a[same]) < 0x80) ++same;
   for (int i = same; i < n; ++i) {
-    const auto ca = static_cast<unsigned char>(a[i]);
-    const auto cb = static_cast<unsigned char>(b[i]);
-    if (ca >= 0x80 || cb >= 0x80 || isWeightless(ca) || isWeightless(cb))
-      return compareWeighed(QString::fromUtf8(a + i, n1 - i), QString::fromUtf8(b + i, n2 - i));
-    const int la = (ca >= 'A' && ca <= 'Z') ? ca + 32 : ca;
-    const int lb = (cb >= 'A' && cb <= 'Z') ? cb + 32 : cb;
+    const int la = kAsciiWeights[static_cast<unsigned char>(a[i])];
+    const int lb = kAsciiWeights[static_cast<unsigned char>(b[i])];
+    if ((la | lb) < 0) return compareWeighed(QString::fromUtf8(a + i, n1 - i), QString::fromUtf8(b + i, n2 - i));
     if (la != lb) return la - lb;
   }
   // What the longer one goes on with may weigh nothing.
