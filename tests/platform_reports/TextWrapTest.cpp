@@ -116,6 +116,18 @@ class TextWrapTest : public QObject {
     QTest::newRow("combining marks") << QStringLiteral(
         "Pen\u0303aflor, Ibn\u0303ez, Mu\u0308ller and Jose\u0301 visited; Sen\u0303ora Nin\u0303o re\u0301sume\u0301 "
         "noted, cafe\u0301 au lait spots; Zoe\u0308 na\u0308ive.");
+    QTest::newRow("blanks past Latin-1") << QStringLiteral(
+        "Pt ambulatory. BP 110/70,\u2003HR 88;\u3000T 36.8 °C; I&O\u20091,200 / 850 cc. Dr.\u2002O'Neil informed "
+        "of the result at 10:45\u205fPM; lochia\u2000rubra, moderate;\u3000\u3000baby roomed-in.\u2003");
+    QTest::newRow("line ends past Latin-1") << QStringLiteral(
+        "Pt ambulatory.\u2028BP 110/70, HR 88; T 36.8 °C.\u2029Dr. O'Neil informed of the result \ufffc at 10:45 "
+        "PM.\u2028\u2028Baby roomed-in.\u2028");
+    QTest::newRow("joiners and direction marks") << QStringLiteral(
+        "Señora\u200dÑañez, Rm\u200f 7\u2066B\u2069, bed\u200e 2; baby\u034fboy; see\u200dchart 2612003; "
+        "\u202bDr. O'Neil\u202c informed, BP 110/70\u200f, T 36.8 °C.");
+    QTest::newRow("marks on blanks") << QStringLiteral(
+        "Pen\u0303aflor visited; \u0303nan\u0303ez \u0301 re\u0301sume\u0301 noted, lab\u200b\u0301results "
+        "\u0308 pending; \u20dd 2 pads, \ufe0f soaked; \u0301Jose\u0301 at bedside.");
   }
   void wordsBreakAsTheWholeParagraph() {
     QFETCH(QString, text);

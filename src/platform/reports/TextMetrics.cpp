@@ -318,20 +318,44 @@ const std::vector<qsizetype>& ruleBreaksInWord(QStringView word, bool afterBlank
   return *found;
 }
 
+// Whether a character past Latin-1 lays out as the line-breaking rules see it,
+// `before` the one before it (a blank at the paragraph's start). Not so: other
+// blanks, which the engine leaves out of a line's end; line and paragraph
+// separators and the object sign, where it ends a line; joiners and direction
+// marks, which join or reorder their neighbours (zero-width spaces and joiners
+// of words are drawn as nothing); and a mark on a blank or on a sign drawn as
+// nothing, which the engine keeps with it where the rules break between them.
+bool measuredAsTheRulesSee(QChar c, QChar before) {
+  switch (c.category()) {
+    case QChar::Other_Control:
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph: return false;
+    case QChar::Other_Format: return c == QChar(0x200b) || c == QChar(0x2060) || c == QChar(0xfeff);
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing: return before != QLatin1Char(' ') && before.category() != QChar::Other_Format;
+    default: break;
+  }
+  if (c == QChar::ObjectReplacementCharacter) return false;
+  const QChar::Script script = c.script();
+  return script == QChar::Script_Latin || script == QChar::Script_Common || script == QChar::Script_Inherited;
+}
+
 // Latin text with its marks, digits and punctuation, no control, no blank first:
 // measured piece by piece, it lays out as the whole paragraph does away from the line's end.
+// A text's pattern (its ASCII letters and figures each alike) answers this as the text does.
 bool measurableByPieces(const QString& paragraph) {
   // Blanks a line starts with are laid out apart from the words.
   if (paragraph.startsWith(QLatin1Char(' '))) return false;
+  QChar before = QLatin1Char(' ');
   for (const QChar c : paragraph) {
     if (c.unicode() < 0x100) {
       if (kLatin1[c.unicode()] & kControl) return false;
-      continue;
-    }
-    if (c.category() == QChar::Other_Control) return false;
-    const QChar::Script script = c.script();
-    if (script != QChar::Script_Latin && script != QChar::Script_Common && script != QChar::Script_Inherited)
+    } else if (!measuredAsTheRulesSee(c, before)) {
       return false;
+    }
+    before = c;
   }
   return true;
 }
