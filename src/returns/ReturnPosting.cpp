@@ -6,7 +6,6 @@
 #include "SlipLines.h"
 #include "StockLookups.h"
 #include "components/DrugLookup.h"
-#include "components/IssuedMedicines.h"
 #include "db/Connection.h"
 
 #include <algorithm>
@@ -71,20 +70,6 @@ Money CreditOf(const std::vector<TakenPart>& parts) {
   Money credit;
   for (const TakenPart& part : parts) credit += part.amount;
   return credit;
-}
-
-IssueLeft StillIssuedOn(db::Connection& connection, const ReturnMode& mode, const QString& idNum, const QString& item,
-                        const QString& slip) {
-  IssueLeft left;
-  for (const components::IssuedLine& still : components::StillIssued(connection, idNum, !mode.supplies, item, slip)) {
-    left.quantity += still.issued;
-    left.amount += still.charged;
-  }
-  return left;
-}
-
-Money ReturnCredit(const IssueLeft& left, Money returned) {
-  return ShareOfCharge(left.quantity, left.amount, returned);
 }
 
 QString ReturnSigners::remarks() const { return approval ? approval->remarks.trimmed() : signature.reason.trimmed(); }

@@ -54,20 +54,6 @@ std::vector<TakenPart> ReturnParts(db::Connection& connection, const ReturnMode&
 // The credit of the parts: what their issues charged for them.
 db::Money CreditOf(const std::vector<TakenPart>& parts);
 
-// What a slip still has issued of an item to the stay, and what the stay is
-// still charged for it; both 0 when nothing is left.
-struct IssueLeft {
-  db::Money quantity;
-  db::Money amount;
-};
-IssueLeft StillIssuedOn(db::Connection& connection, const ReturnMode& mode, const QString& idNum, const QString& item,
-                        const QString& slip);
-
-// The credit of returning that much of what is left: the amount still charged
-// times the share returned, to four places, half away from zero. All that is
-// left credits all that is still charged, however the returns were split.
-db::Money ReturnCredit(const IssueLeft& left, db::Money returned);
-
 // One returned line; the post works out its credit.
 struct ReturnLine {
   QString slip;

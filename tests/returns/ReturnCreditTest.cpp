@@ -10,6 +10,7 @@
 #include "SystemParameters.h"
 #include "TestRegistry.h"
 #include "TestUi.h"
+#include "components/IssuedMedicines.h"
 #include "frmListPosted.h"
 #include "reports/RenderedReport.h"
 #include "reports/Report.h"
@@ -38,6 +39,15 @@ class ReturnCreditTest : public QObject {
   std::unique_ptr<testsupport::UiTestMode> ui_;
 
   QString rows(const QString& sql) { return f_->rows(sql, {kStay, kItem, kSlip}); }
+
+  // What the pick of issued items still offers of the slip's item in the mode's department.
+  QString stillIssued(const ReturnMode& mode) {
+    Money left;
+    for (const components::IssuedLine& still :
+         components::StillIssued(f_->connection(), kStay, !mode.supplies, kItem, kSlip))
+      left += still.issued;
+    return left.text();
+  }
   QString cell(int col) { return f_->cell(1, col); }
 
   // The pharmacy (or the store at the location) issues the item to her on the slip.
@@ -177,7 +187,7 @@ class ReturnCreditTest : public QObject {
     QStringList memos;
     memos << post({twoSteps ? "1" : own.quantity}, mode);
     // Then what the return window still offers of the slip's issue.
-    if (twoSteps) memos << post({StillIssuedOn(f_->connection(), mode, kStay, kItem, kSlip).quantity.text()}, mode);
+    if (twoSteps) memos << post({stillIssued(mode)}, mode);
     QVERIFY(!memos.contains(QString()));
     // Nothing is left to return in the department.
     QCOMPARE(post({"1"}, mode), QString());
@@ -202,8 +212,7 @@ class ReturnCreditTest : public QObject {
     QCOMPARE(billed(own), QString("0|0"));
     QCOMPARE(stocked(other), other.quantity + "|" + other.amount);
     QCOMPARE(billed(other), other.quantity + "|" + other.amount);
-    QCOMPARE(StillIssuedOn(f_->connection(), ReturnMode{!supplies}, kStay, kItem, kSlip).quantity.text(),
-             other.quantity);
+    QCOMPARE(stillIssued(ReturnMode{!supplies}), other.quantity);
   }
 
   // A department that issued nothing of the item on the slip takes nothing back,
@@ -424,7 +433,7 @@ class ReturnCreditTest : public QObject {
     QFETCH(QString, charged);
     QFETCH(QString, returned);
     QFETCH(QString, credit);
-    QCOMPARE(ReturnCredit({Money::leading(left), Money::leading(charged)}, Money::leading(returned)).text(), credit);
+    QCOMPARE(ShareOfCharge(Money::leading(left), Money::leading(charged), Money::leading(returned)).text(), credit);
   }
 
   // After a quantity Enter goes to the next row's code, where it opens the pick.
