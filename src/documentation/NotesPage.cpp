@@ -253,9 +253,14 @@ void NotesPage::layOutList() {
   grid.setHeaders(headers);
 }
 
-bool NotesPage::hasUnsavedEntries() const { return noteBeingWritten() || shownNoteChanged(); }
+bool NotesPage::hasUnsavedEntries() const { return noteBeingWritten() || momentKeyed() || shownNoteChanged(); }
 
 bool NotesPage::noteBeingWritten() const { return !txtNotesEntry->toPlainText().trimmed().isEmpty(); }
+
+bool NotesPage::momentKeyed() const {
+  return offered_ && (dtpNotes.at(0)->date() != offered_->day || dtpNotes.at(1)->time() != offered_->time ||
+                      cboShift.at(0)->currentText() != offered_->shift);
+}
 
 bool NotesPage::shownNoteChanged() const {
   return !txtPrevNotes->isReadOnly() && txtPrevNotes->document()->isModified();
@@ -284,11 +289,13 @@ void NotesPage::ResetNotesTab() {
     const auto admitted = db::parseDateText(chart_.patient().AdmissionDate);
     dtpNotes[0]->setEarliest(admitted ? std::optional<QDateTime>(db::wallClock(admitted->date())) : std::nullopt);
     dtpNotes[0]->setMaximumDate(now.date());
-    // A late note being written keeps the moment and shift she keyed for it.
-    if (!noteBeingWritten()) {
+    // A late note keeps the moment and shift she keyed for it, typed before its
+    // text or after.
+    if (!noteBeingWritten() && !momentKeyed()) {
       dtpNotes[0]->setValue(now);
       dtpNotes[1]->setValue(now);
       cboShift[0]->setCurrentText(ShiftOfHour(now.time().hour()));
+      offered_ = OfferedMoment{dtpNotes[0]->date(), dtpNotes[1]->time(), cboShift[0]->currentText()};
     }
     cmdSaveNotes[1]->setEnabled(false);
     listing_ = true;
@@ -408,6 +415,8 @@ void NotesPage::saveNote() {
   const QString savedAs = noteTime(*dtpNotes[0], *dtpNotes[1]) + ", " + cboShift[0]->currentText();
   dtpNotes[0]->setValue(context_.ServerDate);
   txtNotesEntry->clear();
+  // The note saved, its moment is no longer keyed work: the next note is offered now.
+  offered_.reset();
   ResetNotesTab();
   // The box empties: the nurse is told where her note went.
   lblNoteSaved->setText("Note of " + savedAs + " saved: it is listed under Past Notes.");

@@ -5,7 +5,9 @@
 #include "ChartPages.h"
 #include "KeyedPage.h"
 
+#include <QDate>
 #include <QObject>
+#include <QTime>
 #include <map>
 #include <optional>
 
@@ -34,7 +36,8 @@ class NotesPage : public QObject, public ChartPageBase, public KeyedPage {
   void tabSelected() override { ResetNotesTab(); }
   // "Save" serves an in-patient only.
   void chartLoaded(const ChartPatient& patient) override;
-  // A new note written, or a past note changed after Edit, and not saved.
+  // A new note written or its moment keyed, or a past note changed after Edit,
+  // and not saved.
   bool hasUnsavedEntries() const override;
 
   // 0 Save, 1 Edit, 2 Update.
@@ -66,8 +69,8 @@ class NotesPage : public QObject, public ChartPageBase, public KeyedPage {
 
  protected:
   // Sets the new note's date, time and shift by the server clock and lists the
-  // stay's notes; a note being written keeps its text, date, time and shift,
-  // and the shown note stays.
+  // stay's notes; a note being written or a moment keyed keeps its text, date,
+  // time and shift, and the shown note stays.
   virtual void ResetNotesTab();
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -97,6 +100,9 @@ class NotesPage : public QObject, public ChartPageBase, public KeyedPage {
   bool listShowsNoNote() const;
   // The new note's box holds more than blanks.
   bool noteBeingWritten() const;
+  // The new note's date, time or shift is other than the tab last offered: a
+  // late note's moment keyed, its text perhaps not yet.
+  bool momentKeyed() const;
   // The shown note was changed under Edit and not updated.
   bool shownNoteChanged() const;
   // A pick of a row while the shown note holds a change: on the note's own row
@@ -114,6 +120,13 @@ class NotesPage : public QObject, public ChartPageBase, public KeyedPage {
   // The note the past-note fields show: what Edit, Update, Delete and Print
   // Selection act on, whichever row the list's selection has moved to since.
   std::optional<ShownNote> shown_;
+  // The new note's date, time and shift as the tab last offered them.
+  struct OfferedMoment {
+    QDate day;
+    QTime time;
+    QString shift;
+  };
+  std::optional<OfferedMoment> offered_;
   // Who signed last on this tab: Update writes as that user.
   QString lastSigner_;
   bool listing_ = false;

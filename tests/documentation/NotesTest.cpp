@@ -280,34 +280,47 @@ class NotesTest : public QObject {
     QVERIFY2(listed.contains(keyed.toString("MM/dd/yyyy hh:mm:ss AP")), qPrintable(listed.join(';')));
   }
 
-  // A late note being written keeps the date, time and shift she keyed for it on
-  // every road that lists the notes again, with no question; with nothing
-  // written (blanks are nothing) they follow the server's clock, and F5, which
-  // lists nothing again, leaves them too.
+  // A late note's date, time and shift, keyed before its text or after, stay as
+  // keyed on every road that lists the notes again, with no question, and the
+  // note is stored at them; a moment she did not key follows the server's clock
+  // unless a note is being written (blanks are nothing), and F5, which lists
+  // nothing again, leaves it.
   void aNoteBeingWrittenKeepsItsKeyedMoment_data() {
+    QTest::addColumn<QString>("keyed");
     QTest::addColumn<QString>("note");
     QTest::addColumn<QString>("road");
-    QTest::addColumn<bool>("kept");
+    QTest::addColumn<QString>("expected");
     const std::pair<const char*, const char*> notesKeyed[] = {
         {"note", "FHT 140, CONTRACTIONS Q3 MIN"}, {"blanks", "   "}, {"nothing", ""}};
-    for (const char* road : {"tab away and back", "past note updated", "past note deleted", "F5"})
-      for (const auto& [name, note] : notesKeyed)
-        QTest::newRow(qPrintable(QString(name) + ", " + road))
-            << note << road << (QString(name) == "note" || QString(road) == "F5");
+    for (const char* keyed : {"date, time and shift", "date", "time", "shift", "no moment"})
+      for (const char* road : {"tab away and back", "past note updated", "past note deleted", "F5"})
+        for (const auto& [name, note] : notesKeyed) {
+          const bool momentKeyed = QString(keyed) != "no moment";
+          const bool offeredStays = QString(name) == "note" || QString(road) == "F5";
+          QTest::newRow(qPrintable(QString(keyed) + ", " + name + ", " + road)) << keyed << note << road
+                                                                                << (momentKeyed    ? "keyed"
+                                                                                    : offeredStays ? "offered"
+                                                                                                   : "now");
+        }
   }
   void aNoteBeingWrittenKeepsItsKeyedMoment() {
+    QFETCH(QString, keyed);
     QFETCH(QString, note);
     QFETCH(QString, road);
-    QFETCH(bool, kept);
+    QFETCH(QString, expected);
     DocumentationFixture f;
-    f.db.driver().setClock([] { return QDateTime(QDate(2026, 12, 12), QTime(10, 30)); });
+    const QDateTime offered(QDate(2026, 12, 12), QTime(10, 30));
+    QDateTime clock = offered;
+    f.db.driver().setClock([&clock] { return clock; });
     frmFinal& chart = f.openStay("2612003");
     NotesPage& page = notes(chart);
     const QDateTime late(QDate(2026, 12, 11), QTime(8, 0));
-    page.dtpNotes.at(0)->setDate(late.date());
-    page.dtpNotes.at(1)->setTime(late.time());
-    page.cboShift.at(0)->setCurrentText("10PM-6AM");
+    if (keyed.contains("date")) page.dtpNotes.at(0)->setDate(late.date());
+    if (keyed.contains("time")) page.dtpNotes.at(1)->setTime(late.time());
+    if (keyed.contains("shift")) page.cboShift.at(0)->setCurrentText("10PM-6AM");
     QTest::keyClicks(page.txtNotesEntry, note);
+    // The roads are taken a quarter of an hour on.
+    clock = offered.addSecs(15 * 60);
     const qsizetype shownBefore = testsupport::messages().size();
     if (road == "tab away and back") {
       chart.selectTab(TabVitalSigns);
@@ -328,11 +341,32 @@ class NotesTest : public QObject {
     }
     // Nothing asked on the way: the only message is the update's own.
     QCOMPARE(testsupport::messages().size(), shownBefore + (road == "past note updated" ? 1 : 0));
-    const QDateTime now(QDate(2026, 12, 12), QTime(10, 30));
     QCOMPARE(page.txtNotesEntry->toPlainText(), note);
-    QCOMPARE(page.dtpNotes.at(0)->date(), (kept ? late : now).date());
-    QCOMPARE(page.dtpNotes.at(1)->time(), (kept ? late : now).time());
-    QCOMPARE(page.cboShift.at(0)->currentText(), QString(kept ? "10PM-6AM" : "6AM-2PM"));
+    // A moment kept is kept whole: what was not keyed of it stays as offered.
+    const QDateTime reset = expected == "now" ? clock : offered;
+    const QDate day = keyed.contains("date") ? late.date() : reset.date();
+    const QTime time = keyed.contains("time") ? late.time() : reset.time();
+    const QString shift = keyed.contains("shift") ? "10PM-6AM" : "6AM-2PM";
+    QCOMPARE(page.dtpNotes.at(0)->date(), day);
+    QCOMPARE(page.dtpNotes.at(1)->time(), time);
+    QCOMPARE(page.cboShift.at(0)->currentText(), shift);
+    // Keyed work is what the chart's closing roads ask about.
+    QCOMPARE(chart.hasUnsavedEntries(), expected == "keyed" || note == "FHT 140, CONTRACTIONS Q3 MIN");
+
+    // The note written now is stored at the moment shown.
+    page.txtNotesEntry->selectAll();
+    QTest::keyClicks(page.txtNotesEntry, "LATE ENTRY: VS COPIED BP 110/70");
+    signAs("DR02", "NURSE2");
+    page.cmdSaveNotes.at(0)->click();
+    const db::Recordset saved = f.connection().open(
+        "SELECT TOP 1 CONVERT(varchar(19), transdate, 120), Dayshift, Notes FROM STATION..tbNurseNotes "
+        "WHERE IDNum = '2612003' ORDER BY TransNum DESC");
+    QCOMPARE(saved.text("Notes"), QString("LATE ENTRY: VS COPIED BP 110/70"));
+    QCOMPARE(saved.field(0).value().toString(), db::wallClock(day, time).toString("yyyy-MM-dd HH:mm:ss"));
+    QCOMPARE(saved.text("Dayshift"), shift);
+    // Saved, the next note is offered the server's moment again.
+    QVERIFY(!chart.hasUnsavedEntries());
+    QCOMPARE(page.dtpNotes.at(1)->time(), clock.time());
   }
 
   // A past note stored at a time in those hours, the clock a day on: opened under
