@@ -93,12 +93,28 @@ class EmbeddedStatementsTest : public QObject {
   std::unique_ptr<BareDatabase> db_;
 
  public:
+  // The stand-ins echo the arguments of these procedures while the class runs;
+  // the classes after it call the procedures themselves.
   EmbeddedStatementsTest() {
     for (const char* name : {"Nurse_GetExamAmount", "sp_Get_Recievable_DRPatient", "SaveDRMarkupValues",
                              "spDR_LoadDischargeNoticeCount", "sp_Save_Station_Logs", "sp_hrtsearchresult",
-                             "sp_Nurse_Get_CMRemarks", "sp_Save_Delivery_List_new", "Pharma_GetCMPrint"})
-      db::registerNativeProcedure(name == QString("Pharma_GetCMPrint") ? "INVENTORY" : "STATION", name, echoArguments);
+                             "sp_Nurse_Get_CMRemarks", "sp_Save_Delivery_List_new", "Pharma_GetCMPrint"}) {
+      const QString database = name == QString("Pharma_GetCMPrint") ? "INVENTORY" : "STATION";
+      replaced_.push_back({database, name, db::registerNativeProcedure(database, name, echoArguments)});
+    }
   }
+  ~EmbeddedStatementsTest() override {
+    for (StandIn& standIn : replaced_)
+      db::registerNativeProcedure(standIn.database, standIn.name, std::move(standIn.replaced));
+  }
+
+ private:
+  struct StandIn {
+    QString database;
+    QString name;
+    db::NativeProcedure replaced;
+  };
+  std::vector<StandIn> replaced_;
 
  private slots:
   void init() {

@@ -969,8 +969,16 @@ QStringList splitStatements(const QString& source) {
 
 }  // namespace
 
-void registerNativeProcedure(const QString& database, const QString& name, NativeProcedure procedure) {
-  nativeProcedures()[procedureKey(database, name)] = std::move(procedure);
+NativeProcedure registerNativeProcedure(const QString& database, const QString& name, NativeProcedure procedure) {
+  std::map<QString, NativeProcedure>& procedures = nativeProcedures();
+  const QString key = procedureKey(database, name);
+  NativeProcedure replaced;
+  if (const auto found = procedures.find(key); found != procedures.end()) {
+    replaced = std::move(found->second);
+    procedures.erase(found);
+  }
+  if (procedure) procedures[key] = std::move(procedure);
+  return replaced;
 }
 
 namespace {

@@ -26,7 +26,9 @@ const QStringList& databaseNames();
 
 // A stored procedure written in C++ for the few that SQL cannot express.
 using NativeProcedure = std::function<Recordset(EmbeddedDriver&, const Params&)>;
-void registerNativeProcedure(const QString& database, const QString& name, NativeProcedure procedure);
+// Registers `procedure` under the name for the whole process and answers the one
+// it replaces (empty when none); an empty procedure takes the name back.
+NativeProcedure registerNativeProcedure(const QString& database, const QString& name, NativeProcedure procedure);
 
 // Creates the database files in `folder` from the schema (and the demo rows
 // when asked) unless they are already there. Returns false when they existed.
