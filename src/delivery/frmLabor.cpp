@@ -14,7 +14,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -27,7 +26,7 @@ void info(const QString& text, const QString& title, QWidget* parent) {
 }  // namespace
 
 frmLabor::frmLabor(StationContext& context, const QString& IDNum, const QString& heading, QWidget* parent)
-    : QDialog(parent), context_(context), idNum_(IDNum) {
+    : KeyedEntriesDialog(parent), context_(context), idNum_(IDNum) {
   setObjectName("frmLabor");
   setWindowTitle("Mother in Labor");
   setModal(true);
@@ -96,6 +95,17 @@ void frmLabor::Form_Load() {
     applyEnded();
     setEarliestEnd();
   });
+  loadedState_ = keyedState();
+}
+
+bool frmLabor::hasUnsavedEntries() const { return loadedState_ && keyedState() != *loadedState_; }
+
+QVariantList frmLabor::keyedState() const {
+  QVariantList state;
+  // As the boxes show them: a date typed and not yet entered is keyed too.
+  for (const ui::DateTimePicker* picker : DTPicker1) state << picker->text();
+  state << chkEnded->isChecked();
+  return state;
 }
 
 void frmLabor::GetCurrentLaborData() {
@@ -193,10 +203,4 @@ void frmLabor::writeLabor(bool previous, const QString& signedBy) {
       "INSERT INTO STATION..TBMOTHERLABOR (IDNUM,STARTEDLABOR,ENDLABOR,TRANSDATE,USERID,HOSTNAME,PREVIOUS) "
       "VALUES (?,?,?,getdate(),?,HOST_NAME(),0)",
       {idNum_, started, ended, signedBy});
-}
-
-// Escape would close the window and drop what was keyed.
-void frmLabor::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) return;
-  QDialog::keyPressEvent(event);
 }

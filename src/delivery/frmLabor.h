@@ -1,9 +1,12 @@
 #pragma once
 // "Mother in Labor": when one mother's labour started and, once ticked, when it
 // ended. Each save adds her new current row and marks the older ones as previous.
-#include <QDialog>
+// A change keyed and not saved is asked about before Close or Escape drops it.
+#include "ui/EntryDialog.h"
+
 #include <QMap>
 #include <QString>
+#include <QVariantList>
 #include <array>
 #include <optional>
 
@@ -15,7 +18,7 @@ class DateTimePicker;
 class LabelButton;
 }  // namespace ui
 
-class frmLabor : public QDialog {
+class frmLabor : public ui::KeyedEntriesDialog {
   Q_OBJECT
 
  public:
@@ -29,6 +32,8 @@ class frmLabor : public QDialog {
   // the standard error and answers false.
   bool CheckPreviousLaborDate(const QString& IDNum);
   void Save();
+  // A date, time or the tick other than the window read, entered or only typed.
+  bool hasUnsavedEntries() const override;
 
   std::array<ui::DateTimePicker*, 4> DTPicker1{};  // start date, start time, end date, end time
   QCheckBox* chkEnded;
@@ -36,17 +41,17 @@ class frmLabor : public QDialog {
   ui::LabelButton* cmdSave;
   ui::LabelButton* cmdClose;
 
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-
  private:
   void GetCurrentLaborData();
   void applyEnded();
   void setEarliestEnd();
   std::optional<bool> hasLaborRow(const QString& IDNum);
   bool endsAfterStart() const;
+  QVariantList keyedState() const;
   void writeLabor(bool previous, const QString& signedBy);
 
   StationContext& context_;
   QString idNum_;
+  // What the window read: none before Form_Load.
+  std::optional<QVariantList> loadedState_;
 };

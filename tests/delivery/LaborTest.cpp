@@ -255,6 +255,70 @@ class LaborTest : public QObject {
     }
   }
 
+  // Close and Escape close a window holding nothing keyed at once; with a
+  // change keyed (the start's date or time typed, the tick) both ask first, No the
+  // default: No keeps the window as keyed, Yes closes it and writes nothing.
+  void closeAndEscapeAskBeforeDroppingAChange_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("answer");
+    for (const char* road : {"Alt+C", "Escape"}) {
+      QTest::newRow(qPrintable(QString("nothing keyed, ") + road)) << "nothing" << road << "";
+      for (const char* change : {"start date typed", "start time typed", "ended ticked"})
+        for (const char* answer : {"No", "Yes"})
+          QTest::newRow(qPrintable(QString(change) + ", " + road + ", " + answer)) << change << road << answer;
+    }
+  }
+  void closeAndEscapeAskBeforeDroppingAChange() {
+    QFETCH(QString, change);
+    QFETCH(QString, road);
+    QFETCH(QString, answer);
+    testsupport::UiTestMode mode;
+    DeliveryFixture f;
+    const QStringList before = laborRows(f);
+    auto w = opened(f, "2612001", "REYES, MARIA LOURDES");
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    if (change == "start date typed") {
+      w->DTPicker1[0]->setFocus();
+      QTest::keyClicks(QApplication::focusWidget(), "1210");
+    } else if (change == "start time typed") {
+      w->DTPicker1[1]->setFocus();
+      QTest::keyClicks(QApplication::focusWidget(), "0915");
+    } else if (change == "ended ticked") {
+      w->chkEnded->click();
+    }
+    const QStringList keyed{w->DTPicker1[0]->text(), w->DTPicker1[1]->text(), w->DTPicker1[2]->text(),
+                            w->DTPicker1[3]->text()};
+    QCOMPARE(w->hasUnsavedEntries(), change != "nothing");
+    ui::MsgBox::clearShown();
+    if (!answer.isEmpty()) testsupport::queueAnswers({answer == "Yes" ? ui::Answer::Yes : ui::Answer::No});
+    if (road == "Escape")
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    else
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    if (change == "nothing") {
+      QVERIFY2(ui::MsgBox::shown().isEmpty(), qPrintable(testsupport::lastMessage().text));
+      QVERIFY(!w->isVisible());
+    } else {
+      QCOMPARE(ui::MsgBox::shown().size(), 1);
+      const ui::ShownMessage asked = testsupport::lastMessage();
+      QCOMPARE(asked.text,
+               QString("The entries you keyed are not saved yet and will be lost. Do you want to close this window?"));
+      QCOMPARE(asked.buttons, ui::Buttons::YesNo);
+      QCOMPARE(asked.defaultButton, ui::Answer::No);
+      QCOMPARE(w->isVisible(), answer == "No");
+      if (answer == "No") {
+        const QStringList shown{w->DTPicker1[0]->text(), w->DTPicker1[1]->text(), w->DTPicker1[2]->text(),
+                                w->DTPicker1[3]->text()};
+        QCOMPARE(shown, keyed);
+      }
+    }
+    QCOMPARE(laborRows(f), before);
+  }
+
   void savesThatAreRefused_data() {
     QTest::addColumn<QString>("idNum");
     QTest::addColumn<QDateTime>("start");
