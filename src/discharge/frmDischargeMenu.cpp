@@ -62,6 +62,21 @@ std::optional<SecondPass> SecondPassAt(const QTimeZone& zone, const QDateTime& i
   return SecondPass{until.addSecs(-repeated), until};
 }
 
+std::optional<SkippedSpan> SkippedSpanHolding(const QTimeZone& zone, const QDateTime& moment) {
+  if (!zone.isValid() || !moment.isValid() || !zone.hasTransitions()) return std::nullopt;
+  // The wall-clock value read as UTC lies within a day of the instant it names.
+  const QDateTime wall = db::wallClock(moment);
+  const QDateTime instant(wall.date(), wall.time(), Qt::UTC);
+  for (const QTimeZone::OffsetData& change : zone.transitions(instant.addDays(-2), instant.addDays(2))) {
+    const int before = zone.offsetFromUtc(change.atUtc.addSecs(-1));
+    const int skipped = change.offsetFromUtc - before;
+    if (skipped <= 0) continue;
+    const QDateTime from = db::wallClock(change.atUtc.addSecs(before));
+    if (from <= wall && wall < from.addSecs(skipped)) return SkippedSpan{from, from.addSecs(skipped)};
+  }
+  return std::nullopt;
+}
+
 TransferDate TransferMoment(const QDateTime& now, const QTime& picked, bool request,
                             const std::optional<SecondPass>& secondPass) {
   // Counted on the wall clock, as the server keeps its time: no day is skipped or
@@ -69,7 +84,7 @@ TransferDate TransferMoment(const QDateTime& now, const QTime& picked, bool requ
   const QDateTime server = db::wallClock(now);
   if (request) {
     const QDateTime moment = db::wallClock(server.date(), picked);
-    return {moment, false, moment < server.addSecs(-kClockDifferenceSecs)};
+    return {moment, false, moment < server.addSecs(-kClockDifferenceSecs), std::nullopt};
   }
   QDateTime latest = server.addSecs(kClockDifferenceSecs);
   // Passing the hour again, its first pass lies behind: a time in it is today's.
@@ -77,7 +92,7 @@ TransferDate TransferMoment(const QDateTime& now, const QTime& picked, bool requ
     latest = secondPass->until.addMSecs(-1);
   QDateTime moment = db::wallClock(latest.date(), picked);
   if (moment > latest) moment = moment.addDays(-1);
-  return {moment, moment.date() < server.date()};
+  return {moment, moment.date() < server.date(), false, std::nullopt};
 }
 
 frmDischargeMenu::frmDischargeMenu(StationContext& context, const ChartPatient& patient, ChartHost& chart,
@@ -188,8 +203,11 @@ QDateTime frmDischargeMenu::serverNow() const {
 // The picked time dated by the server's clock `now`; the workstation's clock tells
 // whether the hour the clocks went back from is passing a second time.
 TransferDate frmDischargeMenu::transferDate(const QDateTime& now) const {
-  return TransferMoment(now, timeOfDay(*dtpTimeTransfer), isRequest(),
-                        SecondPassAt(QTimeZone::systemTimeZone(), QDateTime::currentDateTimeUtc()));
+  const QTimeZone local = QTimeZone::systemTimeZone();
+  TransferDate date = TransferMoment(now, timeOfDay(*dtpTimeTransfer), isRequest(),
+                                     SecondPassAt(local, QDateTime::currentDateTimeUtc()));
+  date.skipped = SkippedSpanHolding(local, date.moment);
+  return date;
 }
 
 bool frmDischargeMenu::isRequest() const { return context_.Parameters.DisableRoomTransferNotice(); }
@@ -203,7 +221,8 @@ void frmDischargeMenu::showTransferDate() {
   if (date.askedFirst)
     lblTransferDate->setText("not yet come today: dated " + day + " if you confirm");
   else
-    lblTransferDate->setText("dated " + day + (date.past ? ", a time already past" : ""));
+    lblTransferDate->setText("dated " + day + (date.past ? ", a time already past" : "") +
+                             (date.skipped ? ", a time this clock skipped" : ""));
 }
 
 bool frmDischargeMenu::ValidateNewRoom() {
@@ -280,7 +299,7 @@ void frmDischargeMenu::cmdTransfer_Click(int index) {
   GetServerDate(context_);
   followServerClock();
   const TransferDate date = transferDate(context_.ServerDate);
-  if (!dateAccepted(date, seen)) return;
+  if (!dateAccepted(date, seen) || !skippedTimeAccepted(date)) return;
   const QDateTime& when = date.moment;
   const bool direct = !isRequest();
   // What the nurse can act on (her own room, a room taken or unknown, a stay
@@ -321,6 +340,19 @@ bool frmDischargeMenu::dateAccepted(const TransferDate& date, const QDate& seen)
              ". Please check the time of the transfer and save again.",
          this);
   return false;
+}
+
+bool frmDischargeMenu::skippedTimeAccepted(const TransferDate& date) {
+  if (!date.skipped) return true;
+  const QString day = dayText(date.moment.date(), db::wallClock(context_.ServerDate).date());
+  const QString picked = date.moment.time().toString("hh:mm:ss AP");
+  const QString question = "The time of the transfer, " + picked + ", was skipped by this workstation's clock on " +
+                           day + ": it went from " + date.skipped->from.time().toString("hh:mm:ss AP") +
+                           " straight to " + date.skipped->until.time().toString("hh:mm:ss AP") +
+                           ".\n\nWas the patient moved on " + day + " at " + picked +
+                           "? Answer No to correct the time.";
+  return ui::MsgBox::show(question, ui::Buttons::YesNo, ui::Icon::Question, "Confirmation", this, ui::Answer::No) ==
+         ui::Answer::Yes;
 }
 
 // The move with the release of a room kept for her, or the request; inside the save.

@@ -30,6 +30,17 @@ namespace discharge {
 // the workstation's clock may run that much ahead of the server's.
 constexpr int kClockDifferenceSecs = 60;
 
+// The wall-clock times the local clock never showed, on the night it went
+// forward: [from, until).
+struct SkippedSpan {
+  QDateTime from;
+  QDateTime until;
+};
+
+// The span the clock in `zone` skipped that holds the wall-clock `moment`, if it
+// lies in one.
+std::optional<SkippedSpan> SkippedSpanHolding(const QTimeZone& zone, const QDateTime& moment);
+
 // When a move or a request timed at `picked` (the picker shows only a time) is
 // filed, by the server's clock `now`, a wall-clock value.
 struct TransferDate {
@@ -39,6 +50,9 @@ struct TransferDate {
   bool askedFirst = false;
   // A request timed before the server's clock beyond its tolerance: filed so, and shown so.
   bool past = false;
+  // The workstation's clock skipped that time on that day: filed so only when the
+  // nurse says so.
+  std::optional<SkippedSpan> skipped;
 };
 
 // The wall-clock times the local clock has passed once already and is passing
@@ -91,6 +105,8 @@ class frmDischargeMenu : public QDialog {
   // clicked being `seen`: a day before the server's is asked about, a day other
   // than the one seen is shown first.
   bool dateAccepted(const TransferDate& date, const QDate& seen);
+  // A time the workstation's clock skipped is filed only when the nurse says so.
+  bool skippedTimeAccepted(const TransferDate& date);
   TransferDate transferDate(const QDateTime& now) const;
   void leaveChart();
   // The server's clock as last read, moved on by the time since.

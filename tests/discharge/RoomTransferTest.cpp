@@ -26,9 +26,10 @@ constexpr auto kGarciaHosp = "0041204";
 constexpr auto kGarcia = "2612004";
 
 // Opens the room transfer from the chart's action bar and runs the steps on it;
-// the chart is gone afterwards when the transfer closed it.
-void onTransfer(DischargeFixture& f, const QString& hospNum, const QString& idNum,
-                const std::function<void(Transfer&)>& steps) {
+// the chart is gone afterwards when the transfer closed it. False when the
+// dialog never opened or a check failed in the steps: the row stops there.
+[[nodiscard]] bool onTransfer(DischargeFixture& f, const QString& hospNum, const QString& idNum,
+                              const std::function<void(Transfer&)>& steps) {
   frmFinal& chart = f.openChart(hospNum, idNum);
   bool shown = false;
   testsupport::onDialog("frmDischargeMenu", [&](QDialog& d) {
@@ -37,9 +38,13 @@ void onTransfer(DischargeFixture& f, const QString& hospNum, const QString& idNu
     return d.result();
   });
   chart.cmdNextPatient_Click(4);
-  QVERIFY(shown);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  if (!shown) QTest::qFail("the room transfer did not open", __FILE__, __LINE__);
+  return shown && !QTest::currentTestFailed();
 }
+
+// The last row of a list read back; "(none)" when nothing was written.
+QString lastOf(const QStringList& rows) { return rows.isEmpty() ? QStringLiteral("(none)") : rows.last(); }
 
 // Types the room as a nurse does, Enter looking it up.
 void typeRoom(Transfer& transfer, const QString& room) {
@@ -120,27 +125,28 @@ class RoomTransferTest : public QObject {
     DischargeFixture f;
     const QDateTime now(QDate(2026, 12, 12), QTime(16, 5));
     f.db.driver().setClock([now] { return now; });
-    onTransfer(f, kGarciaHosp, kGarcia, [&](Transfer& t) {
-      QCOMPARE(t.windowTitle(), QString("Discharges /Room Transfer"));
-      QCOMPARE(t.txtOldRoom->text(), QString("W101-A"));
-      QCOMPARE(t.txtOldStation->text(), QString("Delivery Room"));
-      QCOMPARE(t.dtpTimeTransfer->time(), now.time());
-      QCOMPARE(t.lblTransferDate->text(), QString("dated 12/12/2026 (today)"));
-      typeRoom(t, "ns3-312");
-      QCOMPARE(t.txtNewRoom->text(), QString("NS3-312"));
-      QCOMPARE(t.txtNewStation->text(), QString("Nursing Station 3 - OB-GYN Ward"));
-      t.dtpTimeTransfer->setTime(QTime(14, 30));
-      testsupport::queueAnswers({ui::Answer::Yes, ui::Answer::Ok});
-      answerValidation(true);
-      t.cmdTransfer[Transfer::SaveNewRoom]->click();
-    });
+    if (!onTransfer(f, kGarciaHosp, kGarcia, [&](Transfer& t) {
+          QCOMPARE(t.windowTitle(), QString("Discharges /Room Transfer"));
+          QCOMPARE(t.txtOldRoom->text(), QString("W101-A"));
+          QCOMPARE(t.txtOldStation->text(), QString("Delivery Room"));
+          QCOMPARE(t.dtpTimeTransfer->time(), now.time());
+          QCOMPARE(t.lblTransferDate->text(), QString("dated 12/12/2026 (today)"));
+          typeRoom(t, "ns3-312");
+          QCOMPARE(t.txtNewRoom->text(), QString("NS3-312"));
+          QCOMPARE(t.txtNewStation->text(), QString("Nursing Station 3 - OB-GYN Ward"));
+          t.dtpTimeTransfer->setTime(QTime(14, 30));
+          testsupport::queueAnswers({ui::Answer::Yes, ui::Answer::Ok});
+          answerValidation(true);
+          t.cmdTransfer[Transfer::SaveNewRoom]->click();
+        }))
+      return;
     QCOMPARE(texts(testsupport::messages()),
              (QStringList{"Are you sure you want to send this notification of room transfer  to Room NS3-312?",
                           "Patient successfully transfered to NS3-312."}));
     // An Enter pressed on a glance moves nobody.
     QCOMPARE(testsupport::messages().first().defaultButton, ui::Answer::No);
     QCOMPARE(roomOf(f, kGarcia), QString("NS3-312"));
-    QCOMPARE(history(f, kGarcia).last(), QString("W101-A>NS3-312|2026-12-12 14:30:00|4500|DR01|DR|0"));
+    QCOMPARE(lastOf(history(f, kGarcia)), QString("W101-A>NS3-312|2026-12-12 14:30:00|4500|DR01|DR|0"));
     QCOMPARE(keptRooms(f, kGarcia), QStringList{"NS3-310|R|DR01"});
     QVERIFY(requests(f, kGarcia).isEmpty());
     QVERIFY(!f.context.ChartWindow);
@@ -158,13 +164,14 @@ class RoomTransferTest : public QObject {
     DischargeFixture f;
     f.setParameter("DisableRoomTransferNotice", "1");
     const QStringList before = history(f, kGarcia);
-    onTransfer(f, kGarciaHosp, kGarcia, [&](Transfer& t) {
-      typeRoom(t, "NS3-312");
-      t.dtpTimeTransfer->setTime(QTime(0, 0));
-      testsupport::queueAnswers({ui::Answer::Yes, ui::Answer::Ok});
-      answerValidation(true);
-      t.cmdTransfer[Transfer::SaveNewRoom]->click();
-    });
+    if (!onTransfer(f, kGarciaHosp, kGarcia, [&](Transfer& t) {
+          typeRoom(t, "NS3-312");
+          t.dtpTimeTransfer->setTime(QTime(0, 0));
+          testsupport::queueAnswers({ui::Answer::Yes, ui::Answer::Ok});
+          answerValidation(true);
+          t.cmdTransfer[Transfer::SaveNewRoom]->click();
+        }))
+      return;
     QCOMPARE(testsupport::lastMessage().text, QString("Request for room transfer to NS3-312 sent."));
     QCOMPARE(roomOf(f, kGarcia), QString("W101-A"));
     QCOMPARE(requests(f, kGarcia), QStringList{"NS3-312|2026-12-12 00:00:00|4500|DR01"});
@@ -263,18 +270,19 @@ class RoomTransferTest : public QObject {
     if (request) f.setParameter("DisableRoomTransferNotice", "1");
     f.db.driver().setClock([now] { return now; });
     const QString before = written(f, kGarcia);
-    onTransfer(f, kGarciaHosp, kGarcia, [&](Transfer& t) {
-      typeRoom(t, "NS3-312");
-      t.dtpTimeTransfer->setTime(picked);
-      QCOMPARE(t.lblTransferDate->text(), shown);
-      testsupport::queueAnswers({ui::Answer::Yes});
-      if (!asked.isEmpty()) testsupport::queueAnswers({yes ? ui::Answer::Yes : ui::Answer::No});
-      if (stored.isValid()) testsupport::queueAnswers({ui::Answer::Ok});
-      answerValidation(true);
-      t.cmdTransfer[Transfer::SaveNewRoom]->click();
-      QCOMPARE(t.isVisible(), !stored.isValid());
-      if (t.isVisible()) t.cmdTransfer[Transfer::Cancel]->click();
-    });
+    if (!onTransfer(f, kGarciaHosp, kGarcia, [&](Transfer& t) {
+          typeRoom(t, "NS3-312");
+          t.dtpTimeTransfer->setTime(picked);
+          QCOMPARE(t.lblTransferDate->text(), shown);
+          testsupport::queueAnswers({ui::Answer::Yes});
+          if (!asked.isEmpty()) testsupport::queueAnswers({yes ? ui::Answer::Yes : ui::Answer::No});
+          if (stored.isValid()) testsupport::queueAnswers({ui::Answer::Ok});
+          answerValidation(true);
+          t.cmdTransfer[Transfer::SaveNewRoom]->click();
+          QCOMPARE(t.isVisible(), !stored.isValid());
+          if (t.isVisible()) t.cmdTransfer[Transfer::Cancel]->click();
+        }))
+      return;
     QStringList told{"Are you sure you want to send this notification of room transfer  to Room NS3-312?"};
     if (!asked.isEmpty()) told << asked;
     if (stored.isValid())
@@ -286,10 +294,10 @@ class RoomTransferTest : public QObject {
       return;
     }
     if (request) {
-      QCOMPARE(requests(f, kGarcia).last(), "NS3-312|" + stored.toString("yyyy-MM-dd HH:mm:ss") + "|4500|DR01");
+      QCOMPARE(lastOf(requests(f, kGarcia)), "NS3-312|" + stored.toString("yyyy-MM-dd HH:mm:ss") + "|4500|DR01");
       return;
     }
-    QCOMPARE(history(f, kGarcia).last(),
+    QCOMPARE(lastOf(history(f, kGarcia)),
              "W101-A>NS3-312|" + stored.toString("yyyy-MM-dd HH:mm:ss") + "|4500|DR01|DR|0");
 
     // That day's report lists the move; the days beside it do not.
@@ -358,6 +366,100 @@ class RoomTransferTest : public QObject {
     QCOMPARE(date.askedFirst, asked);
   }
 
+  // A time the workstation's clock skipped that day is never filed unasked: the
+  // question names the time and the span skipped, No the default; No files
+  // nothing, Yes files it as picked. The span's edges and a zone whose clock
+  // skipped nothing ask nothing.
+  void aTimeTheClockSkippedIsAskedAbout_data() {
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDateTime>("now");  // the server's clock
+    QTest::addColumn<QTime>("picked");
+    QTest::addColumn<QString>("skipped");  // "from-until" of the span asked about; "" asked nothing
+    QTest::addColumn<bool>("yes");
+    const auto at = [](int mo, int d, int h, int mi, int sec) {
+      return QDateTime(QDate(2026, mo, d), QTime(h, mi, sec));
+    };
+    struct Zone {
+      const char* row;
+      QByteArray zone;
+      QDateTime now;
+      QTime picked;
+      QString skipped;
+    };
+    const Zone zones[] = {
+        {"Santiago", "America/Santiago", at(9, 6, 1, 0, 30), QTime(0, 30), "12:00:00 AM-01:00:00 AM"},
+        {"Dublin", "Europe/Dublin", at(3, 29, 2, 0, 20), QTime(1, 59, 50), "01:00:00 AM-02:00:00 AM"},
+        {"New York", "America/New_York", at(3, 8, 3, 0, 30), QTime(2, 30), "02:00:00 AM-03:00:00 AM"},
+        {"Berlin", "Europe/Berlin", at(3, 29, 3, 10, 0), QTime(2, 0), "02:00:00 AM-03:00:00 AM"},
+        {"Beirut", "Asia/Beirut", at(3, 29, 1, 0, 30), QTime(0, 0), "12:00:00 AM-01:00:00 AM"},
+        {"Lord Howe", "Australia/Lord_Howe", at(10, 4, 2, 40, 0), QTime(2, 15), "02:00:00 AM-02:30:00 AM"},
+        {"Chatham", "Pacific/Chatham", at(9, 27, 3, 50, 0), QTime(3, 44, 59), "02:45:00 AM-03:45:00 AM"},
+    };
+    for (const Zone& z : zones)
+      for (const bool yes : {false, true})
+        QTest::newRow(qPrintable(QString(z.row) + ", inside the span, " + (yes ? "Yes" : "No")))
+            << z.zone << z.now << z.picked << z.skipped << yes;
+    QTest::newRow("Santiago, the first time shown")
+        << QByteArray("America/Santiago") << at(9, 6, 1, 0, 30) << QTime(1, 0) << "" << false;
+    QTest::newRow("Santiago, the evening before")
+        << QByteArray("America/Santiago") << at(9, 6, 1, 0, 30) << QTime(23, 59, 59) << "" << false;
+    QTest::newRow("Dublin, the second before the span")
+        << QByteArray("Europe/Dublin") << at(3, 29, 2, 0, 20) << QTime(0, 59, 59) << "" << false;
+    QTest::newRow("Santiago, a day later")
+        << QByteArray("America/Santiago") << at(9, 7, 1, 0, 30) << QTime(0, 30) << "" << false;
+    QTest::newRow("UTC, nothing skipped") << QByteArray("UTC") << at(9, 6, 1, 0, 30) << QTime(0, 30) << "" << false;
+  }
+  void aTimeTheClockSkippedIsAskedAbout() {
+    QFETCH(QByteArray, zone);
+    QFETCH(QDateTime, now);
+    QFETCH(QTime, picked);
+    QFETCH(QString, skipped);
+    QFETCH(bool, yes);
+    if (!testsupport::LocalZone::known(zone)) QSKIP("this system has no zone of that name");
+    const testsupport::LocalZone local(zone);
+    DischargeFixture f;
+    f.db.driver().setClock([now] { return now; });
+    const QString before = written(f, kGarcia);
+    // The evening before lies behind the server's clock, filed yesterday.
+    const QDateTime moment(picked > now.time() ? now.date().addDays(-1) : now.date(), picked, Qt::UTC);
+    const bool filed = skipped.isEmpty() || yes;
+    if (!onTransfer(f, kGarciaHosp, kGarcia, [&](Transfer& t) {
+          typeRoom(t, "NS3-312");
+          t.dtpTimeTransfer->setTime(picked);
+          QCOMPARE(t.lblTransferDate->text().endsWith(", a time this clock skipped"), !skipped.isEmpty());
+          testsupport::queueAnswers({ui::Answer::Yes});
+          if (picked > now.time()) testsupport::queueAnswers({ui::Answer::Yes});
+          if (!skipped.isEmpty()) testsupport::queueAnswers({yes ? ui::Answer::Yes : ui::Answer::No});
+          if (filed) testsupport::queueAnswers({ui::Answer::Ok});
+          answerValidation(true);
+          t.cmdTransfer[Transfer::SaveNewRoom]->click();
+          QCOMPARE(t.isVisible(), !filed);
+          if (t.isVisible()) t.cmdTransfer[Transfer::Cancel]->click();
+        }))
+      return;
+    const QList<ui::ShownMessage> shown = testsupport::messages();
+    const QString pickedText = picked.toString("hh:mm:ss AP");
+    const QString day = now.date().toString("MM/dd/yyyy") + " (today)";
+    const QString question =
+        "The time of the transfer, " + pickedText + ", was skipped by this workstation's clock on " + day +
+        ": it went from " + skipped.section('-', 0, 0) + " straight to " + skipped.section('-', 1, 1) +
+        ".\n\nWas the patient moved on " + day + " at " + pickedText + "? Answer No to correct the time.";
+    const auto asked =
+        std::find_if(shown.begin(), shown.end(), [](const ui::ShownMessage& m) { return m.text.contains("skipped"); });
+    QCOMPARE(asked != shown.end(), !skipped.isEmpty());
+    if (!skipped.isEmpty()) {
+      QCOMPARE(asked->text, question);
+      QCOMPARE(asked->buttons, ui::Buttons::YesNo);
+      QCOMPARE(asked->defaultButton, ui::Answer::No);
+    }
+    if (!filed) {
+      QCOMPARE(written(f, kGarcia), before);
+      return;
+    }
+    QCOMPARE(lastOf(history(f, kGarcia)),
+             "W101-A>NS3-312|" + moment.toString("yyyy-MM-dd HH:mm:ss") + "|4500|DR01|DR|0");
+  }
+
   // A move or a request picked at a time keyed in the hour the workstation's clocks
   // skip or pass twice, the server's clock half an hour on: filed at that day and
   // time, and that day's report lists the move so.
@@ -380,25 +482,27 @@ class RoomTransferTest : public QObject {
     QDateTime now(QDate(2026, 12, 12), QTime(14, 0, 30));
     f.db.driver().setClock([&now] { return now; });
     const QStringList before = history(f, kGarcia);
-    onTransfer(f, kGarciaHosp, kGarcia, [&](Transfer& t) {
-      typeRoom(t, "NS3-312");
-      t.dtpTimeTransfer->setTime(QTime(14, 1, 45));
-      QCOMPARE(t.lblTransferDate->text(), QString("not yet come today: dated 12/11/2026 (yesterday) if you confirm"));
-      now = now.addSecs(30);
-      testsupport::queueAnswers({ui::Answer::Yes, ui::Answer::Ok});
-      answerValidation(true);
-      t.cmdTransfer[Transfer::SaveNewRoom]->click();
-      QVERIFY(t.isVisible());
-      QCOMPARE(history(f, kGarcia), before);
-      QCOMPARE(testsupport::lastMessage().text,
-               QString("The time picked now falls on 12/12/2026 (today). Please check the time of the transfer "
-                       "and save again."));
-      QCOMPARE(t.lblTransferDate->text(), QString("dated 12/12/2026 (today)"));
-      testsupport::queueAnswers({ui::Answer::Yes, ui::Answer::Ok});
-      answerValidation(true);
-      t.cmdTransfer[Transfer::SaveNewRoom]->click();
-    });
-    QCOMPARE(history(f, kGarcia).last(), QString("W101-A>NS3-312|2026-12-12 14:01:45|4500|DR01|DR|0"));
+    if (!onTransfer(f, kGarciaHosp, kGarcia, [&](Transfer& t) {
+          typeRoom(t, "NS3-312");
+          t.dtpTimeTransfer->setTime(QTime(14, 1, 45));
+          QCOMPARE(t.lblTransferDate->text(),
+                   QString("not yet come today: dated 12/11/2026 (yesterday) if you confirm"));
+          now = now.addSecs(30);
+          testsupport::queueAnswers({ui::Answer::Yes, ui::Answer::Ok});
+          answerValidation(true);
+          t.cmdTransfer[Transfer::SaveNewRoom]->click();
+          QVERIFY(t.isVisible());
+          QCOMPARE(history(f, kGarcia), before);
+          QCOMPARE(testsupport::lastMessage().text,
+                   QString("The time picked now falls on 12/12/2026 (today). Please check the time of the transfer "
+                           "and save again."));
+          QCOMPARE(t.lblTransferDate->text(), QString("dated 12/12/2026 (today)"));
+          testsupport::queueAnswers({ui::Answer::Yes, ui::Answer::Ok});
+          answerValidation(true);
+          t.cmdTransfer[Transfer::SaveNewRoom]->click();
+        }))
+      return;
+    QCOMPARE(lastOf(history(f, kGarcia)), QString("W101-A>NS3-312|2026-12-12 14:01:45|4500|DR01|DR|0"));
   }
 
   // Each refusal in its place stops the click with the dialog open and nothing written.
@@ -430,15 +534,16 @@ class RoomTransferTest : public QObject {
     const QString hospNum =
         f.connection().open("SELECT HospNum FROM PATIENT_DATA..tbPatient WHERE IDNum = ?", {idNum}).text("HospNum");
     const QString before = written(f, idNum);
-    onTransfer(f, hospNum, idNum, [&](Transfer& t) {
-      QApplication::setActiveWindow(&t);
-      t.cmdTransfer[Transfer::Cancel]->setFocus();
-      t.txtNewRoom->setText(room);
-      t.cmdTransfer[Transfer::SaveNewRoom]->click();
-      QVERIFY(t.isVisible());
-      if (refusal.isEmpty()) QCOMPARE(QApplication::focusWidget(), t.txtNewRoom);
-      t.cmdTransfer[Transfer::Cancel]->click();
-    });
+    if (!onTransfer(f, hospNum, idNum, [&](Transfer& t) {
+          QApplication::setActiveWindow(&t);
+          t.cmdTransfer[Transfer::Cancel]->setFocus();
+          t.txtNewRoom->setText(room);
+          t.cmdTransfer[Transfer::SaveNewRoom]->click();
+          QVERIFY(t.isVisible());
+          if (refusal.isEmpty()) QCOMPARE(QApplication::focusWidget(), t.txtNewRoom);
+          t.cmdTransfer[Transfer::Cancel]->click();
+        }))
+      return;
     QCOMPARE(texts(testsupport::messages()), refusal.isEmpty() ? QStringList() : QStringList{refusal});
     QCOMPARE(written(f, idNum), before);
     QVERIFY(f.context.ChartWindow);
@@ -448,12 +553,13 @@ class RoomTransferTest : public QObject {
   void pendingRequestsMayBeAllowed() {
     DischargeFixture f;
     f.run("UPDATE PATIENT_DATA..tbHospitalInfo SET IsAllowRoomTransferWithPendingRequest = 1");
-    onTransfer(f, "0041201", "2612001", [&](Transfer& t) {
-      typeRoom(t, "NS3-312");
-      testsupport::queueAnswers({ui::Answer::Yes, ui::Answer::Ok});
-      answerValidation(true);
-      t.cmdTransfer[Transfer::SaveNewRoom]->click();
-    });
+    if (!onTransfer(f, "0041201", "2612001", [&](Transfer& t) {
+          typeRoom(t, "NS3-312");
+          testsupport::queueAnswers({ui::Answer::Yes, ui::Answer::Ok});
+          answerValidation(true);
+          t.cmdTransfer[Transfer::SaveNewRoom]->click();
+        }))
+      return;
     QCOMPARE(testsupport::lastMessage().text, QString("Patient successfully transfered to NS3-312."));
     QCOMPARE(roomOf(f, "2612001"), QString("NS3-312"));
   }
@@ -469,18 +575,19 @@ class RoomTransferTest : public QObject {
     QFETCH(bool, atQuestion);
     DischargeFixture f;
     const QString before = written(f, kGarcia);
-    onTransfer(f, kGarciaHosp, kGarcia, [&](Transfer& t) {
-      typeRoom(t, "NS3-312");
-      if (atQuestion) {
-        testsupport::queueAnswers({ui::Answer::No});
-      } else {
-        testsupport::queueAnswers({ui::Answer::Yes, ui::Answer::No});
-        answerValidation(false);
-      }
-      t.cmdTransfer[Transfer::SaveNewRoom]->click();
-      QCOMPARE(t.isVisible(), !atQuestion);
-      if (!atQuestion) t.cmdTransfer[Transfer::Cancel]->click();
-    });
+    if (!onTransfer(f, kGarciaHosp, kGarcia, [&](Transfer& t) {
+          typeRoom(t, "NS3-312");
+          if (atQuestion) {
+            testsupport::queueAnswers({ui::Answer::No});
+          } else {
+            testsupport::queueAnswers({ui::Answer::Yes, ui::Answer::No});
+            answerValidation(false);
+          }
+          t.cmdTransfer[Transfer::SaveNewRoom]->click();
+          QCOMPARE(t.isVisible(), !atQuestion);
+          if (!atQuestion) t.cmdTransfer[Transfer::Cancel]->click();
+        }))
+      return;
     if (!atQuestion)
       QCOMPARE(testsupport::lastMessage().text,
                QString("Selected patient will not be transfered to room NS3-312 \r\nAre you sure you want to transfer "
@@ -503,15 +610,16 @@ class RoomTransferTest : public QObject {
     QFETCH(QString, message);
     DischargeFixture f;
     const QString before = written(f, kGarcia);
-    onTransfer(f, kGarciaHosp, kGarcia, [&](Transfer& t) {
-      typeRoom(t, "NS3-312");
-      f.db.driver().runNative(fault, {});
-      testsupport::queueAnswers({ui::Answer::Yes});
-      answerValidation(true);
-      t.cmdTransfer[Transfer::SaveNewRoom]->click();
-      QVERIFY(t.isVisible());
-      t.cmdTransfer[Transfer::Cancel]->click();
-    });
+    if (!onTransfer(f, kGarciaHosp, kGarcia, [&](Transfer& t) {
+          typeRoom(t, "NS3-312");
+          f.db.driver().runNative(fault, {});
+          testsupport::queueAnswers({ui::Answer::Yes});
+          answerValidation(true);
+          t.cmdTransfer[Transfer::SaveNewRoom]->click();
+          QVERIFY(t.isVisible());
+          t.cmdTransfer[Transfer::Cancel]->click();
+        }))
+      return;
     QCOMPARE(testsupport::lastMessage().text, message + "\n\nPlease notify your IT department.");
     QCOMPARE(written(f, kGarcia), before);
     QVERIFY(!f.connection().inTransaction());
@@ -547,15 +655,16 @@ class RoomTransferTest : public QObject {
     DischargeFixture f;
     testsupport::UiTestMode ui;
     const QString before = written(f, kGarcia);
-    onTransfer(f, kGarciaHosp, kGarcia, [&](Transfer& t) {
-      typeRoom(t, room);
-      if (!meanwhile.isEmpty()) f.db.driver().runNative(meanwhile, {});
-      testsupport::queueAnswers({ui::Answer::Yes});
-      answerValidation(true);
-      t.cmdTransfer[Transfer::SaveNewRoom]->click();
-      QVERIFY(t.isVisible());
-      t.cmdTransfer[Transfer::Cancel]->click();
-    });
+    if (!onTransfer(f, kGarciaHosp, kGarcia, [&](Transfer& t) {
+          typeRoom(t, room);
+          if (!meanwhile.isEmpty()) f.db.driver().runNative(meanwhile, {});
+          testsupport::queueAnswers({ui::Answer::Yes});
+          answerValidation(true);
+          t.cmdTransfer[Transfer::SaveNewRoom]->click();
+          QVERIFY(t.isVisible());
+          t.cmdTransfer[Transfer::Cancel]->click();
+        }))
+      return;
     QCOMPARE(testsupport::lastMessage().text, refusal);
     QCOMPARE(testsupport::lastMessage().title, QString("Notification"));
     QCOMPARE(written(f, kGarcia), before);
@@ -573,17 +682,18 @@ class RoomTransferTest : public QObject {
     QCOMPARE(sqlite3_open_v2(QString(f.db.folder() + "/PATIENT_DATA.sqlite").toUtf8().constData(), &otherStation,
                              SQLITE_OPEN_READWRITE, nullptr),
              SQLITE_OK);
-    onTransfer(f, kGarciaHosp, kGarcia, [&](Transfer& t) {
-      typeRoom(t, "NS3-312");
-      f.connection().setCommandTimeout(1);
-      QCOMPARE(sqlite3_exec(otherStation, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-      testsupport::queueAnswers({ui::Answer::Yes});
-      answerValidation(true);
-      t.cmdTransfer[Transfer::SaveNewRoom]->click();
-      sqlite3_exec(otherStation, "ROLLBACK", nullptr, nullptr, nullptr);
-      QVERIFY(t.isVisible());
-      t.cmdTransfer[Transfer::Cancel]->click();
-    });
+    if (!onTransfer(f, kGarciaHosp, kGarcia, [&](Transfer& t) {
+          typeRoom(t, "NS3-312");
+          f.connection().setCommandTimeout(1);
+          QCOMPARE(sqlite3_exec(otherStation, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+          testsupport::queueAnswers({ui::Answer::Yes});
+          answerValidation(true);
+          t.cmdTransfer[Transfer::SaveNewRoom]->click();
+          sqlite3_exec(otherStation, "ROLLBACK", nullptr, nullptr, nullptr);
+          QVERIFY(t.isVisible());
+          t.cmdTransfer[Transfer::Cancel]->click();
+        }))
+      return;
     sqlite3_close(otherStation);
     QCOMPARE(testsupport::lastMessage().text,
              QString("Room NS3-312 is being taken by another station. Please try again in a moment."));
@@ -622,24 +732,31 @@ class RoomTransferTest : public QObject {
     const testsupport::LocalZone local(zone);
     DischargeFixture f;
     if (request) f.setParameter("DisableRoomTransferNotice", "1");
-    const QDateTime now = keyed.addSecs(1800);
+    // The server's clock is on, still on the day keyed: the move is today's.
+    const QDateTime now = std::min(keyed.addSecs(1800), QDateTime(keyed.date(), QTime(23, 59, 59), Qt::UTC));
     f.db.driver().setClock([now] { return now; });
-    onTransfer(f, kGarciaHosp, kGarcia, [&](Transfer& t) {
-      typeRoom(t, "NS3-312");
-      t.dtpTimeTransfer->setTime(keyed.time());
-      // The server's clock is on: a request for that time is one already past.
-      QCOMPARE(t.lblTransferDate->text(),
-               "dated " + keyed.toString("MM/dd/yyyy") + " (today)" + (request ? ", a time already past" : ""));
-      testsupport::queueAnswers({ui::Answer::Yes, ui::Answer::Ok});
-      answerValidation(true);
-      t.cmdTransfer[Transfer::SaveNewRoom]->click();
-    });
+    // A time the workstation's clock skipped is asked about, and Yes files it.
+    const bool skippedHere = QString(QTest::currentDataTag()).endsWith("the hour skipped") && zone != "UTC";
+    if (!onTransfer(f, kGarciaHosp, kGarcia, [&](Transfer& t) {
+          typeRoom(t, "NS3-312");
+          t.dtpTimeTransfer->setTime(keyed.time());
+          // A request for a time behind the server's clock is one already past.
+          QCOMPARE(t.lblTransferDate->text(), "dated " + keyed.toString("MM/dd/yyyy") + " (today)" +
+                                                  (request ? ", a time already past" : "") +
+                                                  (skippedHere ? ", a time this clock skipped" : ""));
+          testsupport::queueAnswers({ui::Answer::Yes});
+          if (skippedHere) testsupport::queueAnswers({ui::Answer::Yes});
+          testsupport::queueAnswers({ui::Answer::Ok});
+          answerValidation(true);
+          t.cmdTransfer[Transfer::SaveNewRoom]->click();
+        }))
+      return;
     const QString at = keyed.toString("yyyy-MM-dd HH:mm:ss");
     if (request) {
-      QCOMPARE(requests(f, kGarcia).last(), "NS3-312|" + at + "|4500|DR01");
+      QCOMPARE(lastOf(requests(f, kGarcia)), "NS3-312|" + at + "|4500|DR01");
       return;
     }
-    QCOMPARE(history(f, kGarcia).last(), "W101-A>NS3-312|" + at + "|4500|DR01|DR|0");
+    QCOMPARE(lastOf(history(f, kGarcia)), "W101-A>NS3-312|" + at + "|4500|DR01|DR|0");
     const QString text = transferReport(f, keyed.toString("MM/dd/yyyy"), now);
     QVERIFY2(text.contains(keyed.toString("MM/dd/yyyy hh:mm AP")), qPrintable(text));
   }

@@ -51,18 +51,21 @@ inline void addKeyedMomentRows(const QString& prefix) {
     QDateTime skipped, twice;
     bool skipsMidnight = false;
   };
-  // Santiago's clocks go from 00:00 to 01:00 on 09/06/2026 and pass 23:00 to 00:00 twice on 04/04/2026.
+  // Santiago's clocks go from 00:00 to 01:00 on 09/06/2026 and pass 23:00 to 00:00 twice on 04/04/2026;
+  // Beirut's from 00:00 to 01:00 on 03/29/2026, and pass 23:00 to 00:00 twice on 10/24/2026.
   const Zone zones[] = {{"UTC", wall(2026, 3, 8, 2, 30), wall(2026, 11, 1, 1, 30)},
                         {"America/New_York", wall(2026, 3, 8, 2, 30), wall(2026, 11, 1, 1, 30)},
                         {"Europe/Berlin", wall(2026, 3, 29, 2, 30), wall(2026, 10, 25, 2, 30)},
-                        {"America/Santiago", wall(2026, 9, 6, 0, 30), wall(2026, 4, 4, 23, 15), true}};
+                        {"America/Santiago", wall(2026, 9, 6, 0, 30), wall(2026, 4, 4, 23, 15), true},
+                        {"Asia/Beirut", wall(2026, 3, 29, 0, 30), wall(2026, 10, 24, 23, 45), true}};
   for (const Zone& zone : zones) {
     const QString name = prefix + ", " + QString::fromLatin1(zone.name);
     QTest::newRow(qPrintable(name + ", the hour skipped")) << zone.name << zone.skipped;
     QTest::newRow(qPrintable(name + ", the hour twice")) << zone.name << zone.twice;
     QTest::newRow(qPrintable(name + ", an ordinary hour")) << zone.name << wall(2026, 12, 9, 10, 15);
     if (zone.skipsMidnight)
-      QTest::newRow(qPrintable(name + ", the day midnight is skipped")) << zone.name << wall(2026, 9, 6, 10, 15);
+      QTest::newRow(qPrintable(name + ", the day midnight is skipped"))
+          << zone.name << QDateTime(zone.skipped.date(), QTime(10, 15), Qt::UTC);
   }
 }
 
