@@ -732,8 +732,9 @@ class RoomTransferTest : public QObject {
     const testsupport::LocalZone local(zone);
     DischargeFixture f;
     if (request) f.setParameter("DisableRoomTransferNotice", "1");
-    // The server's clock is on, still on the day keyed: the move is today's.
-    const QDateTime now = std::min(keyed.addSecs(1800), QDateTime(keyed.date(), QTime(23, 59, 59), Qt::UTC));
+    // The server's clock is on, still on the day keyed with minutes to spare (the
+    // dialog moves it on while it stands open): the move is today's.
+    const QDateTime now = std::min(keyed.addSecs(1800), QDateTime(keyed.date(), QTime(23, 55), Qt::UTC));
     f.db.driver().setClock([now] { return now; });
     // A time the workstation's clock skipped is asked about, and Yes files it.
     const bool skippedHere = QString(QTest::currentDataTag()).endsWith("the hour skipped") && zone != "UTC";
