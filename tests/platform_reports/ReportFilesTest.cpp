@@ -465,6 +465,63 @@ class ReportFilesTest : public QObject {
     QVERIFY(widthAt(*shown) <= shown->rect.width() + 0.01);
   }
 
+  // An amount read from a money or number field prints whole however narrow
+  // its column, in the size that fits it: a part of it would read as another.
+  void anAmountTooWideForItsColumnIsNeverCut_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QVariantList>("values");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QVariantList>("line");
+    QTest::addColumn<QString>("printed");
+    const QStringList medicines{"TransDate", "RefNum", "ItemID", "Description", "Quantity", "Amount", "UserID"};
+    const QDateTime posted(QDate(2026, 12, 10), QTime(9, 30));
+    const auto medicine = [&](const char* amount) {
+      return QVariantList{posted, "C1041D", "PH00125", "CEFAZOLIN 1 G VIAL", 2, db::Money::leading(amount).param(),
+                          "DR02"};
+    };
+    const QVariantList shown{true, "2612003"};
+    QTest::newRow("posted medicines, 14 whole digits")
+        << "Posted Medicines.RPT" << shown << medicines << medicine("12345678901234.5") << "12,345,678,901,234.50";
+    QTest::newRow("posted medicines, 11 whole digits")
+        << "Posted Medicines.RPT" << shown << medicines << medicine("98765432109.99") << "98,765,432,109.99";
+    QTest::newRow("posted medicines, the largest amount")
+        << "Posted Medicines.RPT" << shown << medicines << medicine("-922337203685477.58") << "-922,337,203,685,477.58";
+    QTest::newRow("room transfers, a rate of 11 whole digits")
+        << "DailySummaryOfRoomTransfer.rpt" << QVariantList{QDate(2026, 12, 1), QDate(2026, 12, 31), 0}
+        << QStringList{"TransferDate", "IDNum",   "PatientName", "FromRoomID",
+                       "ToRoomID",     "Station", "RoomRate",    "UserID"}
+        << QVariantList{posted,
+                        "2612003",
+                        "DELA CRUZ, MARÍA O'HARA",
+                        "PV-202",
+                        "PV-203",
+                        "DR",
+                        db::Money::leading("98765432109.5").param(),
+                        "DR02"}
+        << "98,765,432,109.50";
+  }
+  void anAmountTooWideForItsColumnIsNeverCut() {
+    QFETCH(QString, file);
+    QFETCH(QVariantList, values);
+    QFETCH(QStringList, fields);
+    QFETCH(QVariantList, line);
+    QFETCH(QString, printed);
+    testsupport::TestDatabase db(true);
+    const auto report = reports::Report::open(QCoreApplication::applicationDirPath() + "/Reports/" + file);
+    report->setHospitalTexts("BAGONG UMAGA MEDICAL CENTER", "12 Rizal Avenue, Malolos");
+    report->setParameterValues(values);
+    report->giveRows(QString(), {fields, {std::vector<QVariant>(line.cbegin(), line.cend())}});
+    const auto rendered = reports::renderReport(*report, db.connection(), testsupport::kTestNow);
+    const reports::PageItem* shown = nullptr;
+    for (const reports::PageItem& item : rendered->pages.front().items) {
+      QVERIFY2(!item.text.endsWith(QChar(0x2026)), qPrintable(item.text));
+      if (item.text == printed) shown = &item;
+    }
+    QVERIFY2(shown, qPrintable(rendered->text()));
+    QVERIFY(shown->size < 9);
+    QVERIFY(widthAt(*shown) <= shown->rect.width() + 0.01);
+  }
+
   void rowsGoOnlyToAQueryTheReportHas() {
     const auto report = reports::Report::open(QCoreApplication::applicationDirPath() + "/Reports/Charge_Slip_New.RPT");
     QVERIFY_THROWS_EXCEPTION(std::exception, report->giveRows("Lines", {}));
