@@ -213,7 +213,7 @@ GO
 ALTER PROCEDURE dbo.sp_DR_KeepRevokedBillLine
   @Bill int,
   @BillID bigint,
-  @IDNum varchar(max)
+  @IDNum varchar(50)  -- as the table's column
 AS
 BEGIN
   SET NOCOUNT ON;
