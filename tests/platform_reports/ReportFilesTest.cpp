@@ -435,6 +435,11 @@ class ReportFilesTest : public QObject {
                                          << QStringList{"Tel. (044) 791-1234", "(044) 791-5678"};
     const QString wide = QString("1234567890").repeated(14);
     QTest::newRow("a line of 140 figures shrinks whole") << "791-1234\n" + wide << QStringList{"791-1234", wide};
+    QTest::newRow("140 figures after a lone carriage return")
+        << "Tel. 791-1234\r" + wide << QStringList{"Tel. 791-1234", wide};
+    QTest::newRow("140 figures and a blank after a line feed")
+        << "Tel. 791-1234\n" + wide + " " << QStringList{"Tel. 791-1234", wide};
+    QTest::newRow("140 figures and a blank alone") << wide + "  " << QStringList{wide};
   }
   void figureLinesKeepTheirBreaks() {
     QFETCH(QString, phone);
