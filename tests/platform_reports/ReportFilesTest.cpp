@@ -38,14 +38,22 @@ class ReportFilesTest : public QObject {
                                    "REPRINTED COPY"};
   const QStringList kChargeFields{"ItemID", "Description", "Quantity", "Amount", "RevenueID"};
 
-  // A slip of `count` lines of 25, the first with `firstDept` as its department when given.
-  static std::shared_ptr<const reports::RenderedReport> renderSlip(const QString& file, const QVariantList& values,
-                                                                   const QStringList& fields, int count,
-                                                                   const QString& firstDept) {
+  // The shipped report laid out with the values and, for its query, the lines.
+  static std::shared_ptr<const reports::RenderedReport> renderWithLines(
+      const QString& file, const QVariantList& values, const QStringList& fields,
+      const std::vector<std::vector<QVariant>>& lines) {
     testsupport::TestDatabase db(true);
     const auto report = reports::Report::open(QCoreApplication::applicationDirPath() + "/Reports/" + file);
     report->setHospitalTexts("BAGONG UMAGA MEDICAL CENTER", "12 Rizal Avenue, Malolos");
     report->setParameterValues(values);
+    report->giveRows(QString(), {fields, lines});
+    return reports::renderReport(*report, db.connection(), testsupport::kTestNow);
+  }
+
+  // A slip of `count` lines of 25, the first with `firstDept` as its department when given.
+  static std::shared_ptr<const reports::RenderedReport> renderSlip(const QString& file, const QVariantList& values,
+                                                                   const QStringList& fields, int count,
+                                                                   const QString& firstDept) {
     std::vector<std::vector<QVariant>> lines;
     for (int i = 1; i <= count; ++i) {
       const QString description = QString("LINE %1 STERILE GLOVES").arg(i, 2, 10, QChar('0'));
@@ -53,8 +61,7 @@ class ReportFilesTest : public QObject {
       lines.push_back(fields.size() == 5 ? std::vector<QVariant>{"CS00310", description, 1, 25, dept}
                                          : std::vector<QVariant>{"C1046D", description, 1, 25});
     }
-    report->giveRows(QString(), {fields, lines});
-    return reports::renderReport(*report, db.connection(), testsupport::kTestNow);
+    return renderWithLines(file, values, fields, lines);
   }
 
   // The laboratory request form with `phone` as the hospital's phone line.
@@ -511,12 +518,7 @@ class ReportFilesTest : public QObject {
     QFETCH(QStringList, fields);
     QFETCH(QVariantList, line);
     QFETCH(QString, printed);
-    testsupport::TestDatabase db(true);
-    const auto report = reports::Report::open(QCoreApplication::applicationDirPath() + "/Reports/" + file);
-    report->setHospitalTexts("BAGONG UMAGA MEDICAL CENTER", "12 Rizal Avenue, Malolos");
-    report->setParameterValues(values);
-    report->giveRows(QString(), {fields, {std::vector<QVariant>(line.cbegin(), line.cend())}});
-    const auto rendered = reports::renderReport(*report, db.connection(), testsupport::kTestNow);
+    const auto rendered = renderWithLines(file, values, fields, {std::vector<QVariant>(line.cbegin(), line.cend())});
     const reports::PageItem* shown = nullptr;
     for (const reports::PageItem& item : rendered->pages.front().items) {
       QVERIFY2(!item.text.endsWith(QChar(0x2026)), qPrintable(item.text));
