@@ -213,7 +213,7 @@ GO
 ALTER PROCEDURE dbo.sp_DR_KeepRevokedBillLine
   @Bill int,
   @BillID bigint,
-  @IDNum varchar(max)
+  @IDNum varchar(50)  -- as the table's column
 AS
 BEGIN
   SET NOCOUNT ON;
@@ -334,7 +334,8 @@ GO
 -- 'O'): an issue, its revoke (negative) or, with a credit-memo number (25th
 -- value), a return under the slip of the issue it takes back, refused when it
 -- would take back more than the slip still has out at its location, in quantity
--- or in value. The station passes 29
+-- or in value: a return counts under the slip it takes back, its ChargeSlip when
+-- the department wrote it under the memo's own number. The station passes 29
 -- values in order; those named Unused it does not keep here.
 IF OBJECT_ID(N'dbo.Inv_AppendStockCard', N'P') IS NULL
 BEGIN
@@ -378,12 +379,12 @@ AS
 BEGIN
   SET NOCOUNT ON;
   IF ISNULL(LTRIM(RTRIM(@CreditMemoNum)), '') <> ''
-     AND (ISNULL((SELECT SUM(s.Quantity) FROM INVENTORY..tbInvStockcard AS s WITH (UPDLOCK, HOLDLOCK)
-                  WHERE s.IDNum = @IDNum AND s.ItemID = @ItemID AND s.RefNum = @ChargeSlip
-                    AND s.LocationID = @LocationID), 0) + @Quantity < 0
-          OR ISNULL((SELECT SUM(s.Amount) FROM INVENTORY..tbInvStockcard AS s WITH (UPDLOCK, HOLDLOCK)
-                     WHERE s.IDNum = @IDNum AND s.ItemID = @ItemID AND s.RefNum = @ChargeSlip
-                       AND s.LocationID = @LocationID), 0) + @Amount < 0)
+     AND EXISTS (SELECT 1 FROM (SELECT ISNULL(SUM(s.Quantity), 0) AS Quantity, ISNULL(SUM(s.Amount), 0) AS Amount
+                                FROM INVENTORY..tbInvStockcard AS s WITH (UPDLOCK, HOLDLOCK)
+                                WHERE s.IDNum = @IDNum AND s.ItemID = @ItemID AND s.LocationID = @LocationID
+                                  AND CASE WHEN ISNULL(s.CreditMemoNum, '') <> '' AND ISNULL(s.ChargeSlip, '') <> ''
+                                           THEN s.ChargeSlip ELSE s.RefNum END = @ChargeSlip) AS held
+                 WHERE held.Quantity + @Quantity < 0 OR held.Amount + @Amount < 0)
     THROW 50000, N'Quantity returned is greater than quantity issued.', 1;
   INSERT INTO INVENTORY..tbInvStockcard (TransDate, LocationID, ItemID, Description, TransType, Quantity, SellingPrice,
     Amount, IDNum, HospNum, RefNum, ChargeSlip, PackageID, CreditMemoNum, Remarks, UserID, StationID)

@@ -50,9 +50,14 @@ QString departmentOf(const PostedLine& line) { return line.dept.trimmed().toUppe
 
 // The line as its slip names it.
 SlipLine slipLineOf(const RevokeStay& stay, const PostedLine& line) {
-  return {
-      stay.idNum,  line.slip, departmentOf(line), line.item, Money::leading(line.quantity), Money::leading(line.amount),
-      line.package};
+  return {stay.idNum,
+          line.slip,
+          departmentOf(line),
+          line.item,
+          Money::leading(line.quantity),
+          Money::leading(line.amount),
+          line.package,
+          line.location};
 }
 
 // The line with the stock-card facts of its own issue: its location, package
@@ -126,12 +131,17 @@ QString nothingLeftText(const OwnLine& own) {
 
 // Once part of the item on the slip came back on a credit memo, the rest goes
 // back the same way: a revoke would take a line at its own price while the
-// returns took units at the prices of the issues they came from.
+// returns took units at the prices of the issues they came from. Returns take
+// the latest issue first, so a wrong line comes back only with the whole item,
+// and what was used is charged again.
 QString returnInsteadText(const OwnLine& own) {
   const bool supplies = departmentOf(own.line) == kSupplies;
-  return "Can't cancel this charge. Part of " + own.line.description.trimmed() + " on charge slip " +
-         own.line.slip.trimmed() + " was already returned on a credit memo. Please return what is left of it in " +
-         (supplies ? "Post Returned Supplies" : "Post Returned Medicines") + " instead.";
+  const QString item = own.line.description.trimmed();
+  return "Can't cancel this charge. Part of " + item + " on charge slip " + own.line.slip.trimmed() +
+         " was already returned on a credit memo, so this line can no longer be taken back alone. To take it back, "
+         "return all that is left of " +
+         item + " on that slip in " + (supplies ? "Post Returned Supplies" : "Post Returned Medicines") +
+         ", then charge again what was used.";
 }
 
 // What a revoke of a stock line gives back: its own issue's quantity and amount,

@@ -40,6 +40,32 @@ void refuseUnkeptQuantities(const std::vector<ReturnLine>& lines) {
   }
 }
 
+// The letters a memo's print line keeps of its description.
+constexpr qsizetype kMemoDescription = 90;
+
+// A memo's print line names the location its units go back to, so that the
+// department takes them back where the station counted them: "STERILE GLOVES
+// SIZE 7 (to CENTRAL SUPPLY)", the description shortened where both would not fit.
+QString describedAt(db::Connection& connection, const QString& description, const QString& location) {
+  const db::Recordset r =
+      connection.open("Select Isnull(Location, '') As Location From INVENTORY..tbInvLocation Where LocationID = ?",
+                      {location.trimmed()});
+  QString name = r.eof() ? QString() : r.text("Location").trimmed();
+  if (name.isEmpty()) name = location.trimmed();
+  const QString where = " (to " + name + ")";
+  return description.trimmed().left(std::max<qsizetype>(0, kMemoDescription - where.size())) + where;
+}
+
+// The location of a memo's stock-card line of the item on the slip, of that quantity and amount.
+QString memoLineLocation(db::Connection& connection, const QString& idNum, const QString& memo, const QString& item,
+                         const QString& slip, Money quantity, Money amount) {
+  const db::Recordset r = connection.open(
+      "Select Top 1 LocationID From INVENTORY..tbInvStockcard Where IDNum = ? and CreditMemoNum = ? and ItemID = ? "
+      "and RefNum = ? and Quantity = ? and Amount = ? Order By SequenceNumber",
+      {idNum.trimmed(), memo.trimmed(), item.trimmed(), slip.trimmed(), quantity.param(), amount.param()});
+  return r.eof() ? QString() : r.text("LocationID");
+}
+
 }  // namespace
 
 QString CreditMemoNumber(qlonglong counter) { return "CM" + QString::number(counter).rightJustified(7, '0'); }
@@ -109,7 +135,9 @@ QString PostReturnLines(StationContext& context, const ReturnMode& mode, const R
                       {stay.idNum, mode.revenue(), line.item, credit.param(),
                        signers.approval ? signers.approval->supervisorId : QString(), line.returned.param(), memo,
                        remarks, signers.signature.reason.trimmed()});
-    AppendCreditMemo(context, user, memo, line.description.trimmed(), line.returned, credit, line.slip, 0, stay.idNum);
+    for (const TakenPart& part : parts)
+      AppendCreditMemo(context, user, memo, describedAt(connection, line.description, part.issue.location),
+                       part.quantity, part.amount, line.slip, 0, stay.idNum);
   }
   if (direct && !remarks.isEmpty())
     connection.execute("Update INVENTORY..tbInvStockcard Set Remarks = ? Where CreditMemoNum = ?", {remarks, memo});
@@ -128,9 +156,12 @@ std::optional<CreditMemoPeople> RebuildCreditMemoPrint(StationContext& context, 
   for (; !lines.eof(); lines.moveNext()) {
     QString department = mode.department();
     if (!drug.SearchDrug(lines.text("ItemID"), department)) continue;
-    AppendCreditMemo(
-        context, userId, creditMemo, (drug.DrugName.trimmed() + " " + drug.Description.trimmed()).trimmed(),
-        positive(lines.money("Quantity")), positive(lines.money("Amount")), lines.text("RefNum"), 0, idNum);
+    const QString location = memoLineLocation(connection, idNum, creditMemo, lines.text("ItemID"), lines.text("RefNum"),
+                                              lines.money("Quantity"), lines.money("Amount"));
+    AppendCreditMemo(context, userId, creditMemo,
+                     describedAt(connection, drug.DrugName.trimmed() + " " + drug.Description.trimmed(), location),
+                     positive(lines.money("Quantity")), positive(lines.money("Amount")), lines.text("RefNum"), 0,
+                     idNum);
   }
   return people;
 }

@@ -100,7 +100,8 @@ class ReturnExceedsIssue : public ReturnRefused {
 // at the department counted) and credited by the issues it takes back
 // (ReturnParts), the stock card (a line per part at its issue's location, each
 // with its line on the stay's bill), the log book, the line to
-// the department and the billing note; then the memo's remarks. With direct
+// the department, the billing note and the memo's print lines (a line per part,
+// naming the location its units go back to); then the memo's remarks. With direct
 // returns off only the lines to the department are written. A quantity its
 // columns cannot keep (past the cent, or too large) refuses the post before the
 // number is drawn. Reads ServerDate. Throws on any failure; the caller rolls back.
@@ -115,7 +116,8 @@ struct CreditMemoPeople {
 };
 // The memo's print lines for the user, rebuilt from its lines on the stock
 // card: each item found in the department, described by name and
-// description, its quantity and amount as positive figures. None when the
+// description and the location it went back to, its quantity and amount as
+// positive figures. None when the
 // memo has no line: nothing was erased.
 std::optional<CreditMemoPeople> RebuildCreditMemoPrint(StationContext& context, const ReturnMode& mode,
                                                        const QString& userId, const QString& idNum,

@@ -177,15 +177,20 @@ std::optional<StockIssue> OwnStockIssue(db::Connection& connection, const SlipLi
 
 std::optional<StockIssue> OwnStockIssue(const std::vector<StockIssue>& issues, const SlipLine& line) {
   if (issues.empty()) return std::nullopt;
+  // Of equal issues, one not reversed first, then one at the listed location.
+  const auto rank = [&](const StockIssue& issue) {
+    const bool elsewhere = !line.location.trimmed().isEmpty() && !sameCode(issue.location, line.location.trimmed());
+    return (issue.reversed ? 2 : 0) + (elsewhere ? 1 : 0);
+  };
   const auto pick = [&](bool samePackage) -> std::optional<StockIssue> {
-    std::optional<StockIssue> reversed;
+    std::optional<StockIssue> best;
     for (const StockIssue& issue : issues) {
       if (issue.quantity != line.quantity || issue.amount != line.amount) continue;
       if (samePackage && !sameCode(issue.package, line.package)) continue;
-      if (!issue.reversed) return issue;
-      if (!reversed) reversed = issue;
+      if (!best || rank(issue) < rank(*best)) best = issue;
+      if (rank(*best) == 0) break;
     }
-    return reversed;
+    return best;
   };
   if (auto own = pick(true)) return own;
   if (auto own = pick(false)) return own;

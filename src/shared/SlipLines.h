@@ -27,6 +27,7 @@ struct SlipLine {
   db::Money quantity;
   db::Money amount;
   QString package;
+  QString location;  // where the list paired it; blank: not known
 };
 
 // One issue of a slip's item on the stock card, whether a reversal of exactly
@@ -84,9 +85,9 @@ void LockSlipItem(db::Connection& connection, const QString& idNum, const QStrin
 
 // The line's own issue: of its department's issues of the item on the slip, the
 // first with the line's quantity, amount and package not reversed yet (reversed
-// when every such issue was). A line whose figures no issue has (written by an
-// older program) takes the department's first issue. None when the department
-// issued nothing of the item on the slip: the line was charged, not issued.
+// when every such issue was), one at the line's own location before any other. A line whose figures no issue has
+// (written by an older program) takes the department's first issue. None when the department issued nothing of the item
+// on the slip: the line was charged, not issued.
 std::optional<StockIssue> OwnStockIssue(db::Connection& connection, const SlipLine& line);
 // The same among the department's issues already read.
 std::optional<StockIssue> OwnStockIssue(const std::vector<StockIssue>& issues, const SlipLine& line);

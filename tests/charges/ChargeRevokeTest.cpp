@@ -318,7 +318,8 @@ class ChargeRevokeTest : public QObject {
         << "-1"
         << "-180"
         << "Can't cancel this charge. Part of CEFAZOLIN 1 G VIAL on charge slip C1041D was already returned on a "
-           "credit memo. Please return what is left of it in Post Returned Medicines instead.";
+           "credit memo, so this line can no longer be taken back alone. To take it back, return all that is left "
+           "of CEFAZOLIN 1 G VIAL on that slip in Post Returned Medicines, then charge again what was used.";
     QTest::newRow("both vials returned")
         << "-2"
         << "-360"
@@ -353,7 +354,8 @@ class ChargeRevokeTest : public QObject {
     QTest::newRow("one of two vials waiting")
         << "1"
         << "Can't cancel this charge. Part of CEFAZOLIN 1 G VIAL on charge slip C1041D was already returned on a "
-           "credit memo. Please return what is left of it in Post Returned Medicines instead.";
+           "credit memo, so this line can no longer be taken back alone. To take it back, return all that is left "
+           "of CEFAZOLIN 1 G VIAL on that slip in Post Returned Medicines, then charge again what was used.";
     QTest::newRow("both vials waiting") << "2"
                                         << "Can't cancel this charge. Its whole quantity was already returned on a "
                                            "credit memo.";
@@ -798,6 +800,46 @@ class ChargeRevokeTest : public QObject {
     }
     QCOMPARE(reversals(), QString(then == "other" ? "2" : "1"));
     agree();
+  }
+
+  // Two lines of one supply on a slip alike in all but their location: the line
+  // listed at a location is taken back there, whichever was issued first.
+  void equalLinesAreTakenBackAtTheLocationListed_data() {
+    QTest::addColumn<QString>("first");  // the location issued first
+    QTest::addColumn<QString>("listed");
+    for (const char* first : {"21", "22"})
+      for (const char* listed : {"21", "22"})
+        QTest::newRow(qPrintable(QString("issued first at %1, listed at %2").arg(first, listed)))
+            << QString(first) << QString(listed);
+  }
+  void equalLinesAreTakenBackAtTheLocationListed() {
+    QFETCH(QString, first);
+    QFETCH(QString, listed);
+    const QString slip = QStringLiteral("C2001D");
+    const QString item = QStringLiteral("CS00310");
+    const QString second = first == "21" ? QStringLiteral("22") : QStringLiteral("21");
+    GetServerDate(f_->context);
+    for (const QString& location : {first, second})
+      AppendStockCardEntry(f_->context, {"0041203", "2612003", item, slip, Money::whole(1), Money::whole(30), "9",
+                                         location, "PV-202", "I", QString(), "DR02", QString()});
+    frmCharge& w = openListed();
+    int row = -1;
+    for (int r = 1; r < w.mshflexList->rows(); ++r)
+      if (w.mshflexList->textMatrix(r, 2) == item && w.mshflexList->textMatrix(r, 6) == slip &&
+          w.mshflexList->textMatrix(r, 9) == listed)
+        row = r;
+    QVERIFY(row > 0);
+    RevokeListedLine(w, row);
+    const auto card = [&](const QString& location) {
+      return rows(
+          "SELECT SUM(Quantity), SUM(Amount) FROM INVENTORY..tbInvStockcard WHERE IDNum = '2612003' AND RefNum = ? "
+          "AND ItemID = ? AND LocationID = ?",
+          {slip, item, location});
+    };
+    const QString other = listed == "21" ? QStringLiteral("22") : QStringLiteral("21");
+    QCOMPARE(card(listed), QString("0|0"));
+    QCOMPARE(card(other), QString("1|30"));
+    QCOMPARE(slipSums("BILLING..tbBillDailyBill", slip, item), QString("1|30"));
   }
 
   // A failure after the stock-card line leaves no trace, and the line can still be revoked.

@@ -19,7 +19,7 @@ const QStringList kIssueTable{
 const QStringList kIssues{
     "INSERT INTO BILLING..tbIssue (ItemID, Quantity, Amount) VALUES ('PH00210 ', 0.1, 0.1), ('ph00210', 0.2, 0.2), "
     "('PH00210', -0.3, -0.3), ('Ñebulizer', 1, 100000000000), ('ÑEBULIZER', 1, 100000000000), "
-    "('Ñebulizer', -2, -200000000000), ('O''Neil kit', NULL, NULL)",
+    "('Ñebulizer', -2, -200000000000), ('O''Neil kit', NULL, NULL), ('Película', 1, 100000000000.0001)",
     "CREATE VIEW BILLING..vIssue AS SELECT * FROM BILLING..tbIssue",
     "CREATE VIEW BILLING..vIssueLine AS SELECT ItemID, Quantity + 0 AS Quantity, Amount * 1 AS Amount "
     "FROM BILLING..tbIssue",
@@ -45,6 +45,9 @@ const std::pair<const char*, const char*> kSources[] = {
     {"UNION ALL after Nulls",
      "(SELECT ItemID, NULL AS Quantity, NULL AS Amount FROM BILLING..tbIssue WHERE 1 = 0 UNION ALL "
      "SELECT ItemID, Quantity, Amount FROM BILLING..tbIssue) s"},
+    {"a column list naming a subquery's columns in FROM",
+     "(SELECT i.ItemID AS Code, i.Quantity + 0, i.Amount FROM BILLING..tbIssue i) s (ItemID, Quantity, [Amount])"},
+    {"a column list over SELECT * in FROM", "(SELECT * FROM BILLING..tbIssue) AS s (ItemID, Quantity, Amount)"},
     {"UNION ALL after whole numbers",
      "(SELECT ItemID, 0 AS Quantity, 0 AS Amount FROM BILLING..tbIssue WHERE 1 = 0 UNION ALL "
      "SELECT * FROM (SELECT ItemID, Quantity, Amount FROM BILLING..tbIssue) i) s"},
@@ -111,7 +114,42 @@ class ColumnTypesThroughQueriesTest : public QObject {
            "FROM BILLING..tbIssue WHERE Amount > 0 AND ItemID = ? GROUP BY ItemID) t"
         << "ñebulizer"
         << "Ñebulizer|400000000000|2";
+    // A common table expression with a column list is typed as its select's
+    // columns, named by the list; so is a subquery in FROM with one.
+    const char* sums[] = {
+        "WITH c (a) AS (SELECT Amount FROM BILLING..tbIssue WHERE ItemID = ?) SELECT SUM(a) FROM c",
+        "WITH c (Code, q, a) AS (SELECT * FROM BILLING..tbIssue) SELECT SUM(c.a) FROM c WHERE c.Code = ?",
+        "WITH b AS (SELECT 1 AS n), c ([a]) AS (SELECT Amount FROM BILLING..tbIssue WHERE ItemID = ?) "
+        "SELECT SUM(a) FROM c, b",
+        "SELECT SUM(x.a) FROM (SELECT Amount FROM BILLING..tbIssue WHERE ItemID = ?) AS x (a)",
+        "SELECT SUM(a) FROM (SELECT Amount * 1 FROM BILLING..tbIssue WHERE ItemID = ?) x (a)",
+    };
+    const std::pair<const char*, const char*> items[] = {
+        {"PH00210", "0"}, {"ñebulizer", "0"}, {"PELÍCULA", "100000000000.0001"}};
+    for (const char* sql : sums)
+      for (const auto& [item, sum] : items) QTest::addRow("%s: %s", sql, item) << QString(sql) << item << sum;
   }
+
+  // A list of another length than the select's columns is the server's error.
+  void aColumnListOfAnotherLengthIsRefused_data() {
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("fewer names") << "WITH c (a) AS (SELECT ItemID, Amount FROM BILLING..tbIssue) SELECT * FROM c"
+                                 << "'c' has more columns than were specified in the column list.";
+    QTest::newRow("more names") << "SELECT * FROM (SELECT Amount FROM BILLING..tbIssue) x (a, b)"
+                                << "'x' has fewer columns than were specified in the column list.";
+  }
+  void aColumnListOfAnotherLengthIsRefused() {
+    QFETCH(QString, sql);
+    QFETCH(QString, error);
+    try {
+      db_->connection->open(sql);
+      QFAIL("no error");
+    } catch (const db::DbError& e) {
+      QCOMPARE(e.description(), error);
+    }
+  }
+
   void sumsAndComparesAreTheServers() {
     QFETCH(QString, sql);
     QFETCH(QString, item);

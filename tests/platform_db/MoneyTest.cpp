@@ -247,11 +247,30 @@ class MoneyTest : public QObject {
     QTest::newRow("text") << QVariant("75.25 ") << "75.25";
     QTest::newRow("empty text") << QVariant("") << "0";
     QTest::newRow("small double") << QVariant(0.0001) << "0.0001";
+    QTest::newRow("largest whole double") << QVariant(922337203685477.0) << "922337203685477";
+    QTest::newRow("text past the number") << QVariant("12.5 pesos") << "12.5";
   }
   void fromRecordValues() {
     QFETCH(QVariant, value);
     QFETCH(QString, expected);
     QCOMPARE(Money::fromVariant(value).text(), expected);
+  }
+
+  // A value past what money holds is refused, never read as 0.
+  void fromRecordValuesPastMoneyAreRefused_data() {
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("double 1e15") << QVariant(1e15);
+    QTest::newRow("negative double 1e15") << QVariant(-1e15);
+    QTest::newRow("double 1e300") << QVariant(1e300);
+    QTest::newRow("infinity") << QVariant(std::numeric_limits<double>::infinity());
+    QTest::newRow("not a number") << QVariant(std::numeric_limits<double>::quiet_NaN());
+    QTest::newRow("text of 16 whole digits") << QVariant("1000000000000000.0001");
+    QTest::newRow("unsigned 64-bit") << QVariant(std::numeric_limits<qulonglong>::max());
+    QTest::newRow("64-bit integer") << QVariant(qlonglong(1000000000000000));
+  }
+  void fromRecordValuesPastMoneyAreRefused() {
+    QFETCH(QVariant, value);
+    QVERIFY_THROWS_EXCEPTION(db::MoneyOverflow, Money::fromVariant(value));
   }
 
   // Bound as a parameter, stored in a money column and read back: the same amount.

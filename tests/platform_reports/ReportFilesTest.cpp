@@ -38,14 +38,22 @@ class ReportFilesTest : public QObject {
                                    "REPRINTED COPY"};
   const QStringList kChargeFields{"ItemID", "Description", "Quantity", "Amount", "RevenueID"};
 
-  // A slip of `count` lines of 25, the first with `firstDept` as its department when given.
-  static std::shared_ptr<const reports::RenderedReport> renderSlip(const QString& file, const QVariantList& values,
-                                                                   const QStringList& fields, int count,
-                                                                   const QString& firstDept) {
+  // The shipped report laid out with the values and, for its query, the lines.
+  static std::shared_ptr<const reports::RenderedReport> renderWithLines(
+      const QString& file, const QVariantList& values, const QStringList& fields,
+      const std::vector<std::vector<QVariant>>& lines) {
     testsupport::TestDatabase db(true);
     const auto report = reports::Report::open(QCoreApplication::applicationDirPath() + "/Reports/" + file);
     report->setHospitalTexts("BAGONG UMAGA MEDICAL CENTER", "12 Rizal Avenue, Malolos");
     report->setParameterValues(values);
+    report->giveRows(QString(), {fields, lines});
+    return reports::renderReport(*report, db.connection(), testsupport::kTestNow);
+  }
+
+  // A slip of `count` lines of 25, the first with `firstDept` as its department when given.
+  static std::shared_ptr<const reports::RenderedReport> renderSlip(const QString& file, const QVariantList& values,
+                                                                   const QStringList& fields, int count,
+                                                                   const QString& firstDept) {
     std::vector<std::vector<QVariant>> lines;
     for (int i = 1; i <= count; ++i) {
       const QString description = QString("LINE %1 STERILE GLOVES").arg(i, 2, 10, QChar('0'));
@@ -53,8 +61,7 @@ class ReportFilesTest : public QObject {
       lines.push_back(fields.size() == 5 ? std::vector<QVariant>{"CS00310", description, 1, 25, dept}
                                          : std::vector<QVariant>{"C1046D", description, 1, 25});
     }
-    report->giveRows(QString(), {fields, lines});
-    return reports::renderReport(*report, db.connection(), testsupport::kTestNow);
+    return renderWithLines(file, values, fields, lines);
   }
 
   // The laboratory request form with `phone` as the hospital's phone line.
@@ -435,6 +442,11 @@ class ReportFilesTest : public QObject {
                                          << QStringList{"Tel. (044) 791-1234", "(044) 791-5678"};
     const QString wide = QString("1234567890").repeated(14);
     QTest::newRow("a line of 140 figures shrinks whole") << "791-1234\n" + wide << QStringList{"791-1234", wide};
+    QTest::newRow("140 figures after a lone carriage return")
+        << "Tel. 791-1234\r" + wide << QStringList{"Tel. 791-1234", wide};
+    QTest::newRow("140 figures and a blank after a line feed")
+        << "Tel. 791-1234\n" + wide + " " << QStringList{"Tel. 791-1234", wide};
+    QTest::newRow("140 figures and a blank alone") << wide + "  " << QStringList{wide};
   }
   void figureLinesKeepTheirBreaks() {
     QFETCH(QString, phone);
@@ -462,6 +474,58 @@ class ReportFilesTest : public QObject {
     QVERIFY2(shown->text.endsWith(QChar(0x2026)), qPrintable(shown->text));
     QVERIFY(digits.startsWith(shown->text.chopped(1)));
     QVERIFY(shown->text.size() > 100);
+    QVERIFY(widthAt(*shown) <= shown->rect.width() + 0.01);
+  }
+
+  // An amount read from a money or number field prints whole however narrow
+  // its column, in the size that fits it: a part of it would read as another.
+  void anAmountTooWideForItsColumnIsNeverCut_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QVariantList>("values");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QVariantList>("line");
+    QTest::addColumn<QString>("printed");
+    const QStringList medicines{"TransDate", "RefNum", "ItemID", "Description", "Quantity", "Amount", "UserID"};
+    const QDateTime posted(QDate(2026, 12, 10), QTime(9, 30));
+    const auto medicine = [&](const char* amount) {
+      return QVariantList{posted, "C1041D", "PH00125", "CEFAZOLIN 1 G VIAL", 2, db::Money::leading(amount).param(),
+                          "DR02"};
+    };
+    const QVariantList shown{true, "2612003"};
+    QTest::newRow("posted medicines, 14 whole digits")
+        << "Posted Medicines.RPT" << shown << medicines << medicine("12345678901234.5") << "12,345,678,901,234.50";
+    QTest::newRow("posted medicines, 11 whole digits")
+        << "Posted Medicines.RPT" << shown << medicines << medicine("98765432109.99") << "98,765,432,109.99";
+    QTest::newRow("posted medicines, the largest amount")
+        << "Posted Medicines.RPT" << shown << medicines << medicine("-922337203685477.58") << "-922,337,203,685,477.58";
+    QTest::newRow("room transfers, a rate of 11 whole digits")
+        << "DailySummaryOfRoomTransfer.rpt" << QVariantList{QDate(2026, 12, 1), QDate(2026, 12, 31), 0}
+        << QStringList{"TransferDate", "IDNum",   "PatientName", "FromRoomID",
+                       "ToRoomID",     "Station", "RoomRate",    "UserID"}
+        << QVariantList{posted,
+                        "2612003",
+                        "DELA CRUZ, MARÍA O'HARA",
+                        "PV-202",
+                        "PV-203",
+                        "DR",
+                        db::Money::leading("98765432109.5").param(),
+                        "DR02"}
+        << "98,765,432,109.50";
+  }
+  void anAmountTooWideForItsColumnIsNeverCut() {
+    QFETCH(QString, file);
+    QFETCH(QVariantList, values);
+    QFETCH(QStringList, fields);
+    QFETCH(QVariantList, line);
+    QFETCH(QString, printed);
+    const auto rendered = renderWithLines(file, values, fields, {std::vector<QVariant>(line.cbegin(), line.cend())});
+    const reports::PageItem* shown = nullptr;
+    for (const reports::PageItem& item : rendered->pages.front().items) {
+      QVERIFY2(!item.text.endsWith(QChar(0x2026)), qPrintable(item.text));
+      if (item.text == printed) shown = &item;
+    }
+    QVERIFY2(shown, qPrintable(rendered->text()));
+    QVERIFY(shown->size < 9);
     QVERIFY(widthAt(*shown) <= shown->rect.width() + 0.01);
   }
 

@@ -125,6 +125,9 @@ class TextWrapTest : public QObject {
     QTest::newRow("joiners and direction marks") << QStringLiteral(
         "Señora\u200dÑañez, Rm\u200f 7\u2066B\u2069, bed\u200e 2; baby\u034fboy; see\u200dchart 2612003; "
         "\u202bDr. O'Neil\u202c informed, BP 110/70\u200f, T 36.8 °C.");
+    QTest::newRow("marks of other scripts on Latin letters") << QStringLiteral(
+        "Pteिnaflor visited; Ibeָnez reัsume noted, cafeि au lait spots; Seָnora Ninัo at "
+        "bedside, BP 110/70; theि family of Mrs. Deָ Leoัn informed.");
     QTest::newRow("marks on blanks") << QStringLiteral(
         "Pen\u0303aflor visited; \u0303nan\u0303ez \u0301 re\u0301sume\u0301 noted, lab\u200b\u0301results "
         "\u0308 pending; \u20dd 2 pads, \ufe0f soaked; \u0301Jose\u0301 at bedside.");

@@ -7,6 +7,7 @@
 #include "TestRegistry.h"
 #include "WaitingResults.h"
 #include "db/DbError.h"
+#include "db/Money.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -684,6 +685,42 @@ class ServerScriptTest : public QObject {
         "2612101B|0041213|" + at + "PH" + item + "2|29|C1047D|DR02|DR|A||O"};
     QCOMPARE(stockCardAnswers(runEmbedded), expected);
     QCOMPARE(stockCardAnswers(runAsOnServer), expected);
+  }
+
+  // Both forms' guard count a return the department wrote under its memo's own
+  // number under the slip it took back, as the station's reckoning does: of 3
+  // issued, 2 came back so, and a return of 2 more is refused, of the 1 left taken.
+  void theGuardCountsReturnsUnderTheirMemosNumber_data() {
+    QTest::addColumn<bool>("byTheScript");
+    QTest::newRow("embedded") << false;
+    QTest::newRow("the script's") << true;
+  }
+  void theGuardCountsReturnsUnderTheirMemosNumber() {
+    QFETCH(bool, byTheScript);
+    const Run run = byTheScript ? Run(runAsOnServer) : Run(runEmbedded);
+    ChartFixture f(true);
+    run(f.connection(), "INVENTORY..Inv_AppendStockCard", stockCardValues("3", "200"));
+    f.connection().execute(
+        "INSERT INTO INVENTORY..tbInvStockcard (TransDate, LocationID, ItemID, TransType, Quantity, Amount, IDNum, "
+        "HospNum, RefNum, ChargeSlip, CreditMemoNum, UserID, StationID) VALUES ('2026-12-12 10:00:00', 'ph ', "
+        "'10011', 'R', -2, -133.33, '2612001', '0041247', 'CM0000009', 'c1046d ', 'CM0000009', 'PH01', 'PH')");
+    db::Params tooMany = stockCardValues("-2", "-133.34");
+    tooMany[24] = "CM0000010";
+    try {
+      run(f.connection(), "INVENTORY..Inv_AppendStockCard", tooMany);
+      QFAIL("a return of more than is left was written");
+    } catch (const db::DbError& e) {
+      QCOMPARE(e.description(), QString("Quantity returned is greater than quantity issued."));
+    }
+    db::Params rest = stockCardValues("-1", "-66.67");
+    rest[24] = "CM0000011";
+    run(f.connection(), "INVENTORY..Inv_AppendStockCard", rest);
+    const db::Recordset left = f.connection().open(
+        "SELECT COUNT(*), SUM(Quantity), SUM(Amount) FROM INVENTORY..tbInvStockcard WHERE IDNum = '2612001' AND "
+        "ItemID = '10011'");
+    QCOMPARE(left.valueAt(0, 0).toInt(), 3);
+    QCOMPARE(db::Money::fromVariant(left.valueAt(0, 1)), db::Money());
+    QCOMPARE(db::Money::fromVariant(left.valueAt(0, 2)), db::Money());
   }
 };
 

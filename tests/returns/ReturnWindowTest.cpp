@@ -388,7 +388,7 @@ class ReturnWindowTest : public QObject {
     QCOMPARE(values[10].toString(), QString("Allowed"));
     QCOMPARE(rows("SELECT Description, Quantity, Amount, ChargeSlip FROM INVENTORY..tbInvCMPrint WHERE RefNum = "
                   "'CM0000124' AND UserID = 'DR01'"),
-             QString("STERILE GLOVES SIZE 7|1|30|C1037D"));
+             QString("STERILE GLOVES SIZE 7 (to CENTRAL SUPPLY)|1|30|C1037D"));
     QVERIFY(list.cmdPrint->isEnabled());
   }
 

@@ -376,8 +376,9 @@ class TakeBackByIssueTest : public QObject {
     QCOMPARE(testsupport::messages().size(), shown + 1);
     QCOMPARE(testsupport::lastMessage().text,
              QString("Can't cancel this charge. Part of OXYTOCIN 10 IU AMPULE on charge slip C2001D was already "
-                     "returned on a credit memo. Please return what is left of it in Post Returned Medicines "
-                     "instead."));
+                     "returned on a credit memo, so this line can no longer be taken back alone. To take it back, "
+                     "return all that is left of OXYTOCIN 10 IU AMPULE on that slip in Post Returned Medicines, "
+                     "then charge again what was used."));
     QCOMPARE(billed(stay, kOxytocin), before);
   }
 
@@ -394,6 +395,69 @@ class TakeBackByIssueTest : public QObject {
     QCOMPARE(revoke(kTanStay, kTanHospNum, "PH", kOxytocin, returned), charges::ReversalResult::FullyReturned);
     QCOMPARE(billed(kTanStay, kOxytocin), before);
     QCOMPARE(card(kTanStay, kOxytocin, "20"), QString("1|100"));
+  }
+
+  // A memo's slip names where each part's units go back, the latest issue's
+  // location first, and its reprint says the same. Sent to the department, the
+  // memo has it take them back where the station counted them: no location's
+  // card goes below nothing. Gloves: 2 at 100 from central supply (21), then 1
+  // at 30 from the stock room (22); returns of 2, then 1, then 1 more refused.
+  void theMemoSaysWhereTheUnitsGo_data() {
+    QTest::addColumn<bool>("direct");
+    QTest::newRow("taken back on the stock card") << true;
+    QTest::newRow("sent to the department") << false;
+  }
+  void theMemoSaysWhereTheUnitsGo() {
+    QFETCH(bool, direct);
+    if (!direct) {
+      f_->setting("NoDirectReturnSupplies", "1");
+      f_->context.Parameters.LoadParameters(f_->context);
+    }
+    issue(kTanStay, kTanHospNum, kGloves, {"21", "2", "100", ""});
+    issue(kTanStay, kTanHospNum, kGloves, {"22", "1", "30", ""});
+    const auto printed = [&](const QString& memo, const QString& user) {
+      return rows(
+          "SELECT Description, Quantity, Amount FROM INVENTORY..tbInvCMPrint WHERE RefNum = ? AND UserID = ? "
+          "ORDER BY LineID",
+          {memo, user});
+    };
+    // The department takes a memo's part back at the location it names.
+    const auto takenBack = [&](const QString& memo, const QString& location, int quantity, int amount) {
+      f_->run(
+          "INSERT INTO INVENTORY..tbInvStockcard (TransDate, LocationID, ItemID, TransType, Quantity, Amount, IDNum, "
+          "HospNum, RefNum, ChargeSlip, CreditMemoNum, UserID, StationID) VALUES ('2026-12-12 10:00:00', ?, ?, 'R', "
+          "?, ?, ?, ?, ?, ?, ?, 'CS01', 'CS')",
+          {location, kGloves, -quantity, -amount, kTanStay, kTanHospNum, memo, kTakeBackSlip, memo});
+    };
+    const auto held = [&](const QString& location) {
+      return rows(
+          "SELECT SUM(Quantity), SUM(Amount) FROM INVENTORY..tbInvStockcard WHERE IDNum = ? AND ItemID = ? AND "
+          "(RefNum = ? OR ChargeSlip = ?) AND LocationID = ?",
+          {kTanStay, kGloves, kTakeBackSlip, kTakeBackSlip, location});
+    };
+
+    const QString first = post(kTanStay, kTanHospNum, kGloves, "2", true);
+    QVERIFY(!first.isEmpty());
+    QCOMPARE(printed(first, "DR02"),
+             QString("ITEM O'HARA (to DELIVERY ROOM STOCK ROOM)|1|30\nITEM O'HARA (to CENTRAL SUPPLY)|1|50"));
+    if (!direct) {
+      takenBack(first, "22", 1, 30);
+      takenBack(first, "21", 1, 50);
+    }
+    QCOMPARE(held("22"), QString("0|0"));
+    QCOMPARE(held("21"), QString("1|50"));
+    const QString second = post(kTanStay, kTanHospNum, kGloves, "1", true);
+    QCOMPARE(printed(second, "DR02"), QString("ITEM O'HARA (to CENTRAL SUPPLY)|1|50"));
+    if (!direct) takenBack(second, "21", 1, 50);
+    QCOMPARE(held("21"), QString("0|0"));
+    QCOMPARE(held("22"), QString("0|0"));
+    QCOMPARE(post(kTanStay, kTanHospNum, kGloves, "1", true), QString());
+    if (!direct) return;
+    QVERIFY(RebuildCreditMemoPrint(f_->context, ReturnMode{true}, "DR01", kTanStay, first));
+    const QStringList reprinted = printed(first, "DR01").split('\n');
+    QCOMPARE(reprinted.size(), 2);
+    QVERIFY2(reprinted[0].endsWith(" (to DELIVERY ROOM STOCK ROOM)|1|30"), qPrintable(reprinted[0]));
+    QVERIFY2(reprinted[1].endsWith(" (to CENTRAL SUPPLY)|1|50"), qPrintable(reprinted[1]));
   }
 
   // The return grid's unit amount is that of the issue a return takes first: not

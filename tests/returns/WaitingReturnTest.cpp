@@ -135,12 +135,13 @@ class WaitingReturnTest : public QObject {
     charges->mshflexList->setRow(row);
     emit charges->mshflexList->click();
     charges->cmdOption[1]->click();
-    QCOMPARE(testsupport::lastMessage().text, "Can't cancel this charge. Part of " +
-                                                  charges->mshflexList->textMatrix(row, 3).trimmed() +
-                                                  " on charge slip " + kSecondSlip +
-                                                  " was already returned on a credit memo. Please return what is "
-                                                  "left of it in Post Returned " +
-                                                  (supplies ? "Supplies" : "Medicines") + " instead.");
+    const QString described = charges->mshflexList->textMatrix(row, 3).trimmed();
+    QCOMPARE(testsupport::lastMessage().text,
+             "Can't cancel this charge. Part of " + described + " on charge slip " + kSecondSlip +
+                 " was already returned on a credit memo, so this line can no longer be taken back alone. To take "
+                 "it back, return all that is left of " +
+                 described + " on that slip in Post Returned " + (supplies ? "Supplies" : "Medicines") +
+                 ", then charge again what was used.");
     QCOMPARE(rows(card, {kStay}), before);
     QString rest;
     QVERIFY(RunSave(f_->connection(), nullptr, [&] {
@@ -158,6 +159,46 @@ class WaitingReturnTest : public QObject {
                   {kStay, item, kSecondSlip}),
              QString("0|0"));
     QVERIFY(components::StillIssued(f_->connection(), kStay, !supplies, item, kSecondSlip).empty());
+  }
+
+  // The stock card's guard counts the returns the station counts: one the
+  // department wrote under its own memo's number counts under the slip it took
+  // back. Gloves on C1042D at 21: 6 at 30 issued, 2 returned on CM0000123.
+  void theGuardCountsReturnsUnderTheirMemosNumber_data() {
+    QTest::addColumn<QString>("refNum");  // the department's return of 3, written under it
+    QTest::addColumn<int>("returned");    // then returned through the stock card
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("under its memo's number, 2 more refused") << "CM0000200" << 2 << false;
+    QTest::newRow("under its memo's number, the 1 left taken") << "CM0000200" << 1 << true;
+    QTest::newRow("under the slip, 2 more refused") << "C1042D" << 2 << false;
+  }
+  void theGuardCountsReturnsUnderTheirMemosNumber() {
+    QFETCH(QString, refNum);
+    QFETCH(int, returned);
+    QFETCH(bool, taken);
+    const QString item = QStringLiteral("CS00310");
+    const QString slip = QStringLiteral("C1042D");
+    f_->run(
+        "INSERT INTO INVENTORY..tbInvStockcard (TransDate, LocationID, ItemID, Description, TransType, Quantity, "
+        "SellingPrice, Amount, IDNum, HospNum, RefNum, ChargeSlip, CreditMemoNum, UserID, StationID) VALUES "
+        "('2026-12-10 11:00:00', '21 ', 'cs00310', 'STERILE GLOVES SIZE 7', 'R', -3, 30, -90, '2612003', "
+        "'0041203', ?, 'c1042d ', 'CM0000200', 'CS01', 'CS')",
+        {refNum});
+    const QString held =
+        "SELECT SUM(Quantity), SUM(Amount) FROM INVENTORY..tbInvStockcard WHERE IDNum = ? AND "
+        "ItemID = ? AND (RefNum = ? OR ChargeSlip = ?) AND LocationID = '21'";
+    QCOMPARE(rows(held, {kStay, item, slip, slip}), QString("1|30"));
+    GetServerDate(f_->context);
+    QCOMPARE(RunSave(f_->connection(), nullptr,
+                     [&] {
+                       charges::AppendStockCardEntry(f_->context, {kHospNum, kStay, item, slip, Money::whole(-returned),
+                                                                   Money::whole(-30 * returned), QString(), "21",
+                                                                   "LR-1", "I", "C", "CS01", "CM0000201"});
+                     }),
+             taken);
+    QCOMPARE(rows(held, {kStay, item, slip, slip}), taken ? QString("0|0") : QString("1|30"));
+    if (!taken)
+      QVERIFY(testsupport::lastMessage().text.startsWith("Quantity returned is greater than quantity issued."));
   }
 };
 

@@ -4,7 +4,8 @@
 -- the same line on the stay's daily bill. With a credit-memo number (25) the
 -- line is a return: negative, under the slip of the issue it takes back, and
 -- refused when it would take back more than the slip still has out at its
--- location, in quantity or in value.
+-- location, in quantity or in value: a return counts under the slip it takes
+-- back, its ChargeSlip when the department wrote it under the memo's number.
 DECLARE ?1 varchar(max),    -- hospital number
         ?2 varchar(max),    -- admission or visit number
         ?3 varchar(max),    -- item
@@ -23,7 +24,9 @@ DECLARE ?1 varchar(max),    -- hospital number
 SELECT raiserror('Quantity returned is greater than quantity issued.')
 FROM (SELECT IFNULL(SUM(s.Quantity), 0) AS Quantity, IFNULL(SUM(s.Amount), 0) AS Amount
       FROM INVENTORY.tbInvStockcard AS s
-      WHERE s.IDNum = ?2 AND s.ItemID = ?3 AND s.RefNum = ?5 AND s.LocationID = ?12) AS held
+      WHERE s.IDNum = ?2 AND s.ItemID = ?3 AND s.LocationID = ?12
+        AND CASE WHEN trim(IFNULL(s.CreditMemoNum, '')) <> '' AND trim(IFNULL(s.ChargeSlip, '')) <> ''
+                 THEN s.ChargeSlip ELSE s.RefNum END COLLATE TSQL = ?5) AS held
 WHERE IFNULL(trim(?25), '') <> '' AND (held.Quantity + ?6 < 0 OR held.Amount + ?8 < 0);
 INSERT INTO INVENTORY.tbInvStockcard (TransDate, LocationID, ItemID, Description, TransType, Quantity, SellingPrice,
   Amount, IDNum, HospNum, RefNum, ChargeSlip, PackageID, CreditMemoNum, Remarks, UserID, StationID)

@@ -1,6 +1,7 @@
 #include "db/Money.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iterator>
 #include <limits>
@@ -105,6 +106,15 @@ const bool kConverters = [] {
   return true;
 }();
 
+// A value handed over as text or a double, read by the leading-number rule; one
+// past what a money value holds is refused, never read as 0.
+Money readWhole(const QString& text) {
+  const NumberParts parts = leadingParts(text);
+  if (!parts.isNumber()) return {};
+  if (const std::optional<Money> value = valueOf(parts)) return *value;
+  throw MoneyOverflow();
+}
+
 }  // namespace
 
 Money Money::leading(const QString& text) { return valueOf(leadingParts(text)).value_or(Money()); }
@@ -132,10 +142,13 @@ Money Money::fromVariant(const QVariant& value) {
     case QMetaType::Short:
     case QMetaType::UShort: return whole(value.toLongLong());
     case QMetaType::Double:
-    case QMetaType::Float:
+    case QMetaType::Float: {
       // 15 significant digits give back the decimal the double was made from.
-      return leading(shortestDecimal(value.toDouble()));
-    default: return leading(value.toString());
+      const double number = value.toDouble();
+      if (!std::isfinite(number)) throw MoneyOverflow();
+      return readWhole(shortestDecimal(number));
+    }
+    default: return readWhole(value.toString());
   }
 }
 

@@ -48,7 +48,7 @@ class Money {
   static bool tooLong(const QString& text);
   // A value as a recordset or a component hands it over: Null and empty text
   // are 0, a text reads by the leading-number rule, a binary number by its
-  // shortest decimal form.
+  // shortest decimal form. One past what a money value holds throws MoneyOverflow.
   static Money fromVariant(const QVariant& value);
 
   qint64 units() const { return units_; }

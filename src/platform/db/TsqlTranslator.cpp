@@ -773,6 +773,7 @@ struct Rewriter {
     for (int i = 0; i < static_cast<int>(s.size()); ++i)
       if (at(s, i).isGroup()) rewriteLevel(*at(s, i).group, collatesInside(s, i, collate));
     dropTableHints(s);
+    nameDerivedColumns(s);
     rewriteFunctions(s);
     rewriteSelects(s);
     rewriteOperators(s);
@@ -789,6 +790,36 @@ struct Rewriter {
     rewriteExactFunctions(s);
     rewriteOperators(s);
     if (collate) collateTextResults(s);
+  }
+
+  // SQLite names no derived table's columns: `(SELECT ...) AS x (a, b)` becomes
+  // `(WITH "x columns" (a, b) AS (SELECT ...) SELECT * FROM "x columns") AS x`.
+  static void nameDerivedColumns(Seq& s) {
+    for (int i = 0; i < static_cast<int>(s.size()); ++i) {
+      const Node& n = at(s, i);
+      if (!n.isGroup() || n.bare) continue;
+      const int first = nextSig(*n.group, -1);
+      if (first < 0 || !nodeIsKeyword(at(*n.group, first), "SELECT")) continue;
+      int alias = nextSig(s, i);
+      if (alias >= 0 && nodeIsKeyword(at(s, alias), "AS")) alias = nextSig(s, alias);
+      if (alias < 0 || !isAliasName(at(s, alias))) continue;
+      const int columns = nextSig(s, alias);
+      if (columns < 0 || !isColumnList(at(s, columns))) continue;
+      const Token inner{TokenKind::Quoted, "\"" + unquoteName(at(s, alias).token) + " columns\""};
+      Seq with;
+      with.push_back(leaf(word("WITH")));
+      with.push_back(leaf(space()));
+      with.push_back(leaf(inner));
+      with.push_back(leaf(space()));
+      with.push_back(std::move(at(s, columns)));
+      for (const char* w : {" ", "AS", " "}) with.push_back(leaf(*w == ' ' ? space() : word(w)));
+      with.push_back(std::move(at(s, i)));
+      for (const char* w : {" ", "SELECT", " ", "*", " ", "FROM", " "})
+        with.push_back(leaf(*w == ' ' ? space() : *w == '*' ? Token{TokenKind::Punct, "*"} : word(w)));
+      with.push_back(leaf(inner));
+      s.erase(s.begin() + columns);
+      at(s, i) = groupNode(std::move(with), false);
+    }
   }
 
   void rewriteSelects(Seq& s) const {
@@ -1090,20 +1121,55 @@ struct Rewriter {
     return isName(at(s, last)) ? unquoteName(at(s, last).token) : QString();
   }
 
-  // Where the name of the subquery at s[i] stands: after it in FROM (a derived
-  // table), before it in WITH (a common table expression); -1 where it has none.
-  static int derivedName(const Seq& s, int i) {
+  // Where the name of the subquery at s[i] stands, and the list naming its
+  // columns: after it in FROM (a derived table, `(SELECT ...) AS x (a, b)`),
+  // before it in WITH (a common table expression, `c (a, b) AS (SELECT ...)`);
+  // -1 where it has none.
+  struct DerivedName {
+    int name = -1;
+    int columns = -1;
+  };
+  static bool isColumnList(const Node& n) {
+    if (!n.isGroup() || n.bare) return false;
+    bool name = false;
+    for (const Node& item : *n.group) {
+      if (nodeIsBlank(item)) continue;
+      if (nodeIsPunct(item, ",") ? !name : (!isName(item) || name)) return false;
+      name = !nodeIsPunct(item, ",");
+    }
+    return name;
+  }
+  // A name after a subquery that may name it: no operator written as a word.
+  static bool isAliasName(const Node& n) {
+    if (!isName(n)) return false;
+    for (const char* w : {"IN", "IS", "LIKE", "BETWEEN", "ESCAPE", "COLLATE"})
+      if (nodeIsKeyword(n, w)) return false;
+    return true;
+  }
+  static DerivedName derivedName(const Seq& s, int i) {
     const int before = prevSig(s, i);
     if (before >= 0 && nodeIsKeyword(at(s, before), "AS")) {
-      const int name = prevSig(s, before);
+      int name = prevSig(s, before);
+      const int columns = name >= 0 && isColumnList(at(s, name)) ? name : -1;
+      if (columns >= 0) name = prevSig(s, columns);
       const int introduced = name < 0 ? -1 : prevSig(s, name);
       if (name >= 0 && isName(at(s, name)) && introduced >= 0 &&
           (nodeIsKeyword(at(s, introduced), "WITH") || nodeIsPunct(at(s, introduced), ",")))
-        return name;
+        return {name, columns};
     }
     int alias = nextSig(s, i);
     if (alias >= 0 && nodeIsKeyword(at(s, alias), "AS")) alias = nextSig(s, alias);
-    return alias >= 0 && isName(at(s, alias)) ? alias : -1;
+    if (alias < 0 || !isName(at(s, alias))) return {};
+    const int columns = nextSig(s, alias);
+    return {alias, isAliasName(at(s, alias)) && columns >= 0 && isColumnList(at(s, columns)) ? columns : -1};
+  }
+
+  // The names a column list gives, in order.
+  static QStringList listedNames(const Node& list) {
+    QStringList names;
+    for (const Node& item : *list.group)
+      if (isName(item)) names << unquoteName(item.token).toLower();
+    return names;
   }
 
   // A subquery named in FROM is typed like a table: (SELECT Amount ...) AS b
@@ -1117,12 +1183,22 @@ struct Rewriter {
       const Seq& inner = *n.group;
       const int first = nextSig(inner, -1);
       if (n.bare || first < 0 || !nodeIsKeyword(at(inner, first), "SELECT")) continue;
-      const int alias = derivedName(s, i);
-      if (alias < 0) continue;
-      const QString key = "#" + unquoteName(at(s, alias).token).toLower();
+      const DerivedName named = derivedName(s, i);
+      if (named.name < 0) continue;
+      const QString key = "#" + unquoteName(at(s, named.name).token).toLower();
       // Every column in its place, unnamed and repeated ones too, as '*' over it counts them.
       SelectColumns columns = statementColumns(inner);
       if (columns.placed < columns.columns.size()) uncounted.insert(key);
+      if (named.columns >= 0) {
+        const QStringList names = listedNames(at(s, named.columns));
+        const auto listed = static_cast<std::size_t>(names.size());
+        if (columns.placed == columns.columns.size() && listed != columns.placed)
+          throw DbError("'" + unquoteName(at(s, named.name).token) + "' has " +
+                        (listed < columns.placed ? "more" : "fewer") +
+                        " columns than were specified in the column list.");
+        for (std::size_t c = 0; c < std::min(listed, columns.placed); ++c)
+          columns.columns[c].first = names.at(static_cast<qsizetype>(c));
+      }
       derived.insert(key, std::move(columns.columns));
       tableNames.insert(key.mid(1), key);
       tableOrder << key;

@@ -416,22 +416,63 @@ class Layout {
   // The smallest size figures shrink to: smaller would not be read on paper.
   static constexpr double kSmallestFigures = 5.0;
 
-  void addCell(Row& row, const TextStyle& style, const Face& face, CellText& cell, double x, double w) const {
+  // The cell's text (its template in the scope, when it has one) laid out in the row.
+  void addCell(Row& row, const TextStyle& style, const Face& face, CellText& cell, double x, double w,
+               const Template* value = nullptr, const Scope* s = nullptr) const {
     const qsizetype first = row.items.size();
     addLines(row, style, cell.lines, x, w, face.lineHeight);
-    for (const qsizetype k : cell.whole) fitFigures(row.items[first + k], style, face, w);
+    if (cell.whole.empty()) return;
+    const bool amount = value && s && readFromNumber(*value, *s);
+    for (const qsizetype k : cell.whole) fitFigures(row.items[first + k], style, face, w, amount);
+  }
+
+  static bool isNumberValue(const QVariant& value) {
+    if (value.metaType() == QMetaType::fromType<db::Money>()) return true;
+    switch (value.typeId()) {
+      case QMetaType::Int:
+      case QMetaType::UInt:
+      case QMetaType::Long:
+      case QMetaType::ULong:
+      case QMetaType::LongLong:
+      case QMetaType::ULongLong:
+      case QMetaType::Short:
+      case QMetaType::UShort:
+      case QMetaType::Double:
+      case QMetaType::Float: return true;
+      default: return false;
+    }
+  }
+
+  // Whether the template prints one value read from a money or number field, or a sum.
+  bool readFromNumber(const Template& t, const Scope& s) const {
+    if (t.parts.size() != 1) return false;
+    const TemplatePart& p = t.parts.front();
+    switch (p.kind) {
+      case TemplatePart::Kind::Sum: return true;
+      case TemplatePart::Kind::Field: return isNumberValue(detailField(s, p.text));
+      case TemplatePart::Kind::Parameter: {
+        const std::optional<QVariant> v = s.values.value(s.part->parameterIndex(p.text));
+        return v && isNumberValue(*v);
+      }
+      case TemplatePart::Kind::Lookup:
+        return isNumberValue(fieldValue(s.lookups[p.query.toUpper()], 0, p.text, "query " + p.query));
+      case TemplatePart::Kind::Literal:
+      case TemplatePart::Kind::Special: break;
+    }
+    return false;
   }
 
   // Figures wider than their cell print on their line in the size that fits
-  // them; where that is below the smallest, in the smallest, cut where the
-  // cell ends with a mark that more is not shown.
-  void fitFigures(PageItem& item, const TextStyle& style, const Face& face, double w) const {
+  // them. Figures of a text (a phone number keyed in a note) shrink no smaller
+  // than can be read and are cut there where the cell ends, with a mark that
+  // more is not shown; an amount is never cut: a part of it would read as another.
+  void fitFigures(PageItem& item, const TextStyle& style, const Face& face, double w, bool amount) const {
     const double size = style.size > 0 ? style.size : def_.fontSize;
     const double wide = face.metrics.horizontalAdvance(item.text) / kFine;
     if (wide <= w) return;
     // Whole pixels of the layout's font, as it will be made.
     const double fitting = std::floor(size * kFine * w / wide) / kFine;
-    if (fitting >= kSmallestFigures || fitting >= size) {
+    if (amount || fitting >= kSmallestFigures || fitting >= size) {
       item.size = fitting;
       return;
     }
@@ -464,10 +505,11 @@ class Layout {
   }
 
   // Whether a line of the text is figures only.
+  // A line ends at a line feed or a carriage return, as keepFiguresWhole splits it.
   static bool hasFigureLine(QStringView text) {
     for (qsizetype from = 0; from <= text.size();) {
-      qsizetype end = text.indexOf(u'\n', from);
-      if (end < 0) end = text.size();
+      qsizetype end = from;
+      while (end < text.size() && text[end] != u'\n' && text[end] != u'\r') ++end;
       if (isNumberText(text.mid(from, end - from).trimmed())) return true;
       from = end + 1;
     }
@@ -480,8 +522,9 @@ class Layout {
     cell.whole.clear();
     if (cell.lines.size() < 2) return;
     if (!text.contains(u'\n') && !text.contains(u'\r')) {
-      if (!isNumberText(text)) return;
-      cell.lines = QStringList{text};
+      const QString figures = text.trimmed();
+      if (!isNumberText(figures)) return;
+      cell.lines = QStringList{figures};
       cell.whole.push_back(0);
       return;
     }
@@ -495,9 +538,9 @@ class Layout {
         continue;
       }
       wrapTextInto(paragraph, face.font, width, broken);
-      if (broken.size() > 1 && isNumberText(paragraph)) {
+      if (broken.size() > 1 && isNumberText(paragraph.trimmed())) {
         cell.whole.push_back(lines.size());
-        lines << paragraph;
+        lines << paragraph.trimmed();
       } else {
         lines += broken;
       }
@@ -603,7 +646,7 @@ class Layout {
         const LineCell& cell = line.cells[i];
         const Face& face = faceOf(cell.style);
         CellText& lines = wrapped(evaluate(cell.text, s), face, cellWidth);
-        addCell(row, cell.style, face, lines, left_ + i * cellWidth, cellWidth);
+        addCell(row, cell.style, face, lines, left_ + i * cellWidth, cellWidth, &cell.text, &s);
       }
       block.rows << row;
     }
@@ -751,7 +794,7 @@ class Layout {
       const double inner = pc.width - 2 * kCellPadding;
       CellText& lines =
           s ? wrapped(evaluate(pc.column->value, *s), *pc.wraps) : wrapped(pc.column->heading, face, inner);
-      addCell(row, style, face, lines, pc.x + kCellPadding, inner);
+      addCell(row, style, face, lines, pc.x + kCellPadding, inner, s ? &pc.column->value : nullptr, s);
     }
   }
 

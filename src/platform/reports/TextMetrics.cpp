@@ -334,10 +334,13 @@ bool measuredAsTheRulesSee(QChar c, QChar before) {
     case QChar::Other_Format: return c == QChar(0x200b) || c == QChar(0x2060) || c == QChar(0xfeff);
     case QChar::Mark_NonSpacing:
     case QChar::Mark_SpacingCombining:
-    case QChar::Mark_Enclosing: return before != QLatin1Char(' ') && before.category() != QChar::Other_Format;
+    case QChar::Mark_Enclosing:
+      if (before == QLatin1Char(' ') || before.category() == QChar::Other_Format) return false;
+      break;
     default: break;
   }
   if (c == QChar::ObjectReplacementCharacter) return false;
+  // A mark of another script too: on a Latin letter it is shaped as its own script's.
   const QChar::Script script = c.script();
   return script == QChar::Script_Latin || script == QChar::Script_Common || script == QChar::Script_Inherited;
 }
