@@ -5,6 +5,7 @@
 #include "ChargePosting.h"
 #include "ChargeRevoke.h"
 #include "CommonServices.h"
+#include "EarlierFolder.h"
 #include "ReturnPosting.h"
 #include "SystemParameters.h"
 #include "ReportOpening.h"
@@ -105,6 +106,29 @@ class ChargeRevokeTest : public QObject {
     QCOMPARE(w.mshflexList->rows(), lines + 1);
     QCOMPARE(w.mshflexList->textMatrix(1, 2), kMedicineRow);
     QCOMPARE(w.mshflexList->textMatrix(1, 5), QString("-360"));
+  }
+
+  // On a folder the previous version left, without the table of revoked lines,
+  // the revoke saves whole and its line is refused a second time.
+  void aFolderOfThePreviousVersionRevokes() {
+    f_.reset();
+    {
+      testsupport::LeftFolders left(
+          [](const QString& folder) { testsupport::leaveAsEarlierVersion(folder, "2be188c"); });
+      init();
+    }
+    QVERIFY(!QTest::currentTestFailed());
+    frmCharge& w = openListed();
+    revoke(w, kMedicineRow);
+    QCOMPARE(rows("SELECT IDNum, ItemID, Amount FROM BILLING..tbBillAdjustInfo WHERE IDNum = '2612003'"),
+             QString("2612003|PH00125|-360"));
+    QCOMPARE(rows("SELECT Bill, IDNum FROM STATION..tbNurseRevokedBillLine"), QString("0|2612003"));
+    const QString before = trace();
+    w.mshflexList->setRow(6);
+    emit w.mshflexList->click();
+    w.cmdOption[1]->click();
+    QCOMPARE(testsupport::lastMessage().text, kAlreadyRevoked);
+    QCOMPARE(trace(), before);
   }
 
   // Either line of a reversed charge is refused, and nothing more is written.

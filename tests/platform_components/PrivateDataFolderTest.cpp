@@ -140,7 +140,15 @@ const passwd* accountWithAGroupOfItsOwn() {
 }
 
 // What opens a folder above the data to other accounts beyond its mode.
-enum class OpenedBy { PrimaryGroup, AccessListForAnAccount, AccessListForAGroup, MaskedAccessList, LinkOf };
+enum class OpenedBy {
+  PrimaryGroup,
+  AccessListForAnAccount,
+  AccessListForAGroup,
+  MaskedAccessList,
+  OwningGroupUnderAMask,  // the group's own entry, under a mask that lets write
+  HandedDownAccessList,   // a folder's list for what is made in it, the station's folders above the data
+  LinkOf
+};
 
 // A POSIX access list as the kernel keeps it in a file's extended attribute.
 struct AclEntry {
@@ -152,15 +160,15 @@ enum : std::uint16_t { kOwnerEntry = 0x01, kUserEntry = 0x02, kGroupOwnerEntry =
 enum : std::uint16_t { kMaskEntry = 0x10, kOtherEntry = 0x20 };
 constexpr std::uint32_t kNoId = 0xffffffff;
 
-bool setAccessList(const QString& path, QList<AclEntry> entries) {
+bool setAccessList(const QString& path, QList<AclEntry> entries, const char* attribute = "system.posix_acl_access") {
   // The kernel takes the entries in the order of their tags.
   std::stable_sort(entries.begin(), entries.end(), [](const AclEntry& a, const AclEntry& b) { return a.tag < b.tag; });
   QByteArray value;
   const std::uint32_t version = 2;
   value.append(reinterpret_cast<const char*>(&version), sizeof version);
   for (const AclEntry& entry : entries) value.append(reinterpret_cast<const char*>(&entry), sizeof entry);
-  return ::setxattr(QFile::encodeName(path).constData(), "system.posix_acl_access", value.constData(),
-                    std::size_t(value.size()), 0) == 0;
+  return ::setxattr(QFile::encodeName(path).constData(), attribute, value.constData(), std::size_t(value.size()), 0) ==
+         0;
 }
 
 // What judging the data folder says where the accounts' list has one more
@@ -672,6 +680,13 @@ class PrivateDataFolderTest : public QObject {
         << int(OpenedBy::AccessListForAGroup) << true << "lies in %1, which " + listed;
     QTest::newRow("an access list whose mask takes writing away")
         << int(OpenedBy::MaskedAccessList) << true << QString();
+    QTest::newRow("root's shared folder, its group's own entry read-only under a mask that writes")
+        << int(OpenedBy::OwningGroupUnderAMask) << false << QString();
+    QTest::newRow("root's shared folder, its group's own entry writes")
+        << int(OpenedBy::OwningGroupUnderAMask) << true
+        << "lies in %1, which may be changed by the other accounts of its group";
+    QTest::newRow("a home handing another account its list, the folders below made by the station")
+        << int(OpenedBy::HandedDownAccessList) << true << QString();
     QTest::newRow("a link of another account in a folder kept apart")
         << int(OpenedBy::LinkOf) << true << "is reached through %2, a link that belongs to another account";
     QTest::newRow("a link of its own in a folder kept apart") << int(OpenedBy::LinkOf) << false << QString();
@@ -687,17 +702,21 @@ class PrivateDataFolderTest : public QObject {
     const QString shared = dir.filePath("shared");
     const QString real = shared + "/DeliveryRoom";
     const QString link = dir.filePath("apart/DeliveryRoom");
-    const QString data = by == OpenedBy::LinkOf ? link : real;
+    const QString handedDown = shared + "/.local/share/DeliveryRoom";
+    const QString data = by == OpenedBy::LinkOf ? link : by == OpenedBy::HandedDownAccessList ? handedDown : real;
     DataFolderScope scope(022, data);
-    QVERIFY(QDir().mkpath(real));
-    setMode(real, 0700);
-    setMode(shared, by == OpenedBy::PrimaryGroup ? 0775 : 0755);
+    QVERIFY(QDir().mkpath(by == OpenedBy::HandedDownAccessList ? shared : real));
+    if (by != OpenedBy::HandedDownAccessList) setMode(real, 0700);
+    setMode(shared, by == OpenedBy::PrimaryGroup            ? 0775
+                    : by == OpenedBy::OwningGroupUnderAMask ? 02775
+                    : by == OpenedBy::HandedDownAccessList  ? 0750
+                                                            : 0755);
     const std::uint16_t write = 07;
     const std::uint16_t read = 05;
-    const auto listFor = [&](std::uint16_t tag, std::uint32_t id, std::uint16_t mask) {
+    const auto listFor = [&](std::uint16_t tag, std::uint32_t id, std::uint16_t mask, std::uint16_t group = 05) {
       return setAccessList(shared, {{kOwnerEntry, write, kNoId},
                                     {tag, write, id},
-                                    {kGroupOwnerEntry, read, kNoId},
+                                    {kGroupOwnerEntry, group, kNoId},
                                     {kMaskEntry, mask, kNoId},
                                     {kOtherEntry, read, kNoId}});
     };
@@ -717,6 +736,30 @@ class PrivateDataFolderTest : public QObject {
         break;
       case OpenedBy::MaskedAccessList:
         if (!listFor(kUserEntry, kOtherAccount, read)) QSKIP("the file system keeps no access lists");
+        break;
+      case OpenedBy::OwningGroupUnderAMask:
+        // Shown drwxrwsr-x+: the group's bits are the mask.
+        if (::chown(QFile::encodeName(shared).constData(), 0, kSharedGroup) != 0)
+          QSKIP("only root can give a folder to root and a group of several accounts");
+        if (!listFor(kUserEntry, 0, write, others ? write : read)) QSKIP("the file system keeps no access lists");
+        QCOMPARE(octal(modeOf(shared)), QString("2775"));
+        break;
+      case OpenedBy::HandedDownAccessList:
+        if (!setAccessList(shared,
+                           {{kOwnerEntry, write, kNoId},
+                            {kUserEntry, write, kOtherAccount},
+                            {kGroupOwnerEntry, read, kNoId},
+                            {kMaskEntry, write, kNoId},
+                            {kOtherEntry, 0, kNoId}},
+                           "system.posix_acl_default"))
+          QSKIP("the file system keeps no access lists");
+        // Made as the station makes them at its first start.
+        QCOMPARE(diag::dataFolder(), handedDown);
+        for (const QString& made : {shared + "/.local", shared + "/.local/share", handedDown}) {
+          QCOMPARE(octal(modeOf(made)), QString("700"));
+          QVERIFY2(::getxattr(QFile::encodeName(made).constData(), "system.posix_acl_default", nullptr, 0) < 0,
+                   qPrintable(made));
+        }
         break;
       case OpenedBy::LinkOf:
         QVERIFY(QDir().mkpath(dir.filePath("apart")));

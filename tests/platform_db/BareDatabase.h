@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QVariant>
 #include <memory>
+#include <sqlite3.h>
 
 class BareDatabase {
  public:
@@ -18,11 +19,15 @@ class BareDatabase {
     connection = open();
   }
 
+  // Marked as holding the current schema, so that opening them adds none of it.
   static void createFiles(const QString& folder) {
     QDir().mkpath(folder);
     for (const QString& name : db::databaseNames()) {
-      QFile file(folder + "/" + name + ".sqlite");
-      file.open(QIODevice::WriteOnly);
+      sqlite3* db = nullptr;
+      sqlite3_open((folder + "/" + name + ".sqlite").toUtf8().constData(), &db);
+      sqlite3_exec(db, ("PRAGMA application_id = " + QByteArray::number(db::schemaMark(name))).constData(), nullptr,
+                   nullptr, nullptr);
+      sqlite3_close(db);
     }
   }
 

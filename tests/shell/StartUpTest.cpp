@@ -13,6 +13,7 @@
 #include "components/PatientSearch.h"
 #include "components/RVSList.h"
 #include "StationFixture.h"
+#include "EarlierFolder.h"
 #include "ChargeLookup.h"
 #include "OtherStationHold.h"
 #include "StationWindows.h"
@@ -211,6 +212,45 @@ class StartUpTest : public QObject {
     QCOMPARE(seen.last(), QString());
     QVERIFY(!ui::turnWaitNotice());
     QCOMPARE(logIns(), logInsBefore + 1);
+  }
+
+  // Opening a folder that must be brought up to date (an earlier schema, or
+  // indexes ordered by the collation's earlier weights) shows a notice of its
+  // own while it works, before the log-in, and takes it away once done; a
+  // current folder shows none.
+  void anOpeningThatBringsTheDatabaseUpToDateSaysSo_data() {
+    QTest::addColumn<QString>("commit");  // the earlier schema; none for the current one
+    QTest::addColumn<bool>("reordered");  // the indexes ordered by the earlier weights
+    QTest::newRow("an earlier schema") << "2be188c" << false;
+    QTest::newRow("indexes of the earlier weights") << QString() << true;
+    QTest::newRow("a current folder") << QString() << false;
+  }
+  void anOpeningThatBringsTheDatabaseUpToDateSaysSo() {
+    QFETCH(QString, commit);
+    QFETCH(bool, reordered);
+    QStringList seen;
+    db::setUpgradeNotice([&seen](bool working) {
+      ui::tellDatabaseUpgrade(working);
+      const auto* notice = qobject_cast<const QLabel*>(ui::databaseUpgradeNotice());
+      seen << (notice && notice->isWindow() && notice->isVisible() ? notice->text() : QString());
+    });
+    const auto untold = qScopeGuard([] { db::setUpgradeNotice({}); });
+    std::unique_ptr<StationFixture> station;
+    {
+      testsupport::LeftFolders left([&](const QString& folder) {
+        if (!commit.isEmpty()) testsupport::leaveAsEarlierVersion(folder, commit);
+        if (reordered) testsupport::writeUnderEarlierWeights(folder + "/PATIENT_DATA.sqlite", {"REINDEX TSQL"});
+      });
+      station = std::make_unique<StationFixture>();
+    }
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(station->start(), mdiDRMenu::StartUp::Running);
+    const QString told =
+        "The database is being brought up to date. This may take a minute; the station starts "
+        "once it is done.";
+    const QStringList expected = commit.isEmpty() && !reordered ? QStringList() : QStringList{told, QString()};
+    QCOMPARE(seen, expected);
+    QVERIFY(!ui::databaseUpgradeNotice());
   }
 
   void startTimerShowsTheSplashThenThePatientList() {

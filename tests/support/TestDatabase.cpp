@@ -24,12 +24,22 @@ void copyFolder(const QString& from, const QString& to) {
     if (!QFile::copy(from + "/" + name, to + "/" + name)) throw std::runtime_error("cannot copy the test database");
 }
 
+std::function<void(const QString&)>& leaveFolder() {
+  static std::function<void(const QString&)> leave;
+  return leave;
+}
+
 }  // namespace
+
+LeftFolders::LeftFolders(std::function<void(const QString& folder)> leave) { leaveFolder() = std::move(leave); }
+
+LeftFolders::~LeftFolders() { leaveFolder() = {}; }
 
 TestDatabase::TestDatabase(bool withDemoData) {
   if (!dir_.isValid()) throw std::runtime_error("no temporary folder for the test database");
   folder_ = dir_.path() + "/db";
   copyFolder(templateFolder(withDemoData), folder_);
+  if (leaveFolder()) leaveFolder()(folder_);
   user_ = std::make_unique<components::CurrentUser>(components::ConnectionSettings::embedded(folder_));
   user_->PasswordDeptCode = "82";
   user_->openConnection();

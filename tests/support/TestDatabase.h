@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 namespace testsupport {
@@ -37,6 +38,16 @@ class TestDatabase {
   QString folder_;
   std::unique_ptr<components::CurrentUser> user_;
   db::EmbeddedDriver* driver_ = nullptr;
+};
+
+// While one lives, the folder of each test database made is changed by `leave`
+// before the login component opens it: as an earlier version left it.
+class LeftFolders {
+ public:
+  explicit LeftFolders(std::function<void(const QString& folder)> leave);
+  ~LeftFolders();
+  LeftFolders(const LeftFolders&) = delete;
+  LeftFolders& operator=(const LeftFolders&) = delete;
 };
 
 // The same on any connection to a test database.

@@ -21,7 +21,7 @@ QString dataFolder() {
     if (dir.isEmpty()) dir = QDir::homePath() + "/.local/share";
     dir += "/DeliveryRoom";
   }
-  QDir().mkpath(dir);
+  makeOwnFolder(dir);
   return dir;
 }
 

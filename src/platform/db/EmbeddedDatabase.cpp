@@ -7,6 +7,7 @@
 #include "FolderLock.h"
 #include "Money.h"
 #include "PrivateFiles.h"
+#include "SchemaUpgrade.h"
 #include "WriterQueue.h"
 
 #include <QDir>
@@ -1045,6 +1046,7 @@ void buildDatabaseFiles(const QString& building, bool withDemoData) {
       execScript(db, "BEGIN", name);
       execScript(db, readResource(":/db/schema/" + name + ".sql"), "schema of " + name);
       execScript(db, QString("PRAGMA user_version = %1").arg(kCollationVersion), name);
+      execScript(db, QString("PRAGMA application_id = %1").arg(schemaMark(name)), name);
       if (withDemoData) execScript(db, readResource(":/db/demo/" + name + ".sql"), "demo data of " + name);
       execScript(db, "COMMIT", name);
     } catch (...) {
@@ -1058,7 +1060,7 @@ void buildDatabaseFiles(const QString& building, bool withDemoData) {
 // File by file, STATION last: until every file is in, the folder holds no
 // database, and a failed move takes back what it brought.
 void moveIntoPlace(const QString& building, const QString& folder) {
-  if (!QDir().mkpath(folder)) throw DbError(diag::cannotWriteMessage(QFileInfo(folder).absolutePath()));
+  if (!diag::makeOwnFolder(folder)) throw DbError(diag::cannotWriteMessage(QFileInfo(folder).absolutePath()));
   QStringList names = databaseNames();
   names.move(names.indexOf("STATION"), names.size() - 1);
   QStringList moved;
@@ -1073,6 +1075,24 @@ void moveIntoPlace(const QString& building, const QString& folder) {
 
 }  // namespace
 
+int schemaMark(const QString& database) {
+  static const QHash<QString, int> marks = [] {
+    QHash<QString, int> made;
+    for (const QString& name : databaseNames()) {
+      // FNV-1a of the schema's text: the same in every process, unlike qHash.
+      quint32 hash = 2166136261u;
+      for (const char c : readResource(":/db/schema/" + name + ".sql").toUtf8()) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+      }
+      // 0 is the mark of a file no version of the station marked.
+      made.insert(name, hash == 0 ? 1 : static_cast<int>(hash));
+    }
+    return made;
+  }();
+  return marks.value(database);
+}
+
 bool createEmbeddedDatabase(const QString& target, bool withDemoData) {
   const QString folder = QDir::cleanPath(QFileInfo(target).absoluteFilePath());
   refuseWhatIsNotItsOwn(folder);
@@ -1081,7 +1101,7 @@ bool createEmbeddedDatabase(const QString& target, bool withDemoData) {
   if (const QString why = diag::distrustOfPlaceFor(folder); !why.isEmpty())
     throw DbError(diag::notUsedMessage("The database folder", folder, why));
   const QString parent = QFileInfo(folder).absolutePath();
-  QDir().mkpath(parent);
+  diag::makeOwnFolder(parent);
   // Two stations starting on a fresh machine build it once.
   QLockFile lock(folder + ".creating.lock");
   if (!lock.tryLock(120 * 1000)) {
@@ -1093,7 +1113,7 @@ bool createEmbeddedDatabase(const QString& target, bool withDemoData) {
 
   const QString building = folder + ".creating";
   clearBuildingFolder(building);
-  if (!QDir().mkpath(building) || !QFile(building + "/" + kBuildingMarker).open(QIODevice::WriteOnly))
+  if (!diag::makeOwnFolder(building) || !QFile(building + "/" + kBuildingMarker).open(QIODevice::WriteOnly))
     throw DbError(diag::cannotWriteMessage(parent));
   try {
     buildDatabaseFiles(building, withDemoData);
@@ -1117,11 +1137,18 @@ std::function<void(int, WaitingFor)>& turnWaitNotice() {
 
 constexpr qint64 kSecondNanoseconds = 1000LL * 1000 * 1000;
 
+std::function<void(bool)>& upgradeNotice() {
+  static std::function<void(bool)> notice;
+  return notice;
+}
+
 }  // namespace
 
 void setTurnWaitNotice(std::function<void(int seconds, WaitingFor waitingFor)> notice) {
   turnWaitNotice() = std::move(notice);
 }
+
+void setUpgradeNotice(std::function<void(bool working)> notice) { upgradeNotice() = std::move(notice); }
 
 EmbeddedDriver::EmbeddedDriver(const QString& folder)
     : folder_(folder),
@@ -1164,6 +1191,10 @@ EmbeddedDriver::EmbeddedDriver(const QString& folder)
     // master journal none of their journals names is no longer needed.
     if (lock_->alone()) removeLeftoverMasterJournals(folder_, kCatalogFile);
     lock_->share();
+    const auto upgraded = qScopeGuard([this] {
+      if (upgradeTold_ && upgradeNotice()) upgradeNotice()(false);
+    });
+    bringSchemaUpToDate();
     reorderIndexes();
   } catch (...) {
     sqlite3_close_v2(db_);
@@ -1198,6 +1229,66 @@ void EmbeddedDriver::attachFile(const QString& name) {
   }
 }
 
+void EmbeddedDriver::tellUpgrade() {
+  if (upgradeTold_) return;
+  upgradeTold_ = true;
+  if (upgradeNotice()) upgradeNotice()(true);
+}
+
+// A file bearing another schema's mark was made by an earlier version: it is
+// compared with the current schema and gains what it lacks. A folder of the
+// current version is known by its marks alone.
+void EmbeddedDriver::bringSchemaUpToDate() {
+  QStringList earlier;
+  for (const QString& name : databaseNames())
+    if (runNative("PRAGMA " + name + ".application_id", {}).valueAt(0, 0).toInt() != schemaMark(name)) earlier << name;
+  if (earlier.isEmpty()) return;
+  tellUpgrade();
+  const QString folder = QDir::toNativeSeparators(folder_);
+  // In the writers' turn: no other station is mid-save while the files change.
+  try {
+    beginTrans();
+  } catch (const DbError& e) {
+    throw DbError("The database in " + folder +
+                      " was made by an earlier version of the station and must be brought up to date, but another "
+                      "station kept it busy (" +
+                      e.description() + "). Nothing was changed. Please start the station again.",
+                  e.nativeError(), DbError::Cause::LockWait);
+  }
+  try {
+    for (const QString& name : earlier) upgradeSchemaOf(name);
+    commitTrans();
+  } catch (const DbError& e) {
+    // A failed commit may have rolled back (and passed the turn) itself.
+    if (inTransaction_ && !sqlite3_get_autocommit(db_)) rollbackTrans();
+    inTransaction_ = false;
+    throw DbError(
+        "The database in " + folder +
+            " was made by an earlier version of the station and cannot be brought up to date: " + e.description() +
+            ". Nothing in it was changed. Please tell your IT department, and keep the folder as it is.",
+        e.nativeError());
+  }
+  schemaChanged();
+}
+
+void EmbeddedDriver::upgradeSchemaOf(const QString& name) {
+  // Marked first, which takes the file's write lock before its schema is read.
+  runNative(QString("PRAGMA %1.application_id = %2").arg(name).arg(schemaMark(name)), {});
+  sqlite3* reference = nullptr;
+  sqlite3_open_v2(":memory:", &reference, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const auto closed = qScopeGuard([reference] { sqlite3_close(reference); });
+  registerServerBehaviour(reference, nullptr);
+  execScript(reference, readResource(":/db/schema/" + name + ".sql"), "schema of " + name);
+  QStringList dropped;
+  const QStringList statements = schemaUpgradeOf(db_, name, reference, &dropped);
+  for (const QString& statement : statements) runNative(statement, {});
+  if (!statements.isEmpty())
+    diag::log("database", "The file " + QDir::toNativeSeparators(fileOf(folder_, name)) +
+                              " was brought up to date: " + statements.join("; "));
+  if (!dropped.isEmpty())
+    diag::log("database", "Columns this version no longer has were left out: " + dropped.join(", "));
+}
+
 // A seek through an index ordered by other weights than the collation's own
 // misses stored rows: each file whose indexes were built under other weights
 // has them rebuilt, and is marked with the weights' version.
@@ -1224,6 +1315,7 @@ QString EmbeddedDriver::reorderIndexesOf(const QString& name) {
       {});
   // Nothing is ordered by the weights, so nothing need be marked.
   if (indexes.isEmpty()) return {};
+  tellUpgrade();
   beginTrans();
   int i = 0;
   try {

@@ -34,6 +34,14 @@ NativeProcedure registerNativeProcedure(const QString& database, const QString& 
 // when asked) unless they are already there. Returns false when they existed.
 bool createEmbeddedDatabase(const QString& folder, bool withDemoData);
 
+// The mark a file of `database` bears once it holds the current schema (its
+// application_id, apart from the collation's mark in its user_version).
+int schemaMark(const QString& database);
+
+// Told true when an opening starts bringing the database files up to date
+// (which may take a while), false once it is done.
+void setUpgradeNotice(std::function<void(bool working)> notice);
+
 // What a station's save waits for: another station's save, or, once it holds
 // the turn and commits, another station's read of the files it writes.
 enum class WaitingFor { Saving, Reading };
@@ -198,6 +206,12 @@ class EmbeddedDriver : public Driver {
   void passTurn();
 
   void attachFile(const QString& database);
+  // Gives each file an earlier version made what the current schema added,
+  // all files in one save, or refuses the folder in words.
+  void bringSchemaUpToDate();
+  void upgradeSchemaOf(const QString& database);
+  // The user is told, once, that the opening brings the files up to date.
+  void tellUpgrade();
   void reorderIndexes();
   QString reorderIndexesOf(const QString& database);
 
@@ -211,6 +225,7 @@ class EmbeddedDriver : public Driver {
   };
 
   QString folder_;
+  bool upgradeTold_ = false;
   std::unique_ptr<FolderLock> lock_;
   std::unique_ptr<WriterQueue> writers_;
   sqlite3* db_ = nullptr;

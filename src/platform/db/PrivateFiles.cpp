@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -24,13 +25,27 @@ namespace {
 // What closing one file or folder did.
 enum class Closed { AlreadyClosed, Now, Failed };
 
+const char* kDefaultAccessList = "system.posix_acl_default";
+
+// A folder's access list for what is made in it, which would open that to the
+// accounts it names whatever the process's file-creation mask.
+bool handsDownAccessList(const QByteArray& path, const struct stat& info) {
+  return S_ISDIR(info.st_mode) && ::getxattr(path.constData(), kDefaultAccessList, nullptr, 0) > 0;
+}
+
 // Another account's file is not the station's to change; a link is not followed.
+// Under an access list the group's bits are its mask: cleared, no entry gives more.
 Closed closeOne(const QString& path) {
   struct stat info {};
-  if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || S_ISLNK(info.st_mode) || info.st_uid != ::geteuid())
+  const QByteArray name = QFile::encodeName(path);
+  if (::lstat(name.constData(), &info) != 0 || S_ISLNK(info.st_mode) || info.st_uid != ::geteuid())
     return Closed::AlreadyClosed;
-  if ((info.st_mode & (S_IRWXG | S_IRWXO)) == 0) return Closed::AlreadyClosed;
-  if (::chmod(QFile::encodeName(path).constData(), info.st_mode & 07700) == 0) return Closed::Now;
+  const bool open = (info.st_mode & (S_IRWXG | S_IRWXO)) != 0;
+  const bool handsDown = handsDownAccessList(name, info);
+  if (!open && !handsDown) return Closed::AlreadyClosed;
+  if ((!open || ::chmod(name.constData(), info.st_mode & 07700) == 0) &&
+      (!handsDown || ::removexattr(name.constData(), kDefaultAccessList) == 0))
+    return Closed::Now;
   log("data folder", "cannot close " + QDir::toNativeSeparators(path) + " to other accounts");
   return Closed::Failed;
 }
@@ -101,6 +116,7 @@ bool isOwnersOwnGroup(uid_t owner, gid_t group) {
 // attribute: a version, then tag, permissions and account or group of each.
 constexpr std::uint32_t kAclVersion = 2;
 constexpr std::uint16_t kAclNamedUser = 0x02;
+constexpr std::uint16_t kAclOwningGroup = 0x04;
 constexpr std::uint16_t kAclNamedGroup = 0x08;
 constexpr std::uint16_t kAclMask = 0x10;
 constexpr std::uint16_t kAclWrite = 0x02;
@@ -111,24 +127,42 @@ struct AclEntry {
   std::uint32_t id;
 };
 
-// Whether the access list of `path` lets an account other than its owner, or
-// a group that is not the owner's own, write in it.
-bool accessListLetsOthersWrite(const QByteArray& path, const struct stat& info) {
+// The access list of `path`; nothing when it has none (its mode says it all),
+// and nullopt when it cannot be read as one.
+std::optional<std::vector<AclEntry>> accessListOf(const QByteArray& path) {
   char buffer[4 + 256 * sizeof(AclEntry)];
   const ssize_t size = ::getxattr(path.constData(), "system.posix_acl_access", buffer, sizeof buffer);
-  // No list (or none the file system keeps): the mode says it all.
-  if (size < 0) return errno == ERANGE;
+  if (size < 0) return errno == ERANGE ? std::nullopt : std::optional(std::vector<AclEntry>{});
   std::uint32_t version = 0;
-  if (size < ssize_t(sizeof version)) return false;
+  if (size < ssize_t(sizeof version)) return std::vector<AclEntry>{};
   std::memcpy(&version, buffer, sizeof version);
-  if (version != kAclVersion) return true;
+  if (version != kAclVersion) return std::nullopt;
   std::vector<AclEntry> entries(std::size_t(size - ssize_t(sizeof version)) / sizeof(AclEntry));
   std::memcpy(entries.data(), buffer + sizeof version, entries.size() * sizeof(AclEntry));
+  return entries;
+}
+
+// Whether an entry of `tag` (and `id`, for a named one) may write, after the mask.
+bool entryMayWrite(const std::vector<AclEntry>& entries, const AclEntry& entry) {
   std::uint16_t mask = 0xffff;
+  for (const AclEntry& e : entries)
+    if (e.tag == kAclMask) mask = e.permissions;
+  return entry.permissions & mask & kAclWrite;
+}
+
+// Whether the owning group may write: under an access list by its own entry
+// after the mask (the mode's group bits are then the mask), else by the mode.
+bool groupMayWrite(const std::vector<AclEntry>& entries, const struct stat& info) {
   for (const AclEntry& entry : entries)
-    if (entry.tag == kAclMask) mask = entry.permissions;
+    if (entry.tag == kAclOwningGroup) return entryMayWrite(entries, entry);
+  return info.st_mode & S_IWGRP;
+}
+
+// Whether the access list lets an account other than the owner, or a group
+// that is not the owner's own, write by an entry that names it.
+bool namedEntriesLetOthersWrite(const std::vector<AclEntry>& entries, const struct stat& info) {
   for (const AclEntry& entry : entries) {
-    if (!(entry.permissions & mask & kAclWrite)) continue;
+    if (!entryMayWrite(entries, entry)) continue;
     if (entry.tag == kAclNamedUser && entry.id != info.st_uid) return true;
     if (entry.tag == kAclNamedGroup && !isOwnersOwnGroup(info.st_uid, entry.id)) return true;
   }
@@ -137,9 +171,11 @@ bool accessListLetsOthersWrite(const QByteArray& path, const struct stat& info) 
 
 QString mayBeWrittenByOthers(const QByteArray& path, const struct stat& info) {
   if (info.st_mode & S_IWOTH) return QStringLiteral("may be changed by other accounts on this computer");
-  if ((info.st_mode & S_IWGRP) && !isOwnersOwnGroup(info.st_uid, info.st_gid))
+  const std::optional<std::vector<AclEntry>> entries = accessListOf(path);
+  if (!entries) return QStringLiteral("may be changed by other accounts its access list names");
+  if (groupMayWrite(*entries, info) && !isOwnersOwnGroup(info.st_uid, info.st_gid))
     return QStringLiteral("may be changed by the other accounts of its group");
-  if (accessListLetsOthersWrite(path, info))
+  if (namedEntriesLetOthersWrite(*entries, info))
     return QStringLiteral("may be changed by other accounts its access list names");
   return {};
 }
@@ -214,6 +250,16 @@ void keepDataPrivate() {
 }
 
 Closing closeToOtherAccounts(const QString& path) { return closeTree(path, {}); }
+
+bool makeOwnFolder(const QString& path) {
+  QStringList made;
+  for (QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+       !QFileInfo::exists(folder) && !QDir(folder).isRoot(); folder = QFileInfo(folder).absolutePath())
+    made.prepend(folder);
+  if (!QDir().mkpath(path)) return false;
+  for (const QString& folder : made) closeOne(folder);
+  return true;
+}
 
 bool closeFolderToOtherAccounts(const QString& what, const QString& folder) {
   return sayClosed(what, folder, closeTree(folder, {}));

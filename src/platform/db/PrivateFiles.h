@@ -21,6 +21,11 @@ struct Closing {
   bool complete = true;
 };
 
+// Makes the folder and those above it that are missing, each closed to other
+// accounts whatever access list the folder it is made in hands down. False when
+// it could not be made.
+bool makeOwnFolder(const QString& path);
+
 // Takes every access of other accounts, its group's included, from path and,
 // for a folder, from everything under it; a symbolic link and another
 // account's file are left alone.

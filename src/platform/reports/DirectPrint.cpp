@@ -18,7 +18,7 @@ namespace reports {
 
 QString printOutputFolder() {
   const QString folder = diag::dataFolder() + "/print-output";
-  QDir().mkpath(folder);
+  diag::makeOwnFolder(folder);
   return folder;
 }
 

@@ -53,6 +53,43 @@ void showOnScreen(QWidget& notice) {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
 }
 
+// The notice made, told `text` and shown: over `window`, or in a window of its
+// own in the middle of the screen when there is none.
+void tell(QPointer<QLabel>& notice, const QString& name, QWidget* window, const QString& text) {
+  const bool made = !notice;
+  if (made) {
+    notice = new QLabel(window);
+    notice->setObjectName(name);
+    if (!window) {
+      notice->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+      notice->setAttribute(Qt::WA_ShowWithoutActivating);
+    }
+    notice->setFrameShape(QFrame::Box);
+    notice->setAutoFillBackground(true);
+    notice->setBackgroundRole(QPalette::ToolTipBase);
+    notice->setForegroundRole(QPalette::ToolTipText);
+    notice->setMargin(8);
+  }
+  notice->setText(text);
+  notice->adjustSize();
+  if (const QWidget* parent = notice->parentWidget())
+    notice->move((parent->width() - notice->width()) / 2, (parent->height() - notice->height()) / 2);
+  else if (const QScreen* screen = QGuiApplication::primaryScreen())
+    notice->move(screen->availableGeometry().center() - notice->rect().center());
+  notice->raise();
+  if (made && notice->isWindow())
+    showOnScreen(*notice);
+  else
+    notice->show();
+  // Painted now: the window's thread waits, and its events with it.
+  notice->repaint();
+}
+
+QPointer<QLabel>& shownUpgradeNotice() {
+  static QPointer<QLabel> notice;
+  return notice;
+}
+
 }  // namespace
 
 StartUpWaits::StartUpWaits() { ++startingUp(); }
@@ -65,40 +102,30 @@ void tellTurnWait(int seconds, db::WaitingFor waitingFor) {
     delete notice.data();
     return;
   }
-  const bool ownWindow = startingUp() > 0;
-  const bool made = !notice;
-  if (made) {
-    QWidget* window = ownWindow ? nullptr : windowToTell();
-    if (!window && !ownWindow) return;
-    notice = new QLabel(window);
-    notice->setObjectName(kNoticeName);
-    if (ownWindow) {
-      notice->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-      notice->setAttribute(Qt::WA_ShowWithoutActivating);
-    }
-    notice->setFrameShape(QFrame::Box);
-    notice->setAutoFillBackground(true);
-    notice->setBackgroundRole(QPalette::ToolTipBase);
-    notice->setForegroundRole(QPalette::ToolTipText);
-    notice->setMargin(8);
-  }
-  notice->setText(waitText(waitingFor).arg(seconds));
-  notice->adjustSize();
-  if (const QWidget* window = notice->parentWidget())
-    notice->move((window->width() - notice->width()) / 2, (window->height() - notice->height()) / 2);
-  else if (const QScreen* screen = QGuiApplication::primaryScreen())
-    notice->move(screen->availableGeometry().center() - notice->rect().center());
-  notice->raise();
-  if (made && notice->isWindow())
-    showOnScreen(*notice);
-  else
-    notice->show();
-  // Painted now: the window's thread waits, and its events with it.
-  notice->repaint();
+  QWidget* window = notice ? notice->parentWidget() : startingUp() > 0 ? nullptr : windowToTell();
+  if (!notice && !window && startingUp() == 0) return;
+  tell(notice, kNoticeName, window, waitText(waitingFor).arg(seconds));
 }
 
-void showTurnWaits() { db::setTurnWaitNotice(tellTurnWait); }
+void tellDatabaseUpgrade(bool working) {
+  QPointer<QLabel>& notice = shownUpgradeNotice();
+  if (!working) {
+    delete notice.data();
+    return;
+  }
+  // Nothing of the station is on screen yet while its database opens.
+  tell(notice, "databaseUpgradeNotice", nullptr,
+       QStringLiteral("The database is being brought up to date. This may take a minute; the station starts once it "
+                      "is done."));
+}
+
+void showTurnWaits() {
+  db::setTurnWaitNotice(tellTurnWait);
+  db::setUpgradeNotice(tellDatabaseUpgrade);
+}
 
 QWidget* turnWaitNotice() { return shownNotice().data(); }
+
+QWidget* databaseUpgradeNotice() { return shownUpgradeNotice().data(); }
 
 }  // namespace ui

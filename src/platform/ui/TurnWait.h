@@ -23,10 +23,16 @@ class StartUpWaits {
   StartUpWaits& operator=(const StartUpWaits&) = delete;
 };
 
-// Every wait of the process for its turn to write is told so.
+// In a window of its own while an opening brings the database up to date
+// (true), gone once it is done (false).
+void tellDatabaseUpgrade(bool working);
+
+// Every wait of the process for its turn to write is told so, and every
+// opening that brings the database up to date.
 void showTurnWaits();
 
 // The notice shown now (a child of the window it is over), or none.
 QWidget* turnWaitNotice();
+QWidget* databaseUpgradeNotice();
 
 }  // namespace ui

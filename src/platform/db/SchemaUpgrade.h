@@ -1,0 +1,21 @@
+#pragma once
+// What an earlier version's database file lacks of the current schema, worked
+// out by comparing the file with the schema itself, so that a schema change
+// brings its own upgrade.
+#include <QString>
+#include <QStringList>
+
+struct sqlite3;
+
+namespace db {
+
+// The statements that give the file attached as `database` on `db` what the
+// schema held by `reference` (as its main file) has and the file lacks, in the
+// schema's order: a missing table or index is made; a table whose columns or
+// keys differ is made anew with its rows (a column the schema no longer has is
+// left out and named in `dropped`); an index ordered otherwise is made anew, one
+// the schema no longer has is dropped. Tables the schema no longer has stay.
+// Nothing when the file already holds the schema.
+QStringList schemaUpgradeOf(sqlite3* db, const QString& database, sqlite3* reference, QStringList* dropped = nullptr);
+
+}  // namespace db

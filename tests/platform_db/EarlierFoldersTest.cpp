@@ -1,0 +1,227 @@
+// A folder an earlier version of the station made is opened by the road a
+// log-in takes: it gains what the current schema added, whole, keeps its rows,
+// and the next opening knows it current by its marks alone; a folder that
+// cannot be brought up to date is refused in words and left as it was.
+#include "EarlierFolder.h"
+#include "OtherStationHold.h"
+#include "TestDatabase.h"
+#include "TestRegistry.h"
+
+#include <QElapsedTimer>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <thread>
+
+namespace {
+
+QString fileOf(const QString& folder, const QString& name) { return folder + "/" + name + ".sqlite"; }
+
+// The file's change counter: it moves with every transaction that writes it.
+QByteArray changeCounter(const QString& file) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.read(28).mid(24);
+}
+
+QStringList texts(db::EmbeddedDriver& driver, const QString& sql, const db::Params& params = {}) {
+  QStringList values;
+  const db::Recordset r = driver.runNative(sql, params);
+  for (int row = 0; row < r.recordCount(); ++row) {
+    QStringList fields;
+    for (int c = 0; c < r.fieldCount(); ++c) fields << r.textAt(row, c);
+    values << fields.join('|');
+  }
+  return values;
+}
+
+// Every table with its columns in order, and every index with its key columns
+// in order, of one database: what a fresh folder of this version holds.
+QStringList tablesOf(db::EmbeddedDriver& driver, const QString& name) {
+  return texts(driver, "SELECT name FROM " + name +
+                           ".sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' ORDER BY lower(name)");
+}
+
+QStringList schemaOf(db::EmbeddedDriver& driver, const QString& name, const QStringList& tables) {
+  QStringList shape;
+  const QString schema = "'" + name + "'";
+  for (const QString& table : tables) {
+    shape << "table " + table.toLower() + ": " +
+                 texts(driver,
+                       "SELECT lower(name), upper(type), \"notnull\", dflt_value, pk FROM pragma_table_xinfo(?, ?)",
+                       {table, name})
+                     .join(", ");
+    for (const QString& index :
+         texts(driver, "SELECT name, \"unique\" FROM pragma_index_list(?, ?) ORDER BY lower(name)", {table, name}))
+      shape << "index " + index.toLower() + " on " + table.toLower() + ": " +
+                   texts(driver,
+                         "SELECT lower(name), coll, \"desc\" FROM pragma_index_xinfo(?, " + schema +
+                             ") WHERE key = 1 ORDER BY seqno",
+                         {index.section('|', 0, 0)})
+                       .join(", ");
+  }
+  return shape;
+}
+
+QString find(const QStringList& names, const QString& name) {
+  for (const QString& n : names)
+    if (n.compare(name, Qt::CaseInsensitive) == 0) return n;
+  return {};
+}
+
+// A folder of the current version with its demo rows, then left as the earlier
+// version of `commit` would have left it.
+QString earlierFolder(const QTemporaryDir& dir, const QString& commit) {
+  const QString folder = dir.filePath("db");
+  if (!db::createEmbeddedDatabase(folder, true)) return {};
+  testsupport::leaveAsEarlierVersion(folder, commit);
+  return folder;
+}
+
+// What logging in to the folder refuses; empty when it connects.
+QString logInRefusal(const QString& folder) {
+  components::CurrentUser user(components::ConnectionSettings::embedded(folder));
+  try {
+    user.openConnection();
+  } catch (const db::DbError& e) {
+    return e.description();
+  }
+  return {};
+}
+
+int count(db::EmbeddedDriver& driver, const QString& sql) { return driver.runNative(sql, {}).valueAt(0, 0).toInt(); }
+
+}  // namespace
+
+class EarlierFoldersTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() { db::setUpgradeNotice({}); }
+
+  // Three versions: the one before the revoked lines' table and its index; one
+  // with columns since dropped and added, and indexes since reordered; and one
+  // of the first, without most of today's tables.
+  void anEarlierFolderGainsTheCurrentSchemaWhole_data() {
+    QTest::addColumn<QString>("commit");
+    QTest::newRow("before the revoked lines (2be188c)") << "2be188c";
+    QTest::newRow("columns since dropped (2d3c8a7)") << "2d3c8a7";
+    QTest::newRow("among the first (e24a9db)") << "e24a9db";
+  }
+  void anEarlierFolderGainsTheCurrentSchemaWhole() {
+    QFETCH(QString, commit);
+    testsupport::TestDatabase fresh(true);
+    QHash<QString, QStringList> earlierTables;
+    QHash<QString, qlonglong> earlierRows;
+    std::unique_ptr<testsupport::TestDatabase> opened;
+    {
+      testsupport::LeftFolders left([&](const QString& folder) {
+        testsupport::leaveAsEarlierVersion(folder, commit);
+        // What the earlier version's files held, read before the opening.
+        for (const QString& name : db::databaseNames()) {
+          sqlite3* db = nullptr;
+          sqlite3_open(fileOf(folder, name).toUtf8().constData(), &db);
+          sqlite3_create_collation(db, "TSQL", SQLITE_UTF8, nullptr, testsupport::compareByEarlierWeights);
+          earlierTables[name] = testsupport::earlier::column(
+              db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'");
+          for (const QString& table : earlierTables[name])
+            earlierRows[name + "." + table] =
+                testsupport::earlier::column(db, "SELECT COUNT(*) FROM \"" + table + "\"").value(0).toLongLong();
+          sqlite3_close(db);
+        }
+      });
+      opened = std::make_unique<testsupport::TestDatabase>(true);
+    }
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(earlierTables["STATION"].size() < tablesOf(fresh.driver(), "STATION").size());
+    db::EmbeddedDriver& driver = opened->driver();
+    for (const QString& name : db::databaseNames()) {
+      // Every table of the current schema, and those it no longer has besides.
+      const QStringList current = tablesOf(fresh.driver(), name);
+      QStringList kept = tablesOf(driver, name);
+      for (const QString& table : current) QVERIFY2(kept.removeOne(table), qPrintable(name + ".." + table));
+      for (const QString& table : kept) QVERIFY2(!find(earlierTables[name], table).isEmpty(), qPrintable(table));
+      QCOMPARE(schemaOf(driver, name, current), schemaOf(fresh.driver(), name, current));
+      QCOMPARE(texts(driver, "PRAGMA " + name + ".integrity_check"), QStringList{"ok"});
+      QCOMPARE(count(driver, "PRAGMA " + name + ".application_id"), db::schemaMark(name));
+      QVERIFY(count(driver, "PRAGMA " + name + ".user_version") > 0);
+      // Every row the earlier file held is still there.
+      for (const QString& table : earlierTables[name])
+        QCOMPARE(count(driver, "SELECT COUNT(*) FROM " + name + ".\"" + table + "\""),
+                 int(earlierRows[name + "." + table]));
+    }
+    // A revoked line is recorded, and read back through its index.
+    opened->run(
+        "INSERT INTO STATION..tbNurseRevokedBillLine (Bill, BillID, IDNum, RevokedAt) "
+        "VALUES (0, 7, '2612003', GETDATE())");
+    QCOMPARE(count(driver, "SELECT COUNT(*) FROM STATION.tbNurseRevokedBillLine WHERE IDNum = '2612003'"), 1);
+
+    // Known current by its marks: the next opening writes nothing.
+    QHash<QString, QByteArray> counted;
+    for (const QString& name : db::databaseNames()) counted[name] = changeCounter(fileOf(opened->folder(), name));
+    bool told = false;
+    db::setUpgradeNotice([&told](bool) { told = true; });
+    db::EmbeddedDriver again(opened->folder());
+    for (const QString& name : db::databaseNames())
+      QCOMPARE(changeCounter(fileOf(opened->folder(), name)), counted[name]);
+    QVERIFY(!told);
+  }
+
+  // A file whose rows cannot take the current schema (a column it now needs
+  // filled is missing) refuses the folder in words, and no file of it changes:
+  // not the other file that lacked only an index either.
+  void aFolderThatCannotBeBroughtUpToDateIsRefusedAndLeftAsItWas() {
+    QTemporaryDir dir;
+    const QString folder = earlierFolder(dir, "2be188c");
+    QVERIFY(!folder.isEmpty() && !QTest::currentTestFailed());
+    sqlite3* db = nullptr;
+    sqlite3_open(fileOf(folder, "STATION").toUtf8().constData(), &db);
+    // A claim as a version might have kept it, without the key it is now made with.
+    QVERIFY(testsupport::earlier::run(db, "DROP TABLE tbResultPrintClaim"));
+    QVERIFY(testsupport::earlier::run(db,
+                                      "CREATE TABLE tbResultPrintClaim (RequestNum INTEGER NOT NULL, Department "
+                                      "TEXT, ClaimedAt DATETIME, PRIMARY KEY (RequestNum, Department))"));
+    QVERIFY(testsupport::earlier::run(db, "INSERT INTO tbResultPrintClaim VALUES (12, 'LB', '2026-12-12 09:00:00')"));
+    sqlite3_close(db);
+    sqlite3_open(fileOf(folder, "BILLING").toUtf8().constData(), &db);
+    QVERIFY(testsupport::earlier::run(db, "DROP INDEX ixBillDailyBill_IDNum; PRAGMA application_id = 0"));
+    sqlite3_close(db);
+    QHash<QString, QByteArray> counted;
+    for (const QString& name : db::databaseNames()) counted[name] = changeCounter(fileOf(folder, name));
+
+    const QString refusal = logInRefusal(folder);
+    QVERIFY2(refusal.startsWith("The database in " + folder +
+                                " was made by an earlier version of the station and cannot be brought up to date: "),
+             qPrintable(refusal));
+    QVERIFY2(refusal.contains("NOT NULL constraint failed: tbResultPrintClaim.ClaimKey"), qPrintable(refusal));
+    QVERIFY2(
+        refusal.endsWith("Nothing in it was changed. Please tell your IT department, and keep the folder as it is."),
+        qPrintable(refusal));
+    for (const QString& name : db::databaseNames()) QCOMPARE(changeCounter(fileOf(folder, name)), counted[name]);
+  }
+
+  // Another station mid-save: the opening waits for it, then brings the folder
+  // up to date in a save of its own.
+  void theUpgradeWaitsForAnotherStationsSave() {
+    QTemporaryDir dir;
+    const QString folder = earlierFolder(dir, "2be188c");
+    QVERIFY(!folder.isEmpty() && !QTest::currentTestFailed());
+    testsupport::OtherStationHold other(fileOf(folder, "STATION"), "BEGIN IMMEDIATE");
+    QVERIFY(other.held());
+    std::thread letGo([&other] {
+      QThread::msleep(1500);
+      other.letGo();
+    });
+    QElapsedTimer waited;
+    waited.start();
+    components::CurrentUser user(components::ConnectionSettings::embedded(folder));
+    user.openConnection();
+    letGo.join();
+    QVERIFY(waited.elapsed() >= 1400);
+    QCOMPARE(user.sqlconnection().open("SELECT COUNT(*) AS n FROM STATION..tbNurseRevokedBillLine").field("n").toInt(),
+             0);
+  }
+};
+STATION_TEST(EarlierFoldersTest);
+#include "EarlierFoldersTest.moc"

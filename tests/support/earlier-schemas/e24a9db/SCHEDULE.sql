@@ -1,0 +1,2 @@
+-- SCHEDULE: no table of its own yet. The station reaches this database through its
+-- stored procedures only, so far.
