@@ -29,17 +29,11 @@
 
 namespace {
 
+using testsupport::changeCounter;
+using testsupport::fileOf;
+
 const QString kLrm(QChar(0x200E));
 const QString kZwsp(QChar(0x200B));
-
-QString fileOf(const QString& folder, const QString& name) { return folder + "/" + name + ".sqlite"; }
-
-// The file's change counter: it moves with every transaction that writes it.
-QByteArray changeCounter(const QString& file) {
-  QFile f(file);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return f.read(28).mid(24);
-}
 
 enum class Site { ChartOfPatient, ChartOfStay, PatientByNumber, StayByNumber, Item, PostedList };
 

@@ -11,19 +11,13 @@
 
 namespace {
 
+using testsupport::changeCounter;
+using testsupport::fileOf;
+
 using testsupport::writeUnderEarlierWeights;
 
 const QString kLrm(QChar(0x200E));
 const QString kZwsp(QChar(0x200B));
-
-QString fileOf(const QString& folder, const QString& name) { return folder + "/" + name + ".sqlite"; }
-
-// The file's change counter: it moves with every transaction that writes it.
-QByteArray changeCounter(const QString& file) {
-  QFile f(file);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return f.read(28).mid(24);
-}
 
 const QStringList kPatients{
     "CREATE TABLE tbMaster (HospNum TEXT COLLATE TSQL NOT NULL PRIMARY KEY, LastName TEXT COLLATE TSQL)",
