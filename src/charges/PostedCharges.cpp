@@ -8,6 +8,7 @@
 #include "HospitalSettings.h"
 #include "StationContext.h"
 #include "components/CurrentUser.h"
+#include "db/SharedKeys.h"
 #include "db/Connection.h"
 #include "db/DateText.h"
 #include "frmCharge.h"
@@ -71,6 +72,12 @@ void FillPostedList(StationContext& context, ui::FlexGrid& list, QLabel& message
   options[0]->setEnabled(false);
   options[1]->setEnabled(false);
 
+  // Two stays whose numbers differ only by a mark that shows nothing would each
+  // list, and revoke, the other's lines.
+  db::refuseManyKeys(context.connection().open("SELECT IDNum FROM PATIENT_DATA..tbPatient WHERE IDNum = ? UNION ALL "
+                                               "SELECT IDNum FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?",
+                                               {idNum.trimmed(), idNum.trimmed()}),
+                     "IDNum", "The admission number " + db::spelledKey(idNum.trimmed()));
   const db::Recordset posted =
       context.connection().call("STATION..sp_DR_List_PostedCharges", {hospNum, idNum, context.StationCode});
   if (posted.eof()) {

@@ -2,6 +2,7 @@
 
 #include "CommonServices.h"
 #include "StationContext.h"
+#include "db/SharedKeys.h"
 #include "db/Connection.h"
 #include "db/DateText.h"
 #include "ui/FlexGrid.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,6 +83,28 @@ class RedrawPause {
  private:
   QWidget& widget_;
 };
+
+// The listed stays but those whose patient number more than one patient record
+// holds (numbers stored twice, told apart only by a mark that shows nothing):
+// the list would show one of those records as the stay's patient. `refusals`
+// gets the words naming them, one for each such number.
+db::Recordset withoutSharedNumbers(db::Connection& connection, const db::Recordset& listed, QStringList& refusals) {
+  std::vector<std::vector<QVariant>> kept;
+  QHash<QString, bool> shared;
+  for (std::vector<QVariant>& row : listed.rows()) {
+    const QString number = row[0].toString().trimmed();
+    if (!shared.contains(number)) {
+      const std::optional<QString> refusal = db::manyKeysRefusal(
+          connection.open("SELECT HospNum, LastName FROM PATIENT_DATA..tbMaster WHERE HospNum = ?", {number}),
+          "HospNum", "The patient number " + db::spelledKey(number), "LastName");
+      shared.insert(number, refusal.has_value());
+      if (refusal) refusals << *refusal;
+    }
+    if (!shared.value(number)) kept.push_back(std::move(row));
+  }
+  if (refusals.isEmpty()) return listed;
+  return db::Recordset(listed.columnNames(), std::move(kept));
+}
 
 }  // namespace
 
@@ -348,6 +372,7 @@ void frmSearch::LoadPatientList() {
   ui::FlexGrid& grid = *mshflexList;
   grid.setEnabled(true);
   bool enterRow = false;
+  QStringList refusals;
   {
     RedrawPause pause(grid);
     fillingList_ = true;
@@ -368,8 +393,11 @@ void frmSearch::LoadPatientList() {
       context_.CurrentPatientType = "O";
       listKind = "O";
     }
-    const db::Recordset patients = context_.connection().call(
-        "STATION..sp_Get_DR_PatientList", {listKind, txtSearch[0]->text(), txtSearch[1]->text(), txtSearch[2]->text()});
+    const db::Recordset patients = withoutSharedNumbers(
+        context_.connection(),
+        context_.connection().call("STATION..sp_Get_DR_PatientList",
+                                   {listKind, txtSearch[0]->text(), txtSearch[1]->text(), txtSearch[2]->text()}),
+        refusals);
 
     if (patients.isEmpty()) {
       grid.setRows(2);
@@ -389,6 +417,8 @@ void frmSearch::LoadPatientList() {
       }
     }
   }
+  if (!refusals.isEmpty())
+    ui::MsgBox::show(refusals.join("\n\n"), ui::Buttons::Ok, ui::Icon::Warning, "Notification", this);
   if (enterRow) {
     grid.setFocus();
     mshflexList_EnterCell();

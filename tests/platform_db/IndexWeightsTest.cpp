@@ -4,25 +4,20 @@
 #include "BareDatabase.h"
 #include "EarlierWeights.h"
 #include "TestRegistry.h"
+#include "db/DbError.h"
 #include "db/DiagnosticLog.h"
 
 #include <QTest>
 
 namespace {
 
+using testsupport::changeCounter;
+using testsupport::fileOf;
+
 using testsupport::writeUnderEarlierWeights;
 
 const QString kLrm(QChar(0x200E));
 const QString kZwsp(QChar(0x200B));
-
-QString fileOf(const QString& folder, const QString& name) { return folder + "/" + name + ".sqlite"; }
-
-// The file's change counter: it moves with every transaction that writes it.
-QByteArray changeCounter(const QString& file) {
-  QFile f(file);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return f.read(28).mid(24);
-}
 
 const QStringList kPatients{
     "CREATE TABLE tbMaster (HospNum TEXT COLLATE TSQL NOT NULL PRIMARY KEY, LastName TEXT COLLATE TSQL)",
@@ -86,10 +81,10 @@ class IndexWeightsTest : public QObject {
     QCOMPARE(first(*another, sql).toString(), expected);
   }
 
-  // Two stored keys the current weights make one: the file keeps its earlier
-  // order whole, every row stays, the other files are rebuilt, and the user
-  // is told which records, in one notice.
-  void keysThatBecameOneLeaveTheFileWholeAndAreTold() {
+  // Two stored keys the current weights make one: no index is left in the
+  // earlier order, both rows are found by the key, the key stays unique for
+  // every other row, and the user is told which records, in one notice.
+  void keysThatBecameOneAreFoundApartAndTold() {
     QFile::remove(diag::logFilePath());
     writeUnderEarlierWeights(fileOf(folder_, "PATIENT_DATA"),
                              kPatients + QStringList{"INSERT INTO tbMaster VALUES ('7700" + kZwsp + "0003', 'REYES')"});
@@ -97,20 +92,21 @@ class IndexWeightsTest : public QObject {
         fileOf(folder_, "BILLING"),
         {"CREATE TABLE tbBill (BillNo TEXT COLLATE TSQL NOT NULL PRIMARY KEY, Amount NUMERIC)",
          "INSERT INTO tbBill VALUES ('B-0002', 1500), ('B-0003', 20), ('" + kLrm + "B-0001', 300)"});
-    const QByteArray patientsCounted = changeCounter(fileOf(folder_, "PATIENT_DATA"));
     const auto conn = open();
     const QString notice = dynamic_cast<db::EmbeddedDriver&>(conn->driver()).openingNotice();
     QCOMPARE(notice.count("PATIENT_DATA..tbMaster"), 1);
     QVERIFY(!notice.contains("BILLING"));
-    QCOMPARE(changeCounter(fileOf(folder_, "PATIENT_DATA")), patientsCounted);
-    QCOMPARE(userVersion(*conn, "PATIENT_DATA"), 0);
+    QVERIFY(userVersion(*conn, "PATIENT_DATA") > 0);
     QCOMPARE(first(*conn, "SELECT COUNT(*) FROM PATIENT_DATA..tbMaster").toInt(), 6);
-    QCOMPARE(first(*conn, "SELECT COUNT(*) FROM PATIENT_DATA..tbMaster WHERE HospNum LIKE '7700%0003'").toInt(), 2);
+    QCOMPARE(first(*conn, "SELECT COUNT(*) FROM PATIENT_DATA..tbMaster WHERE HospNum = '77000003'").toInt(), 2);
+    QCOMPARE(first(*conn, "SELECT LastName FROM PATIENT_DATA..tbMaster WHERE LastName = 'reyes'").toString(),
+             QString("REYES"));
     QCOMPARE(first(*conn, "SELECT Amount FROM BILLING..tbBill WHERE BillNo = 'b-0001'").toInt(), 300);
+    QVERIFY_THROWS_EXCEPTION(db::DbError, conn->execute("INSERT INTO PATIENT_DATA..tbMaster VALUES ('77000002', 'X')"));
     QFile log(diag::logFilePath());
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QString logged = QString::fromUtf8(log.readAll());
-    QVERIFY2(logged.contains("sqlite_autoindex_tbMaster_1 of PATIENT_DATA..tbMaster"), qPrintable(logged));
+    QVERIFY2(logged.contains("sqlite_autoindex_tbMaster_1 of PATIENT_DATA"), qPrintable(logged));
   }
 
   // A new database is built in the current order: opening it rebuilds nothing.

@@ -1,12 +1,22 @@
 #pragma once
 // A database file as a station of the collation's earlier weights wrote it:
 // its indexes ordered with the marks that show nothing weighed as any character.
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QTest>
 #include <sqlite3.h>
 
 namespace testsupport {
+
+inline QString fileOf(const QString& folder, const QString& name) { return folder + "/" + name + ".sqlite"; }
+
+// The file's change counter: it moves with every transaction that writes it.
+inline QByteArray changeCounter(const QString& file) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.read(28).mid(24);
+}
 
 inline int compareByEarlierWeights(void*, int n1, const void* p1, int n2, const void* p2) {
   QString a = QString::fromUtf8(static_cast<const char*>(p1), n1);

@@ -1,6 +1,7 @@
 #include "DrugLookup.h"
 
 #include "IssuedMedicines.h"
+#include "db/SharedKeys.h"
 
 #include <stdexcept>
 
@@ -17,6 +18,7 @@ bool DrugRecord::SearchDrug(const QString& code, QString& location, const std::o
       "LEFT JOIN INVENTORY..tbInvOnHand s ON s.ItemID = m.ItemID AND s.LocationID = ? "
       "WHERE m.ItemID = ?",
       {location.trimmed(), code.trimmed()});
+  db::refuseManyKeys(r, "ItemID", "The item code " + db::spelledKey(code.trimmed()), "Description");
   if (r.eof()) return false;
   DrugCode = r.text("ItemID");
   DrugName = r.text("Description");

@@ -1,5 +1,6 @@
 #include "PatientSearch.h"
 
+#include "db/SharedKeys.h"
 #include "db/Connection.h"
 #include "db/DateText.h"
 #include "db/DbError.h"
@@ -89,6 +90,7 @@ bool PatientRecord::read(const QString& hospitalNumber) {
       "LEFT OUTER JOIN BUILD_FILE..tbCoCompany c ON c.AccountNum = m.AccountNum "
       "WHERE m.HospNum = ?",
       {hospitalNumber.trimmed()});
+  db::refuseManyKeys(r, "HospNum", "The patient number " + db::spelledKey(hospitalNumber.trimmed()), "LastName");
   if (r.eof()) return false;
   HospitalNumber = r.text("HospNum");
   LastName = r.text("LastName");
@@ -149,6 +151,7 @@ bool AdmissionRecord::read(const QString& idNumber) {
       "LEFT OUTER JOIN BUILD_FILE..tbCoCompany c ON c.AccountNum = p.AccountNum "
       "WHERE p.IDNum = ?";
   const db::Recordset r = connection.open(admission, {idNumber.trimmed()});
+  db::refuseManyKeys(r, "IDNum", "The admission number " + db::spelledKey(idNumber.trimmed()), "HospNum");
   if (r.eof()) return false;
   IDNumber = r.text("IDNum");
   HospitalNumber = r.text("HospNum");
@@ -223,6 +226,7 @@ bool OutPatientRecord::read(const QString& idNumber, const QString& hospitalNumb
       "LEFT OUTER JOIN BUILD_FILE..tbCoCompany c ON c.AccountNum = o.AccountNum "
       "WHERE o.IDNum = ? AND o.HospNum = ?",
       {idNumber.trimmed(), hospitalNumber.trimmed()});
+  db::refuseManyKeys(r, "IDNum", "The visit number " + db::spelledKey(idNumber.trimmed()), "HospNum");
   if (r.eof()) return false;
   IDNumber = r.text("IDNum");
   HospitalNumber = r.text("HospNum");

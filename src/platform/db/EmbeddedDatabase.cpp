@@ -8,6 +8,7 @@
 #include "Money.h"
 #include "PrivateFiles.h"
 #include "SchemaUpgrade.h"
+#include "SharedKeys.h"
 #include "WriterQueue.h"
 
 #include <QDir>
@@ -1291,47 +1292,247 @@ void EmbeddedDriver::upgradeSchemaOf(const QString& name) {
 
 // A seek through an index ordered by other weights than the collation's own
 // misses stored rows: each file whose indexes were built under other weights
-// has them rebuilt, and is marked with the weights' version.
+// has them rebuilt, and is marked with the weights' version. Stored keys that
+// the current weights make one are told at every start until they differ.
 void EmbeddedDriver::reorderIndexes() {
-  QStringList unmended;
-  for (const QString& name : databaseNames())
-    if (const QString table = reorderIndexesOf(name); !table.isEmpty()) unmended << table;
-  if (unmended.isEmpty()) return;
-  openingNotice_ = "Some records in the embedded database (" + unmended.join(", ") +
-                   ") now have the same key, because characters that cannot be seen no longer count in it. The "
-                   "station goes on working, but a search may miss one of them until they are told apart. Please "
-                   "tell your IT department.";
+  QStringList twins;
+  for (const QString& name : databaseNames()) {
+    reorderIndexesOf(name);
+    twins << twinsIn(name);
+  }
+  if (twins.isEmpty()) return;
+  openingNotice_ =
+      "Some records in the embedded database have the same key, because characters that cannot be "
+      "seen (shown here as <U+...>) no longer count in it:\n" +
+      twins.join("\n") +
+      "\nEach of them is kept, but a look-up by such a key is refused until one record of each pair "
+      "is given a key of its own. Please tell your IT department.";
 }
 
-// The file's table whose rows now share a unique key, or nothing when the file
-// is in order. A file that cannot be rebuilt keeps its old order and its mark,
-// whole: nothing is lost, and the next start tries again.
-QString EmbeddedDriver::reorderIndexesOf(const QString& name) {
-  if (runNative("PRAGMA " + name + ".user_version", {}).valueAt(0, 0).toInt() == kCollationVersion) return {};
+namespace {
+
+// The lookup index and the unique index that keeps a table's key unique but for
+// the stored twins, named after the table and the key's columns.
+QString keyIndexName(const QString& table, const QStringList& columns) {
+  return "ix" + table + "_" + columns.join("_");
+}
+QString twinsIndexName(const QString& table, const QStringList& columns) {
+  return "ux" + table + "_" + columns.join("_") + "_Twins";
+}
+
+QString quotedName(const QString& name) { return "\"" + QString(name).replace("\"", "\"\"") + "\""; }
+
+QString quotedNames(const QStringList& names) {
+  QStringList quoted;
+  for (const QString& name : names) quoted << quotedName(name);
+  return quoted.join(", ");
+}
+
+// The key's columns of two tables' rows compared, under the columns' own collation.
+QString keyMatch(const QString& left, const QString& right, const QStringList& columns) {
+  QStringList matches;
+  for (const QString& column : columns)
+    matches << left + "." + quotedName(column) + " = " + right + "." + quotedName(column);
+  return matches.join(" AND ");
+}
+
+}  // namespace
+
+// Rebuilds the file's indexes ordered by the collation, each on its own, in
+// one transaction. A unique index that the current weights find two stored
+// keys in is not left in the old order: its uniqueness is kept for every row
+// but the twins, and a lookup index in the current order finds each of them.
+void EmbeddedDriver::reorderIndexesOf(const QString& name) {
+  if (runNative("PRAGMA " + name + ".user_version", {}).valueAt(0, 0).toInt() == kCollationVersion) return;
   const QString schema = "'" + name + "'";
-  const Recordset indexes = runNative(
-      "SELECT DISTINCT l.name, m.name FROM " + name + ".sqlite_master AS m, pragma_index_list(m.name, " + schema +
-          ") AS l, pragma_index_xinfo(l.name, " + schema + ") AS x WHERE m.type = 'table' AND x.coll = 'TSQL'",
-      {});
+  const Recordset indexes =
+      runNative("SELECT DISTINCT l.name, m.name, l.origin FROM " + name +
+                    ".sqlite_master AS m, pragma_index_list(m.name, " + schema + ") AS l, pragma_index_xinfo(l.name, " +
+                    schema + ") AS x WHERE m.type = 'table' AND x.coll = 'TSQL' ORDER BY m.name, l.name",
+                {});
   // Nothing is ordered by the weights, so nothing need be marked.
-  if (indexes.isEmpty()) return {};
+  if (indexes.isEmpty()) return;
   tellUpgrade();
   beginTrans();
-  int i = 0;
   try {
-    for (; i < indexes.recordCount(); ++i) runNative("REINDEX " + name + ".\"" + indexes.textAt(i, 0) + "\"", {});
+    // Unique indexes that cannot be rebuilt, by table.
+    std::map<QString, QStringList> twinned;
+    for (int i = 0; i < indexes.recordCount(); ++i)
+      if (!reindexed(name, indexes.textAt(i, 0))) twinned[indexes.textAt(i, 1)] << indexes.textAt(i, 0);
+    for (const auto& [table, unique] : twinned) keepTwinsFindable(name, table, unique);
     runNative(QString("PRAGMA %1.user_version = %2").arg(name).arg(kCollationVersion), {});
     commitTrans();
-    return {};
-  } catch (const DbError& e) {
+  } catch (...) {
     rollbackTrans();
-    if ((e.nativeError() & 0xff) != SQLITE_CONSTRAINT || i == indexes.recordCount()) throw;
-    const QString table = name + ".." + indexes.textAt(i, 1);
-    diag::log("database", "The index " + indexes.textAt(i, 0) + " of " + table +
-                              " cannot be rebuilt under the current collation (" + e.description() + "); the file " +
-                              QDir::toNativeSeparators(fileOf(folder_, name)) + " keeps its old order.");
-    return table;
+    throw;
   }
+}
+
+// Whether the index could be rebuilt; false when two of its stored keys are now
+// one and it is unique, the index then left as it was.
+bool EmbeddedDriver::reindexed(const QString& name, const QString& index) {
+  runNative("SAVEPOINT reorder", {});
+  try {
+    runNative("REINDEX " + name + "." + quotedName(index), {});
+    runNative("RELEASE reorder", {});
+    return true;
+  } catch (const DbError& e) {
+    runNative("ROLLBACK TO reorder", {});
+    runNative("RELEASE reorder", {});
+    if ((e.nativeError() & 0xff) != SQLITE_CONSTRAINT) throw;
+    diag::log("database", "The index " + index + " of " + name +
+                              " cannot be rebuilt unique under the current "
+                              "collation (" +
+                              e.description() + "); its twins are kept apart.");
+    return false;
+  }
+}
+
+// The table loses the unique indexes named, which hold stored twins, without
+// losing a row: a lookup index in the current order takes each one's place, and
+// a unique index over the same key covers every row but the later twins. An
+// index of a table's own key goes only with its table, so that table is copied
+// whole into one made without that key.
+void EmbeddedDriver::keepTwinsFindable(const QString& name, const QString& table, const QStringList& unique) {
+  const QString schema = "'" + name + "'";
+  std::vector<QStringList> keys;
+  bool ownKey = false;
+  for (const QString& index : unique) {
+    const Recordset columns =
+        runNative("SELECT name FROM pragma_index_info(?, " + schema + ") ORDER BY seqno", {index});
+    QStringList key;
+    for (int i = 0; i < columns.recordCount(); ++i) key << columns.textAt(i, 0);
+    keys.push_back(key);
+    ownKey = ownKey || index.startsWith("sqlite_autoindex_");
+  }
+  const QString qualified = name + "." + quotedName(table);
+  if (ownKey) {
+    copyTableWithoutKeys(name, table, unique);
+  } else {
+    for (const QString& index : unique) runNative("DROP INDEX " + name + "." + quotedName(index), {});
+  }
+  for (const QStringList& key : keys) {
+    runNative("CREATE INDEX " + name + "." + quotedName(keyIndexName(table, key)) + " ON " + quotedName(table) + " (" +
+                  quotedNames(key) + ")",
+              {});
+    // Every twin but the first of each key, sought through that index.
+    const Recordset later =
+        runNative("SELECT t.rowid FROM " + qualified + " AS t WHERE t.rowid > (SELECT min(s.rowid) FROM " + qualified +
+                      " AS s WHERE " + keyMatch("s", "t", key) + ")",
+                  {});
+    QStringList rowids;
+    for (int r = 0; r < later.recordCount(); ++r) rowids << later.textAt(r, 0);
+    runNative("CREATE UNIQUE INDEX " + name + "." + quotedName(twinsIndexName(table, key)) + " ON " +
+                  quotedName(table) + " (" + quotedNames(key) + ") WHERE rowid NOT IN (" + rowids.join(", ") + ")",
+              {});
+  }
+}
+
+// Copies the table, rows, row ids and other indexes, into one declared alike
+// but for the unique keys its indexes `unique` hold.
+void EmbeddedDriver::copyTableWithoutKeys(const QString& name, const QString& table, const QStringList& unique) {
+  const QString schema = "'" + name + "'";
+  const Recordset columns = runNative(
+      "SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?, " + schema + ") ORDER BY cid", {table});
+  const Recordset constraints = runNative(
+      "SELECT name, origin FROM pragma_index_list(?, " + schema + ") WHERE origin IN ('pk', 'u') ORDER BY name",
+      {table});
+  const QByteArray database = name.toUtf8();
+  const QByteArray tableName = table.toUtf8();
+  QStringList definitions;
+  QStringList names;
+  int keyColumns = 0;
+  for (int c = 0; c < columns.recordCount(); ++c) {
+    const QString column = columns.textAt(c, 0);
+    const QByteArray columnName = column.toUtf8();
+    const char* collation = nullptr;
+    sqlite3_table_column_metadata(db_, database.constData(), tableName.constData(), columnName.constData(), nullptr,
+                                  &collation, nullptr, nullptr, nullptr);
+    QString definition = quotedName(column) + " " + columns.textAt(c, 1);
+    if (collation && QString::fromUtf8(collation).compare("BINARY", Qt::CaseInsensitive) != 0)
+      definition += " COLLATE " + QString::fromUtf8(collation);
+    if (columns.valueAt(c, 2).toInt()) definition += " NOT NULL";
+    if (!columns.valueAt(c, 3).isNull()) definition += " DEFAULT " + columns.textAt(c, 3);
+    if (columns.valueAt(c, 4).toInt() > 0) ++keyColumns;
+    definitions << definition;
+    names << column;
+  }
+  // A key that keeps its place: an integer one is the row id itself.
+  bool integerKey = keyColumns > 0;
+  for (int i = 0; i < constraints.recordCount(); ++i) {
+    const Recordset key =
+        runNative("SELECT name FROM pragma_index_info(?, " + schema + ") ORDER BY seqno", {constraints.textAt(i, 0)});
+    QStringList keyNames;
+    for (int k = 0; k < key.recordCount(); ++k) keyNames << key.textAt(k, 0);
+    if (constraints.textAtIs(i, 1, QLatin1StringView("pk"))) integerKey = false;
+    if (unique.contains(constraints.textAt(i, 0))) continue;
+    definitions << (constraints.textAtIs(i, 1, QLatin1StringView("pk")) ? "PRIMARY KEY (" : "UNIQUE (") +
+                       quotedNames(keyNames) + ")";
+  }
+  if (integerKey) {
+    QStringList key;
+    for (int c = 0; c < columns.recordCount(); ++c)
+      if (columns.valueAt(c, 4).toInt() > 0) key << columns.textAt(c, 0);
+    definitions << "PRIMARY KEY (" + quotedNames(key) + ")";
+  }
+  const Recordset indexes = runNative(
+      "SELECT sql FROM " + name + ".sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL", {table});
+  const QString copy = table + "_copy";
+  runNative("CREATE TABLE " + name + "." + quotedName(copy) + " (" + definitions.join(", ") + ")", {});
+  runNative("INSERT INTO " + name + "." + quotedName(copy) + " (rowid, " + quotedNames(names) + ") SELECT rowid, " +
+                quotedNames(names) + " FROM " + name + "." + quotedName(table),
+            {});
+  runNative("DROP TABLE " + name + "." + quotedName(table), {});
+  runNative("ALTER TABLE " + name + "." + quotedName(copy) + " RENAME TO " + quotedName(table), {});
+  // The index is made in the table's file: its name is given the file's.
+  static const QRegularExpression created(R"(^\s*CREATE\s+(UNIQUE\s+)?INDEX\s+(IF\s+NOT\s+EXISTS\s+)?)",
+                                          QRegularExpression::CaseInsensitiveOption);
+  for (int i = 0; i < indexes.recordCount(); ++i) {
+    QString sql = indexes.textAt(i, 0);
+    const QRegularExpressionMatch match = created.match(sql);
+    if (!match.hasMatch()) throw DbError("The index of " + name + ".." + table + " cannot be made again: " + sql);
+    runNative(sql.insert(match.capturedEnd(), name + "."), {});
+  }
+}
+
+// The pairs of stored keys that the current weights make one, as the user is
+// told them: the file's tables that keep their twins, each twin's key spelled.
+QStringList EmbeddedDriver::twinsIn(const QString& name) {
+  const Recordset kept = runNative(
+      "SELECT tbl_name, name, sql FROM " + name + ".sqlite_master WHERE type = 'index' AND name GLOB 'ux*_Twins'", {});
+  QStringList told;
+  static const QRegularExpression later(R"(rowid NOT IN \(([0-9, ]*)\))");
+  for (int i = 0; i < kept.recordCount(); ++i) {
+    const QString table = kept.textAt(i, 0);
+    const QString qualified = name + "." + quotedName(table);
+    const Recordset key =
+        runNative("SELECT name FROM pragma_index_info(?, '" + name + "') ORDER BY seqno", {kept.textAt(i, 1)});
+    QStringList keyNames;
+    QStringList twinKeys;
+    for (int k = 0; k < key.recordCount(); ++k) {
+      keyNames << key.textAt(k, 0);
+      twinKeys << "t." + quotedName(key.textAt(k, 0));
+    }
+    const QString rowids = later.match(kept.textAt(i, 2)).captured(1);
+    if (rowids.trimmed().isEmpty()) continue;
+    // Each later twin with the stored keys it shares.
+    const Recordset pairs = runNative("SELECT l.rowid, t.rowid, " + twinKeys.join(", ") + " FROM " + qualified +
+                                          " AS l JOIN " + qualified + " AS t ON " + keyMatch("t", "l", keyNames) +
+                                          " WHERE l.rowid IN (" + rowids + ") ORDER BY l.rowid, t.rowid",
+                                      {});
+    QStringList group;
+    for (int r = 0; r < pairs.recordCount(); ++r) {
+      QStringList parts;
+      for (int k = 0; k < keyNames.size(); ++k) parts << spelledKey(pairs.textAt(r, 2 + k));
+      group << "\"" + parts.join(", ") + "\"";
+      const bool last = r + 1 == pairs.recordCount() || pairs.textAt(r + 1, 0) != pairs.textAt(r, 0);
+      if (!last) continue;
+      if (group.size() > 1) told << name + ".." + table + ": " + group.join(" and ");
+      group.clear();
+    }
+  }
+  told.removeDuplicates();
+  return told;
 }
 
 EmbeddedDriver::~EmbeddedDriver() {

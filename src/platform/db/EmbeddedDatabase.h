@@ -94,8 +94,8 @@ class EmbeddedDriver : public Driver {
   static constexpr std::size_t kStatementCacheSize = 500;
   std::size_t cachedStatements() const { return cache_.size(); }
 
-  // What the user is to be told once the station has started: files whose
-  // indexes could not be rebuilt under the collation's current weights.
+  // What the user is to be told once the station has started: records whose
+  // stored keys the collation's current weights make one, by table and key.
   const QString& openingNotice() const { return openingNotice_; }
 
   // Runs SQLite text as it stands (procedures and the C++ ones use it).
@@ -213,7 +213,11 @@ class EmbeddedDriver : public Driver {
   // The user is told, once, that the opening brings the files up to date.
   void tellUpgrade();
   void reorderIndexes();
-  QString reorderIndexesOf(const QString& database);
+  void reorderIndexesOf(const QString& database);
+  bool reindexed(const QString& database, const QString& index);
+  void keepTwinsFindable(const QString& database, const QString& table, const QStringList& unique);
+  void copyTableWithoutKeys(const QString& database, const QString& table, const QStringList& unique);
+  QStringList twinsIn(const QString& database);
 
   // Texts hashed as their UTF-16 code units with the standard library's hash:
   // every statement looks its text up, and QString's own hash is the slower keyed one.

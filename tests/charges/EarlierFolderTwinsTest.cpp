@@ -1,0 +1,332 @@
+// A folder an earlier station wrote, its indexes ordered by the collation's
+// earlier weights, in which numbers and codes were stored twice, told apart only
+// by a mark that shows nothing, beside plain rows and a row stored with a mark.
+// Opened by a log-in: every row is found by its key, a look-up of a number two
+// records share is refused in words naming both, and the log-in names each pair.
+#include "ChartPatient.h"
+#include "ChargeWindowParts.h"
+#include "EarlierWeights.h"
+#include "StationContext.h"
+#include "TestDatabase.h"
+#include "TestRegistry.h"
+#include "TestUi.h"
+#include "components/CurrentUser.h"
+#include "components/DrugLookup.h"
+#include "components/LoginDialog.h"
+#include "components/PatientSearch.h"
+#include "db/DbError.h"
+#include "frmSearch.h"
+#include "ui/MsgBox.h"
+#include "ui/FlexGrid.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using testsupport::changeCounter;
+using testsupport::fileOf;
+
+const QString kLrm(QChar(0x200E));
+const QString kZwsp(QChar(0x200B));
+
+enum class Site { ChartOfPatient, ChartOfStay, PatientByNumber, StayByNumber, Item, PostedList };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Site)
+
+class EarlierFolderTwinsTest : public QObject {
+  Q_OBJECT
+  QTemporaryDir dir_;
+  QString folder_;
+  QString notice_;
+  std::unique_ptr<StationContext> ctx_;
+
+  db::EmbeddedDriver& driver() { return dynamic_cast<db::EmbeddedDriver&>(ctx_->connection().driver()); }
+
+  void writeEarlierFolder() {
+    {
+      testsupport::TestDatabase built(true);
+      built.addUser("DR77", "NURSE7", "82", "Santos", "Maria");
+      QDir().mkpath(folder_);
+      for (const QString& name : db::databaseNames())
+        QVERIFY(QFile::copy(fileOf(built.folder(), name), fileOf(folder_, name)));
+    }
+    testsupport::writeUnderEarlierWeights(
+        fileOf(folder_, "PATIENT_DATA"),
+        {"INSERT INTO tbMaster (HospNum, LastName, FirstName, BirthDate) VALUES "
+         "('77000003', 'IBARRA', 'Luz', '1990-01-01 00:00:00'), "
+         "('7700" +
+             kZwsp +
+             "0003', 'JIMENEZ', 'Ana', '1988-03-14 00:00:00'), "
+             "('" +
+             kLrm +
+             "77000001', 'GARCIA', 'Rosa', '1995-07-02 00:00:00'), "
+             "('77000002', 'Dela Cruz  ', 'María', NULL), ('77000004', 'KALAW', 'Ines', NULL), "
+             "('77000005', 'O''HARA', 'Herrera', NULL)",
+         "INSERT INTO tbPatient (IDNum, HospNum, AdmDate, RoomID) VALUES "
+         "('66000003', '77000003', '2026-12-10 08:00:00', 'LR-1'), "
+         "('66000004', '7700" +
+             kZwsp +
+             "0003', '2026-12-11 02:30:00', 'LR-2'), "
+             "('66000005', '77000004', '2026-12-11 04:00:00', 'LR-1'), "
+             "('6600" +
+             kZwsp +
+             "0005', '77000005', '2026-12-11 05:00:00', 'LR-2'), "
+             "('66000001', '77000001', '2026-12-09 23:15:00', 'LR-1'), "
+             "('66000002', '77000002', '2026-12-10 00:00:00', 'LR-2')"});
+    testsupport::writeUnderEarlierWeights(
+        fileOf(folder_, "INVENTORY"),
+        {"INSERT INTO tbInvMaster (ItemID, Description, Status) VALUES ('TW001', 'GAUZE 4X4 STERILE', 'A'), "
+         "('TW" +
+         kZwsp + "001', 'TOWEL, NEWBORN', 'A'), ('TW002', 'CORD CLAMP', 'A')"});
+    // A key that is not the table's own: the row number stays the row id.
+    testsupport::writeUnderEarlierWeights(
+        fileOf(folder_, "STATION"), {"INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES "
+                                     "(901, 'Q1', 'Print labels', 'A'), (902, 'Q" +
+                                     kZwsp + "1', 'Print wristbands', 'A')"});
+  }
+
+  // Through the log-in dialog, as a station starts; the notice it showed is kept.
+  void logIn() {
+    auto user = std::make_unique<components::CurrentUser>(components::ConnectionSettings::embedded(folder_));
+    user->PasswordDeptCode = "82";
+    testsupport::UiTestMode testMode;
+    testsupport::onDialog("LoginDialog", [this](QDialog& d) {
+      auto& login = dynamic_cast<components::LoginDialog&>(d);
+      notice_ = login.lblMessage->text();
+      login.txtEmployeeID->setText("DR77");
+      login.txtAccessCode->setText("NURSE7");
+      login.cmdOK->click();
+      return d.result();
+    });
+    user->ShowMain();
+    QVERIFY(user->Connected());
+    ctx_ = std::make_unique<StationContext>();
+    ctx_->CurrentUser = std::move(user);
+    ctx_->PatientSearch = std::make_unique<components::PatientSearch>();
+    ctx_->PatientSearch->InitConnection(ctx_->connection(), "HISAPP01");
+  }
+
+ private slots:
+  void initTestCase() {
+    folder_ = dir_.path() + "/db";
+    writeEarlierFolder();
+    if (QTest::currentTestFailed()) return;
+    logIn();
+  }
+  void cleanupTestCase() { ctx_.reset(); }
+
+  // Each stored row by its own key, and the rows stored with a mark by what a
+  // nurse types of them.
+  void everyStoredRowIsFoundByItsOwnKey_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("sought");
+    QTest::newRow("patient, plain twin") << "PATIENT_DATA.tbMaster"
+                                         << "HospNum"
+                                         << "77000003"
+                                         << "77000003";
+    QTest::newRow("patient, twin with a mark") << "PATIENT_DATA.tbMaster"
+                                               << "HospNum"
+                                               << "7700" + kZwsp + "0003"
+                                               << "7700" + kZwsp + "0003";
+    QTest::newRow("patient stored with a mark") << "PATIENT_DATA.tbMaster"
+                                                << "HospNum" << kLrm + "77000001"
+                                                << "77000001";
+    QTest::newRow("patient, sought with its mark") << "PATIENT_DATA.tbMaster"
+                                                   << "HospNum" << kLrm + "77000001" << kLrm + "77000001";
+    QTest::newRow("plain patient") << "PATIENT_DATA.tbMaster"
+                                   << "HospNum"
+                                   << "77000004"
+                                   << "77000004";
+    QTest::newRow("stay, plain twin") << "PATIENT_DATA.tbPatient"
+                                      << "IDNum"
+                                      << "66000005"
+                                      << "66000005";
+    QTest::newRow("stay, twin with a mark") << "PATIENT_DATA.tbPatient"
+                                            << "IDNum"
+                                            << "6600" + kZwsp + "0005"
+                                            << "6600" + kZwsp + "0005";
+    QTest::newRow("plain stay") << "PATIENT_DATA.tbPatient"
+                                << "IDNum"
+                                << "66000001"
+                                << "66000001";
+    QTest::newRow("item, plain twin") << "INVENTORY.tbInvMaster"
+                                      << "ItemID"
+                                      << "TW001"
+                                      << "tw001";
+    QTest::newRow("item, twin with a mark") << "INVENTORY.tbInvMaster"
+                                            << "ItemID"
+                                            << "TW" + kZwsp + "001"
+                                            << "TW" + kZwsp + "001";
+    QTest::newRow("plain item") << "INVENTORY.tbInvMaster"
+                                << "ItemID"
+                                << "TW002"
+                                << "TW002  ";
+    QTest::newRow("right, twin with a mark") << "STATION.tbNurseUserSettings"
+                                             << "ItemID"
+                                             << "Q" + kZwsp + "1"
+                                             << "q1";
+  }
+  void everyStoredRowIsFoundByItsOwnKey() {
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    QFETCH(QString, stored);
+    QFETCH(QString, sought);
+    const db::Recordset found =
+        driver().runNative("SELECT " + column + " FROM " + table + " WHERE " + column + " = ?", {sought});
+    QStringList keys;
+    for (int row = 0; row < found.recordCount(); ++row) keys << found.textAt(row, 0);
+    QVERIFY2(keys.contains(stored), qPrintable(keys.join(" | ")));
+  }
+
+  // Each road that reads one record by a number or code two stored keys share:
+  // refused, naming both as stored, never answered with one of them.
+  void aLookUpOfASharedNumberIsRefusedInWords_data() {
+    QTest::addColumn<Site>("site");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("the chart of a patient") << Site::ChartOfPatient << "\"77000003\" (IBARRA)"
+                                            << "\"7700<U+200B>0003\" (JIMENEZ)";
+    QTest::newRow("the chart of a stay") << Site::ChartOfStay << "\"66000005\" (77000004)"
+                                         << "\"6600<U+200B>0005\" (77000005)";
+    QTest::newRow("a patient by number") << Site::PatientByNumber << "\"77000003\" (IBARRA)"
+                                         << "\"7700<U+200B>0003\" (JIMENEZ)";
+    QTest::newRow("a stay by number") << Site::StayByNumber << "\"66000005\" (77000004)"
+                                      << "\"6600<U+200B>0005\" (77000005)";
+    QTest::newRow("an item charged") << Site::Item << "\"TW001\" (GAUZE 4X4 STERILE)"
+                                     << "\"TW<U+200B>001\" (TOWEL, NEWBORN)";
+    QTest::newRow("the posted list of a stay") << Site::PostedList << "\"66000005\""
+                                               << "\"6600<U+200B>0005\"";
+  }
+  void aLookUpOfASharedNumberIsRefusedInWords() {
+    QFETCH(Site, site);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    ui::FlexGrid list;
+    QLabel message;
+    QPushButton reprint;
+    QPushButton revoke;
+    QString refusal;
+    try {
+      switch (site) {
+        case Site::ChartOfPatient: LoadChartPatient(*ctx_, "7700" + kZwsp + "0003", "66000004"); break;
+        case Site::ChartOfStay: LoadChartPatient(*ctx_, "77000004", "66000005"); break;
+        case Site::PatientByNumber: ctx_->PatientSearch->PatientMaster.LoadPatient("77000003"); break;
+        case Site::StayByNumber: ctx_->PatientSearch->ValidateAdmission("6600" + kZwsp + "0005"); break;
+        case Site::Item: {
+          components::DrugLookup lookup;
+          lookup.InitConnect(QString(), ctx_->connection());
+          QString location = "20";
+          lookup.Drug.SearchDrug("TW001", location);
+          break;
+        }
+        case Site::PostedList:
+          charges::FillPostedList(*ctx_, list, message, {&reprint, &revoke}, "77000004", "66000005");
+          break;
+      }
+    } catch (const db::DbError& e) {
+      refusal = e.description();
+    }
+    QVERIFY2(refusal.contains(first + " and " + second), qPrintable(refusal));
+    QVERIFY(refusal.contains("IT department"));
+  }
+
+  // The patient list leaves out the stays of a number two patient records hold,
+  // which it would show under one of them, and says which; the others stay.
+  void thePatientListLeavesOutAStayOfASharedNumber_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("by number") << 1 << "7700"
+                               << QStringList{"66000001", "66000002", "66000005", "6600" + kZwsp + "0005"};
+    QTest::newRow("by name") << 0 << "jimenez" << QStringList{};
+  }
+  void thePatientListLeavesOutAStayOfASharedNumber() {
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, listed);
+    testsupport::UiTestMode testMode;
+    frmSearch list(*ctx_);
+    list.optPatientType[0]->setChecked(true);
+    list.txtSearch[box]->setText(typed);
+    ui::MsgBox::clearShown();
+    list.LoadPatientList();
+    QStringList stays;
+    for (int row = 1; row < list.mshflexList->rows(); ++row)
+      if (const QString idNum = list.mshflexList->textMatrix(row, frmSearch::ColIDNum); !idNum.isEmpty())
+        stays << idNum;
+    stays.sort();
+    QCOMPARE(stays, listed);
+    const QString told = testsupport::lastMessage().text;
+    QVERIFY2(told.contains("\"77000003\" (IBARRA) and \"7700<U+200B>0003\" (JIMENEZ)"), qPrintable(told));
+  }
+
+  // A number stored once, with a mark or without, still opens its own chart.
+  void aChartOfANumberStoredOnceIsItsOwn_data() {
+    QTest::addColumn<QString>("hospNum");
+    QTest::addColumn<QString>("idNum");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("birth");
+    QTest::newRow("stored with a mark") << "77000001"
+                                        << "66000001"
+                                        << "GARCIA, Rosa "
+                                        << "07/02/1995";
+    QTest::newRow("plain") << "77000002"
+                           << "66000002"
+                           << "Dela Cruz, María "
+                           << "";
+  }
+  void aChartOfANumberStoredOnceIsItsOwn() {
+    QFETCH(QString, hospNum);
+    QFETCH(QString, idNum);
+    QFETCH(QString, name);
+    QFETCH(QString, birth);
+    const ChartPatient patient = LoadChartPatient(*ctx_, hospNum, idNum);
+    QVERIFY(patient.Found);
+    QCOMPARE(patient.PatientName, name);
+    QCOMPARE(patient.BirthDate, birth);
+  }
+
+  // The log-in named each pair of records that share a key, as stored, and
+  // said what to do; a row stored once with a mark is no pair.
+  void theLogInNamesEachPairThatSharesAKey() {
+    for (const QString& pair : QStringList{"PATIENT_DATA..tbMaster: \"77000003\" and \"7700<U+200B>0003\"",
+                                           "PATIENT_DATA..tbPatient: \"66000005\" and \"6600<U+200B>0005\"",
+                                           "INVENTORY..tbInvMaster: \"TW001\" and \"TW<U+200B>001\"",
+                                           "STATION..tbNurseUserSettings: \"Q1\" and \"Q<U+200B>1\""})
+      QVERIFY2(notice_.contains(pair), qPrintable(notice_));
+    QVERIFY(!notice_.contains("77000001"));
+    QVERIFY(notice_.contains("IT department"));
+  }
+
+  // Every file is whole and marked, a new key that another row already holds is
+  // still refused, and another station's start rebuilds nothing and is told alike.
+  void theFolderIsWholeAndRebuiltOnce() {
+    for (const QString& name : db::databaseNames()) {
+      QCOMPARE(driver().runNative("PRAGMA " + name + ".integrity_check", {}).textAt(0, 0), QString("ok"));
+      QVERIFY(driver().runNative("PRAGMA " + name + ".user_version", {}).valueAt(0, 0).toInt() > 0);
+    }
+    QVERIFY_THROWS_EXCEPTION(
+        db::DbError, ctx_->connection().execute("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName) VALUES (?, ?)",
+                                                {"7700" + kLrm + "0003", "REYES"}));
+    QVERIFY_THROWS_EXCEPTION(
+        db::DbError, ctx_->connection().execute("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName) VALUES (?, ?)",
+                                                {"77000004", "REYES"}));
+    QHash<QString, QByteArray> counted;
+    for (const QString& name : db::databaseNames()) counted[name] = changeCounter(fileOf(folder_, name));
+    const db::EmbeddedDriver another(folder_);
+    for (const QString& name : db::databaseNames()) QCOMPARE(changeCounter(fileOf(folder_, name)), counted[name]);
+    QVERIFY(another.openingNotice().contains("PATIENT_DATA..tbMaster: \"77000003\" and \"7700<U+200B>0003\""));
+  }
+};
+STATION_TEST(EarlierFolderTwinsTest);
+#include "EarlierFolderTwinsTest.moc"
