@@ -327,6 +327,21 @@ class EarlierFolderTwinsTest : public QObject {
     for (const QString& name : db::databaseNames()) QCOMPARE(changeCounter(fileOf(folder_, name)), counted[name]);
     QVERIFY(another.openingNotice().contains("PATIENT_DATA..tbMaster: \"77000003\" and \"7700<U+200B>0003\""));
   }
+  // A later version whose schema changed compares the folder again: a table
+  // holding twins keeps them and the indexes that find them, rather than the
+  // opening being refused for a key its rows cannot take.
+  void aLaterSchemaKeepsTheTwinsFindable() {
+    for (const QString& name : db::databaseNames()) driver().runNative("PRAGMA " + name + ".application_id = 0", {});
+    const db::EmbeddedDriver later(folder_);
+    QVERIFY(later.openingNotice().contains("PATIENT_DATA..tbMaster: \"77000003\" and \"7700<U+200B>0003\""));
+    for (const QString& name : db::databaseNames()) {
+      QCOMPARE(driver().runNative("PRAGMA " + name + ".integrity_check", {}).textAt(0, 0), QString("ok"));
+      QVERIFY(driver().runNative("PRAGMA " + name + ".application_id", {}).valueAt(0, 0).toInt() != 0);
+    }
+    const db::Recordset twins =
+        driver().runNative("SELECT HospNum FROM PATIENT_DATA.tbMaster WHERE HospNum = ?", {"77000003"});
+    QCOMPARE(twins.recordCount(), 2);
+  }
 };
 STATION_TEST(EarlierFolderTwinsTest);
 #include "EarlierFolderTwinsTest.moc"

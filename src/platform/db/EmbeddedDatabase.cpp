@@ -1311,13 +1311,9 @@ void EmbeddedDriver::reorderIndexes() {
 
 namespace {
 
-// The lookup index and the unique index that keeps a table's key unique but for
-// the stored twins, named after the table and the key's columns.
+// The lookup index of a table's twins, named after the table and the key's columns.
 QString keyIndexName(const QString& table, const QStringList& columns) {
   return "ix" + table + "_" + columns.join("_");
-}
-QString twinsIndexName(const QString& table, const QStringList& columns) {
-  return "ux" + table + "_" + columns.join("_") + "_Twins";
 }
 
 QString quotedName(const QString& name) { return "\"" + QString(name).replace("\"", "\"\"") + "\""; }

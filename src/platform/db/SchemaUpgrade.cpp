@@ -106,9 +106,38 @@ QStringList tableKeysOf(sqlite3* db, const QString& schema, const QString& table
   return keys;
 }
 
-bool sameTable(sqlite3* db, const QString& schema, sqlite3* reference, const QString& table) {
+bool holdsTwins(const std::vector<Object>& present, const QString& table) {
+  for (const Object& o : present)
+    if (o.type == "index" && o.table.compare(table, Qt::CaseInsensitive) == 0 && o.name.endsWith("_Twins")) return true;
+  return false;
+}
+
+// The columns without their place in the primary key, which a table holding
+// twins gave up.
+QStringList withoutKeyPlaces(QStringList columns) {
+  for (QString& column : columns) {
+    QStringList parts = column.split('|');
+    parts[parts.size() - 2].clear();
+    column = parts.join('|');
+  }
+  return columns;
+}
+
+bool sameTable(sqlite3* db, const QString& schema, sqlite3* reference, const QString& table, bool twins) {
+  if (twins)
+    return withoutKeyPlaces(columnsOf(db, schema, table)) == withoutKeyPlaces(columnsOf(reference, "main", table));
   return columnsOf(db, schema, table) == columnsOf(reference, "main", table) &&
          tableKeysOf(db, schema, table) == tableKeysOf(reference, "main", table);
+}
+
+// Whether the unique index the schema declares is held, for a table with
+// twins, by its twins' index over the same key.
+bool heldByTwinsIndex(const std::vector<Object>& present, sqlite3* reference, const Object& index) {
+  QStringList key;
+  for (const QStringList& row :
+       rowsOf(reference, "SELECT name FROM pragma_index_info(?, 'main') ORDER BY seqno", {index.name}))
+    key << row[0];
+  return find(present, "index", twinsIndexName(index.table, key)) != nullptr;
 }
 
 // The statement that made an object, made now in `schema`.
@@ -142,6 +171,10 @@ QStringList remade(sqlite3* db, const QString& schema, sqlite3* reference, const
 
 }  // namespace
 
+QString twinsIndexName(const QString& table, const QStringList& columns) {
+  return "ux" + table + "_" + columns.join("_") + "_Twins";
+}
+
 QStringList schemaUpgradeOf(sqlite3* db, const QString& database, sqlite3* reference, QStringList* dropped) {
   const std::vector<Object> wanted = objectsOf(reference, "main");
   const std::vector<Object> present = objectsOf(db, database);
@@ -152,7 +185,7 @@ QStringList schemaUpgradeOf(sqlite3* db, const QString& database, sqlite3* refer
     if (!find(present, "table", table.name)) {
       statements << inSchema(table.sql, database);
       madeTables << table.name.toLower();
-    } else if (!sameTable(db, database, reference, table.name)) {
+    } else if (!sameTable(db, database, reference, table.name, holdsTwins(present, table.name))) {
       statements << remade(db, database, reference, table, dropped);
       madeTables << table.name.toLower();
     }
@@ -161,6 +194,7 @@ QStringList schemaUpgradeOf(sqlite3* db, const QString& database, sqlite3* refer
     if (index.type != "index" || madeTables.contains(index.table.toLower()) || !find(wanted, "table", index.table))
       continue;
     const Object* own = find(wanted, "index", index.name);
+    if (!own && holdsTwins(present, index.table)) continue;
     if (!own || own->table.compare(index.table, Qt::CaseInsensitive) != 0 ||
         indexShape(db, database, index.table, index.name, index.sql) !=
             indexShape(reference, "main", own->table, own->name, own->sql))
@@ -173,7 +207,8 @@ QStringList schemaUpgradeOf(sqlite3* db, const QString& database, sqlite3* refer
                       had->table.compare(index.table, Qt::CaseInsensitive) == 0 &&
                       indexShape(db, database, had->table, had->name, had->sql) ==
                           indexShape(reference, "main", index.table, index.name, index.sql);
-    if (!kept) statements << inSchema(index.sql, database);
+    if (!kept && !(holdsTwins(present, index.table) && heldByTwinsIndex(present, reference, index)))
+      statements << inSchema(index.sql, database);
   }
   return statements;
 }

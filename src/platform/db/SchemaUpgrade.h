@@ -18,4 +18,9 @@ namespace db {
 // Nothing when the file already holds the schema.
 QStringList schemaUpgradeOf(sqlite3* db, const QString& database, sqlite3* reference, QStringList* dropped = nullptr);
 
+// The unique index that keeps a table's key unique for every row but the stored
+// twins the collation made one, in place of the key it had. A table holding one
+// is compared without its keys, and its own indexes stay.
+QString twinsIndexName(const QString& table, const QStringList& columns);
+
 }  // namespace db
