@@ -15,6 +15,12 @@
 //                 central-supply line with its own stock-card line (issued from a
 //                 central-supply location, as its department bills it), so each
 //                 is shown with its own location, package and dosage
+//   List/Paired2, List/Paired3, List/Paired10
+//                 the same of stays whose items come 2, 3 and 10 times on a
+//                 slip, at one moment and one price: each line paired with its own
+//   Return/Parts  a return's quantity Enter: what a return of one unit takes
+//                 from a slip of 1000 issues of one item (BENCH_RETURN_ISSUES=n
+//                 another number), half of them returned already, one by one
 //   .../Sqlite    the traced statements of that step, prepared once, every row read
 //   Slip/Show     the slip of the Post/Core posting shown as after its save: the
 //                 report opened with the slip's values and the print lines the
@@ -32,6 +38,7 @@
 #include "Memory.h"
 #include "Charges.h"
 #include "RawSqlite.h"
+#include "ReturnPosting.h"
 #include "WindowRegistry.h"
 #include "components/DrugLookup.h"
 #include "frmCharge.h"
@@ -42,6 +49,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <map>
+
 namespace {
 
 constexpr int kStockLines = 30;
@@ -49,13 +58,20 @@ constexpr int kChargeLines = 30;
 const int kStayLines =
     qEnvironmentVariableIsSet("BENCH_STAY_LINES") ? qEnvironmentVariableIntValue("BENCH_STAY_LINES") : 3000;
 
-const QString kPairedStay = QStringLiteral("2650003");
+// The stays of List/Paired: an item's lines on a slip, each stay's first admission number.
+constexpr int kRepeats[] = {1, 2, 3, 10};
+QString pairedStay(int repeats) { return QString::number(repeats == 1 ? 2650003 : 2650100 + repeats); }
+
+const int kReturnIssues =
+    qEnvironmentVariableIsSet("BENCH_RETURN_ISSUES") ? qEnvironmentVariableIntValue("BENCH_RETURN_ISSUES") : 1000;
+const QString kReturnStay = QStringLiteral("2650005");
+const QString kReturnSlip = QStringLiteral("C490000D");
 
 const QDateTime kNow(QDate(2026, 12, 12), QTime(9, 0));
 
 struct Station : bench::BenchStation {
   std::unique_ptr<charges::frmCharge> window;
-  std::unique_ptr<charges::frmCharge> pairedWindow;
+  std::map<int, std::unique_ptr<charges::frmCharge>> pairedWindows;  // by an item's lines on a slip
   std::vector<charges::ChargeRow> rows;
   // The main window's area the viewer opens in, as large as on a nurse's screen.
   std::unique_ptr<QMdiArea> area;
@@ -78,10 +94,13 @@ struct Station : bench::BenchStation {
     args.patient = patient;
     window = std::make_unique<charges::frmCharge>(context, args);
     window->resize(1000, 700);
-    patient.IDNum = kPairedStay;
-    args.patient = patient;
-    pairedWindow = std::make_unique<charges::frmCharge>(context, args);
-    pairedWindow->resize(1000, 700);
+    for (const int repeats : kRepeats) {
+      patient.IDNum = pairedStay(repeats);
+      args.patient = patient;
+      auto& paired = pairedWindows[repeats];
+      paired = std::make_unique<charges::frmCharge>(context, args);
+      paired->resize(1000, 700);
+    }
     for (int i = 0; i < kStockLines + kChargeLines; ++i) {
       charges::ChargeRow row;
       row.cells = QStringList(charges::ChargeColumnCount, QString());
@@ -128,18 +147,31 @@ struct Station : bench::BenchStation {
             "VALUES ('2650001', '0050001', ?, ?, 1, 350.75, '')",
             {item, slip});
     }
-    // A stay whose every line was issued from central supply: each has its own stock-card line.
-    for (int i = 0; i < kStayLines; ++i) {
-      const QString slip = QStringLiteral("C%1D").arg(500000 + i / 6);
-      const QString item = QStringLiteral("CS%1").arg(i % kStockLines, 5, 10, QChar('0'));
-      const QString date = QStringLiteral("2026-11-%1 08:00:00").arg(1 + i % 28, 2, 10, QChar('0'));
-      sql("INSERT INTO BILLING.tbBillDailyBill (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, Quantity, "
-          "Amount, RefNum, UserID, StationID, Status) VALUES (?, '0050001', ?, 'CS', ?, 'SUPPLY', 2, 274.5, ?, "
-          "'DR02', 'DR', 'A')",
-          {kPairedStay, date, item, slip});
+    // Stays whose every line was issued from central supply: each has its own
+    // stock-card line. An item comes `repeats` times on a slip of 6 x repeats
+    // lines, all at one moment and one price.
+    for (const int repeats : kRepeats)
+      for (int i = 0; i < kStayLines; ++i) {
+        const QString slip = QStringLiteral("C%1D").arg(500000 * repeats + i / (6 * repeats));
+        const QString item = QStringLiteral("CS%1").arg(i / repeats % kStockLines, 5, 10, QChar('0'));
+        const QString date = QStringLiteral("2026-11-%1 08:00:00").arg(1 + i / repeats % 28, 2, 10, QChar('0'));
+        sql("INSERT INTO BILLING.tbBillDailyBill (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, "
+            "Quantity, Amount, RefNum, UserID, StationID, Status) VALUES (?, '0050001', ?, 'CS', ?, 'SUPPLY', 2, "
+            "274.5, ?, 'DR02', 'DR', 'A')",
+            {pairedStay(repeats), date, item, slip});
+        sql("INSERT INTO INVENTORY.tbInvStockcard (IDNum, HospNum, TransDate, LocationID, ItemID, RefNum, TransType, "
+            "Quantity, Amount, PackageID, Remarks) VALUES (?, '0050001', ?, '21', ?, ?, 'I', 2, 274.5, '', 'BID')",
+            {pairedStay(repeats), date, item, slip});
+      }
+    // A slip of many issues of one item, one unit each, then half as many returns
+    // of one unit on credit memos.
+    for (int i = 0; i < kReturnIssues + kReturnIssues / 2; ++i) {
+      const bool issue = i < kReturnIssues;
       sql("INSERT INTO INVENTORY.tbInvStockcard (IDNum, HospNum, TransDate, LocationID, ItemID, RefNum, TransType, "
-          "Quantity, Amount, PackageID, Remarks) VALUES (?, '0050001', ?, '21', ?, ?, 'I', 2, 274.5, '', 'BID')",
-          {kPairedStay, date, item, slip});
+          "Quantity, Amount, SellingPrice, PackageID, Remarks, CreditMemoNum) VALUES (?, '0050001', "
+          "'2026-11-02 08:00:00', '21', 'CS00000', ?, ?, ?, ?, 137.25, '', 'BID', ?)",
+          {kReturnStay, kReturnSlip, issue ? "I" : "R", issue ? 1 : -1, issue ? 137.25 : -137.25,
+           issue ? QString() : QStringLiteral("CM%1").arg(i, 7, 10, QChar('0'))});
     }
   }
 };
@@ -207,13 +239,26 @@ void ListWindow(benchmark::State& state) {
 void ListSqlite(benchmark::State& state) {
   station().runTraced(state, [] { station().window->ListPostedCharges(); });
 }
-void ListPaired(benchmark::State& state) {
-  station().pairedWindow->mshflexList->clearRows();
-  for (auto _ : state) station().pairedWindow->ListPostedCharges();
-  state.counters["rows"] = station().pairedWindow->mshflexList->rows() - 1;
+void ListPaired(benchmark::State& state, int repeats) {
+  charges::frmCharge& window = *station().pairedWindows.at(repeats);
+  window.mshflexList->clearRows();
+  for (auto _ : state) window.ListPostedCharges();
+  state.counters["rows"] = window.mshflexList->rows() - 1;
 }
-void ListPairedSqlite(benchmark::State& state) {
-  station().runTraced(state, [] { station().pairedWindow->ListPostedCharges(); });
+void ListPairedSqlite(benchmark::State& state, int repeats) {
+  station().runTraced(state, [repeats] { station().pairedWindows.at(repeats)->ListPostedCharges(); });
+}
+
+std::vector<TakenPart> returnParts() {
+  return returns::ReturnParts(station().context.connection(), returns::ReturnMode{true}, kReturnStay, kReturnSlip,
+                              "CS00000", db::Money::whole(1));
+}
+void ReturnParts(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(returnParts());
+  state.counters["issues"] = kReturnIssues;
+}
+void ReturnPartsSqlite(benchmark::State& state) {
+  station().runTraced(state, [] { returnParts(); });
 }
 
 }  // namespace
@@ -225,8 +270,17 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("Post/Sqlite", PostSqlite)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("List/Window", ListWindow)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("List/Sqlite", ListSqlite)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("List/Paired", ListPaired)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("List/PairedSqlite", ListPairedSqlite)->Unit(benchmark::kMillisecond);
+  for (const int repeats : kRepeats) {
+    const std::string name = "List/Paired" + (repeats == 1 ? std::string() : std::to_string(repeats));
+    benchmark::RegisterBenchmark(name.c_str(), [repeats](benchmark::State& state) {
+      ListPaired(state, repeats);
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((name + "Sqlite").c_str(), [repeats](benchmark::State& state) {
+      ListPairedSqlite(state, repeats);
+    })->Unit(benchmark::kMillisecond);
+  }
+  benchmark::RegisterBenchmark("Return/Parts", ReturnParts)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Return/PartsSqlite", ReturnPartsSqlite)->Unit(benchmark::kMillisecond);
   // The first showing loads the report and its fonts (about 0.1 s of CPU): a minimum
   // time of its own, whatever the run's, times enough showings that it settles.
   benchmark::RegisterBenchmark("Slip/Show", SlipShow)->Unit(benchmark::kMillisecond)->MinTime(0.5);
@@ -237,12 +291,17 @@ int main(int argc, char** argv) {
                 "One slip of %d stock-card and %d charge lines; the posted list of a stay of %d lines; as a ratio "
                 "to plain SQLite:",
                 kStockLines, kChargeLines, kStayLines);
-  bench::RatioReporter reporter(
-      heading, {{"Post/Core", "Post/Sqlite"}, {"List/Window", "List/Sqlite"}, {"List/Paired", "List/PairedSqlite"}});
+  bench::RatioReporter reporter(heading, {{"Post/Core", "Post/Sqlite"},
+                                          {"List/Window", "List/Sqlite"},
+                                          {"List/Paired", "List/PairedSqlite"},
+                                          {"List/Paired2", "List/Paired2Sqlite"},
+                                          {"List/Paired3", "List/Paired3Sqlite"},
+                                          {"List/Paired10", "List/Paired10Sqlite"},
+                                          {"Return/Parts", "Return/PartsSqlite"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   station().window.reset();
-  station().pairedWindow.reset();
+  station().pairedWindows.clear();
   station().area.reset();
   return 0;
 }

@@ -1,12 +1,11 @@
 -- What the station adds to the hospital's SQL Server (2012 or later): the claims
 -- that keep a verified result from printing at two stations at once, the
 -- procedures that take, renew and give back a claim, the procedure that writes
--- a stock-card line with its line on the stay's daily bill, the posted list with
--- each line's own stock-card line and its bill key, the bill lines the station
--- revoked, and the read that tells whether a stay has medicines to file before the
--- write that files them; the role
--- DeliveryRoomStation, which may use them. It alters none of the hospital's
--- objects. Applied in one step, and again after an update of the station (every
+-- a stock-card line with its line on the stay's daily bill, the bill lines the
+-- station revoked, and the read that tells whether a stay has medicines to file
+-- before the write that files them; the role DeliveryRoomStation, which may use
+-- them. It alters none of the hospital's objects; of its own, it drops those an
+-- earlier version made that the station no longer uses. Applied in one step, and again after an update of the station (every
 -- batch may run again):
 --   sqlcmd -b -S dbserver,1433 -U user -P password -i db/server/STATION.sql
 -- Each object it makes carries the extended property DeliveryRoomStation. Where a
@@ -31,7 +30,7 @@ SELECT @taken = ISNULL(@taken + N', ', N'') + N'STATION..' + o.name
 FROM STATION.sys.objects AS o
 WHERE o.schema_id = 1
   AND o.name IN (N'tbResultPrintClaim', N'tbNurseRevokedBillLine', N'sp_Nurse_ClaimResultPrint', N'sp_Nurse_RenewResultPrint',
-                 N'sp_Nurse_ReleaseResultPrint', N'sp_DR_List_PostedCharges', N'sp_DR_KeepRevokedBillLine', N'sp_Nurse_Check_MedicinesToFile')
+                 N'sp_Nurse_ReleaseResultPrint', N'sp_DR_KeepRevokedBillLine', N'sp_Nurse_Check_MedicinesToFile')
   AND NOT EXISTS (SELECT 1 FROM STATION.sys.extended_properties AS p
                   WHERE p.class = 1 AND p.major_id = o.object_id AND p.minor_id = 0
                     AND p.name = N'DeliveryRoomStation');
@@ -225,73 +224,13 @@ GO
 GRANT EXECUTE ON dbo.sp_DR_KeepRevokedBillLine TO DeliveryRoomStation;
 GO
 
--- The station's posted lines of a stay, revoked ones left out, newest first, each with
--- the location, package and dosage of its own stock-card line: one of its slip, item
--- and stay issued from a location of its department ('CS' from a central-supply
--- location, else 'PH'), the n-th with the line's quantity and amount for the n-th such
--- line oldest first, else the department's first; none (blanks) when the department
--- issued nothing of the item on the slip. The package is the line's own on the bill,
--- else its stock-card line's; the dosage the issue's: that line when it is an issue,
--- else the department's first issue. Last the line's own key: its bill (0 the daily
--- bill, 1 the visits') and BillID, which a revoke acts on.
-IF OBJECT_ID(N'dbo.sp_DR_List_PostedCharges', N'P') IS NULL
-BEGIN
-  EXEC (N'CREATE PROCEDURE dbo.sp_DR_List_PostedCharges AS RETURN 0;');
-  EXEC sys.sp_addextendedproperty N'DeliveryRoomStation', N'db/server/STATION.sql', N'SCHEMA', N'dbo',
-    N'PROCEDURE', N'sp_DR_List_PostedCharges';
-END
-GO
-
-ALTER PROCEDURE dbo.sp_DR_List_PostedCharges
-  @HospNum varchar(max),
-  @IDNum varchar(max),
-  @StationID varchar(max)
-AS
-BEGIN
-  SET NOCOUNT ON;
-  WITH b AS (
-    SELECT 0 AS Bill, BillID, IDNum, RevenueID AS Dept, ItemID, Description, Quantity AS Qty, Amount,
-      RefNum AS ChargeSlip, TransDate, UserID, PackageID,
-      CASE WHEN UPPER(LTRIM(RTRIM(RevenueID))) IN ('CS', 'PH') THEN UPPER(LTRIM(RTRIM(RevenueID))) END AS StockDept
-    FROM BILLING..tbBillDailyBill
-    WHERE IDNum = @IDNum AND StationID = @StationID AND ISNULL(Status, '') <> 'R'
-    UNION ALL
-    SELECT 1, BillID, IDNum, RevenueID, ItemID, Description, Quantity, Amount, RefNum, TransDate, UserID, PackageID,
-      CASE WHEN UPPER(LTRIM(RTRIM(RevenueID))) IN ('CS', 'PH') THEN UPPER(LTRIM(RTRIM(RevenueID))) END
-    FROM BILLING..tbBillOPDailyOut
-    WHERE IDNum = @IDNum AND StationID = @StationID AND ISNULL(Status, '') <> 'R'),
-  n AS (
-    SELECT b.*, ROW_NUMBER() OVER (PARTITION BY b.ChargeSlip, b.ItemID, b.StockDept, b.Qty, b.Amount
-                                   ORDER BY b.TransDate, b.BillID, b.Bill) AS Nth
-    FROM b),
-  card AS (
-    SELECT s.SequenceNumber, s.RefNum, s.ItemID, s.Quantity, s.Amount, s.LocationID, s.PackageID, s.Remarks, k.Dept,
-      CASE WHEN ISNULL(s.CreditMemoNum, '') = '' AND ISNULL(s.TransType, '') <> 'R' AND s.Quantity > 0
-        THEN 1 ELSE 0 END AS Issue,
-      ROW_NUMBER() OVER (PARTITION BY s.RefNum, s.ItemID, k.Dept, s.Quantity, s.Amount
-                         ORDER BY s.SequenceNumber) AS Nth
-    FROM INVENTORY..tbInvStockcard AS s
-    CROSS APPLY (SELECT CASE WHEN (SELECT l.InventoryType FROM INVENTORY..tbInvLocation AS l
-                                   WHERE l.LocationID = s.LocationID) = 'C' THEN 'CS' ELSE 'PH' END AS Dept) AS k
-    WHERE s.IDNum = @IDNum)
-  SELECT n.Dept, n.ItemID, n.Description, n.Qty, n.Amount, n.ChargeSlip, n.TransDate, n.UserID,
-    ISNULL(o.LocationID, '') AS LocationID,
-    CASE WHEN LTRIM(RTRIM(ISNULL(n.PackageID, ''))) <> '' THEN n.PackageID ELSE ISNULL(o.PackageID, '') END
-      AS PackageID,
-    ISNULL(CASE WHEN o.Issue = 1 THEN o.Remarks ELSE i.Remarks END, '') AS DosageID, n.Bill, n.BillID
-  FROM n
-  OUTER APPLY (SELECT TOP 1 c.LocationID, c.PackageID, c.Remarks, c.Issue FROM card AS c
-               WHERE c.RefNum = n.ChargeSlip AND c.ItemID = n.ItemID AND c.Dept = n.StockDept
-               ORDER BY CASE WHEN c.Quantity = n.Qty AND c.Amount = n.Amount AND c.Nth = n.Nth THEN 0 ELSE 1 END,
-                 c.SequenceNumber) AS o
-  OUTER APPLY (SELECT TOP 1 c.Remarks FROM card AS c
-               WHERE c.RefNum = n.ChargeSlip AND c.ItemID = n.ItemID AND c.Dept = n.StockDept AND c.Issue = 1
-               ORDER BY c.SequenceNumber) AS i
-  ORDER BY n.TransDate DESC, n.BillID DESC;
-END
-GO
-
-GRANT EXECUTE ON dbo.sp_DR_List_PostedCharges TO DeliveryRoomStation;
+-- An earlier version's posted list, which the station reads from the hospital's
+-- STATION..List_All_DRCharges again: dropped where it carries the station's mark.
+IF OBJECT_ID(N'dbo.sp_DR_List_PostedCharges', N'P') IS NOT NULL
+  AND EXISTS (SELECT 1 FROM sys.extended_properties AS p
+              WHERE p.class = 1 AND p.major_id = OBJECT_ID(N'dbo.sp_DR_List_PostedCharges') AND p.minor_id = 0
+                AND p.name = N'DeliveryRoomStation')
+  DROP PROCEDURE dbo.sp_DR_List_PostedCharges;
 GO
 
 -- 1 when the stay has a processed pharmacy request whose item is not filed yet as a

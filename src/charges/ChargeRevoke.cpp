@@ -195,8 +195,12 @@ PostedLine PostedLineAt(const ui::FlexGrid& list, int row) {
   line.location = cell(9);
   line.package = cell(10);
   line.dosage = cell(11);
-  line.bill = cell(12);
-  line.billId = cell(13);
+  // The key follows the hospital's columns, the dosage the last the revoke reads.
+  const int key = list.cols() - kPostedKeyColumns;
+  if (key > 11) {
+    line.bill = cell(key);
+    line.billId = cell(key + 1);
+  }
   return line;
 }
 

@@ -33,7 +33,8 @@ struct PostedLine {
   QString dosage;
   QString posted;  // the line's date and time as listed
   // The line's own key on the bill: which bill ("0" the daily bill, "1" the
-  // visits') and its BillID; blank where the list gives none.
+  // visits') and its BillID, the list's last two columns; blank where the list
+  // gives none.
   QString bill;
   QString billId;
 
@@ -41,6 +42,9 @@ struct PostedLine {
   bool isInventory() const { return !location.trimmed().isEmpty(); }
   bool isPackage() const { return !package.trimmed().isEmpty(); }
 };
+
+// The posted list's last columns, after the hospital's: the line's key.
+constexpr int kPostedKeyColumns = 2;
 
 // The list's row; columns past the list's last read as blank.
 PostedLine PostedLineAt(const ui::FlexGrid& list, int row);

@@ -6,6 +6,7 @@
 #include "ChargePosting.h"
 #include "CommonServices.h"
 #include "HospitalSettings.h"
+#include "SlipLines.h"
 #include "StationContext.h"
 #include "components/CurrentUser.h"
 #include "db/SharedKeys.h"
@@ -30,8 +31,6 @@ const QString kListFormat = QStringLiteral("  |<Dept. |<Item. #|< Item   Descrip
 constexpr int kListColumns = 8;
 constexpr int kSlipColumn = 6;
 constexpr int kDateColumn = 7;
-// The line's bill and BillID: for the revoke, not for the nurse.
-constexpr int kFirstKeyColumn = 12;
 
 }  // namespace
 
@@ -79,15 +78,17 @@ void FillPostedList(StationContext& context, ui::FlexGrid& list, QLabel& message
                                                {idNum.trimmed(), idNum.trimmed()}),
                      "IDNum", "The admission number " + db::spelledKey(idNum.trimmed()));
   const db::Recordset posted =
-      context.connection().call("STATION..sp_DR_List_PostedCharges", {hospNum, idNum, context.StationCode});
+      context.connection().call("STATION..List_All_DRCharges", {hospNum, idNum, context.StationCode});
   if (posted.eof()) {
     list.setEnabled(false);
     message.show();
     list.setRows(2);
   } else {
-    list.setCols(std::max(kListColumns, posted.fieldCount() + 1));
-    ui::fillGrid(list, db::withListDates(posted));
-    for (int col = kFirstKeyColumn; col < list.cols(); ++col) list.setColWidth(col, 0);
+    const db::Recordset listed = ListedWithOwnLines(context.connection(), idNum, context.StationCode, posted);
+    list.setCols(std::max(kListColumns, listed.fieldCount() + 1));
+    ui::fillGrid(list, db::withListDates(listed));
+    // The line's key, for the revoke, not for the nurse.
+    for (int col = list.cols() - kPostedKeyColumns; col < list.cols(); ++col) list.setColWidth(col, 0);
     list.setRow(1);
     message.hide();
     list.setEnabled(true);

@@ -1,5 +1,5 @@
 #pragma once
-// Which posted line a take-back acts on (a return, a revoke).
+// Which posted line a take-back acts on (a return, a revoke, the posted list).
 // A line is named as its slip names it: the slip, the stay, the department (for
 // a stock line, the kind of the location it was issued from), the item, and the
 // line's own quantity, amount and package. Two lines of one item on one slip,
@@ -12,6 +12,7 @@
 
 namespace db {
 class Connection;
+class Recordset;
 }  // namespace db
 
 // The department a stock-card line bills under, "CS" from a central-supply
@@ -91,3 +92,20 @@ void LockSlipItem(db::Connection& connection, const QString& idNum, const QStrin
 std::optional<StockIssue> OwnStockIssue(db::Connection& connection, const SlipLine& line);
 // The same among the department's issues already read.
 std::optional<StockIssue> OwnStockIssue(const std::vector<StockIssue>& issues, const SlipLine& line);
+
+// The posted list as the hospital's STATION..List_All_DRCharges gives it (its
+// first seven fields the line: department, item, description, quantity,
+// amount, slip and date, newest first; the ninth to eleventh its location,
+// package and dosage) with each line's own lines behind it, read from the
+// station's lines of the stay on the bills and the stay's stock card. The n-th
+// listed line alike in those seven fields, oldest first, is the n-th such bill
+// line (by date, then BillID); its location, package and dosage become those of
+// its own stock-card line: the n-th line of its slip, item and department (the
+// kind of its location) with its quantity and amount, else the department's
+// first; none when the department issued nothing of the item on the slip. The
+// package is the bill line's own, else that stock-card line's; the dosage the
+// issue's. Last come the bill line's key, its bill ("0" the daily bill, "1" the
+// visits') and BillID, blank for a line no bill line stands behind. Time
+// linear in the stay's lines, however often an item repeats on a slip.
+db::Recordset ListedWithOwnLines(db::Connection& connection, const QString& idNum, const QString& station,
+                                 const db::Recordset& posted);

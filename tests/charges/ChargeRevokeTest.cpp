@@ -866,6 +866,85 @@ class ChargeRevokeTest : public QObject {
     QCOMPARE(slipSums("BILLING..tbBillDailyBill", slip, item), QString("1|30"));
   }
 
+  // An item issued again and again on one slip, at one moment, at one price or at
+  // several: each listed line shows its own stock-card line (its dosage tells
+  // which) and carries its own bill line's key, and its revoke takes back that
+  // very bill line, the one listed; listed again, it is refused.
+  void aRepeatedItemsListedLineIsTheOneRevoked_data() {
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("alike");
+    QTest::addColumn<int>("picked");  // from 0, the oldest
+    for (const int lines : {2, 3, 10})
+      for (const bool alike : {true, false})
+        for (const int picked : QSet<int>{0, lines / 2, lines - 1})
+          QTest::addRow("%d lines, %s, line %d revoked", lines, alike ? "one price" : "several prices", picked + 1)
+              << lines << alike << picked;
+  }
+  void aRepeatedItemsListedLineIsTheOneRevoked() {
+    QFETCH(int, lines);
+    QFETCH(bool, alike);
+    QFETCH(int, picked);
+    const QString slip = QStringLiteral("C2002D");
+    GetServerDate(f_->context);
+    const auto figures = [&](int n) {
+      return alike ? std::pair{Money::whole(2), Money::whole(200)}
+                   : std::pair{Money::whole(n + 1), Money::whole(90 * (n + 1))};
+    };
+    for (int n = 0; n < lines; ++n)
+      AppendStockCardEntry(f_->context,
+                           {"0041203", "2612003", kPackageRow, slip, figures(n).first, figures(n).second,
+                            QStringLiteral("D%1").arg(n), "20", "PV-202", "I", QString(), "DR02", QString()});
+    const QStringList billIds =
+        rows(
+            "SELECT BillID FROM BILLING..tbBillDailyBill WHERE IDNum = '2612003' AND RefNum = ? AND ItemID = ? "
+            "ORDER BY BillID",
+            {slip, kPackageRow})
+            .split('\n');
+    QCOMPARE(billIds.size(), lines);
+    frmCharge& w = openListed();
+    // The item's listed rows of the slip, the oldest first.
+    const auto listedRows = [&] {
+      QList<int> listed;
+      for (int r = 1; r < w.mshflexList->rows(); ++r)
+        if (w.mshflexList->textMatrix(r, 2) == kPackageRow && w.mshflexList->textMatrix(r, 6) == slip)
+          listed.prepend(r);
+      return listed;
+    };
+    const QList<int> listed = listedRows();
+    QCOMPARE(listed.size(), lines);
+    for (int n = 0; n < lines; ++n) {
+      const PostedLine line = PostedLineAt(*w.mshflexList, listed[n]);
+      QCOMPARE(line.dosage, QStringLiteral("D%1").arg(n));
+      QCOMPARE(line.location, QString("20"));
+      QCOMPARE(Money::leading(line.amount), figures(n).second);
+      QCOMPARE(line.bill + "|" + line.billId, "0|" + billIds[n]);
+    }
+
+    RevokeListedLine(w, listed[picked]);
+    QCOMPARE(rows("SELECT Bill, BillID FROM STATION..tbNurseRevokedBillLine WHERE IDNum = '2612003'"),
+             "0|" + billIds[picked]);
+    const Money quantity = figures(picked).first;
+    const Money amount = figures(picked).second;
+    QCOMPARE(rows("SELECT Quantity, Amount FROM BILLING..tbBillDailyBill WHERE IDNum = '2612003' AND RefNum = ? AND "
+                  "ItemID = ? AND Quantity < 0",
+                  {slip, kPackageRow}),
+             (-quantity).text() + "|" + (-amount).text());
+    QCOMPARE(slipSums("INVENTORY..tbInvStockcard", slip, kPackageRow),
+             slipSums("BILLING..tbBillDailyBill", slip, kPackageRow));
+
+    // The reloaded list still pairs each line with its own; the one revoked is refused.
+    const QList<int> again = listedRows();
+    QCOMPARE(again.size(), lines + 1);
+    const int row = again[picked];
+    QCOMPARE(PostedLineAt(*w.mshflexList, row).billId, billIds[picked]);
+    const QString before = trace();
+    w.mshflexList->setRow(row);
+    emit w.mshflexList->click();
+    w.cmdOption[1]->click();
+    QCOMPARE(testsupport::lastMessage().text, kAlreadyRevoked);
+    QCOMPARE(trace(), before);
+  }
+
   // A failure after the stock-card line leaves no trace, and the line can still be revoked.
   void aFailureLeavesNoTrace() {
     frmCharge& w = openListed();

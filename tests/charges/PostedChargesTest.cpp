@@ -3,6 +3,7 @@
 // under three slips) and 2612001 (none).
 #include "ChargeFixture.h"
 #include "ReportOpening.h"
+#include "SlipLines.h"
 #include "TestRegistry.h"
 #include "TestUi.h"
 #include "components/CurrentUser.h"
@@ -12,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 using namespace charges;
 
@@ -233,6 +235,77 @@ class PostedChargesTest : public QObject {
                            w.mshflexList->textMatrix(row, 11)}
                    .join('|');
     QCOMPARE(got, shown);
+  }
+
+  // However the hospital's procedure orders or spells its lines, or leaves one
+  // out, each line it lists is paired with a bill line of its own that holds its
+  // fields, never one another line took, and shows that bill line's stock card as
+  // when listed line for line as billed: here an item issued three times alike
+  // on one slip, each issue with its own dosage, beside the demo's lines.
+  void aListOtherThanTheBillsPairsEachLineWithItsOwn_data() {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("listed oldest first") << "reversed";
+    QTest::newRow("a line left out") << "missing";
+    QTest::newRow("codes in lower case with trailing blanks") << "spelled";
+  }
+  void aListOtherThanTheBillsPairsEachLineWithItsOwn() {
+    QFETCH(QString, change);
+    for (int n = 0; n < 3; ++n) {
+      f_->run(
+          "INSERT INTO BILLING..tbBillDailyBill (IDNum, HospNum, TransDate, RevenueID, ItemID, Description, "
+          "Quantity, Amount, RefNum, UserID, StationID, Status) VALUES ('2612003', '0041203', '2026-12-31 10:00:00', "
+          "'CS', 'CS00310', 'GAUZE', 2, 50, 'C3012D', 'DR02', 'DR', 'A')");
+      f_->run(
+          "INSERT INTO INVENTORY..tbInvStockcard (IDNum, HospNum, ItemID, RefNum, LocationID, TransType, Quantity, "
+          "Amount, PackageID, Remarks) VALUES ('2612003', '0041203', 'CS00310', 'C3012D', '21', 'I', 2, 50, '', ?)",
+          {QStringLiteral("D%1").arg(n)});
+    }
+    db::Connection& connection = f_->connection();
+    const db::Recordset posted = connection.call("STATION..List_All_DRCharges", {"0041203", "2612003", "DR"});
+    constexpr int kFirstOwn = 8;  // location, package, dosage, bill, BillID
+    const auto ownOf = [&](const db::Recordset& listed, int row) {
+      QStringList own;
+      for (int col = kFirstOwn; col < listed.fieldCount(); ++col) own << listed.textAt(row, col);
+      return own;
+    };
+    // As billed: each line's own, by its BillID.
+    const db::Recordset asBilled = ListedWithOwnLines(connection, "2612003", "DR", posted);
+    QMap<QString, QStringList> ownByKey;
+    QMap<QString, QString> fieldsByKey;
+    for (int row = 0; row < asBilled.recordCount(); ++row) {
+      const QStringList own = ownOf(asBilled, row);
+      QVERIFY(!own.last().isEmpty());
+      ownByKey.insert(own.last(), own);
+      fieldsByKey.insert(
+          own.last(), asBilled.textAt(row, 1).trimmed().toUpper() + "|" + asBilled.textAt(row, 5).trimmed().toUpper());
+    }
+    QCOMPARE(ownByKey.size(), posted.recordCount());
+
+    std::vector<std::vector<QVariant>> rows = posted.rows();
+    if (change == "reversed") std::reverse(rows.begin(), rows.end());
+    if (change == "missing") rows.erase(rows.begin());
+    if (change == "spelled")
+      for (auto& row : rows) {
+        row[1] = row[1].toString().toLower() + "  ";
+        row[5] = row[5].toString().toLower() + " ";
+      }
+    const db::Recordset listed =
+        ListedWithOwnLines(connection, "2612003", "DR", db::Recordset(posted.columnNames(), rows));
+    QCOMPARE(listed.recordCount(), static_cast<int>(rows.size()));
+    QSet<QString> taken;
+    QStringList dosages;
+    for (int row = 0; row < listed.recordCount(); ++row) {
+      const QStringList own = ownOf(listed, row);
+      QVERIFY2(!taken.contains(own.last()), qPrintable(own.join('|')));
+      taken.insert(own.last());
+      QCOMPARE(own, ownByKey.value(own.last()));
+      QCOMPARE(listed.textAt(row, 1).trimmed().toUpper() + "|" + listed.textAt(row, 5).trimmed().toUpper(),
+               fieldsByKey.value(own.last()));
+      if (listed.textAt(row, 5).trimmed().toUpper() == "C3012D") dosages << own.at(2);
+    }
+    dosages.sort();
+    // Left out, the newest: the two listed are the two oldest billed.
+    QCOMPARE(dosages, change == "missing" ? QStringList({"D0", "D1"}) : QStringList({"D0", "D1", "D2"}));
   }
 
   // Shown in the main window from the chart, the window lists on its activation.

@@ -131,7 +131,22 @@ QMap<QString, ScriptObject> objectsTheScriptCreates() {
 struct ScriptTouch {
   QString action;
   QString object;
+  // A drop the batch makes only of an object that carries the station's mark.
+  bool ofMarkedOnly = false;
 };
+
+// Whether the batch drops the object only where it carries the station's mark.
+bool dropsMarkedOnly(const QString& statements, const QString& name) {
+  const QString object = QRegularExpression::escape(name);
+  return QRegularExpression(
+             "^IF OBJECT_ID\\(N'dbo\\." + object +
+             "', N'\\w+'\\) IS NOT NULL\\s+AND EXISTS \\(SELECT 1 FROM sys\\.extended_properties AS p\\s+"
+             "WHERE p\\.class = 1 AND p\\.major_id = OBJECT_ID\\(N'dbo\\." +
+             object + "'\\) AND p\\.minor_id = 0\\s+AND p\\.name = N'DeliveryRoomStation'\\)\\s+DROP \\w+ dbo\\." +
+             object + ";\\s*$")
+      .match(statements.trimmed())
+      .hasMatch();
+}
 
 QList<ScriptTouch> objectsTheScriptTouches() {
   static const QRegularExpression touches(
@@ -151,7 +166,8 @@ QList<ScriptTouch> objectsTheScriptTouches() {
       const QString action = at == 7 ? QStringLiteral("sp_rename") : m.captured(at).simplified().toUpper();
       QStringList parts = m.captured(at == 7 ? 7 : at + 1).remove('[').remove(']').split('.');
       const QString database = parts.size() == 3 ? parts.first().toUpper() : batch.database;
-      found << ScriptTouch{action, key(database, parts.last())};
+      found << ScriptTouch{action, key(database, parts.last()),
+                           action == "DROP" && dropsMarkedOnly(batch.statements, parts.last())};
     }
   return found;
 }
@@ -422,7 +438,9 @@ class ServerScriptTest : public QObject {
   }
 
   // No statement of the script makes, changes, removes, marks, grants on or
-  // renames an object it does not create itself, and none of the hospital's.
+  // renames an object it does not create itself, and none of the hospital's;
+  // what an earlier version made and the station no longer uses it drops only
+  // where it carries the station's mark.
   void theScriptChangesNoneOfTheHospitalsObjects() {
     const QMap<QString, QString> hospital = hospitalObjects();
     for (const char* list :
@@ -435,7 +453,7 @@ class ServerScriptTest : public QObject {
     for (const ScriptTouch& touch : objectsTheScriptTouches()) {
       touched << touch.object;
       if (hospital.contains(touch.object)) hospitals << touch.action + " " + hospital.value(touch.object);
-      if (!created.contains(touch.object)) notItsOwn << touch.action + " " + touch.object;
+      if (!created.contains(touch.object) && !touch.ofMarkedOnly) notItsOwn << touch.action + " " + touch.object;
     }
     QCOMPARE(hospitals.join(", "), QString());
     QCOMPARE(notItsOwn.join(", "), QString());

@@ -460,6 +460,26 @@ class TakeBackByIssueTest : public QObject {
     QVERIFY2(reprinted[1].endsWith(" (to CENTRAL SUPPLY)|1|50"), qPrintable(reprinted[1]));
   }
 
+  // Returns between issues: each takes the latest issue still out when it is
+  // made, past the issues earlier returns emptied, an issue made after them first.
+  void aReturnTakesTheLatestIssueStillOutPastEmptiedOnes() {
+    for (const char* amount : {"10", "20"}) issue(kTanStay, kTanHospNum, kGloves, {"21", "1", amount, ""});
+    QVERIFY(!post(kTanStay, kTanHospNum, kGloves, "1", true).isEmpty());
+    issue(kTanStay, kTanHospNum, kGloves, {"21", "1", "40", ""});
+    const auto parts = [&](const char* quantity) {
+      QStringList taken;
+      for (const TakenPart& part :
+           ReturnParts(f_->connection(), ReturnMode{true}, kTanStay, kTakeBackSlip, kGloves, Money::leading(quantity)))
+        taken << part.quantity.text() + "@" + part.amount.text();
+      return taken;
+    };
+    QCOMPARE(parts("2"), QStringList({"1@40", "1@10"}));
+    QCOMPARE(parts("3"), QStringList());
+    QVERIFY(!post(kTanStay, kTanHospNum, kGloves, "2", true).isEmpty());
+    QCOMPARE(parts("1"), QStringList());
+    QCOMPARE(card(kTanStay, kGloves, "21"), QString("0|0"));
+  }
+
   // The return grid's unit amount is that of the issue a return takes first: not
   // the price of an issue revoked already.
   void theUnitAmountIsTheIssueTakenFirst() {
