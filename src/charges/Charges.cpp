@@ -40,7 +40,8 @@ void openReceivables(StationContext& context, const MenuArgs& menu) {
                     menu.parent))
     return;
   emit Windows(context).events().patientPickSetAside();
-  Windows(context).showChild(context, "frmRecievable", WindowArgs::Plain(menu.caption, nullptr));
+  QWidget* shown = Windows(context).showChild(context, "frmRecievable", WindowArgs::Plain(menu.caption, nullptr));
+  if (auto* window = qobject_cast<charges::frmRecievable*>(shown)) window->searchWhenNoPatient();
 }
 
 void buildPackages(StationContext& context, const MenuArgs& menu) {
