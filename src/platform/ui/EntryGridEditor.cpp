@@ -462,8 +462,9 @@ bool EntryGridEditor::handleBoxKey(QKeyEvent* key) {
       return true;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-      // Qt moves the focus on.
-      showCellText();
+      // Qt moves the focus on. Ctrl+Tab goes to another window and back to
+      // the box as she left it, what she typed and selected included.
+      if (!(key->modifiers() & Qt::ControlModifier)) showCellText();
       return false;
     case Qt::Key_Escape:
       // Kept by the box unless the window says where Escape goes: it would close
