@@ -19,6 +19,49 @@ namespace {
 enum class LineStep { DepartmentNo, DepartmentEnter, DeleteYes, DeleteNo };
 enum class LineWindow { PostCharges, ReceivableUpdate, CashAssessment, WalkIn };
 
+// A charge window of the fixture's station, shown: its grid's editor and its
+// Delete button; Post Charges' window itself.
+struct LineWindowShown {
+  std::unique_ptr<frmCharge> charge;
+  std::unique_ptr<frmRecievable> receivable;
+  QWidget* shown = nullptr;
+  ui::EntryGridEditor* editor = nullptr;
+  QPushButton* deleteButton = nullptr;
+};
+
+LineWindowShown showLineWindow(AssessmentFixture& f, LineWindow which) {
+  LineWindowShown w;
+  switch (which) {
+    case LineWindow::PostCharges:
+      w.charge = OpenChargeWindow(f.context, "0041201", "2612001");
+      w.shown = w.charge.get();
+      w.editor = &w.charge->editor();
+      w.deleteButton = w.charge->Command1[4];
+      break;
+    case LineWindow::ReceivableUpdate:
+      w.receivable = std::make_unique<frmRecievable>(f.context);
+      w.receivable->resize(1000, 700);
+      w.receivable->show();
+      w.shown = w.receivable.get();
+      w.editor = &w.receivable->editor();
+      w.deleteButton = w.receivable->Command1[4];
+      break;
+    case LineWindow::CashAssessment:
+      f.openCash("0041201", "2612001");
+      w.shown = f.cash.get();
+      w.editor = &f.entry().editor();
+      w.deleteButton = f.cash->Command1[4];
+      break;
+    case LineWindow::WalkIn:
+      f.openWalkIn();
+      w.shown = f.walkIn.get();
+      w.editor = &f.entry().editor();
+      w.deleteButton = f.walkIn->Command1[4];
+      break;
+  }
+  return w;
+}
+
 }  // namespace
 
 class KeysInTheLineTest : public QObject {
@@ -61,34 +104,11 @@ class KeysInTheLineTest : public QObject {
     QFETCH(QString, text);
     testsupport::UiTestMode mode;
     AssessmentFixture f;
-    std::unique_ptr<frmCharge> charge;
-    std::unique_ptr<frmRecievable> receivable;
-    QWidget* shown = nullptr;
-    ui::EntryGridEditor* editor = nullptr;
-    QPushButton* deleteButton = nullptr;
-    switch (LineWindow(window)) {
-      case LineWindow::PostCharges:
-        charge = OpenChargeWindow(f.context, "0041201", "2612001");
-        shown = charge.get();
-        editor = &charge->editor();
-        deleteButton = charge->Command1[4];
-        break;
-      case LineWindow::ReceivableUpdate:
-        receivable = std::make_unique<frmRecievable>(f.context);
-        receivable->resize(1000, 700);
-        receivable->show();
-        shown = receivable.get();
-        editor = &receivable->editor();
-        deleteButton = receivable->Command1[4];
-        break;
-      case LineWindow::CashAssessment:
-        f.openCash("0041201", "2612001");
-        shown = f.cash.get();
-        editor = &f.entry().editor();
-        deleteButton = f.cash->Command1[4];
-        break;
-      case LineWindow::WalkIn: QFAIL("the walk-in has no rows in this table");
-    }
+    LineWindowShown w = showLineWindow(f, LineWindow(window));
+    frmCharge* charge = w.charge.get();
+    QWidget* shown = w.shown;
+    ui::EntryGridEditor* editor = w.editor;
+    QPushButton* deleteButton = w.deleteButton;
     shown->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(shown));
     ui::FlexGrid& grid = *editor->grid();
@@ -158,34 +178,10 @@ class KeysInTheLineTest : public QObject {
     QFETCH(bool, afterNo);
     testsupport::UiTestMode mode;
     AssessmentFixture f;
-    std::unique_ptr<frmCharge> charge;
-    std::unique_ptr<frmRecievable> receivable;
-    QWidget* shown = nullptr;
-    ui::EntryGridEditor* editor = nullptr;
-    switch (LineWindow(window)) {
-      case LineWindow::PostCharges:
-        charge = OpenChargeWindow(f.context, "0041201", "2612001");
-        shown = charge.get();
-        editor = &charge->editor();
-        break;
-      case LineWindow::ReceivableUpdate:
-        receivable = std::make_unique<frmRecievable>(f.context);
-        receivable->resize(1000, 700);
-        receivable->show();
-        shown = receivable.get();
-        editor = &receivable->editor();
-        break;
-      case LineWindow::CashAssessment:
-        f.openCash("0041201", "2612001");
-        shown = f.cash.get();
-        editor = &f.entry().editor();
-        break;
-      case LineWindow::WalkIn:
-        f.openWalkIn();
-        shown = f.walkIn.get();
-        editor = &f.entry().editor();
-        break;
-    }
+    LineWindowShown w = showLineWindow(f, LineWindow(window));
+    frmCharge* charge = w.charge.get();
+    QWidget* shown = w.shown;
+    ui::EntryGridEditor* editor = w.editor;
     shown->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(shown));
     ui::FlexGrid& grid = *editor->grid();
