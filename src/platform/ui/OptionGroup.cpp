@@ -17,8 +17,9 @@ QList<QAbstractButton*> choiceOf(QRadioButton& option) {
     return group->exclusive() ? group->buttons() : QList<QAbstractButton*>{};
   QList<QAbstractButton*> choice;
   if (!option.autoExclusive() || !option.parentWidget()) return choice;
-  for (QRadioButton* other : option.parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
-    if (other->autoExclusive() && !other->group()) choice << other;
+  for (QObject* child : option.parentWidget()->children())
+    if (auto* other = qobject_cast<QRadioButton*>(child); other && other->autoExclusive() && !other->group())
+      choice << other;
   return choice;
 }
 
