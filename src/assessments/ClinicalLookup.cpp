@@ -169,8 +169,9 @@ EnterResult ClinicalLookup::examLine(int row, const ClinicalExamDepartment& exam
   priceAt(row, found.rates, letter);
   if (exam.rateBForInPatients && context_.Hospital.ClientName == "BELKO" && !isVisit(patient_.idNum()))
     priceAt(row, found.rates, QStringLiteral("B"));
+  // Yes adds to the bill: No is the default, so an Enter keeps the line's rate.
   if (exam.portableMachine && ui::MsgBox::show("Use Portable Machine?", ui::Buttons::YesNo, Icon::Information,
-                                               "Confirmation", window_, ui::Answer::Yes) == ui::Answer::Yes)
+                                               "Confirmation", window_, ui::Answer::No) == ui::Answer::Yes)
     setCell(row, ColUnitPrice, (Money::leading(cell(row, ColUnitPrice)) + Money::whole(100)).text());
   return completeLine(row);
 }

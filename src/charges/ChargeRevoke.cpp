@@ -276,6 +276,17 @@ ReversalResult ReversePostedLine(StationContext& context, const RevokeStay& stay
   return ReversalResult::Reversed;
 }
 
+namespace {
+
+// A line that took a charge back (a reversal, listed negative) is charged
+// again by its revoke: the question says so before the plain one.
+QString revokeQuestion(const RevokePolicy& policy, const PostedLine& line) {
+  if (Money::leading(line.amount) >= Money() && Money::leading(line.quantity) >= Money()) return policy.question(line);
+  return "This line took back a charge: revoking it charges the patient again.\r\n\r\n" + policy.question(line);
+}
+
+}  // namespace
+
 bool RevokePostedLine(StationContext& context, const RevokeStay& stay, const PostedLine& listed,
                       const RevokePolicy& policy, QWidget* parent) {
   if (listed.empty()) return false;
@@ -309,7 +320,7 @@ bool RevokePostedLine(StationContext& context, const RevokeStay& stay, const Pos
   if (own.reversed() || alreadyZero(context, stay, line)) return notify(policy.alreadyZero, ui::Icon::Critical);
   if (const StillCharged charged = stillCharged(own); charged.refused)
     return notify(refusalText(*charged.refused, own, policy), ui::Icon::Critical);
-  if (ui::MsgBox::show(policy.question(line), ui::Buttons::YesNo, ui::Icon::Question, QString(), parent,
+  if (ui::MsgBox::show(revokeQuestion(policy, line), ui::Buttons::YesNo, ui::Icon::Question, QString(), parent,
                        ui::Answer::No) != ui::Answer::Yes)
     return false;
   const std::optional<Signature> signature = ValidationLoop(context, policy.retry(line), parent, 1);

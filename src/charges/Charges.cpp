@@ -40,7 +40,10 @@ void openReceivables(StationContext& context, const MenuArgs& menu) {
                     menu.parent))
     return;
   emit Windows(context).events().patientPickSetAside();
-  Windows(context).showChild(context, "frmRecievable", WindowArgs::Plain(menu.caption, nullptr));
+  // Opened, not brought forward: the new window starts in its patient search.
+  const bool opened = !WindowRegistry::openInstance(context, "frmRecievable");
+  QWidget* shown = Windows(context).showChild(context, "frmRecievable", WindowArgs::Plain(menu.caption, nullptr));
+  if (auto* window = qobject_cast<charges::frmRecievable*>(shown); window && opened) window->searchWhenNoPatient();
 }
 
 void buildPackages(StationContext& context, const MenuArgs& menu) {

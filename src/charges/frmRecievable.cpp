@@ -103,50 +103,35 @@ void frmRecievable::closeEvent(QCloseEvent* event) {
 
 void frmRecievable::buildWindow() {
   auto* layout = new QVBoxLayout(this);
+  layout->addLayout(MakeHeader(this, {{&txtPatient, "txtPatient", "Patient Name"},
+                                      {&txtPno, "txtPno", "Hospital#"},
+                                      {&txtId, "txtId", "Admission#"},
+                                      {&txtRoom, "txtRoom", "Room #"},
+                                      {&txtAge, "txtAge", "Age"},
+                                      {&txtSex, "txtSex", "Sex"},
+                                      {&txtDob, "txtDob", "Birthdate"},
+                                      {&txtStatus, "txtStatus", "Status"},
+                                      {&txtBloodType, "txtBloodType", "B.T."},
+                                      {&txtAdiet, "txtAdiet", "Diet"},
+                                      {&txtDateAdmitted, "txtDateAdmitted", "ADM. Date"},
+                                      {&txtDateDischarged, "txtDateDischarged", "DCR. Date"},
+                                      {&txtDoctor1, "txtDoctor1", "Admitting Dr.:"},
+                                      {&txtDoctor2, "txtDoctor2", "Attending Dr.:"},
+                                      {&txtDoctor3, "txtDoctor3", "Attending Dr.:"},
+                                      {&txtDiagnosis, "txtDiagnosis", "Diag."}}));
 
-  auto* frame3 = new QGroupBox(this);
-  auto* header = new QGridLayout(frame3);
-  const struct {
-    QLineEdit** box;
-    const char* name;
-    const char* label;
-  } boxes[] = {{&txtPatient, "txtPatient", "Patient Name"},
-               {&txtPno, "txtPno", "Hospital#"},
-               {&txtId, "txtId", "Admission#"},
-               {&txtRoom, "txtRoom", "Room #"},
-               {&txtAge, "txtAge", "Age"},
-               {&txtSex, "txtSex", "Sex"},
-               {&txtDob, "txtDob", "Birthdate"},
-               {&txtStatus, "txtStatus", "Status"},
-               {&txtBloodType, "txtBloodType", "B.T."},
-               {&txtAdiet, "txtAdiet", "Diet"},
-               {&txtDateAdmitted, "txtDateAdmitted", "ADM. Date"},
-               {&txtDateDischarged, "txtDateDischarged", "DCR. Date"},
-               {&txtDoctor1, "txtDoctor1", "Admitting Dr.:"},
-               {&txtDoctor2, "txtDoctor2", "Attending Dr.:"},
-               {&txtDoctor3, "txtDoctor3", "Attending Dr.:"},
-               {&txtDiagnosis, "txtDiagnosis", "Diag."}};
-  int i = 0;
-  for (const auto& b : boxes) {
-    *b.box = MakeHeaderBox(frame3, b.name);
-    header->addWidget(new QLabel(b.label, frame3), i / 4, (i % 4) * 2);
-    header->addWidget(*b.box, i / 4, (i % 4) * 2 + 1);
-    ++i;
-  }
-  layout->addWidget(frame3);
-
+  // The department list beside the grid, the hint under the Reprint and Revoke
+  // buttons: a 1366x768 screen shows the whole window, its buttons included.
   auto* middle = new QHBoxLayout;
-  auto* side = new QVBoxLayout;
-  side->addWidget(MakeDepartmentCodes(this, lvwDepartments, lblDeptCode), 3);
-  side->addWidget(MakeMessageFrame(this, lblMessage), 1);
-  middle->addLayout(side, 1);
-
+  middle->addWidget(MakeDepartmentCodes(this, lvwDepartments, lblDeptCode), 1);
   middle->addWidget(MakeEntryGrid(this, mshflexEntry, txtEntry), 4);
   layout->addLayout(middle, 3);
 
   auto* lower = new QHBoxLayout;
   lower->addWidget(MakePostedList(this, mshflexList, txtMessage), 4);
-  lower->addLayout(MakeListOptions(this, cmdOption), 1);
+  QVBoxLayout* side = MakeListOptions(this, cmdOption);
+  side->addWidget(MakeMessageFrame(this, lblMessage));
+  lower->addLayout(side, 1);
   layout->addLayout(lower, 2);
 
   MakePackageGrids(this, mshflexPackageItems, mshflexCancelPackageItems);
@@ -160,7 +145,7 @@ void frmRecievable::buildWindow() {
   layout->addWidget(lblNote);
 
   auto* buttons = new QHBoxLayout;
-  const char* captions[] = {"&Save", "&View DR PACKAGES", "E&xit", "Search Patient", "&Delete", "&Refresh"};
+  const char* captions[] = {"&Save", "&View DR PACKAGES", "E&xit", "Search Pa&tient", "&Delete", "&Refresh"};
   for (int b = 0; b < 6; ++b) {
     Command1[b] = new QPushButton(captions[b], this);
     Command1[b]->setObjectName(QStringLiteral("Command1(%1)").arg(b));
@@ -346,6 +331,12 @@ ChargeSlipValues frmRecievable::slipValues(const QString& slip, const QDateTime&
   return SlipValuesOfStay({h.txtPatient, h.txtPno, h.txtAge, h.txtSex, h.txtRoom, h.txtId, h.txtDoctor2, h.Membership,
                            pick_.AccountName, h.ADMType},
                           slip, date, userName, userCode, copy);
+}
+
+// Nothing takes keys before a patient is loaded: opened without one, the
+// window starts in the patient search.
+void frmRecievable::searchWhenNoPatient() {
+  if (!header_.loaded()) searchPatient();
 }
 
 void frmRecievable::searchPatient() {

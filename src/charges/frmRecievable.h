@@ -43,6 +43,8 @@ class frmRecievable : public QWidget, public KeyedLinesHolder, public ui::AsksBe
   void Form_Load();
   // The buttons under the grid: 0 Save, 1 View DR Packages, 2 Exit, 3 Search Patient, 4 Delete, 5 Refresh.
   void Command1_Click(int Index);
+  // The opening's patient search: run only while no patient is loaded.
+  void searchWhenNoPatient();
   // Fills the header from a pick; Save opens only when both numbers were found.
   void LoadReceivablePatient(const ReceivablePick& pick);
   // The loaded stay and its lines: a pick of another stay is refused while lines are keyed.

@@ -449,6 +449,10 @@ void NotesPage::editNote() {
     return;
   }
   SetPastNoteEditing(true);
+  // The keys go on in the note Edit opened: left on Edit, a Space would ask for
+  // the sign-in again.
+  txtPrevNotes->setFocus(Qt::OtherFocusReason);
+  txtPrevNotes->moveCursor(QTextCursor::End);
 }
 
 void NotesPage::updateNote() {

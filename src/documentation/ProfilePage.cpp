@@ -373,6 +373,23 @@ void ProfilePage::cmdUpdate_Click() {
   txtADMDiagnosis->setReadOnly(!admittingOpen);
   txtChiefComplaints->setReadOnly(!admittingOpen);
   cmdSaveprofile->setEnabled(true);
+  focusFirstOpenBox();
+}
+
+// The keys go into the first box Edit opened on the page shown: left on Edit,
+// a Space would press it again.
+void ProfilePage::focusFirstOpenBox() {
+  const std::vector<QPlainTextEdit*> order =
+      tabPatientProfile->currentIndex() == 0
+          ? std::vector<QPlainTextEdit*>{txtADMDiagnosis, txtChiefComplaints, txtBriefHistory, txtAllergyOthers,
+                                         txtFMOthers}
+          : examinationTexts();
+  for (QPlainTextEdit* box : order) {
+    if (box->isReadOnly()) continue;
+    box->setFocus(Qt::OtherFocusReason);
+    box->moveCursor(QTextCursor::End);
+    return;
+  }
 }
 
 bool ProfilePage::hasUnsavedEntries() const {

@@ -101,6 +101,7 @@ class ProfilePage : public QObject, public ChartPageBase, public KeyedPage {
   void loadHistory();
   void writeProfile(const QString& signer);
   void lockTexts();
+  void focusFirstOpenBox();
   // A tick past the group's limit is taken back with the message.
   void limitTicks(const std::map<int, QCheckBox*>& boxes, QCheckBox* clicked, int limit, const QString& message);
   // Whether the admission's history record is read and written: not for a visit.

@@ -144,9 +144,8 @@ frmReturn::frmReturn(StationContext& context, const ChartPatient& patient, bool 
   connectGuarded(cmdPost, &QPushButton::clicked, this, [this] { cmdPost_Click(); });
   connectGuarded(cmdClearRow, &QPushButton::clicked, this, [this] { cmdClearRow_Click(); });
   connectGuarded(cmdPosted, &QPushButton::clicked, this, [this] { cmdPosted_Click(); });
-  connectGuarded(cmdClose, &QPushButton::clicked, this, [this] {
-    if (confirmed("Are you sure to leave this window?", this)) reject();
-  });
+  // Asks only when a line holds something keyed (hasUnsavedEntries).
+  connectGuarded(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
 
   layOutGrid();
   setUpEditor();
@@ -195,6 +194,7 @@ void frmReturn::setUpEditor() {
   // The code is filled only by the pick: the box takes no typing there.
   hooks.enteringCell = [this](int, int col) { txtEntry->setReadOnly(col == ColCode); };
   hooks.deleteKey = [this](int) { cmdClearRow_Click(); };
+  hooks.escapeKey = [this] { leaveByEscape(); };
   hooks.failed = [this](const std::exception& e) { ShowUnexpectedError(ErrorDescription(e), this); };
   txtEntry->setFixedHeight(ui::twipsToPixels(flexMSEntry->rowHeight(1)) - 2);
   editor_ = std::make_unique<ui::EntryGridEditor>(flexMSEntry, txtEntry, nullptr, table, hooks);
@@ -489,10 +489,16 @@ bool frmReturn::hasUnsavedEntries() const {
 
 void frmReturn::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
-    cmdClose->click();
+    leaveByEscape();
     return;
   }
   QDialog::keyPressEvent(event);
+}
+
+// Escape, in the grid's box too, runs Close; kept open, the keys are on Close.
+void frmReturn::leaveByEscape() {
+  cmdClose->click();
+  if (isVisible()) cmdClose->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace returns

@@ -88,6 +88,7 @@ class frmReturn : public ui::KeyedEntriesDialog {
   void layOutGrid();
   void setUpEditor();
   void placeSideControls();
+  void leaveByEscape();
   bool quantityEntered(int row);
   void step(int delta);
   void refreshButtons();

@@ -22,6 +22,7 @@
 #include "reports/Report.h"
 #include "reports/ReportError.h"
 #include "reports/ReportRenderer.h"
+#include "ui/ChildWindows.h"
 #include "ui/ModalRunner.h"
 
 namespace {
@@ -55,19 +56,6 @@ QWidget* openerWindowOf(StationContext& ctx) {
   if (QWidget* active = QApplication::activeModalWidget()) return active;
   if (QWidget* active = QApplication::activeWindow()) return active;
   return mainWindowOf(ctx);
-}
-
-// Gives the focus back to the control that had it when a viewer opened, in its
-// window (or its frame inside the main window), brought in front again.
-void giveFocusBack(const QPointer<QWidget>& control) {
-  if (!control || !control->isVisible() || QCoreApplication::closingDown()) return;
-  for (QWidget* up = control; up; up = up->parentWidget())
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(up)) {
-      if (QMdiArea* area = frame->mdiArea()) area->setActiveSubWindow(frame);
-      break;
-    }
-  control->window()->activateWindow();
-  control->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace
@@ -148,7 +136,7 @@ bool ShowReport(StationContext& ctx, const QString& caption, const ReportOptions
     bool printed = false;
     QObject::connect(form->CRViewer1, &reports::ReportViewer::printed, [&printed] { printed = true; });
     ui::ModalRunner::exec(*form.release());
-    giveFocusBack(opener);
+    ui::giveFocusBack(opener);
     return printed;
   }
 
@@ -156,7 +144,7 @@ bool ShowReport(StationContext& ctx, const QString& caption, const ReportOptions
   form->setShowGroupTree(groupTree);
   form->setCaption(caption);
   form->setAttribute(Qt::WA_DeleteOnClose);
-  if (opener) QObject::connect(form.get(), &QObject::destroyed, opener, [opener] { giveFocusBack(opener); });
+  if (opener) QObject::connect(form.get(), &QObject::destroyed, opener, [opener] { ui::giveFocusBack(opener); });
   if (ctx.MdiArea) {
     QMdiSubWindow* window = ctx.MdiArea->addSubWindow(form.release());
     window->showMaximized();

@@ -138,6 +138,9 @@ void frmUserRights::PickEmployee() {
   fmeUsers->hide();
   Frame2->setEnabled(true);
   cmdSave->setEnabled(true);
+  // The keys go on to the rights, on the first one's tick, which Space turns.
+  if (lstRights->count() > 0) lstRights->setCurrentRow(0);
+  lstRights->setFocus(Qt::OtherFocusReason);
 }
 
 QString frmUserRights::StoredRights(const QString& employee) {

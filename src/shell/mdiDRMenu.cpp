@@ -59,6 +59,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -1071,9 +1072,12 @@ void mdiDRMenu::mnuUserLogs_Click() {
 }
 
 void mdiDRMenu::mnuUser_Click() {
+  // Closed, the rights hand the keys back to the control she left for them.
+  const QPointer<QWidget> left = QApplication::focusWidget();
   if (context_.CurrentUser->checkusersettings()) {
     frmUserRights window(context_, this);
     ui::ModalRunner::exec(window);
+    ui::giveFocusBack(left);
     return;
   }
   ui::MsgBox::show("Invalid Password.", ui::Buttons::Ok, ui::Icon::Critical, "Warning", this);

@@ -499,6 +499,56 @@ class ClinicalEntryTest : public QObject {
     QCOMPARE(f.cell(1, ColAmount), amount);
   }
 
+  // (department, code, quantity keyed) -> the question whose Yes adds to the
+  // line's amount, and the line as an Enter on it leaves it. Every question of
+  // the kind opens on No, so an Enter charges nothing more.
+  void chargingQuestionOpensOnNo_data() {
+    QTest::addColumn<QString>("dept");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QString>("amount");
+    QTest::newRow("portable machine") << "XR"
+                                      << "101" << QString() << "Use Portable Machine?"
+                                      << "450"
+                                      << "450";
+    QTest::newRow("stat/holiday") << "LB"
+                                  << "488"
+                                  << "2"
+                                  << "Is it Stat/Holiday?"
+                                  << "100"
+                                  << "200";
+    QTest::newRow("PSI oxygen") << "OX"
+                                << "X002"
+                                << "2"
+                                << "Is this a PSI Oxygen?"
+                                << "50"
+                                << "100";
+  }
+  void chargingQuestionOpensOnNo() {
+    QFETCH(QString, dept);
+    QFETCH(QString, code);
+    QFETCH(QString, quantity);
+    QFETCH(QString, question);
+    QFETCH(QString, price);
+    QFETCH(QString, amount);
+    ClinicalFixture f;
+    f.openClinical("0041213", "2612101B", {"OX\tOXYGEN"});
+    // Nothing queued: each question takes its default, as an Enter does.
+    f.keyItem(1, dept, code);
+    if (!quantity.isEmpty()) f.key(1, ColQuantity, quantity);
+    bool asked = false;
+    for (const ui::ShownMessage& shown : testsupport::messages()) {
+      if (shown.buttons != ui::Buttons::YesNo) continue;
+      QCOMPARE(shown.defaultButton, ui::Answer::No);
+      asked = asked || shown.text == question;
+    }
+    QVERIFY2(asked, qPrintable(question + " was not asked"));
+    QCOMPARE(f.cell(1, ColUnitPrice), price);
+    QCOMPARE(f.cell(1, ColAmount), amount);
+  }
+
   // The portable machine adds 100 on an X-ray; a code neither search finds
   // leaves the line as it was, without a message.
   void portableMachineAndUnknownCode() {

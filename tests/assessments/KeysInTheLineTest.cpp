@@ -17,7 +17,50 @@ using namespace charges;
 namespace {
 
 enum class LineStep { DepartmentNo, DepartmentEnter, DeleteYes, DeleteNo };
-enum class LineWindow { PostCharges, ReceivableUpdate, CashAssessment };
+enum class LineWindow { PostCharges, ReceivableUpdate, CashAssessment, WalkIn };
+
+// A charge window of the fixture's station, shown: its grid's editor and its
+// Delete button; Post Charges' window itself.
+struct LineWindowShown {
+  std::unique_ptr<frmCharge> charge;
+  std::unique_ptr<frmRecievable> receivable;
+  QWidget* shown = nullptr;
+  ui::EntryGridEditor* editor = nullptr;
+  QPushButton* deleteButton = nullptr;
+};
+
+LineWindowShown showLineWindow(AssessmentFixture& f, LineWindow which) {
+  LineWindowShown w;
+  switch (which) {
+    case LineWindow::PostCharges:
+      w.charge = OpenChargeWindow(f.context, "0041201", "2612001");
+      w.shown = w.charge.get();
+      w.editor = &w.charge->editor();
+      w.deleteButton = w.charge->Command1[4];
+      break;
+    case LineWindow::ReceivableUpdate:
+      w.receivable = std::make_unique<frmRecievable>(f.context);
+      w.receivable->resize(1000, 700);
+      w.receivable->show();
+      w.shown = w.receivable.get();
+      w.editor = &w.receivable->editor();
+      w.deleteButton = w.receivable->Command1[4];
+      break;
+    case LineWindow::CashAssessment:
+      f.openCash("0041201", "2612001");
+      w.shown = f.cash.get();
+      w.editor = &f.entry().editor();
+      w.deleteButton = f.cash->Command1[4];
+      break;
+    case LineWindow::WalkIn:
+      f.openWalkIn();
+      w.shown = f.walkIn.get();
+      w.editor = &f.entry().editor();
+      w.deleteButton = f.walkIn->Command1[4];
+      break;
+  }
+  return w;
+}
 
 }  // namespace
 
@@ -61,33 +104,11 @@ class KeysInTheLineTest : public QObject {
     QFETCH(QString, text);
     testsupport::UiTestMode mode;
     AssessmentFixture f;
-    std::unique_ptr<frmCharge> charge;
-    std::unique_ptr<frmRecievable> receivable;
-    QWidget* shown = nullptr;
-    ui::EntryGridEditor* editor = nullptr;
-    QPushButton* deleteButton = nullptr;
-    switch (LineWindow(window)) {
-      case LineWindow::PostCharges:
-        charge = OpenChargeWindow(f.context, "0041201", "2612001");
-        shown = charge.get();
-        editor = &charge->editor();
-        deleteButton = charge->Command1[4];
-        break;
-      case LineWindow::ReceivableUpdate:
-        receivable = std::make_unique<frmRecievable>(f.context);
-        receivable->resize(1000, 700);
-        receivable->show();
-        shown = receivable.get();
-        editor = &receivable->editor();
-        deleteButton = receivable->Command1[4];
-        break;
-      case LineWindow::CashAssessment:
-        f.openCash("0041201", "2612001");
-        shown = f.cash.get();
-        editor = &f.entry().editor();
-        deleteButton = f.cash->Command1[4];
-        break;
-    }
+    LineWindowShown w = showLineWindow(f, LineWindow(window));
+    frmCharge* charge = w.charge.get();
+    QWidget* shown = w.shown;
+    ui::EntryGridEditor* editor = w.editor;
+    QPushButton* deleteButton = w.deleteButton;
     shown->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(shown));
     ui::FlexGrid& grid = *editor->grid();
@@ -137,6 +158,58 @@ class KeysInTheLineTest : public QObject {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
     if (LineStep(step) != LineStep::DeleteYes) QCOMPARE(amounts(), before);
     if (charge) QCOMPARE(charge->optStat[0]->isChecked(), statBefore);
+  }
+
+  // Tab takes the keys out of the box without an Enter: the line keeps what it
+  // holds, and so does what shows. The box shows its cell's text again, not
+  // what was typed; in Post Charges, after No to a department change, Tab into
+  // Stat Patient lands on the ticked NO, where a Space changes nothing.
+  void tabOutOfTheBoxShowsWhatIsStored_data() {
+    QTest::addColumn<int>("window");
+    QTest::addColumn<bool>("afterNo");
+    QTest::newRow("Post Charges, after No to the department change") << int(LineWindow::PostCharges) << true;
+    QTest::newRow("Post Charges, typed over the department") << int(LineWindow::PostCharges) << false;
+    QTest::newRow("Receivable Update, typed over the department") << int(LineWindow::ReceivableUpdate) << false;
+    QTest::newRow("Cash Assessment, typed over the department") << int(LineWindow::CashAssessment) << false;
+    QTest::newRow("walk-in, typed over the department") << int(LineWindow::WalkIn) << false;
+  }
+  void tabOutOfTheBoxShowsWhatIsStored() {
+    QFETCH(int, window);
+    QFETCH(bool, afterNo);
+    testsupport::UiTestMode mode;
+    AssessmentFixture f;
+    LineWindowShown w = showLineWindow(f, LineWindow(window));
+    frmCharge* charge = w.charge.get();
+    QWidget* shown = w.shown;
+    ui::EntryGridEditor* editor = w.editor;
+    shown->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    ui::FlexGrid& grid = *editor->grid();
+    Line fee = kRoomFee;
+    fee.more.clear();
+    PutLines(grid, {fee});
+    QLineEdit* box = editor->box();
+    if (afterNo) {
+      testsupport::queueAnswers({ui::Answer::No});
+      KeyCell(*editor, 1, ColDept, "EQ");
+    } else {
+      grid.setRow(1);
+      grid.setCol(ColDept);
+      editor->EnterCell();
+      box->selectAll();
+      QTest::keyClicks(box, "eq");
+      QCOMPARE(box->text(), QString("EQ"));
+    }
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+    QTest::keyClick(box, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != box);
+    QCOMPARE(box->text(), QString("DR"));
+    QCOMPARE(grid.textMatrix(1, ColDept), QString("DR"));
+    if (!charge) return;
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(charge->optStat[1]));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(charge->optStat[1]->isChecked());
+    QCOMPARE(grid.textMatrix(1, ColAmount), QString("4000"));
   }
 };
 

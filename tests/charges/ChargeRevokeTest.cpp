@@ -131,6 +131,34 @@ class ChargeRevokeTest : public QObject {
     QCOMPARE(trace(), before);
   }
 
+  // Revoking a line that took a charge back charges the patient again: its
+  // question says so, No first, and No writes nothing. An ordinary line keeps
+  // the plain question.
+  void revokingAReversalSaysItChargesAgain() {
+    const QString slip = QStringLiteral("C2001D");
+    GetServerDate(f_->context);
+    for (int n = 0; n < 2; ++n)
+      AppendStockCardEntry(f_->context, {"0041203", "2612003", kPackageRow, slip, Money::whole(1), Money::whole(85),
+                                         "7", "20", "PV-202", "I", QString(), "DR02", QString()});
+    frmCharge& w = openListed();
+    QCOMPARE(w.mshflexList->textMatrix(1, 2), kPackageRow);
+    const qsizetype shown = testsupport::messages().size();
+    RevokeListedLine(w, 1);
+    QCOMPARE(testsupport::messages().at(shown).text, QString("Are you sure you want to revoke OXYTOCIN 10 IU AMPULE?"));
+    // The list reloads on the reversal, newest first.
+    QCOMPARE(w.mshflexList->textMatrix(1, 2), kPackageRow);
+    QCOMPARE(w.mshflexList->textMatrix(1, 5), QString("-85"));
+    const QString before = trace();
+    testsupport::queueAnswers({ui::Answer::No});
+    emit w.mshflexList->click();
+    w.cmdOption[1]->click();
+    const ui::ShownMessage question = testsupport::lastMessage();
+    QCOMPARE(question.text, QString("This line took back a charge: revoking it charges the patient again.\r\n\r\n"
+                                    "Are you sure you want to revoke OXYTOCIN 10 IU AMPULE?"));
+    QCOMPARE(question.defaultButton, ui::Answer::No);
+    QCOMPARE(trace(), before);
+  }
+
   // Either line of a reversed charge is refused, and nothing more is written.
   void aReversedLineCannotBeRevokedAgain_data() {
     QTest::addColumn<int>("listRow");

@@ -184,6 +184,11 @@ class LateChargeSaveTest : public QObject {
   // Opened from the menu, a save moves the main window's "Next Charge Slip #" on.
   void theMainWindowShowsTheNextSlipAfterASave() {
     mdiDRMenu& menu = f_->withMainWindow();
+    // The search the window opens in is closed without a pick.
+    testsupport::onDialog("frmSearchRecievable", [](QDialog& d) {
+      d.reject();
+      return d.result();
+    });
     menu.mnuRUpdate->trigger();
     auto* w = qobject_cast<frmRecievable*>(WindowRegistry::openInstance(f_->context, "frmRecievable"));
     QVERIFY(w);

@@ -5,6 +5,7 @@
 #include "ReportOpening.h"
 #include "TestRegistry.h"
 #include "TestUi.h"
+#include "WindowRegistry.h"
 #include "frmRecievable.h"
 #include "frmSearchRecievable.h"
 #include "db/Money.h"
@@ -18,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -121,7 +123,15 @@ class ReceivableWindowTest : public QObject {
     for (QAction* a : {menu.mnuInfo, menu.mnuLedger, menu.mnuRS}) a->setEnabled(true);
     station.context.CurrentIDNum = "2612001";
     station.context.CurrentRoomClassID = "C";
+    // Opened with no patient, the window starts in the patient search, the keys in its first box.
+    QString focusedInSearch;
+    testsupport::onDialog("frmSearchRecievable", [&focusedInSearch](QDialog& d) {
+      focusedInSearch = d.focusWidget() ? d.focusWidget()->objectName() : QString();
+      d.reject();
+      return d.result();
+    });
     menu.mnuRUpdate->trigger();
+    QCOMPARE(focusedInSearch, QString("txtSearch(0)"));
     const QList<QMdiSubWindow*> children = menu.MdiArea->subWindowList();
     QCOMPARE(children.size(), 1);
     auto* window = qobject_cast<frmRecievable*>(children.first()->widget());
@@ -138,6 +148,46 @@ class ReceivableWindowTest : public QObject {
     QCOMPARE(station.context.CurrentIDNum, "2612001");
     QCOMPARE(station.context.CurrentRoomClassID, "C");
     for (QAction* a : {menu.mnuInfo, menu.mnuLedger, menu.mnuRS}) QVERIFY(!a->isEnabled());
+  }
+
+  // On a 1366x768 screen the window opens inside the main window with every
+  // button in sight, none reached only by scrolling; Search Patient has an
+  // access key, none of the window's buttons sharing one.
+  void fitsTheScreenWithItsButtonsShown() {
+    StationFixture station;
+    QCOMPARE(station.start("DR01", "NURSE1"), mdiDRMenu::StartUp::Running);
+    mdiDRMenu& menu = *station.window;
+    menu.resize(1366, 768 - 40);
+    menu.show();
+    testsupport::onDialog("frmSearchRecievable", [](QDialog& d) {
+      d.reject();
+      return d.result();
+    });
+    menu.mnuRUpdate->trigger();
+    QCoreApplication::processEvents();
+    auto* window = qobject_cast<frmRecievable*>(WindowRegistry::openInstance(station.context, "frmRecievable"));
+    QVERIFY(window);
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    QVERIFY(frame);
+    QVERIFY2(menu.MdiArea->viewport()->rect().contains(frame->geometry()),
+             qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                            .arg(frame->width())
+                            .arg(frame->height())
+                            .arg(menu.MdiArea->viewport()->width())
+                            .arg(menu.MdiArea->viewport()->height())));
+    QStringList keys;
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+      if (!button->isVisibleTo(window)) continue;
+      QRect shown(button->mapTo(frame, QPoint(0, 0)), button->size());
+      for (QWidget* around = button->parentWidget(); around && around != frame; around = around->parentWidget())
+        shown &= QRect(around->mapTo(frame, QPoint(0, 0)), around->size());
+      QVERIFY2(shown.size() == button->size(), qPrintable(button->text() + " is not shown whole"));
+      const QString text = button->text();
+      const qsizetype amp = text.indexOf(u'&');
+      if (amp >= 0) keys << text.mid(amp + 1, 1).toUpper();
+    }
+    QVERIFY(window->Command1[3]->text().contains(u'&'));
+    QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
   }
 
   void searchPatientFillsTheHeader_data() {

@@ -454,6 +454,24 @@ class NotesTest : public QObject {
     QVERIFY(!page.cmdSaveNotes.at(2)->isEnabled());
   }
 
+  // After Edit's sign-in the keys go on in the note it opened, at its end: a
+  // Space on Edit would ask for the sign-in again.
+  void editPutsTheKeysInTheNote() {
+    DocumentationFixture f;
+    frmFinal& chart = f.openStay("2612003");
+    NotesPage& page = pastNotesOnScreen(chart);
+    clickRow(page, 2);
+    const QString before = page.txtPrevNotes->toPlainText();
+    signAs("DR03", "MIDWIFE3");
+    page.cmdSaveNotes.at(1)->setFocus();
+    QTest::keyClick(page.cmdSaveNotes.at(1), Qt::Key_Space);
+    QCOMPARE(chart.window()->focusWidget(), page.txtPrevNotes);
+    const int shown = ui::ModalRunner::shownDialogs().size();
+    QTest::keyClicks(page.txtPrevNotes, " UPD");
+    QCOMPARE(ui::ModalRunner::shownDialogs().size(), shown);
+    QCOMPARE(page.txtPrevNotes->toPlainText(), before + " UPD");
+  }
+
   void editingNeedsTheParameter() {
     DocumentationFixture f;
     f.run("UPDATE STATION..tbNurseSetup SET value = '0' WHERE Field = 'NurseEditNurseNotes'");

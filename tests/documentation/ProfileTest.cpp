@@ -196,6 +196,37 @@ class ProfileTest : public QObject {
     QVERIFY(page.txtImpression->isReadOnly());
   }
 
+  // After Edit the keys are in the first box it opened on the page shown, not
+  // on Edit, where a Space would press it again; typed, they add to its text.
+  void editPutsTheKeysInTheFirstBoxItOpened_data() {
+    QTest::addColumn<QString>("stay");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("admission, admitting page") << "2612001" << 0 << "txtADMDiagnosis";
+    QTest::newRow("visit, admitting page: the history") << "2612102B" << 0 << "txtBriefHistory";
+    QTest::newRow("examination page") << "2612001" << 1 << "txtSkin";
+  }
+  void editPutsTheKeysInTheFirstBoxItOpened() {
+    QFETCH(QString, stay);
+    QFETCH(int, tab);
+    QFETCH(QString, box);
+    DocumentationFixture f;
+    frmFinal& chart = f.openStay(stay);
+    ProfilePage& page = profile(chart);
+    page.tabPatientProfile->setCurrentIndex(tab);
+    chart.window()->show();
+    page.cmdUpdate->setFocus();
+    QTest::keyClick(page.cmdUpdate, Qt::Key_Space);
+    QWidget* focused = chart.window()->focusWidget();
+    QVERIFY(focused);
+    QCOMPARE(focused->objectName(), box);
+    auto* text = qobject_cast<QPlainTextEdit*>(focused);
+    QVERIFY(text);
+    const QString before = text->toPlainText();
+    QTest::keyClicks(focused, " UPD");
+    QCOMPARE(text->toPlainText(), before + " UPD");
+  }
+
   // A signed save writes both records and the history, keeps who and when,
   // and the chart shows the new admitting diagnosis.
   void aSaveWritesEverythingAndReloadsTheChart() {

@@ -377,10 +377,11 @@ class EntryGridEditorTest : public QObject {
                                          << "y{Esc}"
                                          << "1,6"
                                          << "Y" << QStringList{kGlucose} << "";
-    QTest::newRow("Tab moves no cell and writes nothing") << QStringList{kGlucose} << qtyShut << "1,6"
-                                                          << "y{Tab}"
-                                                          << "1,6"
-                                                          << "Y" << QStringList{kGlucose} << "";
+    QTest::newRow("Tab moves no cell, writes nothing and shows the cell's text")
+        << QStringList{kGlucose} << qtyShut << "1,6"
+        << "y{Tab}"
+        << "1,6"
+        << "N" << QStringList{kGlucose} << "";
 
     // F3
     QTest::newRow("F3 on row 1 of three empties it") << QStringList{kGlucose, kSugar, numbered3} << qtyShut << "1,3"

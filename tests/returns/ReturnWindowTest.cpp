@@ -13,8 +13,10 @@
 #include "components/CurrentUser.h"
 #include "db/EmbeddedDatabase.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 using namespace returns;
 using db::Money;
@@ -328,6 +330,64 @@ class ReturnWindowTest : public QObject {
              QString("Row  2 can't be saved. Please enter the quantity to be returned. Do you want to enter the "
                      "quantity now?"));
     QCOMPARE(trace(), before);
+  }
+
+  // Escape in the grid's box leaves it as Escape anywhere in the window does:
+  // Close, which asks only when a line holds something keyed. Kept open, the
+  // keys are on Close and the line is as it was.
+  void escapeInTheBoxRunsClose_data() {
+    QTest::addColumn<bool>("keyed");
+    QTest::addColumn<int>("answer");  // -1: no question expected
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("nothing keyed: closes asking nothing") << false << -1 << true;
+    QTest::newRow("a line keyed, No") << true << int(ui::Answer::No) << false;
+    QTest::newRow("a line keyed, Yes") << true << int(ui::Answer::Yes) << true;
+  }
+  void escapeInTheBoxRunsClose() {
+    QFETCH(bool, keyed);
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    frmReturn& w = f_->open();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    if (keyed) f_->line(1, "PH00125", "C1041D", "1");
+    f_->grid().setRow(1);
+    f_->grid().setCol(kReturned);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.txtEntry));
+    const qsizetype shown = testsupport::messages().size();
+    if (answer >= 0) testsupport::queueAnswers({ui::Answer(answer)});
+    QTest::keyClick(w.txtEntry, Qt::Key_Escape);
+    QCOMPARE(testsupport::messages().size() - shown, qsizetype(answer >= 0 ? 1 : 0));
+    if (answer >= 0) {
+      QVERIFY(testsupport::lastMessage().text.contains("not saved"));
+      QCOMPARE(testsupport::lastMessage().defaultButton, ui::Answer::No);
+    }
+    QCOMPARE(w.isVisible(), !closed);
+    if (closed) return;
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.cmdClose));
+    QCOMPARE(f_->cell(1, kCode), QString("PH00125"));
+    QCOMPARE(f_->cell(1, kReturned), QString("1"));
+  }
+
+  // Close with nothing keyed closes at once; a picked item with no quantity yet
+  // is something keyed, and Close asks before it goes.
+  void closeAsksOnlyWhenSomethingIsKeyed_data() {
+    QTest::addColumn<bool>("picked");
+    QTest::newRow("nothing keyed") << false;
+    QTest::newRow("an item picked") << true;
+  }
+  void closeAsksOnlyWhenSomethingIsKeyed() {
+    QFETCH(bool, picked);
+    frmReturn& w = f_->open();
+    if (picked) {
+      f_->pickNext("PH00125", "C1041D");
+      f_->key(1, kCode);
+    }
+    const qsizetype shown = testsupport::messages().size();
+    if (picked) testsupport::queueAnswers({ui::Answer::No});
+    w.cmdClose->click();
+    QCOMPARE(testsupport::messages().size() - shown, qsizetype(picked ? 1 : 0));
+    QCOMPARE(w.isVisible(), picked);
   }
 
   void closingWithCompleteLinesAsks() {

@@ -100,6 +100,21 @@ class UserRightsAdminTest : public QObject, public testsupport::StationFixture {
     QCOMPARE(who.field("UpdatedDate").toDateTime(), db::wallClock(testsupport::kTestNow));
   }
 
+  // A pick puts the keys on the first right, whose tick Space turns; not on
+  // Close, where a Space would leave asking nothing.
+  void aPickPutsTheKeysOnTheFirstRight() {
+    testsupport::UiTestMode ui;
+    frmUserRights w(*ctx_);
+    w.show();
+    pick(w, "DR02", "DR02");
+    QCOMPARE(w.focusWidget(), w.lstRights);
+    QCOMPARE(w.lstRights->currentRow(), 0);
+    const bool ticked = w.lstRights->item(0)->checkState() == Qt::Checked;
+    QTest::keyClick(w.lstRights, Qt::Key_Space);
+    QCOMPARE(w.lstRights->item(0)->checkState() == Qt::Checked, !ticked);
+    QVERIFY(w.isVisible());
+  }
+
   void aSecondEmployeeShowsOnlyHerRights() {
     testsupport::UiTestMode ui;
     frmUserRights w(*ctx_);

@@ -1,8 +1,13 @@
 #include "StationFixture.h"
 #include "TestRegistry.h"
+#include "frmFinal.h"
 #include "frmPlaceholder.h"
+#include "frmUserRights.h"
+#include "StationWindows.h"
+#include "ui/EntryDialog.h"
 #include "ui/ModalRunner.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -143,6 +148,31 @@ class MainMenuTest : public QObject {
     }
   }
 
+  // Closed, the user rights hand the keys back to the chart's control she left
+  // for them, however the window system moved the chart's focus meanwhile.
+  void userRightsGiveTheKeysBack() {
+    StationFixture station;
+    QCOMPARE(station.start(), mdiDRMenu::StartUp::Running);
+    mdiDRMenu& w = *station.window;
+    w.show();
+    OpenPatientChart(station.context, "0041201", "2612001", 0);
+    frmFinal* chart = station.context.ChartWindow;
+    QVERIFY(chart);
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QWidget* left = chart->cmdExit;
+    left->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), left);
+    answerSettingsCheck("NURSE1");
+    testsupport::onDialog("frmUserRights", [chart](QDialog& d) {
+      dynamic_cast<frmUserRights&>(d).txtEmployeeID->setFocus();
+      ui::focusFirstControl(*chart);
+      return int(QDialog::Rejected);
+    });
+    w.mnuUser_Click();
+    QTRY_COMPARE(QApplication::focusWidget(), left);
+  }
+
   void reprintNeedsAPatient() {
     StationFixture station;
     QCOMPARE(station.start(), mdiDRMenu::StartUp::Running);
@@ -183,6 +213,12 @@ class MainMenuTest : public QObject {
     for (QAction* a : {w.mnuInfo, w.mnuLedger, w.mnuRS}) a->setEnabled(true);
     station.context.ViewerPrintEnabled = false;
 
+    // Opened, the window starts in its patient search: closed without a pick.
+    if (granted)
+      testsupport::onDialog("frmSearchRecievable", [](QDialog& d) {
+        d.reject();
+        return d.result();
+      });
     w.mnuRUpdate->trigger();
     // The viewers may print afterwards, whatever the check said.
     QVERIFY(station.context.ViewerPrintEnabled);

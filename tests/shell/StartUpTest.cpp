@@ -78,7 +78,15 @@ void openWindowsFromChart(StationFixture& station, const QString& hospNum, const
   station.window->show();
   OpenPatientChart(station.context, hospNum, idNum, 0);
   station.context.ChartWindow->cmdNextPatient.at(chartButton)->click();
-  for (const QString& name : menuItems) station.window->findChild<QAction*>(name)->trigger();
+  for (const QString& name : menuItems) {
+    // Receivable Update opens in its patient search: closed without a pick.
+    if (name == "mnuRUpdate")
+      testsupport::onDialog("frmSearchRecievable", [](QDialog& d) {
+        d.reject();
+        return d.result();
+      });
+    station.window->findChild<QAction*>(name)->trigger();
+  }
 }
 
 // What a window holding keyed entries asks before they go.

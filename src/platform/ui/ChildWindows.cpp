@@ -244,6 +244,17 @@ void keepFocusAcrossSwitches(QMdiArea& area) {
   area.setProperty(FocusKeeper::kName, QVariant::fromValue<QObject*>(new FocusKeeper(area)));
 }
 
+void giveFocusBack(QWidget* control) {
+  if (!control || !control->isVisible() || QCoreApplication::closingDown()) return;
+  for (QWidget* up = control; up; up = up->parentWidget())
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(up)) {
+      if (QMdiArea* area = frame->mdiArea()) area->setActiveSubWindow(frame);
+      break;
+    }
+  control->window()->activateWindow();
+  control->setFocus(Qt::OtherFocusReason);
+}
+
 int windowsKept(const QMdiArea& area) {
   const auto* keeper = dynamic_cast<const FocusKeeper*>(area.property(FocusKeeper::kName).value<QObject*>());
   return keeper ? keeper->windowsKept() : 0;

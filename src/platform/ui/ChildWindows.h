@@ -55,6 +55,11 @@ void closeWindow(QWidget& window);
 // focus on to its next control; that move is not hers and is not kept.
 void keepFocusAcrossSwitches(QMdiArea& area);
 
+// Gives the focus back to the control that had it before a dialog or viewer
+// opened, in its window (or its frame inside the main window), brought in
+// front again. Nothing when the control is gone or hidden.
+void giveFocusBack(QWidget* control);
+
 // How many windows of the area the focus is kept for: a closed one is
 // forgotten, so never more than are open.
 int windowsKept(const QMdiArea& area);

@@ -313,6 +313,16 @@ void EntryGridEditor::keepKeysInGrid() {
   if (grid_ && box_->hasFocus() && grid_->isVisible() && grid_->isEnabled()) grid_->setFocus(Qt::OtherFocusReason);
 }
 
+// Tab takes the keys out of the box without an Enter: the cell keeps its text,
+// and so does the box, which would otherwise show what no line holds.
+void EntryGridEditor::showCellText() {
+  const auto [row, col] = placedOver_;
+  if (row < 0 || col < 0 || row >= grid_->rows() || col >= grid_->cols()) return;
+  const QString text = grid_->textMatrix(row, col);
+  holdBox(col, text);
+  box_->setText(text);
+}
+
 // ---- rows ----------------------------------------------------------------------
 
 bool EntryGridEditor::CompleteRow(int row) const {
@@ -450,7 +460,17 @@ bool EntryGridEditor::handleBoxKey(QKeyEvent* key) {
       if (table_.keys != GridKeys::All) return false;
       guarded([this] { finishKey(); });
       return true;
-    case Qt::Key_Escape: return true;  // would close a dialog and drop the keyed rows
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      // Qt moves the focus on. Ctrl+Tab goes to another window and back to
+      // the box as she left it, what she typed and selected included.
+      if (!(key->modifiers() & Qt::ControlModifier)) showCellText();
+      return false;
+    case Qt::Key_Escape:
+      // Kept by the box unless the window says where Escape goes: it would close
+      // a dialog and drop the keyed rows.
+      if (hooks_.escapeKey) guarded(hooks_.escapeKey);
+      return true;
     default: return filterTyped(key);
   }
 }

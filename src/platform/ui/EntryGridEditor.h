@@ -144,6 +144,9 @@ struct EntryHooks {
   // F3 runs this in place of the editor's own delete: a window whose grid has
   // a fixed number of rows empties the row its own way.
   std::function<void(int row)> deleteKey;
+  // Escape in the box runs this: a window whose Escape leaves the box. Without
+  // it the box keeps Escape, which would close a dialog and drop the keyed rows.
+  std::function<void()> escapeKey;
   // A hook threw while the editor handled an event; the key ends there and the
   // grid stays as the failed step left it. Give it the standard error message.
   std::function<void(const std::exception&)> failed;
@@ -224,6 +227,7 @@ class EntryGridEditor : public QObject {
   void showPickList(int col, int row);
   void hidePickLists(const QListWidget* except = nullptr);
   void keepKeysInGrid();
+  void showCellText();
   bool filterTyped(QKeyEvent* key);
   void handleEnter();
   void completeEnter(int col);

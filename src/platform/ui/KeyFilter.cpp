@@ -1,6 +1,7 @@
 #include "ui/KeyFilter.h"
 
 #include "ui/AccessKeys.h"
+#include "ui/OptionGroup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -108,6 +109,7 @@ void useStationKeyRules() {
   pageFirstAccessKeys();
   keepStrayControlsOut();
   altLettersTypeNothing();
+  tabReachesTickedOption();
 }
 
 KeyFilter::KeyFilter(QWidget* target, Options options)

@@ -81,7 +81,9 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(KeyFilter::Options)
 // - no text box takes NUL or another stray control character, however the
 //   text arrives (keepStrayControlsOut, CharacterRule.h);
 // - Alt and a letter that no control answers types nothing
-//   (altLettersTypeNothing, AccessKeys.h).
+//   (altLettersTypeNothing, AccessKeys.h);
+// - Tab into a choice of option buttons lands on its ticked one
+//   (tabReachesTickedOption, OptionGroup.h).
 void useStationKeyRules();
 
 }  // namespace ui

@@ -1,9 +1,70 @@
 #include "ui/OptionGroup.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QFocusEvent>
+#include <QPointer>
 #include <QRadioButton>
 
 namespace ui {
+
+namespace {
+
+// The buttons that share a choice with `option`: its exclusive group's, else
+// the auto-exclusive option buttons beside it.
+QList<QAbstractButton*> choiceOf(QRadioButton& option) {
+  if (const QButtonGroup* group = option.group())
+    return group->exclusive() ? group->buttons() : QList<QAbstractButton*>{};
+  QList<QAbstractButton*> choice;
+  if (!option.autoExclusive() || !option.parentWidget()) return choice;
+  for (QObject* child : option.parentWidget()->children())
+    if (auto* other = qobject_cast<QRadioButton*>(child); other && other->autoExclusive() && !other->group())
+      choice << other;
+  return choice;
+}
+
+bool tabReaches(const QWidget* control, const QWidget* window) {
+  return (control->focusPolicy() & Qt::TabFocus) && control->isEnabled() && control->isVisible() &&
+         control->window() == window;
+}
+
+class TabToTickedOption : public QObject {
+ public:
+  explicit TabToTickedOption(QObject* application) : QObject(application) { qApp->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusOut && watched->isWidgetType()) left_ = static_cast<QWidget*>(watched);
+    if (event->type() != QEvent::FocusIn) return false;
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    auto* option = qobject_cast<QRadioButton*>(watched);
+    if (!option || option->isChecked() || (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason))
+      return false;
+    const QList<QAbstractButton*> choice = choiceOf(*option);
+    QAbstractButton* ticked = nullptr;
+    for (QAbstractButton* button : choice)
+      if (button->isChecked() && tabReaches(button, option->window())) ticked = button;
+    if (!ticked) return false;
+    if (!choice.contains(qobject_cast<QAbstractButton*>(left_.data()))) {
+      ticked->setFocus(reason);
+      return false;
+    }
+    // Leaving the choice from its ticked button: on past the others.
+    const bool forward = reason == Qt::TabFocusReason;
+    for (QWidget* next = forward ? option->nextInFocusChain() : option->previousInFocusChain(); next != option;
+         next = forward ? next->nextInFocusChain() : next->previousInFocusChain()) {
+      if (choice.contains(qobject_cast<QAbstractButton*>(next)) || !tabReaches(next, option->window())) continue;
+      next->setFocus(reason);
+      break;
+    }
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> left_;
+};
+
+}  // namespace
 
 OptionGroup::OptionGroup(QList<QRadioButton*> buttons, QObject* parent)
     : QObject(parent), buttons_(std::move(buttons)), group_(new QButtonGroup(this)) {
@@ -25,6 +86,15 @@ void OptionGroup::select(int index) {
   group_->setExclusive(false);
   for (QRadioButton* button : buttons_) button->setChecked(false);
   group_->setExclusive(true);
+}
+
+}  // namespace ui
+
+namespace ui {
+
+void tabReachesTickedOption() {
+  static QPointer<TabToTickedOption> rule;
+  if (!rule) rule = new TabToTickedOption(qApp);
 }
 
 }  // namespace ui

@@ -33,4 +33,10 @@ class OptionGroup : public QObject {
   QButtonGroup* group_;
 };
 
+// Tab and Shift+Tab into a choice of option buttons land on its ticked one,
+// where Space keeps what is stored, and out of it go past the unticked ones;
+// a choice with none ticked is entered at the button Tab reaches. Installed
+// once for the application, by useStationKeyRules.
+void tabReachesTickedOption();
+
 }  // namespace ui
