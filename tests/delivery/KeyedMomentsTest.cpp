@@ -241,27 +241,11 @@ class KeyedMomentsTest : public QObject {
       QCOMPARE(storedText(f, columns[step], chart), time(moment(step)));
   }
 
- private:
-  const QString kCurrentLabour = "FROM STATION..TBMOTHERLABOR WHERE IDNUM = '2612009' AND ISNULL(PREVIOUS, 0) = 0";
-
-  // Tags 2612009 in labour from `start`, ended at `end` where one is given.
-  static void tagInLabour(DeliveryFixture& f, const QDateTime& start, const std::optional<QDateTime>& end) {
-    frmLabor w(f.context, "2612009", "Mother in Labor - NAVARRO, CECILIA");
-    w.Form_Load();
-    key(w.DTPicker1[0], w.DTPicker1[1], start);
-    if (end) {
-      w.chkEnded->setChecked(true);
-      key(w.DTPicker1[2], w.DTPicker1[3], *end);
-    }
-    answerValidation(true);
-    w.Save();
-    QCOMPARE(testsupport::lastMessage().text, QString("Mother successfully tagged as in labor."));
-  }
-
   // Keys typed into the labour window's start date or the delivery record's date of
   // delivery and left by Return or Tab, then saved: a day the month does not have is
   // refused in words and the stored day is the one shown, never the pickers' least day;
-  // a time with one AM/PM letter is stored as that half of the day.
+  // a time with one AM/PM letter is stored as that half of the day (before the end,
+  // which counts unticked and lies a minute after the start as loaded).
   void typedKeysAreStoredAsShownOrRefused_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("keys");
@@ -274,8 +258,8 @@ class KeyedMomentsTest : public QObject {
           << "labour"
           << "02302026" << tab << "2026-12-12 09:30:00"
           << "There is no 02/30/2026: February 2026 has 28 days. The date stays 12/12/2026.";
-      QTest::newRow(qPrintable("labour, 11:30 p" + by)) << "labour time"
-                                                        << "113000p" << tab << "2026-12-12 23:30:00" << QString();
+      QTest::newRow(qPrintable("labour, 07:45 a" + by)) << "labour time"
+                                                        << "074500a" << tab << "2026-12-12 07:45:00" << QString();
       QTest::newRow(qPrintable("delivery, 02/31" + by))
           << "delivery"
           << "02312026" << tab << "2026-12-11 08:20:00"
@@ -313,9 +297,7 @@ class KeyedMomentsTest : public QObject {
       answerValidation(true);
       w.Save();
       QCOMPARE(testsupport::lastMessage().text, QString("Mother successfully tagged as in labor."));
-      QCOMPARE(storedText(f, "STARTEDLABOR",
-                          "FROM STATION..TBMOTHERLABOR WHERE IDNUM = '2612009' AND ISNULL(PREVIOUS,0) = 0"),
-               stored);
+      QCOMPARE(storedText(f, "STARTEDLABOR", kCurrentLabour), stored);
     } else {
       const QString record = "FROM STATION..tbDRMasterFile WHERE DeliveryNum = 2";
       f.run("UPDATE STATION..tbDRMasterFile SET DateofDelivery = ? WHERE DeliveryNum = 2",
@@ -328,6 +310,23 @@ class KeyedMomentsTest : public QObject {
       QCOMPARE(storedText(f, "DateofDelivery", record), stored);
     }
     QCOMPARE(told, said.isEmpty() ? QStringList() : QStringList{said});
+  }
+
+ private:
+  const QString kCurrentLabour = "FROM STATION..TBMOTHERLABOR WHERE IDNUM = '2612009' AND ISNULL(PREVIOUS, 0) = 0";
+
+  // Tags 2612009 in labour from `start`, ended at `end` where one is given.
+  static void tagInLabour(DeliveryFixture& f, const QDateTime& start, const std::optional<QDateTime>& end) {
+    frmLabor w(f.context, "2612009", "Mother in Labor - NAVARRO, CECILIA");
+    w.Form_Load();
+    key(w.DTPicker1[0], w.DTPicker1[1], start);
+    if (end) {
+      w.chkEnded->setChecked(true);
+      key(w.DTPicker1[2], w.DTPicker1[3], *end);
+    }
+    answerValidation(true);
+    w.Save();
+    QCOMPARE(testsupport::lastMessage().text, QString("Mother successfully tagged as in labor."));
   }
 };
 
