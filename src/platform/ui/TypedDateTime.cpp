@@ -44,17 +44,19 @@ QString formHint(const QString& format) {
   return hint;
 }
 
-struct Reading {
-  QDate date;
-  QTime time;
-  QString why;  // empty when the text is a whole value that exists
-};
+// The edit's own line, which the spin box keeps for its subclasses.
+QLineEdit* lineOf(QDateTimeEdit* edit) {
+  struct Line : QDateTimeEdit {
+    static QLineEdit* of(QDateTimeEdit* box) { return (box->*(&Line::lineEdit))(); }
+  };
+  return Line::of(edit);
+}
 
 }  // namespace
 
 void TypedDateTime::install(QDateTimeEdit* edit) { new TypedDateTime(edit); }
 
-TypedDateTime::TypedDateTime(QDateTimeEdit* edit) : QObject(edit), edit_(edit), line_(edit->findChild<QLineEdit*>()) {
+TypedDateTime::TypedDateTime(QDateTimeEdit* edit) : QObject(edit), edit_(edit), line_(lineOf(edit)) {
   // A typed value counts once it is left whole.
   edit_->setKeyboardTracking(false);
   edit_->installEventFilter(this);
@@ -174,13 +176,17 @@ void TypedDateTime::type(QChar c) {
   }
 }
 
+// How much of a part is filled, from its start to its first blank.
+int TypedDateTime::filled(int part) const {
+  const Part& p = parts_[part];
+  const int blank = typed_.indexOf(' ', p.pos);
+  return blank < 0 || blank >= p.pos + p.width ? p.width : blank - p.pos;
+}
+
+// The last character typed goes, or the last of the part before.
 void TypedDateTime::erase() {
-  if (count_ > 0) {
-    typed_[parts_[part_].pos + --count_] = ' ';
-  } else if (part_ > 0) {
-    --part_;
-    clearPart();
-  }
+  if (count_ == 0 && part_ > 0) count_ = filled(--part_);
+  if (count_ > 0) typed_[parts_[part_].pos + --count_] = ' ';
 }
 
 bool TypedDateTime::keyPressed(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
@@ -201,7 +207,11 @@ bool TypedDateTime::keyPressed(int key, Qt::KeyboardModifiers modifiers, const Q
       }
       return false;
     case Qt::Key_Backspace:
-      startTyping();
+      // Begun on a value shown, the part at the caret is erased from its end.
+      if (!typing_ || line_->text() != typed_) {
+        startTyping();
+        count_ = filled(part_);
+      }
       erase();
       showTyped();
       return true;

@@ -40,6 +40,7 @@ class TypedDateTime : public QObject {
   void startTyping();
   void endTyping();
   void type(QChar c);
+  int filled(int part) const;
   void erase();
   void finishPart();
   bool nextPart();
