@@ -45,25 +45,55 @@ constexpr qsizetype kMemoDescription = 90;
 
 // A memo's print line names the location its units go back to, so that the
 // department takes them back where the station counted them: "STERILE GLOVES
-// SIZE 7 (to CENTRAL SUPPLY)", the description shortened where both would not fit.
+// SIZE 7 (to CENTRAL SUPPLY)", a location without a name by its code. The item
+// keeps at least half the line: a long location name is cut before it. A part
+// whose issue named no location says none.
 QString describedAt(db::Connection& connection, const QString& description, const QString& location) {
+  const QString item = description.trimmed();
+  if (location.trimmed().isEmpty()) return item;
   const db::Recordset r =
       connection.open("Select Isnull(Location, '') As Location From INVENTORY..tbInvLocation Where LocationID = ?",
                       {location.trimmed()});
   QString name = r.eof() ? QString() : r.text("Location").trimmed();
   if (name.isEmpty()) name = location.trimmed();
-  const QString where = " (to " + name + ")";
-  return description.trimmed().left(std::max<qsizetype>(0, kMemoDescription - where.size())) + where;
+  const QString around = QStringLiteral(" (to )");
+  const qsizetype roomForName = kMemoDescription - around.size() - std::min(item.size(), kMemoDescription / 2);
+  const QString where = " (to " + name.left(roomForName).trimmed() + ")";
+  return item.left(kMemoDescription - where.size()) + where;
 }
 
-// The location of a memo's stock-card line of the item on the slip, of that quantity and amount.
-QString memoLineLocation(db::Connection& connection, const QString& idNum, const QString& memo, const QString& item,
-                         const QString& slip, Money quantity, Money amount) {
-  const db::Recordset r = connection.open(
-      "Select Top 1 LocationID From INVENTORY..tbInvStockcard Where IDNum = ? and CreditMemoNum = ? and ItemID = ? "
-      "and RefNum = ? and Quantity = ? and Amount = ? Order By SequenceNumber",
-      {idNum.trimmed(), memo.trimmed(), item.trimmed(), slip.trimmed(), quantity.param(), amount.param()});
-  return r.eof() ? QString() : r.text("LocationID");
+// A memo's line on the stock card: where its units went back.
+struct MemoCardLine {
+  QString item, slip, location;
+  Money quantity, amount;
+  bool printed = false;
+};
+
+// The memo's lines on the stock card, in the order they were written.
+std::vector<MemoCardLine> memoCardLines(db::Connection& connection, const QString& idNum, const QString& memo) {
+  db::Recordset r = connection.open(
+      "Select ItemID, RefNum, LocationID, Quantity, Amount From INVENTORY..tbInvStockcard Where IDNum = ? and "
+      "CreditMemoNum = ? Order By SequenceNumber",
+      {idNum.trimmed(), memo.trimmed()});
+  std::vector<MemoCardLine> lines;
+  for (; !r.eof(); r.moveNext())
+    lines.push_back({r.text("ItemID").trimmed(), r.text("RefNum").trimmed(), r.text("LocationID"), r.money("Quantity"),
+                     r.money("Amount")});
+  return lines;
+}
+
+// The location of the memo's first card line not printed yet of the item on the
+// slip, of that quantity and amount: two parts of equal figures name each its own.
+QString printedLocation(std::vector<MemoCardLine>& lines, const QString& item, const QString& slip, Money quantity,
+                        Money amount) {
+  for (MemoCardLine& line : lines)
+    if (!line.printed && line.quantity == quantity && line.amount == amount &&
+        line.item.compare(item.trimmed(), Qt::CaseInsensitive) == 0 &&
+        line.slip.compare(slip.trimmed(), Qt::CaseInsensitive) == 0) {
+      line.printed = true;
+      return line.location;
+    }
+  return {};
 }
 
 }  // namespace
@@ -153,11 +183,12 @@ std::optional<CreditMemoPeople> RebuildCreditMemoPrint(StationContext& context, 
   const CreditMemoPeople people{lines.text("DispenserName").trimmed(), lines.text("Encoder").trimmed()};
   EraseCreditMemo(context, userId, idNum, creditMemo);
   components::DrugRecord& drug = context.DrugLookup->Drug;
+  std::vector<MemoCardLine> card = memoCardLines(connection, idNum, creditMemo);
   for (; !lines.eof(); lines.moveNext()) {
+    const QString location = printedLocation(card, lines.text("ItemID"), lines.text("RefNum"), lines.money("Quantity"),
+                                             lines.money("Amount"));
     QString department = mode.department();
     if (!drug.SearchDrug(lines.text("ItemID"), department)) continue;
-    const QString location = memoLineLocation(connection, idNum, creditMemo, lines.text("ItemID"), lines.text("RefNum"),
-                                              lines.money("Quantity"), lines.money("Amount"));
     AppendCreditMemo(context, userId, creditMemo,
                      describedAt(connection, drug.DrugName.trimmed() + " " + drug.Description.trimmed(), location),
                      positive(lines.money("Quantity")), positive(lines.money("Amount")), lines.text("RefNum"), 0,

@@ -49,11 +49,11 @@ class TakeBackByIssueTest : public QObject {
 
   // A return posted as the window posts it; its memo, "" when refused.
   QString post(const QString& idNum, const QString& hospNum, const QString& item, const QString& quantity,
-               bool supplies) {
+               bool supplies, const QString& description = QStringLiteral("ITEM O'HARA")) {
     QString memo;
     RunSave(f_->connection(), nullptr, [&] {
       memo = PostReturnLines(f_->context, ReturnMode{supplies}, {hospNum, idNum, "LR-2", "", "I"},
-                             {{kTakeBackSlip, item, "ITEM O'HARA", Money::whole(9), Money::leading(quantity)}},
+                             {{kTakeBackSlip, item, description, Money::whole(9), Money::leading(quantity)}},
                              {{"DR02", "MACARAEG, TERESA", "WRONG ENTRY"}, std::nullopt});
     });
     return memo;
@@ -478,6 +478,102 @@ class TakeBackByIssueTest : public QObject {
     QVERIFY(!post(kTanStay, kTanHospNum, kGloves, "2", true).isEmpty());
     QCOMPARE(parts("1"), QStringList());
     QCOMPARE(card(kTanStay, kGloves, "21"), QString("0|0"));
+  }
+
+  // A memo's print line names where its units go back within its 90 letters:
+  // a location without a name by its code, a long name cut rather than the
+  // item's, and no location at all where the issue named none.
+  void aMemoLineKeepsItsItemWhateverTheLocation_data() {
+    QTest::addColumn<QVariant>("location");
+    QTest::addColumn<QVariant>("name");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("printed");
+    const QString longName = QStringLiteral(
+        "SALA DE PARTOS Y RECUPERACIÓN POSTPARTO DEL PABELLÓN MATERNO INFANTIL, SEGUNDO PISO, ALA NORTE O'HIGGINS");
+    const QString longItem = QStringLiteral(
+        "OXITOCINA 10 UI/ML SOLUCIÓN INYECTABLE AMPOLLA 1 ML CAJA X 50 UNIDADES, LOTE ESPECIAL DE PRUEBA");
+    QTest::newRow("a name of Null") << QVariant("31") << QVariant() << "ITEM O'HARA"
+                                    << "ITEM O'HARA (to 31)";
+    QTest::newRow("a blank name") << QVariant("31") << QVariant("   ") << "ITEM O'HARA"
+                                  << "ITEM O'HARA (to 31)";
+    QTest::newRow("a long name")
+        << QVariant("31") << QVariant(longName) << "ITEM O'HARA"
+        << "ITEM O'HARA (to SALA DE PARTOS Y RECUPERACIÓN POSTPARTO DEL PABELLÓN MATERNO INFANTIL, SE)";
+    QTest::newRow("a long name and a long item")
+        << QVariant("31") << QVariant(longName) << longItem
+        << "OXITOCINA 10 UI/ML SOLUCIÓN INYECTABLE AMPOLL (to SALA DE PARTOS Y RECUPERACIÓN POSTPARTO)";
+    QTest::newRow("a blank location") << QVariant("") << QVariant() << "ITEM O'HARA"
+                                      << "ITEM O'HARA";
+  }
+  void aMemoLineKeepsItsItemWhateverTheLocation() {
+    QFETCH(QVariant, location);
+    QFETCH(QVariant, name);
+    QFETCH(QString, description);
+    QFETCH(QString, printed);
+    // A supply's location is central supply's kind; an issue at no location is a medicine's.
+    const bool supplies = !location.toString().isEmpty();
+    const QString item = supplies ? kGloves : kOxytocin;
+    if (supplies)
+      f_->run(
+          "INSERT INTO INVENTORY..tbInvLocation (LocationID, Location, InventoryType, Status) VALUES (?, ?, 'C', "
+          "'A')",
+          {location, name});
+    f_->run(
+        "INSERT INTO INVENTORY..tbInvStockcard (TransDate, LocationID, ItemID, TransType, Quantity, SellingPrice, "
+        "Amount, IDNum, HospNum, RefNum, ChargeSlip, UserID, StationID) VALUES ('2026-12-12 09:00:00', ?, ?, 'I', 1, "
+        "50, 50, ?, ?, ?, ?, 'DR02', 'DR')",
+        {location, item, kTanStay, kTanHospNum, kTakeBackSlip, kTakeBackSlip});
+    const QString memo = post(kTanStay, kTanHospNum, item, "1", supplies, description);
+    QVERIFY2(!memo.isEmpty(), qPrintable(testsupport::lastMessage().text));
+    const auto lines = [&](const QString& user) {
+      return rows("SELECT Description FROM INVENTORY..tbInvCMPrint WHERE RefNum = ? AND UserID = ? ORDER BY LineID",
+                  {memo, user});
+    };
+    QCOMPARE(lines("DR02"), printed);
+    QVERIFY(RebuildCreditMemoPrint(f_->context, ReturnMode{supplies}, "DR01", kTanStay, memo));
+    const QString reprinted = lines("DR01");
+    QVERIFY2(reprinted.size() <= 90 && !reprinted.startsWith(" (to "), qPrintable(reprinted));
+    // The reprint names the item as the department does, the location as the post did.
+    const qsizetype where = printed.indexOf(" (to ");
+    QCOMPARE(reprinted.contains(" (to "), where >= 0);
+    if (where >= 0) QVERIFY2(reprinted.contains(printed.mid(where, 12)), qPrintable(reprinted));
+  }
+
+  // Parts of equal figures from different locations: the reprint names each
+  // part's own location, as the slip printed at the post did. Gloves at 50 from
+  // central supply (21), the stock room (22) and central supply again.
+  void aReprintNamesEachEqualPartsOwnLocation_data() {
+    QTest::addColumn<QStringList>("locations");
+    QTest::addColumn<QString>("printedLines");
+    QTest::newRow("two locations") << QStringList{"21", "22"}
+                                   << "ITEM O'HARA (to DELIVERY ROOM STOCK ROOM)|1|50\n"
+                                      "ITEM O'HARA (to CENTRAL SUPPLY)|1|50";
+    QTest::newRow("back and forth") << QStringList{"21", "22", "21"}
+                                    << "ITEM O'HARA (to CENTRAL SUPPLY)|1|50\n"
+                                       "ITEM O'HARA (to DELIVERY ROOM STOCK ROOM)|1|50\n"
+                                       "ITEM O'HARA (to CENTRAL SUPPLY)|1|50";
+  }
+  void aReprintNamesEachEqualPartsOwnLocation() {
+    QFETCH(QStringList, locations);
+    QFETCH(QString, printedLines);
+    for (const QString& location : locations) issue(kTanStay, kTanHospNum, kGloves, {location, "1", "50", ""});
+    const QString memo = post(kTanStay, kTanHospNum, kGloves, QString::number(locations.size()), true);
+    QVERIFY2(!memo.isEmpty(), qPrintable(testsupport::lastMessage().text));
+    const auto printed = [&](const QString& user) {
+      return rows(
+          "SELECT Description, Quantity, Amount FROM INVENTORY..tbInvCMPrint WHERE RefNum = ? AND UserID = ? "
+          "ORDER BY LineID",
+          {memo, user});
+    };
+    QCOMPARE(printed("DR02"), printedLines);
+    // The reprint describes the item by its name in the department: its lines from where the location starts.
+    const auto whereTo = [](const QString& lines) {
+      QStringList where;
+      for (const QString& line : lines.split('\n')) where << line.mid(line.indexOf(" (to "));
+      return where;
+    };
+    QVERIFY(RebuildCreditMemoPrint(f_->context, ReturnMode{true}, "DR01", kTanStay, memo));
+    QCOMPARE(whereTo(printed("DR01")), whereTo(printedLines));
   }
 
   // The return grid's unit amount is that of the issue a return takes first: not
