@@ -15,6 +15,7 @@
 #include "ui/LabelButton.h"
 #include "ui/MsgBox.h"
 #include "ui/OptionGroup.h"
+#include "ui/TypedDateTime.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -114,6 +115,7 @@ frmDischargeComm::frmDischargeComm(StationContext& context, QWidget* parent) : Q
   dtpDCR->setCalendarPopup(true);
   // The discharge is keyed and kept on the wall clock: every hour of the year can be keyed.
   dtpDCR->setTimeSpec(Qt::UTC);
+  ui::TypedDateTime::install(dtpDCR);
   lblDischargeDate = new QLabel("Discharge Date", Frame2);
   lblDischargeTime = new QLabel("Discharge Time", Frame2);
   auto* dates = new QGridLayout(Frame2);

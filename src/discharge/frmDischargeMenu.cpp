@@ -13,6 +13,7 @@
 #include "db/Recordset.h"
 #include "ui/KeyFilter.h"
 #include "ui/MsgBox.h"
+#include "ui/TypedDateTime.h"
 
 #include <QApplication>
 #include <QDateTimeEdit>
@@ -128,6 +129,7 @@ frmDischargeMenu::frmDischargeMenu(StationContext& context, const ChartPatient& 
   dtpTimeTransfer->setDisplayFormat("hh:mm:ss AP");
   // Its time is the wall clock's, as the server's clock is read.
   dtpTimeTransfer->setTimeSpec(Qt::UTC);
+  ui::TypedDateTime::install(dtpTimeTransfer);
   lblTransferDate = new QLabel(Frame9);
   lblTransferDate->setObjectName("lblTransferDate");
   auto* frameLayout = new QHBoxLayout(Frame9);

@@ -14,6 +14,7 @@
 #include "ui/ModalRunner.h"
 #include "ui/MsgBox.h"
 #include "ui/TextFit.h"
+#include "ui/TypedDateTime.h"
 
 std::optional<ReportDates> frmReport::AskRange(const UserSession& session, QWidget* parent, const QString& caption) {
   frmReport dialog(session, parent);
@@ -41,6 +42,7 @@ frmReport::frmReport(const UserSession& session, QWidget* parent) : QDialog(pare
   for (QDateEdit* picker : {dtpFrom, dtpTo}) {
     picker->setCalendarPopup(true);
     picker->setDisplayFormat("MM/dd/yyyy");
+    ui::TypedDateTime::install(picker);
   }
   auto* grid = new QGridLayout(fraFrom);
   grid->addWidget(lblFrom, 0, 0);

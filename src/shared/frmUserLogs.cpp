@@ -9,6 +9,7 @@
 #include "ui/KeyFilter.h"
 #include "ui/MsgBox.h"
 #include "ui/Twips.h"
+#include "ui/TypedDateTime.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -59,6 +60,7 @@ QDateEdit* datePicker(QWidget* parent, const QString& name) {
   picker->setObjectName(name);
   picker->setDisplayFormat("MM/dd/yyyy");
   picker->setCalendarPopup(true);
+  ui::TypedDateTime::install(picker);
   return picker;
 }
 

@@ -8,7 +8,9 @@
 #include "frmLaborComm.h"
 #include "ui/DateTimePicker.h"
 #include "ui/FlexGrid.h"
+#include "ui/MsgBox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <optional>
 
@@ -237,6 +239,77 @@ class KeyedMomentsTest : public QObject {
     QCOMPARE(storedText(f, "OperationDateEnd", chart), out.date().startOfDay(Qt::UTC).toString(kStored));
     for (qsizetype step = 0; step < columns.size(); ++step)
       QCOMPARE(storedText(f, columns[step], chart), time(moment(step)));
+  }
+
+  // Keys typed into the labour window's start date or the delivery record's date of
+  // delivery and left by Return or Tab, then saved: a day the month does not have is
+  // refused in words and the stored day is the one shown, never the pickers' least day;
+  // a time with one AM/PM letter is stored as that half of the day (before the end,
+  // which counts unticked and lies a minute after the start as loaded).
+  void typedKeysAreStoredAsShownOrRefused_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("tab");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("said");
+    for (const bool tab : {false, true}) {
+      const QString by = tab ? ", Tab" : ", Return";
+      QTest::newRow(qPrintable("labour, 02/30" + by))
+          << "labour"
+          << "02302026" << tab << "2026-12-12 09:30:00"
+          << "There is no 02/30/2026: February 2026 has 28 days. The date stays 12/12/2026.";
+      QTest::newRow(qPrintable("labour, 07:45 a" + by)) << "labour time"
+                                                        << "074500a" << tab << "2026-12-12 07:45:00" << QString();
+      QTest::newRow(qPrintable("delivery, 02/31" + by))
+          << "delivery"
+          << "02312026" << tab << "2026-12-11 08:20:00"
+          << "There is no 02/31/2026: February 2026 has 28 days. The date stays 12/11/2026.";
+      QTest::newRow(qPrintable("delivery, 04/31" + by))
+          << "delivery"
+          << "04312026" << tab << "2026-12-11 08:20:00"
+          << "There is no 04/31/2026: April 2026 has 30 days. The date stays 12/11/2026.";
+    }
+  }
+  void typedKeysAreStoredAsShownOrRefused() {
+    QFETCH(QString, window);
+    QFETCH(QString, keys);
+    QFETCH(bool, tab);
+    QFETCH(QString, stored);
+    QFETCH(QString, said);
+    testsupport::UiTestMode mode;
+    DeliveryFixture f;
+    QStringList told;
+    const auto typeInto = [&](QWidget& w, QWidget* box) {
+      w.show();
+      w.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&w));
+      box->setFocus(Qt::TabFocusReason);
+      ui::MsgBox::clearShown();
+      QTest::keyClicks(box, keys);
+      QTest::keyClick(box, tab ? Qt::Key_Tab : Qt::Key_Return);
+      if (tab && QApplication::focusWidget() == box) QTest::keyClick(box, Qt::Key_Tab);
+      for (const ui::ShownMessage& message : ui::MsgBox::shown()) told << message.text;
+    };
+    if (window.startsWith("labour")) {
+      frmLabor w(f.context, "2612009", "Mother in Labor - NAVARRO, CECILIA");
+      w.Form_Load();
+      typeInto(w, window == "labour" ? w.DTPicker1[0] : w.DTPicker1[1]);
+      answerValidation(true);
+      w.Save();
+      QCOMPARE(testsupport::lastMessage().text, QString("Mother successfully tagged as in labor."));
+      QCOMPARE(storedText(f, "STARTEDLABOR", kCurrentLabour), stored);
+    } else {
+      const QString record = "FROM STATION..tbDRMasterFile WHERE DeliveryNum = 2";
+      f.run("UPDATE STATION..tbDRMasterFile SET DateofDelivery = ? WHERE DeliveryNum = 2",
+            {QDateTime::fromString(stored, kStored)});
+      auto w = f.open(DeliveryFixture::forceps());
+      typeInto(*w, w->dtpDel[0]);
+      answerValidation(true);
+      w->cmdOption[0]->click();
+      QCOMPARE(testsupport::lastMessage().text, QString("Data Successfully Saved!"));
+      QCOMPARE(storedText(f, "DateofDelivery", record), stored);
+    }
+    QCOMPARE(told, said.isEmpty() ? QStringList() : QStringList{said});
   }
 
  private:

@@ -182,7 +182,7 @@ class PickListColumnTest : public QObject {
     QTest::newRow("untouched") << 0 << ""
                                << "12/10/2026";
     QTest::newRow("year half erased") << 2 << ""
-                                      << "12/10/20";
+                                      << "12/10/20  ";
     QTest::newRow("another year typed and taken") << 4 << "2027\n"
                                                   << "12/10/2027";
   }

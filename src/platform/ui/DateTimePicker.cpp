@@ -1,6 +1,7 @@
 #include "ui/DateTimePicker.h"
 
 #include "db/DateText.h"
+#include "ui/TypedDateTime.h"
 
 #include <QLineEdit>
 
@@ -29,8 +30,8 @@ DateTimePicker::DateTimePicker(Kind kind, QWidget* parent)
       kind_(kind) {
   setDisplayFormat(kind == Kind::Date ? QStringLiteral("MM/dd/yyyy") : QStringLiteral("hh:mm:ss AP"));
   setCalendarPopup(kind == Kind::Date);
-  // A typed value counts once it is complete, so an earliest value never fights the keys.
-  setKeyboardTracking(false);
+  // A typed value counts once it is left whole, so an earliest value never fights the keys.
+  TypedDateTime::install(this);
   // The value and its range are held on the wall clock: a local value cannot be made on
   // a day whose midnight a clock change skips, and the edit ignores it. Changing the
   // spec moves the range by the zone's offset; it is set again on the same figures.
