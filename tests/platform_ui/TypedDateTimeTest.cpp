@@ -3,11 +3,17 @@
 // word, and a day the month does not have or a half-typed value leaves the box on
 // its value with a message saying so. The station's picker, with and without an
 // earliest and latest value, and the plain boxes of the reports and the discharge.
+#include <QApplication>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMenu>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QTest>
+#include <QTimer>
 
 #include "TestRegistry.h"
 #include "TestUi.h"
@@ -50,6 +56,26 @@ QDateTimeEdit* makeBox(const QString& box, bool bounded, QWidget* parent) {
   else
     edit->setDateTime(kBefore);
   return edit;
+}
+
+// What the boxes said since the messages were cleared.
+QStringList toldSoFar() {
+  QStringList texts;
+  for (const ui::ShownMessage& message : ui::MsgBox::shown()) texts << message.text;
+  return texts;
+}
+
+// The box's own menu opened on it and its Paste picked.
+void pasteByMenu(QWidget* box) {
+  QTimer::singleShot(0, [] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    for (QAction* action : menu->actions())
+      if (action->text().remove('&').startsWith("Paste")) action->trigger();
+    menu->close();
+  });
+  QContextMenuEvent opened(QContextMenuEvent::Keyboard, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(box, &opened);
 }
 
 // One row for each way out and with and without bounds.
@@ -187,9 +213,177 @@ class TypedDateTimeTest : public QObject {
     after->setFocus();
     QVERIFY(picker->showsBlank());
     QCOMPARE(picker->dateTime(), picker->minimumDateTime());
-    QStringList told;
-    for (const ui::ShownMessage& message : ui::MsgBox::shown()) told << message.text;
-    QCOMPARE(told, said.isEmpty() ? QStringList() : QStringList{said});
+    QCOMPARE(toldSoFar(), said.isEmpty() ? QStringList() : QStringList{said});
+  }
+
+  // A value the picker's earliest or latest value refuses is refused in words, as a
+  // day the box cannot hold is: never put back without one.
+  void aTypedValueOutsideThePickersBoundsIsRefusedInWords_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a date before the earliest")
+        << "picker date"
+        << "12312025"
+        << "12/12/2026"
+        << "12/31/2025 is not a date this box takes: from 01/01/2026 to 12/31/2028. The date stays 12/12/2026.";
+    QTest::newRow("a date after the latest")
+        << "picker date"
+        << "01012029"
+        << "12/12/2026"
+        << "01/01/2029 is not a date this box takes: from 01/01/2026 to 12/31/2028. The date stays 12/12/2026.";
+    QTest::newRow("the earliest date") << "picker date"
+                                       << "01012026"
+                                       << "01/01/2026"
+                                       << "";
+    QTest::newRow("a time after the latest")
+        << "picker time"
+        << "110000p"
+        << "10:00:00 AM"
+        << "11:00:00 PM is not a time this box takes: from 06:00:00 AM to 06:00:00 PM. The time stays 10:00:00 AM.";
+    QTest::newRow("a time before the earliest")
+        << "picker time"
+        << "055959a"
+        << "10:00:00 AM"
+        << "05:59:59 AM is not a time this box takes: from 06:00:00 AM to 06:00:00 PM. The time stays 10:00:00 AM.";
+    QTest::newRow("the latest time") << "picker time"
+                                     << "060000p"
+                                     << "06:00:00 PM"
+                                     << "";
+  }
+  void aTypedValueOutsideThePickersBoundsIsRefusedInWords() {
+    QFETCH(QString, box);
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    QFETCH(QString, said);
+    testsupport::UiTestMode mode;
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* picker = new DateTimePicker(
+        box == "picker date" ? DateTimePicker::Kind::Date : DateTimePicker::Kind::TimeOfDay, &window);
+    picker->setValue(kBefore);
+    if (box == "picker date") {
+      picker->setEarliest(QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC));
+      picker->setLatest(QDateTime(QDate(2028, 12, 31), QTime(0, 0), Qt::UTC));
+    } else {
+      picker->setEarliest(QDateTime(QDate(2026, 12, 12), QTime(6, 0), Qt::UTC));
+      picker->setLatest(QDateTime(QDate(2026, 12, 12), QTime(18, 0), Qt::UTC));
+    }
+    auto* layout = new QHBoxLayout(&window);
+    layout->addWidget(before);
+    layout->addWidget(picker);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    ui::MsgBox::clearShown();
+    QTest::keyClicks(picker, keys);
+    QTest::keyClick(picker, Qt::Key_Return);
+    QCOMPARE(picker->text(), shown);
+    QCOMPARE(picker->dateTime().toString(picker->displayFormat()), shown);
+    QCOMPARE(toldSoFar(), said.isEmpty() ? QStringList() : QStringList{said});
+  }
+
+  // A shortcut (a save's Alt+S) finds the value the box shows, however the text came
+  // into it: typed, pasted by key or by the box's menu; a text refused is said so first.
+  void aShortcutFindsTheValueShown_data() {
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("typed") << "typed"
+                           << "12012026"
+                           << "12/01/2026"
+                           << "";
+    QTest::newRow("pasted by Ctrl+V") << "key"
+                                      << "12/01/2026"
+                                      << "12/01/2026"
+                                      << "";
+    QTest::newRow("pasted by the menu") << "menu"
+                                        << "12/01/2026"
+                                        << "12/01/2026"
+                                        << "";
+    QTest::newRow("half typed")
+        << "typed"
+        << "121"
+        << "12/12/2026"
+        << "\"12/1 /2026\" is not a whole date: type it as mm/dd/yyyy. The date stays 12/12/2026.";
+    QTest::newRow("02/30 pasted by the menu")
+        << "menu"
+        << "02/30/2026"
+        << "12/12/2026"
+        << "There is no 02/30/2026: February 2026 has 28 days. The date stays 12/12/2026.";
+  }
+  void aShortcutFindsTheValueShown() {
+    QFETCH(QString, road);
+    QFETCH(QString, text);
+    QFETCH(QString, read);
+    QFETCH(QString, said);
+    testsupport::UiTestMode mode;
+    QWidget window;
+    auto* picker = new DateTimePicker(DateTimePicker::Kind::Date, &window);
+    picker->setValue(kBefore);
+    auto* layout = new QHBoxLayout(&window);
+    layout->addWidget(picker);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    picker->setFocus();
+    ui::MsgBox::clearShown();
+    if (road == "typed") {
+      QTest::keyClicks(picker, text);
+    } else {
+      QApplication::clipboard()->setText(text);
+      picker->selectAll();
+      if (road == "key")
+        QTest::keyClick(picker, Qt::Key_V, Qt::ControlModifier);
+      else
+        pasteByMenu(picker);
+    }
+    // As the window's shortcuts are offered the key first.
+    QKeyEvent offered(QEvent::ShortcutOverride, Qt::Key_S, Qt::AltModifier, "s");
+    QApplication::sendEvent(picker, &offered);
+    QCOMPARE(picker->date().toString("MM/dd/yyyy"), read);
+    QCOMPARE(picker->text(), read);
+    QCOMPARE(toldSoFar(), said.isEmpty() ? QStringList() : QStringList{said});
+  }
+
+  // Keys typed over the whole text selected (Ctrl+A) make the value from its first part.
+  void keysOverTheWholeTextSelectedTypeItAnew_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("picker date") << "picker date"
+                                 << "02282026"
+                                 << "02/28/2026";
+    QTest::newRow("picker time") << "picker time"
+                                 << "113000p"
+                                 << "11:30:00 PM";
+    QTest::newRow("plain date and time") << "plain date and time"
+                                         << "02282026113000p"
+                                         << "02/28/2026 11:30:00 PM";
+  }
+  void keysOverTheWholeTextSelectedTypeItAnew() {
+    QFETCH(QString, box);
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    testsupport::UiTestMode mode;
+    QWidget window;
+    QDateTimeEdit* edit = makeBox(box, false, &window);
+    auto* layout = new QHBoxLayout(&window);
+    layout->addWidget(edit);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    ui::MsgBox::clearShown();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, keys);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(edit->text(), shown);
+    QVERIFY(ui::MsgBox::shown().isEmpty());
   }
 };
 

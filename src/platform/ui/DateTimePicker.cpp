@@ -89,6 +89,18 @@ QString DateTimePicker::valueText() const {
   return kind_ == Kind::Date ? db::toUsDateText(date()) : time().toString(QStringLiteral("hh:mm:ss AP"));
 }
 
+QString DateTimePicker::boundsText() const {
+  const auto shown = [this](const std::optional<QDateTime>& bound) {
+    if (!bound || !bound->isValid()) return QString();
+    return kind_ == Kind::Date ? locale().toString(bound->date(), displayFormat())
+                               : locale().toString(bound->time(), displayFormat());
+  };
+  const QString from = shown(earliest_), to = shown(latest_);
+  if (!from.isEmpty() && !to.isEmpty()) return QStringLiteral("from %1 to %2").arg(from, to);
+  if (!from.isEmpty()) return QStringLiteral("from %1").arg(from);
+  return to.isEmpty() ? QString() : QStringLiteral("to %1").arg(to);
+}
+
 bool DateTimePicker::outsideBounds(const QDateTime& value) const {
   const auto compared = [this, &value](const QDateTime& bound) {
     if (kind_ == Kind::Date) return value.date() < bound.date() ? -1 : value.date() > bound.date() ? 1 : 0;

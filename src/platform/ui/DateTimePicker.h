@@ -39,6 +39,12 @@ class DateTimePicker : public QDateTimeEdit {
   // "MM/dd/yyyy" or "hh:mm:ss AP".
   QString valueText() const;
 
+  // Whether the earliest and latest value let the user enter this one.
+  bool takes(const QDateTime& value) const { return !outsideBounds(value); }
+  // The values the user may enter in words, as the box shows them: "from A to B",
+  // "from A" or "to B"; empty without bounds.
+  QString boundsText() const;
+
  signals:
   // The value changed, by the user or the program.
   void valueChanged();

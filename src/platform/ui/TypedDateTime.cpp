@@ -1,5 +1,6 @@
 #include "ui/TypedDateTime.h"
 
+#include "ui/DateTimePicker.h"
 #include "ui/MsgBox.h"
 
 #include <QApplication>
@@ -200,12 +201,8 @@ bool TypedDateTime::keyPressed(int key, Qt::KeyboardModifiers modifiers, const Q
     case Qt::Key_Down:
     case Qt::Key_PageUp:
     case Qt::Key_PageDown: leave(); return false;
-    case Qt::Key_Escape:
-      if (typing_) {
-        endTyping();
-        line_->setText(shownValue());
-      }
-      return false;
+    // What was typed stays for the window to weigh: one that asks before dropping keyed work asks.
+    case Qt::Key_Escape: return false;
     case Qt::Key_Backspace:
       // Begun on a value shown, the part at the caret is erased from its end.
       if (!typing_ || line_->text() != typed_) {
@@ -246,8 +243,8 @@ bool TypedDateTime::eventFilter(QObject* watched, QEvent* event) {
       return keyPressed(key->key(), key->modifiers(), key->text());
     }
     case QEvent::ShortcutOverride:
-      // A shortcut (Alt+S) acts on the value as left.
-      if (typing_ && (static_cast<QKeyEvent*>(event)->modifiers() & (Qt::AltModifier | Qt::ControlModifier))) leave();
+      // A shortcut (Alt+S) acts on the value as left, typed or put in by the box's menu.
+      if (static_cast<QKeyEvent*>(event)->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) leave();
       return false;
     case QEvent::FocusOut: {
       // Another window or a menu for a moment: the typing waits for her return.
@@ -255,6 +252,18 @@ bool TypedDateTime::eventFilter(QObject* watched, QEvent* event) {
       if (typing_ && (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)) return true;
       leave();
       return false;
+    }
+    case QEvent::ContextMenu: {
+      // The menu's Paste puts its text in as it reads, unseen by the edit, whose own
+      // reading would mend it (02/30 becomes 02/28); leaving the box weighs it as typed text.
+      const QValidator* validator = line_->validator();
+      line_->setValidator(nullptr);
+      {
+        const QSignalBlocker quiet(line_);
+        static_cast<QObject*>(edit_)->event(event);
+      }
+      line_->setValidator(validator);
+      return true;
     }
     case QEvent::MouseButtonPress:
     case QEvent::Wheel:
@@ -356,6 +365,11 @@ QString TypedDateTime::take(const QString& text) {
                .arg(shown, word, edit_->locale().toString(least, format), edit_->locale().toString(last, format)) +
            stays;
   }
+  // The picker's own earliest and latest value, which it keeps however the value comes.
+  if (const auto* picker = qobject_cast<const DateTimePicker*>(edit_); picker && !picker->takes(value))
+    return QStringLiteral("%1 is not a %2 this box takes: %3.")
+               .arg(edit_->locale().toString(value, edit_->displayFormat()), word, picker->boundsText()) +
+           stays;
   if (hasDate && !hasTime)
     edit_->setDate(date);
   else if (hasTime && !hasDate)
