@@ -54,6 +54,8 @@ class EarlierFolderTwinsTest : public QObject {
     {
       testsupport::TestDatabase built(true);
       built.addUser("DR77", "NURSE7", "82", "Santos", "Maria");
+      built.addUser("DR78", "NURSE8", "82", "Reyes", "Ana");
+      built.addUser("DR79", "OTHER9", "82", "Cruz", "Lina");
       QDir().mkpath(folder_);
       for (const QString& name : db::databaseNames())
         QVERIFY(QFile::copy(fileOf(built.folder(), name), fileOf(folder_, name)));
@@ -86,6 +88,9 @@ class EarlierFolderTwinsTest : public QObject {
         {"INSERT INTO tbInvMaster (ItemID, Description, Status) VALUES ('TW001', 'GAUZE 4X4 STERILE', 'A'), "
          "('TW" +
          kZwsp + "001', 'TOWEL, NEWBORN', 'A'), ('TW002', 'CORD CLAMP', 'A')"});
+    // Two employees whose IDs differ only by a mark.
+    testsupport::writeUnderEarlierWeights(fileOf(folder_, "PASSWORD"), {"UPDATE tbPasswordMain SET EmployeeID = 'DR" +
+                                                                        kZwsp + "78' WHERE EmployeeID = 'DR79'"});
     // A key that is not the table's own: the row number stays the row id.
     testsupport::writeUnderEarlierWeights(
         fileOf(folder_, "STATION"), {"INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES "
@@ -294,6 +299,23 @@ class EarlierFolderTwinsTest : public QObject {
     QVERIFY(patient.Found);
     QCOMPARE(patient.PatientName, name);
     QCOMPARE(patient.BirthDate, birth);
+  }
+
+  // An employee ID two employees' stored IDs share signs for neither, whichever
+  // one's access code is typed.
+  void aLogInByAnIdTwoEmployeesShareIsRefusedInWords_data() {
+    QTest::addColumn<QString>("accessCode");
+    QTest::newRow("the plain ID's code") << "NURSE8";
+    QTest::newRow("the code of the ID with a mark") << "OTHER9";
+  }
+  void aLogInByAnIdTwoEmployeesShareIsRefusedInWords() {
+    QFETCH(QString, accessCode);
+    components::CurrentUser user(components::ConnectionSettings::embedded(folder_));
+    user.PasswordDeptCode = "82";
+    const std::optional<QString> refusal = user.logIn("DR78", accessCode);
+    QVERIFY(refusal.has_value());
+    QVERIFY2(refusal->contains("\"DR78\" (Reyes) and \"DR<U+200B>78\" (Cruz)"), qPrintable(*refusal));
+    QCOMPARE(user.EmployeeCode(), QString());
   }
 
   // The log-in named each pair of records that share a key, as stored, and

@@ -3,11 +3,14 @@
 // the current weights make one key stay whole, and the user is told.
 #include "BareDatabase.h"
 #include "EarlierWeights.h"
+#include "OtherStationHold.h"
 #include "TestRegistry.h"
 #include "db/DbError.h"
 #include "db/DiagnosticLog.h"
 
 #include <QTest>
+#include <QThread>
+#include <thread>
 
 namespace {
 
@@ -107,6 +110,90 @@ class IndexWeightsTest : public QObject {
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QString logged = QString::fromUtf8(log.readAll());
     QVERIFY2(logged.contains("sqlite_autoindex_tbMaster_1 of PATIENT_DATA"), qPrintable(logged));
+  }
+
+  // After the opening, the key the twins share stays unique for every other
+  // row: no write makes a new pair, whatever becomes of the twins; a write
+  // that makes none is taken.
+  void noWriteMakesANewPairOfTwins_data() {
+    QTest::addColumn<QStringList>("writes");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("the first twin renamed, its key given again")
+        << QStringList{"UPDATE PATIENT_DATA.tbMaster SET HospNum = '77000009' WHERE LastName = 'Dela Cruz'",
+                       "INSERT INTO PATIENT_DATA.tbMaster VALUES ('77000003', 'NEW')"}
+        << true;
+    QTest::newRow("the later twin given another's key")
+        << QStringList{"UPDATE PATIENT_DATA.tbMaster SET HospNum = '77000004' WHERE LastName = 'REYES'"} << true;
+    QTest::newRow("the later twin taken out, its key given again")
+        << QStringList{"DELETE FROM PATIENT_DATA.tbMaster WHERE LastName = 'REYES'",
+                       "INSERT INTO PATIENT_DATA.tbMaster VALUES ('77000003 ', 'NEW')"}
+        << true;
+    QTest::newRow("a third row of the twins' key")
+        << QStringList{"INSERT INTO PATIENT_DATA.tbMaster VALUES ('7700" + kLrm + "0003', 'NEW')"} << true;
+    QTest::newRow("a twin renamed to a key of its own")
+        << QStringList{"UPDATE PATIENT_DATA.tbMaster SET HospNum = '77000009' WHERE LastName = 'REYES'",
+                       "INSERT INTO PATIENT_DATA.tbMaster VALUES ('77000010', 'NEW')"}
+        << false;
+    QTest::newRow("a twin's other fields changed")
+        << QStringList{"UPDATE PATIENT_DATA.tbMaster SET LastName = 'REYES Y' WHERE LastName = 'REYES'",
+                       "UPDATE PATIENT_DATA.tbMaster SET HospNum = HospNum WHERE LastName = 'Dela Cruz'"}
+        << false;
+  }
+  void noWriteMakesANewPairOfTwins() {
+    QFETCH(QStringList, writes);
+    QFETCH(bool, refused);
+    writeUnderEarlierWeights(fileOf(folder_, "PATIENT_DATA"),
+                             kPatients + QStringList{"INSERT INTO tbMaster VALUES ('7700" + kZwsp + "0003', 'REYES')"});
+    const auto conn = open();
+    auto& driver = dynamic_cast<db::EmbeddedDriver&>(conn->driver());
+    bool thrown = false;
+    try {
+      for (const QString& write : writes) driver.runNative(write, {});
+    } catch (const db::DbError& e) {
+      thrown = true;
+      QVERIFY2(e.description().contains("UNIQUE"), qPrintable(e.description()));
+    }
+    QCOMPARE(thrown, refused);
+    QCOMPARE(driver.runNative("PRAGMA PATIENT_DATA.integrity_check", {}).textAt(0, 0), QString("ok"));
+    // Pairs are only those stored before the opening.
+    QCOMPARE(first(*conn,
+                   "SELECT COUNT(*) FROM PATIENT_DATA..tbMaster a JOIN PATIENT_DATA..tbMaster b ON a.HospNum = "
+                   "b.HospNum AND a.LastName < b.LastName WHERE a.LastName <> 'Dela Cruz' OR b.LastName NOT LIKE "
+                   "'REYES%'")
+                 .toInt(),
+             0);
+  }
+
+  // Two stations open the earlier file at once: one rebuilds it, the other
+  // waits for its turn and then finds it rebuilt.
+  void twoStationsOpenAnEarlierFileAtOnce() {
+    writeUnderEarlierWeights(fileOf(folder_, "PATIENT_DATA"),
+                             kPatients + QStringList{"INSERT INTO tbMaster VALUES ('7700" + kZwsp + "0003', 'REYES')"});
+    // Both read the file's mark before either may write.
+    testsupport::OtherStationHold other(fileOf(folder_, "PATIENT_DATA"), "BEGIN IMMEDIATE");
+    QVERIFY(other.held());
+    QString notices[2];
+    QString failures[2];
+    auto start = [&](int station) {
+      try {
+        const db::EmbeddedDriver opened(folder_);
+        notices[station] = opened.openingNotice();
+      } catch (const db::DbError& e) {
+        failures[station] = e.description();
+      }
+    };
+    std::thread one(start, 0);
+    std::thread two(start, 1);
+    QThread::msleep(1000);
+    other.letGo();
+    one.join();
+    two.join();
+    for (int station = 0; station < 2; ++station) {
+      QVERIFY2(failures[station].isEmpty(), qPrintable(failures[station]));
+      QVERIFY2(notices[station].contains("PATIENT_DATA..tbMaster"), qPrintable(notices[station]));
+    }
+    const auto conn = open();
+    QCOMPARE(first(*conn, "SELECT COUNT(*) FROM PATIENT_DATA..tbMaster WHERE HospNum = '77000003'").toInt(), 2);
   }
 
   // A new database is built in the current order: opening it rebuilds nothing.

@@ -6,6 +6,7 @@
 #include "db/DiagnosticLog.h"
 #include "db/EmbeddedDatabase.h"
 #include "db/PrivateFiles.h"
+#include "db/SharedKeys.h"
 #include "ui/ModalRunner.h"
 
 #include <QDialog>
@@ -109,8 +110,13 @@ std::optional<QString> CurrentUser::logIn(const QString& employeeId, const QStri
   db::Recordset user = connection_->call("STATION..sp_Check_User_Department_Access", {id, *cipher, PasswordDeptCode});
   if (user.eof()) return refusal;
 
-  const db::Recordset details =
-      connection_->open("SELECT Initial FROM PASSWORD..tbPasswordMain WHERE EmployeeID = ?", {id});
+  const db::Recordset details = connection_->open(
+      "SELECT EmployeeID, LastName, Initial FROM PASSWORD..tbPasswordMain WHERE EmployeeID = ?", {id});
+  // Two employees whose IDs differ only by a mark that shows nothing: whoever
+  // signed in, her saves and rights would be the other's as well.
+  if (const std::optional<QString> shared =
+          db::manyKeysRefusal(details, "EmployeeID", "The employee ID " + db::spelledKey(id), "LastName"))
+    return *shared;
   employeeCode_ = id;
   employeeName_ = (user.text("FirstName").trimmed() + " " + user.text("MiddleName").trimmed().left(1) +
                    (user.text("MiddleName").trimmed().isEmpty() ? "" : ". ") + user.text("LastName").trimmed())

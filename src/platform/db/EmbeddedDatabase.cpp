@@ -1332,6 +1332,28 @@ QString keyMatch(const QString& left, const QString& right, const QStringList& c
   return matches.join(" AND ");
 }
 
+// The partial unique index of a table's twins leaves the later twins' row ids
+// out, whatever key they come to hold, and a new row may be given the id of a
+// twin taken out: triggers keep the key unique, refusing a row whose new key
+// another row holds.
+QStringList newTwinsRefused(const QString& name, const QString& table, const QStringList& key) {
+  QStringList unchanged;
+  QStringList columns;
+  for (const QString& column : key) {
+    unchanged << "NEW." + quotedName(column) + " IS OLD." + quotedName(column);
+    columns << table + "." + column;
+  }
+  const QString trigger = "tr" + table + "_" + key.join("_") + "_Twins";
+  const QString held = "EXISTS (SELECT 1 FROM " + quotedName(table) + " AS s WHERE " + keyMatch("s", "NEW", key);
+  const QString refusal =
+      " BEGIN SELECT RAISE(ABORT, 'UNIQUE constraint failed: " + columns.join(", ").replace("'", "''") + "'); END";
+  return {"CREATE TRIGGER " + name + "." + quotedName(trigger + "_Insert") + " BEFORE INSERT ON " + quotedName(table) +
+              " WHEN " + held + ")" + refusal,
+          "CREATE TRIGGER " + name + "." + quotedName(trigger + "_Update") + " BEFORE UPDATE OF " + quotedNames(key) +
+              " ON " + quotedName(table) + " WHEN NOT (" + unchanged.join(" AND ") + ") AND " + held +
+              " AND s.rowid <> OLD.rowid)" + refusal};
+}
+
 }  // namespace
 
 // Rebuilds the file's indexes ordered by the collation, each on its own, in
@@ -1339,18 +1361,31 @@ QString keyMatch(const QString& left, const QString& right, const QStringList& c
 // keys in is not left in the old order: its uniqueness is kept for every row
 // but the twins, and a lookup index in the current order finds each of them.
 void EmbeddedDriver::reorderIndexesOf(const QString& name) {
-  if (runNative("PRAGMA " + name + ".user_version", {}).valueAt(0, 0).toInt() == kCollationVersion) return;
-  const QString schema = "'" + name + "'";
-  const Recordset indexes =
-      runNative("SELECT DISTINCT l.name, m.name, l.origin FROM " + name +
-                    ".sqlite_master AS m, pragma_index_list(m.name, " + schema + ") AS l, pragma_index_xinfo(l.name, " +
-                    schema + ") AS x WHERE m.type = 'table' AND x.coll = 'TSQL' ORDER BY m.name, l.name",
-                {});
+  const auto rebuilt = [&] {
+    return runNative("PRAGMA " + name + ".user_version", {}).valueAt(0, 0).toInt() == kCollationVersion;
+  };
+  const auto ordered = [&] {
+    const QString schema = "'" + name + "'";
+    return runNative("SELECT DISTINCT l.name, m.name, l.origin FROM " + name +
+                         ".sqlite_master AS m, pragma_index_list(m.name, " + schema +
+                         ") AS l, pragma_index_xinfo(l.name, " + schema +
+                         ") AS x WHERE m.type = 'table' AND x.coll = 'TSQL' ORDER BY m.name, l.name",
+                     {});
+  };
   // Nothing is ordered by the weights, so nothing need be marked.
-  if (indexes.isEmpty()) return;
+  if (rebuilt() || ordered().isEmpty()) return;
   tellUpgrade();
   beginTrans();
   try {
+    // Read again in the turn: another station may have rebuilt the file while
+    // this one waited for it, and the indexes read before may be gone. Marked
+    // first, which takes the file's write lock before it is read.
+    runNative(QString("PRAGMA %1.application_id = %2").arg(name).arg(schemaMark(name)), {});
+    if (rebuilt()) {
+      rollbackTrans();
+      return;
+    }
+    const Recordset indexes = ordered();
     // Unique indexes that cannot be rebuilt, by table.
     std::map<QString, QStringList> twinned;
     for (int i = 0; i < indexes.recordCount(); ++i)
@@ -1421,6 +1456,7 @@ void EmbeddedDriver::keepTwinsFindable(const QString& name, const QString& table
     runNative("CREATE UNIQUE INDEX " + name + "." + quotedName(twinsIndexName(table, key)) + " ON " +
                   quotedName(table) + " (" + quotedNames(key) + ") WHERE rowid NOT IN (" + rowids.join(", ") + ")",
               {});
+    for (const QString& trigger : newTwinsRefused(name, table, key)) runNative(trigger, {});
   }
 }
 
