@@ -431,9 +431,12 @@ std::optional<StockIssue> OwnStockIssue(db::Connection& connection, const SlipLi
 
 std::optional<StockIssue> OwnStockIssue(const std::vector<StockIssue>& issues, const SlipLine& line) {
   if (issues.empty()) return std::nullopt;
-  // Of equal issues, one not reversed first, then one at the listed location.
+  // Of equal issues, one not reversed first, then one at the listed location;
+  // at the line's own location first when the list paired it, so a line whose
+  // own issue was reversed never takes its twin's elsewhere.
   const auto rank = [&](const StockIssue& issue) {
     const bool elsewhere = !line.location.trimmed().isEmpty() && !sameCode(issue.location, line.location.trimmed());
+    if (line.ownLocation) return (elsewhere ? 2 : 0) + (issue.reversed ? 1 : 0);
     return (issue.reversed ? 2 : 0) + (elsewhere ? 1 : 0);
   };
   const auto pick = [&](bool samePackage) -> std::optional<StockIssue> {
