@@ -213,8 +213,18 @@ bool listedAsBilled(const db::Recordset& posted, int line, const db::Recordset& 
                                                     {kListedDescription, kBillDescription}};
   QString listedMade;
   QString billedMade;
-  for (const auto& [listed, billed] : kFields)
+  for (const auto& [listed, billed] : kFields) {
+    // Two stored dates are compared as stored, with no text made: a date's text costs most.
+    if (listed == kListedDate) {
+      const auto listedDate = posted.storedDayAndTimeAt(line, listed);
+      const auto billedDate = bills.storedDayAndTimeAt(bill, billed);
+      if (listedDate && billedDate) {
+        if (*listedDate != *billedDate) return false;
+        continue;
+      }
+    }
     if (posted.textViewAt(line, listed, listedMade) != bills.textViewAt(bill, billed, billedMade)) return false;
+  }
   return true;
 }
 
