@@ -214,7 +214,13 @@ bool listedAsBilled(const db::Recordset& posted, int line, const db::Recordset& 
   QString listedMade;
   QString billedMade;
   for (const auto& [listed, billed] : kFields) {
-    // Two stored dates are compared as stored, with no text made: a date's text costs most.
+    // Figures as amounts, as the pairing keys them, and two stored dates as
+    // stored: no text made, a date's text costs most.
+    if (listed == kListedQuantity || listed == kListedAmount) {
+      if (Money::fromVariant(posted.valueAt(line, listed)) != Money::fromVariant(bills.valueAt(bill, billed)))
+        return false;
+      continue;
+    }
     if (listed == kListedDate) {
       const auto listedDate = posted.storedDayAndTimeAt(line, listed);
       const auto billedDate = bills.storedDayAndTimeAt(bill, billed);
