@@ -57,7 +57,8 @@ SlipLine slipLineOf(const RevokeStay& stay, const PostedLine& line) {
           Money::leading(line.quantity),
           Money::leading(line.amount),
           line.package,
-          line.location};
+          line.location,
+          !line.billId.trimmed().isEmpty()};
 }
 
 // The line with the stock-card facts of its own issue: its location, package

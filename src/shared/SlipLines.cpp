@@ -213,8 +213,24 @@ bool listedAsBilled(const db::Recordset& posted, int line, const db::Recordset& 
                                                     {kListedDescription, kBillDescription}};
   QString listedMade;
   QString billedMade;
-  for (const auto& [listed, billed] : kFields)
+  for (const auto& [listed, billed] : kFields) {
+    // Figures as amounts, as the pairing keys them, and two stored dates as
+    // stored: no text made, a date's text costs most.
+    if (listed == kListedQuantity || listed == kListedAmount) {
+      if (Money::fromVariant(posted.valueAt(line, listed)) != Money::fromVariant(bills.valueAt(bill, billed)))
+        return false;
+      continue;
+    }
+    if (listed == kListedDate) {
+      const auto listedDate = posted.storedDayAndTimeAt(line, listed);
+      const auto billedDate = bills.storedDayAndTimeAt(bill, billed);
+      if (listedDate && billedDate) {
+        if (*listedDate != *billedDate) return false;
+        continue;
+      }
+    }
     if (posted.textViewAt(line, listed, listedMade) != bills.textViewAt(bill, billed, billedMade)) return false;
+  }
   return true;
 }
 
@@ -431,9 +447,12 @@ std::optional<StockIssue> OwnStockIssue(db::Connection& connection, const SlipLi
 
 std::optional<StockIssue> OwnStockIssue(const std::vector<StockIssue>& issues, const SlipLine& line) {
   if (issues.empty()) return std::nullopt;
-  // Of equal issues, one not reversed first, then one at the listed location.
+  // Of equal issues, one not reversed first, then one at the listed location;
+  // at the line's own location first when the list paired it, so a line whose
+  // own issue was reversed never takes its twin's elsewhere.
   const auto rank = [&](const StockIssue& issue) {
     const bool elsewhere = !line.location.trimmed().isEmpty() && !sameCode(issue.location, line.location.trimmed());
+    if (line.ownLocation) return (elsewhere ? 2 : 0) + (issue.reversed ? 1 : 0);
     return (issue.reversed ? 2 : 0) + (elsewhere ? 1 : 0);
   };
   const auto pick = [&](bool samePackage) -> std::optional<StockIssue> {

@@ -29,6 +29,9 @@ struct SlipLine {
   db::Money amount;
   QString package;
   QString location;  // where the list paired it; blank: not known
+  // The location is that of the line's own stock-card line (the list paired the
+  // line with its bill line), not only the first of its item on the slip.
+  bool ownLocation = false;
 };
 
 // One issue of a slip's item on the stock card, whether a reversal of exactly
@@ -86,7 +89,9 @@ void LockSlipItem(db::Connection& connection, const QString& idNum, const QStrin
 
 // The line's own issue: of its department's issues of the item on the slip, the
 // first with the line's quantity, amount and package not reversed yet (reversed
-// when every such issue was), one at the line's own location before any other. A line whose figures no issue has
+// when every such issue was), one at the line's own location before any other;
+// when the location is the line's own, an issue elsewhere is never its own while
+// one at the location has its figures, reversed or not. A line whose figures no issue has
 // (written by an older program) takes the department's first issue. None when the department issued nothing of the item
 // on the slip: the line was charged, not issued.
 std::optional<StockIssue> OwnStockIssue(db::Connection& connection, const SlipLine& line);

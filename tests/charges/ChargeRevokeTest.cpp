@@ -894,6 +894,56 @@ class ChargeRevokeTest : public QObject {
     QCOMPARE(slipSums("BILLING..tbBillDailyBill", slip, item), QString("1|30"));
   }
 
+  // Of two lines alike but for their location, the one whose issue was reversed
+  // by another program (nothing kept of which line it took back) is refused; its
+  // twin's issue at the other location is never taken back for it, and stays
+  // the twin's own to revoke.
+  void aLineReversedElsewhereNeverTakesItsTwinAtAnotherLocation_data() {
+    QTest::addColumn<QString>("reversedAt");
+    QTest::newRow("first issued reversed") << QString("21");
+    QTest::newRow("second issued reversed") << QString("22");
+  }
+  void aLineReversedElsewhereNeverTakesItsTwinAtAnotherLocation() {
+    QFETCH(QString, reversedAt);
+    const QString slip = QStringLiteral("C2001D");
+    const QString item = QStringLiteral("CS00310");
+    const QString other = reversedAt == "21" ? QStringLiteral("22") : QStringLiteral("21");
+    GetServerDate(f_->context);
+    for (const char* location : {"21", "22"})
+      AppendStockCardEntry(f_->context, {"0041203", "2612003", item, slip, Money::whole(1), Money::whole(30), "9",
+                                         location, "PV-202", "I", QString(), "DR02", QString()});
+    AppendStockCardEntry(f_->context, {"0041203", "2612003", item, slip, Money::whole(-1), Money::whole(-30), "9",
+                                       reversedAt, "PV-202", "I", "D", "DR02", QString()});
+    frmCharge& w = openListed();
+    const auto listedAt = [&](const QString& location) {
+      for (int r = 1; r < w.mshflexList->rows(); ++r)
+        if (w.mshflexList->textMatrix(r, 2) == item && w.mshflexList->textMatrix(r, 6) == slip &&
+            w.mshflexList->textMatrix(r, 9) == location && Money::leading(w.mshflexList->textMatrix(r, 4)) > Money())
+          return r;
+      return -1;
+    };
+    const auto card = [&](const QString& location) {
+      return rows(
+          "SELECT SUM(Quantity), SUM(Amount) FROM INVENTORY..tbInvStockcard WHERE IDNum = '2612003' AND RefNum = ? "
+          "AND ItemID = ? AND LocationID = ?",
+          {slip, item, location});
+    };
+    QVERIFY(listedAt(reversedAt) > 0);
+    const QString before = trace();
+    w.mshflexList->setRow(listedAt(reversedAt));
+    emit w.mshflexList->click();
+    w.cmdOption[1]->click();
+    QCOMPARE(testsupport::lastMessage().text, QString("Can't cancel this charge. The Total Amount is already Zero!"));
+    QCOMPARE(trace(), before);
+    QCOMPARE(card(other), QString("1|30"));
+
+    w.ListPostedCharges();
+    RevokeListedLine(w, listedAt(other));
+    QCOMPARE(card(reversedAt), QString("0|0"));
+    QCOMPARE(card(other), QString("0|0"));
+    QCOMPARE(slipSums("BILLING..tbBillDailyBill", slip, item), QString("0|0"));
+  }
+
   // An item issued again and again on one slip, at one moment, at one price or at
   // several: each listed line shows its own stock-card line (its dosage tells
   // which) and carries its own bill line's key, and its revoke takes back that
