@@ -201,6 +201,37 @@ class EarlierFoldersTest : public QObject {
     for (const QString& name : db::databaseNames()) QCOMPARE(changeCounter(fileOf(folder, name)), counted[name]);
   }
 
+  // A file marked by a version this one does not know, holding a column its
+  // schema lacks, is a newer version's: the folder is refused in words and no
+  // file of it changes, the column's values kept.
+  void aFolderOfANewerVersionIsRefusedAndLeftAsItWas() {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("db");
+    QVERIFY(db::createEmbeddedDatabase(folder, true));
+    sqlite3* db = nullptr;
+    sqlite3_open(fileOf(folder, "BILLING").toUtf8().constData(), &db);
+    QVERIFY(testsupport::earlier::run(db,
+                                      "ALTER TABLE tbBillDailyBill ADD COLUMN Voucher TEXT; "
+                                      "UPDATE tbBillDailyBill SET Voucher = 'V-' || BillID; "
+                                      "PRAGMA application_id = 7"));
+    const QStringList vouchers =
+        testsupport::earlier::column(db, "SELECT Voucher FROM tbBillDailyBill ORDER BY BillID");
+    sqlite3_close(db);
+    QVERIFY(!vouchers.isEmpty());
+    QHash<QString, QByteArray> counted;
+    for (const QString& name : db::databaseNames()) counted[name] = changeCounter(fileOf(folder, name));
+
+    const QString refusal = logInRefusal(folder);
+    QCOMPARE(refusal, "The database in " + folder +
+                          " holds what this version of the station does not know (BILLING..tbBillDailyBill.voucher): "
+                          "a newer version made or changed it. Nothing in it was changed. Please start the newer "
+                          "version of the station, or tell your IT department.");
+    for (const QString& name : db::databaseNames()) QCOMPARE(changeCounter(fileOf(folder, name)), counted[name]);
+    sqlite3_open(fileOf(folder, "BILLING").toUtf8().constData(), &db);
+    QCOMPARE(testsupport::earlier::column(db, "SELECT Voucher FROM tbBillDailyBill ORDER BY BillID"), vouchers);
+    sqlite3_close(db);
+  }
+
   // Another station mid-save: the opening waits for it, then brings the folder
   // up to date in a save of its own.
   void theUpgradeWaitsForAnotherStationsSave() {

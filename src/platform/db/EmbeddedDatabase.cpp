@@ -1240,9 +1240,11 @@ void EmbeddedDriver::tellUpgrade() {
 // compared with the current schema and gains what it lacks. A folder of the
 // current version is known by its marks alone.
 void EmbeddedDriver::bringSchemaUpToDate() {
-  QStringList earlier;
+  QList<std::pair<QString, int>> earlier;  // each file with the mark it bears
   for (const QString& name : databaseNames())
-    if (runNative("PRAGMA " + name + ".application_id", {}).valueAt(0, 0).toInt() != schemaMark(name)) earlier << name;
+    if (const int mark = runNative("PRAGMA " + name + ".application_id", {}).valueAt(0, 0).toInt();
+        mark != schemaMark(name))
+      earlier.append({name, mark});
   if (earlier.isEmpty()) return;
   tellUpgrade();
   const QString folder = QDir::toNativeSeparators(folder_);
@@ -1256,9 +1258,14 @@ void EmbeddedDriver::bringSchemaUpToDate() {
                       e.description() + "). Nothing was changed. Please start the station again.",
                   e.nativeError(), DbError::Cause::LockWait);
   }
+  QStringList unknown;
   try {
-    for (const QString& name : earlier) upgradeSchemaOf(name);
-    commitTrans();
+    for (const auto& [name, mark] : earlier)
+      if (unknown = upgradeSchemaOf(name, mark); !unknown.isEmpty()) break;
+    if (unknown.isEmpty())
+      commitTrans();
+    else
+      rollbackTrans();
   } catch (const DbError& e) {
     // A failed commit may have rolled back (and passed the turn) itself.
     if (inTransaction_ && !sqlite3_get_autocommit(db_)) rollbackTrans();
@@ -1269,11 +1276,17 @@ void EmbeddedDriver::bringSchemaUpToDate() {
             ". Nothing in it was changed. Please tell your IT department, and keep the folder as it is.",
         e.nativeError());
   }
+  if (!unknown.isEmpty())
+    throw DbError("The database in " + folder + " holds what this version of the station does not know (" +
+                  unknown.join(", ") +
+                  "): a newer version made or changed it. Nothing in it was changed. Please start the newer version "
+                  "of the station, or tell your IT department.");
   schemaChanged();
 }
 
-void EmbeddedDriver::upgradeSchemaOf(const QString& name) {
-  // Marked first, which takes the file's write lock before its schema is read.
+QStringList EmbeddedDriver::upgradeSchemaOf(const QString& name, int mark) {
+  // Marked first, which takes the file's write lock before its schema is read
+  // (a read first would leave SQLite unable to wait for another station's save).
   runNative(QString("PRAGMA %1.application_id = %2").arg(name).arg(schemaMark(name)), {});
   sqlite3* reference = nullptr;
   sqlite3_open_v2(":memory:", &reference, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -1282,12 +1295,20 @@ void EmbeddedDriver::upgradeSchemaOf(const QString& name) {
   execScript(reference, readResource(":/db/schema/" + name + ".sql"), "schema of " + name);
   QStringList dropped;
   const QStringList statements = schemaUpgradeOf(db_, name, reference, &dropped);
+  // A file some version marked (0 is the mark of those before the marks) with
+  // columns the schema lacks was made or changed by a newer version: left as it
+  // is, their values would be lost. The mark was read before the turn: a newer
+  // station that marked the file since added its columns just now, empty. A
+  // version that drops a column meets this with the folder of the version
+  // before it, and says there what becomes of the column.
+  if (mark != 0 && !dropped.isEmpty()) return dropped;
   for (const QString& statement : statements) runNative(statement, {});
   if (!statements.isEmpty())
     diag::log("database", "The file " + QDir::toNativeSeparators(fileOf(folder_, name)) +
                               " was brought up to date: " + statements.join("; "));
   if (!dropped.isEmpty())
     diag::log("database", "Columns this version no longer has were left out: " + dropped.join(", "));
+  return {};
 }
 
 // A seek through an index ordered by other weights than the collation's own

@@ -209,7 +209,10 @@ class EmbeddedDriver : public Driver {
   // Gives each file an earlier version made what the current schema added,
   // all files in one save, or refuses the folder in words.
   void bringSchemaUpToDate();
-  void upgradeSchemaOf(const QString& database);
+  // Nothing once the file holds the schema; for a file of a newer version (by
+  // `mark`, the one it bore), the columns it has that the schema lacks, and
+  // then the file is left as it is.
+  QStringList upgradeSchemaOf(const QString& database, int mark);
   // The user is told, once, that the opening brings the files up to date.
   void tellUpgrade();
   void reorderIndexes();
