@@ -214,7 +214,9 @@ bool listedAsBilled(const db::Recordset& posted, int line, const db::Recordset& 
   QString listedMade;
   QString billedMade;
   for (const auto& [listed, billed] : kFields) {
-    // Figures as amounts, as the pairing keys them, and two stored dates as
+    // Most fields come as the bill stores them: compared as stored, nothing made.
+    if (posted.storedAlikeAt(line, listed, bills, bill, billed)) continue;
+    // Else figures as amounts, as the pairing keys them, and two stored dates as
     // stored: no text made, a date's text costs most.
     if (listed == kListedQuantity || listed == kListedAmount) {
       if (Money::fromVariant(posted.valueAt(line, listed)) != Money::fromVariant(bills.valueAt(bill, billed)))

@@ -192,6 +192,41 @@ class RecordsetTest : public QObject {
     QVERIFY(!codes.textAtIs(1, 0, QLatin1StringView("A")));
   }
 
+  // Two fields alike as stored hold one value, read and text alike; a field is
+  // alike to itself and to a copy of its record; stored texts that differ in a
+  // blank or a letter's case are not alike (a pairing's quick check).
+  void fieldsAlikeAsStoredHoldOneValue() {
+    BareDatabase db;
+    db.create({"CREATE TABLE STATION.tbExamCodes (Status TEXT COLLATE TSQL, Seq INTEGER, Amount MONEY, Rate FLOAT)",
+               "INSERT INTO STATION.tbExamCodes VALUES ('A', 1, 1.5, 0.1), ('A ', 2, 1.5, 0.3), ('a', 3, -2, 0.1), "
+               "(NULL, 4, NULL, NULL), ('', 5, 100000000000.0001, 1e300), ('Á', 6, 0, -0.0), ('O''BRIEN', 7, 0.01, "
+               "0.0)"});
+    const db::Recordset codes =
+        db.connection->open("SELECT Status, Seq, Amount, Rate FROM STATION..tbExamCodes ORDER BY Seq");
+    const db::Recordset copy = codes;
+    const db::Recordset lines = mixedLines(db);
+    const db::Recordset made({"Status"}, {{QString("A")}, {QString("A ")}, {QVariant()}});
+    const std::vector<const db::Recordset*> all{&codes, &copy, &lines, &made};
+    for (const db::Recordset* r : all)
+      for (int row = 0; row < r->recordCount(); ++row)
+        for (int col = 0; col < r->fieldCount(); ++col) {
+          QVERIFY2(r->storedAlikeAt(row, col, *r, row, col), qPrintable(QString("%1/%2").arg(row).arg(col)));
+          for (const db::Recordset* o : all)
+            for (int oRow = 0; oRow < o->recordCount(); ++oRow)
+              for (int oCol = 0; oCol < o->fieldCount(); ++oCol) {
+                if (!r->storedAlikeAt(row, col, *o, oRow, oCol)) continue;
+                const QString where = QString("%1/%2 and %3/%4").arg(row).arg(col).arg(oRow).arg(oCol);
+                QVERIFY2(r->valueAt(row, col) == o->valueAt(oRow, oCol), qPrintable(where));
+                QVERIFY2(r->textAt(row, col) == o->textAt(oRow, oCol), qPrintable(where));
+              }
+        }
+    for (int row = 0; row < codes.recordCount(); ++row)
+      for (int col = 0; col < codes.fieldCount(); ++col) QVERIFY(codes.storedAlikeAt(row, col, copy, row, col));
+    QVERIFY(!codes.storedAlikeAt(0, 0, codes, 1, 0));  // 'A' and 'A '
+    QVERIFY(!codes.storedAlikeAt(0, 0, codes, 2, 0));  // 'A' and 'a'
+    QVERIFY(!codes.storedAlikeAt(0, 3, codes, 1, 3));  // 0.1 and 0.3
+  }
+
   // Texts and blobs of any length, and numbers of any width, read back whole as
   // they were given, in copies too, and copies of them are alike.
   void longTextsAndWideNumbersReadBackWhole() {

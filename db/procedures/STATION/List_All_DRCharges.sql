@@ -9,34 +9,45 @@
 -- Each bill is read newest first along its (IDNum, TransDate, BillID, ...) index,
 -- which holds every column listed, and the two are merged, so a long stay's list
 -- is never sorted as a whole nor read line by line from the table. The stock card
--- is sought once per line by (RefNum, ItemID, IDNum), from the index alone; only a
--- line with a stock-card line behind it looks further. OFFSET keeps the first look-up
--- in its own query, run once per line, not copied into each column that uses it.
-SELECT c.Dept, c.ItemID, c.Description, c.Qty, c.Amount, c.ChargeSlip, c.TransDate, c.UserID,
-  CASE WHEN c.FirstStock IS NULL THEN '' ELSE
-    IFNULL((SELECT s.LocationID FROM INVENTORY.tbInvStockcard AS s WHERE s.SequenceNumber = c.FirstStock), '')
-  END AS LocationID,
-  IFNULL(NULLIF(c.PackageID, ''), CASE WHEN c.FirstStock IS NULL THEN '' ELSE
-    IFNULL((SELECT MAX(NULLIF(s.PackageID, '')) FROM INVENTORY.tbInvStockcard AS s
-            WHERE s.RefNum = c.ChargeSlip AND s.ItemID = c.ItemID AND s.IDNum = c.IDNum), '')
-  END) AS PackageID,
-  CASE WHEN c.FirstStock IS NULL THEN '' ELSE
-    IFNULL((SELECT s.Remarks FROM INVENTORY.tbInvStockcard AS s
-            WHERE s.RefNum = c.ChargeSlip AND s.ItemID = c.ItemID AND s.IDNum = c.IDNum AND s.TransType = 'I'
-            ORDER BY s.SequenceNumber LIMIT 1), '')
-  END AS DosageID
-FROM (SELECT b.*,
-        (SELECT s.SequenceNumber FROM INVENTORY.tbInvStockcard AS s
-         WHERE s.RefNum = b.ChargeSlip AND s.ItemID = b.ItemID AND s.IDNum = b.IDNum
-         ORDER BY s.SequenceNumber LIMIT 1) AS FirstStock
-      FROM (SELECT BillID, IDNum, RevenueID AS Dept, ItemID, Description, Quantity AS Qty, Amount,
-              RefNum AS ChargeSlip, TransDate, UserID, PackageID
-            FROM BILLING.tbBillDailyBill
-            WHERE IDNum = ?2 AND StationID = ?3 AND IFNULL(Status, '') <> 'R'
-            UNION ALL
-            SELECT BillID, IDNum, RevenueID, ItemID, Description, Quantity, Amount, RefNum, TransDate, UserID,
-              PackageID
-            FROM BILLING.tbBillOPDailyOut
-            WHERE IDNum = ?2 AND StationID = ?3 AND IFNULL(Status, '') <> 'R'
-            ORDER BY TransDate DESC, BillID DESC) AS b
-      LIMIT 9223372036854775807 OFFSET 0) AS c
+-- is sought once per line by (RefNum, ItemID, IDNum), from the index alone, and joined
+-- by its key within each bill's own query; only a line with a stock-card line behind it
+-- looks further. No query stands between the merge and the answer: each one the lines
+-- pass through copies every text of every line.
+SELECT Dept, ItemID, Description, Qty, Amount, ChargeSlip, TransDate, UserID, LocationID, PackageID, DosageID
+FROM (SELECT b.BillID AS BillID, b.RevenueID AS Dept, b.ItemID AS ItemID, b.Description AS Description, b.Quantity AS Qty, b.Amount AS Amount, b.RefNum AS ChargeSlip,
+        b.TransDate AS TransDate, b.UserID AS UserID,
+        IFNULL(f.LocationID, '') AS LocationID,
+        IFNULL(NULLIF(b.PackageID, ''), CASE WHEN f.SequenceNumber IS NULL THEN '' ELSE
+          IFNULL((SELECT MAX(NULLIF(s.PackageID, '')) FROM INVENTORY.tbInvStockcard AS s
+                  WHERE s.RefNum = b.RefNum AND s.ItemID = b.ItemID AND s.IDNum = b.IDNum), '')
+        END) AS PackageID,
+        CASE WHEN f.SequenceNumber IS NULL THEN '' ELSE
+          IFNULL((SELECT s.Remarks FROM INVENTORY.tbInvStockcard AS s
+                  WHERE s.RefNum = b.RefNum AND s.ItemID = b.ItemID AND s.IDNum = b.IDNum AND s.TransType = 'I'
+                  ORDER BY s.SequenceNumber LIMIT 1), '')
+        END AS DosageID
+      FROM BILLING.tbBillDailyBill AS b
+        LEFT JOIN INVENTORY.tbInvStockcard AS f ON f.SequenceNumber =
+          (SELECT s.SequenceNumber FROM INVENTORY.tbInvStockcard AS s
+           WHERE s.RefNum = b.RefNum AND s.ItemID = b.ItemID AND s.IDNum = b.IDNum
+           ORDER BY s.SequenceNumber LIMIT 1)
+      WHERE b.IDNum = ?2 AND b.StationID = ?3 AND IFNULL(b.Status, '') <> 'R'
+      UNION ALL
+      SELECT b.BillID, b.RevenueID, b.ItemID, b.Description, b.Quantity, b.Amount, b.RefNum, b.TransDate, b.UserID,
+        IFNULL(f.LocationID, ''),
+        IFNULL(NULLIF(b.PackageID, ''), CASE WHEN f.SequenceNumber IS NULL THEN '' ELSE
+          IFNULL((SELECT MAX(NULLIF(s.PackageID, '')) FROM INVENTORY.tbInvStockcard AS s
+                  WHERE s.RefNum = b.RefNum AND s.ItemID = b.ItemID AND s.IDNum = b.IDNum), '')
+        END),
+        CASE WHEN f.SequenceNumber IS NULL THEN '' ELSE
+          IFNULL((SELECT s.Remarks FROM INVENTORY.tbInvStockcard AS s
+                  WHERE s.RefNum = b.RefNum AND s.ItemID = b.ItemID AND s.IDNum = b.IDNum AND s.TransType = 'I'
+                  ORDER BY s.SequenceNumber LIMIT 1), '')
+        END
+      FROM BILLING.tbBillOPDailyOut AS b
+        LEFT JOIN INVENTORY.tbInvStockcard AS f ON f.SequenceNumber =
+          (SELECT s.SequenceNumber FROM INVENTORY.tbInvStockcard AS s
+           WHERE s.RefNum = b.RefNum AND s.ItemID = b.ItemID AND s.IDNum = b.IDNum
+           ORDER BY s.SequenceNumber LIMIT 1)
+      WHERE b.IDNum = ?2 AND b.StationID = ?3 AND IFNULL(b.Status, '') <> 'R'
+      ORDER BY TransDate DESC, BillID DESC)

@@ -260,6 +260,30 @@ class Recordset::Column {
     return made;
   }
 
+  bool storedAlike(std::size_t row, const Column& other, std::size_t otherRow) const {
+    const Cell& cell = cells_[row];
+    const Cell& theirs = other.cells_[otherRow];
+    if (cell.type() != theirs.type()) return false;
+    switch (cell.type()) {
+      case Type::Null: return true;
+      case Type::Integer:
+      case Type::Double:
+      case Type::Money:
+      case Type::Date:
+      case Type::WideInteger:
+      case Type::WideDouble:
+      case Type::WideMoney: return number(cell) == other.number(theirs);
+      case Type::Text:
+      case Type::Bytes:
+      case Type::StoredDateTime:
+      case Type::StoredDate:
+        return cell.size() == theirs.size() &&
+               std::memcmp(storedBytes(cell), other.storedBytes(theirs), std::size_t(cell.size())) == 0;
+      case Type::String: return strings_[std::size_t(cell.payload())] == other.strings_[std::size_t(theirs.payload())];
+      default: return false;
+    }
+  }
+
   // A stored date's list text `minutes` later, written from its text; none for any other cell.
   std::optional<ListDate> storedListLater(std::size_t row, int minutes) const {
     const Cell& cell = cells_[row];
@@ -617,6 +641,10 @@ std::optional<std::pair<QDate, QTime>> Recordset::storedDayAndTimeAt(int row, in
 
 QString Recordset::listTextLaterAt(int row, int col, int minutes) const {
   return cell(row, col).listTextLater(std::size_t(row), minutes);
+}
+
+bool Recordset::storedAlikeAt(int row, int col, const Recordset& other, int otherRow, int otherCol) const {
+  return cell(row, col).storedAlike(std::size_t(row), other.cell(otherRow, otherCol), std::size_t(otherRow));
 }
 
 bool Recordset::textAtIs(int row, int col, QLatin1StringView ascii) const {

@@ -96,6 +96,11 @@ class Recordset {
   // Whether its text form is exactly the ASCII text, read without making it
   // (a filter that tests a short code of every record).
   bool textAtIs(int row, int col, QLatin1StringView ascii) const;
+  // Whether it holds the very value stored in field `otherCol` of record
+  // `otherRow` of `other`, as stored (same form, same bytes or number), read
+  // without making either; false says nothing of their values when the two are
+  // stored in other forms (a pairing's quick check before a typed comparison).
+  bool storedAlikeAt(int row, int col, const Recordset& other, int otherRow, int otherCol) const;
 
   // Every record's values, made on the call.
   std::vector<std::vector<QVariant>> rows() const;
