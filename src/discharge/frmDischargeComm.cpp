@@ -2,6 +2,7 @@
 
 #include "ChartPatient.h"
 #include "CommonServices.h"
+#include "PatientStatus.h"
 #include "StationContext.h"
 #include "ValidationLoop.h"
 #include "components/PatientSearch.h"
@@ -497,7 +498,7 @@ bool frmDischargeComm::takeCodes() {
 void frmDischargeComm::writeHistory(bool codes) {
   db::Connection& connection = context_.connection();
   const QString diagnosis = txtFinalDiagnosis->toPlainText().trimmed();
-  if (connection.open("Select 1 From PATIENT_DATA..tbPatientHistory Where IDNum = ?", {DischargeIDNum}).eof())
+  if (!HasHistoryRow(context_, DischargeIDNum))
     connection.execute("Insert Into PATIENT_DATA..tbPatientHistory (IDNum, FinalDiagnosis) Values (?, ?)",
                        {DischargeIDNum, diagnosis});
   else

@@ -2,6 +2,7 @@
 
 #include "CommonServices.h"
 #include "DocumentationParts.h"
+#include "PatientStatus.h"
 #include "StationContext.h"
 #include "UserRights.h"
 #include "ValidationLoop.h"
@@ -451,7 +452,7 @@ void ProfilePage::writeProfile(const QString& signer) {
                            SavedFreeText(txtBriefHistory->toPlainText().trimmed()),
                            SavedFreeText(txtOtherPE->toPlainText().trimmed()), patient.IDNum.trimmed()};
   // An admission without its history record gets one: what was typed is never dropped.
-  if (connection.open("Select 1 From PATIENT_DATA..tbPatientHistory Where IDNum = ?", {patient.IDNum.trimmed()}).eof())
+  if (!HasHistoryRow(context_, patient.IDNum))
     connection.execute(
         "Insert Into PATIENT_DATA..tbPatientHistory (ADMDiagnosis, ChiefComplaint, BriefHistory, "
         "PhysicalExamination, IDNum) Values (?, ?, ?, ?, ?)",

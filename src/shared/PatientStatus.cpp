@@ -7,6 +7,7 @@
 #include "db/Connection.h"
 #include "db/DbError.h"
 #include "db/DiagnosticLog.h"
+#include "db/SharedKeys.h"
 #include "ui/MsgBox.h"
 #include "components/PatientSearch.h"
 
@@ -39,6 +40,13 @@ bool IsAccountClosed(StationContext& context, const ChartPatient& patient, QWidg
       "instructions.",
       ui::Buttons::Ok, ui::Icon::Warning, "Notification", parent);
   return true;
+}
+
+bool HasHistoryRow(StationContext& context, const QString& IDNum) {
+  const db::Recordset r =
+      context.connection().open("Select IDNum From PATIENT_DATA..tbPatientHistory Where IDNum = ?", {IDNum.trimmed()});
+  db::refuseManyKeys(r, "IDNum", "The admission number " + IDNum.trimmed());
+  return !r.eof();
 }
 
 bool IsDepartmentCleared(StationContext& context, const QString& IDNum, const QString& DeptCode) {

@@ -33,6 +33,11 @@ bool MayChargeRequests(StationContext& context, const ChartPatient& patient, con
 // True means the account is closed.
 bool IsAccountClosed(StationContext& context, const ChartPatient& patient, QWidget* parent = nullptr);
 
+// True when the stay has its history row (PATIENT_DATA..tbPatientHistory), which
+// a save then updates; a number two stored rows share is refused in words, so
+// that no save writes to both.
+bool HasHistoryRow(StationContext& context, const QString& IDNum);
+
 // True when the department has cleared the stay (a clearance date is set).
 bool IsDepartmentCleared(StationContext& context, const QString& IDNum, const QString& DeptCode);
 

@@ -3,6 +3,7 @@
 #include "UserSession.h"
 #include "components/CurrentUser.h"
 #include "db/Connection.h"
+#include "db/SharedKeys.h"
 #include "ui/MsgBox.h"
 
 bool RequireRight(UserSession& session, const QString& RightCode, const QString& Refusal, QWidget* parent) {
@@ -17,7 +18,9 @@ bool HasUserRight(UserSession& session, const QString& RightCode, const QString&
   const QString employee =
       EmployeeID.trimmed().isEmpty() ? session.CurrentUser->EmployeeCode().trimmed() : EmployeeID.trimmed();
   const db::Recordset r = session.connection().open(
-      "SELECT EmployeeRights FROM STATION..tbNurseUserRights WHERE EmployeeID = ?", {employee});
+      "SELECT EmployeeID, EmployeeRights FROM STATION..tbNurseUserRights WHERE EmployeeID = ?", {employee});
+  // Rows of two employees whose IDs differ only by a mark grant neither one's rights.
+  db::refuseManyKeys(r, "EmployeeID", "The employee ID " + employee);
   const QString rights = r.eof() ? QString() : r.text("EmployeeRights");
   if (rights.size() <= 1) return false;
 

@@ -33,7 +33,7 @@ inline const QString RevokePackages = QStringLiteral("38");
 // True when the employee holds the right code. An empty EmployeeID means the
 // logged-in user, except for the charge-slip setting, which nobody holds then. Rights are read afresh each time, so a
 // change made in the rights administration applies to the next check; an employee without a row holds no right.
-// Database failures reach the caller.
+// Database failures reach the caller, and so does the refusal of an ID two stored rights rows share.
 bool HasUserRight(UserSession& session, const QString& RightCode, const QString& EmployeeID = QString());
 
 // True when the logged-in user holds the right; otherwise shows the refusal

@@ -2,6 +2,7 @@
 // its remarks, a signed save with its log line, and the stay's charge gate
 // left as it was.
 #include "DocumentationFixture.h"
+#include "EarlierWeights.h"
 #include "PatientStatus.h"
 #include "TestRegistry.h"
 #include "components/CodeSearch.h"
@@ -183,6 +184,34 @@ class PostDietTest : public QObject {
     w->Command1.at(0)->click();
     QCOMPARE(f.diet("2612007").first(), QString("SOF"));
     QCOMPARE(int(f.logLines("2612007").size()), lines);
+  }
+
+  // On a folder an earlier station wrote with the stay's extension row stored
+  // twice, its numbers told apart only by a mark that shows nothing, the save
+  // is refused in words and neither row changes.
+  void aStayNumberTwoRowsShareIsRefusedInWords() {
+    const testsupport::LeftFolders left([](const QString& folder) {
+      testsupport::writeUnderEarlierWeights(testsupport::fileOf(folder, "PATIENT_DATA"),
+                                            {"INSERT INTO tbPatient2 (IDNum, DietID, DietRemarks) VALUES ('2612" +
+                                             QString(QChar(0x200B)) + "007', 'NPO', 'NOTHING BY MOUTH')"});
+    });
+    DietFixture f;
+    auto w = f.open("2612007");
+    pickCode("REG");
+    w->cmdSearchDiet->click();
+    signAs("DR02", "NURSE2");
+    ui::MsgBox::clearShown();
+    w->Command1.at(0)->click();
+    const QString told = testsupport::lastMessage().text;
+    QVERIFY2(told.contains("matches more than one record: \"2612007\" and \"2612<U+200B>007\""), qPrintable(told));
+    QVERIFY(!f.connection().inTransaction());
+    QVERIFY(w->result() != int(QDialog::Accepted));
+    QStringList stored;
+    for (db::Recordset r = f.connection().open(
+             "SELECT DietID, DietRemarks FROM PATIENT_DATA..tbPatient2 WHERE IDNum = '2612007' ORDER BY DietID");
+         !r.eof(); r.moveNext())
+      stored << r.text("DietID") + " " + r.text("DietRemarks");
+    QCOMPARE(stored, (QStringList{"NPO NOTHING BY MOUTH", "SOF "}));
   }
 };
 STATION_TEST(PostDietTest);

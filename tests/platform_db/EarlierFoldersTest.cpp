@@ -168,6 +168,36 @@ class EarlierFoldersTest : public QObject {
     QVERIFY(!told);
   }
 
+  // A column an earlier version kept under another name is carried to the one
+  // that took its place: the old mark-ups keep the names they are offered by.
+  void aRenamedColumnKeepsItsValues() {
+    std::unique_ptr<testsupport::TestDatabase> opened;
+    {
+      testsupport::LeftFolders left([](const QString& folder) {
+        testsupport::leaveAsEarlierVersion(folder, "2d3c8a7");
+        if (QTest::currentTestFailed()) return;
+        sqlite3* db = nullptr;
+        sqlite3_open(fileOf(folder, "STATION").toUtf8().constData(), &db);
+        sqlite3_create_collation(db, "TSQL", SQLITE_UTF8, nullptr, testsupport::compareByEarlierWeights);
+        const bool done = testsupport::earlier::run(
+            db,
+            "DELETE FROM tbMarkUp; INSERT INTO tbMarkUp (MarkupID, MarkUp, Description, Status, Operation) VALUES "
+            "('M1', '1.25', 'After office hours  ', 'A', ''), ('M2', '1.5', 'DOCTOR''S DÍA FERIADO', 'A', ''), "
+            "('M3', '1.1', NULL, 'I', NULL)");
+        sqlite3_close(db);
+        QVERIFY(done);
+      });
+      opened = std::make_unique<testsupport::TestDatabase>(true);
+    }
+    QVERIFY(!QTest::currentTestFailed());
+    QStringList offered;
+    for (db::Recordset r = opened->connection().open(
+             "Select MarkupName As [Mark-Up Type], MarkUp From STATION..tbMarkUp Order By MarkUp");
+         !r.eof(); r.moveNext())
+      offered << (r.field("Mark-Up Type").isNull() ? "<Null>" : r.text("Mark-Up Type")) + "|" + r.text("MarkUp");
+    QCOMPARE(offered, (QStringList{"<Null>|1.1", "After office hours  |1.25", "DOCTOR'S DÍA FERIADO|1.5"}));
+  }
+
   // A file whose rows cannot take the current schema (a column it now needs
   // filled is missing) refuses the folder in words, and no file of it changes:
   // not the other file that lacked only an index either.

@@ -202,11 +202,43 @@ void fnHostName(sqlite3_context* ctx, int, sqlite3_value**) {
 
 // A procedure's own refusal: the statement fails with the given text, as the
 // server's RAISERROR does.
-void fnRaiseError(sqlite3_context* ctx, int, sqlite3_value** argv) {
-  const QString text = textArg(argv[0]);
+void raiseError(sqlite3_context* ctx, const QString& text) {
   if (EmbeddedDriver* d = driverOf(ctx)) d->raised(text);
   const QByteArray message = text.toUtf8();
   sqlite3_result_error(ctx, message.constData(), int(message.size()));
+}
+
+void fnRaiseError(sqlite3_context* ctx, int, sqlite3_value** argv) { raiseError(ctx, textArg(argv[0])); }
+
+// refuse_shared_key(sought, key) over the rows a save by one key matched:
+// refused in words when they hold more than one stored key (twins an earlier
+// folder kept), so the save writes neither of them; Null otherwise.
+struct SharedKeyMatches {
+  QString sought;
+  QList<StoredKey> keys;
+};
+
+void fnSharedKeyStep(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  auto** state = static_cast<SharedKeyMatches**>(sqlite3_aggregate_context(ctx, sizeof(SharedKeyMatches*)));
+  if (!state) {
+    sqlite3_result_error_nomem(ctx);
+    return;
+  }
+  if (!*state) *state = new SharedKeyMatches{textArg(argv[0]), {}};
+  (*state)->keys.append({textArg(argv[1]), QString()});
+}
+
+void fnSharedKeyFinal(sqlite3_context* ctx) {
+  auto** kept = static_cast<SharedKeyMatches**>(sqlite3_aggregate_context(ctx, 0));
+  const std::unique_ptr<SharedKeyMatches> matched(kept ? *kept : nullptr);
+  if (!matched) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  if (const std::optional<QString> refusal = storedKeysRefusal(matched->keys, matched->sought))
+    raiseError(ctx, *refusal);
+  else
+    sqlite3_result_null(ctx);
 }
 
 std::optional<QDateTime> dateArg(sqlite3_value* v) {
@@ -940,6 +972,8 @@ void registerServerBehaviour(sqlite3* db, EmbeddedDriver* driver) {
   for (const Fn& f : functions)
     sqlite3_create_function_v2(db, f.name, f.args, SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0), driver,
                                f.fn, nullptr, nullptr, nullptr);
+  sqlite3_create_function_v2(db, "refuse_shared_key", 2, SQLITE_UTF8, driver, nullptr, fnSharedKeyStep,
+                             fnSharedKeyFinal, nullptr);
   sqlite3_create_function_v2(db, "tsql_sum", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, driver, nullptr, fnSumStep,
                              fnSumFinal, nullptr);
 }

@@ -149,23 +149,56 @@ QString inSchema(const QString& sql, const QString& schema) {
   return sql.left(m.capturedEnd()) + quoted(schema) + "." + sql.mid(m.capturedEnd());
 }
 
+struct Renamed {
+  const char* database;
+  const char* table;
+  const char* was;
+  const char* now;
+};
+
+// Columns an earlier schema held under another name: their values move to the
+// new name when the table is made anew.
+constexpr Renamed kRenamedColumns[] = {
+    {"STATION", "tbMarkUp", "description", "markupname"},  // the name the mark-up is offered by
+};
+
+// The column of the current schema that took the place of `column`, if any.
+QString renamedTo(const QString& schema, const QString& table, const QString& column) {
+  for (const Renamed& r : kRenamedColumns)
+    if (schema.compare(r.database, Qt::CaseInsensitive) == 0 && table.compare(r.table, Qt::CaseInsensitive) == 0 &&
+        column == r.was)
+      return r.now;
+  return {};
+}
+
 // The table made anew from the schema, with the rows it held in the columns
-// both have.
+// both have, and in those that were renamed.
 QStringList remade(sqlite3* db, const QString& schema, sqlite3* reference, const Object& table, QStringList* dropped) {
-  QStringList kept;
+  QStringList from;
+  QStringList into;
   const QStringList wanted = columnsOf(reference, "main", table.name);
+  const QStringList present = columnsOf(db, schema, table.name);
   QStringList wantedNames;
+  QStringList presentNames;
   for (const QString& column : wanted) wantedNames << nameOf(column);
-  for (const QString& column : columnsOf(db, schema, table.name)) {
-    if (wantedNames.contains(nameOf(column)))
-      kept << quoted(nameOf(column));
-    else if (dropped)
-      *dropped << schema + ".." + table.name + "." + nameOf(column);
+  for (const QString& column : present) presentNames << nameOf(column);
+  for (const QString& name : presentNames) {
+    const QString renamed = renamedTo(schema, table.name, name);
+    const QString target = wantedNames.contains(name) ? name
+                           : !renamed.isEmpty() && wantedNames.contains(renamed) && !presentNames.contains(renamed)
+                               ? renamed
+                               : QString();
+    if (!target.isEmpty()) {
+      from << quoted(name);
+      into << quoted(target);
+    } else if (dropped) {
+      *dropped << schema + ".." + table.name + "." + name;
+    }
   }
   const QString live = quoted(schema) + "." + quoted(table.name);
   const QString held = "temp." + quoted("upgrading " + table.name);
   return {"CREATE TABLE " + held + " AS SELECT * FROM " + live, "DROP TABLE " + live, inSchema(table.sql, schema),
-          "INSERT INTO " + live + " (" + kept.join(", ") + ") SELECT " + kept.join(", ") + " FROM " + held,
+          "INSERT INTO " + live + " (" + into.join(", ") + ") SELECT " + from.join(", ") + " FROM " + held,
           "DROP TABLE " + held};
 }
 

@@ -16,25 +16,31 @@ QString spelledKey(const QString& text) {
   return spelled;
 }
 
-std::optional<QString> manyKeysRefusal(const Recordset& records, const QString& keyField, const QString& sought,
-                                       const QString& nameField) {
-  const int key = records.indexOf(keyField);
-  const int name = nameField.isEmpty() ? -1 : records.indexOf(nameField);
-  if (key < 0) throw DbError("The records have no field " + keyField + " to tell them apart by.");
+std::optional<QString> storedKeysRefusal(const QList<StoredKey>& matched, const QString& sought) {
   QStringList keys;
   QStringList named;
-  for (int row = 0; row < records.recordCount(); ++row) {
-    QString stored = records.textAt(row, key);
+  for (const auto& [key, shown] : matched) {
+    QString stored = key;
     while (stored.endsWith(u' ')) stored.chop(1);
     if (keys.contains(stored)) continue;
     keys << stored;
-    const QString shown = name < 0 ? QString() : records.textAt(row, name).trimmed();
     named << "\"" + spelledKey(stored) + "\"" + (shown.isEmpty() ? QString() : " (" + shown + ")");
   }
   if (keys.size() < 2) return std::nullopt;
   return sought + " matches more than one record: " + named.join(" and ") +
          ". Their keys differ only by characters that cannot be seen, so neither is taken for the other until one "
          "is given a key of its own. Please tell your IT department.";
+}
+
+std::optional<QString> manyKeysRefusal(const Recordset& records, const QString& keyField, const QString& sought,
+                                       const QString& nameField) {
+  const int key = records.indexOf(keyField);
+  const int name = nameField.isEmpty() ? -1 : records.indexOf(nameField);
+  if (key < 0) throw DbError("The records have no field " + keyField + " to tell them apart by.");
+  QList<StoredKey> matched;
+  for (int row = 0; row < records.recordCount(); ++row)
+    matched.append({records.textAt(row, key), name < 0 ? QString() : records.textAt(row, name).trimmed()});
+  return storedKeysRefusal(matched, sought);
 }
 
 void refuseManyKeys(const Recordset& records, const QString& keyField, const QString& sought,

@@ -4,14 +4,23 @@
 // shows nothing. A look-up that must find one record names both, in words.
 #include "Recordset.h"
 
+#include <QList>
 #include <QString>
 #include <optional>
+#include <utility>
 
 namespace db {
 
 // The text with each character that shows nothing (a format or control
 // character) written as <U+XXXX>: keys told apart only by one are told in words.
 QString spelledKey(const QString& text);
+
+// A stored key that a look-up matched, with what names its record (or empty).
+using StoredKey = std::pair<QString, QString>;
+
+// What a look-up `sought` is refused with when the keys it matched are more
+// than one as stored (trailing blanks aside): words naming each; none else.
+std::optional<QString> storedKeysRefusal(const QList<StoredKey>& matched, const QString& sought);
 
 // What a look-up by a number that must find one record is refused with when
 // its records hold more than one stored key in field `keyField` (keys that
