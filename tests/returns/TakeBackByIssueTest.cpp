@@ -460,6 +460,52 @@ class TakeBackByIssueTest : public QObject {
     QVERIFY2(reprinted[1].endsWith(" (to CENTRAL SUPPLY)|1|50"), qPrintable(reprinted[1]));
   }
 
+  // Sent to the department, a memo's units may be taken back at another location
+  // than the one that issued them: they came back all the same. A further return
+  // of them is refused in words and writes nothing; a revoke of a line is refused
+  // as after any return. Gloves from the stock room (22, 1 at 30), and from
+  // central supply (21, 1 at 50) first where the row says so; all of it returned
+  // and taken back at the operating room's supply (23) or at 21.
+  void aTakeBackAtAnotherLocationStillCounts_data() {
+    QTest::addColumn<bool>("centralFirst");
+    QTest::addColumn<QString>("takenAt");
+    QTest::newRow("at a location that issued nothing") << false << "23";
+    QTest::newRow("at one that issued less") << true << "21";
+  }
+  void aTakeBackAtAnotherLocationStillCounts() {
+    QFETCH(bool, centralFirst);
+    QFETCH(QString, takenAt);
+    f_->setting("NoDirectReturnSupplies", "1");
+    f_->context.Parameters.LoadParameters(f_->context);
+    const SlipIssue central{"21", "1", "50", ""};
+    const SlipIssue stockRoom{"22", "1", "30", ""};
+    if (centralFirst) issue(kTanStay, kTanHospNum, kGloves, central);
+    issue(kTanStay, kTanHospNum, kGloves, stockRoom);
+    f_->run(
+        "INSERT INTO INVENTORY..tbInvLocation (LocationID, Location, InventoryType, Status) VALUES ('23', "
+        "'OPERATING ROOM SUPPLY', 'C', 'A')");
+    const QString all = centralFirst ? "2" : "1";
+    const QString memo = post(kTanStay, kTanHospNum, kGloves, all, true);
+    QVERIFY(!memo.isEmpty());
+    f_->run(
+        "INSERT INTO INVENTORY..tbInvStockcard (TransDate, LocationID, ItemID, TransType, Quantity, Amount, IDNum, "
+        "HospNum, RefNum, ChargeSlip, CreditMemoNum, UserID, StationID) VALUES ('2026-12-12 10:00:00', ?, ?, 'R', "
+        "?, ?, ?, ?, ?, ?, ?, 'CS01', 'CS')",
+        {takenAt, kGloves, centralFirst ? -2 : -1, centralFirst ? -80 : -30, kTanStay, kTanHospNum, memo, kTakeBackSlip,
+         memo});
+    const QString sent = QStringLiteral(
+        "SELECT COUNT(*), SUM(QtyReturned) FROM STATION..tbNurseCMCommunication WHERE IDNum = ? AND ItemID = ?");
+    const QString before = rows(sent, {kTanStay, kGloves});
+    QCOMPARE(post(kTanStay, kTanHospNum, kGloves, "1", true), QString());
+    QCOMPARE(testsupport::lastMessage().text.section('\n', 0, 0),
+             QString("Quantity returned is greater than quantity issued."));
+    QCOMPARE(rows(sent, {kTanStay, kGloves}), before);
+    const QString billedBefore = billed(kTanStay, kGloves);
+    QCOMPARE(revoke(kTanStay, kTanHospNum, "CS", kGloves, stockRoom), charges::ReversalResult::FullyReturned);
+    QCOMPARE(billed(kTanStay, kGloves), billedBefore);
+    QCOMPARE(card(kTanStay, kGloves, "22"), QString("1|30"));
+  }
+
   // Returns between issues: each takes the latest issue still out when it is
   // made, past the issues earlier returns emptied, an issue made after them first.
   void aReturnTakesTheLatestIssueStillOutPastEmptiedOnes() {
