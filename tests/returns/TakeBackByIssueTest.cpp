@@ -19,6 +19,9 @@ const QString kTakeBackSlip = QStringLiteral("C2001D");
 // TAN, GRACE: nothing issued to her in the demo.
 const QString kTanHospNum = QStringLiteral("0041206");
 const QString kTanStay = QStringLiteral("2612006");
+// CRUZ, ANGELICA: a visit charged to an account, nothing issued to her in the demo.
+const QString kCruzHospNum = QStringLiteral("0041214");
+const QString kCruzVisit = QStringLiteral("2612102B");
 const QString kGloves = QStringLiteral("CS00310");
 const QString kOxytocin = QStringLiteral("PH00210");
 
@@ -42,7 +45,7 @@ class TakeBackByIssueTest : public QObject {
     GetServerDate(f_->context);
     charges::AppendStockCardEntry(
         f_->context, {hospNum, idNum, item, kTakeBackSlip, Money::leading(line.quantity), Money::leading(line.amount),
-                      "7", line.location, "LR-2", "I", QString(), "DR02", QString()});
+                      "7", line.location, "LR-2", typeOf(idNum), QString(), "DR02", QString()});
     if (!line.package.isEmpty())
       charges::TagStockCardPackage(f_->connection(), idNum, item, kTakeBackSlip, line.location, line.package);
   }
@@ -52,7 +55,7 @@ class TakeBackByIssueTest : public QObject {
                bool supplies, const QString& description = QStringLiteral("ITEM O'HARA")) {
     QString memo;
     RunSave(f_->connection(), nullptr, [&] {
-      memo = PostReturnLines(f_->context, ReturnMode{supplies}, {hospNum, idNum, "LR-2", "", "I"},
+      memo = PostReturnLines(f_->context, ReturnMode{supplies}, {hospNum, idNum, "LR-2", "", typeOf(idNum)},
                              {{kTakeBackSlip, item, description, Money::whole(9), Money::leading(quantity)}},
                              {{"DR02", "MACARAEG, TERESA", "WRONG ENTRY"}, std::nullopt});
     });
@@ -82,10 +85,16 @@ class TakeBackByIssueTest : public QObject {
         "= ? AND LocationID = ?",
         {idNum, item, kTakeBackSlip, location});
   }
+  // "O" for a visit, "I" for an admission.
+  static QString typeOf(const QString& idNum) { return charges::RevokeStayOf(QString(), idNum, QString()).patientType; }
+  // The stay's bill, the out-patient one for a visit; the other, when asked.
+  static QString billOf(const QString& idNum, bool other = false) {
+    return (typeOf(idNum) == "O") != other ? QStringLiteral("BILLING..tbBillOPDailyOut")
+                                           : QStringLiteral("BILLING..tbBillDailyBill");
+  }
   QString billed(const QString& idNum, const QString& item) {
     return rows(
-        "SELECT SUM(Quantity), SUM(Amount) FROM BILLING..tbBillDailyBill WHERE IDNum = ? AND ItemID = ? AND "
-        "RefNum = ?",
+        "SELECT SUM(Quantity), SUM(Amount) FROM " + billOf(idNum) + " WHERE IDNum = ? AND ItemID = ? AND RefNum = ?",
         {idNum, item, kTakeBackSlip});
   }
   // What the memos credited: their billing notes, and their slips reprinted from the stock card.
@@ -95,10 +104,10 @@ class TakeBackByIssueTest : public QObject {
       sum += Money::leading(rows("SELECT SUM(Amount) FROM BILLING..tbBillAdjustInfo WHERE RequestNum = ?", {memo}));
     return sum;
   }
-  Money reprinted(const QStringList& memos, bool supplies) {
+  Money reprinted(const QStringList& memos, bool supplies, const QString& idNum = kTanStay) {
     Money sum;
     for (const QString& memo : memos) {
-      const auto people = RebuildCreditMemoPrint(f_->context, ReturnMode{supplies}, "DR02", kTanStay, memo);
+      const auto people = RebuildCreditMemoPrint(f_->context, ReturnMode{supplies}, "DR02", idNum, memo);
       if (!people) return -Money::whole(1);
       sum += Money::leading(rows("SELECT SUM(Amount) FROM INVENTORY..tbInvCMPrint WHERE RefNum = ?", {memo}));
     }
@@ -121,11 +130,14 @@ class TakeBackByIssueTest : public QObject {
   // two or three steps, a revoke of the stock room's line before or after them.
   // Each location's card never goes below nothing and keeps its own price for
   // what it still has out; the bill, the memos' notes and their reprints agree.
+  // An admission's lines go on the daily bill, a visit's on the out-patient one.
   void eachLocationGetsBackWhatItIssued_data() {
     QTest::addColumn<bool>("stockRoomFirst");
     QTest::addColumn<QString>("revoked");  // "before", "after" or ""
     QTest::addColumn<QStringList>("returns");
     QTest::addColumn<QStringList>("credits");
+    QTest::addColumn<QString>("hospNum");
+    QTest::addColumn<QString>("idNum");
     const struct {
       bool stockRoomFirst;
       const char* revoke;
@@ -142,58 +154,65 @@ class TakeBackByIssueTest : public QObject {
         {true, "after", {"1", "2"}, {"50", "80"}},
         {false, "after", {"1", "1", "1"}, {"30", "50", "50"}},
     };
-    for (const auto& c : cases)
-      QTest::addRow("%s first, %s%s", c.stockRoomFirst ? "stock room" : "central supply",
-                    qPrintable(c.returns.join('+')), *c.revoke ? qPrintable(QString(", revoked ") + c.revoke) : "")
-          << c.stockRoomFirst << QString(c.revoke) << c.returns << c.credits;
+    for (const auto& [stay, hospNum, idNum] :
+         {std::tuple{"admission", kTanHospNum, kTanStay}, std::tuple{"visit", kCruzHospNum, kCruzVisit}})
+      for (const auto& c : cases)
+        QTest::addRow("%s, %s first, %s%s", stay, c.stockRoomFirst ? "stock room" : "central supply",
+                      qPrintable(c.returns.join('+')), *c.revoke ? qPrintable(QString(", revoked ") + c.revoke) : "")
+            << c.stockRoomFirst << QString(c.revoke) << c.returns << c.credits << hospNum << idNum;
   }
   void eachLocationGetsBackWhatItIssued() {
     QFETCH(bool, stockRoomFirst);
     QFETCH(QString, revoked);
     QFETCH(QStringList, returns);
     QFETCH(QStringList, credits);
+    QFETCH(QString, hospNum);
+    QFETCH(QString, idNum);
     const SlipIssue stockRoom{"22", "1", "30", ""};
     const SlipIssue central{"21", "2", "100", ""};
     for (const SlipIssue* at : stockRoomFirst ? QList{&stockRoom, &central} : QList{&central, &stockRoom})
-      issue(kTanStay, kTanHospNum, kGloves, *at);
+      issue(idNum, hospNum, kGloves, *at);
     // Each location holds what it still has out at its own unit price.
     const auto check = [&] {
       for (const auto& [location, price] : {std::pair{"22", 30}, std::pair{"21", 50}}) {
-        const QStringList held = card(kTanStay, kGloves, location).split('|');
+        const QStringList held = card(idNum, kGloves, location).split('|');
         const Money quantity = Money::leading(held.at(0));
         QVERIFY2(quantity >= Money(), qPrintable(location + QString(" ") + held.join('|')));
         QCOMPARE(Money::leading(held.at(1)), Money::fromUnits(qint64(price) * quantity.units()));
       }
     };
     if (revoked == "before")
-      QCOMPARE(revoke(kTanStay, kTanHospNum, "CS", kGloves, stockRoom), charges::ReversalResult::Reversed);
+      QCOMPARE(revoke(idNum, hospNum, "CS", kGloves, stockRoom), charges::ReversalResult::Reversed);
     QStringList memos;
     QStringList shown;
     for (const QString& quantity : returns) {
-      const QString memo = post(kTanStay, kTanHospNum, kGloves, quantity, true);
+      const QString memo = post(idNum, hospNum, kGloves, quantity, true);
       QVERIFY2(!memo.isEmpty(), qPrintable(testsupport::lastMessage().text));
       memos << memo;
       shown << Money::leading(rows("SELECT SUM(Amount) FROM BILLING..tbBillAdjustInfo WHERE RequestNum = ?", {memo}))
                    .text();
       check();
       if (revoked == "after" && memos.size() == 1) {
-        const QString before = billed(kTanStay, kGloves);
+        const QString before = billed(idNum, kGloves);
         // The first return took the latest issue: the stock room's line is whole
         // when it came first, else returned in full.
-        QCOMPARE(revoke(kTanStay, kTanHospNum, "CS", kGloves, stockRoom),
+        QCOMPARE(revoke(idNum, hospNum, "CS", kGloves, stockRoom),
                  stockRoomFirst ? charges::ReversalResult::PartlyReturned : charges::ReversalResult::FullyReturned);
-        QCOMPARE(billed(kTanStay, kGloves), before);
+        QCOMPARE(billed(idNum, kGloves), before);
       }
     }
     QCOMPARE(shown, credits);
     // Everything came back to where it was issued from.
-    QCOMPARE(card(kTanStay, kGloves, "22"), QString("0|0"));
-    QCOMPARE(card(kTanStay, kGloves, "21"), QString("0|0"));
-    QCOMPARE(billed(kTanStay, kGloves), QString("0|0"));
+    QCOMPARE(card(idNum, kGloves, "22"), QString("0|0"));
+    QCOMPARE(card(idNum, kGloves, "21"), QString("0|0"));
+    QCOMPARE(billed(idNum, kGloves), QString("0|0"));
     const Money credited = Money::whole(revoked == "before" ? 100 : 130);
     QCOMPARE(noted(memos), credited);
-    QCOMPARE(reprinted(memos, true), credited);
-    QCOMPARE(post(kTanStay, kTanHospNum, kGloves, "1", true), QString());
+    QCOMPARE(reprinted(memos, true, idNum), credited);
+    // The stay's own bill took every line: the other holds none of them.
+    QCOMPARE(rows("SELECT COUNT(*) FROM " + billOf(idNum, true) + " WHERE IDNum = ? AND ItemID = ?", {idNum, kGloves}),
+             QString("0"));
+    QCOMPARE(post(idNum, hospNum, kGloves, "1", true), QString());
   }
 
   // The stock card itself refuses a return at a location past what it has out
