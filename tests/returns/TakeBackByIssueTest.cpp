@@ -9,6 +9,9 @@
 #include "SlipLines.h"
 #include "TestRegistry.h"
 #include "TestUi.h"
+#include "db/Connection.h"
+#include "ui/FlexGrid.h"
+#include "ui/GridFill.h"
 
 using namespace returns;
 using db::Money;
@@ -523,6 +526,51 @@ class TakeBackByIssueTest : public QObject {
     QCOMPARE(revoke(kTanStay, kTanHospNum, "CS", kGloves, stockRoom), charges::ReversalResult::FullyReturned);
     QCOMPARE(billed(kTanStay, kGloves), billedBefore);
     QCOMPARE(card(kTanStay, kGloves, "22"), QString("1|30"));
+  }
+
+  // Another station revokes a line between this station's read of the hospital's
+  // list and its read of the bills behind it: each line listed still pairs with
+  // its own bill line, so the revoke of the line the other station took back is
+  // refused, and each of its twins is taken back at its own location. Gloves
+  // at 50 on a visit, from central supply (21), the stock room (22) and 21 again.
+  void aRevokeBetweenTheListAndTheBillsTakesNoTwin() {
+    for (const char* location : {"21", "22", "21"}) issue(kCruzVisit, kCruzHospNum, kGloves, {location, "1", "50", ""});
+    db::Connection& connection = f_->connection();
+    const auto listed = [&](const db::Recordset& posted) {
+      auto list = std::make_unique<ui::FlexGrid>();
+      const db::Recordset paired = ListedWithOwnLines(connection, kCruzVisit, "DR", posted);
+      list->setCols(paired.fieldCount() + 1);
+      ui::fillGrid(*list, db::withListDates(paired));
+      return list;
+    };
+    const auto posted = [&] {
+      return connection.call("STATION..List_All_DRCharges", {kCruzHospNum, kCruzVisit, "DR"});
+    };
+    const auto revokeRow = [&](const ui::FlexGrid& list, int row) {
+      GetServerDate(f_->context);
+      return charges::ReversePostedLine(f_->context, charges::RevokeStayOf(kCruzHospNum, kCruzVisit, "LR-2"),
+                                        charges::PostedLineAt(list, row), f_->context.ServerDate,
+                                        {"DR01", QString(), "WRONG ENTRY", "WRONG ENTRY"});
+    };
+    const db::Recordset readFirst = posted();
+    {
+      const auto other = listed(posted());
+      QCOMPARE(other->textMatrix(2, 9), QString("22"));
+      QCOMPARE(revokeRow(*other, 2), charges::ReversalResult::Reversed);
+    }
+    const auto mine = listed(readFirst);
+    QCOMPARE(mine->rows(), 4);
+    QStringList results;
+    for (int row = 1; row < mine->rows(); ++row)
+      results << mine->textMatrix(row, 9) + " " + QString::number(int(revokeRow(*mine, row)));
+    QCOMPARE(results, QStringList({"21 " + QString::number(int(charges::ReversalResult::Reversed)),
+                                   "22 " + QString::number(int(charges::ReversalResult::AlreadyRevoked)),
+                                   "21 " + QString::number(int(charges::ReversalResult::Reversed))}));
+    QCOMPARE(card(kCruzVisit, kGloves, "21"), QString("0|0"));
+    QCOMPARE(card(kCruzVisit, kGloves, "22"), QString("0|0"));
+    QCOMPARE(billed(kCruzVisit, kGloves), QString("0|0"));
+    QCOMPARE(rows("SELECT COUNT(*) FROM STATION..tbNurseRevokedBillLine WHERE IDNum = ? AND Bill = 1", {kCruzVisit}),
+             QString("3"));
   }
 
   // Returns between issues: each takes the latest issue still out when it is
