@@ -100,6 +100,15 @@ class TakeBackByIssueTest : public QObject {
         "SELECT SUM(Quantity), SUM(Amount) FROM " + billOf(idNum) + " WHERE IDNum = ? AND ItemID = ? AND RefNum = ?",
         {idNum, item, kTakeBackSlip});
   }
+  // The central supply takes gloves of Tan's memo back on its stock card at the
+  // location, under the memo's own number, as its program writes them.
+  void takenBackByDepartment(const QString& memo, const QString& location, int quantity, int amount) {
+    f_->run(
+        "INSERT INTO INVENTORY..tbInvStockcard (TransDate, LocationID, ItemID, TransType, Quantity, Amount, IDNum, "
+        "HospNum, RefNum, ChargeSlip, CreditMemoNum, UserID, StationID) VALUES ('2026-12-12 10:00:00', ?, ?, 'R', "
+        "?, ?, ?, ?, ?, ?, ?, 'CS01', 'CS')",
+        {location, kGloves, -quantity, -amount, kTanStay, kTanHospNum, memo, kTakeBackSlip, memo});
+  }
   // What the memos credited: their billing notes, and their slips reprinted from the stock card.
   Money noted(const QStringList& memos) {
     Money sum;
@@ -443,14 +452,6 @@ class TakeBackByIssueTest : public QObject {
           "ORDER BY LineID",
           {memo, user});
     };
-    // The department takes a memo's part back at the location it names.
-    const auto takenBack = [&](const QString& memo, const QString& location, int quantity, int amount) {
-      f_->run(
-          "INSERT INTO INVENTORY..tbInvStockcard (TransDate, LocationID, ItemID, TransType, Quantity, Amount, IDNum, "
-          "HospNum, RefNum, ChargeSlip, CreditMemoNum, UserID, StationID) VALUES ('2026-12-12 10:00:00', ?, ?, 'R', "
-          "?, ?, ?, ?, ?, ?, ?, 'CS01', 'CS')",
-          {location, kGloves, -quantity, -amount, kTanStay, kTanHospNum, memo, kTakeBackSlip, memo});
-    };
     const auto held = [&](const QString& location) {
       return rows(
           "SELECT SUM(Quantity), SUM(Amount) FROM INVENTORY..tbInvStockcard WHERE IDNum = ? AND ItemID = ? AND "
@@ -463,14 +464,15 @@ class TakeBackByIssueTest : public QObject {
     QCOMPARE(printed(first, "DR02"),
              QString("ITEM O'HARA (to DELIVERY ROOM STOCK ROOM)|1|30\nITEM O'HARA (to CENTRAL SUPPLY)|1|50"));
     if (!direct) {
-      takenBack(first, "22", 1, 30);
-      takenBack(first, "21", 1, 50);
+      // The department takes each part back at the location it names.
+      takenBackByDepartment(first, "22", 1, 30);
+      takenBackByDepartment(first, "21", 1, 50);
     }
     QCOMPARE(held("22"), QString("0|0"));
     QCOMPARE(held("21"), QString("1|50"));
     const QString second = post(kTanStay, kTanHospNum, kGloves, "1", true);
     QCOMPARE(printed(second, "DR02"), QString("ITEM O'HARA (to CENTRAL SUPPLY)|1|50"));
-    if (!direct) takenBack(second, "21", 1, 50);
+    if (!direct) takenBackByDepartment(second, "21", 1, 50);
     QCOMPARE(held("21"), QString("0|0"));
     QCOMPARE(held("22"), QString("0|0"));
     QCOMPARE(post(kTanStay, kTanHospNum, kGloves, "1", true), QString());
@@ -509,12 +511,7 @@ class TakeBackByIssueTest : public QObject {
     const QString all = centralFirst ? "2" : "1";
     const QString memo = post(kTanStay, kTanHospNum, kGloves, all, true);
     QVERIFY(!memo.isEmpty());
-    f_->run(
-        "INSERT INTO INVENTORY..tbInvStockcard (TransDate, LocationID, ItemID, TransType, Quantity, Amount, IDNum, "
-        "HospNum, RefNum, ChargeSlip, CreditMemoNum, UserID, StationID) VALUES ('2026-12-12 10:00:00', ?, ?, 'R', "
-        "?, ?, ?, ?, ?, ?, ?, 'CS01', 'CS')",
-        {takenAt, kGloves, centralFirst ? -2 : -1, centralFirst ? -80 : -30, kTanStay, kTanHospNum, memo, kTakeBackSlip,
-         memo});
+    takenBackByDepartment(memo, takenAt, centralFirst ? 2 : 1, centralFirst ? 80 : 30);
     const QString sent = QStringLiteral(
         "SELECT COUNT(*), SUM(QtyReturned) FROM STATION..tbNurseCMCommunication WHERE IDNum = ? AND ItemID = ?");
     const QString before = rows(sent, {kTanStay, kGloves});
