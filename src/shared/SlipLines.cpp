@@ -91,20 +91,30 @@ class IssuesRead {
     return true;
   }
 
-  // Takes that much from the issues at the location (from any when it is blank),
-  // latest first, as a returned or a revoked part; the amount, when the line gives
-  // it, is its own, else each part's share of what its issue has left charged.
+  // Takes that much from the issues at the location, latest first, and what they
+  // do not have from any issue, latest first (a return only sent to the department
+  // names no location; the department may take units back at another location
+  // than the one that issued them): so units that came back are never out again.
+  // Each part is a returned or a revoked one; the amount, when the line gives it,
+  // is its own, else each part's share of what its issue has left charged.
   void take(const QString& location, Money quantity, std::optional<Money> amount, bool returned) {
-    std::vector<std::size_t>* open = &anywhere_;
     if (!location.isEmpty()) {
       const auto found = atLocation_.find(serverKey(location));
-      if (found == atLocation_.end()) return;
-      open = &*found;
+      if (found != atLocation_.end()) takeFrom(*found, quantity, amount, returned);
     }
-    while (!open->empty() && quantity > Money()) {
-      StockIssue& issue = issues_[open->back()];
+    takeFrom(anywhere_, quantity, amount, returned);
+  }
+
+  std::vector<StockIssue> issues() && { return std::move(issues_); }
+
+ private:
+  // Takes from the open issues, latest first, what they have of that quantity,
+  // and leaves in it what they do not have.
+  void takeFrom(std::vector<std::size_t>& open, Money& quantity, std::optional<Money>& amount, bool returned) {
+    while (!open.empty() && quantity > Money()) {
+      StockIssue& issue = issues_[open.back()];
       if (issue.leftQuantity <= Money()) {
-        open->pop_back();
+        open.pop_back();
         continue;
       }
       const Money part = std::min(quantity, issue.leftQuantity);
@@ -118,9 +128,6 @@ class IssuesRead {
     }
   }
 
-  std::vector<StockIssue> issues() && { return std::move(issues_); }
-
- private:
   static QString exactKey(const QString& location, const QString& package, Money quantity, Money amount) {
     return serverKey(location) + u'\x1f' + serverKey(package) + u'\x1f' + QString::number(quantity.units()) + u'\x1f' +
            QString::number(amount.units());

@@ -9,6 +9,9 @@
 #include "SlipLines.h"
 #include "TestRegistry.h"
 #include "TestUi.h"
+#include "db/Connection.h"
+#include "ui/FlexGrid.h"
+#include "ui/GridFill.h"
 
 using namespace returns;
 using db::Money;
@@ -19,6 +22,9 @@ const QString kTakeBackSlip = QStringLiteral("C2001D");
 // TAN, GRACE: nothing issued to her in the demo.
 const QString kTanHospNum = QStringLiteral("0041206");
 const QString kTanStay = QStringLiteral("2612006");
+// CRUZ, ANGELICA: a visit charged to an account, nothing issued to her in the demo.
+const QString kCruzHospNum = QStringLiteral("0041214");
+const QString kCruzVisit = QStringLiteral("2612102B");
 const QString kGloves = QStringLiteral("CS00310");
 const QString kOxytocin = QStringLiteral("PH00210");
 
@@ -42,7 +48,7 @@ class TakeBackByIssueTest : public QObject {
     GetServerDate(f_->context);
     charges::AppendStockCardEntry(
         f_->context, {hospNum, idNum, item, kTakeBackSlip, Money::leading(line.quantity), Money::leading(line.amount),
-                      "7", line.location, "LR-2", "I", QString(), "DR02", QString()});
+                      "7", line.location, "LR-2", typeOf(idNum), QString(), "DR02", QString()});
     if (!line.package.isEmpty())
       charges::TagStockCardPackage(f_->connection(), idNum, item, kTakeBackSlip, line.location, line.package);
   }
@@ -52,7 +58,7 @@ class TakeBackByIssueTest : public QObject {
                bool supplies, const QString& description = QStringLiteral("ITEM O'HARA")) {
     QString memo;
     RunSave(f_->connection(), nullptr, [&] {
-      memo = PostReturnLines(f_->context, ReturnMode{supplies}, {hospNum, idNum, "LR-2", "", "I"},
+      memo = PostReturnLines(f_->context, ReturnMode{supplies}, {hospNum, idNum, "LR-2", "", typeOf(idNum)},
                              {{kTakeBackSlip, item, description, Money::whole(9), Money::leading(quantity)}},
                              {{"DR02", "MACARAEG, TERESA", "WRONG ENTRY"}, std::nullopt});
     });
@@ -82,11 +88,26 @@ class TakeBackByIssueTest : public QObject {
         "= ? AND LocationID = ?",
         {idNum, item, kTakeBackSlip, location});
   }
+  // "O" for a visit, "I" for an admission.
+  static QString typeOf(const QString& idNum) { return charges::RevokeStayOf(QString(), idNum, QString()).patientType; }
+  // The stay's bill, the out-patient one for a visit; the other, when asked.
+  static QString billOf(const QString& idNum, bool other = false) {
+    return (typeOf(idNum) == "O") != other ? QStringLiteral("BILLING..tbBillOPDailyOut")
+                                           : QStringLiteral("BILLING..tbBillDailyBill");
+  }
   QString billed(const QString& idNum, const QString& item) {
     return rows(
-        "SELECT SUM(Quantity), SUM(Amount) FROM BILLING..tbBillDailyBill WHERE IDNum = ? AND ItemID = ? AND "
-        "RefNum = ?",
+        "SELECT SUM(Quantity), SUM(Amount) FROM " + billOf(idNum) + " WHERE IDNum = ? AND ItemID = ? AND RefNum = ?",
         {idNum, item, kTakeBackSlip});
+  }
+  // The central supply takes gloves of Tan's memo back on its stock card at the
+  // location, under the memo's own number, as its program writes them.
+  void takenBackByDepartment(const QString& memo, const QString& location, int quantity, int amount) {
+    f_->run(
+        "INSERT INTO INVENTORY..tbInvStockcard (TransDate, LocationID, ItemID, TransType, Quantity, Amount, IDNum, "
+        "HospNum, RefNum, ChargeSlip, CreditMemoNum, UserID, StationID) VALUES ('2026-12-12 10:00:00', ?, ?, 'R', "
+        "?, ?, ?, ?, ?, ?, ?, 'CS01', 'CS')",
+        {location, kGloves, -quantity, -amount, kTanStay, kTanHospNum, memo, kTakeBackSlip, memo});
   }
   // What the memos credited: their billing notes, and their slips reprinted from the stock card.
   Money noted(const QStringList& memos) {
@@ -95,10 +116,10 @@ class TakeBackByIssueTest : public QObject {
       sum += Money::leading(rows("SELECT SUM(Amount) FROM BILLING..tbBillAdjustInfo WHERE RequestNum = ?", {memo}));
     return sum;
   }
-  Money reprinted(const QStringList& memos, bool supplies) {
+  Money reprinted(const QStringList& memos, bool supplies, const QString& idNum = kTanStay) {
     Money sum;
     for (const QString& memo : memos) {
-      const auto people = RebuildCreditMemoPrint(f_->context, ReturnMode{supplies}, "DR02", kTanStay, memo);
+      const auto people = RebuildCreditMemoPrint(f_->context, ReturnMode{supplies}, "DR02", idNum, memo);
       if (!people) return -Money::whole(1);
       sum += Money::leading(rows("SELECT SUM(Amount) FROM INVENTORY..tbInvCMPrint WHERE RefNum = ?", {memo}));
     }
@@ -121,11 +142,14 @@ class TakeBackByIssueTest : public QObject {
   // two or three steps, a revoke of the stock room's line before or after them.
   // Each location's card never goes below nothing and keeps its own price for
   // what it still has out; the bill, the memos' notes and their reprints agree.
+  // An admission's lines go on the daily bill, a visit's on the out-patient one.
   void eachLocationGetsBackWhatItIssued_data() {
     QTest::addColumn<bool>("stockRoomFirst");
     QTest::addColumn<QString>("revoked");  // "before", "after" or ""
     QTest::addColumn<QStringList>("returns");
     QTest::addColumn<QStringList>("credits");
+    QTest::addColumn<QString>("hospNum");
+    QTest::addColumn<QString>("idNum");
     const struct {
       bool stockRoomFirst;
       const char* revoke;
@@ -142,58 +166,65 @@ class TakeBackByIssueTest : public QObject {
         {true, "after", {"1", "2"}, {"50", "80"}},
         {false, "after", {"1", "1", "1"}, {"30", "50", "50"}},
     };
-    for (const auto& c : cases)
-      QTest::addRow("%s first, %s%s", c.stockRoomFirst ? "stock room" : "central supply",
-                    qPrintable(c.returns.join('+')), *c.revoke ? qPrintable(QString(", revoked ") + c.revoke) : "")
-          << c.stockRoomFirst << QString(c.revoke) << c.returns << c.credits;
+    for (const auto& [stay, hospNum, idNum] :
+         {std::tuple{"admission", kTanHospNum, kTanStay}, std::tuple{"visit", kCruzHospNum, kCruzVisit}})
+      for (const auto& c : cases)
+        QTest::addRow("%s, %s first, %s%s", stay, c.stockRoomFirst ? "stock room" : "central supply",
+                      qPrintable(c.returns.join('+')), *c.revoke ? qPrintable(QString(", revoked ") + c.revoke) : "")
+            << c.stockRoomFirst << QString(c.revoke) << c.returns << c.credits << hospNum << idNum;
   }
   void eachLocationGetsBackWhatItIssued() {
     QFETCH(bool, stockRoomFirst);
     QFETCH(QString, revoked);
     QFETCH(QStringList, returns);
     QFETCH(QStringList, credits);
+    QFETCH(QString, hospNum);
+    QFETCH(QString, idNum);
     const SlipIssue stockRoom{"22", "1", "30", ""};
     const SlipIssue central{"21", "2", "100", ""};
     for (const SlipIssue* at : stockRoomFirst ? QList{&stockRoom, &central} : QList{&central, &stockRoom})
-      issue(kTanStay, kTanHospNum, kGloves, *at);
+      issue(idNum, hospNum, kGloves, *at);
     // Each location holds what it still has out at its own unit price.
     const auto check = [&] {
       for (const auto& [location, price] : {std::pair{"22", 30}, std::pair{"21", 50}}) {
-        const QStringList held = card(kTanStay, kGloves, location).split('|');
+        const QStringList held = card(idNum, kGloves, location).split('|');
         const Money quantity = Money::leading(held.at(0));
         QVERIFY2(quantity >= Money(), qPrintable(location + QString(" ") + held.join('|')));
         QCOMPARE(Money::leading(held.at(1)), Money::fromUnits(qint64(price) * quantity.units()));
       }
     };
     if (revoked == "before")
-      QCOMPARE(revoke(kTanStay, kTanHospNum, "CS", kGloves, stockRoom), charges::ReversalResult::Reversed);
+      QCOMPARE(revoke(idNum, hospNum, "CS", kGloves, stockRoom), charges::ReversalResult::Reversed);
     QStringList memos;
     QStringList shown;
     for (const QString& quantity : returns) {
-      const QString memo = post(kTanStay, kTanHospNum, kGloves, quantity, true);
+      const QString memo = post(idNum, hospNum, kGloves, quantity, true);
       QVERIFY2(!memo.isEmpty(), qPrintable(testsupport::lastMessage().text));
       memos << memo;
       shown << Money::leading(rows("SELECT SUM(Amount) FROM BILLING..tbBillAdjustInfo WHERE RequestNum = ?", {memo}))
                    .text();
       check();
       if (revoked == "after" && memos.size() == 1) {
-        const QString before = billed(kTanStay, kGloves);
+        const QString before = billed(idNum, kGloves);
         // The first return took the latest issue: the stock room's line is whole
         // when it came first, else returned in full.
-        QCOMPARE(revoke(kTanStay, kTanHospNum, "CS", kGloves, stockRoom),
+        QCOMPARE(revoke(idNum, hospNum, "CS", kGloves, stockRoom),
                  stockRoomFirst ? charges::ReversalResult::PartlyReturned : charges::ReversalResult::FullyReturned);
-        QCOMPARE(billed(kTanStay, kGloves), before);
+        QCOMPARE(billed(idNum, kGloves), before);
       }
     }
     QCOMPARE(shown, credits);
     // Everything came back to where it was issued from.
-    QCOMPARE(card(kTanStay, kGloves, "22"), QString("0|0"));
-    QCOMPARE(card(kTanStay, kGloves, "21"), QString("0|0"));
-    QCOMPARE(billed(kTanStay, kGloves), QString("0|0"));
+    QCOMPARE(card(idNum, kGloves, "22"), QString("0|0"));
+    QCOMPARE(card(idNum, kGloves, "21"), QString("0|0"));
+    QCOMPARE(billed(idNum, kGloves), QString("0|0"));
     const Money credited = Money::whole(revoked == "before" ? 100 : 130);
     QCOMPARE(noted(memos), credited);
-    QCOMPARE(reprinted(memos, true), credited);
-    QCOMPARE(post(kTanStay, kTanHospNum, kGloves, "1", true), QString());
+    QCOMPARE(reprinted(memos, true, idNum), credited);
+    // The stay's own bill took every line: the other holds none of them.
+    QCOMPARE(rows("SELECT COUNT(*) FROM " + billOf(idNum, true) + " WHERE IDNum = ? AND ItemID = ?", {idNum, kGloves}),
+             QString("0"));
+    QCOMPARE(post(idNum, hospNum, kGloves, "1", true), QString());
   }
 
   // The stock card itself refuses a return at a location past what it has out
@@ -421,14 +452,6 @@ class TakeBackByIssueTest : public QObject {
           "ORDER BY LineID",
           {memo, user});
     };
-    // The department takes a memo's part back at the location it names.
-    const auto takenBack = [&](const QString& memo, const QString& location, int quantity, int amount) {
-      f_->run(
-          "INSERT INTO INVENTORY..tbInvStockcard (TransDate, LocationID, ItemID, TransType, Quantity, Amount, IDNum, "
-          "HospNum, RefNum, ChargeSlip, CreditMemoNum, UserID, StationID) VALUES ('2026-12-12 10:00:00', ?, ?, 'R', "
-          "?, ?, ?, ?, ?, ?, ?, 'CS01', 'CS')",
-          {location, kGloves, -quantity, -amount, kTanStay, kTanHospNum, memo, kTakeBackSlip, memo});
-    };
     const auto held = [&](const QString& location) {
       return rows(
           "SELECT SUM(Quantity), SUM(Amount) FROM INVENTORY..tbInvStockcard WHERE IDNum = ? AND ItemID = ? AND "
@@ -441,14 +464,15 @@ class TakeBackByIssueTest : public QObject {
     QCOMPARE(printed(first, "DR02"),
              QString("ITEM O'HARA (to DELIVERY ROOM STOCK ROOM)|1|30\nITEM O'HARA (to CENTRAL SUPPLY)|1|50"));
     if (!direct) {
-      takenBack(first, "22", 1, 30);
-      takenBack(first, "21", 1, 50);
+      // The department takes each part back at the location it names.
+      takenBackByDepartment(first, "22", 1, 30);
+      takenBackByDepartment(first, "21", 1, 50);
     }
     QCOMPARE(held("22"), QString("0|0"));
     QCOMPARE(held("21"), QString("1|50"));
     const QString second = post(kTanStay, kTanHospNum, kGloves, "1", true);
     QCOMPARE(printed(second, "DR02"), QString("ITEM O'HARA (to CENTRAL SUPPLY)|1|50"));
-    if (!direct) takenBack(second, "21", 1, 50);
+    if (!direct) takenBackByDepartment(second, "21", 1, 50);
     QCOMPARE(held("21"), QString("0|0"));
     QCOMPARE(held("22"), QString("0|0"));
     QCOMPARE(post(kTanStay, kTanHospNum, kGloves, "1", true), QString());
@@ -458,6 +482,92 @@ class TakeBackByIssueTest : public QObject {
     QCOMPARE(reprinted.size(), 2);
     QVERIFY2(reprinted[0].endsWith(" (to DELIVERY ROOM STOCK ROOM)|1|30"), qPrintable(reprinted[0]));
     QVERIFY2(reprinted[1].endsWith(" (to CENTRAL SUPPLY)|1|50"), qPrintable(reprinted[1]));
+  }
+
+  // Sent to the department, a memo's units may be taken back at another location
+  // than the one that issued them: they came back all the same. A further return
+  // of them is refused in words and writes nothing; a revoke of a line is refused
+  // as after any return. Gloves from the stock room (22, 1 at 30), and from
+  // central supply (21, 1 at 50) first where the row says so; all of it returned
+  // and taken back at the operating room's supply (23) or at 21.
+  void aTakeBackAtAnotherLocationStillCounts_data() {
+    QTest::addColumn<bool>("centralFirst");
+    QTest::addColumn<QString>("takenAt");
+    QTest::newRow("at a location that issued nothing") << false << "23";
+    QTest::newRow("at one that issued less") << true << "21";
+  }
+  void aTakeBackAtAnotherLocationStillCounts() {
+    QFETCH(bool, centralFirst);
+    QFETCH(QString, takenAt);
+    f_->setting("NoDirectReturnSupplies", "1");
+    f_->context.Parameters.LoadParameters(f_->context);
+    const SlipIssue central{"21", "1", "50", ""};
+    const SlipIssue stockRoom{"22", "1", "30", ""};
+    if (centralFirst) issue(kTanStay, kTanHospNum, kGloves, central);
+    issue(kTanStay, kTanHospNum, kGloves, stockRoom);
+    f_->run(
+        "INSERT INTO INVENTORY..tbInvLocation (LocationID, Location, InventoryType, Status) VALUES ('23', "
+        "'OPERATING ROOM SUPPLY', 'C', 'A')");
+    const QString all = centralFirst ? "2" : "1";
+    const QString memo = post(kTanStay, kTanHospNum, kGloves, all, true);
+    QVERIFY(!memo.isEmpty());
+    takenBackByDepartment(memo, takenAt, centralFirst ? 2 : 1, centralFirst ? 80 : 30);
+    const QString sent = QStringLiteral(
+        "SELECT COUNT(*), SUM(QtyReturned) FROM STATION..tbNurseCMCommunication WHERE IDNum = ? AND ItemID = ?");
+    const QString before = rows(sent, {kTanStay, kGloves});
+    QCOMPARE(post(kTanStay, kTanHospNum, kGloves, "1", true), QString());
+    QCOMPARE(testsupport::lastMessage().text.section('\n', 0, 0),
+             QString("Quantity returned is greater than quantity issued."));
+    QCOMPARE(rows(sent, {kTanStay, kGloves}), before);
+    const QString billedBefore = billed(kTanStay, kGloves);
+    QCOMPARE(revoke(kTanStay, kTanHospNum, "CS", kGloves, stockRoom), charges::ReversalResult::FullyReturned);
+    QCOMPARE(billed(kTanStay, kGloves), billedBefore);
+    QCOMPARE(card(kTanStay, kGloves, "22"), QString("1|30"));
+  }
+
+  // Another station revokes a line between this station's read of the hospital's
+  // list and its read of the bills behind it: each line listed still pairs with
+  // its own bill line, so the revoke of the line the other station took back is
+  // refused, and each of its twins is taken back at its own location. Gloves
+  // at 50 on a visit, from central supply (21), the stock room (22) and 21 again.
+  void aRevokeBetweenTheListAndTheBillsTakesNoTwin() {
+    for (const char* location : {"21", "22", "21"}) issue(kCruzVisit, kCruzHospNum, kGloves, {location, "1", "50", ""});
+    db::Connection& connection = f_->connection();
+    const auto listed = [&](const db::Recordset& posted) {
+      auto list = std::make_unique<ui::FlexGrid>();
+      const db::Recordset paired = ListedWithOwnLines(connection, kCruzVisit, "DR", posted);
+      list->setCols(paired.fieldCount() + 1);
+      ui::fillGrid(*list, db::withListDates(paired));
+      return list;
+    };
+    const auto posted = [&] {
+      return connection.call("STATION..List_All_DRCharges", {kCruzHospNum, kCruzVisit, "DR"});
+    };
+    const auto revokeRow = [&](const ui::FlexGrid& list, int row) {
+      GetServerDate(f_->context);
+      return charges::ReversePostedLine(f_->context, charges::RevokeStayOf(kCruzHospNum, kCruzVisit, "LR-2"),
+                                        charges::PostedLineAt(list, row), f_->context.ServerDate,
+                                        {"DR01", QString(), "WRONG ENTRY", "WRONG ENTRY"});
+    };
+    const db::Recordset readFirst = posted();
+    {
+      const auto other = listed(posted());
+      QCOMPARE(other->textMatrix(2, 9), QString("22"));
+      QCOMPARE(revokeRow(*other, 2), charges::ReversalResult::Reversed);
+    }
+    const auto mine = listed(readFirst);
+    QCOMPARE(mine->rows(), 4);
+    QStringList results;
+    for (int row = 1; row < mine->rows(); ++row)
+      results << mine->textMatrix(row, 9) + " " + QString::number(int(revokeRow(*mine, row)));
+    QCOMPARE(results, QStringList({"21 " + QString::number(int(charges::ReversalResult::Reversed)),
+                                   "22 " + QString::number(int(charges::ReversalResult::AlreadyRevoked)),
+                                   "21 " + QString::number(int(charges::ReversalResult::Reversed))}));
+    QCOMPARE(card(kCruzVisit, kGloves, "21"), QString("0|0"));
+    QCOMPARE(card(kCruzVisit, kGloves, "22"), QString("0|0"));
+    QCOMPARE(billed(kCruzVisit, kGloves), QString("0|0"));
+    QCOMPARE(rows("SELECT COUNT(*) FROM STATION..tbNurseRevokedBillLine WHERE IDNum = ? AND Bill = 1", {kCruzVisit}),
+             QString("3"));
   }
 
   // Returns between issues: each takes the latest issue still out when it is
