@@ -21,11 +21,13 @@
 #include "ui/MsgBox.h"
 #include "ui/Twips.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -495,10 +497,12 @@ void frmReturn::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-// Escape, in the grid's box too, runs Close; kept open, the keys are on Close.
+// Escape, in the grid's box too, runs Close; kept open, the keys go on where
+// she left them, the box with what she typed.
 void frmReturn::leaveByEscape() {
+  const QPointer<QWidget> left = QApplication::focusWidget();
   cmdClose->click();
-  if (isVisible()) cmdClose->setFocus(Qt::OtherFocusReason);
+  if (isVisible() && left && isAncestorOf(left)) left->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace returns

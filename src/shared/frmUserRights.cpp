@@ -6,6 +6,7 @@
 #include "components/CurrentUser.h"
 #include "db/Connection.h"
 #include "frmUser.h"
+#include "ui/ChildWindows.h"
 #include "ui/FlexGrid.h"
 #include "ui/KeyFilter.h"
 #include "ui/MsgBox.h"
@@ -40,7 +41,8 @@ bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 }  // namespace
 
-frmUserRights::frmUserRights(UserSession& session, QWidget* parent) : QDialog(parent), session_(session) {
+frmUserRights::frmUserRights(UserSession& session, QWidget* parent)
+    : ui::KeyedEntriesDialog(parent), session_(session) {
   MakeFramelessWindow(*this, "frmUserRights", 6285, 6720);
 
   Frame1 = stepFrame(this, "1. Search User", "Frame1");
@@ -128,6 +130,7 @@ void frmUserRights::PickEmployee() {
   if (!grdUsers->isEnabled() || !fmeUsers->isVisible() || grdUsers->row() < grdUsers->fixedRows()) return;
   const QString code = grdUsers->textMatrix(grdUsers->row(), 1);
   if (code.isEmpty()) return;
+  if (hasUnsavedEntries() && !ui::mayDropUnsavedEntries(this, "Do you want to show another employee's rights?")) return;
   // Read first: when that fails, the earlier employee and ticks stay as they
   // were, so a Save can never give one employee's ticks to another.
   const QString rights = StoredRights(code);
@@ -135,6 +138,7 @@ void frmUserRights::PickEmployee() {
   txtEmployee->setText(grdUsers->textMatrix(grdUsers->row(), 2));
   pickedEmployee_ = code;
   LoadUserRights(rights);
+  loadedRights_ = RightsText();
   fmeUsers->hide();
   Frame2->setEnabled(true);
   cmdSave->setEnabled(true);
@@ -182,6 +186,8 @@ QString frmUserRights::RightsText() const {
   }
   return rights;
 }
+
+bool frmUserRights::hasUnsavedEntries() const { return !pickedEmployee_.isEmpty() && RightsText() != loadedRights_; }
 
 void frmUserRights::cmdSave_Click() {
   // The ticks belong to the employee picked, whatever was typed in the search box since.

@@ -1,7 +1,7 @@
 #pragma once
 #include "frmUser.h"
+#include "ui/EntryDialog.h"
 
-#include <QDialog>
 #include <QString>
 
 class QCheckBox;
@@ -11,7 +11,9 @@ class QPushButton;
 
 // Administration of the station's user rights: find an employee, tick the
 // rights of the catalogue the employee holds, save the whole set at once.
-class frmUserRights : public QDialog, public UserSearchControls {
+// Ticks turned and not saved are asked about before Close, Escape or another
+// pick drops them.
+class frmUserRights : public ui::KeyedEntriesDialog, public UserSearchControls {
   Q_OBJECT
 
  public:
@@ -30,6 +32,8 @@ class frmUserRights : public QDialog, public UserSearchControls {
 
   // The codes of the ticked lines, each after "|", in list order.
   QString RightsText() const;
+  // True while the ticks differ from the picked employee's as loaded.
+  bool hasUnsavedEntries() const override;
 
  private:
   void LoadRightsCatalogue();
@@ -45,4 +49,6 @@ class frmUserRights : public QDialog, public UserSearchControls {
   UserSession& session_;
   // The employee whose rights are shown; the search box may hold other text.
   QString pickedEmployee_;
+  // Her ticks as loaded (RightsText), to tell a turned tick from none.
+  QString loadedRights_;
 };

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -207,6 +208,54 @@ class EntryGridEditorTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // A click on another control of the window, or its access key, leaves the
+  // box without an Enter as Tab does: the box shows its cell's text again, and
+  // the button's action meets the line as the box shows it. Another window
+  // taking the keys leaves the box as she left it.
+  void leavingTheBoxShowsWhatTheLineHolds_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("shows");
+    QTest::newRow("a click on another box of the window") << "click"
+                                                          << "N";
+    QTest::newRow("a button's access key") << "access key"
+                                           << "N";
+    QTest::newRow("another window takes the keys") << "window"
+                                                   << "Y";
+  }
+  void leavingTheBoxShowsWhatTheLineHolds() {
+    QFETCH(QString, way);
+    QFETCH(QString, shows);
+    testsupport::UiTestMode uiTest;
+    RequestWindow window;
+    auto* other = new QLineEdit(&window);
+    other->setGeometry(4, 280, 100, 18);
+    auto* save = new QPushButton("&Save", &window);
+    save->setGeometry(120, 280, 80, 22);
+    QString seenBySave;
+    QObject::connect(save, &QPushButton::clicked, [&] { seenBySave = window.box->text(); });
+    QWidget elsewhere;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    loadGrid(window, {kGlucose}, {2, 3, 4, 5}, cellOf("1,6"));
+    play(window, "y");
+    QCOMPARE(window.box->text(), QString("Y"));
+    if (way == "click") {
+      QTest::mouseClick(other, Qt::LeftButton);
+      QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(other));
+    } else if (way == "access key") {
+      QTest::keyClick(window.box, Qt::Key_S, Qt::AltModifier);
+      // The button clicks itself a moment after its access key.
+      QTRY_COMPARE(seenBySave, shows);
+    } else {
+      elsewhere.show();
+      elsewhere.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    }
+    QCOMPARE(window.box->text(), shows);
+    QCOMPARE(window.grid->textMatrix(1, 6), QString("N"));
+  }
+
   // The box shut while it has the keys (a question's answer, a refusal) hands
   // them to its grid, never to the next control of the window, which may be
   // one that reprices the lines at a Space or an arrow.

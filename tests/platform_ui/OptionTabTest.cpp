@@ -75,6 +75,20 @@ class OptionTabTest : public QObject {
       QTest::addRow("%s: none ticked, Tab in at the first", kind) << -1 << grouped << "before"
                                                                   << "T"
                                                                   << "yes";
+      // In, out and in again: each way in lands on the ticked one however
+      // the keys left it before.
+      QTest::addRow("%s: Shift+Tab in and out, Tab in again, YES ticked", kind) << 0 << grouped << "after"
+                                                                                << "BBT"
+                                                                                << "yes";
+      QTest::addRow("%s: Shift+Tab in and out, Tab in again, NO ticked", kind) << 1 << grouped << "after"
+                                                                               << "BBT"
+                                                                               << "no";
+      QTest::addRow("%s: Tab in and out, Shift+Tab in again, YES ticked", kind) << 0 << grouped << "before"
+                                                                                << "TTB"
+                                                                                << "yes";
+      QTest::addRow("%s: Tab in and out, Shift+Tab in again, NO ticked", kind) << 1 << grouped << "before"
+                                                                               << "TTB"
+                                                                               << "no";
     }
   }
   void tabLandsOnTheTickedOption() {
@@ -99,6 +113,20 @@ class OptionTabTest : public QObject {
       QCOMPARE(w.yes->isChecked(), ticked == 0 || (ticked < 0 && lands == "yes"));
       QCOMPARE(w.no->isChecked(), ticked == 1);
     }
+  }
+
+  // A choice the window ticks itself (a stay loaded) after a click on the other
+  // option is entered by Tab at the one the window ticked.
+  void tabFindsTheOptionTheWindowTicked() {
+    ChoiceWindow w(false);
+    w.window.show();
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    QTest::mouseClick(w.yes, Qt::LeftButton);
+    w.no->setChecked(true);
+    w.before->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(w.before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.no));
   }
 
   // A click on the unticked option still goes there and ticks it.

@@ -334,7 +334,7 @@ class ReturnWindowTest : public QObject {
 
   // Escape in the grid's box leaves it as Escape anywhere in the window does:
   // Close, which asks only when a line holds something keyed. Kept open, the
-  // keys are on Close and the line is as it was.
+  // keys go on in the box with what she typed there, and the line is as it was.
   void escapeInTheBoxRunsClose_data() {
     QTest::addColumn<bool>("keyed");
     QTest::addColumn<int>("answer");  // -1: no question expected
@@ -354,6 +354,8 @@ class ReturnWindowTest : public QObject {
     f_->grid().setRow(1);
     f_->grid().setCol(kReturned);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.txtEntry));
+    w.txtEntry->selectAll();
+    QTest::keyClicks(w.txtEntry, "2");
     const qsizetype shown = testsupport::messages().size();
     if (answer >= 0) testsupport::queueAnswers({ui::Answer(answer)});
     QTest::keyClick(w.txtEntry, Qt::Key_Escape);
@@ -364,7 +366,8 @@ class ReturnWindowTest : public QObject {
     }
     QCOMPARE(w.isVisible(), !closed);
     if (closed) return;
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.cmdClose));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.txtEntry));
+    QCOMPARE(w.txtEntry->text(), QString("2"));
     QCOMPARE(f_->cell(1, kCode), QString("PH00125"));
     QCOMPARE(f_->cell(1, kReturned), QString("1"));
   }

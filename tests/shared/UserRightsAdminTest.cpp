@@ -115,6 +115,55 @@ class UserRightsAdminTest : public QObject, public testsupport::StationFixture {
     QVERIFY(w.isVisible());
   }
 
+  // A tick turned and not saved is asked about before Close, Escape or
+  // another pick drops it, No first; with the ticks as loaded nothing asks.
+  void turnedTicksAreAskedAboutBeforeTheyGo_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("turned");
+    QTest::addColumn<int>("answer");  // -1: no question expected
+    for (const char* way : {"Close", "Escape", "another pick"}) {
+      QTest::addRow("%s, nothing turned", way) << way << false << -1;
+      QTest::addRow("%s, a tick turned, No", way) << way << true << int(ui::Answer::No);
+      QTest::addRow("%s, a tick turned, Yes", way) << way << true << int(ui::Answer::Yes);
+    }
+    QTest::addRow("Close, a tick turned and back") << "Close" << false << -1;
+  }
+  void turnedTicksAreAskedAboutBeforeTheyGo() {
+    QFETCH(QString, way);
+    QFETCH(bool, turned);
+    QFETCH(int, answer);
+    testsupport::UiTestMode ui;
+    frmUserRights w(*ctx_);
+    w.show();
+    pick(w, "DR02", "DR02");
+    const bool first = w.lstRights->item(0)->checkState() == Qt::Checked;
+    QTest::keyClick(w.lstRights, Qt::Key_Space);
+    if (!turned) QTest::keyClick(w.lstRights, Qt::Key_Space);
+    QCOMPARE(w.lstRights->item(0)->checkState() == Qt::Checked, turned ? !first : first);
+    const qsizetype shown = testsupport::messages().size();
+    if (answer >= 0) testsupport::queueAnswers({ui::Answer(answer)});
+    if (way == "Close")
+      w.cmdClose->click();
+    else if (way == "Escape")
+      QTest::keyClick(w.lstRights, Qt::Key_Escape);
+    else
+      pick(w, "DR03", "DR03");
+    QCOMPARE(testsupport::messages().size() - shown, qsizetype(answer >= 0 ? 1 : 0));
+    if (answer >= 0) {
+      QVERIFY(testsupport::lastMessage().text.contains("not saved"));
+      QCOMPARE(testsupport::lastMessage().defaultButton, ui::Answer::No);
+    }
+    const bool kept = answer == int(ui::Answer::No);
+    if (way == "another pick") {
+      QVERIFY(w.isVisible());
+      QCOMPARE(w.txtEmployee->text().contains("SALVADOR"), kept);
+    } else {
+      QCOMPARE(w.isVisible(), kept);
+    }
+    if (kept) QCOMPARE(w.lstRights->item(0)->checkState() == Qt::Checked, !first);
+    QCOMPARE(storedRights("DR02"), QString("|1|2|3|4|5|6|7|8|9|10|11|12|14|15|16|17|19|28"));
+  }
+
   void aSecondEmployeeShowsOnlyHerRights() {
     testsupport::UiTestMode ui;
     frmUserRights w(*ctx_);
@@ -122,7 +171,9 @@ class UserRightsAdminTest : public QObject, public testsupport::StationFixture {
     pick(w, "DR0", "DR02");
     QVERIFY(tickedCodes(w).contains("28"));
     w.chkSelectAll->setChecked(true);
+    testsupport::queueAnswers({ui::Answer::Yes});
     pick(w, "DR03", "DR03");
+    QVERIFY(testsupport::lastMessage().text.contains("another employee"));
     QCOMPARE(tickedCodes(w), QStringList({"1", "10"}));
     QVERIFY(!w.chkSelectAll->isChecked());
     w.cmdSave->click();
@@ -244,8 +295,10 @@ class UserRightsAdminTest : public QObject, public testsupport::StationFixture {
     tick(w, "3");
     db_->driver().runNative("ALTER TABLE STATION.tbNurseUserRights RENAME TO tbNurseUserRightsAside", {});
     db_->driver().schemaChanged();
+    // Yes to dropping the turned tick; the read then fails.
+    testsupport::queueAnswers({ui::Answer::Yes});
     pick(w, "DR02", "DR02");
-    QCOMPARE(testsupport::messages().size(), 1);
+    QCOMPARE(testsupport::messages().size(), 2);
     QVERIFY(testsupport::lastMessage().text.endsWith("\n\nPlease notify your IT department."));
     db_->driver().runNative("ALTER TABLE STATION.tbNurseUserRightsAside RENAME TO tbNurseUserRights", {});
     db_->driver().schemaChanged();

@@ -1,6 +1,7 @@
 #include "ui/EntryGridEditor.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <algorithm>
 
 #include "ui/CharacterRule.h"
+#include "ui/ChildWindows.h"
 #include "ui/FlexGrid.h"
 #include "ui/KeyFilter.h"
 #include "ui/MsgBox.h"
@@ -29,6 +31,13 @@ constexpr QChar kEditorApostrophe(u'\'');
 
 bool isEditorShortcut(const QKeyEvent* key) {
   return key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
+// An access key (Alt and a letter) pressed while the box has the keys.
+bool isAccessKey(const QEvent* event) {
+  if (event->type() != QEvent::Shortcut) return false;
+  const QKeySequence& keys = static_cast<const QShortcutEvent*>(event)->key();
+  return !keys.isEmpty() && keys[0].keyboardModifiers().testFlag(Qt::AltModifier);
 }
 
 // QLineEdit's own "no limit".
@@ -313,6 +322,21 @@ void EntryGridEditor::keepKeysInGrid() {
   if (grid_ && box_->hasFocus() && grid_->isVisible() && grid_->isEnabled()) grid_->setFocus(Qt::OtherFocusReason);
 }
 
+// A click on another control of the window, or its access key, leaves the box
+// without an Enter as Tab does: a button such as Save then acts on the lines as
+// the box shows them. Another window taking the keys leaves the box as it is.
+bool EntryGridEditor::leftInItsWindow(QObject* watched, QEvent* event) const {
+  if (!box_ || !grid_) return false;
+  QWidget* to = nullptr;
+  if (watched == box_ && event->type() == QEvent::FocusOut) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason) to = QApplication::focusWidget();
+  } else if (isAccessKey(event) && box_->hasFocus() && watched->isWidgetType()) {
+    to = static_cast<QWidget*>(watched);
+  }
+  return to && &childWindow(*to) == &childWindow(*box_);
+}
+
 // Tab takes the keys out of the box without an Enter: the cell keeps its text,
 // and so does the box, which would otherwise show what no line holds.
 void EntryGridEditor::showCellText() {
@@ -403,6 +427,7 @@ std::optional<double> EntryGridEditor::wellFormedNumber(const QString& text, boo
 
 bool EntryGridEditor::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Hide && watched == box_) keepKeysInGrid();
+  if (leftInItsWindow(watched, event)) showCellText();
   if (event->type() != QEvent::KeyPress || !grid_ || !box_) return false;
   auto* key = static_cast<QKeyEvent*>(event);
   // A grid shut for editing (disabled, or on a disabled page) keeps its rows.

@@ -228,6 +228,7 @@ class EntryGridEditor : public QObject {
   void hidePickLists(const QListWidget* except = nullptr);
   void keepKeysInGrid();
   void showCellText();
+  bool leftInItsWindow(QObject* watched, QEvent* event) const;
   bool filterTyped(QKeyEvent* key);
   void handleEnter();
   void completeEnter(int col);

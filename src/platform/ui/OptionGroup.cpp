@@ -28,6 +28,13 @@ bool tabReaches(const QWidget* control, const QWidget* window) {
          control->window() == window;
 }
 
+// Qt hands a choice's Tab stop to whichever of its buttons last took the
+// focus, so the ticked one is reachable when it takes the focus at all.
+bool optionReachable(const QWidget* option, const QWidget* window) {
+  return option->focusPolicy() != Qt::NoFocus && option->isEnabled() && option->isVisible() &&
+         option->window() == window;
+}
+
 class TabToTickedOption : public QObject {
  public:
   explicit TabToTickedOption(QObject* application) : QObject(application) { qApp->installEventFilter(this); }
@@ -43,11 +50,11 @@ class TabToTickedOption : public QObject {
     const QList<QAbstractButton*> choice = choiceOf(*option);
     QAbstractButton* ticked = nullptr;
     for (QAbstractButton* button : choice)
-      if (button->isChecked() && tabReaches(button, option->window())) ticked = button;
+      if (button->isChecked() && optionReachable(button, option->window())) ticked = button;
     if (!ticked) return false;
     if (!choice.contains(qobject_cast<QAbstractButton*>(left_.data()))) {
       ticked->setFocus(reason);
-      return false;
+      return movedOn(*option);
     }
     // Leaving the choice from its ticked button: on past the others.
     const bool forward = reason == Qt::TabFocusReason;
@@ -57,10 +64,14 @@ class TabToTickedOption : public QObject {
       next->setFocus(reason);
       break;
     }
-    return false;
+    return movedOn(*option);
   }
 
  private:
+  // The focus went on from the unticked button: its focus-in is not delivered,
+  // which would make it the choice's Tab stop, the one Tab enters next time.
+  static bool movedOn(const QWidget& option) { return QApplication::focusWidget() != &option; }
+
   QPointer<QWidget> left_;
 };
 
