@@ -99,10 +99,6 @@ void OptionGroup::select(int index) {
   group_->setExclusive(true);
 }
 
-}  // namespace ui
-
-namespace ui {
-
 void tabReachesTickedOption() {
   static QPointer<TabToTickedOption> rule;
   if (!rule) rule = new TabToTickedOption(qApp);
