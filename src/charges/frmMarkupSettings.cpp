@@ -5,6 +5,7 @@
 #include "WindowParts.h"
 #include "db/Connection.h"
 #include "db/LikePattern.h"
+#include "db/SharedKeys.h"
 #include "ui/FlexGrid.h"
 #include "ui/GridFill.h"
 #include "ui/KeyFilter.h"
@@ -144,6 +145,7 @@ void frmMarkupSettings::ShowCurrentMarkup() {
   const int row = grdListing->row();
   const QString code = row >= 1 && row < grdListing->rows() ? grdListing->textMatrix(row, 1) : QString();
   const db::Recordset r = session_.connection().call("Station..SearchDRMarkup", {code});
+  db::refuseManyKeys(r, "MarkupID", "The mark-up code " + db::spelledKey(code.trimmed()), "Description");
   if (r.eof()) {
     ui::MsgBox::show("No data found.", ui::Buttons::Ok, ui::Icon::None, "Message", this);
     return;

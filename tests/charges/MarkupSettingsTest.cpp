@@ -1,5 +1,7 @@
 // The mark-up settings window on the demo mark-ups N1, N2 and N3 (N3 inactive).
 #include "ChargeFixture.h"
+#include "EarlierWeights.h"
+#include "TestDatabase.h"
 #include "TestRegistry.h"
 #include "TestUi.h"
 #include "frmMarkUp.h"
@@ -146,6 +148,34 @@ class MarkupSettingsTest : public QObject {
     w.cmdSearch->click();
     QCOMPARE(column(*w.grdListing, 1), codes);
     QCOMPARE(testsupport::messages().size(), shown);
+  }
+
+  // On a folder an earlier station left with the code N9 stored twice, told
+  // apart only by a mark that shows nothing: picking either is refused in
+  // words naming both, never shown as the other.
+  void aCodeTwoMarkUpsShareIsRefusedInWords() {
+    f_.reset();
+    {
+      const testsupport::LeftFolders left([](const QString& folder) {
+        testsupport::writeUnderEarlierWeights(
+            folder + "/STATION.sqlite",
+            {"INSERT INTO tbDRMarkUp (MarkupID, MarkUp, Description, Status, Operation) VALUES "
+             "('N9', '1.10', 'TWIN PLAIN', 'A', '*'), ('N" +
+             QString(QChar(0x200B)) + "9', '1.20', 'TWIN MARKED', 'A', '*')"});
+      });
+      init();
+    }
+    frmMarkupSettings& w = open();
+    const int marked = int(column(*w.grdListing, 3).indexOf("TWIN MARKED")) + 1;
+    QVERIFY(marked > 0);
+    w.grdListing->setRow(marked);
+    w.cmdEdit->click();
+    const QString told = testsupport::lastMessage().text;
+    for (const QString& named : {QString("The mark-up code N<U+200B>9 matches more than one record"),
+                                 QString("\"N9\" (TWIN PLAIN)"), QString("\"N<U+200B>9\" (TWIN MARKED)")})
+      QVERIFY2(told.contains(named), qPrintable(told));
+    QCOMPARE(w.txtDesc->text(), QString());
+    QVERIFY(!w.txtDesc->isEnabled());
   }
 
   void editWithoutACodeIsRefused() {

@@ -114,46 +114,47 @@ class IndexWeightsTest : public QObject {
 
   // After the opening, the key the twins share stays unique for every other
   // row: no write makes a new pair, whatever becomes of the twins; a write
-  // that makes none is taken.
+  // that makes none is taken. A twin is changed or taken out only once it has
+  // a key of its own: a statement by the key they share would reach both.
   void noWriteMakesANewPairOfTwins_data() {
     QTest::addColumn<QStringList>("writes");
-    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("refusal");
+    const QString shared = "matches more than one record: \"77000003\" and \"7700<U+200B>0003\"";
     QTest::newRow("the first twin renamed, its key given again")
         << QStringList{"UPDATE PATIENT_DATA.tbMaster SET HospNum = '77000009' WHERE LastName = 'Dela Cruz'",
                        "INSERT INTO PATIENT_DATA.tbMaster VALUES ('77000003', 'NEW')"}
-        << true;
+        << "UNIQUE";
     QTest::newRow("the later twin given another's key")
-        << QStringList{"UPDATE PATIENT_DATA.tbMaster SET HospNum = '77000004' WHERE LastName = 'REYES'"} << true;
+        << QStringList{"UPDATE PATIENT_DATA.tbMaster SET HospNum = '77000004' WHERE LastName = 'REYES'"} << "UNIQUE";
     QTest::newRow("the later twin taken out, its key given again")
         << QStringList{"DELETE FROM PATIENT_DATA.tbMaster WHERE LastName = 'REYES'",
                        "INSERT INTO PATIENT_DATA.tbMaster VALUES ('77000003 ', 'NEW')"}
-        << true;
+        << shared;
     QTest::newRow("a third row of the twins' key")
-        << QStringList{"INSERT INTO PATIENT_DATA.tbMaster VALUES ('7700" + kLrm + "0003', 'NEW')"} << true;
+        << QStringList{"INSERT INTO PATIENT_DATA.tbMaster VALUES ('7700" + kLrm + "0003', 'NEW')"} << "UNIQUE";
     QTest::newRow("a twin renamed to a key of its own")
         << QStringList{"UPDATE PATIENT_DATA.tbMaster SET HospNum = '77000009' WHERE LastName = 'REYES'",
                        "INSERT INTO PATIENT_DATA.tbMaster VALUES ('77000010', 'NEW')"}
-        << false;
+        << QString();
     QTest::newRow("a twin's other fields changed")
-        << QStringList{"UPDATE PATIENT_DATA.tbMaster SET LastName = 'REYES Y' WHERE LastName = 'REYES'",
-                       "UPDATE PATIENT_DATA.tbMaster SET HospNum = HospNum WHERE LastName = 'Dela Cruz'"}
-        << false;
+        << QStringList{"UPDATE PATIENT_DATA.tbMaster SET LastName = 'REYES Y' WHERE LastName = 'REYES'"} << shared;
+    QTest::newRow("a twin's key written as it is")
+        << QStringList{"UPDATE PATIENT_DATA.tbMaster SET HospNum = HospNum WHERE LastName = 'Dela Cruz'"} << shared;
   }
   void noWriteMakesANewPairOfTwins() {
     QFETCH(QStringList, writes);
-    QFETCH(bool, refused);
+    QFETCH(QString, refusal);
     writeUnderEarlierWeights(fileOf(folder_, "PATIENT_DATA"),
                              kPatients + QStringList{"INSERT INTO tbMaster VALUES ('7700" + kZwsp + "0003', 'REYES')"});
     const auto conn = open();
     auto& driver = dynamic_cast<db::EmbeddedDriver&>(conn->driver());
-    bool thrown = false;
+    QString told;
     try {
       for (const QString& write : writes) driver.runNative(write, {});
     } catch (const db::DbError& e) {
-      thrown = true;
-      QVERIFY2(e.description().contains("UNIQUE"), qPrintable(e.description()));
+      told = e.description();
     }
-    QCOMPARE(thrown, refused);
+    QVERIFY2(refusal.isEmpty() ? told.isEmpty() : told.contains(refusal), qPrintable(told));
     QCOMPARE(driver.runNative("PRAGMA PATIENT_DATA.integrity_check", {}).textAt(0, 0), QString("ok"));
     // Pairs are only those stored before the opening.
     QCOMPARE(first(*conn,

@@ -224,7 +224,7 @@ void fnSharedKeyStep(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_error_nomem(ctx);
     return;
   }
-  if (!*state) *state = new SharedKeyMatches{textArg(argv[0]), {}};
+  if (!*state) *state = new SharedKeyMatches{spelledKey(textArg(argv[0])), {}};
   (*state)->keys.append({textArg(argv[1]), QString()});
 }
 
@@ -1353,6 +1353,7 @@ void EmbeddedDriver::reorderIndexes() {
   QStringList twins;
   for (const QString& name : databaseNames()) {
     reorderIndexesOf(name);
+    refuseSharedWritesOf(name);
     twins << twinsIn(name);
   }
   if (twins.isEmpty()) return;
@@ -1387,6 +1388,10 @@ QString keyMatch(const QString& left, const QString& right, const QStringList& c
   return matches.join(" AND ");
 }
 
+QString twinsTriggerName(const QString& table, const QStringList& key) {
+  return "tr" + table + "_" + key.join("_") + "_Twins";
+}
+
 // The partial unique index of a table's twins leaves the later twins' row ids
 // out, whatever key they come to hold, and a new row may be given the id of a
 // twin taken out: triggers keep the key unique, refusing a row whose new key
@@ -1398,7 +1403,7 @@ QStringList newTwinsRefused(const QString& name, const QString& table, const QSt
     unchanged << "NEW." + quotedName(column) + " IS OLD." + quotedName(column);
     columns << table + "." + column;
   }
-  const QString trigger = "tr" + table + "_" + key.join("_") + "_Twins";
+  const QString trigger = twinsTriggerName(table, key);
   const QString held = "EXISTS (SELECT 1 FROM " + quotedName(table) + " AS s WHERE " + keyMatch("s", "NEW", key);
   const QString refusal =
       " BEGIN SELECT RAISE(ABORT, 'UNIQUE constraint failed: " + columns.join(", ").replace("'", "''") + "'); END";
@@ -1407,6 +1412,36 @@ QStringList newTwinsRefused(const QString& name, const QString& table, const QSt
           "CREATE TRIGGER " + name + "." + quotedName(trigger + "_Update") + " BEFORE UPDATE OF " + quotedNames(key) +
               " ON " + quotedName(table) + " WHEN NOT (" + unchanged.join(" AND ") + ") AND " + held +
               " AND s.rowid <> OLD.rowid)" + refusal};
+}
+
+// A statement by a key finds each row that holds it, so a write by a key twins
+// share would reach both: a change that leaves a twin's key as it is and a
+// delete of a twin are refused in words naming both keys. Giving one of them a
+// key of its own is left free, which is how the pair is parted.
+QList<std::pair<QString, QString>> sharedWritesRefused(const QString& name, const QString& table,
+                                                       const QStringList& key) {
+  QStringList unchanged;
+  QStringList sought;
+  QStringList stored;
+  for (const QString& column : key) {
+    unchanged << "NEW." + quotedName(column) + " IS OLD." + quotedName(column);
+    sought << "OLD." + quotedName(column);
+    stored << "s." + quotedName(column);
+  }
+  const QString rows = " FROM " + quotedName(table) + " AS s WHERE " + keyMatch("s", "OLD", key);
+  const QString shared = "EXISTS (SELECT 1" + rows + " AND s.rowid <> OLD.rowid)";
+  const QString named = QString(name + ".." + table).replace("'", "''");
+  const QString refusal = " BEGIN SELECT refuse_shared_key('The key ' || " + sought.join(" || ', ' || ") + " || ' of " +
+                          named + "', " + stored.join(" || ', ' || ") + ")" + rows +
+                          "; SELECT RAISE(ABORT, 'A record of " + named +
+                          " holds a key another record holds; neither is changed. Please tell your IT department.'); "
+                          "END";
+  const QString trigger = twinsTriggerName(table, key);
+  return {{trigger + "_Change", "CREATE TRIGGER IF NOT EXISTS " + name + "." + quotedName(trigger + "_Change") +
+                                    " BEFORE UPDATE ON " + quotedName(table) + " WHEN " + unchanged.join(" AND ") +
+                                    " AND " + shared + refusal},
+          {trigger + "_Delete", "CREATE TRIGGER IF NOT EXISTS " + name + "." + quotedName(trigger + "_Delete") +
+                                    " BEFORE DELETE ON " + quotedName(table) + " WHEN " + shared + refusal}};
 }
 
 }  // namespace
@@ -1512,6 +1547,49 @@ void EmbeddedDriver::keepTwinsFindable(const QString& name, const QString& table
                   quotedName(table) + " (" + quotedNames(key) + ") WHERE rowid NOT IN (" + rowids.join(", ") + ")",
               {});
     for (const QString& trigger : newTwinsRefused(name, table, key)) runNative(trigger, {});
+    for (const auto& [trigger, made] : sharedWritesRefused(name, table, key)) runNative(made, {});
+  }
+}
+
+// The triggers refusing a write that would reach both twins, by name, for
+// each table whose twins the file keeps; a file an earlier version twinned may
+// lack them.
+QList<std::pair<QString, QString>> EmbeddedDriver::sharedWritesTriggersOf(const QString& name) {
+  const Recordset kept = runNative(
+      "SELECT tbl_name, name FROM " + name + ".sqlite_master WHERE type = 'index' AND name GLOB 'ux*_Twins'", {});
+  QList<std::pair<QString, QString>> triggers;
+  for (int i = 0; i < kept.recordCount(); ++i) {
+    const Recordset columns =
+        runNative("SELECT name FROM pragma_index_info(?, '" + name + "') ORDER BY seqno", {kept.textAt(i, 1)});
+    QStringList key;
+    for (int k = 0; k < columns.recordCount(); ++k) key << columns.textAt(k, 0);
+    triggers << sharedWritesRefused(name, kept.textAt(i, 0), key);
+  }
+  return triggers;
+}
+
+// A file whose twins an earlier version kept gains the triggers that refuse a
+// write reaching both twins, in the writers' turn.
+void EmbeddedDriver::refuseSharedWritesOf(const QString& name) {
+  const auto lacking = [&] {
+    QStringList statements;
+    for (const auto& [trigger, made] : sharedWritesTriggersOf(name))
+      if (runNative("SELECT 1 FROM " + name + ".sqlite_master WHERE type = 'trigger' AND name = ?", {trigger})
+              .isEmpty())
+        statements << made;
+    return statements;
+  };
+  if (lacking().isEmpty()) return;
+  tellUpgrade();
+  beginTrans();
+  try {
+    // Marked first, which takes the file's write lock before it is read again.
+    runNative(QString("PRAGMA %1.application_id = %2").arg(name).arg(schemaMark(name)), {});
+    for (const QString& statement : lacking()) runNative(statement, {});
+    commitTrans();
+  } catch (...) {
+    rollbackTrans();
+    throw;
   }
 }
 

@@ -221,6 +221,8 @@ class EmbeddedDriver : public Driver {
   void keepTwinsFindable(const QString& database, const QString& table, const QStringList& unique);
   void copyTableWithoutKeys(const QString& database, const QString& table, const QStringList& unique);
   QStringList twinsIn(const QString& database);
+  QList<std::pair<QString, QString>> sharedWritesTriggersOf(const QString& database);
+  void refuseSharedWritesOf(const QString& database);
 
   // Texts hashed as their UTF-16 code units with the standard library's hash:
   // every statement looks its text up, and QString's own hash is the slower keyed one.
