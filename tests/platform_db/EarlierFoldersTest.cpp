@@ -198,6 +198,40 @@ class EarlierFoldersTest : public QObject {
     QCOMPARE(offered, (QStringList{"<Null>|1.1", "After office hours  |1.25", "DOCTOR'S DÍA FERIADO|1.5"}));
   }
 
+  // A table made anew by the upgrade whose stored keys the current weights make
+  // one (stays told apart only by a mark that shows nothing) keeps every row,
+  // the twins apart as an opening keeps them, and the folder opens.
+  void aTableMadeAnewKeepsItsTwinsApart() {
+    QTemporaryDir dir;
+    const QString folder = earlierFolder(dir, "e24a9db");
+    QVERIFY(!folder.isEmpty() && !QTest::currentTestFailed());
+    const QString marked = "6600" + QString(QChar(0x200B)) + "0105";
+    sqlite3* db = nullptr;
+    sqlite3_open(fileOf(folder, "PATIENT_DATA").toUtf8().constData(), &db);
+    sqlite3_create_collation(db, "TSQL", SQLITE_UTF8, nullptr, testsupport::compareByEarlierWeights);
+    QVERIFY(testsupport::earlier::run(db, "INSERT INTO tbPatient (IDNum, HospNum) VALUES ('66000105', '77000001'), ('" +
+                                              marked + "', '77000002'), ('O''NEIL 7 ', '77000003')"));
+    sqlite3_close(db);
+
+    QCOMPARE(logInRefusal(folder), QString());
+    db::EmbeddedDriver driver(folder);
+    QCOMPARE(texts(driver,
+                   "SELECT IDNum, HospNum FROM PATIENT_DATA.tbPatient WHERE HospNum IN ('77000001', "
+                   "'77000002', '77000003') ORDER BY HospNum"),
+             (QStringList{"66000105|77000001", marked + "|77000002", "O'NEIL 7 |77000003"}));
+    QCOMPARE(count(driver, "SELECT COUNT(*) FROM PATIENT_DATA.sqlite_master WHERE name = 'uxtbPatient_IDNum_Twins'"),
+             1);
+    QCOMPARE(texts(driver, "PRAGMA PATIENT_DATA.integrity_check"), QStringList{"ok"});
+    QVERIFY2(driver.openingNotice().contains("PATIENT_DATA..tbPatient: \"66000105\" and \"6600<U+200B>0105\""),
+             qPrintable(driver.openingNotice()));
+    // Each stay is found by its own key, and a new stay of the shared key is refused.
+    QCOMPARE(texts(driver, "SELECT HospNum FROM PATIENT_DATA.tbPatient WHERE IDNum = 'O''NEIL 7'"),
+             QStringList{"77000003"});
+    QVERIFY_THROWS_EXCEPTION(
+        db::DbError,
+        driver.runNative("INSERT INTO PATIENT_DATA.tbPatient (IDNum, HospNum) VALUES ('66000105', 'X')", {}));
+  }
+
   // A file whose rows cannot take the current schema (a column it now needs
   // filled is missing) refuses the folder in words, and no file of it changes:
   // not the other file that lacked only an index either.

@@ -1336,13 +1336,47 @@ QStringList EmbeddedDriver::upgradeSchemaOf(const QString& name, int mark) {
   // version that drops a column meets this with the folder of the version
   // before it, and says there what becomes of the column.
   if (mark != 0 && !dropped.isEmpty()) return dropped;
-  for (const QString& statement : statements) runNative(statement, {});
+  for (const QString& statement : statements) runUpgradeStatement(name, statement);
   if (!statements.isEmpty())
     diag::log("database", "The file " + QDir::toNativeSeparators(fileOf(folder_, name)) +
                               " was brought up to date: " + statements.join("; "));
   if (!dropped.isEmpty())
     diag::log("database", "Columns this version no longer has were left out: " + dropped.join(", "));
   return {};
+}
+
+void EmbeddedDriver::runUpgradeStatement(const QString& name, const QString& statement) {
+  // The rows of a table made anew, which it holds again after its key.
+  static const QRegularExpression filled(R"re(^INSERT INTO "(?:[^"]|"")*"\."((?:[^"]|"")*)" \()re");
+  runNative("SAVEPOINT upgrading", {});
+  try {
+    runNative(statement, {});
+    runNative("RELEASE upgrading", {});
+    return;
+  } catch (const DbError& e) {
+    runNative("ROLLBACK TO upgrading", {});
+    runNative("RELEASE upgrading", {});
+    const bool keyFailed =
+        e.nativeError() == SQLITE_CONSTRAINT_UNIQUE || e.nativeError() == SQLITE_CONSTRAINT_PRIMARYKEY;
+    if (!keyFailed || !filled.match(statement).hasMatch()) throw;
+  }
+  // Rows the current weights make twins: the table is made without its keys,
+  // as an opening makes a table holding twins, and holds them apart.
+  const QString table = filled.match(statement).captured(1).replace("\"\"", "\"");
+  QStringList unique;
+  std::vector<QStringList> keys;
+  for (const QStringList& index :
+       rowsOf(db_, "SELECT name FROM pragma_index_list(?, ?) WHERE origin IN ('pk', 'u')", {table, name})) {
+    unique << index[0];
+    QStringList key;
+    for (const QStringList& column :
+         rowsOf(db_, "SELECT name FROM pragma_index_info(?, ?) ORDER BY seqno", {index[0], name}))
+      key << column[0];
+    keys.push_back(key);
+  }
+  copyTableWithoutKeys(name, table, unique);
+  runNative(statement, {});
+  indexTwins(name, table, keys);
 }
 
 // A seek through an index ordered by other weights than the collation's own
@@ -1526,12 +1560,19 @@ void EmbeddedDriver::keepTwinsFindable(const QString& name, const QString& table
     keys.push_back(key);
     ownKey = ownKey || index.startsWith("sqlite_autoindex_");
   }
-  const QString qualified = name + "." + quotedName(table);
   if (ownKey) {
     copyTableWithoutKeys(name, table, unique);
   } else {
     for (const QString& index : unique) runNative("DROP INDEX " + name + "." + quotedName(index), {});
   }
+  indexTwins(name, table, keys);
+}
+
+// Each key of the table, whose unique index is gone, gains a lookup index in the
+// current order, a unique index over every row but the later twins, and the
+// triggers that keep new rows and writes off the twins.
+void EmbeddedDriver::indexTwins(const QString& name, const QString& table, const std::vector<QStringList>& keys) {
+  const QString qualified = name + "." + quotedName(table);
   for (const QStringList& key : keys) {
     runNative("CREATE INDEX " + name + "." + quotedName(keyIndexName(table, key)) + " ON " + quotedName(table) + " (" +
                   quotedNames(key) + ")",

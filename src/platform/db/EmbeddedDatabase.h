@@ -219,6 +219,11 @@ class EmbeddedDriver : public Driver {
   void reorderIndexesOf(const QString& database);
   bool reindexed(const QString& database, const QString& index);
   void keepTwinsFindable(const QString& database, const QString& table, const QStringList& unique);
+  void indexTwins(const QString& database, const QString& table, const std::vector<QStringList>& keys);
+  // Runs a statement of an upgrade; the rows of a table made anew with its key
+  // that meet stored twins under the current weights are kept, the twins apart,
+  // as an opening keeps them.
+  void runUpgradeStatement(const QString& database, const QString& statement);
   void copyTableWithoutKeys(const QString& database, const QString& table, const QStringList& unique);
   QStringList twinsIn(const QString& database);
   QList<std::pair<QString, QString>> sharedWritesTriggersOf(const QString& database);

@@ -10,31 +10,6 @@ namespace db {
 
 namespace {
 
-using Rows = std::vector<QStringList>;
-
-// SQLite's own answer, each field as text (Null as empty).
-Rows rowsOf(sqlite3* db, const QString& sql, const QStringList& params = {}) {
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
-    throw DbError(QString::fromUtf8(sqlite3_errmsg(db)) + " in: " + sql, sqlite3_extended_errcode(db));
-  for (int i = 0; i < params.size(); ++i) {
-    const QByteArray text = params[i].toUtf8();
-    sqlite3_bind_text(statement, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-  }
-  Rows rows;
-  int done = SQLITE_ROW;
-  while ((done = sqlite3_step(statement)) == SQLITE_ROW) {
-    QStringList row;
-    for (int c = 0; c < sqlite3_column_count(statement); ++c)
-      row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, c)));
-    rows.push_back(row);
-  }
-  sqlite3_finalize(statement);
-  if (done != SQLITE_DONE)
-    throw DbError(QString::fromUtf8(sqlite3_errmsg(db)) + " in: " + sql, sqlite3_extended_errcode(db));
-  return rows;
-}
-
 struct Object {
   QString type;
   QString name;
@@ -203,6 +178,29 @@ QStringList remade(sqlite3* db, const QString& schema, sqlite3* reference, const
 }
 
 }  // namespace
+
+// SQLite's own answer, each field as text (Null as empty).
+std::vector<QStringList> rowsOf(sqlite3* db, const QString& sql, const QStringList& params) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK)
+    throw DbError(QString::fromUtf8(sqlite3_errmsg(db)) + " in: " + sql, sqlite3_extended_errcode(db));
+  for (int i = 0; i < params.size(); ++i) {
+    const QByteArray text = params[i].toUtf8();
+    sqlite3_bind_text(statement, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+  }
+  std::vector<QStringList> rows;
+  int done = SQLITE_ROW;
+  while ((done = sqlite3_step(statement)) == SQLITE_ROW) {
+    QStringList row;
+    for (int c = 0; c < sqlite3_column_count(statement); ++c)
+      row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, c)));
+    rows.push_back(row);
+  }
+  sqlite3_finalize(statement);
+  if (done != SQLITE_DONE)
+    throw DbError(QString::fromUtf8(sqlite3_errmsg(db)) + " in: " + sql, sqlite3_extended_errcode(db));
+  return rows;
+}
 
 QString twinsIndexName(const QString& table, const QStringList& columns) {
   return "ux" + table + "_" + columns.join("_") + "_Twins";

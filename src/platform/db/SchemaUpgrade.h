@@ -4,6 +4,7 @@
 // brings its own upgrade.
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 struct sqlite3;
 
@@ -22,5 +23,8 @@ QStringList schemaUpgradeOf(sqlite3* db, const QString& database, sqlite3* refer
 // twins the collation made one, in place of the key it had. A table holding one
 // is compared without its keys, and its own indexes stay.
 QString twinsIndexName(const QString& table, const QStringList& columns);
+
+// SQLite's own answer to a statement on `db`, each field as text (Null as empty).
+std::vector<QStringList> rowsOf(sqlite3* db, const QString& sql, const QStringList& params = {});
 
 }  // namespace db
