@@ -21,12 +21,16 @@ namespace {
 const QString kStationBusy = QStringLiteral("Another station is still saving. Nothing was saved; try again.");
 const QString kStationReading = QStringLiteral("Another station is still reading. Nothing was saved; try again.");
 
+// Words that already say what to do, or whom to tell, stand alone.
+bool standsAlone(const QString& description) {
+  return description == kStationBusy || description == kStationReading ||
+         description.contains(QLatin1StringView("IT department"));
+}
+
 }  // namespace
 
 void ShowUnexpectedError(const QString& description, QWidget* parent) {
-  const QString text = description == kStationBusy || description == kStationReading
-                           ? description
-                           : description + "\n\nPlease notify your IT department.";
+  const QString text = standsAlone(description) ? description : description + "\n\nPlease notify your IT department.";
   ui::MsgBox::show(text, ui::Buttons::Ok, ui::Icon::Information, "Notification", parent);
 }
 

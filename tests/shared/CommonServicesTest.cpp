@@ -7,6 +7,7 @@
 #include "db/DateText.h"
 #include "db/DbError.h"
 #include "db/DiagnosticLog.h"
+#include "db/SharedKeys.h"
 
 #include <QFile>
 #include <QProgressBar>
@@ -76,10 +77,26 @@ class CommonServicesTest : public QObject, public testsupport::StationFixture {
                      "Please notify your IT department."));
   }
 
+  // The description, sent to the IT department once: words that already say
+  // whom to tell, or what to do, are not told it again.
+  void standardMessageShowsTheDescription_data() {
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a driver's words") << "Timeout expired"
+                                      << "Timeout expired\n\nPlease notify your IT department.";
+    const QString sharedKey =
+        *db::storedKeysRefusal({{"77000003", "O'NEIL"}, {"7700" + QString(QChar(0x200B)) + "0003 ", "JIMÉNEZ"}},
+                               "The patient number 77000003");
+    QTest::newRow("a shared key's refusal") << sharedKey << sharedKey;
+    QTest::newRow("another station saving") << "Another station is still saving. Nothing was saved; try again."
+                                            << "Another station is still saving. Nothing was saved; try again.";
+  }
   void standardMessageShowsTheDescription() {
+    QFETCH(QString, description);
+    QFETCH(QString, shown);
     testsupport::UiTestMode ui;
-    ShowUnexpectedError("Timeout expired");
-    QCOMPARE(testsupport::lastMessage().text, QString("Timeout expired\n\nPlease notify your IT department."));
+    ShowUnexpectedError(description);
+    QCOMPARE(testsupport::lastMessage().text, shown);
   }
 
   // A save is all or nothing, and its failure is told only once the rollback has
