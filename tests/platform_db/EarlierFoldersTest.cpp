@@ -92,6 +92,72 @@ QString logInRefusal(const QString& folder) {
 
 int count(db::EmbeddedDriver& driver, const QString& sql) { return driver.runNative(sql, {}).valueAt(0, 0).toInt(); }
 
+// A disk with room for no journal longer than `bytes`, for every connection
+// the process opens while it is in scope: a write past it fails as on a full
+// disk. A journal holds what a transaction changes, so a small save still fits
+// where a file's rebuilt indexes do not.
+class JournalsFullPast {
+ public:
+  explicit JournalsFullPast(sqlite3_int64 bytes) : real_(sqlite3_vfs_find(nullptr)), vfs_(*real_) {
+    room() = bytes;
+    vfs_.zName = "journals-full";
+    vfs_.szOsFile = int(sizeof(sqlite3_file)) + real_->szOsFile;
+    vfs_.pAppData = real_;
+    vfs_.xOpen = &open;
+    sqlite3_vfs_register(&vfs_, 1);
+  }
+  ~JournalsFullPast() {
+    sqlite3_vfs_unregister(&vfs_);
+    sqlite3_vfs_register(real_, 1);
+  }
+  JournalsFullPast(const JournalsFullPast&) = delete;
+  JournalsFullPast& operator=(const JournalsFullPast&) = delete;
+
+ private:
+  static sqlite3_int64& room() {
+    static sqlite3_int64 bytes = 0;
+    return bytes;
+  }
+  // A journal's own file lies just after the handle SQLite is given.
+  static sqlite3_file* own(sqlite3_file* file) { return file + 1; }
+  static int open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+    auto* real = static_cast<sqlite3_vfs*>(vfs->pAppData);
+    if (!(flags & SQLITE_OPEN_MAIN_JOURNAL)) return real->xOpen(real, name, file, flags, outFlags);
+    const int done = real->xOpen(real, name, own(file), flags, outFlags);
+    file->pMethods = done == SQLITE_OK ? &journal() : nullptr;
+    return done;
+  }
+  static const sqlite3_io_methods& journal() {
+    static const sqlite3_io_methods methods = {
+        1,
+        [](sqlite3_file* f) { return own(f)->pMethods->xClose(own(f)); },
+        [](sqlite3_file* f, void* to, int n, sqlite3_int64 at) { return own(f)->pMethods->xRead(own(f), to, n, at); },
+        [](sqlite3_file* f, const void* from, int n, sqlite3_int64 at) {
+          return at + n > room() ? SQLITE_FULL : own(f)->pMethods->xWrite(own(f), from, n, at);
+        },
+        [](sqlite3_file* f, sqlite3_int64 size) { return own(f)->pMethods->xTruncate(own(f), size); },
+        [](sqlite3_file* f, int flags) { return own(f)->pMethods->xSync(own(f), flags); },
+        [](sqlite3_file* f, sqlite3_int64* size) { return own(f)->pMethods->xFileSize(own(f), size); },
+        [](sqlite3_file* f, int lock) { return own(f)->pMethods->xLock(own(f), lock); },
+        [](sqlite3_file* f, int lock) { return own(f)->pMethods->xUnlock(own(f), lock); },
+        [](sqlite3_file* f, int* held) { return own(f)->pMethods->xCheckReservedLock(own(f), held); },
+        [](sqlite3_file* f, int op, void* arg) { return own(f)->pMethods->xFileControl(own(f), op, arg); },
+        [](sqlite3_file* f) { return own(f)->pMethods->xSectorSize(own(f)); },
+        [](sqlite3_file* f) { return own(f)->pMethods->xDeviceCharacteristics(own(f)); },
+        // A journal maps no memory.
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+    };
+    return methods;
+  }
+  sqlite3_vfs* real_;
+  sqlite3_vfs vfs_;
+};
+
 }  // namespace
 
 class EarlierFoldersTest : public QObject {
@@ -263,6 +329,52 @@ class EarlierFoldersTest : public QObject {
         refusal.endsWith("Nothing in it was changed. Please tell your IT department, and keep the folder as it is."),
         qPrintable(refusal));
     for (const QString& name : db::databaseNames()) QCOMPARE(changeCounter(fileOf(folder, name)), counted[name]);
+  }
+
+  // An opening whose index rebuild fails (here the disk fills with its journal,
+  // after the schema's own save fitted) refuses the folder in the words of a
+  // failed upgrade, never in SQLite's alone, and leaves every file whole: the
+  // next opening, with room again, rebuilds it with every line kept.
+  void aRebuildThatFailsIsRefusedInWordsAndLeftWhole() {
+    QTemporaryDir dir;
+    const QString folder = earlierFolder(dir, "2be188c");
+    QVERIFY(!folder.isEmpty() && !QTest::currentTestFailed());
+    sqlite3* db = nullptr;
+    sqlite3_open(fileOf(folder, "BILLING").toUtf8().constData(), &db);
+    sqlite3_create_collation(db, "TSQL", SQLITE_UTF8, nullptr, testsupport::compareByEarlierWeights);
+    QVERIFY(testsupport::earlier::run(
+        db,
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+        "INSERT INTO tbBillDailyBill (IDNum, HospNum, TransDate, ItemID, Description, Quantity, Amount, RefNum, "
+        "Status) SELECT printf('26%06d ', i), printf('0%06d', i % 997), '2026-03-08 01:30:00', 'CS00310', "
+        "'Gasa estéril 4x4 de O''Brien', 1, 45, printf('C%07dD', i), 'A' FROM n; "
+        "REINDEX TSQL; PRAGMA user_version = 0"));
+    const QStringList lines = testsupport::earlier::column(db, "SELECT COUNT(*) FROM tbBillDailyBill");
+    sqlite3_close(db);
+
+    QString refusal;
+    {
+      JournalsFullPast full(256 * 1024);
+      refusal = logInRefusal(folder);
+    }
+    QVERIFY2(refusal.startsWith("The database in " + folder +
+                                " was made by an earlier version of the station and cannot be brought up to date: "
+                                "database or disk is full"),
+             qPrintable(refusal));
+    QVERIFY2(
+        refusal.endsWith("No record in it was changed. Please tell your IT department, and keep the folder as it is."),
+        qPrintable(refusal));
+    QVERIFY(QDir(folder).entryList({"*-journal", "*-mj*"}, QDir::Files).isEmpty());
+
+    components::CurrentUser user(components::ConnectionSettings::embedded(folder));
+    user.openConnection();
+    auto& driver = dynamic_cast<db::EmbeddedDriver&>(user.sqlconnection().driver());
+    for (const QString& name : db::databaseNames()) {
+      QCOMPARE(texts(driver, "PRAGMA " + name + ".integrity_check"), QStringList{"ok"});
+      QCOMPARE(count(driver, "PRAGMA " + name + ".user_version"), 1);
+    }
+    QCOMPARE(QString::number(count(driver, "SELECT COUNT(*) FROM BILLING.tbBillDailyBill")), lines.value(0));
+    QCOMPARE(count(driver, "SELECT COUNT(*) FROM BILLING.tbBillDailyBill WHERE IDNum = '26012345'"), 1);
   }
 
   // A file marked by a version this one does not know, holding a column its

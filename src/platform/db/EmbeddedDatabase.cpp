@@ -1264,6 +1264,25 @@ void EmbeddedDriver::attachFile(const QString& name) {
   }
 }
 
+namespace {
+
+// A step of bringing the folder (as shown) up to date that failed, in words
+// saying what kept it and what to do; `kept` tells what it left as it was.
+DbError upgradeRefused(const QString& folder, const DbError& e, const QString& kept) {
+  if (e.isLockWait())
+    return DbError("The database in " + folder +
+                       " was made by an earlier version of the station and must be brought up to date, but another "
+                       "station kept it busy (" +
+                       e.description() + "). " + kept + ". Please start the station again.",
+                   e.nativeError(), DbError::Cause::LockWait);
+  return DbError("The database in " + folder +
+                     " was made by an earlier version of the station and cannot be brought up to date: " +
+                     e.description() + ". " + kept + ". Please tell your IT department, and keep the folder as it is.",
+                 e.nativeError());
+}
+
+}  // namespace
+
 void EmbeddedDriver::tellUpgrade() {
   if (upgradeTold_) return;
   upgradeTold_ = true;
@@ -1286,11 +1305,7 @@ void EmbeddedDriver::bringSchemaUpToDate() {
   try {
     beginTrans();
   } catch (const DbError& e) {
-    throw DbError("The database in " + folder +
-                      " was made by an earlier version of the station and must be brought up to date, but another "
-                      "station kept it busy (" +
-                      e.description() + "). Nothing was changed. Please start the station again.",
-                  e.nativeError(), DbError::Cause::LockWait);
+    throw upgradeRefused(folder, e, "Nothing was changed");
   }
   QStringList unknown;
   try {
@@ -1304,11 +1319,7 @@ void EmbeddedDriver::bringSchemaUpToDate() {
     // A failed commit may have rolled back (and passed the turn) itself.
     if (inTransaction_ && !sqlite3_get_autocommit(db_)) rollbackTrans();
     inTransaction_ = false;
-    throw DbError(
-        "The database in " + folder +
-            " was made by an earlier version of the station and cannot be brought up to date: " + e.description() +
-            ". Nothing in it was changed. Please tell your IT department, and keep the folder as it is.",
-        e.nativeError());
+    throw upgradeRefused(folder, e, "Nothing in it was changed");
   }
   if (!unknown.isEmpty())
     throw DbError("The database in " + folder + " holds what this version of the station does not know (" +
@@ -1386,8 +1397,14 @@ void EmbeddedDriver::runUpgradeStatement(const QString& name, const QString& sta
 void EmbeddedDriver::reorderIndexes() {
   QStringList twins;
   for (const QString& name : databaseNames()) {
-    reorderIndexesOf(name);
-    refuseSharedWritesOf(name);
+    // Each file is rebuilt in a transaction of its own, so one that fails
+    // leaves those before it rebuilt; no record is changed by either.
+    try {
+      reorderIndexesOf(name);
+      refuseSharedWritesOf(name);
+    } catch (const DbError& e) {
+      throw upgradeRefused(QDir::toNativeSeparators(folder_), e, "No record in it was changed");
+    }
     twins << twinsIn(name);
   }
   if (twins.isEmpty()) return;
