@@ -158,6 +158,22 @@ class JournalsFullPast {
   sqlite3_vfs vfs_;
 };
 
+// Logging in to the earlier folder is refused in words naming `because`, and
+// no file of it changes; QVERIFY-style.
+void refusedAndLeftAsItWas(const QString& folder, const QString& because) {
+  QHash<QString, QByteArray> counted;
+  for (const QString& name : db::databaseNames()) counted[name] = changeCounter(fileOf(folder, name));
+
+  const QString refusal = logInRefusal(folder);
+  QVERIFY2(refusal.startsWith("The database in " + folder +
+                              " was made by an earlier version of the station and cannot be brought up to date: "),
+           qPrintable(refusal));
+  QVERIFY2(refusal.contains(because), qPrintable(refusal));
+  QVERIFY2(refusal.endsWith("Nothing in it was changed. Please tell your IT department, and keep the folder as it is."),
+           qPrintable(refusal));
+  for (const QString& name : db::databaseNames()) QCOMPARE(changeCounter(fileOf(folder, name)), counted[name]);
+}
+
 }  // namespace
 
 class EarlierFoldersTest : public QObject {
@@ -298,6 +314,37 @@ class EarlierFoldersTest : public QObject {
         driver.runNative("INSERT INTO PATIENT_DATA.tbPatient (IDNum, HospNum) VALUES ('66000105', 'X')", {}));
   }
 
+  // Rows of a table made anew whose keys are one even where the marks that
+  // show nothing count (an earlier table without the key the current schema
+  // gives it) are no twins: the folder is refused in words, and no file changes.
+  void keysNoWeightsToldApartRefuseTheFolder_data() {
+    QTest::addColumn<QStringList>("keys");
+    const QString mark(QChar(0x200B));
+    QTest::newRow("case and trailing blanks") << QStringList{"DUP1", "dup1 "};
+    QTest::newRow("one key twice") << QStringList{"DUP1", "DUP1"};
+    QTest::newRow("twins beside a key stored again") << QStringList{"D" + mark + "UP1", "DUP1", "Dup1"};
+  }
+  void keysNoWeightsToldApartRefuseTheFolder() {
+    QFETCH(QStringList, keys);
+    QTemporaryDir dir;
+    const QString folder = earlierFolder(dir, "e24a9db");
+    QVERIFY(!folder.isEmpty() && !QTest::currentTestFailed());
+    sqlite3* db = nullptr;
+    sqlite3_open(fileOf(folder, "BUILD_FILE").toUtf8().constData(), &db);
+    sqlite3_create_collation(db, "TSQL", SQLITE_UTF8, nullptr, testsupport::compareByEarlierWeights);
+    QStringList rows;
+    for (const QString& key : keys) rows << "('" + key + "', 'O''BRIEN DÍA ')";
+    const bool made = testsupport::earlier::run(
+        db,
+        "CREATE TABLE held AS SELECT * FROM tbCoDiet; DROP TABLE tbCoDiet; CREATE TABLE tbCoDiet (DietID TEXT "
+        "COLLATE TSQL NOT NULL, Diet TEXT COLLATE TSQL, Status TEXT COLLATE TSQL); INSERT INTO tbCoDiet SELECT * "
+        "FROM held; DROP TABLE held; INSERT INTO tbCoDiet (DietID, Diet) VALUES " +
+            rows.join(", "));
+    sqlite3_close(db);
+    QVERIFY(made);
+    refusedAndLeftAsItWas(folder, "UNIQUE constraint failed: tbCoDiet.DietID");
+  }
+
   // A file whose rows cannot take the current schema (a column it now needs
   // filled is missing) refuses the folder in words, and no file of it changes:
   // not the other file that lacked only an index either.
@@ -317,18 +364,7 @@ class EarlierFoldersTest : public QObject {
     sqlite3_open(fileOf(folder, "BILLING").toUtf8().constData(), &db);
     QVERIFY(testsupport::earlier::run(db, "DROP INDEX ixBillDailyBill_IDNum; PRAGMA application_id = 0"));
     sqlite3_close(db);
-    QHash<QString, QByteArray> counted;
-    for (const QString& name : db::databaseNames()) counted[name] = changeCounter(fileOf(folder, name));
-
-    const QString refusal = logInRefusal(folder);
-    QVERIFY2(refusal.startsWith("The database in " + folder +
-                                " was made by an earlier version of the station and cannot be brought up to date: "),
-             qPrintable(refusal));
-    QVERIFY2(refusal.contains("NOT NULL constraint failed: tbResultPrintClaim.ClaimKey"), qPrintable(refusal));
-    QVERIFY2(
-        refusal.endsWith("Nothing in it was changed. Please tell your IT department, and keep the folder as it is."),
-        qPrintable(refusal));
-    for (const QString& name : db::databaseNames()) QCOMPARE(changeCounter(fileOf(folder, name)), counted[name]);
+    refusedAndLeftAsItWas(folder, "NOT NULL constraint failed: tbResultPrintClaim.ClaimKey");
   }
 
   // An opening whose index rebuild fails (here the disk fills with its journal,

@@ -1359,6 +1359,7 @@ QStringList EmbeddedDriver::upgradeSchemaOf(const QString& name, int mark) {
 void EmbeddedDriver::runUpgradeStatement(const QString& name, const QString& statement) {
   // The rows of a table made anew, which it holds again after its key.
   static const QRegularExpression filled(R"re(^INSERT INTO "(?:[^"]|"")*"\."((?:[^"]|"")*)" \()re");
+  std::optional<DbError> keyFailure;
   runNative("SAVEPOINT upgrading", {});
   try {
     runNative(statement, {});
@@ -1370,6 +1371,7 @@ void EmbeddedDriver::runUpgradeStatement(const QString& name, const QString& sta
     const bool keyFailed =
         e.nativeError() == SQLITE_CONSTRAINT_UNIQUE || e.nativeError() == SQLITE_CONSTRAINT_PRIMARYKEY;
     if (!keyFailed || !filled.match(statement).hasMatch()) throw;
+    keyFailure = e;
   }
   // Rows the current weights make twins: the table is made without its keys,
   // as an opening makes a table holding twins, and holds them apart.
@@ -1388,6 +1390,9 @@ void EmbeddedDriver::runUpgradeStatement(const QString& name, const QString& sta
   copyTableWithoutKeys(name, table, unique);
   runNative(statement, {});
   indexTwins(name, table, keys);
+  // Rows whose keys no weights ever told apart are no twins: the key the
+  // current schema gives them cannot be kept, and the folder is refused.
+  if (holdKeysAlike(name, table, keys)) throw *keyFailure;
 }
 
 // A seek through an index ordered by other weights than the collation's own
@@ -1607,6 +1612,25 @@ void EmbeddedDriver::indexTwins(const QString& name, const QString& table, const
     for (const QString& trigger : newTwinsRefused(name, table, key)) runNative(trigger, {});
     for (const auto& [trigger, made] : sharedWritesRefused(name, table, key)) runNative(made, {});
   }
+}
+
+// Whether two rows of the table hold one key even where the characters that
+// show nothing count (case and trailing blanks aside, as the earlier weights
+// compared it), sought among the rows the current weights make one.
+bool EmbeddedDriver::holdKeysAlike(const QString& name, const QString& table, const std::vector<QStringList>& keys) {
+  const QString qualified = name + "." + quotedName(table);
+  for (const QStringList& key : keys) {
+    QStringList alike;
+    for (const QString& column : key)
+      alike << "lower(rtrim(s." + quotedName(column) + ", ' ')) = lower(rtrim(t." + quotedName(column) +
+                   ", ' ')) COLLATE BINARY";
+    if (!runNative("SELECT 1 FROM " + qualified + " AS t WHERE EXISTS (SELECT 1 FROM " + qualified + " AS s WHERE " +
+                       keyMatch("s", "t", key) + " AND s.rowid < t.rowid AND " + alike.join(" AND ") + ") LIMIT 1",
+                   {})
+             .isEmpty())
+      return true;
+  }
+  return false;
 }
 
 // The triggers refusing a write that would reach both twins, by name, for
