@@ -322,6 +322,7 @@ class EarlierFoldersTest : public QObject {
     const QString mark(QChar(0x200B));
     QTest::newRow("case and trailing blanks") << QStringList{"DUP1", "dup1 "};
     QTest::newRow("one key twice") << QStringList{"DUP1", "DUP1"};
+    QTest::newRow("case past ASCII") << QStringList{"ÑANDÚ 1", "ñandú 1  "};
     QTest::newRow("twins beside a key stored again") << QStringList{"D" + mark + "UP1", "DUP1", "Dup1"};
   }
   void keysNoWeightsToldApartRefuseTheFolder() {
