@@ -123,6 +123,55 @@ class UnseenMarksTest : public QObject {
         conn().execute("INSERT INTO PATIENT_DATA..tbMaster (HospNum, LastName) VALUES ('77000003', 'O''Neil')"));
     QCOMPARE(column("SELECT LastName FROM PATIENT_DATA..tbMaster"), QStringList({"DELA CRUZ"}));
   }
+  // A join meets its rows whatever the planner builds for it: keys that differ
+  // only by trailing blanks or marks that weigh nothing, and so in length, join
+  // through the index SQLite builds for the query as through any other.
+  void aJoinMeetsKeysThatDifferOnlyInWhatWeighsNothing_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("sought");
+    QTest::addColumn<int>("joined");
+    QTest::newRow("trailing blanks on the line") << "DR78  "
+                                                 << "DR78" << 1;
+    QTest::newRow("trailing blanks on the employee") << "DR78"
+                                                     << "DR78   " << 1;
+    QTest::newRow("a zero-width space inside") << "DR" + kZwsp + "78"
+                                               << "DR78" << 1;
+    QTest::newRow("a mark, case and an accent") << "MU" + kLrm + "ÑOZ "
+                                                << "muñoz" << 1;
+    QTest::newRow("an apostrophe and a word joiner") << "O'" + kWordJoiner + "BRIEN"
+                                                     << "o'brien" << 1;
+    QTest::newRow("another number joins nothing") << "DR78  "
+                                                  << "DR79" << 0;
+  }
+  void aJoinMeetsKeysThatDifferOnlyInWhatWeighsNothing() {
+    QFETCH(QString, stored);
+    QFETCH(QString, sought);
+    QFETCH(int, joined);
+    db_->create({"CREATE TABLE STATION.tbLabor (UserID TEXT COLLATE TSQL, Remark TEXT COLLATE TSQL)",
+                 "CREATE TABLE PASSWORD.tbUsers (EmployeeID TEXT COLLATE TSQL, LastName TEXT COLLATE TSQL)"});
+    conn().execute("INSERT INTO STATION..tbLabor (UserID, Remark) VALUES (?, 'ADMITTED'), (?, 'IN LABOR')",
+                   {stored, stored});
+    conn().execute("INSERT INTO PASSWORD..tbUsers (EmployeeID, LastName) VALUES (?, 'REYES'), ('ZZ01', NULL)",
+                   {sought});
+    const QString join =
+        "SELECT u.LastName, l.Remark FROM PASSWORD..tbUsers AS u JOIN STATION..tbLabor AS l ON l.UserID = "
+        "u.EmployeeID ORDER BY l.Remark";
+    // Neither key has an index of its own: the planner builds one for the query.
+    auto* driver = dynamic_cast<db::EmbeddedDriver*>(&conn().driver());
+    QVERIFY(driver);
+    const db::Recordset plan = driver->runNative(
+        "EXPLAIN QUERY PLAN SELECT u.LastName, l.Remark FROM PASSWORD.tbUsers AS u JOIN STATION.tbLabor AS l ON "
+        "l.UserID = u.EmployeeID",
+        {});
+    QStringList steps;
+    for (int r = 0; r < plan.recordCount(); ++r) steps << plan.textAt(r, 3);
+    QVERIFY2(steps.join("\n").contains("AUTOMATIC"), qPrintable(steps.join("\n")));
+    const QStringList expected = joined ? QStringList{"REYES ADMITTED", "REYES IN LABOR"} : QStringList{};
+    QStringList met;
+    for (db::Recordset r = conn().open(join); !r.eof(); r.moveNext())
+      met << r.field(0).toString() + " " + r.field(1).toString();
+    QCOMPARE(met, expected);
+  }
 };
 STATION_TEST(UnseenMarksTest);
 #include "UnseenMarksTest.moc"

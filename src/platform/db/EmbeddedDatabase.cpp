@@ -935,8 +935,14 @@ void fnLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   sqlite3_result_int(ctx, likeMatches(pattern, 0, value, 0, escape) ? 1 : 0);
 }
 
+// SQLite's Bloom filters (SQLITE_BloomFilter, SQLITE_BloomPulldown) weigh a
+// text by its length, where the collation makes "DR78  " and "DR78" one: a join
+// through an index SQLite builds for it would miss such rows.
+constexpr int kLengthWeighingFilters = 0x00080000 | 0x00100000;
+
 void registerServerBehaviour(sqlite3* db, EmbeddedDriver* driver) {
   sqlite3_create_collation(db, "TSQL", SQLITE_UTF8, nullptr, compareServerText);
+  sqlite3_test_control(SQLITE_TESTCTRL_OPTIMIZATIONS, db, kLengthWeighingFilters);
   struct Fn {
     const char* name;
     int args;
