@@ -51,7 +51,10 @@ enum class Site {
   OperationChartDoctor,
   OperationChartNurse,
   OperationChartProcedure,
-  DeliveryRecordNurse
+  DeliveryRecordNurse,
+  NotesAuthor,
+  RequestNurse,
+  LabourEnteredBy
 };
 
 }  // namespace
@@ -129,7 +132,15 @@ class EarlierFolderTwinsTest : public QObject {
          "(7003, '77000002', '66000002', 'TD02', 'DR77', 'TP01'), (7004, '77000002', '66000002', 'TD02 ', 'DR77', "
          "NULL)",
          "INSERT INTO tbDRMasterFile (DeliveryNum, IDNum, Surgeon1, CNurse1, SNurse1) VALUES "
-         "(5001, '66000002', 'TD02', 'DR77', 'DR78'), (5002, '66000002', 'TD02', 'DR77', NULL)"});
+         "(5001, '66000002', 'TD02', 'DR77', 'DR78'), (5002, '66000002', 'TD02', 'DR77', NULL)",
+         "INSERT INTO tbNurseNotes (TransNum, IDNum, transdate, Dayshift, UserID) VALUES "
+         "(8001, '66000002', '2026-12-10 07:30:00', 'AM', 'DR78'), (8002, '66000001', '2026-12-10 07:45:00', "
+         "'AM', 'DR77')",
+         "INSERT INTO tbNurseCommunicationFile (RequestNum, IDNum, RevenueID, RequestDate, RequestBy) VALUES "
+         "(8101, '66000002', 'PH', '2026-12-10 08:00:00', 'DR78'), (8102, '66000001', 'PH', '2026-12-10 08:05:00', "
+         "'DR77')",
+         "INSERT INTO TBMOTHERLABOR (LaborID, IDNUM, STARTEDLABOR, TRANSDATE, USERID) VALUES "
+         "(8201, '66000002', '2026-12-10 06:00:00', '2026-12-10 06:05:00', 'DR78')"});
   }
 
   // Through the log-in dialog, as a station starts; the notice it showed is kept.
@@ -273,6 +284,12 @@ class EarlierFolderTwinsTest : public QObject {
                                                    << "\"DR<U+200B>78\"";
     QTest::newRow("the procedure of an operation chart") << Site::OperationChartProcedure << "\"TP01\""
                                                          << "\"TP<U+200B>01\"";
+    QTest::newRow("the author of a note") << Site::NotesAuthor << "\"DR78\""
+                                          << "\"DR<U+200B>78\"";
+    QTest::newRow("the nurse of a request") << Site::RequestNurse << "\"DR78\""
+                                            << "\"DR<U+200B>78\"";
+    QTest::newRow("who entered a labour") << Site::LabourEnteredBy << "\"DR78\""
+                                          << "\"DR<U+200B>78\"";
     QTest::newRow("a nurse of a delivery record") << Site::DeliveryRecordNurse << "\"DR78\" (Reyes, Ana)"
                                                   << "\"DR<U+200B>78\" (Cruz, Lina)";
   }
@@ -317,6 +334,11 @@ class EarlierFolderTwinsTest : public QObject {
         case Site::OperationChartProcedure:
           chart::LoadDRChart(ctx_->connection(), "77000002", "66000002", "7003");
           break;
+        case Site::NotesAuthor: ctx_->connection().call("STATION..Nurse_GetNotes", {"66000002"}); break;
+        case Site::RequestNurse:
+          ctx_->connection().call("STATION..GetRequestByRevenueID", {"PH", "66000002", 1, ""});
+          break;
+        case Site::LabourEnteredBy: ctx_->connection().call("STATION..GetLaborMothers"); break;
         case Site::DeliveryRecordNurse: {
           testsupport::UiTestMode testMode;
           const std::unique_ptr<frmDelivery> record = openDeliveryRecord("5001");
@@ -401,6 +423,10 @@ class EarlierFolderTwinsTest : public QObject {
     QCOMPARE(record->lblInfoAt(23)->text(), QString("Santos, Maria"));
     QCOMPARE(record->lblInfoAt(21)->text(), QString());
     QVERIFY2(ui::MsgBox::shown().isEmpty(), qPrintable(testsupport::lastMessage().text));
+    QCOMPARE(ctx_->connection().call("STATION..Nurse_GetNotes", {"66000001"}).text("Entered By"),
+             QString("Santos, Maria"));
+    QCOMPARE(ctx_->connection().call("STATION..GetRequestByRevenueID", {"PH", "66000001", 1, ""}).text("Field2"),
+             QString("Santos, Maria"));
   }
 
   // An employee ID two employees' stored IDs share signs for neither, whichever

@@ -6,18 +6,21 @@
 -- named after one of them.
 WITH chart AS (SELECT * FROM STATION.tbDRChart
                WHERE HospNum = ?1 AND IDNUM = ?2 AND OPERATINGNUM = CAST(?3 AS INTEGER) AND CAST(?3 AS INTEGER) <> 0),
-named AS (SELECT 'The doctor code ' AS what, d.DoctorID AS stored
-          FROM chart AS c JOIN BUILD_FILE.tbCoDoctor AS d
-            ON d.DoctorID IN (c.SurgeonID1, c.SurgeonID2, c.SurgeonID3, c.AnestheID, c.Anesth1, c.Anesth2, c.AROD)
-          UNION ALL
-          SELECT 'The employee ID ', e.EmployeeID
-          FROM chart AS c JOIN PASSWORD.tbPasswordMain AS e
-            ON e.EmployeeID IN (c.SnurseID1, c.SnurseID2, c.CnurseID1, c.CnurseID2, c.Nurse3)
-          UNION ALL
-          SELECT 'The procedure code ', o.OtherRevenueID
-          FROM chart AS c JOIN BUILD_FILE.tbCoOtherRevenue AS o
-            ON o.OtherSectionID = 'OR' AND o.OtherRevenueID = c.ProcedureID)
-SELECT 1 FROM (SELECT refuse_shared_key(what || trim(stored), stored) AS refused FROM named GROUP BY what, stored)
+named (what, code, stored) AS (
+  SELECT 'The doctor code ', k.code, d.DoctorID
+  FROM (SELECT SurgeonID1 AS code FROM chart UNION ALL SELECT SurgeonID2 FROM chart UNION ALL SELECT SurgeonID3 FROM chart
+        UNION ALL SELECT AnestheID FROM chart UNION ALL SELECT Anesth1 FROM chart UNION ALL SELECT Anesth2 FROM chart
+        UNION ALL SELECT AROD FROM chart) AS k
+  JOIN BUILD_FILE.tbCoDoctor AS d ON d.DoctorID = k.code
+  UNION ALL
+  SELECT 'The employee ID ', k.code, e.EmployeeID
+  FROM (SELECT SnurseID1 AS code FROM chart UNION ALL SELECT SnurseID2 FROM chart UNION ALL SELECT CnurseID1 FROM chart
+        UNION ALL SELECT CnurseID2 FROM chart UNION ALL SELECT Nurse3 FROM chart) AS k
+  JOIN PASSWORD.tbPasswordMain AS e ON e.EmployeeID = k.code
+  UNION ALL
+  SELECT 'The procedure code ', c.ProcedureID, o.OtherRevenueID
+  FROM chart AS c JOIN BUILD_FILE.tbCoOtherRevenue AS o ON o.OtherSectionID = 'OR' AND o.OtherRevenueID = c.ProcedureID)
+SELECT 1 FROM (SELECT refuse_shared_key(what || trim(code), stored) AS refused FROM named GROUP BY what, code)
 WHERE refused IS NOT NULL;
 SELECT c.*,
   (SELECT d.LastName || ', ' || d.FirstName FROM BUILD_FILE.tbCoDoctor AS d WHERE d.DoctorID = c.SurgeonID1) AS Surgeon1,
