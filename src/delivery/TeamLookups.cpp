@@ -4,6 +4,8 @@
 #include "RecordComponents.h"
 #include "StationContext.h"
 #include "components/CodeSearch.h"
+#include "db/Connection.h"
+#include "db/SharedKeys.h"
 #include "frmStaff.h"
 
 #include <QLabel>
@@ -29,4 +31,14 @@ bool IsKnownCode(StationContext& context, const QString& text, int listingKind, 
   search.SearchMode = false;
   if (listingKind == components::ListOtherRevenue) search.OtherSectionID = section;
   return search.SearchListing(text, listingKind);
+}
+
+QString NurseName(StationContext& context, const QString& code) {
+  if (code.trimmed().isEmpty()) return {};
+  const db::Recordset r = context.connection().open(
+      "Select EmployeeID, LastName+', '+FirstName AS Name From PASSWORD..tbPasswordMain "
+      "Where EmployeeID = ?",
+      {code});
+  db::refuseManyKeys(r, "EmployeeID", "The employee ID " + db::spelledKey(code.trimmed()), "Name");
+  return r.eof() ? QString() : r.text("Name");
 }

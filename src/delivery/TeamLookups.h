@@ -15,5 +15,8 @@ bool LookUpDoctor(StationContext& context, QLineEdit* box, QLabel* name);
 // The staff picker's pick into the box and the label; a picker closed without a
 // pick empties both.
 void LookUpNurse(StationContext& context, QLineEdit* box, QLabel* name, QWidget* parent);
+// "LAST, FIRST" of the employee a stored code names, "" for none; a code that
+// more than one stored employee ID matches is refused in words naming them.
+QString NurseName(StationContext& context, const QString& code);
 // Whether the code search finds the text as it stands, without offering a list.
 bool IsKnownCode(StationContext& context, const QString& text, int listingKind, const QString& section = QString());

@@ -340,15 +340,14 @@ void frmDelivery::setPickersToServerDate() {
 }
 
 void frmDelivery::loadRecord() {
-  db::Recordset record = context_.connection().open(
-      "Select *, "
-      " (select Distinct LastName+', '+FirstName From PASSWORD..tbPasswordMain Where EmployeeID = Cnurse1) AS CN1Name, "
-      " (select Distinct LastName+', '+FirstName From PASSWORD..tbPasswordMain Where EmployeeID = Cnurse2) AS CN2Name, "
-      " (select Distinct LastName+', '+FirstName From PASSWORD..tbPasswordMain Where EmployeeID = Snurse1) AS SN1Name, "
-      " (select Distinct LastName+', '+FirstName From PASSWORD..tbPasswordMain Where EmployeeID = Snurse2) AS SN2Name "
-      " from STATION..tbDRMasterFile where IDNum = ? and DeliveryNum = ?",
-      {keys_.PatientIDNum.trimmed(), keys_.CurrentRecordNum});
+  db::Recordset record =
+      context_.connection().open("Select * from STATION..tbDRMasterFile where IDNum = ? and DeliveryNum = ?",
+                                 {keys_.PatientIDNum.trimmed(), keys_.CurrentRecordNum});
   if (record.eof()) return;
+  // Names first: a code two stored employees share is refused before a box is filled.
+  QStringList nurses;
+  for (const char* column : {"CNurse1", "CNurse2", "SNurse1", "SNurse2"})
+    nurses << NurseName(context_, record.text(column));
   dtpDel[0]->setValue(record.field("DateofDelivery").toDateTime());
   dtpDel[1]->setValue(record.field("DateofDelivery").toDateTime());
   dtpDel[2]->setValue(record.field("operationstart").toDateTime());
@@ -368,12 +367,12 @@ void frmDelivery::loadRecord() {
 
   txtCNurse[0]->setText(record.text("CNurse1"));
   txtCNurse[1]->setText(record.text("CNurse2"));
-  lblInfo[23]->setText(record.text("CN1Name"));
-  lblInfo[22]->setText(record.text("CN2Name"));
+  lblInfo[23]->setText(nurses[0]);
+  lblInfo[22]->setText(nurses[1]);
   txtSNurse[0]->setText(record.text("SNurse1"));
-  lblInfo[21]->setText(record.text("SN1Name"));
+  lblInfo[21]->setText(nurses[2]);
   txtSNurse[1]->setText(record.text("SNurse2"));
-  lblInfo[20]->setText(record.text("SN2Name"));
+  lblInfo[20]->setText(nurses[3]);
 
   anesthesiaGroup->select(elementOfCode(record.value("Anesthesiatype"), 5));
   modeGroup->select(elementOfCode(record.value("deliverymode"), 2));

@@ -10,11 +10,14 @@
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 #include "TestUi.h"
+#include "ChartRecord.h"
+#include "components/CodeSearch.h"
 #include "components/CurrentUser.h"
 #include "components/DrugLookup.h"
 #include "components/LoginDialog.h"
 #include "components/PatientSearch.h"
 #include "db/DbError.h"
+#include "frmDelivery.h"
 #include "frmSearch.h"
 #include "ui/MsgBox.h"
 #include "ui/FlexGrid.h"
@@ -24,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,7 +39,23 @@ using testsupport::fileOf;
 const QString kLrm(QChar(0x200E));
 const QString kZwsp(QChar(0x200B));
 
-enum class Site { ChartOfPatient, ChartOfStay, PatientByNumber, StayByNumber, Item, PostedList };
+enum class Site {
+  ChartOfPatient,
+  ChartOfStay,
+  PatientByNumber,
+  StayByNumber,
+  Item,
+  PostedList,
+  DoctorByCode,
+  AttendingDoctor,
+  OperationChartDoctor,
+  OperationChartNurse,
+  OperationChartProcedure,
+  DeliveryRecordNurse,
+  NotesAuthor,
+  RequestNurse,
+  LabourEnteredBy
+};
 
 }  // namespace
 
@@ -91,11 +111,36 @@ class EarlierFolderTwinsTest : public QObject {
     // Two employees whose IDs differ only by a mark.
     testsupport::writeUnderEarlierWeights(fileOf(folder_, "PASSWORD"), {"UPDATE tbPasswordMain SET EmployeeID = 'DR" +
                                                                         kZwsp + "78' WHERE EmployeeID = 'DR79'"});
-    // A key that is not the table's own: the row number stays the row id.
     testsupport::writeUnderEarlierWeights(
-        fileOf(folder_, "STATION"), {"INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES "
-                                     "(901, 'Q1', 'Print labels', 'A'), (902, 'Q" +
-                                     kZwsp + "1', 'Print wristbands', 'A')"});
+        fileOf(folder_, "BUILD_FILE"),
+        {"INSERT INTO tbCoDoctor (DoctorID, LastName, FirstName, Status) VALUES ('TD01', 'ABAD', 'Jose', 'A'), "
+         "('TD" +
+             kZwsp + "01', 'CRUZ', 'Pedro', 'A'), ('TD02', 'DE LEÓN', 'Ma. Cristina', 'A')",
+         "INSERT INTO tbCoOtherRevenue (OtherSectionID, OtherRevenueID, OtherRevenue, Status) VALUES "
+         "('OR', 'TP01', 'CESAREAN SECTION', 'A'), ('OR', 'TP" +
+             kZwsp + "01', 'D AND C', 'A')"});
+    // A key that is not the table's own: the row number stays the row id. The
+    // records of a plain stay name the codes that doctors, employees and
+    // procedures share, and a code stored once.
+    testsupport::writeUnderEarlierWeights(
+        fileOf(folder_, "STATION"),
+        {"INSERT INTO tbNurseUserSettings (ItemNo, ItemID, Description, Status) VALUES "
+         "(901, 'Q1', 'Print labels', 'A'), (902, 'Q" +
+             kZwsp + "1', 'Print wristbands', 'A')",
+         "INSERT INTO tbDRChart (OPERATINGNUM, HospNum, IDNUM, SurgeonID1, CnurseID1, ProcedureID) VALUES "
+         "(7001, '77000002', '66000002', 'TD01', 'DR77', NULL), (7002, '77000002', '66000002', 'TD02', 'DR78', NULL), "
+         "(7003, '77000002', '66000002', 'TD02', 'DR77', 'TP01'), (7004, '77000002', '66000002', 'TD02 ', 'DR77', "
+         "NULL)",
+         "INSERT INTO tbDRMasterFile (DeliveryNum, IDNum, Surgeon1, CNurse1, SNurse1) VALUES "
+         "(5001, '66000002', 'TD02', 'DR77', 'DR78'), (5002, '66000002', 'TD02', 'DR77', NULL)",
+         "INSERT INTO tbNurseNotes (TransNum, IDNum, transdate, Dayshift, UserID) VALUES "
+         "(8001, '66000002', '2026-12-10 07:30:00', 'AM', 'DR78'), (8002, '66000001', '2026-12-10 07:45:00', "
+         "'AM', 'DR77')",
+         "INSERT INTO tbNurseCommunicationFile (RequestNum, IDNum, RevenueID, RequestDate, RequestBy) VALUES "
+         "(8101, '66000002', 'PH', '2026-12-10 08:00:00', 'DR78'), (8102, '66000001', 'PH', '2026-12-10 08:05:00', "
+         "'DR77')",
+         "INSERT INTO TBMOTHERLABOR (LaborID, IDNUM, STARTEDLABOR, TRANSDATE, USERID) VALUES "
+         "(8201, '66000002', '2026-12-10 06:00:00', '2026-12-10 06:05:00', 'DR78')"});
   }
 
   // Through the log-in dialog, as a station starts; the notice it showed is kept.
@@ -117,6 +162,24 @@ class EarlierFolderTwinsTest : public QObject {
     ctx_->CurrentUser = std::move(user);
     ctx_->PatientSearch = std::make_unique<components::PatientSearch>();
     ctx_->PatientSearch->InitConnection(ctx_->connection(), "HISAPP01");
+    ctx_->CodeSearch = std::make_unique<components::CodeSearch>();
+    ctx_->CodeSearch->Initialize_Classes();
+    ctx_->CodeSearch->Connection = &ctx_->connection();
+  }
+
+  // The delivery record of the plain stay, as the patient index opens it; what
+  // it told the nurse is the last message.
+  std::unique_ptr<frmDelivery> openDeliveryRecord(const QString& number) {
+    ui::MsgBox::clearShown();
+    auto record = std::make_unique<frmDelivery>(*ctx_, DeliveryKeys{.PatientIDNum = "66000002",
+                                                                    .PatientHospNum = "77000002",
+                                                                    .ProcedureID = QString(),
+                                                                    .RefNum = QString(),
+                                                                    .BirthDate = QString(),
+                                                                    .CurrentRecordNum = number,
+                                                                    .Age = "36"});
+    record->Form_Load();
+    return record;
   }
 
  private slots:
@@ -211,6 +274,24 @@ class EarlierFolderTwinsTest : public QObject {
                                      << "\"TW<U+200B>001\" (TOWEL, NEWBORN)";
     QTest::newRow("the posted list of a stay") << Site::PostedList << "\"66000005\""
                                                << "\"6600<U+200B>0005\"";
+    QTest::newRow("a doctor by code") << Site::DoctorByCode << "\"TD01\" (ABAD)"
+                                      << "\"TD<U+200B>01\" (CRUZ)";
+    QTest::newRow("the doctor of a stay") << Site::AttendingDoctor << "\"TD01\" (ABAD)"
+                                          << "\"TD<U+200B>01\" (CRUZ)";
+    QTest::newRow("the surgeon of an operation chart") << Site::OperationChartDoctor << "\"TD01\""
+                                                       << "\"TD<U+200B>01\"";
+    QTest::newRow("a nurse of an operation chart") << Site::OperationChartNurse << "\"DR78\""
+                                                   << "\"DR<U+200B>78\"";
+    QTest::newRow("the procedure of an operation chart") << Site::OperationChartProcedure << "\"TP01\""
+                                                         << "\"TP<U+200B>01\"";
+    QTest::newRow("the author of a note") << Site::NotesAuthor << "\"DR78\""
+                                          << "\"DR<U+200B>78\"";
+    QTest::newRow("the nurse of a request") << Site::RequestNurse << "\"DR78\""
+                                            << "\"DR<U+200B>78\"";
+    QTest::newRow("who entered a labour") << Site::LabourEnteredBy << "\"DR78\""
+                                          << "\"DR<U+200B>78\"";
+    QTest::newRow("a nurse of a delivery record") << Site::DeliveryRecordNurse << "\"DR78\" (Reyes, Ana)"
+                                                  << "\"DR<U+200B>78\" (Cruz, Lina)";
   }
   void aLookUpOfASharedNumberIsRefusedInWords() {
     QFETCH(Site, site);
@@ -237,6 +318,34 @@ class EarlierFolderTwinsTest : public QObject {
         case Site::PostedList:
           charges::FillPostedList(*ctx_, list, message, {&reprint, &revoke}, "77000004", "66000005");
           break;
+        case Site::DoctorByCode: ctx_->CodeSearch->SearchListing("td01", components::ListDoctors); break;
+        case Site::AttendingDoctor: {
+          ctx_->connection().execute("UPDATE PATIENT_DATA..tbPatient SET AttendingDoctor1 = ? WHERE IDNum = ?",
+                                     {"TD01", "66000002"});
+          const auto restored = qScopeGuard([this] {
+            ctx_->connection().execute("UPDATE PATIENT_DATA..tbPatient SET AttendingDoctor1 = NULL WHERE IDNum = ?",
+                                       {"66000002"});
+          });
+          ctx_->PatientSearch->ValidateAdmission("66000002");
+          break;
+        }
+        case Site::OperationChartDoctor: chart::LoadDRChart(ctx_->connection(), "77000002", "66000002", "7001"); break;
+        case Site::OperationChartNurse: chart::LoadDRChart(ctx_->connection(), "77000002", "66000002", "7002"); break;
+        case Site::OperationChartProcedure:
+          chart::LoadDRChart(ctx_->connection(), "77000002", "66000002", "7003");
+          break;
+        case Site::NotesAuthor: ctx_->connection().call("STATION..Nurse_GetNotes", {"66000002"}); break;
+        case Site::RequestNurse:
+          ctx_->connection().call("STATION..GetRequestByRevenueID", {"PH", "66000002", 1, ""});
+          break;
+        case Site::LabourEnteredBy: ctx_->connection().call("STATION..GetLaborMothers"); break;
+        case Site::DeliveryRecordNurse: {
+          testsupport::UiTestMode testMode;
+          const std::unique_ptr<frmDelivery> record = openDeliveryRecord("5001");
+          refusal = testsupport::lastMessage().text;
+          QCOMPARE(record->txtSNurse[0]->text(), QString());
+          break;
+        }
       }
     } catch (const db::DbError& e) {
       refusal = e.description();
@@ -299,6 +408,25 @@ class EarlierFolderTwinsTest : public QObject {
     QVERIFY(patient.Found);
     QCOMPARE(patient.PatientName, name);
     QCOMPARE(patient.BirthDate, birth);
+  }
+
+  // A code stored once, written as its record holds it, is named after its own
+  // record beside codes that others share.
+  void aCodeStoredOnceNamesItsOwnRecord() {
+    QVERIFY(ctx_->CodeSearch->SearchListing("td02 ", components::ListDoctors));
+    QCOMPARE(ctx_->CodeSearch->DoctorRecord.LastName, QString("DE LEÓN"));
+    const db::Recordset chart = chart::LoadDRChart(ctx_->connection(), "77000002", "66000002", "7004");
+    QCOMPARE(chart.text("Surgeon1"), QString("DE LEÓN, Ma. Cristina"));
+    QCOMPARE(chart.text("CNurse1"), QString("Santos, Maria"));
+    testsupport::UiTestMode testMode;
+    const std::unique_ptr<frmDelivery> record = openDeliveryRecord("5002");
+    QCOMPARE(record->lblInfoAt(23)->text(), QString("Santos, Maria"));
+    QCOMPARE(record->lblInfoAt(21)->text(), QString());
+    QVERIFY2(ui::MsgBox::shown().isEmpty(), qPrintable(testsupport::lastMessage().text));
+    QCOMPARE(ctx_->connection().call("STATION..Nurse_GetNotes", {"66000001"}).text("Entered By"),
+             QString("Santos, Maria"));
+    QCOMPARE(ctx_->connection().call("STATION..GetRequestByRevenueID", {"PH", "66000001", 1, ""}).text("Field2"),
+             QString("Santos, Maria"));
   }
 
   // An employee ID two employees' stored IDs share signs for neither, whichever

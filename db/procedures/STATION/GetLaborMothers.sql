@@ -3,7 +3,13 @@
 -- an end of labour, revoked ones ("X" before the number) left out; the same mothers the
 -- main window's labour monitor counts. Columns: the mother's
 -- name, start of labour, how long she has been labouring by the server clock, who
--- entered it, when, and her admission number. Oldest labour first.
+-- entered it, when, and her admission number. Oldest labour first. An ID of who
+-- entered it that more than one stored employee shares is refused in words naming them.
+SELECT 1 FROM (SELECT refuse_shared_key('The employee ID ' || trim(l.USERID), e.EmployeeID) AS refused
+               FROM STATION.TBMOTHERLABOR AS l JOIN PASSWORD.tbPasswordMain AS e ON e.EmployeeID = l.USERID
+               WHERE ifnull(l.ENDLABOR, '') = '' AND ifnull(l.PREVIOUS, 0) = 0 AND l.IDNUM NOT LIKE 'X%'
+               GROUP BY l.USERID)
+WHERE refused IS NOT NULL;
 SELECT ifnull(m.LastName || ', ' || m.FirstName || ' ' || ifnull(m.MiddleName, ''), l.IDNUM) AS [Patient],
        strftime('%m/%d/%Y ', l.STARTEDLABOR)
          || printf('%02d', (CAST(strftime('%H', l.STARTEDLABOR) AS INTEGER) + 11) % 12 + 1)

@@ -1,6 +1,11 @@
 -- ?1 admission number. Its notes, oldest first, under the past-notes list's
 -- headers: date and time as the lists show it, shift, author's name (the user
--- ID when unknown), the author's user ID and the note's key.
+-- ID when unknown), the author's user ID and the note's key. An author's ID that
+-- more than one stored employee shares is refused in words naming them.
+SELECT 1 FROM (SELECT refuse_shared_key('The employee ID ' || trim(n.UserID), e.EmployeeID) AS refused
+               FROM STATION.tbNurseNotes AS n JOIN PASSWORD.tbPasswordMain AS e ON e.EmployeeID = n.UserID
+               WHERE n.IDNum = trim(?1) GROUP BY n.UserID)
+WHERE refused IS NOT NULL;
 SELECT strftime('%m/%d/%Y ', n.transdate)
          || printf('%02d', (CAST(strftime('%H', n.transdate) AS INTEGER) + 11) % 12 + 1)
          || strftime(':%M:%S ', n.transdate)

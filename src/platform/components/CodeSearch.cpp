@@ -2,6 +2,7 @@
 
 #include "db/DiagnosticLog.h"
 #include "db/LikePattern.h"
+#include "db/SharedKeys.h"
 #include "ui/FlexGrid.h"
 #include "ui/ModalRunner.h"
 
@@ -232,6 +233,19 @@ CodeSearchKind dietsKind() {
   return kind;
 }
 
+// The record of one code, refused in words when the code matches records whose
+// stored codes differ (keys an earlier folder kept apart): the code first, then
+// what names its record.
+db::Recordset findOneCode(const CodeSearch& search, const CodeSearchKind& kind, db::Connection& connection,
+                          const QString& code) {
+  const db::Recordset found = kind.findCode(search, connection, code);
+  if (found.recordCount() > 1)
+    db::refuseManyKeys(found, found.columnNames().value(0),
+                       "The code " + db::spelledKey(code) + " in " + kind.title.toLower(),
+                       found.columnNames().value(1));
+  return found;
+}
+
 std::vector<CodeSearchKind> standardKinds() {
   std::vector<CodeSearchKind> kinds{doctorsKind(), dietsKind(), stationsKind(), otherRevenueKind(), dosagesKind()};
   for (CodeSearchKind& exam : examKinds()) kinds.push_back(std::move(exam));
@@ -265,7 +279,7 @@ bool CodeSearch::SearchListing(const QString& searchText, int listingKind) {
   k.keep(*this, db::Recordset());
   const QString code = searchText.trimmed();
   if (!code.isEmpty()) {
-    const db::Recordset exact = k.findCode(*this, *Connection, code);
+    const db::Recordset exact = findOneCode(*this, k, *Connection, code);
     if (!exact.eof()) {
       k.keep(*this, exact);
       return true;
@@ -279,7 +293,7 @@ bool CodeSearch::SearchListing(const QString& searchText, int listingKind) {
   list.fill(matches);
   if (ui::ModalRunner::exec(list) != QDialog::Accepted || list.pickedCode().isEmpty()) return false;
 
-  const db::Recordset picked = k.findCode(*this, *Connection, list.pickedCode());
+  const db::Recordset picked = findOneCode(*this, k, *Connection, list.pickedCode());
   if (picked.eof()) return false;
   k.keep(*this, picked);
   return true;

@@ -145,7 +145,8 @@ class CodeSearch {
 
   // True when the text is a code on file, or when the user picked an item of
   // the kind from the list of matches. The kind's record then holds it.
-  // Throws when the component is not wired or the kind is unknown.
+  // Throws when the component is not wired or the kind is unknown, and refuses
+  // in words a code that more than one stored code matches.
   bool SearchListing(const QString& searchText, int listingKind);
 
   CodeSearchDoctor DoctorRecord;

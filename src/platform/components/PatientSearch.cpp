@@ -57,7 +57,8 @@ DoctorRecord doctor(db::Connection& connection, const QString& code) {
   d.Code = code;
   if (code.trimmed().isEmpty()) return d;
   const db::Recordset r = connection.open(
-      "SELECT LastName, FirstName, MiddleName, Title FROM BUILD_FILE..tbCoDoctor WHERE DoctorID = ?", {code});
+      "SELECT DoctorID, LastName, FirstName, MiddleName, Title FROM BUILD_FILE..tbCoDoctor WHERE DoctorID = ?", {code});
+  db::refuseManyKeys(r, "DoctorID", "The doctor code " + db::spelledKey(code.trimmed()), "LastName");
   if (r.eof()) return d;
   const QString middle = r.text("MiddleName").trimmed();
   const QString name =
