@@ -257,11 +257,12 @@ QWidget* frmDelivery::buildTeamTab() {
 
 // ---- load -----------------------------------------------------------------------
 
-void frmDelivery::Form_Load() {
-  loadWindow();
+bool frmDelivery::Form_Load() {
+  const bool loaded = loadWindow();
   loadedState_ = keyedState();
   tabDelivery->setCurrentIndex(0);
   ui::focusFirstControl(*tabDelivery->currentWidget());
+  return loaded;
 }
 
 bool frmDelivery::hasUnsavedEntries() const { return keyedState() != loadedState_; }
@@ -274,7 +275,7 @@ QVariantList frmDelivery::keyedState() const {
   return state;
 }
 
-void frmDelivery::loadWindow() {
+bool frmDelivery::loadWindow() {
   try {
     lblInfo[5]->setText(keys_.PatientIDNum);
     lblInfo[6]->setText(keys_.PatientHospNum);
@@ -294,7 +295,7 @@ void frmDelivery::loadWindow() {
     }
     if (!loadStay()) {
       info("No records found.", this);
-      return;
+      return false;
     }
     setPickersToServerDate();
     txtTrans->clear();
@@ -303,8 +304,10 @@ void frmDelivery::loadWindow() {
     applySiteCaptions();
     setEarliestEnd();
     babies->LoadBabies(context_.connection(), deliveryNumber_);
+    return true;
   } catch (const std::exception& e) {
     ShowUnexpectedError(ErrorDescription(e), this);
+    return false;
   }
 }
 

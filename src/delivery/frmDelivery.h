@@ -43,8 +43,10 @@ class frmDelivery : public ui::KeyedEntriesDialog {
   frmDelivery(StationContext& context, const DeliveryKeys& keys, QWidget* parent = nullptr);
   ~frmDelivery() override;
 
-  // The window's load; run by the opener before the age is written.
-  void Form_Load();
+  // The window's load; run by the opener before the age is written. A stay or
+  // record that cannot be read is told and answers false: the window is not to
+  // be shown, so nothing is saved beside the record it could not read.
+  bool Form_Load();
 
   // The 36 values of the save call, from the controls and the user who signed.
   db::Params SaveValues(const QString& signedBy) const;
@@ -88,7 +90,7 @@ class frmDelivery : public ui::KeyedEntriesDialog {
 
  private:
   void buildWindow();
-  void loadWindow();
+  bool loadWindow();
   // The record's values and every baby cell, as a save would read them.
   QVariantList keyedState() const;
   QWidget* buildDeliveryTab();

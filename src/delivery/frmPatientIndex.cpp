@@ -229,8 +229,7 @@ void frmPatientIndex::openDeliveryRecord(int row) {
                       .CurrentRecordNum = cell(ColRecordNum),
                       .Age = found_.Age},
                      this);
-  record.Form_Load();
-  ui::ModalRunner::exec(record);
+  if (record.Form_Load()) ui::ModalRunner::exec(record);
 }
 
 void frmPatientIndex::openOperationChart(int row) {

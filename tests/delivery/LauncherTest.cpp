@@ -306,6 +306,30 @@ class LauncherTest : public QObject {
     QCOMPARE(pickWhileOpen, QString("0041205/2612005"));
   }
 
+  // A record whose stay or row cannot be read is told and not opened: an empty
+  // window could only save a second record beside the one it could not read.
+  void aRecordThatCannotBeReadIsNotOpened_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("the stay is gone") << "DELETE FROM PATIENT_DATA..tbPatient WHERE IDNum = '2612005'"
+                                      << "No records found.";
+    QTest::newRow("the record cannot be read") << "DROP TABLE STATION..tbDRMasterFile"
+                                               << "no such table: STATION.tbDRMasterFile";
+  }
+  void aRecordThatCannotBeReadIsNotOpened() {
+    QFETCH(QString, change);
+    QFETCH(QString, told);
+    testsupport::UiTestMode mode;
+    DeliveryFixture f;
+    auto launcher = searched(f, 0, "0041205");
+    QCOMPARE(gridRows(*launcher->grdAdmissionList), QStringList{"2612005:C1040D:D001:2"});
+    f.run(change);
+    launcher->grdAdmissionList->setRow(1);
+    emit launcher->grdAdmissionList->dblClick();
+    QVERIFY2(testsupport::lastMessage().text.startsWith(told), qPrintable(testsupport::lastMessage().text));
+    QVERIFY(ui::ModalRunner::shownDialogs().isEmpty());
+  }
+
   void aSavedRecordShowsInTheReloadedList() {
     testsupport::UiTestMode mode;
     DeliveryFixture f;
