@@ -54,7 +54,9 @@ enum class Site {
   DeliveryRecordNurse,
   NotesAuthor,
   RequestNurse,
-  LabourEnteredBy
+  LabourEnteredBy,
+  LabourStay,
+  LabourPatient
 };
 
 }  // namespace
@@ -290,6 +292,10 @@ class EarlierFolderTwinsTest : public QObject {
                                             << "\"DR<U+200B>78\"";
     QTest::newRow("who entered a labour") << Site::LabourEnteredBy << "\"DR78\""
                                           << "\"DR<U+200B>78\"";
+    QTest::newRow("the stay of a labour") << Site::LabourStay << "\"66000005\""
+                                          << "\"6600<U+200B>0005\"";
+    QTest::newRow("the patient of a labour") << Site::LabourPatient << "\"77000003\""
+                                             << "\"7700<U+200B>0003\"";
     QTest::newRow("a nurse of a delivery record") << Site::DeliveryRecordNurse << "\"DR78\" (Reyes, Ana)"
                                                   << "\"DR<U+200B>78\" (Cruz, Lina)";
   }
@@ -339,6 +345,22 @@ class EarlierFolderTwinsTest : public QObject {
           ctx_->connection().call("STATION..GetRequestByRevenueID", {"PH", "66000002", 1, ""});
           break;
         case Site::LabourEnteredBy: ctx_->connection().call("STATION..GetLaborMothers"); break;
+        case Site::LabourStay:
+        case Site::LabourPatient: {
+          // A labour of the stay, entered by an employee whose ID is stored once.
+          db::Connection& connection = ctx_->connection();
+          connection.execute("UPDATE STATION..TBMOTHERLABOR SET USERID = 'DR77' WHERE LaborID = 8201");
+          connection.execute(
+              "INSERT INTO STATION..TBMOTHERLABOR (LaborID, IDNUM, STARTEDLABOR, TRANSDATE, USERID) VALUES "
+              "(8202, ?, '2026-12-11 06:00:00', '2026-12-11 06:05:00', 'DR77')",
+              {site == Site::LabourStay ? "66000005" : "66000003"});
+          const auto restored = qScopeGuard([&connection] {
+            connection.execute("DELETE FROM STATION..TBMOTHERLABOR WHERE LaborID = 8202");
+            connection.execute("UPDATE STATION..TBMOTHERLABOR SET USERID = 'DR78' WHERE LaborID = 8201");
+          });
+          connection.call("STATION..GetLaborMothers");
+          break;
+        }
         case Site::DeliveryRecordNurse: {
           testsupport::UiTestMode testMode;
           const std::unique_ptr<frmDelivery> record = openDeliveryRecord("5001");

@@ -3,12 +3,24 @@
 -- an end of labour, revoked ones ("X" before the number) left out; the same mothers the
 -- main window's labour monitor counts. Columns: the mother's
 -- name, start of labour, how long she has been labouring by the server clock, who
--- entered it, when, and her admission number. Oldest labour first. An ID of who
--- entered it that more than one stored employee shares is refused in words naming them.
-SELECT 1 FROM (SELECT refuse_shared_key('The employee ID ' || trim(l.USERID), e.EmployeeID) AS refused
-               FROM STATION.TBMOTHERLABOR AS l JOIN PASSWORD.tbPasswordMain AS e ON e.EmployeeID = l.USERID
-               WHERE ifnull(l.ENDLABOR, '') = '' AND ifnull(l.PREVIOUS, 0) = 0 AND l.IDNUM NOT LIKE 'X%'
-               GROUP BY l.USERID)
+-- entered it, when, and her admission number. Oldest labour first. An admission
+-- number, a patient number or an ID of who entered it that more than one stored
+-- record shares is refused in words naming them, never listed under either.
+WITH labour AS (SELECT * FROM STATION.TBMOTHERLABOR AS l
+                WHERE ifnull(l.ENDLABOR, '') = '' AND ifnull(l.PREVIOUS, 0) = 0 AND l.IDNUM NOT LIKE 'X%'),
+stay (IDNum, HospNum) AS (
+  SELECT p.IDNum, p.HospNum FROM labour AS l JOIN PATIENT_DATA.tbPatient AS p ON p.IDNum = l.IDNUM
+  UNION ALL
+  SELECT o.IDNum, o.HospNum FROM labour AS l JOIN PATIENT_DATA.tbOutPatient AS o ON o.IDNum = l.IDNUM),
+named (what, code, stored) AS (
+  SELECT 'The employee ID ', l.USERID, e.EmployeeID
+  FROM labour AS l JOIN PASSWORD.tbPasswordMain AS e ON e.EmployeeID = l.USERID
+  UNION ALL
+  SELECT 'The admission number ', l.IDNUM, s.IDNum FROM labour AS l JOIN stay AS s ON s.IDNum = l.IDNUM
+  UNION ALL
+  SELECT 'The patient number ', s.HospNum, m.HospNum
+  FROM stay AS s JOIN PATIENT_DATA.tbMaster AS m ON m.HospNum = s.HospNum)
+SELECT 1 FROM (SELECT refuse_shared_key(what || trim(code), stored) AS refused FROM named GROUP BY what, code)
 WHERE refused IS NOT NULL;
 SELECT ifnull(m.LastName || ', ' || m.FirstName || ' ' || ifnull(m.MiddleName, ''), l.IDNUM) AS [Patient],
        strftime('%m/%d/%Y ', l.STARTEDLABOR)
