@@ -1316,9 +1316,7 @@ void EmbeddedDriver::bringSchemaUpToDate() {
     else
       rollbackTrans();
   } catch (const DbError& e) {
-    // A failed commit may have rolled back (and passed the turn) itself.
-    if (inTransaction_ && !sqlite3_get_autocommit(db_)) rollbackTrans();
-    inTransaction_ = false;
+    rollbackFailedTrans();
     throw upgradeRefused(folder, e, "Nothing in it was changed");
   }
   if (!unknown.isEmpty())
@@ -1540,7 +1538,7 @@ void EmbeddedDriver::reorderIndexesOf(const QString& name) {
     runNative(QString("PRAGMA %1.user_version = %2").arg(name).arg(kCollationVersion), {});
     commitTrans();
   } catch (...) {
-    rollbackTrans();
+    rollbackFailedTrans();
     throw;
   }
 }
@@ -1670,7 +1668,7 @@ void EmbeddedDriver::refuseSharedWritesOf(const QString& name) {
     for (const QString& statement : lacking()) runNative(statement, {});
     commitTrans();
   } catch (...) {
-    rollbackTrans();
+    rollbackFailedTrans();
     throw;
   }
 }
@@ -2477,6 +2475,20 @@ void EmbeddedDriver::rollbackTrans() {
   if (!inTransaction_) throw DbError("No transaction is active.");
   inTransaction_ = false;
   rollbackWrite();
+}
+
+// Ends a transaction a failure left, its own failure kept for the caller to
+// tell: a commit that failed (a full disk, an error writing) may have rolled
+// back and passed the turn itself, and a rollback that fails too is logged.
+void EmbeddedDriver::rollbackFailedTrans() {
+  if (!inTransaction_) return;
+  inTransaction_ = false;
+  if (sqlite3_get_autocommit(db_)) return passTurn();
+  try {
+    rollbackWrite();
+  } catch (const DbError&) {
+    // Logged by the rollback; the failure that led here is the one told.
+  }
 }
 
 qlonglong EmbeddedDriver::drawCounter(const QString& table, const QString& column) {

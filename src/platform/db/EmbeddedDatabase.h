@@ -202,6 +202,7 @@ class EmbeddedDriver : public Driver {
   void endWaitNotice();
   void commitWrite();
   void rollbackWrite();
+  void rollbackFailedTrans();
   // The transaction ended: the next station's turn.
   void passTurn();
 
