@@ -340,6 +340,9 @@ class EarlierFoldersTest : public QObject {
     QTest::newRow("one key twice") << QStringList{"DUP1", "DUP1"};
     QTest::newRow("case past ASCII") << QStringList{"ÑANDÚ 1", "ñandú 1  "};
     QTest::newRow("twins beside a key stored again") << QStringList{"D" + mark + "UP1", "DUP1", "Dup1"};
+    // Letters the earlier weights folded to one, though their small letters differ.
+    QTest::newRow("micro sign beside the Greek letter") << QStringList{"AMP 5\u00B5G", "amp 5\u03BCg"};
+    QTest::newRow("final sigma") << QStringList{"\u039F\u0394\u039F\u03A3 1", "\u03BF\u03B4\u03BF\u03C2 1"};
   }
   void keysNoWeightsToldApartRefuseTheFolder() {
     QFETCH(QStringList, keys);

@@ -798,6 +798,19 @@ void fnLower(sqlite3_context* ctx, int, sqlite3_value** argv) {
   resultText(ctx, textArg(argv[0]).toLower());
 }
 
+// A text as the collation's earlier weights told it from another: trailing
+// blanks aside, each letter by its folded case (the micro sign as the Greek
+// letter, a final sigma as any), every character of no weight now counted.
+void fnEarlierWeighed(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  QString text = textArg(argv[0]);
+  while (text.endsWith(u' ')) text.chop(1);
+  resultText(ctx, text.toCaseFolded());
+}
+
 // One letter in any case. A LIKE compares every character of every row it
 // reads: two ASCII characters are compared without Qt's case table.
 bool sameLetter(QChar a, QChar b) {
@@ -965,6 +978,7 @@ void registerServerBehaviour(sqlite3* db, EmbeddedDriver* driver) {
       {"datediff", 3, fnDateDiff, true},
       {"upper", 1, fnUpper, true},
       {"lower", 1, fnLower, true},
+      {"earlier_weighed", 1, fnEarlierWeighed, true},
       {"like", 2, fnLike, true},
       {"like", 3, fnLike, true},
       {"starts_with_text", 2, fnStartsWithText, true},
@@ -1613,15 +1627,15 @@ void EmbeddedDriver::indexTwins(const QString& name, const QString& table, const
 }
 
 // Whether two rows of the table hold one key even where the characters that
-// show nothing count (case and trailing blanks aside, as the earlier weights
-// compared it), sought among the rows the current weights make one.
+// show nothing count (as the earlier weights compared it), sought among the
+// rows the current weights make one.
 bool EmbeddedDriver::holdKeysAlike(const QString& name, const QString& table, const std::vector<QStringList>& keys) {
   const QString qualified = name + "." + quotedName(table);
   for (const QStringList& key : keys) {
     QStringList alike;
     for (const QString& column : key)
-      alike << "lower(rtrim(s." + quotedName(column) + ", ' ')) = lower(rtrim(t." + quotedName(column) +
-                   ", ' ')) COLLATE BINARY";
+      alike << "earlier_weighed(s." + quotedName(column) + ") = earlier_weighed(t." + quotedName(column) +
+                   ") COLLATE BINARY";
     if (!runNative("SELECT 1 FROM " + qualified + " AS t WHERE EXISTS (SELECT 1 FROM " + qualified + " AS s WHERE " +
                        keyMatch("s", "t", key) + " AND s.rowid < t.rowid AND " + alike.join(" AND ") + ") LIMIT 1",
                    {})
