@@ -335,17 +335,22 @@ class EarlierFoldersTest : public QObject {
   // gives it) are no twins: the folder is refused in words, and no file changes.
   void keysNoWeightsToldApartRefuseTheFolder_data() {
     QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("named");  // the first two rows holding one key, as the refusal names them
     const QString mark(QChar(0x200B));
-    QTest::newRow("case and trailing blanks") << QStringList{"DUP1", "dup1 "};
-    QTest::newRow("one key twice") << QStringList{"DUP1", "DUP1"};
-    QTest::newRow("case past ASCII") << QStringList{"ÑANDÚ 1", "ñandú 1  "};
-    QTest::newRow("twins beside a key stored again") << QStringList{"D" + mark + "UP1", "DUP1", "Dup1"};
+    QTest::newRow("case and trailing blanks") << QStringList{"DUP1", "dup1 "} << "\"DUP1\" and \"dup1 \"";
+    QTest::newRow("one key twice") << QStringList{"DUP1", "DUP1"} << "\"DUP1\" and \"DUP1\"";
+    QTest::newRow("case past ASCII") << QStringList{"ÑANDÚ 1", "ñandú 1  "} << "\"ÑANDÚ 1\" and \"ñandú 1  \"";
+    QTest::newRow("twins beside a key stored again")
+        << QStringList{"D" + mark + "UP1", "DUP1", "Dup1"} << "\"DUP1\" and \"Dup1\"";
     // Letters the earlier weights folded to one, though their small letters differ.
-    QTest::newRow("micro sign beside the Greek letter") << QStringList{"AMP 5\u00B5G", "amp 5\u03BCg"};
-    QTest::newRow("final sigma") << QStringList{"\u039F\u0394\u039F\u03A3 1", "\u03BF\u03B4\u03BF\u03C2 1"};
+    QTest::newRow("micro sign beside the Greek letter")
+        << QStringList{"AMP 5\u00B5G", "amp 5\u03BCg"} << "\"AMP 5\u00B5G\" and \"amp 5\u03BCg\"";
+    QTest::newRow("final sigma") << QStringList{"\u039F\u0394\u039F\u03A3 1", "\u03BF\u03B4\u03BF\u03C2 1"}
+                                 << "\"\u039F\u0394\u039F\u03A3 1\" and \"\u03BF\u03B4\u03BF\u03C2 1\"";
   }
   void keysNoWeightsToldApartRefuseTheFolder() {
     QFETCH(QStringList, keys);
+    QFETCH(QString, named);
     QTemporaryDir dir;
     const QString folder = earlierFolder(dir, "e24a9db");
     QVERIFY(!folder.isEmpty() && !QTest::currentTestFailed());
@@ -362,7 +367,7 @@ class EarlierFoldersTest : public QObject {
             rows.join(", "));
     sqlite3_close(db);
     QVERIFY(made);
-    refusedAndLeftAsItWas(folder, "UNIQUE constraint failed: tbCoDiet.DietID");
+    refusedAndLeftAsItWas(folder, "UNIQUE constraint failed: tbCoDiet.DietID (BUILD_FILE..tbCoDiet: " + named + ")");
   }
 
   // A file whose rows cannot take the current schema (a column it now needs

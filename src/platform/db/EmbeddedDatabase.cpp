@@ -1403,8 +1403,10 @@ void EmbeddedDriver::runUpgradeStatement(const QString& name, const QString& sta
   runNative(statement, {});
   indexTwins(name, table, keys);
   // Rows whose keys no weights ever told apart are no twins: the key the
-  // current schema gives them cannot be kept, and the folder is refused.
-  if (holdKeysAlike(name, table, keys)) throw *keyFailure;
+  // current schema gives them cannot be kept, and the folder is refused,
+  // naming them.
+  if (const QString alike = keysAlike(name, table, keys); !alike.isEmpty())
+    throw DbError(keyFailure->description() + " (" + alike + ")", keyFailure->nativeError());
 }
 
 // A seek through an index ordered by other weights than the collation's own
@@ -1626,23 +1628,34 @@ void EmbeddedDriver::indexTwins(const QString& name, const QString& table, const
   }
 }
 
-// Whether two rows of the table hold one key even where the characters that
-// show nothing count (as the earlier weights compared it), sought among the
-// rows the current weights make one.
-bool EmbeddedDriver::holdKeysAlike(const QString& name, const QString& table, const std::vector<QStringList>& keys) {
+// Two rows of the table that hold one key even where the characters that show
+// nothing count (as the earlier weights compared it), sought among the rows
+// the current weights make one: the table and their keys, spelled as the
+// twins are told; empty where there are none.
+QString EmbeddedDriver::keysAlike(const QString& name, const QString& table, const std::vector<QStringList>& keys) {
   const QString qualified = name + "." + quotedName(table);
   for (const QStringList& key : keys) {
     QStringList alike;
-    for (const QString& column : key)
+    QStringList both;
+    for (const QString& column : key) {
       alike << "earlier_weighed(s." + quotedName(column) + ") = earlier_weighed(t." + quotedName(column) +
                    ") COLLATE BINARY";
-    if (!runNative("SELECT 1 FROM " + qualified + " AS t WHERE EXISTS (SELECT 1 FROM " + qualified + " AS s WHERE " +
-                       keyMatch("s", "t", key) + " AND s.rowid < t.rowid AND " + alike.join(" AND ") + ") LIMIT 1",
-                   {})
-             .isEmpty())
-      return true;
+      both << "s." + quotedName(column) << "t." + quotedName(column);
+    }
+    const Recordset pair = runNative("SELECT " + both.join(", ") + " FROM " + qualified + " AS t JOIN " + qualified +
+                                         " AS s ON " + keyMatch("s", "t", key) + " AND s.rowid < t.rowid AND " +
+                                         alike.join(" AND ") + " ORDER BY s.rowid, t.rowid LIMIT 1",
+                                     {});
+    if (pair.isEmpty()) continue;
+    QStringList first;
+    QStringList second;
+    for (int k = 0; k < key.size(); ++k) {
+      first << spelledKey(pair.textAt(0, 2 * k));
+      second << spelledKey(pair.textAt(0, 2 * k + 1));
+    }
+    return name + ".." + table + ": \"" + first.join(", ") + "\" and \"" + second.join(", ") + "\"";
   }
-  return false;
+  return {};
 }
 
 // The triggers refusing a write that would reach both twins, by name, for

@@ -221,7 +221,7 @@ class EmbeddedDriver : public Driver {
   bool reindexed(const QString& database, const QString& index);
   void keepTwinsFindable(const QString& database, const QString& table, const QStringList& unique);
   void indexTwins(const QString& database, const QString& table, const std::vector<QStringList>& keys);
-  bool holdKeysAlike(const QString& database, const QString& table, const std::vector<QStringList>& keys);
+  QString keysAlike(const QString& database, const QString& table, const std::vector<QStringList>& keys);
   // Runs a statement of an upgrade; the rows of a table made anew with its key
   // that meet stored twins under the current weights are kept, the twins apart,
   // as an opening keeps them.
