@@ -92,48 +92,64 @@ QString logInRefusal(const QString& folder) {
 
 int count(db::EmbeddedDriver& driver, const QString& sql) { return driver.runNative(sql, {}).valueAt(0, 0).toInt(); }
 
-// A disk with room for no journal longer than `bytes`, for every connection
-// the process opens while it is in scope: a write past it fails as on a full
-// disk. A journal holds what a transaction changes, so a small save still fits
-// where a file's rebuilt indexes do not.
-class JournalsFullPast {
+// A disk with room for no file of `kind` (a journal, or a database file)
+// longer than `bytes` past what it held when opened, for every connection the
+// process opens while it is in scope: a write past it fails as on a full disk.
+// A journal holds what a transaction changes, so a small save still fits where
+// a file's rebuilt indexes do not; a database file full at its size meets the
+// disk at the commit, when its pages are written.
+class DiskFullPast {
  public:
-  explicit JournalsFullPast(sqlite3_int64 bytes) : real_(sqlite3_vfs_find(nullptr)), vfs_(*real_) {
+  DiskFullPast(int kind, sqlite3_int64 bytes) : real_(sqlite3_vfs_find(nullptr)), vfs_(*real_) {
+    fullKind() = kind;
     room() = bytes;
-    vfs_.zName = "journals-full";
-    vfs_.szOsFile = int(sizeof(sqlite3_file)) + real_->szOsFile;
+    vfs_.zName = "disk-full";
+    vfs_.szOsFile = int(sizeof(Held)) + real_->szOsFile;
     vfs_.pAppData = real_;
     vfs_.xOpen = &open;
     sqlite3_vfs_register(&vfs_, 1);
   }
-  ~JournalsFullPast() {
+  ~DiskFullPast() {
     sqlite3_vfs_unregister(&vfs_);
     sqlite3_vfs_register(real_, 1);
   }
-  JournalsFullPast(const JournalsFullPast&) = delete;
-  JournalsFullPast& operator=(const JournalsFullPast&) = delete;
+  DiskFullPast(const DiskFullPast&) = delete;
+  DiskFullPast& operator=(const DiskFullPast&) = delete;
 
  private:
+  // The handle SQLite is given, with the room its file has.
+  struct Held {
+    sqlite3_file base;
+    sqlite3_int64 room;
+  };
   static sqlite3_int64& room() {
     static sqlite3_int64 bytes = 0;
     return bytes;
   }
-  // A journal's own file lies just after the handle SQLite is given.
-  static sqlite3_file* own(sqlite3_file* file) { return file + 1; }
+  static int& fullKind() {
+    static int kind = 0;
+    return kind;
+  }
+  // The file's own handle lies just after the one SQLite is given.
+  static sqlite3_file* own(sqlite3_file* file) { return &(reinterpret_cast<Held*>(file) + 1)->base; }
   static int open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
     auto* real = static_cast<sqlite3_vfs*>(vfs->pAppData);
-    if (!(flags & SQLITE_OPEN_MAIN_JOURNAL)) return real->xOpen(real, name, file, flags, outFlags);
+    if (!(flags & fullKind())) return real->xOpen(real, name, file, flags, outFlags);
     const int done = real->xOpen(real, name, own(file), flags, outFlags);
-    file->pMethods = done == SQLITE_OK ? &journal() : nullptr;
+    sqlite3_int64 size = 0;
+    if (done == SQLITE_OK) own(file)->pMethods->xFileSize(own(file), &size);
+    reinterpret_cast<Held*>(file)->room = size + room();
+    file->pMethods = done == SQLITE_OK ? &methods() : nullptr;
     return done;
   }
-  static const sqlite3_io_methods& journal() {
+  static const sqlite3_io_methods& methods() {
     static const sqlite3_io_methods methods = {
         1,
         [](sqlite3_file* f) { return own(f)->pMethods->xClose(own(f)); },
         [](sqlite3_file* f, void* to, int n, sqlite3_int64 at) { return own(f)->pMethods->xRead(own(f), to, n, at); },
         [](sqlite3_file* f, const void* from, int n, sqlite3_int64 at) {
-          return at + n > room() ? SQLITE_FULL : own(f)->pMethods->xWrite(own(f), from, n, at);
+          return at + n > reinterpret_cast<Held*>(f)->room ? SQLITE_FULL
+                                                           : own(f)->pMethods->xWrite(own(f), from, n, at);
         },
         [](sqlite3_file* f, sqlite3_int64 size) { return own(f)->pMethods->xTruncate(own(f), size); },
         [](sqlite3_file* f, int flags) { return own(f)->pMethods->xSync(own(f), flags); },
@@ -144,7 +160,7 @@ class JournalsFullPast {
         [](sqlite3_file* f, int op, void* arg) { return own(f)->pMethods->xFileControl(own(f), op, arg); },
         [](sqlite3_file* f) { return own(f)->pMethods->xSectorSize(own(f)); },
         [](sqlite3_file* f) { return own(f)->pMethods->xDeviceCharacteristics(own(f)); },
-        // A journal maps no memory.
+        // Neither file maps memory here: the folder keeps its journals on disk.
         nullptr,
         nullptr,
         nullptr,
@@ -319,14 +335,22 @@ class EarlierFoldersTest : public QObject {
   // gives it) are no twins: the folder is refused in words, and no file changes.
   void keysNoWeightsToldApartRefuseTheFolder_data() {
     QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("named");  // the first two rows holding one key, as the refusal names them
     const QString mark(QChar(0x200B));
-    QTest::newRow("case and trailing blanks") << QStringList{"DUP1", "dup1 "};
-    QTest::newRow("one key twice") << QStringList{"DUP1", "DUP1"};
-    QTest::newRow("case past ASCII") << QStringList{"ÑANDÚ 1", "ñandú 1  "};
-    QTest::newRow("twins beside a key stored again") << QStringList{"D" + mark + "UP1", "DUP1", "Dup1"};
+    QTest::newRow("case and trailing blanks") << QStringList{"DUP1", "dup1 "} << "\"DUP1\" and \"dup1 \"";
+    QTest::newRow("one key twice") << QStringList{"DUP1", "DUP1"} << "\"DUP1\" and \"DUP1\"";
+    QTest::newRow("case past ASCII") << QStringList{"ÑANDÚ 1", "ñandú 1  "} << "\"ÑANDÚ 1\" and \"ñandú 1  \"";
+    QTest::newRow("twins beside a key stored again")
+        << QStringList{"D" + mark + "UP1", "DUP1", "Dup1"} << "\"DUP1\" and \"Dup1\"";
+    // Letters the earlier weights folded to one, though their small letters differ.
+    QTest::newRow("micro sign beside the Greek letter")
+        << QStringList{"AMP 5\u00B5G", "amp 5\u03BCg"} << "\"AMP 5\u00B5G\" and \"amp 5\u03BCg\"";
+    QTest::newRow("final sigma") << QStringList{"\u039F\u0394\u039F\u03A3 1", "\u03BF\u03B4\u03BF\u03C2 1"}
+                                 << "\"\u039F\u0394\u039F\u03A3 1\" and \"\u03BF\u03B4\u03BF\u03C2 1\"";
   }
   void keysNoWeightsToldApartRefuseTheFolder() {
     QFETCH(QStringList, keys);
+    QFETCH(QString, named);
     QTemporaryDir dir;
     const QString folder = earlierFolder(dir, "e24a9db");
     QVERIFY(!folder.isEmpty() && !QTest::currentTestFailed());
@@ -343,7 +367,7 @@ class EarlierFoldersTest : public QObject {
             rows.join(", "));
     sqlite3_close(db);
     QVERIFY(made);
-    refusedAndLeftAsItWas(folder, "UNIQUE constraint failed: tbCoDiet.DietID");
+    refusedAndLeftAsItWas(folder, "UNIQUE constraint failed: tbCoDiet.DietID (BUILD_FILE..tbCoDiet: " + named + ")");
   }
 
   // A file whose rows cannot take the current schema (a column it now needs
@@ -391,7 +415,7 @@ class EarlierFoldersTest : public QObject {
 
     QString refusal;
     {
-      JournalsFullPast full(256 * 1024);
+      DiskFullPast full(SQLITE_OPEN_MAIN_JOURNAL, 256 * 1024);
       refusal = logInRefusal(folder);
     }
     QVERIFY2(refusal.startsWith("The database in " + folder +
@@ -412,6 +436,49 @@ class EarlierFoldersTest : public QObject {
     }
     QCOMPARE(QString::number(count(driver, "SELECT COUNT(*) FROM BILLING.tbBillDailyBill")), lines.value(0));
     QCOMPARE(count(driver, "SELECT COUNT(*) FROM BILLING.tbBillDailyBill WHERE IDNum = '26012345'"), 1);
+  }
+
+  // A rebuild whose commit fails (the disk fills as the rebuilt indexes are
+  // written to the file itself, SQLite rolling the rebuild back) is refused in
+  // the words of that failure, and no file changes: the next opening, with
+  // room again, rebuilds it.
+  void aRebuildWhoseCommitFailsIsRefusedInItsOwnWords() {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("db");
+    QVERIFY(db::createEmbeddedDatabase(folder, true));
+    // Stays stored with twins, whose table the rebuild copies into one made
+    // without its key: the file must grow.
+    const QString marked = "26" + QString(QChar(0x200B)) + "000001";
+    sqlite3* db = nullptr;
+    sqlite3_open(fileOf(folder, "PATIENT_DATA").toUtf8().constData(), &db);
+    sqlite3_create_collation(db, "TSQL", SQLITE_UTF8, nullptr, testsupport::compareByEarlierWeights);
+    QVERIFY(testsupport::earlier::run(
+        db,
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+        "INSERT INTO tbPatient (IDNum, HospNum) SELECT printf('26%06d ', i), printf('O''NEIL %06d', i) FROM n; "
+        "INSERT INTO tbPatient (IDNum, HospNum) VALUES ('" +
+            marked + "', '77000002'); REINDEX TSQL; PRAGMA user_version = 0"));
+    sqlite3_close(db);
+    QHash<QString, QByteArray> counted;
+    for (const QString& name : db::databaseNames()) counted[name] = changeCounter(fileOf(folder, name));
+
+    QString refusal;
+    {
+      DiskFullPast full(SQLITE_OPEN_MAIN_DB, 0);
+      refusal = logInRefusal(folder);
+    }
+    QVERIFY2(refusal.startsWith("The database in " + folder +
+                                " was made by an earlier version of the station and cannot be brought up to date: "
+                                "database or disk is full"),
+             qPrintable(refusal));
+    for (const QString& name : db::databaseNames()) QCOMPARE(changeCounter(fileOf(folder, name)), counted[name]);
+
+    QCOMPARE(logInRefusal(folder), QString());
+    db::EmbeddedDriver driver(folder);
+    QCOMPARE(texts(driver, "PRAGMA PATIENT_DATA.integrity_check"), QStringList{"ok"});
+    QCOMPARE(count(driver, "SELECT COUNT(*) FROM PATIENT_DATA.tbPatient WHERE IDNum = '26012345'"), 1);
+    QVERIFY2(driver.openingNotice().contains("\"26000001 \" and \"26<U+200B>000001\""),
+             qPrintable(driver.openingNotice()));
   }
 
   // A file marked by a version this one does not know, holding a column its

@@ -798,6 +798,19 @@ void fnLower(sqlite3_context* ctx, int, sqlite3_value** argv) {
   resultText(ctx, textArg(argv[0]).toLower());
 }
 
+// A text as the collation's earlier weights told it from another: trailing
+// blanks aside, each letter by its folded case (the micro sign as the Greek
+// letter, a final sigma as any), every character of no weight now counted.
+void fnEarlierWeighed(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  QString text = textArg(argv[0]);
+  while (text.endsWith(u' ')) text.chop(1);
+  resultText(ctx, text.toCaseFolded());
+}
+
 // One letter in any case. A LIKE compares every character of every row it
 // reads: two ASCII characters are compared without Qt's case table.
 bool sameLetter(QChar a, QChar b) {
@@ -971,6 +984,7 @@ void registerServerBehaviour(sqlite3* db, EmbeddedDriver* driver) {
       {"datediff", 3, fnDateDiff, true},
       {"upper", 1, fnUpper, true},
       {"lower", 1, fnLower, true},
+      {"earlier_weighed", 1, fnEarlierWeighed, true},
       {"like", 2, fnLike, true},
       {"like", 3, fnLike, true},
       {"starts_with_text", 2, fnStartsWithText, true},
@@ -1322,9 +1336,7 @@ void EmbeddedDriver::bringSchemaUpToDate() {
     else
       rollbackTrans();
   } catch (const DbError& e) {
-    // A failed commit may have rolled back (and passed the turn) itself.
-    if (inTransaction_ && !sqlite3_get_autocommit(db_)) rollbackTrans();
-    inTransaction_ = false;
+    rollbackFailedTrans();
     throw upgradeRefused(folder, e, "Nothing in it was changed");
   }
   if (!unknown.isEmpty())
@@ -1397,8 +1409,10 @@ void EmbeddedDriver::runUpgradeStatement(const QString& name, const QString& sta
   runNative(statement, {});
   indexTwins(name, table, keys);
   // Rows whose keys no weights ever told apart are no twins: the key the
-  // current schema gives them cannot be kept, and the folder is refused.
-  if (holdKeysAlike(name, table, keys)) throw *keyFailure;
+  // current schema gives them cannot be kept, and the folder is refused,
+  // naming them.
+  if (const QString alike = keysAlike(name, table, keys); !alike.isEmpty())
+    throw DbError(keyFailure->description() + " (" + alike + ")", keyFailure->nativeError());
 }
 
 // A seek through an index ordered by other weights than the collation's own
@@ -1546,7 +1560,7 @@ void EmbeddedDriver::reorderIndexesOf(const QString& name) {
     runNative(QString("PRAGMA %1.user_version = %2").arg(name).arg(kCollationVersion), {});
     commitTrans();
   } catch (...) {
-    rollbackTrans();
+    rollbackFailedTrans();
     throw;
   }
 }
@@ -1620,23 +1634,34 @@ void EmbeddedDriver::indexTwins(const QString& name, const QString& table, const
   }
 }
 
-// Whether two rows of the table hold one key even where the characters that
-// show nothing count (case and trailing blanks aside, as the earlier weights
-// compared it), sought among the rows the current weights make one.
-bool EmbeddedDriver::holdKeysAlike(const QString& name, const QString& table, const std::vector<QStringList>& keys) {
+// Two rows of the table that hold one key even where the characters that show
+// nothing count (as the earlier weights compared it), sought among the rows
+// the current weights make one: the table and their keys, spelled as the
+// twins are told; empty where there are none.
+QString EmbeddedDriver::keysAlike(const QString& name, const QString& table, const std::vector<QStringList>& keys) {
   const QString qualified = name + "." + quotedName(table);
   for (const QStringList& key : keys) {
     QStringList alike;
-    for (const QString& column : key)
-      alike << "lower(rtrim(s." + quotedName(column) + ", ' ')) = lower(rtrim(t." + quotedName(column) +
-                   ", ' ')) COLLATE BINARY";
-    if (!runNative("SELECT 1 FROM " + qualified + " AS t WHERE EXISTS (SELECT 1 FROM " + qualified + " AS s WHERE " +
-                       keyMatch("s", "t", key) + " AND s.rowid < t.rowid AND " + alike.join(" AND ") + ") LIMIT 1",
-                   {})
-             .isEmpty())
-      return true;
+    QStringList both;
+    for (const QString& column : key) {
+      alike << "earlier_weighed(s." + quotedName(column) + ") = earlier_weighed(t." + quotedName(column) +
+                   ") COLLATE BINARY";
+      both << "s." + quotedName(column) << "t." + quotedName(column);
+    }
+    const Recordset pair = runNative("SELECT " + both.join(", ") + " FROM " + qualified + " AS t JOIN " + qualified +
+                                         " AS s ON " + keyMatch("s", "t", key) + " AND s.rowid < t.rowid AND " +
+                                         alike.join(" AND ") + " ORDER BY s.rowid, t.rowid LIMIT 1",
+                                     {});
+    if (pair.isEmpty()) continue;
+    QStringList first;
+    QStringList second;
+    for (int k = 0; k < key.size(); ++k) {
+      first << spelledKey(pair.textAt(0, 2 * k));
+      second << spelledKey(pair.textAt(0, 2 * k + 1));
+    }
+    return name + ".." + table + ": \"" + first.join(", ") + "\" and \"" + second.join(", ") + "\"";
   }
-  return false;
+  return {};
 }
 
 // The triggers refusing a write that would reach both twins, by name, for
@@ -1676,7 +1701,7 @@ void EmbeddedDriver::refuseSharedWritesOf(const QString& name) {
     for (const QString& statement : lacking()) runNative(statement, {});
     commitTrans();
   } catch (...) {
-    rollbackTrans();
+    rollbackFailedTrans();
     throw;
   }
 }
@@ -2483,6 +2508,20 @@ void EmbeddedDriver::rollbackTrans() {
   if (!inTransaction_) throw DbError("No transaction is active.");
   inTransaction_ = false;
   rollbackWrite();
+}
+
+// Ends a transaction a failure left, its own failure kept for the caller to
+// tell: a commit that failed (a full disk, an error writing) may have rolled
+// back and passed the turn itself, and a rollback that fails too is logged.
+void EmbeddedDriver::rollbackFailedTrans() {
+  if (!inTransaction_) return;
+  inTransaction_ = false;
+  if (sqlite3_get_autocommit(db_)) return passTurn();
+  try {
+    rollbackWrite();
+  } catch (const DbError&) {
+    // Logged by the rollback; the failure that led here is the one told.
+  }
 }
 
 qlonglong EmbeddedDriver::drawCounter(const QString& table, const QString& column) {

@@ -202,6 +202,7 @@ class EmbeddedDriver : public Driver {
   void endWaitNotice();
   void commitWrite();
   void rollbackWrite();
+  void rollbackFailedTrans();
   // The transaction ended: the next station's turn.
   void passTurn();
 
@@ -220,7 +221,7 @@ class EmbeddedDriver : public Driver {
   bool reindexed(const QString& database, const QString& index);
   void keepTwinsFindable(const QString& database, const QString& table, const QStringList& unique);
   void indexTwins(const QString& database, const QString& table, const std::vector<QStringList>& keys);
-  bool holdKeysAlike(const QString& database, const QString& table, const std::vector<QStringList>& keys);
+  QString keysAlike(const QString& database, const QString& table, const std::vector<QStringList>& keys);
   // Runs a statement of an upgrade; the rows of a table made anew with its key
   // that meet stored twins under the current weights are kept, the twins apart,
   // as an opening keeps them.
