@@ -5,7 +5,8 @@
 -- name, start of labour, how long she has been labouring by the server clock, who
 -- entered it, when, and her admission number. Oldest labour first. An admission
 -- number, a patient number or an ID of who entered it that more than one stored
--- record shares is refused in words naming them, never listed under either.
+-- record shares is refused in words naming them, never listed under either (only
+-- a table that keeps such twins is looked into).
 WITH labour AS (SELECT * FROM STATION.TBMOTHERLABOR AS l
                 WHERE ifnull(l.ENDLABOR, '') = '' AND ifnull(l.PREVIOUS, 0) = 0 AND l.IDNUM NOT LIKE 'X%'),
 stay (IDNum, HospNum) AS (
@@ -15,11 +16,14 @@ stay (IDNum, HospNum) AS (
 named (what, code, stored) AS (
   SELECT 'The employee ID ', l.USERID, e.EmployeeID
   FROM labour AS l JOIN PASSWORD.tbPasswordMain AS e ON e.EmployeeID = l.USERID
+  WHERE EXISTS (SELECT 1 FROM PASSWORD.sqlite_master WHERE type = 'index' AND name GLOB 'uxtbPasswordMain_*_Twins')
   UNION ALL
   SELECT 'The admission number ', l.IDNUM, s.IDNum FROM labour AS l JOIN stay AS s ON s.IDNum = l.IDNUM
+  WHERE EXISTS (SELECT 1 FROM PATIENT_DATA.sqlite_master WHERE type = 'index' AND name GLOB 'uxtbPatient_*_Twins') OR EXISTS (SELECT 1 FROM PATIENT_DATA.sqlite_master WHERE type = 'index' AND name GLOB 'uxtbOutPatient_*_Twins')
   UNION ALL
   SELECT 'The patient number ', s.HospNum, m.HospNum
-  FROM stay AS s JOIN PATIENT_DATA.tbMaster AS m ON m.HospNum = s.HospNum)
+  FROM stay AS s JOIN PATIENT_DATA.tbMaster AS m ON m.HospNum = s.HospNum
+  WHERE EXISTS (SELECT 1 FROM PATIENT_DATA.sqlite_master WHERE type = 'index' AND name GLOB 'uxtbMaster_*_Twins'))
 SELECT 1 FROM (SELECT refuse_shared_key(what || trim(code), stored) AS refused FROM named GROUP BY what, code)
 WHERE refused IS NOT NULL;
 SELECT ifnull(m.LastName || ', ' || m.FirstName || ' ' || ifnull(m.MiddleName, ''), l.IDNUM) AS [Patient],

@@ -7,11 +7,13 @@
 --    quantity and remarks.
 -- Every value is text (a quantity with its two decimals), so both lists share one
 -- result. A nurse's ID that more than one stored employee shares is refused in
--- words naming them.
+-- words naming them (only a table that keeps such twins is looked into).
 SELECT 1 FROM (SELECT refuse_shared_key('The employee ID ' || trim(c.RequestBy), e.EmployeeID) AS refused
                FROM STATION.tbNurseCommunicationFile AS c
                JOIN PASSWORD.tbPasswordMain AS e ON e.EmployeeID = c.RequestBy
-               WHERE c.RevenueID = ?1 AND c.IDNum = ?2 AND ?3 = 1 GROUP BY c.RequestBy)
+               WHERE c.RevenueID = ?1 AND c.IDNum = ?2 AND ?3 = 1
+                 AND EXISTS (SELECT 1 FROM PASSWORD.sqlite_master WHERE type = 'index' AND name GLOB 'uxtbPasswordMain_*_Twins')
+               GROUP BY c.RequestBy)
 WHERE refused IS NOT NULL;
 SELECT Field1, Field2, Field3, Field4, Field5
 FROM (SELECT strftime('%m/%d/%Y ', t.RequestDate)

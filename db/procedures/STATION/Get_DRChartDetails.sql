@@ -3,7 +3,7 @@
 -- row for 0. The codes keep their column names (SurgeonID1, CnurseID1, ...); the names
 -- take the short ones (Surgeon1, CNurse1, ...). A code of the team or the procedure
 -- that more than one stored record shares is refused in words naming them, never
--- named after one of them.
+-- named after one of them (only a table that keeps such twins is looked into).
 WITH chart AS (SELECT * FROM STATION.tbDRChart
                WHERE HospNum = ?1 AND IDNUM = ?2 AND OPERATINGNUM = CAST(?3 AS INTEGER) AND CAST(?3 AS INTEGER) <> 0),
 named (what, code, stored) AS (
@@ -12,14 +12,17 @@ named (what, code, stored) AS (
         UNION ALL SELECT AnestheID FROM chart UNION ALL SELECT Anesth1 FROM chart UNION ALL SELECT Anesth2 FROM chart
         UNION ALL SELECT AROD FROM chart) AS k
   JOIN BUILD_FILE.tbCoDoctor AS d ON d.DoctorID = k.code
+  WHERE EXISTS (SELECT 1 FROM BUILD_FILE.sqlite_master WHERE type = 'index' AND name GLOB 'uxtbCoDoctor_*_Twins')
   UNION ALL
   SELECT 'The employee ID ', k.code, e.EmployeeID
   FROM (SELECT SnurseID1 AS code FROM chart UNION ALL SELECT SnurseID2 FROM chart UNION ALL SELECT CnurseID1 FROM chart
         UNION ALL SELECT CnurseID2 FROM chart UNION ALL SELECT Nurse3 FROM chart) AS k
   JOIN PASSWORD.tbPasswordMain AS e ON e.EmployeeID = k.code
+  WHERE EXISTS (SELECT 1 FROM PASSWORD.sqlite_master WHERE type = 'index' AND name GLOB 'uxtbPasswordMain_*_Twins')
   UNION ALL
   SELECT 'The procedure code ', c.ProcedureID, o.OtherRevenueID
-  FROM chart AS c JOIN BUILD_FILE.tbCoOtherRevenue AS o ON o.OtherSectionID = 'OR' AND o.OtherRevenueID = c.ProcedureID)
+  FROM chart AS c JOIN BUILD_FILE.tbCoOtherRevenue AS o ON o.OtherSectionID = 'OR' AND o.OtherRevenueID = c.ProcedureID
+  WHERE EXISTS (SELECT 1 FROM BUILD_FILE.sqlite_master WHERE type = 'index' AND name GLOB 'uxtbCoOtherRevenue_*_Twins'))
 SELECT 1 FROM (SELECT refuse_shared_key(what || trim(code), stored) AS refused FROM named GROUP BY what, code)
 WHERE refused IS NOT NULL;
 SELECT c.*,
