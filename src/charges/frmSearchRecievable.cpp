@@ -4,6 +4,7 @@
 #include "CommonServices.h"
 #include "PatientStatus.h"
 #include "StationContext.h"
+#include "StayLists.h"
 #include "components/PatientSearch.h"
 #include "db/Connection.h"
 #include "db/DateText.h"
@@ -180,9 +181,15 @@ void frmSearchRecievable::SearchReceivablePatients() {
   grid.setRows(2);
   layoutList();
   patientType_ = inPatients() ? "I" : "O";
-  const db::Recordset stays = context_.connection().call(
-      "STATION..sp_Get_Recievable_DRPatient",
-      {inPatients() ? "A" : "O", txtSearch[0]->text(), txtSearch[1]->text(), txtSearch[2]->text()});
+  QStringList refusals;
+  const db::Recordset stays = withoutSharedNumbers(
+      context_.connection(),
+      context_.connection().call(
+          "STATION..sp_Get_Recievable_DRPatient",
+          {inPatients() ? "A" : "O", txtSearch[0]->text(), txtSearch[1]->text(), txtSearch[2]->text()}),
+      !txtSearch[0]->text().trimmed().isEmpty(), refusals);
+  if (!refusals.isEmpty())
+    ui::MsgBox::show(refusals.join("\n\n"), ui::Buttons::Ok, ui::Icon::Warning, "Notification", this);
   if (stays.isEmpty()) {
     grid.setEnabled(false);
     MarkReceivableRows();

@@ -2,7 +2,7 @@
 
 #include "CommonServices.h"
 #include "StationContext.h"
-#include "db/SharedKeys.h"
+#include "StayLists.h"
 #include "db/Connection.h"
 #include "db/DateText.h"
 #include "ui/FlexGrid.h"
@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,7 +26,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSet>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -84,37 +82,6 @@ class RedrawPause {
  private:
   QWidget& widget_;
 };
-
-// The listed stays but those whose patient number more than one patient record
-// holds (numbers stored twice, told apart only by a mark that shows nothing):
-// the list would show one of those records as the stay's patient. `refusals`
-// gets the words naming them, one for each such number. Each record of a number
-// lists the number's stays once more, so only a stay listed twice is looked
-// into, unless `byName`: a search by name lists only the records of that name.
-db::Recordset withoutSharedNumbers(db::Connection& connection, const db::Recordset& listed, bool byName,
-                                   QStringList& refusals) {
-  constexpr int kNumber = 0;
-  constexpr int kStay = 1;
-  QHash<QString, int> listings;
-  QStringList sought;
-  for (int row = 0; row < listed.recordCount(); ++row)
-    if ((byName || ++listings[listed.textAt(row, kStay)] == 2) &&
-        !sought.contains(listed.textAt(row, kNumber).trimmed()))
-      sought << listed.textAt(row, kNumber).trimmed();
-  QSet<QString> shared;
-  for (const QString& number : sought)
-    if (const std::optional<QString> refusal = db::manyKeysRefusal(
-            connection.open("SELECT HospNum, LastName FROM PATIENT_DATA..tbMaster WHERE HospNum = ?", {number}),
-            "HospNum", "The patient number " + db::spelledKey(number), "LastName")) {
-      shared.insert(number);
-      refusals << *refusal;
-    }
-  if (shared.isEmpty()) return listed;
-  std::vector<std::vector<QVariant>> kept;
-  for (std::vector<QVariant>& row : listed.rows())
-    if (!shared.contains(row[kNumber].toString().trimmed())) kept.push_back(std::move(row));
-  return db::Recordset(listed.columnNames(), std::move(kept));
-}
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "db/DbError.h"
 #include "frmDelivery.h"
 #include "frmSearch.h"
+#include "frmSearchRecievable.h"
 #include "ui/MsgBox.h"
 #include "ui/FlexGrid.h"
 
@@ -513,6 +514,45 @@ class EarlierFolderTwinsTest : public QObject {
     const db::Recordset twins =
         driver().runNative("SELECT HospNum FROM PATIENT_DATA.tbMaster WHERE HospNum = ?", {"77000003"});
     QCOMPARE(twins.recordCount(), 2);
+  }
+  // The receivables list leaves out the discharged stays of a number two
+  // patient records hold, which it would show under both names, and says which;
+  // a stay of a number stored once stays.
+  void theReceivablesListLeavesOutAStayOfASharedNumber_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("every stay") << -1 << QString() << QStringList{"66000001 GARCIA, Rosa"};
+    QTest::newRow("by name") << 0 << "jimenez" << QStringList{};
+    QTest::newRow("by number") << 1 << "77000003" << QStringList{};
+  }
+  void theReceivablesListLeavesOutAStayOfASharedNumber() {
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, listed);
+    db::Connection& connection = ctx_->connection();
+    const QStringList stays{"66000001", "66000003", "66000004"};
+    for (const QString& stay : stays)
+      connection.execute("UPDATE PATIENT_DATA..tbPatient SET DischargeDate = '2026-12-12 10:00:00' WHERE IDNum = ?",
+                         {stay});
+    const auto restored = qScopeGuard([&connection, &stays] {
+      for (const QString& stay : stays)
+        connection.execute("UPDATE PATIENT_DATA..tbPatient SET DischargeDate = NULL WHERE IDNum = ?", {stay});
+    });
+    testsupport::UiTestMode testMode;
+    charges::frmSearchRecievable list(*ctx_);
+    list.optPatientType[0]->setChecked(true);
+    if (box >= 0) list.txtSearch[box]->setText(typed);
+    ui::MsgBox::clearShown();
+    list.SearchReceivablePatients();
+    QStringList shown;
+    for (int row = 1; row < list.mshflexList->rows(); ++row)
+      if (stays.contains(list.mshflexList->textMatrix(row, charges::frmSearchRecievable::ColIDNum)))
+        shown << list.mshflexList->textMatrix(row, charges::frmSearchRecievable::ColIDNum) + " " +
+                     list.mshflexList->textMatrix(row, charges::frmSearchRecievable::ColName).trimmed();
+    QCOMPARE(shown, listed);
+    const QString told = testsupport::lastMessage().text;
+    QVERIFY2(told.contains("\"77000003\" (IBARRA) and \"7700<U+200B>0003\" (JIMENEZ)"), qPrintable(told));
   }
 };
 STATION_TEST(EarlierFolderTwinsTest);
