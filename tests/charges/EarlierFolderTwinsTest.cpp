@@ -554,6 +554,43 @@ class EarlierFolderTwinsTest : public QObject {
     const QString told = testsupport::lastMessage().text;
     QVERIFY2(told.contains("\"77000003\" (IBARRA) and \"7700<U+200B>0003\" (JIMENEZ)"), qPrintable(told));
   }
+  // The station's lists of its stays by room refuse, in words naming both, a
+  // patient number two stored records share, where they listed each of its
+  // stays under both records' names.
+  void aStationListOfASharedNumberIsRefusedInWords_data() {
+    QTest::addColumn<QString>("procedure");
+    QTest::addColumn<QVariantList>("params");
+    QTest::newRow("the census") << "PATIENT_DATA..sp_Adm_CensusByStation" << QVariantList{"2026/12/11", "DR"};
+    QTest::newRow("the discharged list") << "STATION..Nurse_dischargeList" << QVariantList{"DR", "12/12/2026"};
+    QTest::newRow("the stays ready for discharge")
+        << "STATION..sp_Nurse_Get_Patient_ForDischarge" << QVariantList{"DR"};
+  }
+  void aStationListOfASharedNumberIsRefusedInWords() {
+    QFETCH(QString, procedure);
+    QFETCH(QVariantList, params);
+    db::Connection& connection = ctx_->connection();
+    const bool discharged = procedure.contains("dischargeList");
+    if (discharged)
+      connection.execute("UPDATE PATIENT_DATA..tbPatient SET DischargeDate = '2026-12-12 10:00:00' WHERE IDNum = ?",
+                         {"66000003"});
+    connection.execute(
+        "INSERT INTO STATION..TBNURSEDISCHARGENOTICE (NoticeID, IDNum, StationID, RecordStatus, Noticedate) VALUES "
+        "(9901, '66000003', 'DR', 'P', '2026-12-12 09:00:00')");
+    const auto restored = qScopeGuard([&connection] {
+      connection.execute("DELETE FROM STATION..TBNURSEDISCHARGENOTICE WHERE NoticeID = 9901");
+      connection.execute("UPDATE PATIENT_DATA..tbPatient SET DischargeDate = NULL WHERE IDNum = '66000003'");
+    });
+    QString refusal;
+    QStringList listed;
+    try {
+      for (db::Recordset r = connection.call(procedure, params); !r.eof(); r.moveNext())
+        listed << r.text("IDNum").trimmed();
+    } catch (const db::DbError& e) {
+      refusal = e.description();
+    }
+    QVERIFY2(refusal.contains("\"77000003\" and \"7700<U+200B>0003\""), qPrintable(listed.join(", ")));
+    QVERIFY(refusal.contains("IT department"));
+  }
 };
 STATION_TEST(EarlierFolderTwinsTest);
 #include "EarlierFolderTwinsTest.moc"

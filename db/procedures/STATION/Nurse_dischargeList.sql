@@ -1,5 +1,15 @@
 -- ?1 station code, ?2 day (any date text).
 -- The station's admissions discharged on that day.
+-- A patient number that more than one stored record shares is refused in words
+-- naming them, never listed under both (only a table that keeps such twins is
+-- looked into).
+SELECT 1 FROM (SELECT refuse_shared_key('The patient number ' || trim(p.HospNum), m.HospNum) AS refused
+               FROM PATIENT_DATA.tbPatient AS p JOIN BUILD_FILE.tbCoRoom AS r ON r.RoomID = p.RoomID
+               JOIN PATIENT_DATA.tbMaster AS m ON m.HospNum = p.HospNum
+               WHERE r.StationID = ?1 AND date(p.DischargeDate) = date(tsql_date(?2))
+                 AND EXISTS (SELECT 1 FROM PATIENT_DATA.sqlite_master WHERE type = 'index' AND name GLOB 'uxtbMaster_*_Twins')
+               GROUP BY p.HospNum)
+WHERE refused IS NOT NULL;
 SELECT p.IDNum, p.HospNum,
        TRIM(IFNULL(m.LastName, '') || ', ' || IFNULL(m.FirstName, '') || ' ' || IFNULL(m.MiddleName, '')) AS PatientName,
        p.RoomID, p.AdmDate, p.DischargeDate

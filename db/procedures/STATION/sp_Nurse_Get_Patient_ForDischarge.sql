@@ -3,6 +3,17 @@
 -- of the station, with a discharge notice whose processing sheet Billing has printed
 -- (status P). Nine columns; the discharge console reads the admission number (1),
 -- the name (3), the admission date (6), the room (7) and the attending doctor (8).
+-- A patient number that more than one stored record shares is refused in words
+-- naming them, never listed under both (only a table that keeps such twins is
+-- looked into).
+SELECT 1 FROM (SELECT refuse_shared_key('The patient number ' || trim(p.HospNum), m.HospNum) AS refused
+               FROM PATIENT_DATA.tbPatient AS p JOIN BUILD_FILE.tbCoRoom AS r ON r.RoomID = p.RoomID
+               JOIN STATION.TBNURSEDISCHARGENOTICE AS n ON n.IDNum = p.IDNum AND n.RecordStatus = 'P'
+               JOIN PATIENT_DATA.tbMaster AS m ON m.HospNum = p.HospNum
+               WHERE p.DischargeDate IS NULL AND r.StationID = ?1
+                 AND EXISTS (SELECT 1 FROM PATIENT_DATA.sqlite_master WHERE type = 'index' AND name GLOB 'uxtbMaster_*_Twins')
+               GROUP BY p.HospNum)
+WHERE refused IS NOT NULL;
 SELECT p.IDNum AS IDNum,
        p.HospNum AS HospNum,
        TRIM(IFNULL(m.LastName, '') || ', ' || IFNULL(m.FirstName, '') || ' ' || IFNULL(m.MiddleName, '')) AS [Patient Name],
