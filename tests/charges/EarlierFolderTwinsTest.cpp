@@ -554,28 +554,36 @@ class EarlierFolderTwinsTest : public QObject {
     const QString told = testsupport::lastMessage().text;
     QVERIFY2(told.contains("\"77000003\" (IBARRA) and \"7700<U+200B>0003\" (JIMENEZ)"), qPrintable(told));
   }
-  // The station's lists of its stays by room refuse, in words naming both, a
-  // patient number two stored records share, where they listed each of its
-  // stays under both records' names.
+  // The station's lists of its stays and their discharge notices refuse, in
+  // words naming both, a number or ID two stored records share, where they
+  // listed each such row under both records' names.
   void aStationListOfASharedNumberIsRefusedInWords_data() {
     QTest::addColumn<QString>("procedure");
     QTest::addColumn<QVariantList>("params");
-    QTest::newRow("the census") << "PATIENT_DATA..sp_Adm_CensusByStation" << QVariantList{"2026/12/11", "DR"};
-    QTest::newRow("the discharged list") << "STATION..Nurse_dischargeList" << QVariantList{"DR", "12/12/2026"};
+    QTest::addColumn<QString>("named");
+    const QString patients = "\"77000003\" and \"7700<U+200B>0003\"";
+    QTest::newRow("the census") << "PATIENT_DATA..sp_Adm_CensusByStation" << QVariantList{"2026/12/11", "DR"}
+                                << patients;
+    QTest::newRow("the discharged list") << "STATION..Nurse_dischargeList" << QVariantList{"DR", "12/12/2026"}
+                                         << patients;
     QTest::newRow("the stays ready for discharge")
-        << "STATION..sp_Nurse_Get_Patient_ForDischarge" << QVariantList{"DR"};
+        << "STATION..sp_Nurse_Get_Patient_ForDischarge" << QVariantList{"DR"} << patients;
+    QTest::newRow("the discharge notices, by their sender")
+        << "STATION..spDR_LoadDischargeNotice" << QVariantList{} << "\"DR78\" and \"DR<U+200B>78\"";
   }
   void aStationListOfASharedNumberIsRefusedInWords() {
     QFETCH(QString, procedure);
     QFETCH(QVariantList, params);
+    QFETCH(QString, named);
     db::Connection& connection = ctx_->connection();
     const bool discharged = procedure.contains("dischargeList");
     if (discharged)
       connection.execute("UPDATE PATIENT_DATA..tbPatient SET DischargeDate = '2026-12-12 10:00:00' WHERE IDNum = ?",
                          {"66000003"});
     connection.execute(
-        "INSERT INTO STATION..TBNURSEDISCHARGENOTICE (NoticeID, IDNum, StationID, RecordStatus, Noticedate) VALUES "
-        "(9901, '66000003', 'DR', 'P', '2026-12-12 09:00:00')");
+        "INSERT INTO STATION..TBNURSEDISCHARGENOTICE (NoticeID, IDNum, StationID, RecordStatus, Noticedate, SentBy) "
+        "VALUES "
+        "(9901, '66000003', 'DR', 'P', '2026-12-12 09:00:00', 'DR78')");
     const auto restored = qScopeGuard([&connection] {
       connection.execute("DELETE FROM STATION..TBNURSEDISCHARGENOTICE WHERE NoticeID = 9901");
       connection.execute("UPDATE PATIENT_DATA..tbPatient SET DischargeDate = NULL WHERE IDNum = '66000003'");
@@ -588,7 +596,7 @@ class EarlierFolderTwinsTest : public QObject {
     } catch (const db::DbError& e) {
       refusal = e.description();
     }
-    QVERIFY2(refusal.contains("\"77000003\" and \"7700<U+200B>0003\""), qPrintable(listed.join(", ")));
+    QVERIFY2(refusal.contains(named), qPrintable(refusal + listed.join(", ")));
     QVERIFY(refusal.contains("IT department"));
   }
 };
