@@ -570,6 +570,8 @@ class EarlierFolderTwinsTest : public QObject {
         << "STATION..sp_Nurse_Get_Patient_ForDischarge" << QVariantList{"DR"} << patients;
     QTest::newRow("the discharge notices, by their sender")
         << "STATION..spDR_LoadDischargeNotice" << QVariantList{} << "\"DR78\" and \"DR<U+200B>78\"";
+    QTest::newRow("a discharge notice, by its patient")
+        << "STATION..spDR_LoadDischargeNoticePatient" << QVariantList{"66000003"} << patients;
   }
   void aStationListOfASharedNumberIsRefusedInWords() {
     QFETCH(QString, procedure);
@@ -580,10 +582,11 @@ class EarlierFolderTwinsTest : public QObject {
     if (discharged)
       connection.execute("UPDATE PATIENT_DATA..tbPatient SET DischargeDate = '2026-12-12 10:00:00' WHERE IDNum = ?",
                          {"66000003"});
+    // The sender is the twin nurse only where the notices list is read by her.
     connection.execute(
         "INSERT INTO STATION..TBNURSEDISCHARGENOTICE (NoticeID, IDNum, StationID, RecordStatus, Noticedate, SentBy) "
-        "VALUES "
-        "(9901, '66000003', 'DR', 'P', '2026-12-12 09:00:00', 'DR78')");
+        "VALUES (9901, '66000003', 'DR', 'P', '2026-12-12 09:00:00', ?)",
+        {named.startsWith("\"DR78\"") ? "DR78" : "DR77"});
     const auto restored = qScopeGuard([&connection] {
       connection.execute("DELETE FROM STATION..TBNURSEDISCHARGENOTICE WHERE NoticeID = 9901");
       connection.execute("UPDATE PATIENT_DATA..tbPatient SET DischargeDate = NULL WHERE IDNum = '66000003'");
