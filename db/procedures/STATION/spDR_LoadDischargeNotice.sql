@@ -8,7 +8,13 @@ WITH listed AS (SELECT n.SentBy, n.IDNum FROM STATION.TBNURSEDISCHARGENOTICE AS 
                 LEFT JOIN PATIENT_DATA.tbPatient AS p ON p.IDNum = n.IDNum
                 LEFT JOIN PATIENT_DATA.tbOutPatient AS o ON o.IDNum = n.IDNum
                 WHERE n.StationID = 'DR' AND trim(n.RecordStatus) IN ('F', 'P', 'Y')
-                  AND (n.ClearDate IS NULL OR COALESCE(p.DischargeDate, o.DischargeDate) IS NULL)),
+                  AND (n.ClearDate IS NULL OR COALESCE(p.DischargeDate, o.DischargeDate) IS NULL)
+                  -- Read again only where a table keeps twins.
+                  AND EXISTS (SELECT 1 FROM PASSWORD.sqlite_master WHERE type = 'index'
+                                AND name GLOB 'uxtbPasswordMain_*_Twins'
+                              UNION ALL
+                              SELECT 1 FROM PATIENT_DATA.sqlite_master WHERE type = 'index'
+                                AND (name GLOB 'uxtbPatient_*_Twins' OR name GLOB 'uxtbOutPatient_*_Twins'))),
 named (what, code, stored) AS (
   SELECT 'The employee ID ', l.SentBy, e.EmployeeID
   FROM listed AS l JOIN PASSWORD.tbPasswordMain AS e ON e.EmployeeID = l.SentBy
