@@ -8,6 +8,8 @@
 
 db::Recordset withoutSharedNumbers(db::Connection& connection, const db::Recordset& listed, bool byName,
                                    QStringList& refusals) {
+  // Only a table that keeps twins can list a stay under another record.
+  if (!db::mayHoldTwins(connection, "PATIENT_DATA", "tbMaster")) return listed;
   constexpr int kNumber = 0;
   constexpr int kStay = 1;
   QHash<QString, int> listings;

@@ -1,6 +1,8 @@
 #include "SharedKeys.h"
 
+#include "Connection.h"
 #include "DbError.h"
+#include "EmbeddedDatabase.h"
 
 #include <QStringList>
 
@@ -47,6 +49,15 @@ void refuseManyKeys(const Recordset& records, const QString& keyField, const QSt
                     const QString& nameField) {
   if (const std::optional<QString> refusal = manyKeysRefusal(records, keyField, sought, nameField))
     throw DbError(*refusal);
+}
+
+bool mayHoldTwins(Connection& connection, const QString& database, const QString& table) {
+  auto* embedded = dynamic_cast<EmbeddedDriver*>(&connection.driver());
+  if (!embedded) return true;
+  return !embedded
+              ->runNative("SELECT 1 FROM " + database + ".sqlite_master WHERE type = 'index' AND name GLOB ?",
+                          {"ux" + table + "_*_Twins"})
+              .isEmpty();
 }
 
 }  // namespace db

@@ -11,6 +11,8 @@
 
 namespace db {
 
+class Connection;
+
 // The text with each character that shows nothing (a format or control
 // character) written as <U+XXXX>: keys told apart only by one are told in words.
 QString spelledKey(const QString& text);
@@ -30,6 +32,11 @@ std::optional<QString> storedKeysRefusal(const QList<StoredKey>& matched, const 
 // ("The patient number 77000003").
 std::optional<QString> manyKeysRefusal(const Recordset& records, const QString& keyField, const QString& sought,
                                        const QString& nameField = {});
+// Whether `table` of `database` may hold keys stored apart that the collation
+// makes one: only an embedded file whose table keeps such twins (its
+// ux<Table>_<cols>_Twins index) does; another database is asked as it was.
+bool mayHoldTwins(Connection& connection, const QString& database, const QString& table);
+
 // The same refusal thrown as DbError.
 void refuseManyKeys(const Recordset& records, const QString& keyField, const QString& sought,
                     const QString& nameField = {});
