@@ -4,7 +4,7 @@
 -- A sender's ID, an admission or a visit number that more than one stored record
 -- shares is refused in words naming them, never listed once for each (only a
 -- table that keeps such twins is looked into).
-WITH listed AS (SELECT n.SentBy, n.IDNum FROM STATION.TBNURSEDISCHARGENOTICE AS n
+WITH listed AS NOT MATERIALIZED (SELECT n.SentBy, n.IDNum FROM STATION.TBNURSEDISCHARGENOTICE AS n
                 LEFT JOIN PATIENT_DATA.tbPatient AS p ON p.IDNum = n.IDNum
                 LEFT JOIN PATIENT_DATA.tbOutPatient AS o ON o.IDNum = n.IDNum
                 WHERE n.StationID = 'DR' AND trim(n.RecordStatus) IN ('F', 'P', 'Y')
